@@ -1,0 +1,1 @@
+// A folder without code of its own yet still yields a library.

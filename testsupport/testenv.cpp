@@ -1,0 +1,28 @@
+#include "testsupport/testenv.h"
+
+#include <QtGlobal>
+
+namespace ibtest {
+
+namespace {
+QString Env(const char* naam) { return qEnvironmentVariable(naam); }
+}  // namespace
+
+QString TestHome() { return Env("HOME"); }
+
+bool PgBeschikbaar() { return !Env("IB_PG_HOST").isEmpty() && !Env("IB_PG_PORT").isEmpty(); }
+
+PgTestServer PgParameters()
+{
+    PgTestServer p;
+    p.host = Env("IB_PG_HOST");
+    p.port = Env("IB_PG_PORT").toInt();
+    p.user = Env("IB_PG_USER");
+    p.password = Env("IB_PG_PASSWORD");
+    p.database = Env("IB_PG_DATABASE");
+    return p;
+}
+
+bool PgVerplicht() { return Env("IB_PG_REQUIRED") == QLatin1String("1"); }
+
+}  // namespace ibtest
