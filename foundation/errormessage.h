@@ -4,6 +4,7 @@
 // sees goes through ErrorMessage (log file, database error record, dialog).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,10 @@ constexpr int None = 0, OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Ye
               YesToAll = 10;
 }
 
+// Appends the message to the program log, records it in the database when a
+// connection is open and, unless alleenLog is set, shows it with the given
+// kind and buttons. Returns the result of the button pressed, or 1 when
+// nothing was shown. Never raises.
 int ErrorMessage(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, bool alleenLog, int helpContext);
 
 // Short form: an error dialog with an OK button.
@@ -39,12 +44,39 @@ void TraceMelding(const QString& tekst);
 void DebugMelding(const QString& tekst);
 
 // Services of higher folders that the error routine calls. The higher folder
-// registers them at start-up; tests register fakes.
+// registers them at start-up; tests register fakes. A service that is not
+// registered is skipped (see each member).
 struct TFoutRoutineDiensten {
     // Shows the message dialog (ToonMelding) and returns the result code.
+    // Without it nothing is shown and ToonMelding gives 1.
     std::function<int(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext)> toonMelding;
     // Records the error in the database when a connection is open (InsertFoutmelding);
-    // handles its own failures.
+    // handles its own failures. The record takes the moment it is called as its date.
     std::function<void(const QString& programma, const QString& versie, const QString& melding)> registreerInDatabase;
+    // Shows lines modally in the results window under one or two header lines
+    // (ToonResultatenMetKop). Without it nothing is shown.
+    std::function<void(const QStringList& regels, const QString& kop1, const QString& kop2)> toonResultatenMetKop;
+    // The version text of the main window when it exists (GetVersieNummer);
+    // without it the program's own version is used.
+    std::function<QString()> versieNummer;
 };
+
+// Replaces all services at once.
 void RegistreerFoutRoutineDiensten(TFoutRoutineDiensten diensten);
+
+// The registered services; a higher folder may set one member at a time.
+TFoutRoutineDiensten& FoutRoutineDiensten();
+
+// Clears every registered service (used by tests).
+void HerstelFoutRoutineDiensten();
+
+// The message dialog: shows the message with the kind, buttons and help
+// context through the registered dialog and returns the result code.
+int ToonMelding(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext);
+
+// Shows lines in the results window under one or two header lines.
+void ToonResultatenMetKop(const QStringList& regels, const QString& kop1, const QString& kop2 = QString());
+
+// The program version text: the main window's version setting when the main
+// window has registered it, otherwise the program's own version.
+QString GetVersieNummer();

@@ -1,0 +1,54 @@
+#pragma once
+
+// Side tables of the return that the calculation reads and that are stored
+// with it as record blocks: the annuity-premium room of earlier years, the
+// self-employed deduction not yet realised, the loss tables, and the
+// study-grant and study-cost figures. They are kept in their stored byte
+// form (little-endian 32-bit values); the steps that own each table read and
+// write it through the accessors below. Cleared for a new return by
+// WisAangifteRekengegevens.
+
+#include "foundation/recordbytes.h"
+
+#include <cstdint>
+
+namespace at {
+constexpr int JaarInhaalRuimteGrootte = 1344;  // per person 8 year rows (2013..2020) x 21 values
+constexpr int TabelGrootte = 480;              // per person 60 values
+constexpr int StudiefinancieringGrootte = 1380;
+constexpr int StudiekostenGrootte = 520;
+
+// Loss tables: per person ten rows of six values (year, amount, amount
+// carried back, spare, amount set off, amount remaining); rows 0..8 are used,
+// oldest year first.
+constexpr int VerliesRijen = 10;
+constexpr int VerliesKolommen = 6;
+constexpr int VerliesKolomJaar = 0;
+constexpr int VerliesKolomBedrag = 1;
+constexpr int VerliesKolomTeruggewenteld = 2;
+constexpr int VerliesKolomVerrekend = 4;
+constexpr int VerliesKolomRestant = 5;
+constexpr int EersteTerugwentelJaar = 2018;  // row 0 of the box-1 carry-back table
+}  // namespace at
+
+struct TAangifteTabellen {
+    ib::TRecordBytes JaarInhaalRuimte{at::JaarInhaalRuimteGrootte};  // block 1031
+    ib::TRecordBytes NietGerZA{at::TabelGrootte};                    // block 1035
+    ib::TRecordBytes Oud1036{at::TabelGrootte};                      // block 1036, older returns only
+    ib::TRecordBytes VerliesRecAB{at::TabelGrootte};                 // block 1049, box-2 losses
+    ib::TRecordBytes VerliesOverig{at::TabelGrootte};                // block 1051, earlier box-1 losses
+    ib::TRecordBytes VerliesBox1{at::TabelGrootte};                  // block 1052, box-1 carry-back
+    ib::TRecordBytes Studiefinanciering{at::StudiefinancieringGrootte};  // block 1041
+    ib::TRecordBytes Studiekosten{at::StudiekostenGrootte};              // block 1042
+
+    // Value (row, column) of person p of a loss table; ERangeError outside
+    // the table.
+    static int32_t VerliesWaarde(const ib::TRecordBytes& tabel, int persoon, int rij, int kolom);
+    static void ZetVerliesWaarde(ib::TRecordBytes& tabel, int persoon, int rij, int kolom, int32_t waarde);
+
+    void Wis();
+};
+
+// The tables of the open return, and their reset (tests).
+TAangifteTabellen& AangifteTabellen();
+void ResetAangifteTabellen();

@@ -1,0 +1,183 @@
+#pragma once
+
+// The step registry of the recalculation. The drivers (herberekening.h) run
+// their steps from literal tables by name; each calculation package registers
+// the routine of its steps here at start-up. A step whose package has not
+// registered it runs as a no-op, so the pass order is complete at all times.
+//
+// Every routine takes up to three whole-number arguments; the list below
+// names them per step ("-" for none). Registration accepts a routine with
+// 0, 1, 2 or 3 int parameters; the unused trailing arguments are dropped.
+//
+// Besides the steps, a few yes/no tests of other packages are asked by the
+// drivers (TToets); an unregistered test answers false.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// clang-format off
+#define IB_REKENSTAPPEN(X) \
+    /* the store and the drivers themselves */ \
+    X(WisRekenvariabelen, "-") \
+    X(BerekenAangifte, "-") \
+    X(BerekenSlotstappen, "-") \
+    X(HerhaalSlotstappen, "-") \
+    X(BerekenSectie1Belasting, "-") \
+    X(HerhaalSectie1Belasting, "-") \
+    X(BerekenCompensatieregelingen, "-") \
+    X(BerekenPosten320tot325, "persoon") \
+    X(ZetBuitenlandsePlichtVlag, "-") \
+    X(VerplaatsNaarNederlandsePeriode, "persoon, item") \
+    X(WisPartnerVlaggenBuitenland, "-") \
+    /* full recalculation */ \
+    X(BepaalBerekeningsvarianten, "-") \
+    X(WisResultatenPerPersoon, "-") \
+    X(VerwerkRelatieRijen, "persoon") \
+    X(BerekenVerschilKapitaalvergelijking, "persoon") \
+    X(BepaalPremieperiodes, "persoon") \
+    X(VulAangifteTeksten, "-") \
+    X(BepaalAangifteRubrieken, "persoonkeuze (2: beide personen)") \
+    X(ZetTariefTeksten, "-") \
+    X(BerekenVermogensvergelijking, "-") \
+    X(BerekenVerliesverrekening, "-") \
+    X(BerekenZorgtoeslag, "-") \
+    X(BerekenHuurtoeslag, "-") \
+    /* main pass */ \
+    X(BoekKaarttotalen, "-") \
+    X(ZetAlgemeneWaarde, "-") \
+    X(VulAlgemenePosten, "-") \
+    X(BoekInvoerInItem, "item, invoer, invoer Nederlandse periode") \
+    X(BerekenReisaftrekPersoon, "persoon") \
+    X(BepaalBijtelling, "persoon") \
+    X(BerekenWinstPersoon, "persoon") \
+    X(BerekenLijfrentePremies, "persoon") \
+    X(BoekVerliezen, "persoon") \
+    X(BerekenOverschotTienmaalGemiddelde, "persoon") \
+    X(ZetAlgemeenItem, "item, invoer") \
+    X(BoekLijfrenteItems, "-") \
+    X(BerekenInkomenBox1, "-") \
+    X(BerekenLoonItems, "-") \
+    X(BerekenOverigeInkomsten, "persoon") \
+    X(BerekenEigenWoningStap, "-") \
+    X(VerdeelGezamenlijk, "item, sectie") \
+    X(VerdeelEigenWoningPosten, "-") \
+    X(VerdeelGezamenlijkNaarVerhouding, "item, item") \
+    X(BerekenInkomenVoorAftrekAlle, "-") \
+    X(BerekenAanmerkelijkBelang, "-") \
+    X(VoerTussenstappenUit, "-") \
+    X(ZetToeslagItems, "-") \
+    X(BerekenSlotPosten, "-") \
+    X(BerekenRendementVariantStap, "-") \
+    X(HerverdeelNaarBoxaandeel, "-") \
+    X(BerekenInkomenAlleBoxenAlle, "-") \
+    X(BerekenDrempelinkomenAlle, "-") \
+    X(BerekenWereldinkomen, "-") \
+    X(VerhoudingBuitenland, "-") \
+    X(NeemInvoerPostenOver, "-") \
+    X(BerekenScholingsStap, "-") \
+    X(BerekenGiftenEnDrempels, "-") \
+    X(HerbepaalSecties, "-") \
+    X(BerekenAftrekPerPeriode, "-") \
+    X(BerekenPersoonsgebondenAftrekAlle, "-") \
+    X(BerekenPosten787tot798, "-") \
+    X(KopieerOverigeInvoer, "-") \
+    X(VerwerkWereldinkomen, "-") \
+    X(VerrekenAftrekOverBoxenStap, "-") \
+    X(BerekenBijdrageZvw, "-") \
+    X(TelAanslagOp, "-") \
+    /* finishing steps and the payout of credits */ \
+    X(BepaalCombinatiekortingPartner, "sectie") \
+    X(BerekenBelastingStap, "-") \
+    X(BerekenHeffingskortingenStap, "-") \
+    X(BerekenAanslagStap, "-") \
+    X(ZetOverdrachtVlag, "-") \
+    X(ZetVerzilveringVlag, "-") \
+    X(BereidVerzilveringVoor, "-") \
+    X(BerekenVerzilvering, "-") \
+    /* tax of section 1 after the partners' items are re-divided */ \
+    X(VerrekenAftrekOverBoxen, "sectie, blok") \
+    X(BepaalPremiegrondslag, "sectie, persoon") \
+    X(BerekenBelastingPerBox, "sectie, persoon") \
+    X(BerekenHeffingskortingenPersoon, "sectie, persoon") \
+    X(TelVerminderingenOp, "sectie, persoon") \
+    X(BerekenOverdrachtHeffingskorting, "sectie") \
+    X(TelKortingenGebruikt, "sectie") \
+    X(BerekenAanslagsaldo, "sectie, persoon") \
+    /* compensation rules with Belgium and Germany */ \
+    X(BerekenGrondslagCompensatie, "persoon") \
+    X(ZetPremieplichtHeelJaar, "persoon") \
+    X(ZetGeenPremieplicht, "persoon") \
+    X(BoekCompensatieBelgie, "persoon") \
+    X(BerekenCompensatieBelgie, "persoon") \
+    X(BerekenBijzondereCompensatie, "persoon") \
+    X(BoekCompensatieDuitsland, "persoon") \
+    X(BerekenCompensatieDuitsland, "persoon") \
+    /* the person's partner-present mark of the form sections */ \
+    X(WisPartnerAanwezigMarkering, "persoon")
+// clang-format on
+
+enum class TStap : uint8_t {
+#define IB_STAP_ENUM(naam, argumenten) naam,
+    IB_REKENSTAPPEN(IB_STAP_ENUM)
+#undef IB_STAP_ENUM
+};
+
+constexpr int AantalRekenstappen = 0
+#define IB_STAP_TEL(naam, argumenten) +1
+    IB_REKENSTAPPEN(IB_STAP_TEL)
+#undef IB_STAP_TEL
+    ;
+
+// Yes/no tests of other packages that the drivers ask.
+enum class TToets : uint8_t {
+    VerzilveringNodig,      // - : credits have to be paid out for the current figures
+    HeeftBFKaarten,         // persoon : the person's B/F cards count
+    CompensatieBelgie,      // persoon : the Belgian compensation rule applies
+    CompensatieDuitsland,   // persoon : the German compensation rule applies
+    BijzondereCompensatie,  // persoon : the special compensation rule applies
+    Aantal
+};
+
+using TStapRoutine = std::function<void(int, int, int)>;
+using TToetsRoutine = std::function<bool(int)>;
+
+const char* StapNaam(TStap stap);
+// The arguments of the step as listed above ("-" for none).
+const char* StapArgumenten(TStap stap);
+
+class TRekenStappen {
+public:
+    TRekenStappen();
+
+    void Registreer(TStap stap, std::function<void()> routine);
+    void Registreer(TStap stap, std::function<void(int)> routine);
+    void Registreer(TStap stap, std::function<void(int, int)> routine);
+    void Registreer(TStap stap, std::function<void(int, int, int)> routine);
+    void RegistreerToets(TToets toets, TToetsRoutine routine);
+
+    // True once a routine is registered for the step (the drivers' own steps
+    // are registered from the start).
+    bool Geregistreerd(TStap stap) const;
+    // The routine now registered (a no-op for an unregistered step), so that a
+    // caller can wrap it.
+    const TStapRoutine& Routine(TStap stap) const;
+
+    void Voer(TStap stap, int a = 0, int b = 0, int c = 0) const;
+    bool Toets(TToets toets, int persoon = 0) const;
+
+private:
+    std::array<TStapRoutine, AantalRekenstappen> m_routines;
+    std::array<bool, AantalRekenstappen> m_geregistreerd{};
+    std::array<TToetsRoutine, static_cast<int>(TToets::Aantal)> m_toetsen;
+};
+
+// The single registry; ResetRekenStappen (tests) forgets every registration
+// except the drivers' own steps.
+TRekenStappen& RekenStappen();
+void ResetRekenStappen();
+
+// Registers the drivers' own steps (herberekening.cpp).
+void RegistreerHerberekeningStappen(TRekenStappen& stappen);

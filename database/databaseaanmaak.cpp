@@ -1,0 +1,123 @@
+#include "database/databaseaanmaak.h"
+
+#include "database/beheerderrechten.h"
+#include "database/datamodule.h"
+#include "database/schemaoperaties.h"
+#include "database/sqldialect.h"
+#include "database/tabelaanmaak.h"
+#include "database/tabelcatalogus.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+
+const QString kStandaardOpslagtabel = QStringLiteral("Standaardopslagtabel");
+const QString kDoropOpslagtabel = QStringLiteral("TavB_qx_dorop");
+
+// Makes a role of the server when it does not exist (secured databases).
+void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
+{
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {rol.toLower()}, fout))
+        throw ETavFout(fout);
+    if (query.next())
+        return;
+    if (!dm.ExecSQL(QStringLiteral("CREATE ROLE ") + rol + QStringLiteral(" NOLOGIN"), true))
+        throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon niet worden aangemaakt"));
+}
+
+// The information row of a new database: its identity and the upgrade step
+// its schema is at.
+void MaakDatabaseInfoRij(TTavDataModule& dm)
+{
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT COUNT(*) FROM TavDatabaseInfo"), {}, fout))
+        throw ETavFout(fout);
+    if (query.next() && query.value(0).toInt() > 0)
+        return;
+    const QDateTime nu = QDateTime::currentDateTime();
+    const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    const int aantal = dm.ExecSQLAantal(
+        QStringLiteral(" INSERT INTO TavDatabaseInfo (DbGUID,UpdateNummer,UpdateOk,IsBackUp,DatumAanmaak,DatumMutatie)"
+                       " VALUES (?,?,?,?,?,?)"),
+        {guid, kNieuweDatabaseUpdateNummer, true, false, nu, nu});
+    if (aantal != 1)
+        throw ETavFout(QStringLiteral("Fout bij aanmaken databaseinformatie: \r\n") + dm.LaatsteFout());
+}
+
+void MaakAlleTabellen(TTavDataModule& dm)
+{
+    for (const QString& stap : SqlDatabaseVoorbereiding(dm.ProviderSoort()))
+        if (!dm.ExecSQL(stap, true))
+            throw ETavFout(QStringLiteral("Voorbereiding van de database mislukt"));
+    const bool beveiligd = IsBeveiligdeDatabase(dm);
+    if (beveiligd) {
+        MaakRolIndienNodig(dm, QxUserRol());
+        MaakRolIndienNodig(dm, QStringLiteral("qx_dorop"));
+    }
+    for (const QString& naam : AanmaakVolgorde()) {
+        const TTabelDef* def = ZoekTabelDef(naam);
+        if (def == nullptr || !MaakCatalogusTabel(dm, *def, true, naam))
+            throw ETavFout(QStringLiteral("Tabel ") + naam + QStringLiteral(" is niet aangemaakt"));
+    }
+    // The sub-companies get their identity column after their create
+    // routine, as the upgrade of older databases adds it.
+    if (!VoegVeldToe(dm, QStringLiteral("TavSubBedrijven"), QStringLiteral("SubKlantGUID"),
+                     SqlTekstType(40) + QStringLiteral(" NULL")))
+        throw ETavFout(QStringLiteral("Geen rechten om de database aan te maken"));
+    if (!MaakOpslagtabel(dm, kStandaardOpslagtabel, true) || (beveiligd && !MaakOpslagtabel(dm, kDoropOpslagtabel, true)))
+        throw ETavFout(QStringLiteral("Opslagtabel is niet aangemaakt"));
+    MaakDatabaseInfoRij(dm);
+}
+
+}  // namespace
+
+const QStringList& AanmaakVolgorde()
+{
+    static const QStringList volgorde = {
+        // Tables that others refer to come first.
+        QStringLiteral("TavDatabaseInfo"), QStringLiteral("TavFunctieCode"), QStringLiteral("TavCertificaten"),
+        QStringLiteral("TavRVX"), QStringLiteral("TavAdressen"), QStringLiteral("TavKantoren"),
+        QStringLiteral("TavGebruikers"), QStringLiteral("TavKlanten"), QStringLiteral("TavPersonen"),
+        QStringLiteral("TavBedrijven"), QStringLiteral("TavSoortDocumenten"), QStringLiteral("TavDocumenten"),
+        QStringLiteral("TavKlantenDocumenten"), QStringLiteral("TavDocumentenGebruikers"),
+        QStringLiteral("TavProgrammaGebruikers"), QStringLiteral("TavInspecties"), QStringLiteral("TavAutoFilter"),
+        QStringLiteral("TavUitSchatVelden"),
+        // Code tables, returns and workflow.
+        QStringLiteral("TavTaakCode"), QStringLiteral("TavStatusCode"), QStringLiteral("TavPeriode"),
+        QStringLiteral("TavBelastingMiddel"), QStringLiteral("TavBezwaarBeroepCode"), QStringLiteral("TavAanslagCode"),
+        QStringLiteral("TavAangifte"), QStringLiteral("TavStatusRegel"), QStringLiteral("TavTaken"),
+        QStringLiteral("TavOpvraag"), QStringLiteral("TavNotitie"), QStringLiteral("TavAanslagen"),
+        QStringLiteral("TavBezwaar"),
+        // Filing, documents and program data.
+        QStringLiteral("TavVerzendInfo"), QStringLiteral("TavOntvangstInfo"), QStringLiteral("TavEKA"),
+        QStringLiteral("TavEkaStatus"), QStringLiteral("TavRvxDispMode"), QStringLiteral("TavSubDocumenten"),
+        QStringLiteral("TavConversie"), QStringLiteral("TavAdvQuery"), QStringLiteral("TavFoutMeldingen"),
+        QStringLiteral("TavMigratie"),
+        // Clients, offices and years.
+        QStringLiteral("TavAantekening"), QStringLiteral("TavSubBedrijven"), QStringLiteral("TavKlantenGebruikers"),
+        QStringLiteral("TavBtwJaar"), QStringLiteral("TavSBAstatus"), QStringLiteral("TavUitExtraJaar"),
+        QStringLiteral("TavKantorenJaren"),
+    };
+    return volgorde;
+}
+
+bool MaakVolledigeDatabase(TTavDataModule& dm)
+{
+    dm.StartTransactie();
+    try {
+        MaakAlleTabellen(dm);
+        dm.CommitTransactie();
+        return true;
+    } catch (const ETavFout& e) {
+        dm.RollbackTransactie();
+        FoutMelding(QStringLiteral("Fout bij aanmaken database:\r\n") + e.Melding());
+        return false;
+    }
+}

@@ -1,0 +1,305 @@
+#include "database/datamodule.h"
+
+#include "database/sqldialect.h"
+#include "database/sqluitvoering.h"
+#include "database/tavdataset.h"
+#include "foundation/bestanden.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "foundation/logfile.h"
+#include "foundation/mappen.h"
+#include "foundation/systeeminfo.h"
+#include "foundation/tavfout.h"
+#include "foundation/tavinifile.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString RolKolom = QStringLiteral("GroupName");
+
+namespace {
+
+TTavDataModule* g_dataModule = nullptr;
+QAtomicInt g_volgnummer;
+
+const QString kStreepjes(31, QLatin1Char('-'));
+
+// The line about the network settings file in the connect failure text.
+QString NetwerkIniInformatie()
+{
+    if (!HoofdFormAanwezig())
+        return {};
+    const auto& netwerk = HoofdFormDiensten().netwerkIni;
+    const TTavIniFile* ini = netwerk ? netwerk() : nullptr;
+    if (!ini)
+        return QStringLiteral("GEEN TarvonikNetwerk.Ini in gebruik.");
+    return QStringLiteral("TarvonikNetwerk.Ini is: ") + ini->FileName();
+}
+
+}  // namespace
+
+TTavDataModule* GetDataModule() { return g_dataModule; }
+
+void VrijDataModule() { delete g_dataModule; }
+
+TTavDataModule::TTavDataModule(QObject* owner)
+    : QObject(owner),
+      m_conStrInfo(std::make_unique<TConStrInfo>()),
+      m_verbindingsNaam(QStringLiteral("ib_datamodule_") + QString::number(g_volgnummer.fetchAndAddRelaxed(1) + 1))
+{
+    if (g_dataModule)
+        throw ETavFout(QStringLiteral("Er bestaat al een datamodule"));
+    g_dataModule = this;
+    m_aqEKAKlantBlader = std::make_unique<TTavAdoQuery>(cursorsoort::Lezen);
+}
+
+TTavDataModule::~TTavDataModule()
+{
+    if (m_transactieNiveau > 0) {
+        // Work that its callers never finished is rolled back, not committed.
+        FoutMelding(QStringLiteral("Er zijn nog openstaande transacties: TransActionlevel = ") +
+                        QString::number(m_transactieNiveau),
+                    true);
+        try {
+            while (m_transactieNiveau > 0)
+                RollbackTransactie();
+        } catch (const std::exception& e) {
+            FoutMelding(QString::fromUtf8(e.what()), true);
+        }
+    }
+    DisConnect();
+    m_aqEKAKlantBlader.reset();
+    m_logBestand.reset();
+    if (QSqlDatabase::contains(m_verbindingsNaam))
+        QSqlDatabase::removeDatabase(m_verbindingsNaam);
+    if (g_dataModule == this)
+        g_dataModule = nullptr;
+}
+
+// ---- connection ----
+
+QSqlDatabase TTavDataModule::Verbinding() const { return QSqlDatabase::database(m_verbindingsNaam, false); }
+
+void TTavDataModule::OpenMetParameters(const TVerbindingsParameters& p)
+{
+    if (QSqlDatabase::contains(m_verbindingsNaam))
+        QSqlDatabase::removeDatabase(m_verbindingsNaam);
+    QSqlDatabase db = QSqlDatabase::addDatabase(p.Stuurprogramma, m_verbindingsNaam);
+    db.setDatabaseName(p.Database);
+    QStringList opties;
+    if (p.Stuurprogramma == QLatin1String("QPSQL")) {
+        db.setHostName(p.Host);
+        if (p.Poort > 0)
+            db.setPort(p.Poort);
+        db.setUserName(p.Gebruiker);
+        db.setPassword(p.Wachtwoord);
+        opties << QStringLiteral("connect_timeout=120");
+        if (!p.Opties.isEmpty())
+            opties << p.Opties;
+    } else {
+        opties << QStringLiteral("QSQLITE_BUSY_TIMEOUT=120000");
+    }
+    db.setConnectOptions(opties.join(QLatin1Char(';')));
+    m_laatsteParameters = p;
+    m_heeftParameters = true;
+    if (!db.open()) {
+        LegAdoFoutVast(p.Stuurprogramma, SqlFoutTekst(db.lastError()));
+        return;
+    }
+    if (p.Stuurprogramma == QLatin1String("QSQLITE")) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+}
+
+void TTavDataModule::LegAdoFoutVast(const QString& bron, const QString& omschrijving)
+{
+    m_adoFouten.clear();
+    m_adoFouten << bron + QStringLiteral(", ") + omschrijving;
+}
+
+void TTavDataModule::OpenVerbinding(const QString& loginNaam, const QString& wachtwoord)
+{
+    const QString informatie = NetwerkIniInformatie();
+    DisConnect();
+    m_adoFouten.clear();
+    TVerbindingsParameters p = m_conStrInfo->VerbindingsParameters();
+    ZetSqlTypen(ProviderSoort());
+    QString loginTekst;
+    if (!loginNaam.isEmpty()) {
+        loginTekst = QStringLiteral("Login is           : UserID=") + loginNaam;
+        p.Gebruiker = loginNaam;
+        p.Wachtwoord = wachtwoord;
+    }
+    OpenMetParameters(p);
+    if (!Verbinding().isOpen())
+        throw ETavFout(QStringLiteral("Verbinding met database kon niet tot stand worden gebracht\r\n") +
+                       m_conStrInfo->ConnectieTekst() + QStringLiteral("\r\n") + informatie + QStringLiteral("\r\n") +
+                       loginTekst);
+    m_verbindingGemaakt = true;
+    const int auth = m_conStrInfo->Authenticatie;
+    if (auth == dbauth::Geen || auth == dbauth::Geintegreerd || auth == dbauth::Wachtwoord) {
+        SetSQLversie();
+        ZetRolKolom();
+    }
+}
+
+void TTavDataModule::DisConnect()
+{
+    try {
+        if (!IsVerbonden())
+            return;
+        CloseAllQuerys();
+        QSqlDatabase db = Verbinding();
+        db.close();
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in DisConnect: \r\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool TTavDataModule::IsVerbonden() const
+{
+    if (!m_verbindingGemaakt)
+        return false;
+    return QSqlDatabase::contains(m_verbindingsNaam) && Verbinding().isOpen();
+}
+
+void TTavDataModule::CloseAllQuerys()
+{
+    try {
+        if (IsVerbonden() && m_aqEKAKlantBlader)
+            m_aqEKAKlantBlader->Close();
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("CloseAllQuerys: ") + QString::fromUtf8(e.what()), InTransactie());
+    }
+}
+
+QString TTavDataModule::GeefAdoFoutmeldingen() const
+{
+    QString tekst;
+    for (const QString& f : m_adoFouten)
+        tekst += QStringLiteral("\r\n") + f;
+    return tekst;
+}
+
+int TTavDataModule::MaxTekstLengte() const { return ProviderSoort() == providersoort::PostgreSQL ? 4000 : 255; }
+
+QString TTavDataModule::GetConnectieTekst() const { return m_conStrInfo->ConnectieTekst(); }
+
+QString TTavDataModule::GetDataSource() const { return m_conStrInfo->DataSource; }
+
+QSqlDatabase TTavDataModule::MaakEigenVerbinding(const QString& naam) const
+{
+    return QSqlDatabase::cloneDatabase(m_verbindingsNaam, naam);
+}
+
+// ---- statements ----
+
+bool TTavDataModule::VoerQueryUit(QSqlQuery& query, const QString& sql, const QVariantList& waarden, QString& fout)
+{
+    const bool savepoint = InTransactie() && ProviderSoort() == providersoort::PostgreSQL;
+    const bool ok = VoerUitOpVerbinding(Verbinding(), query, sql, waarden, ProviderSoort(), savepoint, fout);
+    if (!ok)
+        LegAdoFoutVast(Verbinding().driverName(), fout);
+    return ok;
+}
+
+void TTavDataModule::SchrijfLogFout(const QString& fout)
+{
+    m_laatsteFout = fout;
+    SchrijfDataModuleLog(fout);
+}
+
+bool TTavDataModule::ExecSQL(const QString& sql, bool toon)
+{
+    SchrijfDataModuleLog(LogKopRegel());
+    SchrijfDataModuleLog(sql);
+    QSqlQuery q(Verbinding());
+    QString fout;
+    const bool ok = VoerQueryUit(q, sql, {}, fout);
+    if (!ok) {
+        ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, !toon, 0);
+        SchrijfLogFout(fout);
+    }
+    SchrijfDataModuleLog(kStreepjes);
+    return ok;
+}
+
+int TTavDataModule::ExecSQLAantal(const QString& sql, const QVariantList& parameters)
+{
+    SchrijfDataModuleLog(LogKopRegel());
+    SchrijfDataModuleLog(sql);
+    QSqlQuery q(Verbinding());
+    QString fout;
+    int aantal = -1;
+    if (VoerQueryUit(q, sql, parameters, fout))
+        aantal = q.numRowsAffected();
+    else
+        SchrijfLogFout(fout);
+    SchrijfDataModuleLog(QString::number(aantal) + kStreepjes);
+    return aantal;
+}
+
+// ---- server version and role column ----
+
+void TTavDataModule::SetSQLversie()
+{
+    if (ProviderSoort() != providersoort::PostgreSQL)
+        return;
+    try {
+        m_sqlVersie = 0;
+        TTavDataSet versie(cursorsoort::Vooruit, QStringLiteral("SELECT current_setting('server_version_num') AS versie"));
+        if (!versie.Eof())
+            m_sqlVersie = versie.Waarde(QStringLiteral("versie")).toString().toInt() / 10000;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in SetSQLversie: \r\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+int TTavDataModule::GetSQLversie()
+{
+    if (m_sqlVersie < 0)
+        SetSQLversie();
+    return m_sqlVersie;
+}
+
+void TTavDataModule::ZetRolKolom()
+{
+    RolKolom = GetSQLversie() > 9 ? QStringLiteral("RoleName") : QStringLiteral("GroupName");
+}
+
+// ---- data-module log ----
+
+QString TTavDataModule::DataModuleLogNaam()
+{
+    return GeefInstellingenMap() + ProgrammaNaamZonderExtensie() + QStringLiteral("_dataModule.log");
+}
+
+void TTavDataModule::ZetDataModuleLog(bool aan)
+{
+    if (!aan) {
+        m_logAan = false;
+        return;
+    }
+    try {
+        if (!m_logBestand && IsSchrijfbareMap(GeefInstellingenMap())) {
+            const QString naam = DataModuleLogNaam();
+            m_logBestand = std::make_unique<TLogFile>(naam, true);
+            // Statements may carry personal data: readable by the user only.
+            QFile::setPermissions(naam, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        m_logAan = m_logBestand != nullptr;
+    } catch (const std::exception& e) {
+        m_logAan = false;
+        FoutMelding(QStringLiteral("Fout bij openen logbestand:\r\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TTavDataModule::SchrijfDataModuleLog(const QString& tekst)
+{
+    if (m_logAan && m_logBestand)
+        m_logBestand->SchrijfRegels(tekst);
+}

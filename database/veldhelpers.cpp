@@ -1,0 +1,306 @@
+// Field setters and getters of the data module, the select helpers, the
+// single-value reads by ID, the record counter and the choice-list filler.
+#include "database/datamodule.h"
+
+#include "database/datumwaarden.h"
+#include "database/sqlbuilders.h"
+#include "database/sqldialect.h"
+#include "database/tavdataset.h"
+#include "foundation/cp1252.h"
+#include "foundation/datums.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "foundation/tekstfuncties.h"
+
+#include <cmath>
+
+namespace {
+
+// Every accented letter replaced by its plain letter, one character for one;
+// other characters stay.
+QString ZonderAccenten(const QString& tekst)
+{
+    QString uit = tekst;
+    for (QChar& c : uit) {
+        if (c.unicode() < 128)
+            continue;
+        const QChar plat = TekenZonderAccent(c);
+        if (plat != QLatin1Char('?'))
+            c = plat;
+    }
+    return uit;
+}
+
+void EisNaam(const QString& naam)
+{
+    if (!IsGeldigeIdentifier(naam))
+        throw ETavFout(QStringLiteral("Ongeldige naam in SQL-opdracht: \"") + naam + QLatin1Char('"'));
+}
+
+QString VeldTekst(const TTavDataSetBasis& data, const QString& veld)
+{
+    const QVariant w = data.Waarde(veld);
+    return w.isNull() ? QString() : w.toString();
+}
+
+bool IsBlobVeld(const TTavDataSetBasis& data, const QString& veld)
+{
+    const QVariant w = data.Waarde(veld);
+    return w.typeId() == QMetaType::QByteArray;
+}
+
+}  // namespace
+
+// ---- setters ----
+
+void TTavDataModule::ZetIntWaarde(TTavAdoQuery& query, const QString& veld, qint64 n)
+{
+    const QVariant w = query.Waarde(veld);
+    if (w.isNull() || w.toLongLong() != n) {
+        query.ZetVeld(veld, n);
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetTekstWaarde(TTavAdoQuery& query, const QString& veld, const QString& tekst)
+{
+    const QVariant w = query.Waarde(veld);
+    if (w.isNull() || w.toString() != tekst) {
+        query.ZetVeld(veld, tekst);
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetDatumWaarde(TTavAdoQuery& query, const QString& veld, TDatumTijd moment)
+{
+    const QVariant w = query.Waarde(veld);
+    if (w.isNull() || std::fabs(VeldNaarDatumTijd(w, veld) - moment) > 1e-9) {
+        query.ZetVeld(veld, DatumTijdNaarQDateTime(moment));
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetBoolWaarde(TTavAdoQuery& query, const QString& veld, bool waarde)
+{
+    const QVariant w = query.Waarde(veld);
+    if (w.isNull() || w.toBool() != waarde) {
+        query.ZetVeld(veld, waarde);
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetIntVeld(TTavAdoQuery& query, const QString& veld, qint64 n)
+{
+    if (n != 0) {
+        ZetIntWaarde(query, veld, n);
+    } else if (!query.IsNull(veld)) {
+        query.ZetNull(veld);
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetDatumVeld(TTavAdoQuery& query, const QString& veld, TDatumTijd moment)
+{
+    if (!IsNulDatumTijd(moment)) {
+        ZetDatumWaarde(query, veld, moment);
+    } else if (!query.IsNull(veld)) {
+        query.ZetNull(veld);
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& veld, const QString& tekst)
+{
+    const QString cijfers = AlleenCijfers(tekst);
+    if (IsGeldigeDatum(cijfers)) {
+        const TDatumTijd datum = TekstNaarDatumTijd(cijfers);
+        const TDatumTijd huidig = std::trunc(VeldNaarDatumTijd(query.Waarde(veld), veld));
+        if (query.IsNull(veld) || std::fabs(datum - huidig) > 1e-8) {
+            query.ZetVeld(veld, DatumTijdNaarQDateTime(datum));
+            IsGewijzigd = true;
+        }
+    } else if (!query.IsNull(veld)) {
+        query.ZetNull(veld);
+        IsGewijzigd = true;
+    }
+}
+
+void TTavDataModule::ZetTekstVeldMetAccenten(TTavAdoQuery& query, const QString& veld, const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    query.ZetVeld(veld, ZonderAccenten(t));
+    query.ZetVeld(veld + QStringLiteral("_A"), t);
+}
+
+QString TTavDataModule::GetTekstVeldMetAccenten(const TTavDataSetBasis& data, const QString& veld) const
+{
+    const QString plat = VeldTekst(data, veld);
+    const QString metAccenten = VeldTekst(data, veld + QStringLiteral("_A"));
+    if (metAccenten.isEmpty())
+        return plat;
+    // The plain field changed without its accented twin: the plain text holds.
+    return ZonderAccenten(metAccenten) == plat ? metAccenten : plat;
+}
+
+void TTavDataModule::ZetMemoVeld(TTavAdoQuery& query, const QString& veld, const QString& tekst)
+{
+    if (tekst.isEmpty()) {
+        if (!query.IsNull(veld)) {
+            query.ZetNull(veld);
+            IsGewijzigd = true;
+        }
+        return;
+    }
+    if (GetMemoVeld(query, veld) != tekst) {
+        if (IsBlobVeld(query, veld))
+            query.ZetVeld(veld, ib::NaarCp1252(tekst));
+        else
+            query.ZetVeld(veld, tekst);
+        IsGewijzigd = true;
+    }
+}
+
+QString TTavDataModule::GetMemoVeld(const TTavDataSetBasis& data, const QString& veld) const
+{
+    const QVariant w = data.Waarde(veld);
+    if (w.typeId() == QMetaType::QByteArray)
+        return w.isNull() ? QString() : ib::VanCp1252(w.toByteArray());
+    if (w.typeId() == QMetaType::QString)
+        return w.isNull() ? QString() : w.toString();
+    if (w.isNull())
+        return {};
+    throw ETavFout(QStringLiteral("Ongeldige typeconversie: veld '") + veld + QStringLiteral("' is geen blobveld"));
+}
+
+// ---- getters ----
+
+qint64 GetIntVeld(const TTavDataSetBasis& data, const QString& veld)
+{
+    const QVariant w = data.Waarde(veld);
+    return w.isNull() ? 0 : w.toLongLong();
+}
+
+QString GetDatumVeld(const TTavDataSetBasis& data, const QString& veld)
+{
+    const QVariant w = data.Waarde(veld);
+    if (w.isNull())
+        return {};
+    const QString tekst = DatumNaarTekst(VeldNaarDatumTijd(w, veld));
+    return tekst == QLatin1String("30121899") ? QString() : tekst;
+}
+
+// ---- select helpers ----
+
+bool TTavDataModule::SelecteerOpVeld(qint64 n, const QString& veld, const QString& tabel, TTavAdoQuery& query)
+{
+    EisNaam(veld);
+    EisNaam(tabel);
+    query.Close();
+    query.OpenSQL(QStringLiteral(" SELECT *\r\n FROM ") + tabel +
+                  MaakWhere(tabel + QLatin1Char('.') + veld + QLatin1Char('=') + QString::number(n)));
+    return !query.Eof();
+}
+
+bool TTavDataModule::SelecteerOpVeldIndienNodig(qint64 n, const QString& veld, const QString& tabel,
+                                                TTavAdoQuery& query)
+{
+    if (n == 0)
+        return false;
+    if (query.Active() && !query.Eof() && query.HeeftVeld(veld) && GetIntVeld(query, veld) == n)
+        return true;
+    return SelecteerOpVeld(n, veld, tabel, query);
+}
+
+bool SelectSoortDocument(TTavAdoQuery& query, const QString& code)
+{
+    if (code.isEmpty())
+        return false;
+    query.Close();
+    query.OpenSQL(QStringLiteral(" SELECT *\r\n FROM TavSoortDocumenten") +
+                  MaakWhere(MaakStrGelijk(QStringLiteral("Code"), code, true)));
+    return !query.Eof();
+}
+
+namespace {
+
+// The row of ID in T with the one field F, in a forward-only query; false for ID 0.
+bool LeesVeldOpID(const QString& tabel, const QString& veld, qint64 id, QVariant& waarde)
+{
+    if (id == 0)
+        return false;
+    EisNaam(veld);
+    EisNaam(tabel);
+    TTavAdoQuery q(cursorsoort::Vooruit, QStringLiteral(" SELECT ") + veld + QStringLiteral("\r\n FROM ") + tabel +
+                                            MaakWhere(MaakIntGelijk(QStringLiteral("ID"), id)));
+    if (q.Eof())
+        return false;
+    waarde = q.Waarde(veld);
+    return true;
+}
+
+}  // namespace
+
+bool TTavDataModule::GetVeldOpID(const QString& tabel, const QString& veld, qint64& waarde, qint64 id)
+{
+    QVariant w;
+    if (!LeesVeldOpID(tabel, veld, id, w))
+        return false;
+    waarde = w.toLongLong();
+    return true;
+}
+
+bool TTavDataModule::GetRealVeldOpID(const QString& tabel, const QString& veld, double& waarde, qint64 id)
+{
+    QVariant w;
+    if (!LeesVeldOpID(tabel, veld, id, w))
+        return false;
+    switch (w.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        waarde = w.toDouble();
+        break;
+    default:
+        waarde = VeldNaarDatumTijd(w, veld);
+    }
+    return true;
+}
+
+bool TTavDataModule::GetStrVeldOpID(const QString& tabel, const QString& veld, QString& waarde, qint64 id)
+{
+    QVariant w;
+    if (!LeesVeldOpID(tabel, veld, id, w))
+        return false;
+    waarde = w.toString();
+    return true;
+}
+
+int TTavDataModule::TelRecords(const QString& tabel, const QString& conditie)
+{
+    const QString sql = QStringLiteral(" SELECT  COUNT(*) as AANTAL\r\n FROM ") + tabel + MaakWhere(conditie);
+    try {
+        TTavDataSet telling(cursorsoort::Vooruit, sql);
+        return static_cast<int>(GetIntVeld(telling, QStringLiteral("AANTAL")));
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("TelRecords: \r\n") + QString::fromUtf8(e.what()) + QStringLiteral("\r\n") + sql);
+        return -1;
+    }
+}
+
+void TTavDataModule::VulKeuzeLijst(QStringList& lijst, const QString& tabel, const QList<int>& breedten,
+                                   const QStringList& velden)
+{
+    lijst.clear();
+    lijst << QString();
+    TTavAdoQuery q(cursorsoort::Vooruit,
+                   QStringLiteral(" SELECT ") + velden.join(QStringLiteral(", ")) + QStringLiteral("\r\n FROM ") + tabel);
+    for (; !q.Eof(); q.Next()) {
+        QStringList delen;
+        for (qsizetype i = 0; i < velden.size(); ++i) {
+            const QString tekst = VeldTekst(q, velden[i]);
+            const int breedte = i < breedten.size() ? breedten[i] : 0;
+            delen << (breedte < 0 ? VulLinksSpaties(tekst, -breedte) : VulRechtsSpaties(tekst, breedte));
+        }
+        lijst << delen.join(QLatin1Char(' '));
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A text of fixed capacity as the stored records hold it: at most N
+// Windows-1252 characters. Kept as bytes, so what is held is exactly what
+// is stored: a longer text is cut to N characters and a character that
+// Windows-1252 cannot hold becomes '?'.
+
+#include "foundation/cp1252.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+template <int N>
+class TKorteTekst {
+    static_assert(N > 0 && N < 256, "a short text holds 1 to 255 characters");
+
+public:
+    static constexpr int Capaciteit = N;
+
+    TKorteTekst() = default;
+    explicit TKorteTekst(const QString& tekst) { Zet(tekst); }
+
+    QString Tekst() const { return ib::VanCp1252(Bytes()); }
+    QByteArray Bytes() const { return QByteArray(m_tekens.data(), m_lengte); }
+    int Lengte() const { return m_lengte; }
+    bool IsLeeg() const { return m_lengte == 0; }
+
+    void Zet(const QString& tekst) { ZetBytes(ib::NaarCp1252(tekst)); }
+    void ZetBytes(const QByteArray& bytes)
+    {
+        m_lengte = static_cast<uint8_t>(std::min<qsizetype>(bytes.size(), N));
+        m_tekens.fill('\0');
+        std::memcpy(m_tekens.data(), bytes.constData(), m_lengte);
+    }
+    void Wis()
+    {
+        m_lengte = 0;
+        m_tekens.fill('\0');
+    }
+
+    bool operator==(const TKorteTekst& ander) const { return Bytes() == ander.Bytes(); }
+
+private:
+    uint8_t m_lengte = 0;
+    std::array<char, N> m_tekens{};
+};

@@ -1,0 +1,101 @@
+#include "foundation/meldingdialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct TKnopDef {
+    TMsgDlgButtons bit;
+    int resultaat;
+    const char* tekst;
+    QMessageBox::ButtonRole rol;
+};
+
+// In the order the box shows them.
+constexpr TKnopDef kKnoppen[] = {
+    {mb::Yes, mr::Yes, "&Ja", QMessageBox::YesRole},
+    {mb::No, mr::No, "&Nee", QMessageBox::NoRole},
+    {mb::OK, mr::OK, "OK", QMessageBox::AcceptRole},
+    {mb::Cancel, mr::Cancel, "Annuleren", QMessageBox::RejectRole},
+    {mb::Abort, mr::Abort, "&Afbreken", QMessageBox::RejectRole},
+    {mb::Retry, mr::Retry, "&Opnieuw", QMessageBox::AcceptRole},
+    {mb::Ignore, mr::Ignore, "&Negeren", QMessageBox::AcceptRole},
+    {mb::All, mr::All, "A&lles", QMessageBox::YesRole},
+    {mb::NoToAll, mr::NoToAll, "N&ee op alles", QMessageBox::NoRole},
+    {mb::YesToAll, mr::YesToAll, "Ja op &alles", QMessageBox::YesRole},
+    {mb::Help, 0, "&Help", QMessageBox::HelpRole},
+};
+
+std::function<void(int)>& HelpWeergave()
+{
+    static std::function<void(int)> toonHelp;
+    return toonHelp;
+}
+
+QString Titel(TMsgDlgType soort)
+{
+    switch (soort) {
+    case TMsgDlgType::mtWarning: return QStringLiteral("Waarschuwing");
+    case TMsgDlgType::mtError: return QStringLiteral("Fout");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Informatie");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Bevestigen");
+    case TMsgDlgType::mtCustom: break;
+    }
+    return QApplication::applicationName();
+}
+
+QMessageBox::Icon Icoon(TMsgDlgType soort)
+{
+    switch (soort) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QMessageBox* MaakMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen)
+{
+    auto* box = new QMessageBox(Icoon(soort), Titel(soort), melding);
+    if ((knoppen & ~mb::Help) == 0) knoppen |= mb::OK;  // a box needs a button that closes it
+    QAbstractButton* escape = nullptr;
+    QAbstractButton* eerste = nullptr;
+    for (const TKnopDef& def : kKnoppen) {
+        if (!(knoppen & def.bit)) continue;
+        QPushButton* knop = box->addButton(QString::fromUtf8(def.tekst), def.rol);
+        knop->setProperty("resultaat", def.resultaat);
+        if (def.bit == mb::Help) continue;
+        if (!eerste) eerste = knop;
+        // Escape gives Cancel when there is one, otherwise No, otherwise OK.
+        if (def.bit == mb::Cancel || (def.bit == mb::No && !(knoppen & mb::Cancel)) ||
+            (def.bit == mb::OK && !(knoppen & (mb::Cancel | mb::No))))
+            escape = knop;
+    }
+    box->setDefaultButton(qobject_cast<QPushButton*>(eerste));
+    box->setEscapeButton(escape ? escape : eerste);
+    return box;
+}
+
+int ToonMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext)
+{
+    std::unique_ptr<QMessageBox> box(MaakMeldingDialoog(melding, soort, knoppen));
+    for (;;) {
+        box->exec();
+        QAbstractButton* gekozen = box->clickedButton();
+        if (!gekozen) return mr::Cancel;
+        const int resultaat = gekozen->property("resultaat").toInt();
+        if (resultaat != 0) return resultaat;
+        if (HelpWeergave()) HelpWeergave()(helpContext);
+    }
+}
+
+void RegistreerHelpWeergave(std::function<void(int)> toonHelp) { HelpWeergave() = std::move(toonHelp); }
+
+void RegistreerMeldingDialoog() { FoutRoutineDiensten().toonMelding = ToonMeldingDialoog; }

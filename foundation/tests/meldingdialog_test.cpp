@@ -1,0 +1,91 @@
+#include "foundation/meldingdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Clicks, once the box is open, the button with the given caption.
+void KlikStraks(const QString& opschrift, int* aantalBoxen = nullptr)
+{
+    QTimer::singleShot(0, [opschrift, aantalBoxen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (aantalBoxen) ++*aantalBoxen;
+        for (QAbstractButton* knop : box->buttons())
+            if (knop->text().remove(QLatin1Char('&')) == opschrift) {
+                knop->click();
+                return;
+            }
+        ADD_FAILURE() << "geen knop " << opschrift.toStdString();
+        box->reject();
+    });
+}
+
+TEST(MeldingDialoogTest, KnoppenEnResultaten)
+{
+    struct Geval {
+        TMsgDlgButtons knoppen;
+        const char* klik;
+        int resultaat;
+    };
+    const Geval gevallen[] = {
+        {mb::Yes | mb::No, "Ja", mr::Yes},        {mb::Yes | mb::No, "Nee", mr::No},
+        {mb::OK, "OK", mr::OK},                   {mb::OK | mb::Cancel, "Annuleren", mr::Cancel},
+        {mb::Abort | mb::Retry, "Opnieuw", mr::Retry}, {mb::Abort | mb::Retry, "Afbreken", mr::Abort},
+        {mb::Cancel | mb::Ignore, "Negeren", mr::Ignore}, {mb::All | mb::NoToAll, "Nee op alles", mr::NoToAll},
+        {mb::YesToAll, "Ja op alles", mr::YesToAll}, {mb::All, "Alles", mr::All},
+    };
+    for (const Geval& g : gevallen) {
+        KlikStraks(QString::fromUtf8(g.klik));
+        EXPECT_EQ(ToonMeldingDialoog(QStringLiteral("vraag"), TMsgDlgType::mtConfirmation, g.knoppen, 0), g.resultaat)
+            << g.klik;
+    }
+}
+
+TEST(MeldingDialoogTest, SoortBepaaltTitelEnIcoonEnEscape)
+{
+    std::unique_ptr<QMessageBox> box(
+        MaakMeldingDialoog(QStringLiteral("m"), TMsgDlgType::mtError, mb::Yes | mb::No | mb::Cancel));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Fout"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->text(), QStringLiteral("m"));
+    EXPECT_EQ(box->buttons().size(), 3);
+    EXPECT_EQ(box->escapeButton()->property("resultaat").toInt(), mr::Cancel);
+    box.reset(MaakMeldingDialoog(QStringLiteral("m"), TMsgDlgType::mtWarning, mb::Yes | mb::No));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Waarschuwing"));
+    EXPECT_EQ(box->escapeButton()->property("resultaat").toInt(), mr::No);
+    box.reset(MaakMeldingDialoog(QStringLiteral("m"), TMsgDlgType::mtInformation, 0));
+    ASSERT_EQ(box->buttons().size(), 1);  // an empty set still gets OK
+    EXPECT_EQ(box->buttons()[0]->property("resultaat").toInt(), mr::OK);
+}
+
+TEST(MeldingDialoogTest, HelpToontOnderwerpEnHoudtBoxOpen)
+{
+    int gevraagdeHelp = -1;
+    RegistreerHelpWeergave([&](int context) {
+        gevraagdeHelp = context;
+        KlikStraks(QStringLiteral("OK"));
+    });
+    int boxen = 0;
+    KlikStraks(QStringLiteral("Help"), &boxen);
+    EXPECT_EQ(ToonMeldingDialoog(QStringLiteral("m"), TMsgDlgType::mtWarning, mb::OK | mb::Help, 42), mr::OK);
+    EXPECT_EQ(gevraagdeHelp, 42);
+    RegistreerHelpWeergave(nullptr);
+}
+
+TEST(MeldingDialoogTest, RegistratieInFoutRoutine)
+{
+    HerstelFoutRoutineDiensten();
+    RegistreerMeldingDialoog();
+    KlikStraks(QStringLiteral("Nee"));
+    EXPECT_EQ(ToonMelding(QStringLiteral("m"), TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0), mr::No);
+    HerstelFoutRoutineDiensten();
+}
+
+}  // namespace

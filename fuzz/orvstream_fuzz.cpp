@@ -1,0 +1,118 @@
+// Fuzz target of the return document reader. Every input is loaded as a
+// return stream into a filled open return. The reader must never crash, and
+// a load that fails must leave the open return exactly as it was (saved
+// again, it gives the same bytes).
+//
+// The first byte of an input chooses how the rest is used, so that short
+// inputs reach deep into a valid document:
+//   0: the rest is the whole stream;
+//   1: four bytes give an offset into a valid stream of a filled return, the
+//      rest overwrites the stream from there;
+//   2: four bytes give the length at which the valid stream is cut, the rest
+//      is appended.
+
+#include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/orvrekenkoppeling.h"
+#include "calc/rekenvariabelen.h"
+#include "foundation/errormessage.h"
+#include "foundation/recordbytes.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/ondernemingen.h"
+#include "returndoc/orvstream.h"
+#include "returndoc/persoonrecords.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The same open return before every input.
+void VulAangifte()
+{
+    ResetRekenGegevens();
+    MaakRekenvariabelen();
+    ResetAangifteTabellen();
+    ResetLeningenEnAandelen();
+    LeegPersoonGegevens();
+    ZetPersoonVeld(0, 10021, QStringLiteral("Jansen"));
+    ZetPersoonVeld(1, 10021, QStringLiteral("Pieters"));
+    ZetAlgemeenAntwoord(11049, QStringLiteral("j"));
+    Kaartenbak().Wis();
+    for (int slot = 1; slot <= 3; ++slot) {
+        Kaartenbak().Kaart(slot).ZetCode(QStringLiteral("0110.00"));
+        Kaartenbak().Kaart(slot).ZetBedrag(1, slot);
+        Kaartenbak().ZetStatus(slot, 1);
+    }
+    Kaartenbak().ZetVolgendeVrij(4);
+    Ondernemingen().Leeg();
+    Ondernemingen().NieuweOnderneming();
+    Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+    Ondernemingen().HuidigeOnderneming().Investering(0, 101).ZetInt32(ond::OffBedrag1, 5);
+}
+
+// The stream of that return.
+QByteArray& GeldigeStream()
+{
+    static QByteArray stream;
+    return stream;
+}
+
+QByteArray Opslaan()
+{
+    TOrvStream s;
+    if (!s.Opslaan()) std::abort();
+    return s.Bytes();
+}
+
+void Start()
+{
+    static bool klaar = false;
+    if (klaar) return;
+    klaar = true;
+    TFoutRoutineDiensten d;
+    d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
+    RegistreerFoutRoutineDiensten(d);
+    MaakPersoonRecords();
+    Kaartenbak().Maak();
+    RegistreerOrvRekenKoppeling();
+    VulAangifte();
+    GeldigeStream() = Opslaan();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Start();
+    if (size == 0) return 0;
+    const char* rest = reinterpret_cast<const char*>(data) + 1;
+    qsizetype restGrootte = static_cast<qsizetype>(size) - 1;
+    QByteArray invoer;
+    const uint8_t soort = data[0] % 3;
+    if (soort == 0 || restGrootte < 4) {
+        invoer = QByteArray(rest, restGrootte);
+    } else {
+        const QByteArray& geldig = GeldigeStream();
+        const qsizetype positie = static_cast<uint32_t>(ib::LeesInt32(rest)) % (geldig.size() + 1);
+        rest += 4;
+        restGrootte -= 4;
+        invoer = soort == 1 ? geldig : geldig.left(positie);
+        if (soort == 1)
+            invoer.replace(positie, std::min(restGrootte, invoer.size() - positie), QByteArray(rest, restGrootte));
+        else
+            invoer.append(rest, restGrootte);
+    }
+
+    VulAangifte();
+    TOrvStream s;
+    s.LaadBytes(invoer);
+    if (!s.Inlezen() && Opslaan() != GeldigeStream()) {
+        std::fprintf(stderr, "Mislukt laden heeft de open aangifte veranderd\n");
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,151 @@
+#include "returndoc/ondernemingen.h"
+
+#include "foundation/checkedint.h"
+
+void TInvesteringsRegel::Stempel(int persoon, int regel)
+{
+    ZetByte(ond::OffPersoon, static_cast<uint8_t>(persoon));
+    ZetWord(ond::OffRegel, static_cast<uint16_t>(regel));
+}
+
+bool TInvesteringsRegel::IsGevuld() const
+{
+    return Byte(ond::OffOmschrijvingLengte) != 0 || Int32(ond::OffBedrag1) != 0 || Int32(ond::OffBedrag2) != 0;
+}
+
+namespace {
+constexpr int RegelsPerEigenaar = ond::LaatsteEigenRegel - ond::EersteEigenRegel + 1;
+
+int RijIndex(int eigenaar, int regel)
+{
+    ib::ChkIndex(eigenaar, 0, 1);
+    ib::ChkIndex(regel, ond::EersteEigenRegel, ond::LaatsteEigenRegel);
+    return eigenaar * RegelsPerEigenaar + (regel - ond::EersteEigenRegel);
+}
+}  // namespace
+
+TOnderneming::TOnderneming() : m_investeringen(2 * RegelsPerEigenaar) {}
+
+TInvesteringsRegel& TOnderneming::Investering(int eigenaar, int regel)
+{
+    return m_investeringen[static_cast<size_t>(RijIndex(eigenaar, regel))];
+}
+
+const TInvesteringsRegel& TOnderneming::Investering(int eigenaar, int regel) const
+{
+    return m_investeringen[static_cast<size_t>(RijIndex(eigenaar, regel))];
+}
+
+void TOnderneming::InitInvesteringen()
+{
+    for (auto& r : m_investeringen) r.Wis();
+}
+
+void TOnderneming::ZetEigenaar(int eigenaar)
+{
+    ib::ChkIndex(eigenaar, 0, 2);
+    Link.ZetInt32(ond::OffEigenaar, eigenaar);
+    static const char* const letters[] = {"a", "p", "b"};
+    Link.ZetTekst(ond::OffEigenaarLetter, 1, QString::fromLatin1(letters[eigenaar]));
+}
+
+bool HeeftJaarstuk(const TOnderneming& onderneming)
+{
+    return onderneming.KoppelStatus != ond::KoppelingGeen && onderneming.KoppelStatus != ond::KoppelingNietGevonden;
+}
+
+TOnderneming& TOndernemingen::Onderneming(int index)
+{
+    ib::ChkIndex(index, 0, Aantal() - 1);
+    return *m_lijst[static_cast<size_t>(index)];
+}
+
+void TOndernemingen::ZetHuidigeIndex(int index)
+{
+    m_huidig = static_cast<int>(ib::ChkIndex(index, -1, Aantal() - 1));
+}
+
+TOnderneming& TOndernemingen::HuidigeOnderneming() { return Onderneming(m_huidig); }
+
+void TOndernemingen::Leeg()
+{
+    m_lijst.clear();
+    m_huidig = -1;
+}
+
+int TOndernemingen::VoegToe(const ib::TRecordBytes& link)
+{
+    auto o = std::make_unique<TOnderneming>();
+    if (!o->Link.ZetBytes(link.Bytes())) ib::GooiBereikfout(link.Grootte(), ond::LinkRecordGrootte, ond::LinkRecordGrootte);
+    o->InitInvesteringen();
+    m_lijst.push_back(std::move(o));
+    return Aantal() - 1;
+}
+
+void TOndernemingen::BewaarHuidige()
+{
+    if (m_huidig < 0 || m_huidig >= Aantal()) return;
+    if (JaarstukDiensten().bewaarOnderneming) JaarstukDiensten().bewaarOnderneming(HuidigeOnderneming());
+}
+
+void TOndernemingen::NieuweOnderneming()
+{
+    BewaarHuidige();
+    m_lijst.push_back(std::make_unique<TOnderneming>());
+    m_huidig = Aantal() - 1;
+    m_lijst.back()->Nieuw = true;
+}
+
+void TOndernemingen::Verwijder(int index)
+{
+    ib::ChkIndex(index, 0, Aantal() - 1);
+    m_lijst.erase(m_lijst.begin() + index);
+    if (m_huidig == index)
+        m_huidig = Aantal() > 0 ? 0 : -1;
+    else if (m_huidig > index)
+        --m_huidig;
+}
+
+namespace {
+TOndernemingen& Lijst()
+{
+    static TOndernemingen lijst;
+    return lijst;
+}
+
+TJaarstukDiensten& Diensten()
+{
+    static TJaarstukDiensten d;
+    return d;
+}
+}  // namespace
+
+TOndernemingen& Ondernemingen() { return Lijst(); }
+
+void ResetOndernemingen()
+{
+    Ondernemingen().Leeg();
+    Diensten() = TJaarstukDiensten{};
+}
+
+void RegistreerJaarstukDiensten(TJaarstukDiensten diensten) { Diensten() = std::move(diensten); }
+
+const TJaarstukDiensten& JaarstukDiensten() { return Diensten(); }
+
+bool VraagJaarstukActie(TOnderneming& onderneming)
+{
+    return Diensten().vraagJaarstukActie ? Diensten().vraagJaarstukActie(onderneming) : true;
+}
+
+int32_t ZoekJaarstukDocument(TOnderneming& onderneming, const QList<TSubDocument>& documenten)
+{
+    return Diensten().zoekJaarstukDocument ? Diensten().zoekJaarstukDocument(onderneming, documenten) : 0;
+}
+
+void OpenJaarstuk(TOnderneming& onderneming)
+{
+    if (Diensten().openJaarstuk)
+        Diensten().openJaarstuk(onderneming);
+    else
+        onderneming.KoppelStatus = ond::KoppelingGekoppeld;
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+// The enterprises of the open return, as far as the return document needs
+// them: per enterprise its 832-byte link record, its own investment rows
+// 101..200 per owner, its year figures and the state of the link with its
+// annual-accounts document. The annual-accounts subsystem builds on this
+// list: it registers its services (TJaarstukDiensten) for what needs the
+// annual-accounts documents themselves (saving the current enterprise,
+// locating and opening its document, the question about a document of
+// another year). Without them the list works in memory only: opening marks
+// an enterprise as linked.
+
+#include "foundation/recordbytes.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ond {
+constexpr int LinkRecordGrootte = 832;
+constexpr int InvesteringGrootte = 205;
+constexpr int JaarcijfersGrootte = 144;
+
+// Link record fields.
+constexpr int OffEigenaar = 0;        // int32: 0 declarant, 1 partner, 2 both
+constexpr int OffOpslagModus = 4;     // int32: 1 database, 0 file
+constexpr int OffEigenaarLetter = 252;  // text[1]: "a", "p", "b"
+
+// Investment row fields (the enterprise's rows and the register's rows).
+constexpr int OffPersoon = 0;         // byte
+constexpr int OffRegel = 1;           // word
+constexpr int OffOmschrijvingLengte = 3;  // byte
+constexpr int OffBedrag1 = 43;        // int32
+constexpr int OffBedrag2 = 63;        // int32
+
+constexpr int EersteEigenRegel = 101;
+constexpr int LaatsteEigenRegel = 200;
+
+// Link states.
+constexpr int KoppelingGeen = 0;
+constexpr int KoppelingGekoppeld = 1;
+constexpr int KoppelingNietGevonden = 5;
+
+// Sequence numbers run 1..999; every further enterprise gets 0.
+constexpr int MaxVolgnummer = 999;
+}  // namespace ond
+
+// An investment row (205 bytes).
+class TInvesteringsRegel : public ib::TRecordBytes {
+public:
+    TInvesteringsRegel() : ib::TRecordBytes(ond::InvesteringGrootte) {}
+    int Persoon() const { return Byte(ond::OffPersoon); }
+    int Regel() const { return Word(ond::OffRegel); }
+    // Stamps owner and row number, as the return stream writes them.
+    void Stempel(int persoon, int regel);
+    // Filled when the description length, the amount at 43 or the amount at 63 is not 0.
+    bool IsGevuld() const;
+};
+
+// A document of the return of a given kind (an annual-accounts sub-document).
+struct TSubDocument {
+    int32_t ID = 0;
+    QString Bestandsnaam;
+    QString Soort;
+};
+
+class TOnderneming {
+public:
+    TOnderneming();
+    virtual ~TOnderneming() = default;
+
+    ib::TRecordBytes Link{ond::LinkRecordGrootte};
+    ib::TRecordBytes Jaarcijfers{ond::JaarcijfersGrootte};
+
+    // Own investment rows, owner 0..1, row 101..200 (ERangeError otherwise).
+    TInvesteringsRegel& Investering(int eigenaar, int regel);
+    const TInvesteringsRegel& Investering(int eigenaar, int regel) const;
+    // Makes every own row empty.
+    void InitInvesteringen();
+
+    int Eigenaar() const { return Link.Int32(ond::OffEigenaar); }
+    void ZetEigenaar(int eigenaar);  // also the owner letter
+
+    int KoppelStatus = ond::KoppelingGeen;
+    int Volgnummer = 0;
+    bool Conversie = false;
+    bool Nieuw = false;
+    // The document of its annual accounts in the database (0 none), and
+    // the document found when the return was converted.
+    int32_t JaarstukDocumentID = 0;
+    std::array<int32_t, 2> DocumentReferentie{0, 0};
+
+private:
+    std::vector<TInvesteringsRegel> m_investeringen;
+};
+
+// HeeftJaarstuk: the link state is set and is not "file not found".
+bool HeeftJaarstuk(const TOnderneming& onderneming);
+
+class TOndernemingen {
+public:
+    int Aantal() const { return static_cast<int>(m_lijst.size()); }
+    // 0-based; an index out of range raises ERangeError.
+    TOnderneming& Onderneming(int index);
+    int HuidigeIndex() const { return m_huidig; }
+    void ZetHuidigeIndex(int index);
+    // Raises ERangeError when there is no current enterprise.
+    TOnderneming& HuidigeOnderneming();
+
+    // Releases every enterprise; no current one.
+    void Leeg();
+    // Creates an enterprise from a link record (its own rows empty) and appends it.
+    int VoegToe(const ib::TRecordBytes& link);
+    // Saves the current one, appends a blank enterprise, makes it current and marks it new.
+    void NieuweOnderneming();
+    // Saves the current one into its annual-accounts document (when that service is registered).
+    void BewaarHuidige();
+    // Removes an enterprise from the list (its document is left alone); the
+    // current one stays current, otherwise the first becomes current.
+    void Verwijder(int index);
+
+private:
+    std::vector<std::unique_ptr<TOnderneming>> m_lijst;
+    int m_huidig = -1;
+};
+
+TOndernemingen& Ondernemingen();
+void ResetOndernemingen();
+
+// Services of the annual-accounts subsystem that the return uses. A service
+// that is not registered falls back to the in-memory behaviour given.
+struct TJaarstukDiensten {
+    // Saves the enterprise into its own annual-accounts document. Default: nothing.
+    std::function<void(TOnderneming&)> bewaarOnderneming;
+    // VraagJaarstukActie: true when the annual accounts may be written with
+    // the return. Default: true.
+    std::function<bool(TOnderneming&)> vraagJaarstukActie;
+    // ZoekJaarstukDocument: the document ID of the enterprise's annual
+    // accounts among the return's sub-documents. Default: 0.
+    std::function<int32_t(TOnderneming&, const QList<TSubDocument>&)> zoekJaarstukDocument;
+    // OpenJaarstuk: locates and opens the enterprise's annual accounts and
+    // sets its link state (KoppelingNietGevonden when the document or file is
+    // missing). Default: the enterprise counts as linked.
+    std::function<void(TOnderneming&)> openJaarstuk;
+};
+void RegistreerJaarstukDiensten(TJaarstukDiensten diensten);
+const TJaarstukDiensten& JaarstukDiensten();
+
+bool VraagJaarstukActie(TOnderneming& onderneming);
+int32_t ZoekJaarstukDocument(TOnderneming& onderneming, const QList<TSubDocument>& documenten);
+void OpenJaarstuk(TOnderneming& onderneming);

@@ -1,0 +1,174 @@
+#pragma once
+
+// The personal data of the open return: per person (0 declarant, 1 partner)
+// 200 numbered text fields 10001..10200 of at most 40 characters, the 50
+// general answers 11001..11050 and per person 125 answers 12001..12125 of one
+// character ("j" yes, "n" no, a letter of a choice; empty is unanswered).
+// Screens bind to the numbers, the calculation reads answers by number and the
+// return stream writes them in number order; the names of the numbers are in
+// persoonveldnamen.h.
+//
+// There is one open return, so there is one instance of all of it, owned by
+// TPersoonGegevens and reached through PersoonGegevens(). Every number and
+// person index is range checked (ERangeError).
+//
+// Field 10059 (P_Pincode) keeps its slot but never holds a value: a filing PIN
+// is not kept in clear in the return, so whatever is written there is stored
+// as an empty text.
+
+#include "foundation/checkedint.h"
+#include "foundation/kortetekst.h"
+#include "foundation/recordbytes.h"
+#include "returndoc/persoonveldnamen.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace pr {
+constexpr int Aangever = 0;
+constexpr int Partner = 1;
+
+constexpr int EersteVeld = 10001;
+constexpr int LaatsteVeld = 10200;
+constexpr int AantalVelden = LaatsteVeld - EersteVeld + 1;  // 200
+constexpr int VeldLengte = 40;
+
+constexpr int EersteAlgemeenAntwoord = 11001;
+constexpr int LaatsteAlgemeenAntwoord = 11050;
+constexpr int AantalAlgemeneAntwoorden = LaatsteAlgemeenAntwoord - EersteAlgemeenAntwoord + 1;  // 50
+
+constexpr int EerstePersoonAntwoord = 12001;
+constexpr int LaatstePersoonAntwoord = 12125;
+constexpr int AantalPersoonAntwoorden = LaatstePersoonAntwoord - EerstePersoonAntwoord + 1;  // 125
+
+// Sizes of the three further person buffers that are cleared with the records.
+constexpr int Buffer1Grootte = 52;
+constexpr int Buffer2Grootte = 52;
+constexpr int Buffer3Grootte = 160;
+}  // namespace pr
+
+using TPersoonVeld = TKorteTekst<pr::VeldLengte>;
+using TAntwoord = TKorteTekst<1>;
+
+// One person's 200 fields.
+class TPersoonRecord {
+public:
+    QString Veld(int nummer) const { return m_velden[nummer].Tekst(); }
+    // Cut to 40 characters; field 10059 always stays empty.
+    void ZetVeld(int nummer, const QString& tekst);
+    void Wis();
+
+private:
+    ib::BereikArray<TPersoonVeld, pr::EersteVeld, pr::LaatsteVeld> m_velden;
+};
+
+using TAlgemeneAntwoorden = ib::BereikArray<TAntwoord, pr::EersteAlgemeenAntwoord, pr::LaatsteAlgemeenAntwoord>;
+using TPersoonAntwoordenVanPersoon =
+    ib::BereikArray<TAntwoord, pr::EerstePersoonAntwoord, pr::LaatstePersoonAntwoord>;
+
+class TPersoonGegevens {
+public:
+    TPersoonGegevens();
+
+    // PersoonRecords: made by MaakPersoonRecords, released by VrijPersoonRecords.
+    bool RecordsAangemaakt() const { return m_records != nullptr; }
+    // The record of person 0 or 1; an error when the records are not made.
+    TPersoonRecord& Record(int persoon);
+    const TPersoonRecord& Record(int persoon) const;
+
+    TAlgemeneAntwoorden AlgemeneAntwoorden;
+    ib::BereikArray<TPersoonAntwoordenVanPersoon, 0, 1> PersoonAntwoorden;
+
+    // The default period texts of the box cards: "01/01" and "31/12", each
+    // followed by one character 0 (six characters).
+    TKorteTekst<10> PeriodeBegin;
+    TKorteTekst<10> PeriodeEinde;
+
+    // Person buffers filled by the calculation and the screens.
+    ib::TRecordBytes Buffer1{pr::Buffer1Grootte};
+    ib::TRecordBytes Buffer2{pr::Buffer2Grootte};
+    ib::TRecordBytes Buffer3{pr::Buffer3Grootte};
+
+    // The configured one-letter program code (ProgrammaCode).
+    QChar ProgrammaCodeLetter{u'e'};
+
+private:
+    friend void MaakPersoonRecords();
+    friend void VrijPersoonRecords();
+    std::unique_ptr<std::array<TPersoonRecord, 2>> m_records;
+};
+
+// The one instance, and its reset to the start state (records not made, all
+// answers empty, default periods) for tests.
+TPersoonGegevens& PersoonGegevens();
+void ResetPersoonGegevens();
+
+// Allocate / release the two person records; each does nothing when the
+// records are already in that state. New records are empty.
+void MaakPersoonRecords();
+void VrijPersoonRecords();
+
+// Clears both person records, the person answers, the general answers and the
+// three buffers.
+void LeegPersoonGegevens();
+
+// Field, general answer and person answer by number.
+QString PersoonVeld(int persoon, int nummer);
+void ZetPersoonVeld(int persoon, int nummer, const QString& tekst);
+QString AlgemeenAntwoord(int nummer);
+void ZetAlgemeenAntwoord(int nummer, const QString& tekst);
+QString PersoonAntwoord(int persoon, int nummer);
+void ZetPersoonAntwoord(int persoon, int nummer, const QString& tekst);
+
+// 1 for 0 and 0 for 1.
+int AnderePersoon(int persoon);
+
+// Full name: fields 10114, 10115 (when filled) and 10021 joined by single blanks.
+QString PersoonNaam(int persoon);
+
+// The person whose address applies: the declarant for the partner when general
+// answer 11049 is exactly "j", otherwise the person itself.
+int AdresPersoon(int persoon);
+
+// Street, house number and addition of AdresPersoon(persoon); an addition that
+// begins with a digit gets a blank before it.
+QString PersoonAdres(int persoon);
+
+// The partner lives at the declarant's address (see the .cpp for the rule).
+bool PartnerOpZelfdeAdres();
+
+// Declarant's and partner's field equal after normalising (accents removed,
+// lower case, letters and digits only).
+bool VeldGelijkBijPartner(int nummer);
+
+// The date of death (10020) is filled and lies in the tax year.
+bool OverledenIn2021(int persoon);
+
+// Sets the default period texts to "01/01" and "31/12".
+void InitPeriode();
+// InitPeriode; for a person who died in the tax year, the period end becomes
+// the day and month of death ("dd/mm").
+void ZetPeriodeEinde(int persoon);
+
+// The later of two date texts "ddmmyyyy"; an invalid one yields the other,
+// both invalid an empty text, equal dates the first.
+QString LaatsteDatum(const QString& eerste, const QString& tweede);
+
+bool IsDatumVeld(int nummer);
+bool IsPeriodeVeld(int nummer);
+
+// "Aanbiedingsbrief" + the number (when not 0) + ".rtf".
+QString AanbiedingsbriefBestandsnaam(int nummer);
+
+// The configured one-letter program code (initially "e") followed by a blank.
+QString ProgrammaCode();
+void ZetProgrammaCodeLetter(QChar letter);
+
+// The letter "A" + n (n taken modulo 128).
+QChar VolgLetter(int n);
+
+// Name of print part 0..23 (the heading form when `kop` is set and the part
+// has one); empty for other parts.
+QString AfdrukOnderdeelNaam(int onderdeel, bool kop);
