@@ -69,7 +69,10 @@ void VerwerkIngevuldeKaart(const TCode& regel)
     if (regel.DatumSoort == 2) kaart.ZetBedrag(0, AantalDagenPeriode(kaart.Periode2(), QStringLiteral("2021")));
     if (kaart.Merk() == QStringLiteral("*")) {
         Eigenaar().MerkGezien = true;
-        kaart.ZetLangeOmschrijving(HoudTekens(kaart.LangeOmschrijving(), LeesbareTekens()).left(regel.OmschrijvingLengte));
+        // The text limit of a row is at most the 40 characters of the
+        // description, so the cut text fits the description field and the
+        // second description of the card is left as it is.
+        kaart.ZetOmschrijving(HoudTekens(kaart.Omschrijving(), LeesbareTekens()).left(regel.OmschrijvingLengte));
     }
     if (!kaart.Indicator().isEmpty()) kaart.ZetIndicator(KleineLetters(kaart.Indicator()));
     BerekenKaart(regel.Routine);

@@ -1,6 +1,10 @@
 #include "calc/kaartroutines.h"
 
-#include "calc/kaartroutineregels.h"
+#include "calc/fiscal/aftrekregels.h"
+#include "calc/fiscal/belastingregels.h"
+#include "calc/fiscal/landen.h"
+#include "calc/fiscal/leeftijden.h"
+#include "calc/fiscal/ondernemersregels.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/adressen.h"
 #include "foundation/checkedint.h"
@@ -44,12 +48,6 @@ int32_t GeldigPercentage(int32_t p) { return (p <= 0 || p > 100) ? 100 : p; }
 // Trunc(bedrag x 0.01 x percentage + 0.01): the share of a table amount.
 int32_t Aandeel(int32_t bedrag, int32_t percentage) { return ChkTrunc(bedrag * 0.01L * percentage + 0.01L); }
 
-const TTekenSet& Cijfers()
-{
-    static const TTekenSet set = TTekenSet::Bereik('0', '9');
-    return set;
-}
-
 const TTekenSet& LettersEnCijfers()
 {
     static const TTekenSet set = TTekenSet::Bereik('0', '9').VoegBereik('A', 'Z').VoegBereik('a', 'z');
@@ -83,7 +81,7 @@ void Reisaftrek(TK a)
     a.Zet(1, std::min(Max0(a[1]), 7));
     a.Zet(2, Max0(a[2]));
     int32_t dagen = 0, reisdagen = 0;
-    a.Zet(3, IB_KAARTREGEL(BerekenReisaftrek)(a[2], a[1], a.k.Periode2(), dagen, reisdagen));
+    a.Zet(3, BerekenReisaftrek(a[2], a[1], a.k.Periode2(), dagen, reisdagen));
     a.Zet(4, dagen);
     a.Zet(5, reisdagen);
 }
@@ -99,13 +97,13 @@ void EigenWoningforfait(TK a)
     if (a[1] > 0 && !k.Periode2().isEmpty()) {
         a.Zet(2, GeldigPercentage(a[2]));
         if (k.Periode1() == QStringLiteral("T")) {
-            a.Zet(3, Aandeel(IB_KAARTREGEL(WoningforfaitVast2021)(a[1], k.Periode2()), a[2]));
+            a.Zet(3, Aandeel(WoningforfaitVast2021(a[1], k.Periode2()), a[2]));
         } else if (k.Periode1() == QStringLiteral("L")) {
             a.Zet(3, 0);
             a.Zet(6, 1);
         } else {
             const int32_t dagen = AantalDagenPeriode(k.Periode2(), QStringLiteral("2021"));
-            a.Zet(3, Aandeel(IB_KAARTREGEL(WoningforfaitTabel2021)(a[1], dagen), a[2]));
+            a.Zet(3, Aandeel(WoningforfaitTabel2021(a[1], dagen), a[2]));
         }
     }
     k.ZetOmschrijving2(AlleenCijfers(k.Omschrijving2()));
@@ -125,10 +123,10 @@ void WoningInBedrijfspand(TK a)
         a.Zet(2, GeldigPercentage(a[2]));
         if (!a.Ja()) {
             const int32_t dagen = AantalDagenPeriode(k.Periode2(), QStringLiteral("2021"));
-            a.Zet(3, Aandeel(IB_KAARTREGEL(WoningforfaitTabelB2021)(a[1], dagen), a[2]));
+            a.Zet(3, Aandeel(WoningforfaitTabelB2021(a[1], dagen), a[2]));
         } else {
             const int32_t dagen = AantalDagenPeriode(k.Periode2(), QStringLiteral("2020"));
-            a.Zet(3, Aandeel(IB_KAARTREGEL(WoningforfaitTabel2020)(a[1], dagen), a[2]));
+            a.Zet(3, Aandeel(WoningforfaitTabel2020(a[1], dagen), a[2]));
         }
     } else {
         a.Nul({2, 3});
@@ -140,7 +138,7 @@ void Tonnagewinst(TK a)
 {
     TKaart& k = a.k;
     int32_t dagen = 0, centen = 0;
-    const int32_t x = IB_KAARTREGEL(StaffelBedragNaarDagen)(k.Indicator(), a[2], k.Periode2(), dagen, centen);
+    const int32_t x = StaffelBedragNaarDagen(k.Indicator(), a[2], k.Periode2(), dagen, centen);
     a.Zet(4, dagen);
     a.Zet(10, centen);
     k.ZetOmschrijving2(Hoofdletters(k.Omschrijving2()));
@@ -164,7 +162,7 @@ void VerhuurdeWoning(TK a)
     a.Zet(8, ChkSub(a[5], a[7]));
     const int32_t v = a[4] == 100 ? a[8] : ChkTrunc(a[4] / 100.0L * a[8] + 0.01L);
     int32_t huur = 0;
-    const int32_t waarde = IB_KAARTREGEL(WaardeVerhuurdeWoning)(a[1], v, k.Indicator(), huur);
+    const int32_t waarde = WaardeVerhuurdeWoning(a[1], v, k.Indicator(), huur);
     a.Zet(6, huur);
     a.Zet(2, waarde);
     a.Zet(3, waarde);
@@ -208,7 +206,7 @@ void OnroerendeZaak(TK a)
 void WinstTegenKoers(TK a)
 {
     TKaart& k = a.k;
-    if (k.Periode2().isEmpty() && IB_KAARTREGEL(ValutaBijLandCode)(k.Omschrijving2()) == QStringLiteral("EUR"))
+    if (k.Periode2().isEmpty() && ValutaBijLandCode(k.Omschrijving2()) == QStringLiteral("EUR"))
         k.ZetPeriode2(QStringLiteral("1,0"));
     QString tekst = HoudTekens(k.Periode2(), KoersTekens()).left(9);
     tekst.replace(u',', u'.');
@@ -293,7 +291,7 @@ void AutoVanDeZaak(TK a)
     if (ChkAdd(a[6], a[1]) > 0) {
         a.Zet(7, Vlag(a[2] == 0));
         const long double deel = jaarlengte > 0 ? static_cast<long double>(a[6]) / jaarlengte : 0.0L;
-        const int32_t p = IB_KAARTREGEL(BijtellingPercentage)(a[4], k.Indicator());
+        const int32_t p = BijtellingPercentage(a[4], k.Indicator());
         a.Zet(10, p);
         a.Zet(5, Max0(ChkTrunc(p / 100.0L * a[1] * deel)));
         static constexpr struct {
@@ -303,7 +301,7 @@ void AutoVanDeZaak(TK a)
         for (const auto& paar : kNulEmissie) {
             if (k.Indicator() == QString(QLatin1Char(paar.teken)) && a[4] == 1 && a[8] != 1) {
                 int32_t overschot = 0;
-                a.Zet(5, ChkTrunc(IB_KAARTREGEL(BijtellingNulEmissieAuto)(paar.jaar, a[1], overschot) * deel));
+                a.Zet(5, ChkTrunc(BijtellingNulEmissieAuto(paar.jaar, a[1], overschot) * deel));
                 a.Zet(12, overschot);
             }
         }
@@ -322,7 +320,7 @@ int32_t VerkoopCorrectie(int32_t waarde, int maand, int persoon)
     int32_t d = 12;
     if (t.IsMBiljet[persoon]) {
         d = Item(2, 8 + persoon, 204);
-        n = IB_KAARTREGEL(EmigratieRichting)() ? Max0(ChkSub(ChkAdd(maand, d), 13)) : Max0(std::min(maand - 1, d));
+        n = t.EmigratieRichting ? Max0(ChkSub(ChkAdd(maand, d), 13)) : Max0(std::min(maand - 1, d));
     }
     if (d == 0) return 0;
     return ChkTrunc(static_cast<long double>(waarde) * ChkSub(d, std::min(n, d)) / d + 0.05L);
@@ -358,12 +356,12 @@ void BerekenKaartOp(TKaart& kaart, uint8_t routine)
         WoningInBedrijfspand(a);
         break;
     case 17:
-        a.Zet(3, ChkAdd(IB_KAARTREGEL(DagenMaalDagbedrag)(a[1]), IB_KAARTREGEL(KilometersMaalTarief)(a[2])));
-        if (IB_KAARTREGEL(LeeftijdBeginJaar)(k.Periode2(), 2021) < 20) a.Zet(3, 0);
+        a.Zet(3, ChkAdd(DagenMaalDagbedrag(a[1]), KilometersMaalTarief(a[2])));
+        if (LeeftijdBeginJaar(k.Periode2(), 2021) < 20) a.Zet(3, 0);
         break;
     case 22:
     case 45:
-        a.Zet(3, IB_KAARTREGEL(EvenredigVerschil)(a[4], a[1], a[2]));
+        a.Zet(3, EvenredigVerschil(a[4], a[1], a[2]));
         break;
     case 25:
         a.Zet(3, Vlag(!k.Omschrijving().isEmpty()));
@@ -417,13 +415,13 @@ void BerekenKaartOp(TKaart& kaart, uint8_t routine)
         break;
     case 39:
         a.Zet(4, Max0(a[2]));
-        a.Zet(3, IB_KAARTREGEL(BronheffingBijLand)(Max0(a[2]), a[1], k.Omschrijving2(), k.Indicator()));
+        a.Zet(3, BronheffingBijLand(Max0(a[2]), a[1], k.Omschrijving2(), k.Indicator()));
         a.Zet(5, Vlag(a[4] == 0 && a[3] > 0));
         break;
     case 40:
         a.Zet(3, 0);
         a.Zet(4, Max0(a[2]));
-        a.Zet(5, Max0(std::min(a[1], IB_KAARTREGEL(BelastingBox2)(a[2]))));
+        a.Zet(5, Max0(std::min(a[1], BelastingBox2(a[2]))));
         break;
     case 41:
         a.Zet(3, a.Ja() ? ChkAdd(a[1], a[2]) : 0);
@@ -474,7 +472,7 @@ void BerekenKaartOp(TKaart& kaart, uint8_t routine)
         } else if (a[3] > 0) {
             a.Zet(5, a[3]);
             a.Zet(6, a[2]);
-            a.Zet(7, Vlag(IB_KAARTREGEL(TariefsaanpassingLager)(a[2], a[3])));
+            a.Zet(7, Vlag(TariefsaanpassingLager(a[2], a[3])));
         }
         break;
     case 53:

@@ -8,8 +8,8 @@
 // the box's row (HuidigeCode()) and writes the card back afterwards.
 //
 // The routines live in the calculation because they call its tax rules
-// (kaartroutineregels.h) and read its per-person state; the box screen and
-// the loading of the cards both call them from here.
+// (calc/fiscal) and read its per-person state; the box screen and the
+// loading of the cards both call them from here.
 //
 // A routine keeps no state: running it twice on a card gives the same card.
 // Guarded sums raise EIntOverflow; text comparisons are case-sensitive.

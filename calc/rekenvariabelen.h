@@ -170,6 +170,7 @@ struct TRekenToestand {
     ib::BereikArray<bool, 0, 2> KwalificatieKandidaat;
     ib::BereikArray<bool, 0, 2> Kwalificerend;
     bool BeidenWoondenInBijzonderLand = false;
+    bool EmigratieRichting = false;  // the migration of the M-form filer is an emigration
     // Per person.
     ib::BereikArray<int32_t, 0, 1> AOWCode;
     ib::BereikArray<int32_t, 0, 1> AOWMaand;

@@ -31,6 +31,20 @@ void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
         throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon niet worden aangemaakt"));
 }
 
+// Table rights need the use of the schema that holds the tables.
+void GeefSchemaGebruik(TTavDataModule& dm, const QString& rol)
+{
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT current_schema()"), {}, fout) || !query.next())
+        throw ETavFout(fout);
+    const QString schema = query.value(0).toString();
+    if (!IsGeldigeIdentifier(schema) || !dm.ExecSQL(QStringLiteral("GRANT USAGE ON SCHEMA ") + schema +
+                                                        QStringLiteral(" TO ") + rol,
+                                                    true))
+        throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon geen gebruik van het schema krijgen"));
+}
+
 // The information row of a new database: its identity and the upgrade step
 // its schema is at.
 void MaakDatabaseInfoRij(TTavDataModule& dm)
@@ -58,8 +72,10 @@ void MaakAlleTabellen(TTavDataModule& dm)
             throw ETavFout(QStringLiteral("Voorbereiding van de database mislukt"));
     const bool beveiligd = IsBeveiligdeDatabase(dm);
     if (beveiligd) {
-        MaakRolIndienNodig(dm, QxUserRol());
-        MaakRolIndienNodig(dm, QStringLiteral("qx_dorop"));
+        for (const QString& rol : {QxUserRol(), QStringLiteral("qx_dorop")}) {
+            MaakRolIndienNodig(dm, rol);
+            GeefSchemaGebruik(dm, rol);
+        }
     }
     for (const QString& naam : AanmaakVolgorde()) {
         const TTabelDef* def = ZoekTabelDef(naam);

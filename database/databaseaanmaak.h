@@ -23,7 +23,7 @@ const QStringList& AanmaakVolgorde();
 
 // Creates every missing table in one transaction; tables that exist are left
 // as they are. On a secured database the roles qx_user and qx_dorop are made
-// when missing, every table is granted, and the storage table of qx_dorop is
-// made. Answers false, with nothing changed, when a step failed; the failure
+// when missing and may use the schema, every table is granted, and the
+// storage table of qx_dorop is made (granted to qx_dorop only). Answers false, with nothing changed, when a step failed; the failure
 // has been reported.
 bool MaakVolledigeDatabase(TTavDataModule& dm);

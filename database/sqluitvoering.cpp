@@ -39,6 +39,10 @@ bool VoerUitOpVerbinding(QSqlDatabase db, QSqlQuery& query, const QString& sql, 
         fout = QStringLiteral("Geen verbinding met de database");
         return false;
     }
+    // The savepoint is released right after the statement. A forward-only
+    // PostgreSQL query still streams its rows at that moment and would lose
+    // them ("query results lost"), so under a savepoint all rows are fetched.
+    if (metSavepoint) query.setForwardOnly(false);
     if (metSavepoint && !Eenvoudig(db, QStringLiteral("SAVEPOINT ib_opdracht"))) {
         fout = SqlFoutTekst(db.lastError());
         return false;

@@ -1,6 +1,8 @@
 #include "returndoc/klantherkenning.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/namen.h"
+#include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 #include "returndoc/orvdatabasediensten.h"
@@ -10,39 +12,9 @@
 
 namespace klant {
 
-QString NormaliseerBSN(const QString& tekst)
-{
-    QString cijfers;
-    for (const QChar c : tekst.left(15))
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cijfers.append(c);
-    if (cijfers.isEmpty()) return cijfers;
-    return cijfers.rightJustified(9, QLatin1Char('0'));
-}
-
-bool IsGeldigBSN(const QString& tekst)
-{
-    QString t = tekst.trimmed();
-    if (t.size() == 8) t.prepend(QLatin1Char('0'));
-    if (t.size() != 9) return false;
-    int som = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
-        const int cijfer = t[i].unicode() - '0';
-        som += (i < 8 ? (9 - i) : -1) * cijfer;
-    }
-    return som % 11 == 0;
-}
-
-QString SamengesteldeNaam(const QString& eerste, const QString& midden, const QString& laatste)
-{
-    const QString naam = midden.isEmpty() ? eerste + QLatin1Char(' ') + laatste
-                                          : eerste + QLatin1Char(' ') + midden + QLatin1Char(' ') + laatste;
-    return naam.trimmed();
-}
-
 QString VolledigeNaam(const std::function<QString(int, int)>& veld, int persoon)
 {
-    return SamengesteldeNaam(veld(persoon, 10114), veld(persoon, 10115), veld(persoon, 10021));
+    return ::SamengesteldeNaam(veld(persoon, 10114), veld(persoon, 10115), veld(persoon, 10021));
 }
 
 }  // namespace klant
@@ -71,10 +43,10 @@ bool BepaalAangOfEchtVoor(int& persoon, int32_t klantID, const std::function<QSt
         const auto& db = OrvDatabaseDiensten();
         TKlantPersoon rij;
         if (!db.getPersoon || !db.getPersoon(klantID, rij)) return false;
-        if (Zoek(persoon, klant::NormaliseerBSN(rij.Sofinummer),
-                 [&](int p) { return klant::NormaliseerBSN(veld(p, 10028)); }))
+        if (Zoek(persoon, NormaliseerBSN(rij.Sofinummer),
+                 [&](int p) { return NormaliseerBSN(veld(p, 10028)); }))
             return true;
-        if (Zoek(persoon, klant::SamengesteldeNaam(rij.Voorletters, rij.Tussenvoegsels, rij.Achternaam),
+        if (Zoek(persoon, SamengesteldeNaam(rij.Voorletters, rij.Tussenvoegsels, rij.Achternaam),
                  [&](int p) { return klant::VolledigeNaam(veld, p); }))
             return true;
         return Zoek(persoon, rij.GeboorteDatum, [&](int p) { return veld(p, 10027); });

@@ -1,7 +1,6 @@
 #pragma once
 
-// Which person of the return a client of the database is, and the checks on
-// personal numbers and names that this needs.
+// Which person of the return a client of the database is.
 
 #include <QString>
 
@@ -19,13 +18,6 @@ bool BepaalAangOfEcht(int& persoon, int32_t klantID);
 bool BepaalAangOfEchtVoor(int& persoon, int32_t klantID, const std::function<QString(int, int)>& veld);
 
 namespace klant {
-// Digits only; empty when there are none; else padded on the left with "0" to 9.
-QString NormaliseerBSN(const QString& tekst);
-// A nine-digit personal number that passes the 11-test (weights 9..2 and -1);
-// eight digits are tested with a 0 in front.
-bool IsGeldigBSN(const QString& tekst);
-// first, middle (when not empty) and last joined by single blanks, trimmed.
-QString SamengesteldeNaam(const QString& eerste, const QString& midden, const QString& laatste);
 // The full name of a person from the fields 10114, 10115 and 10021.
 QString VolledigeNaam(const std::function<QString(int, int)>& veld, int persoon);
 }  // namespace klant

@@ -3,6 +3,7 @@
 #include "foundation/checkedint.h"
 #include "foundation/errormessage.h"
 #include "foundation/recordbytes.h"
+#include "foundation/sofinummer.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/klantherkenning.h"
@@ -386,9 +387,9 @@ void TOrvStream::GetKlantIDs(TInhoud& in)
         }
     }
     if (db.zoekPersoonOpSofiNummer) {
-        if (klant[0] == 0 && klant::IsGeldigBSN(in.Veld(pr::Aangever, 10028)))
+        if (klant[0] == 0 && IsGeldigBSN(in.Veld(pr::Aangever, 10028)))
             klant[0] = db.zoekPersoonOpSofiNummer(in.Veld(pr::Aangever, 10028));
-        if (in.fiscalePartnerStatus != 0 && klant[1] == 0 && klant::IsGeldigBSN(in.Veld(pr::Partner, 10028)))
+        if (in.fiscalePartnerStatus != 0 && klant[1] == 0 && IsGeldigBSN(in.Veld(pr::Partner, 10028)))
             klant[1] = db.zoekPersoonOpSofiNummer(in.Veld(pr::Partner, 10028));
     }
     if (klant[0] == 0)

@@ -1,6 +1,7 @@
 #include "calc/fiscal/ondernemersregels.h"
 
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/kaartroutineregels.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
 
@@ -191,4 +192,11 @@ int32_t StaffelBedragNaarDagen(const QString& soort, int32_t nettoTonnage, const
     }
     centenPerDag = centen;
     return ChkTrunc(static_cast<long double>(dagen) * centen / 100);
+}
+
+void RegistreerOndernemersregelsBijKaartroutines()
+{
+    TKaartRoutineRegels& r = KaartRoutineRegels();
+    r.StaffelBedragNaarDagen = &StaffelBedragNaarDagen;
+    r.Twaalfprocent = &Twaalfprocent;
 }

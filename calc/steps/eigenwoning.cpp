@@ -1,6 +1,6 @@
 #include "calc/steps/eigenwoning.h"
 
-#include "calc/kaartroutineregels.h"
+#include "calc/fiscal/belastingregels.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
@@ -61,7 +61,7 @@ void BerekenEigenWoningBlok(int s, int b)
     I(139) = ChkSub(I(134), I(138));
     I(152) = I(139);
     I(330) = NietNegatief(ChkSub(ChkSub(ChkAdd(I(131), I(884)), I(130)), NietNegatief(I(883))));
-    I(148) = IB_KAARTREGEL(NegentigProcent)(I(330));
+    I(148) = NegentigProcent(I(330));
     I(836) = ChkAdd(I(140), I(826));
 }
 

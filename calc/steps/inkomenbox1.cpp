@@ -1,6 +1,7 @@
 #include "calc/steps/inkomenbox1.h"
 
-#include "calc/kaartroutineregels.h"
+#include "calc/fiscal/aftrekregels.h"
+#include "calc/fiscal/ondernemersregels.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
@@ -28,7 +29,7 @@ void AlleBlokken(F f)
 void VerwerkReisaftrek(int s, int b)
 {
     Item(s, b, 57) = Item(s, b, 58);
-    IB_KAARTREGEL(MaximeerReisaftrek)(Item(s, b, 58));
+    MaximeerReisaftrek(Item(s, b, 58));
     Item(s, b, 55) = NietNegatief(ChkSub(Item(s, b, 58), Item(s, b, 59)));
 }
 
@@ -41,7 +42,7 @@ void BerekenInkomenBox1Blok(int s, int b)
     KopieerItem103(s, b);
     if (RekenToestand().AangifteGeinitialiseerd) I(64) = ChkAdd(I(68), I(69));
     I(61) = ChkSub(I(64), I(65));
-    I(60) = IB_KAARTREGEL(Twaalfprocent)(ChkSub(I(66), I(67)));
+    I(60) = Twaalfprocent(ChkSub(I(66), I(67)));
     I(54) = ChkSub(I(66), I(67));
     I(62) = ChkSub(I(54), I(60));
     I(44) = ChkAdd(I(45), I(46));

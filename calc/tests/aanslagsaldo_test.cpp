@@ -2,8 +2,12 @@
 
 #include "calc/fiscal/aanslagregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/herberekening.h"
 #include "calc/rekenstappen.h"
+#include "calc/steps/heffingskortingenstap.h"
+#include "calc/steps/kortingsuitbetaling.h"
 #include "calc/rekenvariabelen.h"
+#include "returndoc/persoonrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,32 @@ TEST_F(AanslagsaldoTest, StapVerdeeltGezamenlijkeVoorheffingEnTeltOp)
 
     RekenStappen().Voer(TStap::TelAanslagOp);
     EXPECT_EQ(Item(1, 2, 659), 1600);
+}
+
+// The finishing steps end in credits, payout and the tax payable.
+TEST_F(AanslagsaldoTest, SlotstappenEindigenInTeBetalenBelasting)
+{
+    ResetPersoonGegevens();
+    MaakPersoonRecords();
+    RegistreerHeffingskortingenStappen(RekenStappen());
+    RegistreerKortingsuitbetalingStappen(RekenStappen());
+    RegistreerAanslagsaldoStappen(RekenStappen());
+    for (int s = 0; s <= 2; ++s) {
+        Item(s, 0, 625) = 5000;  // tax and premiums due
+        Item(s, 0, 638) = 30000;
+        Item(s, 0, 802) = 360;
+        Item(s, 0, 581) = 4000;  // payroll tax withheld
+    }
+    BerekenSlotstappen();
+    for (int s = 0; s <= 2; ++s) {
+        EXPECT_EQ(Item(s, 0, 481), 2302) << s;
+        EXPECT_EQ(Item(s, 0, 626), 5000 - 2302) << s;
+        EXPECT_EQ(Item(s, 0, 659), 5000 - 2302 - 4000) << s;
+        EXPECT_EQ(Item(s, 0, 655), 3) << s;
+    }
+    TelAanslagOp();
+    EXPECT_EQ(Item(0, 2, 659), -1302);
+    ResetPersoonGegevens();
 }
 
 }  // namespace

@@ -42,6 +42,19 @@ TEST_P(DataSetTest, AantalRijen)
     EXPECT_THROW(TTavDataSet(cursorsoort::Vooruit, "SELECT * FROM Bestaatniet"), ETavFout);
 }
 
+TEST_P(DataSetTest, VooruitLezenBinnenTransactie)
+{
+    // Inside a transaction every statement runs under a savepoint; the rows of a
+    // forward-only read must survive the release of that savepoint.
+    Dm().StartTransactie();
+    TTavDataSet vooruit(cursorsoort::Vooruit, "SELECT * FROM TavProef ORDER BY ID");
+    int aantal = 0;
+    for (; !vooruit.Eof(); vooruit.Next())
+        ++aantal;
+    Dm().CommitTransactie();
+    EXPECT_EQ(aantal, 3);
+}
+
 TEST_P(DataSetTest, PostSchrijftAlleenGezetteVelden)
 {
     TTavAdoQuery q(cursorsoort::Bewerkbaar);

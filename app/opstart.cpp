@@ -1,0 +1,90 @@
+#include "app/opstart.h"
+
+#include "calc/rekenstart.h"
+#include "database/databaseaanmaak.h"
+#include "database/datamodule.h"
+#include "foundation/constrinfo.h"
+#include "foundation/mappen.h"
+#include "foundation/meldingdialog.h"
+#include "foundation/tavfout.h"
+#include "foundation/tavinifile.h"
+#include "returndoc/doostabel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void VoerOpstartWerkUit()
+{
+    RegistreerMeldingDialoog();
+    BouwDoostabel();
+    InitRekenkern();
+}
+
+QString EmbeddedDatabasePad() { return GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db"); }
+
+namespace {
+
+TTavDataModule& DataModule()
+{
+    if (TTavDataModule* dm = GetDataModule()) return *dm;
+    return *new TTavDataModule();  // registers itself as the one data module
+}
+
+bool OpenEnMaak(TTavDataModule& dm, QString& reden)
+{
+    try {
+        dm.OpenVerbinding(QString(), QString());
+    } catch (const ETavFout& e) {
+        reden = e.Melding();
+        return false;
+    }
+    if (!MaakVolledigeDatabase(dm)) {
+        reden = QStringLiteral("De database kon niet volledig worden aangemaakt: ") + dm.LaatsteFout();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OpenEmbeddedDatabase(QString& reden)
+{
+    const QString pad = EmbeddedDatabasePad();
+    const QString map = QFileInfo(pad).absolutePath();
+    if (!QDir().mkpath(map)) {
+        reden = QStringLiteral("Map voor de database kon niet worden aangemaakt: ") + map;
+        return false;
+    }
+    // The client data is for this user and the office group only.
+    QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    const bool nieuw = !QFileInfo::exists(pad);
+
+    TTavDataModule& dm = DataModule();
+    TConStrInfo& info = dm.ConStrInfo();
+    info.ProviderType = TProviderSoort::Jet;
+    info.Authenticatie = dbauth::Bestand;
+    info.DataSource = pad;
+    if (!OpenEnMaak(dm, reden)) return false;
+    if (nieuw)
+        QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::WriteGroup);
+    return true;
+}
+
+bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
+{
+    if (!QFileInfo::exists(instellingenBestand)) {
+        reden = QStringLiteral("Instellingenbestand niet gevonden: ") + instellingenBestand;
+        return false;
+    }
+    TTavIniFile ini(instellingenBestand);
+    TTavDataModule& dm = DataModule();
+    if (!dm.ConStrInfo().LeesUit(&ini, reden)) return false;
+    if (dm.ConStrInfo().ProviderType != TProviderSoort::SqlServer) {
+        reden = QStringLiteral("Het instellingenbestand noemt geen PostgreSQL-database (ProviderType S...)");
+        return false;
+    }
+    return OpenEnMaak(dm, reden);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The program's start-up work and its embedded database.
+
+#include <QString>
+
+// Registers the services that higher folders give to lower ones and builds
+// the global tables (box table, calculation steps, year constants), in the
+// program's fixed start-up order. Run once, before any window opens.
+void VoerOpstartWerkUit();
+
+// The embedded SQLite database of this user: the user data folder +
+// "Database/ib2021.db".
+QString EmbeddedDatabasePad();
+
+// Opens the embedded SQLite database, creating the folder (owner and group
+// only) and a complete new database on first start. Answers false, with the
+// reason, when the database cannot be opened or made.
+bool OpenEmbeddedDatabase(QString& reden);
+
+// Creates a complete client database on the server named by the database
+// access settings in the given settings file (section "Algemeen"). The
+// password is taken by the server client from ~/.pgpass or PGPASSWORD, never
+// from the shared file. Answers false, with the reason, on failure.
+bool MaakServerDatabase(const QString& instellingenBestand, QString& reden);

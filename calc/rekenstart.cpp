@@ -1,0 +1,42 @@
+#include "calc/rekenstart.h"
+
+#include "calc/aangiftegegevens.h"
+#include "calc/fiscal/aftrekregels.h"
+#include "calc/fiscal/belastingregels.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/fiscal/landen.h"
+#include "calc/fiscal/ondernemersregels.h"
+#include "calc/orvrekenkoppeling.h"
+#include "calc/rekenstappen.h"
+#include "calc/steps/aanslagsaldo.h"
+#include "calc/steps/belastingperbox.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/eigenwoning.h"
+#include "calc/steps/heffingskortingenstap.h"
+#include "calc/steps/kaarttotalenboeken.h"
+#include "calc/steps/kortingsuitbetaling.h"
+
+void InitRekenkern()
+{
+    InitFiscDat();
+
+    // Rules that the per-box card routines call.
+    RegistreerAftrekregelsBijKaartroutines();
+    RegistreerOndernemersregelsBijKaartroutines();
+    RegistreerBelastingregelsBijKaartroutines();
+    RegistreerLandenregelsBijKaartroutines();
+
+    // The calculation steps, in their fixed places of the pass order.
+    TRekenStappen& stappen = RekenStappen();
+    RegistreerBerekeningsvariantStappen(stappen);
+    RegistreerKaarttotalenStappen(stappen);
+    RegistreerEigenWoningStappen(stappen);
+    RegistreerBelastingPerBoxStappen(stappen);
+    RegistreerHeffingskortingenStappen(stappen);
+    RegistreerKortingsuitbetalingStappen(stappen);
+    RegistreerAanslagsaldoStappen(stappen);
+
+    // Services of the calculation to the return model below it.
+    RegistreerAangifteDienstenBijDoostabel();
+    RegistreerOrvRekenKoppeling();
+}

@@ -1,0 +1,202 @@
+#include "database/documentclaims.h"
+
+#include "database/datamodule.h"
+#include "database/datumwaarden.h"
+#include "database/gebruikers.h"
+#include "database/sqlbuilders.h"
+#include "database/sqldialect.h"
+#include "database/tavdataset.h"
+#include "foundation/errormessage.h"
+
+#include <QDateTime>
+
+namespace {
+
+// Runs a claim statement as ExecSQL does: a failure is shown and kept in
+// LaatsteFout; the answer is the number of rows changed, -1 on failure.
+int VoerClaimUit(TTavDataModule& dm, const QString& sql, const QVariantList& waarden)
+{
+    const int aantal = dm.ExecSQLAantal(sql, waarden);
+    if (aantal < 0)
+        ErrorMessage(dm.LaatsteFout(), TMsgDlgType::mtError, mb::OK, false, 0);
+    return aantal;
+}
+
+// The claim of a document: false when the row does not exist.
+bool LeesClaim(qint64 documentID, qint64& houder)
+{
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT LockGebruikerID\r\n FROM TavDocumenten") +
+                                             MaakWhere(MaakIntGelijk(QStringLiteral("ID"), documentID)));
+    if (rij.Eof())
+        return false;
+    houder = GetIntVeld(rij, QStringLiteral("LockGebruikerID"));
+    return true;
+}
+
+QString EofTekst(const QString& routine, const TTavAdoQuery& query)
+{
+    return routine + QStringLiteral(": ") + query.Tabel() + QStringLiteral(".EOF\r\n") + query.SQL();
+}
+
+// A claim that was released between the refused claim and the reading of
+// the holder is tried again; after that the claim counts as refused.
+constexpr int kPogingen = 3;
+
+}  // namespace
+
+bool LockDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qint64& houder)
+{
+    houder = 0;
+    if (documentID == 0)
+        throw ETavFout(QStringLiteral("LockDocument: documentID = 0"));
+    if (gebruikerID == 0)
+        throw ETavFout(QStringLiteral("LockDocument: GebrID = 0"));
+    for (int poging = 0; poging < kPogingen; ++poging) {
+        const int aantal = VoerClaimUit(
+            dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = ? WHERE ID = ? AND LockGebruikerID IS NULL"),
+            {gebruikerID, documentID});
+        if (aantal < 0)
+            return false;
+        if (aantal > 0)
+            return true;
+        if (!LeesClaim(documentID, houder))
+            throw ETavFout(QStringLiteral("LockDocument: document met id=") + QString::number(documentID) +
+                           QStringLiteral(" niet gevonden"));
+        if (houder != 0)
+            return false;
+    }
+    return false;
+}
+
+void VrijgevenDocument(TTavDataModule& dm, qint64 documentID)
+{
+    if (documentID == 0)
+        return;
+    VoerClaimUit(dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = NULL WHERE ID = ?"), {documentID});
+}
+
+void CheckOutDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
+{
+    if (documentID == 0)
+        throw ETavFout(QStringLiteral("CheckOutDocument: docID = 0"));
+    // A claim of user 0 would be held by nobody yet refused to everyone.
+    if (gebruikerID == 0)
+        throw ETavFout(QStringLiteral("CheckOutDocument: GebrID = 0"));
+    const int aantal = dm.ExecSQLAantal(
+        QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = ?, AlleenLezen = ? WHERE ID = ? AND LockGebruikerID IS NULL"),
+        {gebruikerID, true, documentID});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    if (aantal > 0)
+        return;
+    qint64 houder = 0;
+    if (!LeesClaim(documentID, houder))
+        throw ETavFout(QStringLiteral("CheckOutDocument: document met id=") + QString::number(documentID) +
+                       QStringLiteral(" niet gevonden"));
+    throw ETavFout(QStringLiteral("CheckOutDocument: Document is in gebruik bij ") + GetGebruikersNaam(dm, houder));
+}
+
+bool CheckInDocument(TTavDataModule& dm, qint64 documentID)
+{
+    if (documentID == 0)
+        return false;
+    return VoerClaimUit(dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = NULL, AlleenLezen = ? WHERE ID = ?"),
+                        {false, documentID}) >= 0;
+}
+
+bool CheckInDocumentMetSubs(TTavDataModule& dm, qint64 documentID)
+{
+    bool resultaat = false;
+    try {
+        resultaat = CheckInDocument(dm, documentID);
+        if (documentID == 0)
+            return resultaat;
+        TTavDataSet subs(cursorsoort::Statisch, QStringLiteral(" SELECT SubDocumentID\r\n FROM TavSubDocumenten") +
+                                                   MaakWhere(MaakIntGelijk(QStringLiteral("HoofdDocumentID"), documentID)));
+        for (; !subs.Eof(); subs.Next())
+            if (!CheckInDocument(dm, GetIntVeld(subs, QStringLiteral("SubDocumentID"))))
+                resultaat = false;
+    } catch (const ETavFout& e) {
+        dm.ZetLaatsteFout(e.Melding());
+    }
+    return resultaat;
+}
+
+bool LockRecord(TTavDataModule& dm, TTavAdoQuery& query, qint64 gebruikerID, qint64& houder)
+{
+    houder = 0;
+    if (gebruikerID == 0)
+        throw ETavFout(QStringLiteral("LockRecord: GEbrID = 0"));
+    if (!query.Active())
+        query.OpenSQL(query.SQL());
+    if (query.Eof())
+        throw ETavFout(EofTekst(QStringLiteral("LockRecord"), query));
+    houder = GetIntVeld(query, QStringLiteral("LockGebruikerID"));
+    if (houder != 0)
+        return false;
+    const QString tabel = QuoteIdentifier(query.Tabel(), dm.ProviderSoort());
+    const qint64 id = GetIntVeld(query, QStringLiteral("ID"));
+    const int aantal = dm.ExecSQLAantal(QStringLiteral(" UPDATE ") + tabel +
+                                            QStringLiteral(" SET LockGebruikerID = ? WHERE ID = ? AND LockGebruikerID IS NULL"),
+                                        {gebruikerID, id});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    if (aantal == 0) {
+        // Another workstation took the row after it was read.
+        TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT LockGebruikerID\r\n FROM ") + tabel +
+                                                 MaakWhere(MaakIntGelijk(QStringLiteral("ID"), id)));
+        houder = rij.Eof() ? 0 : GetIntVeld(rij, QStringLiteral("LockGebruikerID"));
+        query.Close();
+        return false;
+    }
+    query.Close();
+    return true;
+}
+
+void UnLockRecord(TTavDataModule& dm, TTavAdoQuery& query)
+{
+    if (!query.Active())
+        query.OpenSQL(query.SQL());
+    if (query.Eof())
+        throw ETavFout(EofTekst(QStringLiteral("UnLockRecord"), query));
+    const QString tabel = QuoteIdentifier(query.Tabel(), dm.ProviderSoort());
+    if (dm.ExecSQLAantal(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET LockGebruikerID = NULL WHERE ID = ?"),
+                         {GetIntVeld(query, QStringLiteral("ID"))}) < 0)
+        throw ETavFout(dm.LaatsteFout());
+    query.Close();
+}
+
+bool SelectDocumentGebruiker(TTavDataModule&, TTavAdoQuery& query, qint64 documentID, qint64 gebruikerID)
+{
+    query.Close();
+    query.OpenSQL(QStringLiteral(" SELECT *\r\n FROM TavDocumentenGebruikers") +
+                  MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("TavDocumentenGebruikers.GebruikerID"), gebruikerID),
+                                             MaakIntGelijk(QStringLiteral("TavDocumentenGebruikers.DocumentID"), documentID)})));
+    return !query.Eof();
+}
+
+void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
+{
+    const TDatumTijd nu = QDateTimeNaarDatumTijd(QDateTime::currentDateTime());
+    StempelDocumentGebruik(dm, documentID, gebruikerID, nu, nu);
+}
+
+void StempelDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, TDatumTijd laatsteGebruik,
+                            TDatumTijd eersteGebruik)
+{
+    if (documentID == 0 || gebruikerID == 0)
+        return;
+    // The usage rows have a key of two columns: they are written by statement.
+    const int aantal = dm.ExecSQLAantal(
+        QStringLiteral(" UPDATE TavDocumentenGebruikers SET DatumMutatie = ? WHERE GebruikerID = ? AND DocumentID = ?"),
+        {DatumTijdNaarQDateTime(laatsteGebruik), gebruikerID, documentID});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    if (aantal > 0)
+        return;
+    if (dm.ExecSQLAantal(QStringLiteral(" INSERT INTO TavDocumentenGebruikers (GebruikerID, DocumentID, DatumInvoer, DatumMutatie)"
+                                        " VALUES (?, ?, ?, ?)"),
+                         {gebruikerID, documentID, DatumTijdNaarQDateTime(eersteGebruik),
+                          DatumTijdNaarQDateTime(laatsteGebruik)}) < 0)
+        throw ETavFout(dm.LaatsteFout());
+}

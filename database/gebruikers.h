@@ -1,0 +1,25 @@
+#pragma once
+
+// Users of the client database (TavGebruikers): the record of the logged-in
+// user and the display name of a user.
+
+#include <QString>
+
+class TTavDataModule;
+
+// A user row: the login name by which rights and the row are looked up, and
+// its ID (0 while unknown).
+struct TTavGebruikerRec {
+    qint64 ID = 0;
+    QString Gebruikersnaam;
+    QString Naam;
+    QString GebrVoorvoegsels;
+    QString GebrTussenvoegsels;
+    QString GebrAchternaam;
+};
+
+// The three name parts joined; when blank the name, when that is blank too
+// the login name.
+QString GebruikerWeergaveNaam(const TTavGebruikerRec& rec);
+// The display name of the user with that ID; empty when there is no such row.
+QString GetGebruikersNaam(TTavDataModule& dm, qint64 gebruikerID);

@@ -1,0 +1,43 @@
+#include "database/logindialog.h"
+
+#include "database/login.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TLoginDialog::TLoginDialog(const QString& titel, const QString& login, QWidget* ouder)
+    : QDialog(ouder), m_login(new QLineEdit(login, this)), m_wachtwoord(new QLineEdit(this))
+{
+    setWindowTitle(titel);
+    m_wachtwoord->setEchoMode(QLineEdit::Password);
+    auto* velden = new QFormLayout;
+    velden->addRow(QStringLiteral("Gebruikersnaam:"), m_login);
+    velden->addRow(QStringLiteral("Wachtwoord:"), m_wachtwoord);
+    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoppen->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+    connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* opmaak = new QVBoxLayout(this);
+    opmaak->addLayout(velden);
+    opmaak->addWidget(knoppen);
+    (login.isEmpty() ? m_login : m_wachtwoord)->setFocus();
+}
+
+QString TLoginDialog::Login() const { return m_login->text().trimmed(); }
+
+QString TLoginDialog::Wachtwoord() const { return m_wachtwoord->text(); }
+
+void RegistreerLoginDialog()
+{
+    RegistreerVraagDatabaseLogin([](const QString& titel, QString& login, QString& wachtwoord) {
+        TLoginDialog dialoog(titel, login);
+        if (dialoog.exec() != QDialog::Accepted)
+            return false;
+        login = dialoog.Login();
+        wachtwoord = dialoog.Wachtwoord();
+        return true;
+    });
+}

@@ -1,0 +1,110 @@
+// The database information row and the settings held in the database.
+#include "database/databaseaanmaak.h"
+#include "database/databaseinfo.h"
+#include "database/modulestaat.h"
+#include "database/schemaoperaties.h"
+#include "dbtestfixture.h"
+#include "foundation/errormessage.h"
+
+namespace {
+
+TEST(GeheugenIni, SectiesEnSleutelsZonderHoofdletters)
+{
+    TTavGeheugenIni ini;
+    ini.ZetRegels({QStringLiteral("[Algemeen]"), QStringLiteral("A=1"), QString(), QStringLiteral("[Ander]"),
+                   QStringLiteral("B=2")});
+    EXPECT_EQ(ini.ReadString(QStringLiteral("ALGEMEEN"), QStringLiteral("a"), QStringLiteral("x")), QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Ander"), QStringLiteral("A"), QStringLiteral("x")), QStringLiteral("x"));
+    ini.WriteString(QStringLiteral("algemeen"), QStringLiteral("C"), QStringLiteral("3"));
+    ini.WriteString(QStringLiteral("Ander"), QStringLiteral("b"), QStringLiteral("4"));
+    ini.WriteString(QStringLiteral("Nieuw"), QStringLiteral("D"), QStringLiteral("5"));
+    EXPECT_EQ(ini.Regels(), (QStringList{QStringLiteral("[Algemeen]"), QStringLiteral("A=1"), QStringLiteral("C=3"), QString(),
+                                         QStringLiteral("[Ander]"), QStringLiteral("b=4"), QStringLiteral("[Nieuw]"),
+                                         QStringLiteral("D=5")}));
+}
+
+class DatabaseInfoTest : public ibtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        HerstelFoutRoutineDiensten();
+        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
+    }
+    int OpgeslagenUpdateNummer()
+    {
+        LeesDatabaseInfo(Dm());
+        return ModuleStaat(Dm()).DatabaseInfo.UpdateNummer;
+    }
+};
+
+TEST_P(DatabaseInfoTest, RijLezenEnSchrijven)
+{
+    VoerUit(QStringLiteral("UPDATE TavDatabaseInfo SET DbGUID = '") + QString(45, QLatin1Char('G')) +
+            QStringLiteral("', Informatie = 'info'"));
+    LeesDatabaseInfo(Dm());
+    TDatabaseInfoRec& info = ModuleStaat(Dm()).DatabaseInfo;
+    EXPECT_EQ(info.DbGUID, QString(40, QLatin1Char('G')));
+    EXPECT_EQ(info.UpdateNummer, kNieuweDatabaseUpdateNummer);
+    EXPECT_EQ(info.Informatie, QStringLiteral("info"));
+    EXPECT_GT(info.DatumAanmaak, 40000);
+    info.UpdateNummer = 60;
+    info.MajorVersion = 7;
+    SchrijfDatabaseInfo(Dm());
+    LeesDatabaseInfo(Dm());
+    EXPECT_EQ(info.UpdateNummer, 60);
+    EXPECT_EQ(info.MajorVersion, 7);
+    EXPECT_EQ(info.DbGUID, QString(40, QLatin1Char('G')));
+}
+
+TEST_P(DatabaseInfoTest, OntbrekendeVeldenZettenUpdateTerug)
+{
+    // Every column present: nothing changes.
+    VoerUit(QStringLiteral("UPDATE TavDatabaseInfo SET UpdateNummer = 50"));
+    LeesDatabaseInfo(Dm());
+    ControleerOfErVeldenOntbreken(Dm());
+    EXPECT_EQ(OpgeslagenUpdateNummer(), 50);
+
+    ASSERT_TRUE(VerwijderVeld(Dm(), QStringLiteral("TavCertificaten"), QStringLiteral("IdentNummer")));
+    for (const int nummer : {45, 30}) {
+        VoerUit(QStringLiteral("UPDATE TavDatabaseInfo SET UpdateNummer = %1").arg(nummer));
+        LeesDatabaseInfo(Dm());
+        ControleerOfErVeldenOntbreken(Dm());
+        EXPECT_EQ(OpgeslagenUpdateNummer(), nummer);
+    }
+    VoerUit(QStringLiteral("UPDATE TavDatabaseInfo SET UpdateNummer = 50"));
+    LeesDatabaseInfo(Dm());
+    ControleerOfErVeldenOntbreken(Dm());
+    EXPECT_EQ(ModuleStaat(Dm()).DatabaseInfo.UpdateNummer, 45);
+    EXPECT_EQ(OpgeslagenUpdateNummer(), 45);
+}
+
+TEST_P(DatabaseInfoTest, GedeeldeInstellingen)
+{
+    const QString alg = QStringLiteral("Algemeen");
+    QString waarde;
+    IniReadString(Dm(), alg, QStringLiteral("WantAutoFilterPassWord"), waarde, QStringLiteral("leeg"));
+    EXPECT_EQ(waarde, QStringLiteral("leeg"));
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("VersieNummerBelEenhedenLijst"), -1), -1);
+
+    IniWriteInteger(Dm(), alg, QStringLiteral("VersieNummerBelEenhedenLijst"), 22);
+    IniWriteString(Dm(), alg, QStringLiteral("Tekst"), QStringLiteral("abc"));
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("Tekst"), 7), 7);
+    // A change written by another workstation in between is kept.
+    VoerUit(QStringLiteral("UPDATE TavDatabaseInfo SET Instellingen = ?").replace(QStringLiteral("?"),
+            IsPostgres() ? QStringLiteral("convert_to(E'[Algemeen]\\r\\nVersieNummerBelEenhedenLijst=22\\r\\nTekst=abc\\r\\nAnder=1\\r\\n', 'LATIN1')")
+                         : QStringLiteral("CAST('[Algemeen]' || char(13,10) || 'VersieNummerBelEenhedenLijst=22' || char(13,10) || "
+                                          "'Tekst=abc' || char(13,10) || 'Ander=1' || char(13,10) AS BLOB)")));
+    IniWriteString(Dm(), alg, QStringLiteral("Laatste"), QStringLiteral("x"));
+    Herverbind();
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("VersieNummerBelEenhedenLijst"), -1), 22);
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("Ander"), -1), 1);
+    IniReadString(Dm(), alg, QStringLiteral("Laatste"), waarde, QString());
+    EXPECT_EQ(waarde, QStringLiteral("x"));
+}
+
+IB_DB_TESTS(DatabaseInfoTest);
+
+}  // namespace

@@ -1,0 +1,209 @@
+// Claims, check-out and usage rows of documents.
+#include "database/databaseaanmaak.h"
+#include "database/datumwaarden.h"
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/tavdataset.h"
+#include "dbtestfixture.h"
+#include "foundation/errormessage.h"
+
+#include <QSemaphore>
+
+#include <thread>
+
+namespace {
+
+class ClaimTest : public ibtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        HerstelFoutRoutineDiensten();
+        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
+        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('piet', 'Piet Jansen', 1)"));
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('klaas', 1)"));
+        m_piet = GebruikerID(QStringLiteral("piet"));
+        m_klaas = GebruikerID(QStringLiteral("klaas"));
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QStringLiteral("aangifte.ib");
+        rec.SoortDocument = QStringLiteral("Bswkvk9661");
+        BergDocumentUitStream(Dm(), QByteArray("inhoud"), rec);
+        m_doc = rec.ID;
+    }
+
+    qint64 GebruikerID(const QString& naam)
+    {
+        TTavDataSet q(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = '") + naam +
+                                                QStringLiteral("'"));
+        return GetIntVeld(q, QStringLiteral("ID"));
+    }
+
+    TTavDocumentRec Document()
+    {
+        TTavDocumentRec rec;
+        EXPECT_TRUE(GetDocument(Dm(), m_doc, rec, true));
+        return rec;
+    }
+
+    qint64 m_piet = 0, m_klaas = 0, m_doc = 0;
+};
+
+TEST_P(ClaimTest, ClaimCheckOutEnVrijgeven)
+{
+    qint64 houder = -1;
+    ASSERT_TRUE(LockDocument(Dm(), m_doc, m_piet, houder));
+    EXPECT_EQ(houder, 0);
+    EXPECT_EQ(Document().LockGebruikerID, m_piet);
+    EXPECT_FALSE(Document().AlleenLezen);
+
+    // Refused also for the holder itself; nothing changes.
+    EXPECT_FALSE(LockDocument(Dm(), m_doc, m_piet, houder));
+    EXPECT_EQ(houder, m_piet);
+    EXPECT_FALSE(LockDocument(Dm(), m_doc, m_klaas, houder));
+    EXPECT_EQ(houder, m_piet);
+    try {
+        CheckOutDocument(Dm(), m_doc, m_piet);
+        ADD_FAILURE() << "CheckOutDocument van een geclaimd document";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("CheckOutDocument: Document is in gebruik bij Piet Jansen"));
+    }
+
+    VrijgevenDocument(Dm(), m_doc);
+    CheckOutDocument(Dm(), m_doc, m_klaas);
+    EXPECT_EQ(Document().LockGebruikerID, m_klaas);
+    EXPECT_TRUE(Document().AlleenLezen);
+    VrijgevenDocument(Dm(), m_doc);
+    EXPECT_EQ(Document().LockGebruikerID, 0);
+    EXPECT_TRUE(Document().AlleenLezen);
+
+    ASSERT_TRUE(LockDocument(Dm(), m_doc, m_klaas, houder));
+    EXPECT_TRUE(CheckInDocument(Dm(), m_doc));
+    EXPECT_EQ(Document().LockGebruikerID, 0);
+    EXPECT_FALSE(Document().AlleenLezen);
+    EXPECT_FALSE(CheckInDocument(Dm(), 0));
+}
+
+TEST_P(ClaimTest, OngeldigeAanroepen)
+{
+    struct Geval {
+        std::function<void()> actie;
+        const char* melding;
+    };
+    qint64 houder = 0;
+    const Geval gevallen[] = {
+        {[&] { LockDocument(Dm(), 0, m_piet, houder); }, "LockDocument: documentID = 0"},
+        {[&] { LockDocument(Dm(), m_doc, 0, houder); }, "LockDocument: GebrID = 0"},
+        {[&] { LockDocument(Dm(), 9999, m_piet, houder); }, "LockDocument: document met id=9999 niet gevonden"},
+        {[&] { CheckOutDocument(Dm(), 0, m_piet); }, "CheckOutDocument: docID = 0"},
+        {[&] { CheckOutDocument(Dm(), m_doc, 0); }, "CheckOutDocument: GebrID = 0"},
+        {[&] { CheckOutDocument(Dm(), 9999, m_piet); }, "CheckOutDocument: document met id=9999 niet gevonden"},
+    };
+    for (const Geval& g : gevallen) {
+        try {
+            g.actie();
+            ADD_FAILURE() << "geen fout: " << g.melding;
+        } catch (const ETavFout& e) {
+            EXPECT_EQ(e.Melding(), QString::fromLatin1(g.melding));
+        }
+    }
+    EXPECT_EQ(Document().LockGebruikerID, 0);
+}
+
+TEST_P(ClaimTest, LockRecordOpQuery)
+{
+    TTavAdoQuery query(cursorsoort::Bewerkbaar, QStringLiteral(" SELECT *\r\n FROM TavKlanten WHERE ID = -1"));
+    qint64 houder = 0;
+    try {
+        LockRecord(Dm(), query, m_piet, houder);
+        ADD_FAILURE() << "LockRecord zonder rij";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().startsWith(QStringLiteral("LockRecord: ")));
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral(".EOF\r\n SELECT *")));
+    }
+    VoerUit(QStringLiteral("INSERT INTO TavKlanten (Klantnummer, Flag) VALUES ('K1', 1)"));
+    const QString sql = QStringLiteral(" SELECT *\r\n FROM TavKlanten WHERE Klantnummer = 'K1'");
+    query.OpenSQL(sql);
+    EXPECT_TRUE(LockRecord(Dm(), query, m_piet, houder));
+    query.OpenSQL(sql);
+    EXPECT_FALSE(LockRecord(Dm(), query, m_klaas, houder));
+    EXPECT_EQ(houder, m_piet);
+    query.OpenSQL(sql);
+    UnLockRecord(Dm(), query);
+    query.OpenSQL(sql);
+    EXPECT_TRUE(LockRecord(Dm(), query, m_klaas, houder));
+}
+
+TEST_P(ClaimTest, GebruikWordtEenRijPerGebruikerEnDocument)
+{
+    const TDatumTijd eerste = 44562.5, tweede = 44563.75;  // 01-01-2022 12:00, 02-01-2022 18:00
+    StempelDocumentGebruik(Dm(), m_doc, m_piet, eerste, eerste);
+    StempelDocumentGebruik(Dm(), m_doc, m_piet, tweede, tweede);
+    RegistreerDocumentGebruik(Dm(), m_doc, m_klaas);
+    TTavAdoQuery query(cursorsoort::Lezen);
+    ASSERT_TRUE(SelectDocumentGebruiker(Dm(), query, m_doc, m_piet));
+    EXPECT_EQ(query.RecordCount(), 1);
+    EXPECT_NEAR(VeldNaarDatumTijd(query.Waarde(QStringLiteral("DatumInvoer")), QStringLiteral("DatumInvoer")), eerste, 1e-6);
+    EXPECT_NEAR(VeldNaarDatumTijd(query.Waarde(QStringLiteral("DatumMutatie")), QStringLiteral("DatumMutatie")), tweede, 1e-6);
+    EXPECT_TRUE(SelectDocumentGebruiker(Dm(), query, m_doc, m_klaas));
+    StempelDocumentGebruik(Dm(), 0, m_piet, tweede, tweede);  // nothing for ID 0
+    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavDocumentenGebruikers"), QString()), 2);
+}
+
+// Another workstation claims the document in a transaction that is still
+// open while this one asks: the claim that waits for it must be refused,
+// never granted on top of the other's.
+TEST_P(ClaimTest, TweeVerbindingenKrijgenNooitBeideDeClaim)
+{
+    QSemaphore geclaimd, klaar;
+    std::string fout;
+    const QString verbinding = QStringLiteral("ib_tweede_werkplek");
+    TConStrInfo info;
+    Vul(info);
+    const TVerbindingsParameters p = info.VerbindingsParameters();
+    const qint64 doc = m_doc, klaas = m_klaas;
+    std::thread werkplek([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(p.Stuurprogramma, verbinding);
+            db.setDatabaseName(p.Database);
+            db.setHostName(p.Host);
+            db.setPort(p.Poort);
+            db.setUserName(p.Gebruiker);
+            db.setPassword(p.Wachtwoord);
+            if (p.Stuurprogramma == QLatin1String("QPSQL"))
+                db.setConnectOptions(QStringLiteral("sslmode=disable"));
+            if (!db.open() || !db.transaction()) {
+                fout = db.lastError().text().toStdString();
+            } else {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = ? WHERE ID = ? AND LockGebruikerID IS NULL"));
+                q.addBindValue(klaas);
+                q.addBindValue(doc);
+                if (!q.exec() || q.numRowsAffected() != 1)
+                    fout = "tweede werkplek kreeg de claim niet: " + q.lastError().text().toStdString();
+            }
+            geclaimd.release();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            if (fout.empty())
+                db.commit();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding);
+        klaar.release();
+    });
+    geclaimd.acquire();
+    qint64 houder = 0;
+    const bool gelukt = fout.empty() && LockDocument(Dm(), m_doc, m_piet, houder);
+    klaar.acquire();
+    werkplek.join();
+    ASSERT_TRUE(fout.empty()) << fout;
+    EXPECT_FALSE(gelukt);
+    EXPECT_EQ(houder, m_klaas);
+    EXPECT_EQ(Document().LockGebruikerID, m_klaas);
+}
+
+IB_DB_TESTS(ClaimTest);
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The login dialog as the user works it: type a name and a password, then
+// confirm or cancel.
+#include "database/login.h"
+#include "database/logindialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+TEST(LoginDialog, InvullenEnBevestigen)
+{
+    RegistreerLoginDialog();
+    // The dialog runs modally; the user's typing is played in once it shows.
+    QTimer::singleShot(0, [] {
+        auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        auto* login = static_cast<TLoginDialog*>(dialoog);
+        EXPECT_EQ(login->windowTitle(), QStringLiteral("Inloggen SQL-server"));
+        EXPECT_EQ(login->LoginVeld()->text(), QStringLiteral("piet"));
+        EXPECT_EQ(login->WachtwoordVeld()->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(login->WachtwoordVeld(), QStringLiteral("Geheim-12"));
+        QTest::keyClick(login->WachtwoordVeld(), Qt::Key_Return);
+    });
+    QString naam = QStringLiteral("piet"), wachtwoord;
+    EXPECT_TRUE(VraagDatabaseLogin(QStringLiteral("Inloggen SQL-server"), naam, wachtwoord));
+    EXPECT_EQ(naam, QStringLiteral("piet"));
+    EXPECT_EQ(wachtwoord, QStringLiteral("Geheim-12"));
+
+    QTimer::singleShot(0, [] {
+        auto* login = static_cast<TLoginDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        QTest::keyClick(login, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(VraagDatabaseLogin(QStringLiteral("Inloggen SQL-server"), naam, wachtwoord));
+    RegistreerVraagDatabaseLogin({});
+}
+
+}  // namespace

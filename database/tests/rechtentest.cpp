@@ -1,0 +1,184 @@
+// Rights, document groups and the storage table of a login.
+#include "database/databaseaanmaak.h"
+#include "database/documenten.h"
+#include "database/modulestaat.h"
+#include "database/rechten.h"
+#include "database/tabelaanmaak.h"
+#include "dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+TEST(OpslagtabelNamen, GroepEnTabel)
+{
+    EXPECT_EQ(TabelNaarDocumentgroep(QStringLiteral(" tavb_Fiscaal ")), QStringLiteral("Fiscaal"));
+    EXPECT_EQ(TabelNaarDocumentgroep(QStringLiteral("Standaardopslagtabel")), QStringLiteral("Standaardopslagtabel"));
+    EXPECT_EQ(DocumentgroepNaarTabel(QStringLiteral("Fiscaal")), QStringLiteral("TavB_Fiscaal"));
+    EXPECT_EQ(DocumentgroepNaarTabel(QStringLiteral(" tavb_x ")), QStringLiteral("tavb_x"));
+    EXPECT_EQ(DocumentgroepNaarTabel(QStringLiteral("STANDAARDOPSLAGTABEL")), QStringLiteral("Standaardopslagtabel"));
+    for (const char* goed : {"Standaardopslagtabel", "TavB_qx_dorop", "tavb_Groep2"})
+        EXPECT_TRUE(IsGeldigeOpslagtabelNaam(QString::fromLatin1(goed))) << goed;
+    for (const char* fout : {"", "TavB_", "TavDocumenten", "TavB_x y", "TavB_x;DROP TABLE a", "TavB_x'--"})
+        EXPECT_FALSE(IsGeldigeOpslagtabelNaam(QString::fromLatin1(fout))) << fout;
+}
+
+class RechtenTest : public ibtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        HerstelFoutRoutineDiensten();
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            m_meldingen << melding;
+            return mr::OK;
+        };
+        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
+    }
+    void TearDown() override
+    {
+        for (const QString& rol : m_rollen)
+            QSqlQuery(Dm().Verbinding()).exec(QStringLiteral("DROP ROLE IF EXISTS ") + rol);
+        HerstelFoutRoutineDiensten();
+        DbTest::TearDown();
+    }
+
+    // A role of the server for this test (names are unique per process).
+    QString Rol(const QString& basis)
+    {
+        const QString rol = basis + QStringLiteral("_") + QString::number(QCoreApplication::applicationPid());
+        VoerUit(QStringLiteral("DROP ROLE IF EXISTS ") + rol);
+        VoerUit(QStringLiteral("CREATE ROLE ") + rol + QStringLiteral(" NOLOGIN"));
+        m_rollen.prepend(rol);
+        return rol;
+    }
+
+    void AlsLogin(const QString& login)
+    {
+        ModuleStaat(Dm()).WisLogin();
+        ModuleStaat(Dm()).HuidigeGebruiker.Gebruikersnaam = login;
+    }
+
+    QStringList m_meldingen;
+    QStringList m_rollen;
+};
+
+TEST_P(RechtenTest, OnbeveiligdeDatabaseGeeftAlleRechten)
+{
+    Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
+    AlsLogin(QStringLiteral("Algemeen"));
+    EXPECT_EQ(GetOpslagtabel(Dm()), QStringLiteral("Standaardopslagtabel"));
+    EXPECT_EQ(GetStandaardOpslagtabel(Dm()), QStringLiteral("Standaardopslagtabel"));
+    EXPECT_TRUE(MaakBlobtabelFilter(Dm()).isEmpty());
+    EXPECT_TRUE(IsLidRolDorop(Dm()));
+    EXPECT_TRUE(IsLidRolNAWop(Dm()));
+    EXPECT_TRUE(IsBeheerderLogin(Dm()));
+    EXPECT_TRUE(HeeftRechtOpDocumentgroep(Dm(), QStringLiteral("TavB_wat_dan_ook")));
+    EXPECT_TRUE(RechtOpDocument(Dm(), 12, 34));
+    QStringList groepen{QStringLiteral("oud")};
+    EXPECT_FALSE(GetUserAccounts(Dm(), QStringLiteral("iemand"), groepen, true));
+    EXPECT_TRUE(groepen.isEmpty());
+    ZetDocumentgroep(Dm(), QStringLiteral("Fiscaal"));
+    EXPECT_EQ(GetOpslagtabel(Dm()), QStringLiteral("Standaardopslagtabel"));
+    BepaalAutoFilter(Dm());
+    EXPECT_FALSE(AutoFilterActief());
+    EXPECT_FALSE(IsLijstOperator());
+    EXPECT_FALSE(HeeftDubbeleLocks(Dm(), 2021));
+}
+
+// Secured database on the server: roles and document groups.
+TEST_P(RechtenTest, DocumentgroepenVanEenLogin)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "document groups exist only on the server database";
+    const QString x = Rol(QStringLiteral("h12x"));
+    const QString y = Rol(QStringLiteral("h12y"));
+    const QString lid = Rol(QStringLiteral("h12lid"));
+    const QString zonder = Rol(QStringLiteral("h12zonder"));
+    ASSERT_TRUE(MaakOpslagtabel(Dm(), QStringLiteral("TavB_") + x, false));
+    ASSERT_TRUE(MaakOpslagtabel(Dm(), QStringLiteral("TavB_") + y, false));
+    VoerUit(QStringLiteral("GRANT ") + x + QStringLiteral(" TO ") + lid);
+
+    // The test login is a superuser: an administrator sees every group.
+    AlsLogin(ibtest::PgParameters().user);
+    EXPECT_TRUE(IsBeheerderLogin(Dm()));
+    QStringList groepen;
+    ASSERT_TRUE(GetUserAccounts(Dm(), ibtest::PgParameters().user, groepen, true)) << Dm().LaatsteFout().toStdString();
+    EXPECT_EQ(groepen, (QStringList{x, y}));
+    ASSERT_TRUE(GetUserAccounts(Dm(), ibtest::PgParameters().user, groepen, false));
+    EXPECT_EQ(groepen, (QStringList{x, y, QStringLiteral("qx_dorop")}));
+    EXPECT_EQ(MaakBlobtabelFilter(Dm()), QStringLiteral("((TavDocumenten.Blobtabel = 'TavB_%1') OR "
+                                                         "(TavDocumenten.Blobtabel = 'TavB_%2'))")
+                                             .arg(x, y));
+
+    // A member of one group (role names compare without case).
+    AlsLogin(lid.toUpper());
+    EXPECT_FALSE(IsBeheerderLogin(Dm()));
+    EXPECT_EQ(MaakBlobtabelFilter(Dm()), QStringLiteral("(TavDocumenten.Blobtabel = 'TavB_%1')").arg(x));
+    EXPECT_TRUE(HeeftRechtOpDocumentgroep(Dm(), QStringLiteral("TavB_") + x));
+    EXPECT_FALSE(HeeftRechtOpDocumentgroep(Dm(), y));
+    EXPECT_TRUE(IsLidRol(Dm(), x.toUpper()));
+    EXPECT_FALSE(IsLidRol(Dm(), y));
+    EXPECT_FALSE(IsLidRolLijstop(Dm()));
+    ZetDocumentgroep(Dm(), x);
+    EXPECT_EQ(GetOpslagtabel(Dm()), QStringLiteral("TavB_") + x);
+    EXPECT_THROW(ZetDocumentgroep(Dm(), y), ETavFout);
+    EXPECT_EQ(GetOpslagtabel(Dm()), QStringLiteral("TavB_") + x);
+    BepaalAutoFilter(Dm());
+    EXPECT_FALSE(IsLijstOperator());
+    EXPECT_TRUE(AutoFilterActief());  // not a list operator: limited to the own client list
+
+    // A login without a group: the filter matches nothing.
+    AlsLogin(zonder);
+    EXPECT_FALSE(GetUserAccounts(Dm(), zonder, groepen, true));
+    EXPECT_EQ(Dm().LaatsteFout(), QStringLiteral("Geen documentgroep voor gebruiker ") + zonder + QStringLiteral(" gevonden"));
+    EXPECT_EQ(MaakBlobtabelFilter(Dm()), QStringLiteral("(1 = 0)"));
+    EXPECT_FALSE(GetUserAccounts(Dm(), QStringLiteral("  "), groepen, true));
+    EXPECT_EQ(Dm().LaatsteFout(), QStringLiteral("GetUserAccounts: Username is leeg"));
+}
+
+TEST_P(RechtenTest, RechtOpDocumentFaaltGesloten)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "rights are checked only on a secured server database";
+    const QString x = Rol(QStringLiteral("h12dx"));
+    const QString lid = Rol(QStringLiteral("h12dlid"));
+    ASSERT_TRUE(MaakOpslagtabel(Dm(), QStringLiteral("TavB_") + x, false));
+    VoerUit(QStringLiteral("GRANT ") + x + QStringLiteral(" TO ") + lid);
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('") + lid + QStringLiteral("', 1)"));
+    QSqlQuery q(Dm().Verbinding());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = '") + lid + QStringLiteral("'")));
+    ASSERT_TRUE(q.next());
+    const qint64 gebruiker = q.value(0).toLongLong();
+    AlsLogin(ibtest::PgParameters().user);
+    ZetDocumentgroep(Dm(), x);
+    TTavDocumentRec inX;
+    inX.SoortDocument = QStringLiteral("Bswkvk9661");
+    BergDocumentUitStream(Dm(), "a", inX);
+    TTavDocumentRec inDorop;
+    inDorop.SoortDocument = QStringLiteral("Bswkvk9661");
+    inDorop.Blobtabel = QStringLiteral("TavB_qx_dorop");
+    BergDocumentUitStream(Dm(), "b", inDorop);
+
+    AlsLogin(lid);
+    EXPECT_TRUE(RechtOpDocument(Dm(), gebruiker, inX.ID));
+    EXPECT_FALSE(RechtOpDocument(Dm(), gebruiker, inDorop.ID));
+    EXPECT_TRUE(m_meldingen.isEmpty());
+    // Questions that cannot be answered are refused, with the message shown.
+    EXPECT_FALSE(RechtOpDocument(Dm(), 98765, inX.ID));
+    EXPECT_FALSE(RechtOpDocument(Dm(), gebruiker, 98765));
+    ASSERT_EQ(m_meldingen.size(), 2);
+    EXPECT_TRUE(m_meldingen[0].contains(QStringLiteral("Fout in RechtOpDocument:\r\nGebruiker met ID = 98765 niet gevonden")))
+        << m_meldingen[0].toStdString();
+    // User ID 0 is the logged-in user.
+    ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker;
+    EXPECT_TRUE(RechtOpDocument(Dm(), 0, inX.ID));
+}
+
+IB_DB_TESTS(RechtenTest);
+
+}  // namespace
