@@ -1,11 +1,7 @@
 #include "calc/rekenstart.h"
 
 #include "calc/aangiftegegevens.h"
-#include "calc/fiscal/aftrekregels.h"
-#include "calc/fiscal/belastingregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
-#include "calc/fiscal/landen.h"
-#include "calc/fiscal/ondernemersregels.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/steps/aanslagsaldo.h"
@@ -13,6 +9,7 @@
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/eigenwoning.h"
 #include "calc/steps/heffingskortingenstap.h"
+#include "calc/steps/inkomenbox1.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/kortingsuitbetaling.h"
 
@@ -20,16 +17,11 @@ void InitRekenkern()
 {
     InitFiscDat();
 
-    // Rules that the per-box card routines call.
-    RegistreerAftrekregelsBijKaartroutines();
-    RegistreerOndernemersregelsBijKaartroutines();
-    RegistreerBelastingregelsBijKaartroutines();
-    RegistreerLandenregelsBijKaartroutines();
-
     // The calculation steps, in their fixed places of the pass order.
     TRekenStappen& stappen = RekenStappen();
     RegistreerBerekeningsvariantStappen(stappen);
     RegistreerKaarttotalenStappen(stappen);
+    RegistreerInkomenBox1Stappen(stappen);
     RegistreerEigenWoningStappen(stappen);
     RegistreerBelastingPerBoxStappen(stappen);
     RegistreerHeffingskortingenStappen(stappen);

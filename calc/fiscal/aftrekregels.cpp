@@ -2,7 +2,6 @@
 
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/leeftijden.h"
-#include "calc/kaartroutineregels.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
 
@@ -421,21 +420,4 @@ int32_t EvenredigVerschil(int32_t a, int32_t b, int32_t c)
     if (b == 0) return ChkSub(a, c);
     if (c == 0) return ChkSub(a, b);
     return ChkTrunc(static_cast<long double>(ChkSub(a, c)) / a * ChkSub(a, b));
-}
-
-void RegistreerAftrekregelsBijKaartroutines()
-{
-    TKaartRoutineRegels& r = KaartRoutineRegels();
-    r.BerekenReisaftrek = &BerekenReisaftrek;
-    r.MaximeerReisaftrek = &MaximeerReisaftrek;
-    r.BijtellingPercentage = &BijtellingPercentage;
-    r.BijtellingNulEmissieAuto = &BijtellingNulEmissieAuto;
-    r.WoningforfaitVast2021 = &WoningforfaitVast2021;
-    r.WoningforfaitTabel2021 = &WoningforfaitTabel2021;
-    r.WoningforfaitTabelB2021 = &WoningforfaitTabelB2021;
-    r.WoningforfaitTabel2020 = &WoningforfaitTabel2020;
-    r.WaardeVerhuurdeWoning = &WaardeVerhuurdeWoning;
-    r.DagenMaalDagbedrag = &DagenMaalDagbedrag;
-    r.KilometersMaalTarief = &KilometersMaalTarief;
-    r.EvenredigVerschil = &EvenredigVerschil;
 }

@@ -131,6 +131,3 @@ int32_t Verreken(int32_t bedrag, int32_t beschikbaar, int32_t& rest);
 // d = max(0, a - b): gives max(0, min(ruimte, d) - e), `overschot` max(0, d - ruimte).
 int32_t BeperkTotRuimte(int32_t a, int32_t b, int32_t ruimte, int32_t e, int32_t& overschot);
 int32_t EvenredigVerschil(int32_t a, int32_t b, int32_t c);
-
-// Offers the rules above that the per-box card routines take as values.
-void RegistreerAftrekregelsBijKaartroutines();

@@ -2,7 +2,6 @@
 
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/leeftijden.h"
-#include "calc/kaartroutineregels.h"
 #include "foundation/checkedint.h"
 
 #include <algorithm>
@@ -313,13 +312,4 @@ int32_t NegentigProcent(int32_t bedrag) { return ChkTrunc(bedrag * 0.9L + 0.9999
 int32_t VierProcentNaarWeken(int32_t bedrag, int32_t weken)
 {
     return ChkTrunc(std::max(0, bedrag) * 0.04L * std::max(0, std::min(weken, 13)) / 52);
-}
-
-void RegistreerBelastingregelsBijKaartroutines()
-{
-    TKaartRoutineRegels& r = KaartRoutineRegels();
-    r.LeeftijdBeginJaar = [](const QString& datum, int jaar) { return LeeftijdBeginJaar(datum, jaar); };
-    r.BelastingBox2 = [](int32_t bedrag) { return BelastingBox2(bedrag); };
-    r.TariefsaanpassingLager = [](int32_t bedrag, int32_t vergeleken) { return TariefsaanpassingLager(bedrag, vergeleken); };
-    r.NegentigProcent = [](int32_t bedrag) { return NegentigProcent(bedrag); };
 }

@@ -140,6 +140,3 @@ int32_t VrijstellingGroeneBeleggingen(int32_t bedrag, int soort);
 int32_t HeffingOverschotTienmaalGemiddelde(int32_t overschot);
 int32_t NegentigProcent(int32_t bedrag);
 int32_t VierProcentNaarWeken(int32_t bedrag, int32_t weken);
-
-// Registers the rules above that the per-box card routines call.
-void RegistreerBelastingregelsBijKaartroutines();

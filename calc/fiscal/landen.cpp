@@ -1,7 +1,6 @@
 #include "calc/fiscal/landen.h"
 
 #include "calc/fiscal/landentabellen.h"
-#include "calc/kaartroutineregels.h"
 #include "foundation/checkedint.h"
 #include "foundation/tekstfuncties.h"
 
@@ -140,11 +139,4 @@ int32_t BronheffingBijLand(int32_t inkomen, int32_t ingehouden, const QString& l
     }
     const int32_t bedrag = std::max(0, ib::ChkTrunc(tarief * inkomen / 100 + 0.5L));
     return std::min(ingehouden, bedrag);
-}
-
-void RegistreerLandenregelsBijKaartroutines()
-{
-    TKaartRoutineRegels& r = KaartRoutineRegels();
-    r.BronheffingBijLand = &BronheffingBijLand;
-    r.ValutaBijLandCode = &ValutaBijLandCode;
 }

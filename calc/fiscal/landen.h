@@ -51,6 +51,3 @@ bool IsSurAbw(const QString& code);
 // royalties at the treaty rate of the country (25% for a country without a
 // treaty). Never more than the tax withheld, never negative.
 int32_t BronheffingBijLand(int32_t inkomen, int32_t ingehouden, const QString& landcode, const QString& soort);
-
-// Offers the rules above that the per-box card routines take as values.
-void RegistreerLandenregelsBijKaartroutines();

@@ -1,7 +1,6 @@
 #include "calc/fiscal/ondernemersregels.h"
 
 #include "calc/fiscal/fiscaleparameters.h"
-#include "calc/kaartroutineregels.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
 
@@ -192,11 +191,4 @@ int32_t StaffelBedragNaarDagen(const QString& soort, int32_t nettoTonnage, const
     }
     centenPerDag = centen;
     return ChkTrunc(static_cast<long double>(dagen) * centen / 100);
-}
-
-void RegistreerOndernemersregelsBijKaartroutines()
-{
-    TKaartRoutineRegels& r = KaartRoutineRegels();
-    r.StaffelBedragNaarDagen = &StaffelBedragNaarDagen;
-    r.Twaalfprocent = &Twaalfprocent;
 }

@@ -43,6 +43,3 @@ int32_t TonnageWinstPerDag(int32_t nettoTonnage, int32_t tariefBoven50000);
 // Profit for the period in euros; `centenPerDag` the profit a day in cents.
 int32_t StaffelBedragNaarDagen(const QString& soort, int32_t nettoTonnage, const QString& periode, int32_t& dagen,
                                int32_t& centenPerDag);
-
-// Offers the rules above that the per-box card routines take as values.
-void RegistreerOndernemersregelsBijKaartroutines();

@@ -3,7 +3,6 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/landen.h"
 #include "calc/fiscal/leeftijden.h"
-#include "calc/kaartroutineregels.h"
 #include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
@@ -476,5 +475,4 @@ bool OverlapZesMaanden(const QString& p1, const QString& p2)
 void RegistreerBerekeningsvariantStappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::BepaalBerekeningsvarianten, &BepaalBerekeningsvarianten);
-    KaartRoutineRegels().EmigratieRichting = [] { return RekenToestand().EmigratieRichting; };
 }

@@ -3,7 +3,6 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/landen.h"
 #include "calc/fiscal/ondernemersregels.h"
-#include "calc/kaartroutineregels.h"
 #include "foundation/tavfout.h"
 
 #include <gtest/gtest.h>
@@ -258,23 +257,6 @@ TEST_F(AftrekregelsTest, Verrekenhulpen)
     EXPECT_EQ(EvenredigVerschil(100, 40, 0), 60);
     EXPECT_EQ(EvenredigVerschil(90, 40, 30), 33);
     EXPECT_EQ(EvenredigVerschil(100, 150, 0), 0);
-}
-
-TEST_F(AftrekregelsTest, RegelsVoorDeKaartroutines)
-{
-    HerstelKaartRoutineRegels();
-    RegistreerAftrekregelsBijKaartroutines();
-    RegistreerOndernemersregelsBijKaartroutines();
-    RegistreerLandenregelsBijKaartroutines();
-    const TKaartRoutineRegels& r = KaartRoutineRegels();
-    EXPECT_EQ(KaartRegel(r.BijtellingPercentage, "BijtellingPercentage")(2, QStringLiteral("3")), 15);
-    EXPECT_EQ(KaartRegel(r.EvenredigVerschil, "EvenredigVerschil")(100, 0, 30), 70);
-    EXPECT_EQ(KaartRegel(r.Twaalfprocent, "Twaalfprocent")(1001), 121);
-    EXPECT_EQ(KaartRegel(r.BronheffingBijLand, "BronheffingBijLand")(1000, 200, QStringLiteral("DEU"),
-                                                                     QStringLiteral("d")),
-              150);
-    EXPECT_EQ(KaartRegel(r.ValutaBijLandCode, "ValutaBijLandCode")(QStringLiteral("ABW")), QStringLiteral("AWG"));
-    HerstelKaartRoutineRegels();
 }
 
 }  // namespace

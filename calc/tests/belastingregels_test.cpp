@@ -1,7 +1,6 @@
 #include "calc/fiscal/belastingregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/heffingskortingen.h"
-#include "calc/kaartroutineregels.h"
 
 #include <gtest/gtest.h>
 
@@ -245,18 +244,6 @@ TEST_F(BelastingregelsTest, KortingRecordSplitsing)
     long double kopie = 0;
     for (int i = 0; i <= 12; ++i) kopie += r[i].KopieBelasting;
     EXPECT_NEAR(static_cast<double>(r[hk::Totalen].Belasting), static_cast<double>(kopie), 1e-9);
-}
-
-TEST_F(BelastingregelsTest, RegelsVoorKaartroutines)
-{
-    HerstelKaartRoutineRegels();
-    RegistreerBelastingregelsBijKaartroutines();
-    const TKaartRoutineRegels& r = KaartRoutineRegels();
-    EXPECT_EQ(r.LeeftijdBeginJaar(QStringLiteral("15061955"), 2021), 65);
-    EXPECT_EQ(r.BelastingBox2(100000), 26900);
-    EXPECT_TRUE(r.TariefsaanpassingLager(1000, 66));
-    EXPECT_EQ(r.NegentigProcent(1001), 901);
-    HerstelKaartRoutineRegels();
 }
 
 }  // namespace
