@@ -3,6 +3,7 @@
 #include "calc/rekenstart.h"
 #include "database/databaseaanmaak.h"
 #include "database/datamodule.h"
+#include "database/logindialog.h"
 #include "foundation/constrinfo.h"
 #include "foundation/mappen.h"
 #include "foundation/meldingdialog.h"
@@ -16,7 +17,11 @@
 
 void VoerOpstartWerkUit()
 {
+    // The settings folder holds the program log: it must exist before the
+    // first error is reported.
+    QDir().mkpath(GeefInstellingenMap());
     RegistreerMeldingDialoog();
+    RegistreerLoginDialog();
     BouwDoostabel();
     InitRekenkern();
 }

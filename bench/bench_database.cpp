@@ -34,27 +34,46 @@ BENCHMARK(BM_LiteralsNaarParameters);
 #include "database/documentclaims.h"
 #include "database/documenten.h"
 
-#include <QDir>
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
-// A file database with 10,000 documents, of which one holds a return of 200 KB.
+// A client database with 10,000 documents, of which one holds a return of
+// 200 KB: a file database, or a database of its own on the PostgreSQL test
+// server (IB_PG_HOST, IB_PG_PORT, IB_PG_USER, IB_PG_PASSWORD, IB_PG_DATABASE),
+// dropped afterwards.
 struct DocumentenDatabase {
     QTemporaryDir map;
     TTavDataModule* dm = nullptr;
     qint64 aangifte = 0;
     qint64 gebruiker = 0;
+    QString pgDatabase;
 
-    DocumentenDatabase()
+    explicit DocumentenDatabase(bool postgres)
     {
         VrijDataModule();
         dm = new TTavDataModule();
-        dm->ConStrInfo().ProviderType = TProviderSoort::Jet;
-        dm->ConStrInfo().Authenticatie = dbauth::Bestand;
-        dm->ConStrInfo().DataSource = map.path() + QStringLiteral("/bench.sqlite");
+        TConStrInfo& info = dm->ConStrInfo();
+        if (postgres) {
+            pgDatabase = QStringLiteral("ib_bench_%1").arg(QCoreApplication::applicationPid());
+            BeheerPg(QStringLiteral("CREATE DATABASE ") + pgDatabase);
+            info.ProviderType = TProviderSoort::SqlServer;
+            info.Authenticatie = dbauth::Geen;
+            info.DataSource = qEnvironmentVariable("IB_PG_HOST") + QLatin1Char(':') + qEnvironmentVariable("IB_PG_PORT");
+            info.InitialCatalog = pgDatabase;
+            info.UserID = qEnvironmentVariable("IB_PG_USER");
+            info.PassWord = qEnvironmentVariable("IB_PG_PASSWORD");
+            info.SslModus = QStringLiteral("disable");
+        } else {
+            info.ProviderType = TProviderSoort::Jet;
+            info.Authenticatie = dbauth::Bestand;
+            info.DataSource = map.path() + QStringLiteral("/bench.sqlite");
+        }
         dm->OpenVerbinding(QString(), QString());
         MaakVolledigeDatabase(*dm);
         dm->ExecSQLAantal(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES (?, 1)"),
@@ -71,14 +90,43 @@ struct DocumentenDatabase {
         }
         dm->CommitTransactie();
     }
-    ~DocumentenDatabase() { VrijDataModule(); }
+    ~DocumentenDatabase()
+    {
+        VrijDataModule();
+        if (!pgDatabase.isEmpty())
+            BeheerPg(QStringLiteral("DROP DATABASE IF EXISTS ") + pgDatabase + QStringLiteral(" WITH (FORCE)"));
+    }
+
+    // A statement on the test server's administration database.
+    static void BeheerPg(const QString& sql)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("ib_bench_beheer"));
+            db.setHostName(qEnvironmentVariable("IB_PG_HOST"));
+            db.setPort(qEnvironmentVariableIntValue("IB_PG_PORT"));
+            db.setUserName(qEnvironmentVariable("IB_PG_USER"));
+            db.setPassword(qEnvironmentVariable("IB_PG_PASSWORD"));
+            db.setDatabaseName(qEnvironmentVariable("IB_PG_DATABASE"));
+            db.setConnectOptions(QStringLiteral("sslmode=disable"));
+            if (db.open())
+                QSqlQuery(db).exec(sql);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ib_bench_beheer"));
+    }
 };
 
 }  // namespace
 
+// Arg 0: the file database; arg 1: the PostgreSQL test server (skipped without IB_PG_HOST).
 static void BM_ClaimLeesVrijgeven(benchmark::State& state)
 {
-    DocumentenDatabase db;
+    const bool postgres = state.range(0) == 1;
+    if (postgres && qEnvironmentVariableIsEmpty("IB_PG_HOST")) {
+        state.SkipWithError("geen PostgreSQL-testserver (IB_PG_HOST)");
+        return;
+    }
+    DocumentenDatabase db(postgres);
     QByteArray inhoud;
     for (auto _ : state) {
         qint64 houder = 0;
@@ -93,4 +141,4 @@ static void BM_ClaimLeesVrijgeven(benchmark::State& state)
         benchmark::DoNotOptimize(inhoud);
     }
 }
-BENCHMARK(BM_ClaimLeesVrijgeven)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClaimLeesVrijgeven)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -18,17 +18,25 @@ namespace {
 const QString kStandaardOpslagtabel = QStringLiteral("Standaardopslagtabel");
 const QString kDoropOpslagtabel = QStringLiteral("TavB_qx_dorop");
 
-// Makes a role of the server when it does not exist (secured databases).
-void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
+bool RolBestaat(TTavDataModule& dm, const QString& rol)
 {
     QSqlQuery query(dm.Verbinding());
     QString fout;
     if (!dm.VoerQueryUit(query, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {rol.toLower()}, fout))
         throw ETavFout(fout);
-    if (query.next())
+    return query.next();
+}
+
+// Makes a role of the server when it does not exist (secured databases).
+// Roles belong to the whole server: when another database is being made at
+// the same moment, its CREATE ROLE may win; the role then exists after all.
+void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
+{
+    if (RolBestaat(dm, rol))
         return;
-    if (!dm.ExecSQL(QStringLiteral("CREATE ROLE ") + rol + QStringLiteral(" NOLOGIN"), true))
-        throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon niet worden aangemaakt"));
+    if (!dm.ExecSQL(QStringLiteral("CREATE ROLE ") + rol + QStringLiteral(" NOLOGIN"), false) && !RolBestaat(dm, rol))
+        throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon niet worden aangemaakt: ") +
+                       dm.LaatsteFout());
 }
 
 // Table rights need the use of the schema that holds the tables.

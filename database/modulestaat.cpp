@@ -74,6 +74,7 @@ void TTavGeheugenIni::WriteString(const QString& sectie, const QString& sleutel,
 void TTavModuleStaat::WisLogin()
 {
     HuidigeGebruiker = TTavGebruikerRec{};
+    HuidigeOpslagtabel.clear();
     Documentgroepen.clear();
     DocumentgroepenGeladen = false;
     BeheerderVoorLogin = QString(QChar(1));

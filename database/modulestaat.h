@@ -78,8 +78,8 @@ public:
     // ---- documents ----
     bool ConversieModus = false;
 
-    // Clears what belongs to a login: the user, the document groups and the
-    // administrator answer.
+    // Clears what belongs to a login: the user, the document groups, the
+    // chosen group and the administrator answer.
     void WisLogin();
 };
 

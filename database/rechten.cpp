@@ -12,6 +12,8 @@
 #include "foundation/tavfout.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlQuery>
 
 const char* const BeheerRollen[9] = {"sysadmin",     "securityadmin", "serveradmin", "setupadmin", "processadmin",
@@ -320,6 +322,43 @@ bool HeeftDubbeleLocks(TTavDataModule&, int jaar)
                                                  QStringLiteral("LockGebruikerID IS NOT NULL ")})) +
                       QStringLiteral(" GROUP BY LockGebruikerID,Jaar HAVING COUNT(LockGebruikerID) > 1 "));
     return !q.Eof();
+}
+
+bool WijzigWachtwoord(TTavDataModule& dm, const QString& oud, const QString& nieuw, const QString& login)
+{
+    try {
+        if (dm.ProviderSoort() != providersoort::PostgreSQL || !IsBeveiligdeDatabase(dm))
+            throw ETavFout(QStringLiteral("Deze database heeft geen eigen logins"));
+        if (nieuw.isEmpty())
+            throw ETavFout(QStringLiteral("Het nieuwe wachtwoord is leeg"));
+        const QString controle = dm.VerbindingsNaam() + QStringLiteral("_wachtwoord");
+        bool oudJuist = false;
+        {
+            QSqlDatabase db = dm.MaakEigenVerbinding(controle);
+            db.setUserName(login);
+            db.setPassword(oud);
+            oudJuist = db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(controle);
+        if (!oudJuist)
+            throw ETavFout(QStringLiteral("Het oude wachtwoord is niet juist"));
+        // The password is a literal of the statement (a definition takes no
+        // parameters), quoted by the driver; the statement is not logged.
+        QSqlField veld(QStringLiteral("w"), QMetaType(QMetaType::QString));
+        veld.setValue(nieuw);
+        const QString literal = dm.Verbinding().driver()->formatValue(veld);
+        QSqlQuery query(dm.Verbinding());
+        QString fout;
+        if (!dm.VoerQueryUit(query, QStringLiteral("ALTER ROLE ") + QuoteIdentifier(login, dm.ProviderSoort()) +
+                                        QStringLiteral(" WITH PASSWORD ") + literal,
+                             {}, fout))
+            throw ETavFout(fout);
+        return true;
+    } catch (const ETavFout& e) {
+        ErrorMessage(QStringLiteral("Fout bij vervangen wachtwoord: \n\r") + e.Melding(), TMsgDlgType::mtError, mb::OK, false, 0);
+        return false;
+    }
 }
 
 // ---- auto filter ----

@@ -74,6 +74,10 @@ bool RechtOpDocument(TTavDataModule& dm, qint64 gebruikerID, qint64 documentID);
 // secured database whose groups cannot be read it matches nothing.
 QString MaakBlobtabelFilter(TTavDataModule& dm);
 bool HeeftDubbeleLocks(TTavDataModule& dm, int jaar);
+// Changes the password of a server login after checking the old one with a
+// connection of its own. The statement is never logged. Errors are shown
+// ("Fout bij vervangen wachtwoord: ") and answer false.
+bool WijzigWachtwoord(TTavDataModule& dm, const QString& oud, const QString& nieuw, const QString& login);
 
 // ---- auto filter ----
 void BepaalAutoFilter(TTavDataModule& dm);

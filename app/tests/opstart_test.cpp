@@ -1,6 +1,7 @@
 #include "app/opstart.h"
 #include "database/datamodule.h"
 #include "database/schemaoperaties.h"
+#include "foundation/mappen.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ TEST(Opstart, EmbeddedDatabaseBijEersteEnLatereStart)
     VoerOpstartWerkUit();
     QString reden;
     ASSERT_TRUE(OpenEmbeddedDatabase(reden)) << reden.toStdString();
+    EXPECT_TRUE(QFileInfo(GeefInstellingenMap()).isDir());
     const QString pad = EmbeddedDatabasePad();
     EXPECT_TRUE(QFileInfo::exists(pad));
     EXPECT_FALSE(QFile::permissions(pad) & QFileDevice::ReadOther);

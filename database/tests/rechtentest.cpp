@@ -179,6 +179,27 @@ TEST_P(RechtenTest, RechtOpDocumentFaaltGesloten)
     EXPECT_TRUE(RechtOpDocument(Dm(), 0, inX.ID));
 }
 
+TEST_P(RechtenTest, WachtwoordWijzigen)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    const QString login = Rol(QStringLiteral("h12ww"));
+    VoerUit(QStringLiteral("ALTER ROLE ") + login + QStringLiteral(" LOGIN PASSWORD 'Oud-wachtwoord1'"));
+    const QString nieuw = QStringLiteral("Nieuw'W\\8 ?");
+    EXPECT_FALSE(WijzigWachtwoord(Dm(), QStringLiteral("fout"), nieuw, login));
+    ASSERT_EQ(m_meldingen.size(), 1);
+    EXPECT_TRUE(m_meldingen[0].contains(QStringLiteral("Het oude wachtwoord is niet juist")));
+    ASSERT_TRUE(WijzigWachtwoord(Dm(), QStringLiteral("Oud-wachtwoord1"), nieuw, login));
+    {
+        QSqlDatabase db = Dm().MaakEigenVerbinding(QStringLiteral("h12_nieuw"));
+        db.setUserName(login);
+        db.setPassword(nieuw);
+        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("h12_nieuw"));
+}
+
 IB_DB_TESTS(RechtenTest);
 
 }  // namespace
