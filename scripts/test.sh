@@ -9,7 +9,7 @@ bash scripts/deps.sh
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ib2021-ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DIB_SANITIZE=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DIB_SANITIZE=ON >/dev/null
 cmake --build build-test
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0
