@@ -13,6 +13,11 @@
 
 int main(int argc, char** argv)
 {
+    // Without a display (a server, or the administrator's creation command
+    // over a terminal) the program still starts: its windows draw offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(ib::ProgrammaNaam());
     QApplication::setApplicationVersion(ib::ProgrammaVersie());
