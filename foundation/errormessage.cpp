@@ -3,6 +3,7 @@
 #include "foundation/logfile.h"
 #include "foundation/mappen.h"
 #include "foundation/programinfo.h"
+#include "foundation/systeeminfo.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -42,8 +43,6 @@ QString GetVersieNummer()
 namespace {
 
 // The program's file name without folder and extension.
-QString ProgrammaNaamZonderExtensie() { return QFileInfo(ib::ProgrammaNaam()).completeBaseName(); }
-
 const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace

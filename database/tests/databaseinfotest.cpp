@@ -23,16 +23,8 @@ TEST(GeheugenIni, SectiesEnSleutelsZonderHoofdletters)
                                          QStringLiteral("D=5")}));
 }
 
-class DatabaseInfoTest : public ibtest::DbTest {
+class DatabaseInfoTest : public ibtest::VolledigeDbTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        if (IsSkipped())
-            return;
-        HerstelFoutRoutineDiensten();
-        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
-    }
     int OpgeslagenUpdateNummer()
     {
         LeesDatabaseInfo(Dm());

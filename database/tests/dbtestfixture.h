@@ -15,8 +15,10 @@
 // Without a PostgreSQL server the PostgreSQL run is skipped, or fails when
 // IB_PG_REQUIRED=1.
 
+#include "database/databaseaanmaak.h"
 #include "database/datamodule.h"
 #include "database/sqldialect.h"
+#include "foundation/errormessage.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +199,20 @@ private:
 
     TTavDataModule* m_dm = nullptr;
     QString m_sqliteBestand = NieuwSqliteBestand();
+};
+
+// A database test on a complete client database (every table made), with the
+// error routine's services cleared so that no dialog is shown.
+class VolledigeDbTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        HerstelFoutRoutineDiensten();
+        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
+    }
 };
 
 }  // namespace ibtest

@@ -13,15 +13,13 @@
 
 namespace {
 
-class ClaimTest : public ibtest::DbTest {
+class ClaimTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        HerstelFoutRoutineDiensten();
-        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
         Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
         VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('piet', 'Piet Jansen', 1)"));
         VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('klaas', 1)"));

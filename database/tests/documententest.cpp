@@ -12,15 +12,13 @@
 
 namespace {
 
-class DocumentTest : public ibtest::DbTest {
+class DocumentTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        HerstelFoutRoutineDiensten();
-        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
         if (IsPostgres())
             Dm().ConStrInfo().Authenticatie = dbauth::Geen;  // unsecured: everything in Standaardopslagtabel
         // Content recognition: "<?xml" is XML, "%PDF" is PDF, anything else unknown.
@@ -33,7 +31,7 @@ protected:
     void TearDown() override
     {
         RegistreerDocumentTypeHerkenner({});
-        DbTest::TearDown();
+        VolledigeDbTest::TearDown();
     }
 
     TTavDocumentRec Nieuw(const QString& naam, const QByteArray& inhoud, const QString& soort = QStringLiteral("Bswkvk9661"))
