@@ -226,3 +226,38 @@ TEST_F(LeningenTest, PeriodeMaandenBijMigratie)
 }
 
 }  // namespace
+
+namespace {
+
+// The shareable joint amount goes where the assessed amounts of both partners
+// are lowest; without the fiscal-partner section nothing happens.
+TEST_F(LeningenTest, OptimaliseerTotAanslaggrens)
+{
+    auto zet = [] {
+        Item(1, 2, 583) = 1000;
+        Item(1, 0, 583) = 500;
+        Item(1, 1, 583) = 500;
+        Item(0, 0, 583) = 600;
+        Item(1, 0, 592) = -10;  // a small refund for the declarant
+        Item(1, 1, 592) = 500;
+        Item(1, 0, 657) = 0;
+        Item(1, 1, 657) = 500;
+        Invoer(0, 6349) = 7;
+    };
+    zet();
+    OptimaliseerTotAanslaggrens();
+    EXPECT_EQ(Invoer(0, 6349), 7);
+
+    RekenToestand().Berekeningsvariant[0] = 1;
+    zet();
+    OptimaliseerTotAanslaggrens();
+    EXPECT_EQ(Invoer(0, 6349), 100);  // the declarant takes 500 of it
+    EXPECT_EQ(Item(0, 3, 583), 100);
+
+    zet();
+    Item(1, 2, 583) = 0;
+    OptimaliseerTotAanslaggrens();
+    EXPECT_EQ(Invoer(0, 6349), 7);
+}
+
+}  // namespace

@@ -76,6 +76,11 @@ TEST_F(HeleAangifteTest, PensioenVultBelastbaarInkomenEnVerzamelinkomen)
     EXPECT_EQ(Item(0, 0, 444), 30000);  // collective income
     EXPECT_EQ(Item(0, 0, 417), 30000);
     EXPECT_EQ(Item(0, 0, 638), 30000);  // income for the general credit
+    // Tax and premiums on it, less the credits: an amount is due.
+    EXPECT_GT(Item(0, 0, 625), 0);
+    EXPECT_GT(Item(0, 0, 503), 0);
+    EXPECT_EQ(Item(0, 0, 505), Item(0, 0, 625) - Item(0, 0, 503));
+    EXPECT_GT(Item(0, 0, 505), 0);
 }
 
 // The general credit of a person of state-pension age has no AOW part: for a
