@@ -117,6 +117,28 @@ TEST_F(BoxenTest, Box3ForfaitairRendementEnSpaarvariant)
     EXPECT_EQ(I(0, 0, 897), 0);
 }
 
+// The debt threshold is doubled for the joint blocks of section 1 and, in
+// section 2, only for block 6; a base of 0 gives no yield and no ratio.
+TEST_F(BoxenTest, Box3DrempelSchuldenEnLegeGrondslag)
+{
+    const int32_t enkel = DrempelSchulden(false);
+    struct Geval {
+        int sectie, blok;
+        bool dubbel;
+    };
+    for (const Geval& g : {Geval{0, 0, false}, {0, 2, false}, {1, 0, false}, {1, 2, true}, {1, 6, true}, {1, 10, true},
+                           {2, 2, false}, {2, 6, true}, {2, 10, false}}) {
+        BerekenDrempelSchuldenBlok(g.sectie, g.blok);
+        EXPECT_EQ(I(g.sectie, g.blok, 244), g.dubbel ? 2 * enkel : enkel) << g.sectie << "/" << g.blok;
+        EXPECT_EQ(I(g.sectie, g.blok, 265), I(g.sectie, g.blok, 244));
+    }
+
+    I(0, 0, 279) = 0;
+    BerekenForfaitairRendementBlok(0, 0);
+    EXPECT_EQ(I(0, 0, 278), 0);
+    EXPECT_EQ(RekenGegevens().Zij.Percentage(0, 0, 4), 0.0L);
+}
+
 // A joint base of fiscal partners within the lower asset limit of the
 // allowances is split in two halves, the declarant taking the rounded half.
 TEST_F(BoxenTest, Box3GezamenlijkeGrondslagInTweeHelften)

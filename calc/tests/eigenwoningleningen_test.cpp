@@ -203,6 +203,37 @@ TEST_F(LeningenTest, BuitenlandsePeriodes)
     EXPECT_EQ(RekenwaardePeriode(1, 444, 8), 55);
 }
 
+TEST_F(LeningenTest, KaartlettersEnLandenVanDePartner)
+{
+    RekenToestand().IsMBiljet[1] = true;
+    RekenToestand().KwalificatieKandidaat[1] = true;
+    for (auto [letter, mag] : {std::pair{"G", true}, {"C", false}, {"F", true}, {"B", false}, {"A", true}, {"E", true}})
+        EXPECT_EQ(KaartLetterToegestaan(QString::fromLatin1(letter)), mag) << letter;
+
+    // The other person's last country that is none of the person's own.
+    RekenToestand().KwalificatieKandidaat[0] = true;
+    ZetPersoonVeld(0, 10151, QStringLiteral("BEL"));
+    ZetPersoonVeld(1, 10151, QStringLiteral("BEL"));
+    ZetPersoonVeld(1, 10152, QStringLiteral("DEU"));
+    ZetPersoonVeld(1, 10153, QStringLiteral("FRA"));
+    EXPECT_EQ(AfwijkendeLandenPartner(0), "FRA");
+    ZetPersoonVeld(1, 10152, QString());
+    ZetPersoonVeld(1, 10153, QString());
+    EXPECT_EQ(AfwijkendeLandenPartner(0), "");  // the partner is a candidate
+    RekenToestand().KwalificatieKandidaat[1] = false;
+    EXPECT_EQ(AfwijkendeLandenPartner(0), "NLD");
+    EXPECT_EQ(AfwijkendeLandenPartner(1), "");  // no candidate
+
+    // The Dutch period takes the entered part, never more than the year.
+    Item(0, 0, 397) = 1000;
+    for (auto [invoer, nl] : {std::pair{400, 400}, {1500, 1000}, {-5, 0}}) {
+        Invoer(0, 6004) = invoer;
+        SplitsNaarPeriodes(0, 0, 397, 6004);
+        EXPECT_EQ(Item(0, 4, 397), nl);
+        EXPECT_EQ(Item(0, 8, 397), 1000 - nl);
+    }
+}
+
 // The months of the periods of an M-form filer: the migration month is in neither.
 TEST_F(LeningenTest, PeriodeMaandenBijMigratie)
 {
