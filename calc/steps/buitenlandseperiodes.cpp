@@ -180,10 +180,13 @@ void VerhoudingBuitenland()
     }
 }
 
+// The weeks of tax interest (input 6124) belong in item 650, which the tax
+// interest reads; item 649 is subtracted from the income for the general
+// credit and must not receive a number of weeks.
 void ZetAlgemeneWaarde()
 {
     for (int s = 0; s < rv::AantalSecties; ++s)
-        for (int b = 0; b <= 1; ++b) Item(s, b, 649) = Invoer(0, 6124);
+        for (int b = 0; b <= 1; ++b) Item(s, b, 650) = Invoer(0, 6124);
 }
 
 void BepaalPeriodeMaanden()

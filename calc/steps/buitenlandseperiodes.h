@@ -42,6 +42,8 @@ void VerdeelGezamenlijkNaarVerhouding(int item);
 // kept for the non-discrimination rule.
 long double BuitenlandVerhouding(int persoon);
 void VerhoudingBuitenland();
+// Item 650 of both persons in every section := the declarant's weeks of tax
+// interest (input 6124).
 void ZetAlgemeneWaarde();
 
 void BepaalPeriodeMaanden();

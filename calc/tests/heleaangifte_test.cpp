@@ -83,6 +83,18 @@ TEST_F(HeleAangifteTest, PensioenVultBelastbaarInkomenEnVerzamelinkomen)
     EXPECT_GT(Item(0, 0, 505), 0);
 }
 
+// The weeks of tax interest go to the item the tax interest reads; they do not
+// lower the income for the general credit.
+TEST_F(HeleAangifteTest, WekenBelastingrenteVerlagenHetInkomenNiet)
+{
+    Invoer(0, 6124) = 26;
+    Alleenstaande("01061980", 30000);
+    for (int s = 0; s <= 2; ++s) EXPECT_EQ(Item(s, 0, 650), 26) << s;
+    EXPECT_EQ(Item(0, 0, 649), 0);
+    EXPECT_EQ(Item(0, 0, 638), 30000);
+    EXPECT_EQ(Item(0, 0, 481), 2302);
+}
+
 // The general credit of a person of state-pension age has no AOW part: for a
 // pensioner all year it is the 2021 senior maximum of 1,469 less 3.093% of
 // the income above 21,043; a person who reaches the age during the year keeps
