@@ -1,6 +1,7 @@
 #include "calc/aangiftegegevens.h"
 
 #include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
@@ -89,6 +90,9 @@ void WisAangifteRekengegevens()
     g.Invoer(0, 6579) = 12;
     g.Invoer(1, 6579) = 12;
     AangifteTabellen().Wis();
+    // The loan and shareholding rows belong to the return as well: a new
+    // return must not keep the previous client's rows.
+    LeningenEnAandelen().Wis();
     g.Toestand.FiscalePartnerStatus = 0;
     g.Toestand.PartnerKeuzeStatus = 0;
     g.Toestand.PartnerAanwezig = false;

@@ -33,7 +33,7 @@ void TAangifteTabellen::ZetVerliesWaarde(ib::TRecordBytes& tabel, int persoon, i
 void TAangifteTabellen::Wis()
 {
     for (ib::TRecordBytes* t : {&JaarInhaalRuimte, &NietGerZA, &Oud1036, &VerliesRecAB, &VerliesOverig, &VerliesBox1,
-                                &Studiefinanciering, &Studiekosten})
+                                &Studiefinanciering, &Studiekosten, &BuitenlandsInkomen})
         t->Wis();
 }
 

@@ -29,6 +29,11 @@ constexpr int VerliesKolomTeruggewenteld = 2;
 constexpr int VerliesKolomVerrekend = 4;
 constexpr int VerliesKolomRestant = 5;
 constexpr int EersteTerugwentelJaar = 2018;  // row 0 of the box-1 carry-back table
+
+// The foreign-income row of each person (840 bytes per person), filled by the
+// foreign-income screen; its first two amounts (int32 at offsets 0 and 4)
+// give the person's share of income for the non-discrimination rule.
+constexpr int BuitenlandsInkomenRijGrootte = 840;
 }  // namespace at
 
 struct TAangifteTabellen {
@@ -40,6 +45,7 @@ struct TAangifteTabellen {
     ib::TRecordBytes VerliesBox1{at::TabelGrootte};                  // block 1052, box-1 carry-back
     ib::TRecordBytes Studiefinanciering{at::StudiefinancieringGrootte};  // block 1041
     ib::TRecordBytes Studiekosten{at::StudiekostenGrootte};              // block 1042
+    ib::TRecordBytes BuitenlandsInkomen{2 * at::BuitenlandsInkomenRijGrootte};
 
     // Value (row, column) of person p of a loss table; ERangeError outside
     // the table.

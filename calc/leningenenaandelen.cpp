@@ -15,6 +15,7 @@ TLeningenEnAandelen::TLeningenEnAandelen()
     : m_leningen(2 * la::Rijen, ib::TRecordBytes(la::LeningGrootte)),
       m_aandelen(2 * la::Rijen, ib::TRecordBytes(la::AandeelGrootte))
 {
+    Wis();
 }
 
 ib::TRecordBytes& TLeningenEnAandelen::Lening(int persoon, int rij) { return m_leningen[RijIndex(persoon, rij)]; }
@@ -25,6 +26,8 @@ void TLeningenEnAandelen::Wis()
 {
     for (auto& r : m_leningen) r.Wis();
     for (auto& r : m_aandelen) r.Wis();
+    AantalLeningen[0] = AantalLeningen[1] = 1;
+    AantalAandeelhoudingen[0] = AantalAandeelhoudingen[1] = 1;
 }
 
 TLeningenEnAandelen& LeningenEnAandelen()

@@ -5,6 +5,7 @@
 // the return, kept in their stored form. A row is in use while its used byte
 // is set; the partner's rows carry a partner mark.
 
+#include "foundation/checkedint.h"
 #include "foundation/recordbytes.h"
 
 #include <vector>
@@ -26,6 +27,10 @@ public:
     ib::TRecordBytes& Lening(int persoon, int rij);
     ib::TRecordBytes& Aandeelhouding(int persoon, int rij);
     void Wis();
+
+    // The number of rows in use per person; the steps keep it between 1 and 20.
+    ib::BereikArray<int32_t, 0, 1> AantalLeningen;
+    ib::BereikArray<int32_t, 0, 1> AantalAandeelhoudingen;
 
 private:
     std::vector<ib::TRecordBytes> m_leningen;

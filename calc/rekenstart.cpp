@@ -7,11 +7,16 @@
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/box2verrekening.h"
+#include "calc/steps/box3.h"
+#include "calc/steps/buitenlandseperiodes.h"
 #include "calc/steps/eigenwoning.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/heffingskortingenstap.h"
 #include "calc/steps/inkomenbox1.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/kortingsuitbetaling.h"
+#include "calc/steps/persoonsgebondenaftrek.h"
 
 void InitRekenkern()
 {
@@ -27,6 +32,14 @@ void InitRekenkern()
     RegistreerHeffingskortingenStappen(stappen);
     RegistreerKortingsuitbetalingStappen(stappen);
     RegistreerAanslagsaldoStappen(stappen);
+
+    // Own-home loans and box 2, box 3, personal deductions, the set-off over
+    // the boxes and the foreign periods.
+    RegistreerEigenWoningLeningenStappen(stappen);
+    RegistreerBox3Stappen(stappen);
+    RegistreerPersoonsgebondenAftrekStappen(stappen);
+    RegistreerBox2VerrekeningStappen(stappen);
+    RegistreerBuitenlandsePeriodeStappen(stappen);
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -1403,7 +1403,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Geen negatief totaal",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Bank- en spaartegoeden, premiedepots in Nederland.",
      .zoekwoorden = "Bank~spaartegoeden~premiedepots~Nederland",
-     .kolommen = {{.nr = 1, .item = 1428, .kopSoort = 1, .lengte = 9}, {.nr = 2, .item = 1429, .kopSoort = 2, .lengte = 9}, {.nr = 3, .item = 1430, .kop = "Rente", .lengte = 8}}},
+     .kolommen = {{.nr = 1, .item = 1428, .kop = "Rente", .lengte = 8}, {.nr = 2, .item = 1429, .kopSoort = 1, .lengte = 9}, {.nr = 3, .item = 1430, .kopSoort = 2, .lengte = 9}}},
     // 124
     {.code = "3010.10",
      .titel = "Bank- en spaartegoeden, premiedepots in het buitenland",
@@ -1419,7 +1419,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Omschrijving verplicht   Geen negatief totaal",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Bank- en spaartegoeden, premiedepots in het buitenland.",
      .zoekwoorden = "Bank~spaartegoeden~premiedepots~buitenland",
-     .kolommen = {{.nr = 1, .item = 1501, .kopSoort = 1, .lengte = 9}, {.nr = 2, .item = 1502, .kopSoort = 2, .lengte = 9}, {.nr = 3, .item = 1503, .kop = "Rente", .lengte = 8}}},
+     .kolommen = {{.nr = 1, .item = 1501, .kop = "Rente", .lengte = 8}, {.nr = 2, .item = 1502, .kopSoort = 1, .lengte = 9}, {.nr = 3, .item = 1503, .kopSoort = 2, .lengte = 9}}},
     // 125
     {.code = "3022.00",
      .titel = "Groene beleggingen ",
@@ -1435,7 +1435,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Geen negatief totaal",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Groene beleggingen.",
      .zoekwoorden = "Groene~beleggingen",
-     .kolommen = {{.nr = 1, .item = 1436, .kopSoort = 1, .lengte = 9}, {.nr = 2, .item = 1437, .kopSoort = 2, .lengte = 9}, {.nr = 3, .item = 1438, .kop = "Opbrengst", .lengte = 8}, {.nr = 4, .item = 1435, .kop = "Div.bel.", .lengte = 8, .positief = 1}, {.nr = 5, .item = 1439}}},
+     .kolommen = {{.nr = 1, .item = 1436, .kop = "Opbrengst", .lengte = 8}, {.nr = 2, .item = 1437, .kopSoort = 1, .lengte = 9}, {.nr = 3, .item = 1438, .kopSoort = 2, .lengte = 9}, {.nr = 4, .item = 1435, .kop = "Div.bel.", .lengte = 8, .positief = 1}, {.nr = 5, .item = 1439}}},
     // 126
     {.code = "3024.00",
      .titel = "Andere aandelen, obligaties e.d.",
@@ -1449,7 +1449,7 @@ const TRegelData Regels[AantalRegels] = {
      .kolommenZonderTotaal = "1234",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Andere aandelen, obligaties e.d.",
      .zoekwoorden = "aandelen~obligaties",
-     .kolommen = {{.nr = 1, .item = 1444, .kopSoort = 1, .lengte = 9}, {.nr = 2, .item = 1445, .kopSoort = 2, .lengte = 9}, {.nr = 3, .item = 1446, .kop = "Opbrengst", .lengte = 8}, {.nr = 4, .item = 1443, .kop = "Div.bel.", .lengte = 8, .positief = 1}, {.nr = 5, .item = 1440}}},
+     .kolommen = {{.nr = 1, .item = 1444, .kop = "Opbrengst", .lengte = 8}, {.nr = 2, .item = 1445, .kopSoort = 1, .lengte = 9}, {.nr = 3, .item = 1446, .kopSoort = 2, .lengte = 9}, {.nr = 4, .item = 1443, .kop = "Div.bel.", .lengte = 8, .positief = 1}, {.nr = 5, .item = 1440}}},
     // 127
     {.code = "3030.00",
      .titel = "Contant geld",
@@ -1467,7 +1467,7 @@ const TRegelData Regels[AantalRegels] = {
      .kenmerk = 534,
      .toelichting = "Vul per regel de gegevens in voor de rubriek Vorderingen.",
      .zoekwoorden = "Vorderingen",
-     .kolommen = {{.nr = 1, .item = 1449, .kopSoort = 1, .lengte = 9}, {.nr = 2, .item = 1450, .kopSoort = 2, .lengte = 9}, {.nr = 3, .item = 1451, .kop = "Rente", .lengte = 8}}},
+     .kolommen = {{.nr = 1, .item = 1449, .kop = "Rente", .lengte = 8}, {.nr = 2, .item = 1450, .kopSoort = 1, .lengte = 9}, {.nr = 3, .item = 1451, .kopSoort = 2, .lengte = 9}}},
     // 129
     {.code = "3040.00",
      .titel = "Onroerende zaken in Nederland",

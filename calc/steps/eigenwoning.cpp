@@ -163,6 +163,5 @@ void VerdeelEigenWoning()
 
 void RegistreerEigenWoningStappen(TRekenStappen& stappen)
 {
-    stappen.Registreer(TStap::BerekenEigenWoningStap, &BerekenEigenWoning);
     stappen.Registreer(TStap::VerdeelEigenWoningPosten, std::function<void(int)>(&VerdeelEigenWoningPosten));
 }

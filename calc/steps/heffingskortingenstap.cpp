@@ -42,8 +42,10 @@ struct TFracties {
 };
 
 // A person who reaches state-pension age before or during the year keeps the
-// AOW in the premium part only for the months before it; the senior and
-// green-investment credits are split on the pension-age bracket already.
+// AOW part of a credit only for the months before it, both in the credit and
+// in its premium part: a pensioner all year gets none. The fraction stays in
+// force for the distribution that follows. The senior and green-investment
+// credits are split on the pension-age bracket already.
 bool ZetFractieAOW(TFracties& f, int code, int p)
 {
     if (code == 107 || code == 108 || code == 110) return false;
@@ -57,7 +59,6 @@ bool ZetFractieAOW(TFracties& f, int code, int p)
         toegepast = true;
     }
     if (toegepast) f.FP = f.FA;
-    f.FA = 1;
     return toegepast;
 }
 

@@ -1,5 +1,6 @@
 #include "calc/aangiftegegevens.h"
 #include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
 #include "calc/controlepredicaten.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/rekenvariabelen.h"
@@ -93,6 +94,8 @@ TEST_F(AangifteGegevensTest, NewReturnClearsTheCalculationData)
     AangifteTabellen().VerliesBox1.ZetInt32(0, 11);
     ZetPersoonVeld(0, 10021, "Jansen");
     RekenGegevens().Extended.Huurtoeslag(0, 1) = 3.5L;
+    LeningenEnAandelen().Lening(1, 3).ZetInt32(0, 4);
+    LeningenEnAandelen().AantalLeningen[1] = 3;
 
     InitAangifteGegevens();
     EXPECT_TRUE(RekenToestand().AangifteGeinitialiseerd);
@@ -108,6 +111,8 @@ TEST_F(AangifteGegevensTest, NewReturnClearsTheCalculationData)
     EXPECT_EQ(AangifteTabellen().VerliesBox1.Int32(0), 0);
     EXPECT_TRUE(PersoonVeld(0, 10021).isEmpty());
     EXPECT_EQ(RekenGegevens().Extended.Huurtoeslag(0, 1), 0.0L);
+    EXPECT_EQ(LeningenEnAandelen().Lening(1, 3).Int32(0), 0);
+    EXPECT_EQ(LeningenEnAandelen().AantalLeningen[1], 1);
     EXPECT_GT(MaximumArbeidskorting(), 0);  // the parameters of the year are loaded
 }
 

@@ -90,6 +90,33 @@ TEST_F(HeffingskortingenStapTest, AOWLeeftijdGeeftGeenAOWInHetPremiedeel)
     EXPECT_EQ(I(0, 488), Afgekapt(K(hk::Ouderen).Bedrag, 0.001L));
 }
 
+// The AOW fraction of the general credit stays in force: a pensioner all year
+// gets no AOW part (1,469 - int(8,957 x 3.093%) = 1,192 on 30,000), one who
+// reaches the age in July keeps it for the six months before.
+TEST_F(HeffingskortingenStapTest, AlgemeneHeffingskortingZonderAOWDeelNaAOWLeeftijd)
+{
+    struct Geval {
+        int32_t code, maand;
+        long double fractie;
+    };
+    for (const Geval& g : {Geval{40, 0, 1.0L}, {66, 0, 0.0L}, {64, 7, 0.5L}}) {
+        RekenToestand().AOWCode[0] = g.code;
+        RekenToestand().AOWMaand[0] = g.maand;
+        BerekenHeffingskortingenPersoon(0, 0);
+        const THeffingskorting& k = K(hk::Algemeen);
+        if (g.fractie == 1.0L) {
+            EXPECT_EQ(I(0, 481), 2302);
+        } else {
+            EXPECT_EQ(I(0, 481), Afgekapt(k.Belasting, 0.999L) + Afgekapt(g.fractie * k.AOW + k.Anw + k.Wlz, 0.999L))
+                << g.code;
+        }
+        EXPECT_EQ(I(8, 481), Afgekapt(g.fractie * k.AOW, 0.5L)) << g.code;
+    }
+    RekenToestand().AOWCode[0] = 66;
+    BerekenHeffingskortingenPersoon(0, 0);
+    EXPECT_EQ(I(0, 481), 1192);
+}
+
 TEST_F(HeffingskortingenStapTest, VrijgesteldInkomenVerlaagtDeAlgemeneHeffingskorting)
 {
     I(0, 51) = 1000;

@@ -4,6 +4,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/eigenwoning.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/inkomenbox1.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "returndoc/doostabel.h"
@@ -209,6 +210,7 @@ TEST_F(KaartenLadenTest, LadenEnHerberekenen)
     RegistreerKaarttotalenStappen(RekenStappen());
     RegistreerInkomenBox1Stappen(RekenStappen());
     RegistreerEigenWoningStappen(RekenStappen());
+    RegistreerEigenWoningLeningenStappen(RekenStappen());
     for (TStap stap : {TStap::BerekenInkomenBox1, TStap::BerekenInkomenVoorAftrekAlle, TStap::BerekenInkomenAlleBoxenAlle,
                        TStap::BerekenDrempelinkomenAlle, TStap::KopieerOverigeInvoer, TStap::BerekenEigenWoningStap,
                        TStap::VerdeelEigenWoningPosten})

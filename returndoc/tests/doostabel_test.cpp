@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class DoostabelTest : public ::testing::Test {
@@ -155,6 +157,52 @@ TEST_F(DoostabelTest, PeriodHeadingsFollowThePeriodOfTheReturn)
     EXPECT_EQ(rente.KolomKop[1].Tekst(), "15/03");
     BouwDoostabel();
     EXPECT_EQ(Rij("1150.00").KolomKop[1].Tekst(), "31/12");
+}
+
+// The box-3 asset and debt rows: each column's heading must name what its code
+// number is posted as (the value on 1 January, on 31 December, or the
+// interest or yield of the year), so a balance is never entered as interest.
+TEST_F(DoostabelTest, Box3ColumnHeadingsMatchWhereTheCodesArePosted)
+{
+    const std::set<int> begin = {1429, 1502, 1437, 1445, 1447, 1450, 1453, 1456, 1458, 1460,
+                                 1463, 1516, 1476, 1466, 1469, 1472, 1432, 1519, 1151};
+    const std::set<int> einde = {1430, 1503, 1438, 1446, 1448, 1451, 1454, 1457, 1459, 1461,
+                                 1464, 1517, 1477, 1467, 1470, 1473, 1433, 1520, 1150};
+    const std::set<int> opbrengst = {1428, 1501, 1436, 1444, 1449, 1452, 1455, 1462, 1465, 1468, 1471, 1431};
+    int gecontroleerd = 0;
+    for (int r = 1; r <= Doostabel().Aantal(); ++r) {
+        const TCode& rij = Doostabel().Regel(r);
+        if (!rij.Code.startsWith(u'3')) continue;
+        for (int k = 1; k <= 18; ++k) {
+            const int code = rij.ItemNummers[k];
+            const QString kop = rij.KolomKop[k].Tekst();
+            const QString plaats = rij.Code + QStringLiteral(" kolom ") + QString::number(k) + QStringLiteral(": ") + kop;
+            if (begin.contains(code)) {
+                EXPECT_TRUE(kop == "01/01" || kop.contains("1/1 ")) << qPrintable(plaats);
+            } else if (einde.contains(code)) {
+                EXPECT_TRUE(kop == "31/12" || kop.contains("31/12 ")) << qPrintable(plaats);
+            } else if (opbrengst.contains(code)) {
+                EXPECT_TRUE(kop == "Rente" || kop == "Opbrengst" || kop == "Bet.rente") << qPrintable(plaats);
+            } else {
+                continue;
+            }
+            ++gecontroleerd;
+        }
+    }
+    EXPECT_EQ(gecontroleerd, 52);
+
+    // The rows that had the balances under the wrong headings.
+    struct Geval {
+        const char* code;
+        const char* kop1;
+    };
+    for (const Geval& g : {Geval{"3010.00", "Rente"}, {"3010.10", "Rente"}, {"3022.00", "Opbrengst"},
+                           {"3024.00", "Opbrengst"}, {"3031.00", "Rente"}}) {
+        const TCode& rij = Rij(g.code);
+        EXPECT_EQ(rij.KolomKop[1].Tekst(), g.kop1) << g.code;
+        EXPECT_EQ(rij.KolomKop[2].Tekst(), "01/01") << g.code;
+        EXPECT_EQ(rij.KolomKop[3].Tekst(), "31/12") << g.code;
+    }
 }
 
 TEST_F(DoostabelTest, HaalCodeRegelAndCodeZonderX)
