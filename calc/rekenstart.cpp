@@ -4,14 +4,18 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
+#include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/bijdragezvw.h"
 #include "calc/steps/eigenwoning.h"
 #include "calc/steps/heffingskortingenstap.h"
 #include "calc/steps/inkomenbox1.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/kortingsuitbetaling.h"
+#include "calc/steps/persoonsteksten.h"
+#include "calc/steps/rekenvragen.h"
 
 void InitRekenkern()
 {
@@ -27,6 +31,12 @@ void InitRekenkern()
     RegistreerHeffingskortingenStappen(stappen);
     RegistreerKortingsuitbetalingStappen(stappen);
     RegistreerAanslagsaldoStappen(stappen);
+
+    // Zvw contribution, person texts and premium periods, form sections.
+    RegistreerRekenvragen(stappen);
+    RegistreerPersoonstekstStappen(stappen);
+    RegistreerBijdrageZvwStappen(stappen);
+    RegistreerAangifteRubriekStappen(stappen);
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();
