@@ -1,7 +1,9 @@
 #include "calc/steps/aangifterubrieken.h"
 
 #include "calc/fiscal/belastingregels.h"
+#include "calc/controlepredicaten.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
@@ -160,6 +162,7 @@ void TAangifteRubrieken::Wis()
 {
     Vlaggen.fill(0);
     for (auto& m : MBiljetSamenvatting) m.fill(0);
+    FigurenSectie.fill(-1);
 }
 
 TAangifteRubrieken& AangifteRubrieken()
@@ -218,6 +221,7 @@ void ZetTariefTeksten()
         t.JaarpartnerGekozenMarkering[p] = false;
         int s = (t.PartnerKeuzeStatus == 2 || t.PartnerKeuzeStatus == 3) ? 1 : 0;
         if (t.Berekeningsvariant[p] == 2) s = 2;
+        AangifteRubrieken().FigurenSectie[static_cast<std::size_t>(p)] = s;
         AangifteTekst(p, at::TariefEersteSchijven) =
             TekstTariefEersteSchijven(Item(s, p, 646) != 0, Item(s, p, 647) != 0);
         if (t.FiscalePartnerStatus != 0) {
@@ -225,6 +229,13 @@ void ZetTariefTeksten()
             t.JaarpartnerGekozenMarkering[p] = t.PartnerKeuzeStatus == 3;
         }
     }
+}
+
+int FigurenSectie(int persoon)
+{
+    ib::ChkIndex(persoon, 0, 1);
+    const int s = AangifteRubrieken().FigurenSectie[static_cast<std::size_t>(persoon)];
+    return s >= 0 ? s : RekenToestand().Berekeningsvariant[persoon];
 }
 
 void WisPartnerAanwezigMarkering(int persoon) { RekenToestand().PartnerAanwezigMarkering[persoon] = false; }
@@ -235,4 +246,10 @@ void RegistreerAangifteRubriekStappen(TRekenStappen& stappen)
     stappen.Registreer(TStap::BepaalAangifteRubrieken, std::function<void(int)>(&BepaalAangifteRubrieken));
     stappen.Registreer(TStap::ZetTariefTeksten, &ZetTariefTeksten);
     stappen.Registreer(TStap::WisPartnerAanwezigMarkering, std::function<void(int)>(&WisPartnerAanwezigMarkering));
+
+    TBiljetDiensten& biljet = BiljetDiensten();
+    biljet.OndernemingsvlagGezet = [](int persoon, int sectie) { return RubriekVlag(sectie, persoon, 13) != 0; };
+    biljet.SectieVanPersoon = &FigurenSectie;
+    biljet.PartnerMarkering = [](int persoon) { return RekenToestand().PartnerAanwezigMarkering[persoon]; };
+    ControleBronnen().sectieVlag = [](int sectie, int blok, int vlag) { return RubriekVlag(sectie, blok, vlag) != 0; };
 }

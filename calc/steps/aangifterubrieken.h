@@ -19,6 +19,8 @@ struct TAangifteRubrieken {
     std::array<uint8_t, 3 * AantalRubriekBlokken * AantalRubriekVlaggen> Vlaggen{};
     // Per person the M-form summary: two flags and a copy of the first.
     std::array<std::array<uint8_t, 3>, 2> MBiljetSamenvatting{};
+    // Per person the section whose figures the form shows (-1: not yet set).
+    std::array<int, 2> FigurenSectie{-1, -1};
 
     void Wis();
 };
@@ -35,6 +37,12 @@ void BepaalAangifteRubrieken(int laatsteSectie);
 void ZetTariefTeksten();
 void WisPartnerAanwezigMarkering(int persoon);
 
+// The section whose figures the form shows for the person, as ZetTariefTeksten
+// recorded it; the person's calculation section before that.
+int FigurenSectie(int persoon);
+
 // Registers BepaalAangifteRubrieken, ZetTariefTeksten and
-// WisPartnerAanwezigMarkering, and the clearing of the flag table.
+// WisPartnerAanwezigMarkering, the clearing of the flag table, and the
+// services that the form-kind tests and the check predicates ask of this
+// step (enterprise flag, section of the figures, partner mark, section flags).
 void RegistreerAangifteRubriekStappen(TRekenStappen& stappen);

@@ -1,8 +1,15 @@
 #include "calc/steps/aangifterubrieken.h"
 
+#include "calc/aangiftegegevens.h"
+#include "calc/controlepredicaten.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/herberekening.h"
+#include "calc/nextyear/biljetsoorten.h"
+#include "calc/rekenstappen.h"
+#include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/rekenvragen.h"
+#include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +36,10 @@ protected:
         ResetPersoonGegevens();
         ResetPersoonTekstTabellen();
         ResetAangifteRubrieken();
+        ResetRekenStappen();
+        ResetKaartenbak();
+        HerstelBiljetDiensten();
+        HerstelControleBronnen();
     }
 };
 
@@ -143,6 +154,27 @@ TEST_F(AangifteRubriekenTest, TariefteksenEnPartnermarkeringen)
     WisPartnerAanwezigMarkering(1);
     EXPECT_FALSE(t.PartnerAanwezigMarkering[1]);
     EXPECT_TRUE(t.PartnerAanwezigMarkering[0]);
+}
+
+TEST_F(AangifteRubriekenTest, VolledigeHerberekening)
+{
+    InitRekenkern();
+    MaakKaarten();
+    InitAangifteGegevens();
+    ZetPersoonAntwoord(0, pantw::JaNeeDeelAwbzZvw, QStringLiteral("n"));
+    HerberekenAlles();
+
+    // No form chosen: P, raised above the choice.
+    EXPECT_EQ(Item(0, 0, 674), 3);
+    EXPECT_EQ(Item(0, 0, 673), 1);
+    EXPECT_EQ(BiljetsoortVanPersoon(0), 3);
+    EXPECT_FALSE(HeeftWinstgegevens(0));
+    EXPECT_EQ(PersoonVeld(0, pveld::p_PeriodeAowAnwplicht), QStringLiteral("0101-3112"));
+    EXPECT_EQ(Item(0, 0, 684), 1);
+    EXPECT_EQ(RubriekVlag(0, 0, 61), 1);
+    EXPECT_TRUE(ControleBronnen().sectieVlag(0, 0, 61));
+    EXPECT_EQ(AangifteTekst(0, at::TariefEersteSchijven), QStringLiteral("9,45%"));
+    EXPECT_EQ(FigurenSectie(0), 0);
 }
 
 }  // namespace
