@@ -31,12 +31,14 @@ TEST_F(RekenvragenTest, GezamenlijkeKeuzeEnSecties)
     t.GecombineerdeCijfers = true;
     EXPECT_EQ(GezamenlijkeKeuze(0, 0), 2);
     t.GecombineerdeCijfers = false;
-    t.PartnerAanwezig = true;
     t.IsMBiljet[0] = t.IsMBiljet[1] = true;
-    t.Berekeningsvariant[0] = 2;
+    t.Berekeningsvariant[0] = t.Berekeningsvariant[1] = 2;
+    EXPECT_EQ(GezamenlijkeKeuze(2, 0), 0);  // both M-forms in section 2, but no partner present
+    t.PartnerAanwezig = true;
+    EXPECT_EQ(GezamenlijkeKeuze(2, 0), 2);
+    t.Berekeningsvariant[1] = 0;
     EXPECT_EQ(GezamenlijkeKeuze(2, 0), 0);  // the partner is not in section 2
     t.Berekeningsvariant[1] = 2;
-    EXPECT_EQ(GezamenlijkeKeuze(2, 0), 2);
 
     for (uint32_t status : {0u, 1u, 2u, 3u, 4u}) {
         t.PartnerKeuzeStatus = status;
