@@ -4,12 +4,14 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
+#include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/box2verrekening.h"
 #include "calc/steps/box3.h"
 #include "calc/steps/buitenlandseperiodes.h"
+#include "calc/steps/bijdragezvw.h"
 #include "calc/steps/eigenwoning.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/heffingskortingenstap.h"
@@ -17,6 +19,8 @@
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/kortingsuitbetaling.h"
 #include "calc/steps/persoonsgebondenaftrek.h"
+#include "calc/steps/persoonsteksten.h"
+#include "calc/steps/rekenvragen.h"
 
 void InitRekenkern()
 {
@@ -40,6 +44,11 @@ void InitRekenkern()
     RegistreerPersoonsgebondenAftrekStappen(stappen);
     RegistreerBox2VerrekeningStappen(stappen);
     RegistreerBuitenlandsePeriodeStappen(stappen);
+    // Zvw contribution, person texts and premium periods, form sections.
+    RegistreerRekenvragen(stappen);
+    RegistreerPersoonstekstStappen(stappen);
+    RegistreerBijdrageZvwStappen(stappen);
+    RegistreerAangifteRubriekStappen(stappen);
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -97,6 +97,11 @@ void TRekenZijArrays::Wis()
         r.Periode1.clear();
         r.Periode2.clear();
         r.Dagen1 = r.Dagen2 = r.DagenVoorAOW = r.DagenDekking = 0;
+        r.Begin1.clear();
+        r.Eind1.clear();
+        r.Begin2.clear();
+        r.Eind2.clear();
+        r.Dagen365 = false;
     }
     m_variantRijen.fill(TVariantRij{});
     for (int i = 0; i <= 3; ++i) {

@@ -182,6 +182,10 @@ struct TRekenToestand {
     // Per person the ratio of the German company pension to item 322,
     // kept by BerekenPosten320tot325.
     ib::BereikArray<long double, 0, 1> DuitslandVerhouding;
+    // Per person the partner marks of the form print, set by ZetTariefTeksten:
+    // a partner is present, and the year partnership was chosen.
+    ib::BereikArray<bool, 0, 1> PartnerAanwezigMarkering;
+    ib::BereikArray<bool, 0, 1> JaarpartnerGekozenMarkering;
 };
 
 // ---------------------------------------------------------------------------
@@ -194,6 +198,10 @@ struct TPremiePeriodeRecord {
     int32_t Dagen2 = 0;
     int32_t DagenVoorAOW = 0;
     int32_t DagenDekking = 0;
+    // The start and end ("ddmm") of both periods, split from the texts above.
+    QString Begin1, Eind1, Begin2, Eind2;
+    // The contribution is prorated by days of 365 instead of the period text.
+    bool Dagen365 = false;
 };
 
 struct TVariantRij {

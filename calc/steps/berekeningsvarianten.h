@@ -163,7 +163,7 @@ QString DagErvoor(const QString& datum);
 QString NormaliseerGeboortedatum(int persoon);
 bool PartnerIsOudste(int32_t leeftijdAangever, int32_t leeftijdPartner, const QString& geboortedatumAangever,
                      const QString& geslachtAangever, const QString& geboortedatumPartner);
-// Both persons file an M-form and are computed in section 2.
+// A partner is present and both persons file an M-form and are computed in section 2.
 bool BeideMBiljetSectie2(int persoon);
 // Two periods "ddmm-ddmm" have six calendar months or more in common.
 bool OverlapZesMaanden(const QString& p1, const QString& p2);

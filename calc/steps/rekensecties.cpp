@@ -57,7 +57,8 @@ void ZetPartnercodeNaarOverlap(int p)
 bool BeideMBiljetSectie2(int /*persoon*/)
 {
     const TRekenToestand& t = T();
-    return t.IsMBiljet[0] && t.IsMBiljet[1] && t.Berekeningsvariant[0] == 2 && t.Berekeningsvariant[1] == 2;
+    return t.PartnerAanwezig && t.IsMBiljet[0] && t.IsMBiljet[1] && t.Berekeningsvariant[0] == 2 &&
+           t.Berekeningsvariant[1] == 2;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,391 @@
+#include "calc/steps/persoonsteksten.h"
+
+#include "calc/rekenstappen.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/rekenvragen.h"
+#include "foundation/adressen.h"
+#include "foundation/checkedint.h"
+#include "foundation/namen.h"
+#include "foundation/sofinummer.h"
+#include "foundation/tekstfuncties.h"
+#include "returndoc/persoonrecords.h"
+
+#include <algorithm>
+
+using ib::ChkAdd;
+
+namespace {
+
+// Person answers read and written here (12001 + the answer's position).
+constexpr int kPremieAOWAnw = pantw::JaNeeDeelAOWAnw;     // ERGPremieAowAang
+constexpr int kPremieWlzZvw = pantw::JaNeeDeelAwbzZvw;    // ERgPRemieAwbzAang
+constexpr int kEconomischeRuimte = pantw::janeeArtikel89a;  // RgEconomischeRuimteaang
+constexpr int kWelkTelefoon = pantw::P_telefoonkeus;      // ERGWelkTelA / ERgWelkTelE
+constexpr int kTelefoonVertegenwoordiger = pantw::P_telefoonkeusOndertek;  // ERgTelefoonVertegen
+constexpr int kGeenGeboortedatum = pantw::Jn_GeenGeboortedatum;            // ErgGeenGEbDatumA
+constexpr int kGestaakt = pantw::JN_doorschuifAlfaTerbeschik;              // ErgGestaaktA
+constexpr int kPartnersVerdeelNed = pantw::Jn_partnerTijdensNed;           // ClPartnersVerdeelNedA
+
+QString Ja() { return QStringLiteral("j"); }
+QString Nee() { return QStringLiteral("n"); }
+
+QString PAntw(int p, int nummer) { return PersoonAntwoord(p, nummer); }
+QString Veld(int p, int nummer) { return PersoonVeld(p, nummer); }
+
+void HoofdlettersInVeld(int p, int nummer) { ZetPersoonVeld(p, nummer, Hoofdletters(Veld(p, nummer))); }
+
+// The birth date for the return form: "0000" for the day and month when the
+// date is only an estimate on 1 January.
+QString GeboortedatumVoorAangifte(int p)
+{
+    QString datum = Veld(p, pveld::P_Dat_Geb);
+    if (PAntw(p, kGeenGeboortedatum) == Ja() && datum.startsWith(QLatin1String("0101")))
+        datum = QStringLiteral("0000") + datum.mid(4);
+    return datum;
+}
+
+int32_t& CT(int p, int code) { return Codetotaal(p, code); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Premium periods
+// ---------------------------------------------------------------------------
+QString StandaardPremieperiode(int persoon)
+{
+    if (Invoer(persoon, 6022) != 0) return QStringLiteral("0101-") + Veld(persoon, pveld::P_Dat_OVerl).left(4);
+    return QStringLiteral("0101-3112");
+}
+
+namespace {
+
+// One premium answer: its period field and its code (0 "Ja", 1 "Nee", 2 "Deels").
+int32_t VerwerkPremieAntwoord(int p, int antwoord, int veld, const QString& standaard)
+{
+    QString a = PAntw(p, antwoord);
+    if (a != Nee() && a != QLatin1String("d")) {
+        a = Ja();
+        ZetPersoonAntwoord(p, antwoord, a);
+    }
+    if (a == Nee()) {
+        ZetPersoonVeld(p, veld, QString());
+        return 1;
+    }
+    if (a == Ja()) {
+        ZetPersoonVeld(p, veld, standaard);
+        return 0;
+    }
+    if (Veld(p, veld) == standaard) ZetPersoonVeld(p, veld, QString());
+    return 2;
+}
+
+}  // namespace
+
+void BepaalPremieperiodes(int persoon)
+{
+    const int p = persoon;
+    for (int s = 0; s < rv::AantalSecties; ++s) {
+        const QString standaard = StandaardPremieperiode(p);
+        const int32_t codeAOW = VerwerkPremieAntwoord(p, kPremieAOWAnw, pveld::p_PeriodeAowAnwplicht, standaard);
+        const int32_t codeWlz = VerwerkPremieAntwoord(p, kPremieWlzZvw, pveld::p_PeriodeAWBZzvwplicht, standaard);
+        Item(s, p, 683) = codeAOW;
+        Item(s, p, 684) = codeWlz;
+
+        TPremiePeriodeRecord& r = RekenGegevens().Zij.PremiePeriodes[p];
+        r.Periode1 = Veld(p, pveld::p_PeriodeAowAnwplicht).left(10);
+        r.Periode2 = Veld(p, pveld::p_PeriodeAWBZzvwplicht).left(10);
+        SplitsPeriode(r.Periode1, r.Begin1, r.Eind1);
+        SplitsPeriode(r.Periode2, r.Begin2, r.Eind2);
+
+        for (int invoer : {6147, 6116, 6561}) Invoer(p, invoer) = std::max(0, Invoer(p, invoer));
+        Item(s, p, 681) = Invoer(p, 6147);
+        Item(s, p, 680) = Invoer(p, 6116);
+        Item(s, p, 608) = Invoer(p, 6561);
+        Item(s, p, 682) = (codeAOW == 0 && codeWlz == 0) ? 0 : (codeAOW == 1 && codeWlz == 1) ? 1 : 2;
+
+        const QString ruimte = PAntw(p, kEconomischeRuimte);
+        Item(s, p, 666) = ruimte == Ja() ? 1 : ruimte == QLatin1String("x") ? 2 : ruimte == Nee() ? 3 : 0;
+    }
+    for (int s = 0; s < rv::AantalSecties; ++s) Item(s, p, 756) = 0;
+}
+
+QString JaNeeDeelsTekst(int32_t code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("Ja");
+    case 1: return QStringLiteral("Nee");
+    case 2: return QStringLiteral("Deels");
+    default: return QString();
+    }
+}
+
+QString NormaliseerPostcode(const QString& tekst)
+{
+    const QString hoofd = Hoofdletters(tekst);
+    if (!IsGeldigePostcode(hoofd)) return QString();
+    QString uit;
+    for (QChar c : hoofd)
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')) uit.append(c);
+    return uit;
+}
+
+bool LeegTekst(const QString& tekst) { return tekst.isEmpty(); }
+
+// ---------------------------------------------------------------------------
+// Name-and-address blocks
+// ---------------------------------------------------------------------------
+namespace {
+
+struct THelftVelden {
+    int voorletters, tussenvoegsels, achternaam, adres, huisnummer, toevoeging, postcode, plaats, geboortedatum,
+        land, bsn;
+};
+constexpr THelftVelden kHelften[2] = {
+    {pveld::p_voorlAlim, pveld::p_TussenAlim, pveld::p_AchternaamAlim, pveld::p_adresAlim, pveld::p_huisAlim,
+     pveld::p_toevAlim, pveld::p_PostAlim, pveld::p_plaatsAlim, pveld::p_gebdatAlim, pveld::p_landAlim,
+     pveld::p_BSNAlim},
+    {pveld::p_voorlAlim2, pveld::p_TussenAlim2, pveld::p_AchternaamAlim2, pveld::p_adresAlim2, pveld::p_huisAlim2,
+     pveld::p_toevAlim2, pveld::p_PostAlim2, pveld::p_plaatsAlim2, pveld::p_gebdatAlim2, pveld::p_landAlim2,
+     pveld::p_BSNAlim2},
+};
+
+void VulHelft(int p, const THelftVelden& v, TGerelateerdePersoon& rec)
+{
+    HoofdlettersInVeld(p, v.postcode);
+    auto& f = rec.F;
+    f[0] = Veld(p, v.voorletters);
+    f[1] = Veld(p, v.tussenvoegsels);
+    f[2] = Veld(p, v.achternaam);
+    f[3] = SamengesteldeNaam(f[0], f[1], f[2]).left(40);
+    f[4] = Veld(p, v.adres);
+    f[5] = Veld(p, v.huisnummer);
+    f[6] = Veld(p, v.toevoeging);
+    f[7] = Veld(p, v.postcode);
+    f[8] = Veld(p, v.plaats);
+    f[9] = Veld(p, v.geboortedatum);
+    f[10] = Veld(p, v.land);
+    f[11] = Veld(p, v.bsn);
+    ControleerGerelateerdeRecord(rec);
+}
+
+}  // namespace
+
+void VulNaamAdresBlok(int persoon)
+{
+    const int p = persoon;
+    HoofdlettersInVeld(p, pveld::p_landAlim);
+    HoofdlettersInVeld(p, pveld::p_landAlim2);
+    // An empty personal number stays empty: it is the mark that the address
+    // has to be checked instead.
+    const QString bsn = Veld(p, pveld::p_BSNAlim);
+    if (!bsn.trimmed().isEmpty()) ZetPersoonVeld(p, pveld::p_BSNAlim, NormaliseerBSN(bsn));
+
+    bool gevuld = false;
+    for (int r = 0; r <= 1; ++r) {
+        TGerelateerdePersoon& rec = GerelateerdePersoon(p, r);
+        VulHelft(p, kHelften[r], rec);
+        gevuld = gevuld || rec.Gevuld;
+    }
+    CT(p, 1270) = gevuld ? 1 : 0;
+}
+
+void KopieerNaamAdresBlokken()
+{
+    TPersoonTekstTabellen& t = PersoonTekstTabellen();
+    for (int p = 0; p <= 1; ++p) {
+        const TNaamAdresBlok& eigen = t.NaamAdres[static_cast<std::size_t>(p)];
+        const bool leeg = eigen[0].F[gp::Achternaam].isEmpty() && eigen[0].F[gp::Adres].isEmpty();
+        const bool vanAnder = RekenToestand().Berekeningsvariant[p] == 1 && leeg;
+        t.NaamAdresAfdruk[static_cast<std::size_t>(p)] = vanAnder ? t.NaamAdres[static_cast<std::size_t>(1 - p)] : eigen;
+    }
+}
+
+void VulInvoerUitPersonen()
+{
+    VulNaamAdresBlok(0);
+    VulNaamAdresBlok(1);
+    KopieerNaamAdresBlokken();
+}
+
+// ---------------------------------------------------------------------------
+// Return-form texts
+// ---------------------------------------------------------------------------
+void VulPartnerBlok(int persoon)
+{
+    const int p = persoon;
+    const int q = 1 - p;
+    const TRekenToestand& t = RekenToestand();
+    bool vullen = t.PartnerKeuzeStatus >= 1 && t.PartnerKeuzeStatus <= 3;
+    if (!vullen) {
+        const bool verdeeltNed = t.IsMBiljet[p] && PAntw(p, kPartnersVerdeelNed) == Ja();
+        const bool anderVerdeeltNed = t.IsMBiljet[q] && PAntw(q, kPartnersVerdeelNed) == Ja();
+        if (t.KwalificatieKandidaat[p])
+            vullen = t.FiscalePartnerStatus != 0 &&
+                     (t.BeidenWoondenInBijzonderLand || t.PartnerAanwezigMarkering[p] || verdeeltNed);
+        else
+            vullen = anderVerdeeltNed;
+    }
+    if (!vullen) return;
+    AangifteTekst(p, at::PartnerTussenvoegsels) = Veld(q, pveld::p_tussenvoegsels);
+    AangifteTekst(p, at::PartnerVoorletters) = Veld(q, pveld::p_voorvoegsels);
+    AangifteTekst(p, at::PartnerAchternaam) = Veld(q, pveld::P_Achternaam);
+    AangifteTekst(p, at::PartnerBSN) = Veld(q, pveld::P_Sofi);
+    AangifteTekst(p, at::PartnerGeboortedatum) = GeboortedatumVoorAangifte(q);
+    AangifteTekst(p, at::PartnerOvergenomen) = Ja();
+}
+
+void VulAlgemeneTeksten()
+{
+    const int a = pr::Aangever;
+    const QString voor = Veld(a, pveld::Ond_voorvoegsels);
+    const QString tussen = Veld(a, pveld::Ond_tussenvoegsels);
+    const QString achter = Veld(a, pveld::Ond_achternaam);
+    const QString naam = tussen.isEmpty() ? voor + QLatin1Char(' ') + achter
+                                          : voor + QLatin1Char(' ') + tussen + QLatin1Char(' ') + achter;
+    AangifteTekst(a, at::VertegenwoordigerNaam) = naam.trimmed().left(40);
+
+    HoofdlettersInVeld(a, pveld::Ond_land);
+    const QString land = Veld(a, pveld::Ond_land);
+    AangifteTekst(a, at::VertegenwoordigerStraat) = Veld(a, pveld::Ond_StraatPostbus);
+    AangifteTekst(a, at::VertegenwoordigerPlaats) = Veld(a, pveld::Ond_Plaats);
+    AangifteTekst(a, at::VertegenwoordigerLand) = land;
+    if (land.isEmpty() || land == QLatin1String("NLD")) {
+        AangifteTekst(a, at::VertegenwoordigerHuisnummer) = AlleenCijfers(Veld(a, pveld::Ond_Huisnr));
+        AangifteTekst(a, at::VertegenwoordigerToevoeging) = Veld(a, pveld::Ond_HuisNr2).trimmed().left(4);
+    } else {
+        AangifteTekst(a, at::VertegenwoordigerHuisnummer) =
+            (Veld(a, pveld::Ond_Huisnr) + Veld(a, pveld::Ond_HuisNr2)).trimmed().left(9);
+        AangifteTekst(a, at::VertegenwoordigerToevoeging).clear();
+    }
+    AangifteTekst(a, at::VertegenwoordigerPostcode) = Veld(a, pveld::Ond_Postcode);
+
+    QString soort = PAntw(a, kTelefoonVertegenwoordiger);
+    if (soort != QLatin1String("t") && soort != QLatin1String("w") && soort != QLatin1String("m") &&
+        soort != QLatin1String("g")) {
+        soort.clear();
+        ZetPersoonAntwoord(a, kTelefoonVertegenwoordiger, soort);
+    }
+    const QString s = Hoofdletters(soort);
+    QString telefoon;
+    if (s == QLatin1String("T")) telefoon = Veld(a, pveld::Ond_telTh);
+    else if (s == QLatin1String("W") || s.isEmpty()) telefoon = Veld(a, pveld::Ond_telW);
+    else if (s == QLatin1String("M")) telefoon = Veld(a, pveld::Ond_TelMobiel);
+    AangifteTekst(a, at::VertegenwoordigerTelefoon) = telefoon;
+}
+
+void ZetCodeMarkeringen(int persoon)
+{
+    const int p = persoon;
+    const int32_t waarde = RekenToestand().IsMBiljet[p] ? Invoer(p, 6545) : 0;
+    const int32_t vergeleken = ib::ChkNeg(ChkAdd(CT(p, 1117), Invoer(p, 6201)));
+    CT(p, 1194) = (PAntw(p, pantw::JN_PartBuitBel) == Ja() || waarde != vergeleken) ? 1 : 0;
+}
+
+void ZetCodeMarkeringenBeide()
+{
+    ZetCodeMarkeringen(0);
+    ZetCodeMarkeringen(1);
+}
+
+void ZetPremieMarkering(int persoon)
+{
+    const int p = persoon;
+    ZetPersoonAntwoord(p, pantw::janeepremieplichtM, QString());
+    const int32_t vrijgesteld = ChkAdd(ChkAdd(Invoer(p, 6116), Invoer(p, 6147)), Invoer(p, 6561));
+    const QString aow = PAntw(p, kPremieAOWAnw);
+    const QString wlz = PAntw(p, kPremieWlzZvw);
+    const bool markering =
+        !Veld(p, pveld::p_PeriodezvwVrij).isEmpty() || vrijgesteld != 0 || aow != Ja() || wlz != Ja();
+    CT(p, 1193) = markering ? 1 : 0;
+    if (RekenToestand().IsMBiljet[p])
+        ZetPersoonAntwoord(p, pantw::janeepremieplichtM, (aow == Nee() && wlz == Nee()) ? Nee() : Ja());
+}
+
+void VulAangifteTeksten()
+{
+    WisZijtabellen();
+    const TRekenToestand& t = RekenToestand();
+    for (int p = 0; p <= 1; ++p) {
+        const int q = 1 - p;
+        // 1. Name, numbers, dates and address.
+        AangifteTekst(p, at::Naam) = PersoonNaam(p).left(40);
+        AangifteTekst(p, at::BSN) = Veld(p, pveld::P_Sofi);
+        AangifteTekst(p, at::Geboortedatum) = GeboortedatumVoorAangifte(p);
+        AangifteTekst(p, at::Overlijdensdatum) = Veld(p, pveld::P_Dat_OVerl);
+        AangifteTekst(p, at::Adres) = PersoonAdres(p).left(40);
+        ZetPersoonVeld(p, pveld::p_postcode, FormatteerPostcode(Veld(p, pveld::p_postcode)));
+        const int adresPersoon = AdresPersoon(p);
+        AangifteTekst(p, at::Postcode) = Veld(adresPersoon, pveld::p_postcode);
+        AangifteTekst(p, at::Plaats) = Veld(adresPersoon, pveld::P_Plaats);
+        AangifteTekst(p, at::DatumOndertekening) = Veld(pr::Aangever, pveld::p_datumondertekening);
+        AangifteTekst(p, at::PlaatsOndertekening) = Veld(pr::Aangever, pveld::p_plaatsondertekening);
+        AangifteTekst(p, at::Bankrekening) = Veld(p, pveld::Bankrekening);
+        AangifteTekst(p, at::Geslacht) = PAntw(p, pantw::P_Geslacht);
+        AangifteTekst(p, at::Antwoord37) = PAntw(p, pantw::jn_wijktafRekening);
+
+        // 2. Telephone of the chosen kind.
+        const QString soort = Hoofdletters(PAntw(p, kWelkTelefoon));
+        QString telefoon;
+        if (soort == QLatin1String("T")) telefoon = Veld(p, pveld::P_telTh);
+        else if (soort == QLatin1String("W")) telefoon = Veld(p, pveld::P_TelW);
+        else if (soort == QLatin1String("M")) telefoon = Veld(p, pveld::p_TelMobiel);
+        AangifteTekst(p, at::Telefoon) = telefoon;
+
+        // 3. The partner block.
+        VulPartnerBlok(p);
+
+        // 4. Marks.
+        const bool partnersGekozen = t.PartnerKeuzeStatus == 2 || t.PartnerKeuzeStatus == 3;
+        if (CT(p, 1117) > 0 || (partnersGekozen && CT(q, 1117) > 0)) AangifteTekst(p, at::CodeMarkering) = Ja();
+
+        const QString keus = PAntw(p, pantw::KeusCompensatie);
+        const QString algemeen = (keus == QLatin1String("a") || keus == QLatin1String("b")) ? Ja() : Nee();
+        const QString bijzonder = keus == QLatin1String("b") ? Ja() : Nee();
+        ZetPersoonAntwoord(p, pantw::jn_algCompensatieregelingR, algemeen);
+        ZetPersoonAntwoord(p, pantw::jn_bijzCompensatieregelingR, bijzonder);
+        AangifteTekst(p, at::Antwoord73) = algemeen;
+        AangifteTekst(p, at::Antwoord74) = bijzonder;
+        if (bijzonder == Ja()) AangifteTekst(p, at::Antwoord55) = PAntw(p, pantw::JN_WerkgevergewijzigdBelgie);
+
+        const QString kind = PAntw(p, pantw::jn_degroot3);
+        if (kind == QLatin1String("1")) AangifteTekst(p, at::SoortMarkering1) = Ja();
+        if (kind == QLatin1String("2")) AangifteTekst(p, at::SoortMarkering2) = Ja();
+
+        if ((t.KwalificatieKandidaat[p] && Invoer(p, 6012) != 0) ||
+            (!t.IsCBiljet[p] && PAntw(p, pantw::JN_CompensatieDuitsland) == Ja()))
+            AangifteTekst(p, at::BuitenlandseHeffing) = Ja();
+
+        // 5. Code marks.
+        ZetCodeMarkeringen(p);
+        ZetPremieMarkering(p);
+
+        // 6. The spouse's texts.
+        const uint32_t huwelijk = BerekeningsvariantGegevens().HuwelijkseSituatie;
+        if (huwelijk == 1 || huwelijk == 2) {
+            AangifteTekst(p, at::EchtgenootNaam) = PersoonNaam(q).left(40);
+            AangifteTekst(p, at::EchtgenootBSN) = Veld(q, pveld::P_Sofi);
+            AangifteTekst(p, at::EchtgenootGeboortedatum) = GeboortedatumVoorAangifte(q);
+        } else {
+            AangifteTekst(p, at::EchtgenootNaam).clear();
+            AangifteTekst(p, at::EchtgenootBSN).clear();
+            AangifteTekst(p, at::EchtgenootGeboortedatum).clear();
+        }
+
+        // 7. Form kinds again, the total WOZ value, the name-and-address block.
+        BepaalBiljetsoorten();
+        Invoer(p, 6026) = 0;
+        VulNaamAdresBlok(p);
+    }
+    VulAlgemeneTeksten();
+    KopieerNaamAdresBlokken();
+}
+
+void BepaalBijtelling(int persoon) { CT(persoon, 1252) = PAntw(persoon, kGestaakt).isEmpty() ? 0 : 1; }
+
+void RegistreerPersoonstekstStappen(TRekenStappen& stappen)
+{
+    stappen.Registreer(TStap::BepaalPremieperiodes, std::function<void(int)>(&BepaalPremieperiodes));
+    stappen.Registreer(TStap::VulAangifteTeksten, &VulAangifteTeksten);
+    stappen.Registreer(TStap::BepaalBijtelling, std::function<void(int)>(&BepaalBijtelling));
+}
