@@ -14,9 +14,10 @@ using ib::ChkAdd;
 namespace {
 
 // The answers of box 0300.00: activities transferred or stopped, and
-// stopped during the Dutch period (person answers 69 and 85).
-constexpr int kErgGestaaktA = 12069;
-constexpr int kERgGestaaktNedPer = 12085;
+// stopped during the Dutch period. The screen numbers them 69 and 85 from 0,
+// so they are answers 12070 and 12086 (not "maintained by parents", 12069).
+constexpr int kErgGestaaktA = 12070;
+constexpr int kERgGestaaktNedPer = 12086;
 
 int32_t& I(int s, int b, int n) { return Item(s, b, n); }
 

@@ -160,7 +160,10 @@ TEST_F(KaarttotalenBoekenTest, Kaarttotalenstap)
     Codetotaal(0, 1024) = 4;
     Codetotaal(0, 1041) = -50;    // item 133, made non-negative
     Codetotaal(0, 1405) = 9;      // item 74
-    ZetPersoonAntwoord(0, 12069, QStringLiteral("j"));
+    ZetPersoonAntwoord(0, 12069, QStringLiteral("j"));  // maintained by parents: no stop mark
+    BoekKaarttotalen();
+    EXPECT_EQ(Item(1, 8, 77), 0);
+    ZetPersoonAntwoord(0, 12070, QStringLiteral("j"));  // activities transferred or stopped
     BoekKaarttotalen();
     EXPECT_EQ(Item(0, 0, 41), 1000);
     EXPECT_EQ(Item(1, 0, 41), 1000);
