@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,26 @@ public:
     // Can take the focus, is active and is not locked.
     virtual bool KanInvoeren() const = 0;
     virtual void SetActief(bool actief) = 0;
+    // Moves the current cell there (the grid posts itself the move message).
+    virtual void GaNaarCel(int /*kolom*/, int /*rij*/) {}
+    // The one-byte display setting chosen by the main window's preferences.
+    virtual void ZetGridInstelling(uint8_t /*instelling*/) {}
+};
+
+// A control with a read-only state of its own (radio groups, check boxes,
+// combo boxes, column grids, the card box panel).
+class TAlleenLezenControl {
+public:
+    virtual ~TAlleenLezenControl() = default;
+    virtual void ZetAlleenLezen(bool alleenLezen) = 0;
+};
+
+// A control whose texts may hold year codes (multi-line labels, column
+// headings, radio group items): it rewrites its own texts.
+class TJaarCodeTeksten {
+public:
+    virtual ~TJaarCodeTeksten() = default;
+    virtual void VervangTeksten(const std::function<QString(const QString&)>& vervang) = 0;
 };
 
 // The address of a bound variable: a fixed-capacity text, a signed 32-bit
