@@ -212,6 +212,15 @@ TTavBasisForm::~TTavBasisForm()
     }
 }
 
+void TTavBasisForm::Vernietig()
+{
+    if (!m_voorDestroyGedaan) {
+        m_voorDestroyGedaan = true;
+        VoorDestroy();
+    }
+    delete this;
+}
+
 void TTavBasisForm::VoltooiCreatie()
 {
     TTavForm::VoltooiCreatie();

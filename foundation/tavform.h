@@ -117,6 +117,9 @@ public:
     ~TTavBasisForm() override;
 
     void VoltooiCreatie() override;
+    // Runs VoorDestroy (with the form's own override) and deletes the form.
+    // A form deleted directly only runs this class's VoorDestroy.
+    void Vernietig();
 
     uint8_t UpdateStatus = formstatus::NietGeladen;
     bool UpdatesGeblokkeerd = false;

@@ -86,9 +86,11 @@ public:
     void NaVerversen() override { log << "NaVerversen"; }
     void NaVerversBericht() override { log << "NaVerversBericht"; }
     void EersteKeerGetoond(void*) override { log << "EersteKeerGetoond"; }
+    void VoorDestroy() override { ++*vernietigd; }
 
     QStringList log;
     std::function<void()> bijVoorVerversen;
+    std::shared_ptr<int> vernietigd = std::make_shared<int>(0);
     TekstVeld* naam;
     TekstVeld* plaats;
     QPushButton* knop;
@@ -316,6 +318,58 @@ TEST_F(TavFormTest, ControlsHearFirstShowAndClose)
     form->naam->resultaat = 0;
     form->close();
     EXPECT_EQ(form->plaats->berichten, std::vector<int>{tavbericht::FormSluit});
+}
+
+// A column grid: the calculator pastes into it.
+class NepGrid : public QWidget, public TBindbaarGrid {
+public:
+    using QWidget::QWidget;
+    QObject* ControlObject() override { return this; }
+    bool IsIngeschakeld() const override { return isEnabled(); }
+    void ZetIngeschakeld(bool aan) override { setEnabled(aan); }
+    bool KanFocusKrijgen() const override { return true; }
+    TvalType GetKolomValidatie(int) const override { return valInt; }
+    int GeefItemNummer(int, int) const override { return 0; }
+    void ZetItemOffset(int) override {}
+    TWaardeRecord GeefWaarde(int, int) const override { return {}; }
+    void ZetWaarde(int, int, const TWaardeRecord&) override {}
+    bool KanInvoeren() const override { return true; }
+    void SetActief(bool) override {}
+};
+
+TEST_F(TavFormTest, CalculatorPastesIntoTheActiveGrid)
+{
+    QWidget* eigenaar = nullptr;
+    QWidget* plakDoel = reinterpret_cast<QWidget*>(1);
+    int context = 0;
+    RegistreerRekenmachine([&](QWidget* e, QWidget* p, int c) {
+        eigenaar = e;
+        plakDoel = p;
+        context = c;
+    });
+    std::unique_ptr<ProefForm> form(MaakTavForm<ProefForm>());
+    auto* grid = new NepGrid(form.get());
+    grid->setFocusPolicy(Qt::StrongFocus);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->naam->setFocus();
+    ToonRekenmachine(form.get());
+    EXPECT_EQ(eigenaar, form.get());
+    EXPECT_EQ(plakDoel, nullptr);  // a text field is no paste target
+    EXPECT_EQ(context, 102);
+    grid->setFocus();
+    ToonRekenmachine(form.get());
+    EXPECT_EQ(plakDoel, grid);
+    RegistreerRekenmachine(nullptr);
+}
+
+TEST_F(TavFormTest, VernietigRunsTheFormsOwnHook)
+{
+    ProefForm* form = MaakTavForm<ProefForm>();
+    std::shared_ptr<int> teller = form->vernietigd;
+    form->Vernietig();
+    EXPECT_EQ(*teller, 1);
+    EXPECT_EQ(ActieveForm(), nullptr);
 }
 
 }  // namespace
