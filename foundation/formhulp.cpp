@@ -22,10 +22,7 @@
 
 namespace {
 
-QList<QWidget*> ChildWidgets(QWidget* ouder)
-{
-    return ouder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-}
+QList<QWidget*> ChildWidgets(QWidget* ouder) { return ouder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
 
 QWidget* FormVan(QWidget* w)
 {
@@ -281,8 +278,7 @@ int MaxTekstBreedte(const QStringList& regels, const QFont& font)
 {
     const QFontMetrics fm(font);
     int breedste = 0;
-    for (const QString& r : regels)
-        breedste = std::max(breedste, fm.horizontalAdvance(font.italic() ? r + u' ' : r));
+    for (const QString& r : regels) breedste = std::max(breedste, fm.horizontalAdvance(font.italic() ? r + u' ' : r));
     return breedste;
 }
 
@@ -295,8 +291,8 @@ QSize VerschilInAfmeting(const QStringList& regelsA, int regelHoogte, const QFon
 
 void TekenLijn(QPainter& p, QPoint van, QPoint naar) { p.drawLine(van, naar); }
 
-void TekenBedragInCel(const QString& tekst, const QRect& cel, QPainter& p, const QString& eenheid,
-                      TValutaDisp valuta, TvalType soort, int verticaal, int marge)
+void TekenBedragInCel(const QString& tekst, const QRect& cel, QPainter& p, const QString& eenheid, TValutaDisp valuta,
+                      TvalType soort, int verticaal, int marge)
 {
     const QFontMetrics fm(p.font());
     const int y = cel.top() + verticaal + fm.ascent();

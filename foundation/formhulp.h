@@ -89,8 +89,8 @@ QSize VerschilInAfmeting(const QStringList& regelsA, int regelHoogte, const QFon
 void TekenLijn(QPainter& p, QPoint van, QPoint naar);
 // Draws a cell text: texts from the left edge plus the margin, numbers
 // right-aligned with a leading unit drawn apart at the left.
-void TekenBedragInCel(const QString& tekst, const QRect& cel, QPainter& p, const QString& eenheid,
-                      TValutaDisp valuta, TvalType soort, int verticaal, int marge);
+void TekenBedragInCel(const QString& tekst, const QRect& cel, QPainter& p, const QString& eenheid, TValutaDisp valuta,
+                      TvalType soort, int verticaal, int marge);
 
 // Asks "Afdruk scherm naar <printer>?" and prints an image of the form on
 // one page; `printer` null: the default printer.

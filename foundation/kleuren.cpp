@@ -8,7 +8,9 @@ bool IsLichteKleur(TKleur k) { return Rood(k) > 128 && Groen(k) > 128 && Blauw(k
 
 TKleur KleurBijstellen(TKleur k, int hoeveelheid)
 {
-    auto bij = [hoeveelheid](int c) { return static_cast<int>(std::clamp<long long>(static_cast<long long>(c) + hoeveelheid, 0, 255)); };
+    auto bij = [hoeveelheid](int c) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(c) + hoeveelheid, 0, 255));
+    };
     return MaakKleur(bij(Rood(k)), bij(Groen(k)), bij(Blauw(k)));
 }
 

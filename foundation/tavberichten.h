@@ -38,5 +38,11 @@ public:
 inline bool IsTavBericht(const QEvent* e, int nummer) { return e->type() == tavbericht::Type(nummer); }
 
 // The item number carried in the high 16 bits of a second parameter.
-inline int ItemNummerUitParameter(intptr_t lParam) { return static_cast<int>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF); }
-inline intptr_t ParameterMetItemNummer(int item) { return static_cast<intptr_t>(static_cast<uint32_t>(item & 0xFFFF) << 16); }
+inline int ItemNummerUitParameter(intptr_t lParam)
+{
+    return static_cast<int>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
+}
+inline intptr_t ParameterMetItemNummer(int item)
+{
+    return static_cast<intptr_t>(static_cast<uint32_t>(item & 0xFFFF) << 16);
+}

@@ -18,10 +18,7 @@ TRekenmachineDienst& Rekenmachine()
     return dienst;
 }
 
-bool KanFocus(const QWidget* w)
-{
-    return w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus;
-}
+bool KanFocus(const QWidget* w) { return w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
 
 // The form a widget belongs to: the nearest base form, else its window.
 QWidget* FormVan(QWidget* w)
@@ -280,20 +277,21 @@ void TTavBasisForm::WisMeldingTekst() { BindingStatus().MeldingTekst.clear(); }
 void TTavBasisForm::BepaalFocusDoel()
 {
     switch (UpdateStatus) {
-    case formstatus::HoudFocusDoel:
-    case formstatus::VerversVerzocht:
-        break;
-    case formstatus::FocusActief:
-        m_focusDoel = focusWidget();
-        break;
-    case formstatus::Laden:
-    case formstatus::NietGeladen:
-        m_focusDoel = nullptr;
-        break;
-    default:
-        DebugMelding(QStringLiteral("Foute wisselstatus in BepaalTeFocussenControl: ") + QString::number(UpdateStatus));
-        m_focusDoel = nullptr;
-        break;
+        case formstatus::HoudFocusDoel:
+        case formstatus::VerversVerzocht:
+            break;
+        case formstatus::FocusActief:
+            m_focusDoel = focusWidget();
+            break;
+        case formstatus::Laden:
+        case formstatus::NietGeladen:
+            m_focusDoel = nullptr;
+            break;
+        default:
+            DebugMelding(QStringLiteral("Foute wisselstatus in BepaalTeFocussenControl: ") +
+                         QString::number(UpdateStatus));
+            m_focusDoel = nullptr;
+            break;
     }
 }
 
@@ -324,19 +322,19 @@ void TTavBasisForm::Ververs()
 void TTavBasisForm::VerversVerzoek()
 {
     switch (UpdateStatus) {
-    case formstatus::Rust:
-    case formstatus::Afgerond:
-        UpdateStatus = formstatus::VerversVerzocht;
-        Ververs();
-        break;
-    case formstatus::Afronden:
-        VoorVerversen();
-        break;
-    case formstatus::NietGeladen:
-        break;
-    default:
-        UpdateStatus = formstatus::Rust;
-        break;
+        case formstatus::Rust:
+        case formstatus::Afgerond:
+            UpdateStatus = formstatus::VerversVerzocht;
+            Ververs();
+            break;
+        case formstatus::Afronden:
+            VoorVerversen();
+            break;
+        case formstatus::NietGeladen:
+            break;
+        default:
+            UpdateStatus = formstatus::Rust;
+            break;
     }
 }
 
@@ -386,7 +384,8 @@ void TTavBasisForm::ToonHelp()
     if (!onderwerp.isEmpty()) {
         const qsizetype hekje = onderwerp.indexOf(u'#');
         if (hekje >= 0) {
-            if (help.toonPagina) help.toonPagina(this, onderwerp.left(hekje) + QStringLiteral(".htm"), onderwerp.mid(hekje + 1));
+            if (help.toonPagina)
+                help.toonPagina(this, onderwerp.left(hekje) + QStringLiteral(".htm"), onderwerp.mid(hekje + 1));
         } else if (help.toonOnderwerp) {
             help.toonOnderwerp(onderwerp);
         }

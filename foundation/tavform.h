@@ -29,14 +29,14 @@ class TTavBasisForm;
 
 // Form states (UpdateStatus).
 namespace formstatus {
-constexpr uint8_t Rust = 0;              // idle
-constexpr uint8_t Afronden = 1;          // committing the active entry
-constexpr uint8_t Afgerond = 2;          // entry committed and accepted
-constexpr uint8_t HoudFocusDoel = 3;     // refresh that keeps the focus target
-constexpr uint8_t Laden = 4;             // loading
-constexpr uint8_t FocusActief = 5;       // refresh that focuses the active control
-constexpr uint8_t VerversVerzocht = 6;   // refresh requested (no refocus)
-constexpr uint8_t NietGeladen = 7;       // created, not yet loaded
+constexpr uint8_t Rust = 0;             // idle
+constexpr uint8_t Afronden = 1;         // committing the active entry
+constexpr uint8_t Afgerond = 2;         // entry committed and accepted
+constexpr uint8_t HoudFocusDoel = 3;    // refresh that keeps the focus target
+constexpr uint8_t Laden = 4;            // loading
+constexpr uint8_t FocusActief = 5;      // refresh that focuses the active control
+constexpr uint8_t VerversVerzocht = 6;  // refresh requested (no refocus)
+constexpr uint8_t NietGeladen = 7;      // created, not yet loaded
 }  // namespace formstatus
 
 // Help context of a widget (0: none), kept as the property "helpContext".

@@ -231,7 +231,10 @@ TTransClass& KoppelGridBedrag(int kolom, int rij, TBindbaarGrid* grid, TVariabel
 {
     return KoppelGrid(kolom, rij, grid, var);
 }
-TTransClass& KoppelRadioGroepTekst(TBindbaarControl* groep, TVariabele var) { return Koppel(groep, val1KarStr, var, true); }
+TTransClass& KoppelRadioGroepTekst(TBindbaarControl* groep, TVariabele var)
+{
+    return Koppel(groep, val1KarStr, var, true);
+}
 TTransClass& KoppelRadioGroep(TBindbaarControl* groep, TVariabele var) { return Koppel(groep, valInt, var, true); }
 TTransClass& KoppelRadioGroepExtTekst(TBindbaarControl* groep, TVariabele var)
 {
@@ -240,7 +243,10 @@ TTransClass& KoppelRadioGroepExtTekst(TBindbaarControl* groep, TVariabele var)
 TTransClass& KoppelRadioGroepExt(TBindbaarControl* groep, TVariabele var) { return Koppel(groep, valInt, var, true); }
 TTransClass& KoppelCheckBoxTekst(TBindbaarControl* box, TVariabele var) { return Koppel(box, val1KarStr, var, true); }
 TTransClass& KoppelCheckBox(TBindbaarControl* box, TVariabele var) { return Koppel(box, valInt, var, true); }
-TTransClass& KoppelCalcLabel(TBindbaarControl* label, TVariabele var) { return Koppel(label, label->HetType(), var, true); }
+TTransClass& KoppelCalcLabel(TBindbaarControl* label, TVariabele var)
+{
+    return Koppel(label, label->HetType(), var, true);
+}
 TTransClass& KoppelCalcLabelBedrag(TBindbaarControl* label, TVariabele var)
 {
     return Koppel(label, label->HetType(), var, true);
@@ -251,7 +257,10 @@ TTransClass& KoppelCalcLabelTekst(TBindbaarControl* label, TVariabele var)
 }
 TTransClass& KoppelMemo(TBindbaarControl* memo, TVariabele var) { return Koppel(memo, valTekst, var, true); }
 TTransClass& KoppelComboBox(TBindbaarControl* box, TVariabele var) { return Koppel(box, box->HetType(), var, true); }
-TTransClass& KoppelComboBoxTekst(TBindbaarControl* box, TVariabele var) { return Koppel(box, box->HetType(), var, true); }
+TTransClass& KoppelComboBoxTekst(TBindbaarControl* box, TVariabele var)
+{
+    return Koppel(box, box->HetType(), var, true);
+}
 TTransClass& KoppelControl(TBindbaarControl* control) { return Koppel(control, valInt, TVariabele(), false); }
 
 TWaardeRecord VarNaarWaarde(const TTransClass& k)

@@ -120,10 +120,22 @@ public:
     int64_t LeesInt64() const { return m_soort == Soort::Int64 ? *static_cast<const int64_t*>(m_adres) : 0; }
     // Each writer stores only into a variable of its own kind; a text is cut
     // to the variable's capacity.
-    void SchrijfTekst(const QString& t) const { if (m_soort == Soort::Tekst) m_schrijf(m_adres, t); }
-    void SchrijfInt(int32_t v) const { if (m_soort == Soort::Int32) *static_cast<int32_t*>(m_adres) = v; }
-    void SchrijfExt(long double v) const { if (m_soort == Soort::Ext) *static_cast<long double*>(m_adres) = v; }
-    void SchrijfInt64(int64_t v) const { if (m_soort == Soort::Int64) *static_cast<int64_t*>(m_adres) = v; }
+    void SchrijfTekst(const QString& t) const
+    {
+        if (m_soort == Soort::Tekst) m_schrijf(m_adres, t);
+    }
+    void SchrijfInt(int32_t v) const
+    {
+        if (m_soort == Soort::Int32) *static_cast<int32_t*>(m_adres) = v;
+    }
+    void SchrijfExt(long double v) const
+    {
+        if (m_soort == Soort::Ext) *static_cast<long double*>(m_adres) = v;
+    }
+    void SchrijfInt64(int64_t v) const
+    {
+        if (m_soort == Soort::Int64) *static_cast<int64_t*>(m_adres) = v;
+    }
 
 private:
     Soort m_soort = Soort::Geen;
@@ -205,13 +217,13 @@ private:
 struct TBindingStatus {
     std::unique_ptr<TVarList> StandaardVarList = std::make_unique<TVarList>();
     TVarList* GlobaleVarList = StandaardVarList.get();
-    QPointer<QObject> ActieveForm;      // the form whose controls are bound
-    bool BindingenTonen = false;        // the controls are being filled
-    bool InvoerGeaccepteerd = true;     // the last committed entry was accepted
-    bool DocumentGewijzigd = false;     // the current document has unsaved changes
+    QPointer<QObject> ActieveForm;   // the form whose controls are bound
+    bool BindingenTonen = false;     // the controls are being filled
+    bool InvoerGeaccepteerd = true;  // the last committed entry was accepted
+    bool DocumentGewijzigd = false;  // the current document has unsaved changes
     bool GewijzigdSindsVerversen = false;
-    bool MeldWijzigingenAan = true;     // changes are passed to the active form
-    int TabRichting = 0;                // 0 none, 1 forward, 2 backward
+    bool MeldWijzigingenAan = true;  // changes are passed to the active form
+    int TabRichting = 0;             // 0 none, 1 forward, 2 backward
     QString HelpOnderwerp;
     QString MeldingTekst;
 };

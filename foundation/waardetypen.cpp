@@ -14,7 +14,7 @@ namespace {
 
 bool IsCijfer(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
-constexpr std::array<int, AantalValTypes> kStandaardLengte = {1, 1, 40, 9, 6, 8, 4, 4, 9, 9,
+constexpr std::array<int, AantalValTypes> kStandaardLengte = {1, 1, 40, 9, 6, 8,  4,  4,  9,  9,
                                                               9, 9, 9,  6, 9, 11, 11, 10, 10, 40};
 
 TTekenSet TekstSet()
@@ -54,7 +54,8 @@ QString Houd(const QString& tekst, const char* tekens)
 {
     QString uit;
     for (QChar c : tekst)
-        if (IsCijfer(c) || (c.unicode() > 0 && c.unicode() < 128 && std::strchr(tekens, static_cast<char>(c.unicode()))))
+        if (IsCijfer(c) ||
+            (c.unicode() > 0 && c.unicode() < 128 && std::strchr(tekens, static_cast<char>(c.unicode()))))
             uit += c;
     return uit;
 }
@@ -100,10 +101,7 @@ bool LeesExt(const QString& tekst, long double& waarde)
 
 QString ExtTekst(long double x, int decimalen) { return RealNaarTekstSep(decimalen, QLatin1Char(','), x); }
 
-void MeldConversieFout(const QString& tekst)
-{
-    FoutMelding(QStringLiteral("Conversiefout in StringToType: ") + tekst);
-}
+void MeldConversieFout(const QString& tekst) { FoutMelding(QStringLiteral("Conversiefout in StringToType: ") + tekst); }
 
 }  // namespace
 
@@ -130,37 +128,37 @@ QString StatusHintTekst(int index) { return StatusHintTeksten.at(index); }
 TTekenSet StandaardTekenSet(TvalType t)
 {
     switch (t) {
-    case val1KarStr:
-        return TTekenSet::Bereik(0, 255);
-    case valJN:
-        return Set("JjNn ");
-    case valTekst:
-        return TekstSet();
-    case valPeriode:
-    case valDatum:
-    case valDatumEE:
-        return Set("0123456789\\ /-");
-    case valJaarStr:
-    case valJaarInt:
-    case valPosInt:
-    case valPosInt64:
-        return Set("0123456789");
-    case valInt:
-    case valInt64:
-        return Set("-0123456789");
-    case valPercExt:
-    case valExt:
-        return Set("-0123456789.,");
-    case valPosExt:
-        return Set("0123456789.,");
-    case valTekstMetAcc: {
-        TTekenSet s = TekstSet();
-        s.VoegBereik(0xC0, 0xD6).VoegBereik(0xD8, 0xF6).VoegBereik(0xF8, 0xFF);
-        for (int c : {0x8A, 0x8E, 0x9A, 0x8C, 0x9C, 0x9E, 0x9F, 0xA1}) s.Voeg(c);
-        return s;
-    }
-    default:
-        return Set(" ");
+        case val1KarStr:
+            return TTekenSet::Bereik(0, 255);
+        case valJN:
+            return Set("JjNn ");
+        case valTekst:
+            return TekstSet();
+        case valPeriode:
+        case valDatum:
+        case valDatumEE:
+            return Set("0123456789\\ /-");
+        case valJaarStr:
+        case valJaarInt:
+        case valPosInt:
+        case valPosInt64:
+            return Set("0123456789");
+        case valInt:
+        case valInt64:
+            return Set("-0123456789");
+        case valPercExt:
+        case valExt:
+            return Set("-0123456789.,");
+        case valPosExt:
+            return Set("0123456789.,");
+        case valTekstMetAcc: {
+            TTekenSet s = TekstSet();
+            s.VoegBereik(0xC0, 0xD6).VoegBereik(0xD8, 0xF6).VoegBereik(0xF8, 0xFF);
+            for (int c : {0x8A, 0x8E, 0x9A, 0x8C, 0x9C, 0x9E, 0x9F, 0xA1}) s.Voeg(c);
+            return s;
+        }
+        default:
+            return Set(" ");
     }
 }
 
@@ -295,24 +293,24 @@ void StringToType(const QString& tekst, TvalType soort, int decimalen, TWaardeRe
     waarde.Type = soort;
     const QString getrimd = TrimSpaties(tekst);
     switch (soort) {
-    case val1KarStr:
-    case valJN:
-        waarde.Tekst = getrimd.isEmpty() ? QString() : QString(KleineLetter(getrimd[0]));
-        return;
-    case valTekst:
-    case valTekstMetAcc:
-        waarde.Tekst = getrimd.left(255);
-        return;
-    case valPeriode:
-        waarde.Tekst = PeriodeNaarOpslag(getrimd);
-        return;
-    case valDatum:
-    case valDatumEE:
-    case valJaarStr:
-        waarde.Tekst = DatumNaarOpslag(getrimd, soort);
-        return;
-    default:
-        break;
+        case val1KarStr:
+        case valJN:
+            waarde.Tekst = getrimd.isEmpty() ? QString() : QString(KleineLetter(getrimd[0]));
+            return;
+        case valTekst:
+        case valTekstMetAcc:
+            waarde.Tekst = getrimd.left(255);
+            return;
+        case valPeriode:
+            waarde.Tekst = PeriodeNaarOpslag(getrimd);
+            return;
+        case valDatum:
+        case valDatumEE:
+        case valJaarStr:
+            waarde.Tekst = DatumNaarOpslag(getrimd, soort);
+            return;
+        default:
+            break;
     }
     if (IsIntType(soort) || IsInt64Type(soort)) {
         QString schoon = Houd(getrimd, "-");
@@ -389,38 +387,38 @@ QString WaardeNaarTekst(const QString& opgeslagen, bool toonLeeg, int decimalen,
                         bool metEenheid, int breedte, TvalType soort)
 {
     switch (soort) {
-    case val1KarStr:
-        return opgeslagen.isEmpty() ? QString() : QString(Hoofdletter(opgeslagen[0]));
-    case valJN:
-        return JaNeeOfLeeg(opgeslagen);
-    case valTekst: {
-        QString uit = breedte > 0 ? opgeslagen.left(breedte) : opgeslagen;
-        for (QChar& c : uit) c = TekenZonderAccent(c);
-        return uit;
-    }
-    case valTekstMetAcc:
-        return breedte > 0 ? opgeslagen.left(breedte) : opgeslagen;
-    case valPeriode: {
-        if (opgeslagen.isEmpty()) return QStringLiteral("  /  -  /  ");
-        const QString c = AlleenCijfers(opgeslagen);
-        if (c.size() == 8)
-            return c.left(2) + u'/' + c.mid(2, 2) + u'-' + c.mid(4, 2) + u'/' + c.mid(6, 2);
-        return opgeslagen;
-    }
-    case valDatum:
-    case valDatumEE: {
-        if (opgeslagen.isEmpty()) return soort == valDatum ? QStringLiteral("  /  /  ") : QStringLiteral("  /  /    ");
-        if (opgeslagen.size() < 6) return opgeslagen;
-        QString jaar = opgeslagen.mid(4);
-        if (soort == valDatum)
-            jaar = jaar.right(2);
-        else if (jaar.size() == 2)
-            jaar = VierCijferJaar(jaar);
-        return opgeslagen.left(2) + u'/' + opgeslagen.mid(2, 2) + u'/' + jaar;
-    }
-    default:
-        if (opgeslagen.isEmpty() && !toonLeeg) return {};
-        return GetalNaarTekst(opgeslagen, decimalen, soort, eenheid, metEenheid, breedte);
+        case val1KarStr:
+            return opgeslagen.isEmpty() ? QString() : QString(Hoofdletter(opgeslagen[0]));
+        case valJN:
+            return JaNeeOfLeeg(opgeslagen);
+        case valTekst: {
+            QString uit = breedte > 0 ? opgeslagen.left(breedte) : opgeslagen;
+            for (QChar& c : uit) c = TekenZonderAccent(c);
+            return uit;
+        }
+        case valTekstMetAcc:
+            return breedte > 0 ? opgeslagen.left(breedte) : opgeslagen;
+        case valPeriode: {
+            if (opgeslagen.isEmpty()) return QStringLiteral("  /  -  /  ");
+            const QString c = AlleenCijfers(opgeslagen);
+            if (c.size() == 8) return c.left(2) + u'/' + c.mid(2, 2) + u'-' + c.mid(4, 2) + u'/' + c.mid(6, 2);
+            return opgeslagen;
+        }
+        case valDatum:
+        case valDatumEE: {
+            if (opgeslagen.isEmpty())
+                return soort == valDatum ? QStringLiteral("  /  /  ") : QStringLiteral("  /  /    ");
+            if (opgeslagen.size() < 6) return opgeslagen;
+            QString jaar = opgeslagen.mid(4);
+            if (soort == valDatum)
+                jaar = jaar.right(2);
+            else if (jaar.size() == 2)
+                jaar = VierCijferJaar(jaar);
+            return opgeslagen.left(2) + u'/' + opgeslagen.mid(2, 2) + u'/' + jaar;
+        }
+        default:
+            if (opgeslagen.isEmpty() && !toonLeeg) return {};
+            return GetalNaarTekst(opgeslagen, decimalen, soort, eenheid, metEenheid, breedte);
     }
 }
 
@@ -429,20 +427,20 @@ int ControleerWaardeTekst(const QString& tekst, TvalType soort)
     const QString t = TrimSpaties(tekst);
     if (t.isEmpty() || IsLeegMasker(t)) return 0;
     switch (soort) {
-    case valPeriode: {
-        QString p = t;
-        bool omgekeerd = false;
-        if (NormaliseerPeriodeInvoer(p, omgekeerd)) return 0;
-        return omgekeerd ? 6 : 3;
-    }
-    case valDatum:
-    case valDatumEE: {
-        QString d = t;
-        if (NormaliseerDatumInvoer(d, soort)) return 0;
-        return soort == valDatum ? 2 : 9;
-    }
-    default:
-        break;
+        case valPeriode: {
+            QString p = t;
+            bool omgekeerd = false;
+            if (NormaliseerPeriodeInvoer(p, omgekeerd)) return 0;
+            return omgekeerd ? 6 : 3;
+        }
+        case valDatum:
+        case valDatumEE: {
+            QString d = t;
+            if (NormaliseerDatumInvoer(d, soort)) return 0;
+            return soort == valDatum ? 2 : 9;
+        }
+        default:
+            break;
     }
     if (IsIntType(soort) || IsInt64Type(soort)) {
         if (t.contains(u',')) return 5;
@@ -479,29 +477,29 @@ int WeergaveLengte(TvalType soort, bool metEenheid, const QString& eenheid, int 
     const int u = metEenheid ? static_cast<int>(eenheid.size()) : 0;
     const int s = (w - 1) / 3;
     switch (soort) {
-    case valJN:
-        return w + 1;
-    case valPosInt:
-    case valInt:
-    case valPosInt64:
-    case valInt64:
-        return w + u + s;
-    case val1KarStr:
-    case valTekst:
-    case valPeriode:
-    case valDatum:
-    case valDatumEE:
-    case valJaarStr:
-    case valJaarInt:
-    case valTekstMetAcc:
-        return w;
-    case valPercExt:
-        return w + u + s + 1 + (decimalen > 0 ? decimalen + 1 : 0);
-    case valPosExt:
-    case valExt:
-        return w + u + s + (decimalen > 0 ? decimalen + 1 : 0);
-    default:
-        return 10;
+        case valJN:
+            return w + 1;
+        case valPosInt:
+        case valInt:
+        case valPosInt64:
+        case valInt64:
+            return w + u + s;
+        case val1KarStr:
+        case valTekst:
+        case valPeriode:
+        case valDatum:
+        case valDatumEE:
+        case valJaarStr:
+        case valJaarInt:
+        case valTekstMetAcc:
+            return w;
+        case valPercExt:
+            return w + u + s + 1 + (decimalen > 0 ? decimalen + 1 : 0);
+        case valPosExt:
+        case valExt:
+            return w + u + s + (decimalen > 0 ? decimalen + 1 : 0);
+        default:
+            return 10;
     }
 }
 

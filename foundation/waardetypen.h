@@ -46,16 +46,16 @@ constexpr int AantalValTypes = 20;
 enum TValutaDisp : uint8_t { vdGeen = 0, vdNormaal = 1, vdSpeciaal = 2 };
 
 // Kinds of variable a value type is stored in.
-bool IsTekstType(TvalType t);     // 0-6, 19
-bool IsIntType(TvalType t);       // 7-9
-bool IsExtType(TvalType t);       // 13, 15, 16
-bool IsInt64Type(TvalType t);     // 17, 18
-bool IsVervallenType(TvalType t); // 10-12, 14
+bool IsTekstType(TvalType t);      // 0-6, 19
+bool IsIntType(TvalType t);        // 7-9
+bool IsExtType(TvalType t);        // 13, 15, 16
+bool IsInt64Type(TvalType t);      // 17, 18
+bool IsVervallenType(TvalType t);  // 10-12, 14
 
 // One typed value. Only the field that belongs to the type is meaningful.
 struct TWaardeRecord {
     TvalType Type = val1KarStr;
-    QString Tekst;       // at most 255 characters
+    QString Tekst;  // at most 255 characters
     int32_t Int = 0;
     long double Ext = 0;
     int64_t Int64 = 0;

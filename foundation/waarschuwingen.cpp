@@ -27,8 +27,7 @@ TWaarschuwing& TWarningList::Waarschuwing(int index)
 
 const TWaarschuwing& TWarningList::Waarschuwing(int index) const
 {
-    if (index < 0 || index >= Count())
-        throw ERangeError();
+    if (index < 0 || index >= Count()) throw ERangeError();
     return *m_lijst[static_cast<std::size_t>(index)];
 }
 

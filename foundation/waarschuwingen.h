@@ -11,12 +11,12 @@
 #include <vector>
 
 struct TWaarschuwing {
-    int Soort = 0;          // kind; 9 blocks sending
+    int Soort = 0;  // kind; 9 blocks sending
     QString Melding;
-    int SchermIndex = -1;   // section screen or page; -1 when none was found
-    int Nummer = 0;         // number passed by the caller, 0 when none
-    QString SchermNaam;     // name of a screen that could not be turned into an index
-    QString Tekst2;         // second text of the caller
+    int SchermIndex = -1;          // section screen or page; -1 when none was found
+    int Nummer = 0;                // number passed by the caller, 0 when none
+    QString SchermNaam;            // name of a screen that could not be turned into an index
+    QString Tekst2;                // second text of the caller
     bool VanHoofdvenster = false;  // raised by the main window, not by the pre-send check
 };
 
@@ -31,8 +31,8 @@ public:
 
     bool MagVerzenden = false;
 
-    TWaarschuwing& VoegToe(int soort, const QString& melding, const QString& tekst2, bool vanHoofdvenster,
-                           int nummer, const QString& schermNaam, int schermIndex);
+    TWaarschuwing& VoegToe(int soort, const QString& melding, const QString& tekst2, bool vanHoofdvenster, int nummer,
+                           const QString& schermNaam, int schermIndex);
     // The warning at an index from 0; a range error outside the list.
     TWaarschuwing& Waarschuwing(int index);
     const TWaarschuwing& Waarschuwing(int index) const;

@@ -189,7 +189,7 @@ TEST(FormHulp, ScreenMeasures)
 {
     struct Geval {
         int b, h, klasse;
-    } gevallen[] = {{640, 480, 0}, {800, 599, 0}, {800, 600, 1}, {1024, 767, 1}, {1024, 768, 2},
+    } gevallen[] = {{640, 480, 0},  {800, 599, 0},   {800, 600, 1},   {1024, 767, 1},  {1024, 768, 2},
                     {1152, 864, 3}, {1280, 1024, 4}, {1600, 1199, 4}, {1600, 1200, 5}, {1920, 1080, 4}};
     for (const auto& g : gevallen) EXPECT_EQ(SchermKlasseVoor(g.b, g.h), g.klasse) << g.b << "x" << g.h;
     EXPECT_EQ(MulDiv(8, 96, 120), 6);
@@ -233,19 +233,22 @@ bool InktIn(const std::vector<bool>& k, int van, int tot)
 TEST(FormHulp, TekenBedragInCelPlacesNumbersAndUnits)
 {
     auto apart = Inkt(QStringLiteral("e     1.500"), vdNormaal, valInt, 120);
-    EXPECT_TRUE(InktIn(apart, 0, 15));     // the unit at the left
-    EXPECT_FALSE(InktIn(apart, 20, 80));   // nothing in between
-    EXPECT_TRUE(InktIn(apart, 90, 118));   // the number at the right
+    EXPECT_TRUE(InktIn(apart, 0, 15));    // the unit at the left
+    EXPECT_FALSE(InktIn(apart, 20, 80));  // nothing in between
+    EXPECT_TRUE(InktIn(apart, 90, 118));  // the number at the right
     auto zonder = Inkt(QStringLiteral("e     1.500"), vdGeen, valInt, 120);
-    EXPECT_FALSE(InktIn(zonder, 0, 40));   // the whole text right-aligned
+    EXPECT_FALSE(InktIn(zonder, 0, 40));  // the whole text right-aligned
     auto tekst = Inkt(QStringLiteral("abc"), vdNormaal, valTekst, 120);
     EXPECT_TRUE(InktIn(tekst, 0, 20));
     EXPECT_FALSE(InktIn(tekst, 40, 120));
     // A unit that would touch the number is left out.
     const QFontMetrics fm(QFont(QStringLiteral("Liberation Sans"), 9));
-    const int krap = 3 + fm.horizontalAdvance(QStringLiteral("e")) + fm.horizontalAdvance(QStringLiteral("123.456")) + 3;
-    EXPECT_EQ(Inkt(QStringLiteral("e 123.456"), vdNormaal, valInt, krap), Inkt(QStringLiteral("123.456"), vdGeen, valInt, krap));
-    EXPECT_NE(Inkt(QStringLiteral("e 123.456"), vdNormaal, valInt, krap + 2), Inkt(QStringLiteral("123.456"), vdGeen, valInt, krap + 2));
+    const int krap =
+        3 + fm.horizontalAdvance(QStringLiteral("e")) + fm.horizontalAdvance(QStringLiteral("123.456")) + 3;
+    EXPECT_EQ(Inkt(QStringLiteral("e 123.456"), vdNormaal, valInt, krap),
+              Inkt(QStringLiteral("123.456"), vdGeen, valInt, krap));
+    EXPECT_NE(Inkt(QStringLiteral("e 123.456"), vdNormaal, valInt, krap + 2),
+              Inkt(QStringLiteral("123.456"), vdGeen, valInt, krap + 2));
 }
 
 TEST(FormHulp, DrukSchermAfAsksFirst)

@@ -37,11 +37,7 @@ TEST(TcodeString, PartsUpToTheEnd)
         const char* tekst;
         QStringList delen;
     } gevallen[] = {
-        {"a;;b", {"a", "", "b"}},
-        {"a;", {"a"}},
-        {";", {""}},
-        {"", {}},
-        {"abc", {"abc"}},
+        {"a;;b", {"a", "", "b"}}, {"a;", {"a"}}, {";", {""}}, {"", {}}, {"abc", {"abc"}},
     };
     for (const auto& g : gevallen) {
         TcodeString cs;

@@ -22,7 +22,8 @@ TEST(VervangJaarCodes, YearCodes)
     for (const auto& g : gevallen)
         EXPECT_EQ(VervangJaarCodes(QString::fromLatin1(g.in), nullptr), QString::fromLatin1(g.uit)) << g.in;
     // A return screen supplies its own codes.
-    EXPECT_EQ(VervangJaarCodes(QStringLiteral("###x/###y"), [](QChar c) { return c == u'x' ? QStringLiteral("2019") : QStringLiteral("###") + c; }),
+    EXPECT_EQ(VervangJaarCodes(QStringLiteral("###x/###y"),
+                               [](QChar c) { return c == u'x' ? QStringLiteral("2019") : QStringLiteral("###") + c; }),
               QStringLiteral("2019/###y"));
 }
 

@@ -234,14 +234,14 @@ TEST_F(VarBindingTest, ZoekItemAnswersDirectlyOrSearches)
     int32_t a = 0, b = 0, c = 0, d = 0;
     NepControl label(TControlSoort::CalcLabel);
     NepGrid grid;
-    KoppelCalcLabel(&label, &a);         // index 1, item 1
-    KoppelGridGetal(0, 0, &grid, &b);    // index 2, item 2
-    KoppelGridGetal(0, 1, &grid, &c);    // index 3, item 4
-    KoppelGridGetal(1, 0, &grid, &d);    // index 4, item 3
+    KoppelCalcLabel(&label, &a);       // index 1, item 1
+    KoppelGridGetal(0, 0, &grid, &b);  // index 2, item 2
+    KoppelGridGetal(0, 1, &grid, &c);  // index 3, item 4
+    KoppelGridGetal(1, 0, &grid, &d);  // index 4, item 3
     TVarList& lijst = *GlobaleVarList();
     EXPECT_EQ(lijst.ZoekItem(1), 1);
     EXPECT_EQ(lijst.ZoekItem(2), 2);
-    EXPECT_EQ(lijst.ZoekItem(3), 4);   // index 3 carries item 4: searched
+    EXPECT_EQ(lijst.ZoekItem(3), 4);  // index 3 carries item 4: searched
     EXPECT_EQ(lijst.ZoekItem(4), 3);
     EXPECT_EQ(lijst.ZoekItem(5), -1);  // outside 0 < item < fill mark
     EXPECT_EQ(lijst.ZoekItem(0), -1);

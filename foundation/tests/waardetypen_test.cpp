@@ -97,7 +97,8 @@ TEST(ControleerWaardeTekst, ErrorCodes)
         {"abc", valTekst, 0},
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(ControleerWaardeTekst(QString::fromLatin1(g.tekst), g.soort), g.code) << g.tekst << " " << int(g.soort);
+        EXPECT_EQ(ControleerWaardeTekst(QString::fromLatin1(g.tekst), g.soort), g.code)
+            << g.tekst << " " << int(g.soort);
 }
 
 TEST(StringToType, StoredForms)
@@ -107,11 +108,17 @@ TEST(StringToType, StoredForms)
         TvalType soort;
         const char* opgeslagen;
     } teksten[] = {
-        {" J ", valJN, "j"},       {"Nee", valJN, "n"},           {"  een tekst ", valTekst, "een tekst"},
-        {"21", valJaarStr, "2021"}, {"45", valJaarStr, "1945"},    {"1-2-21", valDatumEE, "01022021"},
-        {"1-2-21", valDatum, "010221"}, {"310221", valDatum, ""},  {"1/1-31/12", valPeriode, "0101-3112"},
-        {"123 1231", valPeriode, "1203-1231"},  // "123" read as ddm
-        {"512 1231", valPeriode, "0512-1231"},  // "512" read as dmm
+        {" J ", valJN, "j"},
+        {"Nee", valJN, "n"},
+        {"  een tekst ", valTekst, "een tekst"},
+        {"21", valJaarStr, "2021"},
+        {"45", valJaarStr, "1945"},
+        {"1-2-21", valDatumEE, "01022021"},
+        {"1-2-21", valDatum, "010221"},
+        {"310221", valDatum, ""},
+        {"1/1-31/12", valPeriode, "0101-3112"},
+        {"123 1231", valPeriode, "1203-1231"},   // "123" read as ddm
+        {"512 1231", valPeriode, "0512-1231"},   // "512" read as dmm
         {"010112345", valPeriode, "010112345"},  // a part longer than four: all digits
     };
     for (const auto& g : teksten) {
@@ -224,7 +231,8 @@ TEST(NormaliseerWaardeTekst, CleansPastedTexts)
     EXPECT_EQ(NormaliseerWaardeTekst("", nullptr, valInt, 0, 9), QString());
     EXPECT_EQ(NormaliseerWaardeTekst("EUR 1.234,6", nullptr, valInt, 0, 9), QStringLiteral("1235"));
     EXPECT_EQ(NormaliseerWaardeTekst("e12,346", nullptr, valExt, 2, 11), QStringLiteral("12,35"));
-    EXPECT_EQ(NormaliseerWaardeTekst(QStringLiteral("  Caf\u00e9 {x}  "), nullptr, valTekst, 0, 40), QStringLiteral("Cafe x"));
+    EXPECT_EQ(NormaliseerWaardeTekst(QStringLiteral("  Caf\u00e9 {x}  "), nullptr, valTekst, 0, 40),
+              QStringLiteral("Cafe x"));
     EXPECT_EQ(NormaliseerWaardeTekst("abcdefgh", nullptr, valTekst, 0, 5), QStringLiteral("abcde"));
     EXPECT_EQ(NormaliseerWaardeTekst("01/01-31/12x", nullptr, valPeriode, 0, 9), QStringLiteral("01/01-31/12"));
     EXPECT_EQ(NormaliseerWaardeTekst("abc", nullptr, valInt, 0, 9), QString());  // no number: only allowed characters
