@@ -111,19 +111,23 @@ bool IsExtType(TvalType t) { return t == valPercExt || t == valPosExt || t == va
 bool IsInt64Type(TvalType t) { return t == valPosInt64 || t == valInt64; }
 bool IsVervallenType(TvalType t) { return (t >= valPercReal_ && t <= valReal_) || t == valPerc_; }
 
-const QStringList StatusHintTeksten = {QString(),
-                                       QStringLiteral("Archief"),
-                                       QStringLiteral("Ter informatie"),
-                                       QStringLiteral("In orde"),
-                                       QStringLiteral("Rubriek is niet ingevuld"),
-                                       QStringLiteral("Rubriek is ingevuld"),
-                                       QStringLiteral("Geconverteerde gegevens zijn nog niet op het scherm getoond"),
-                                       QStringLiteral("Ongebruikelijke situatie"),
-                                       QStringLiteral("Waarschuwing"),
-                                       QStringLiteral("Fout"),
-                                       QStringLiteral("Geen toegang tot deze pagina")};
+const QStringList& StatusHintTeksten()
+{
+    static const QStringList teksten = {QString(),
+                                        QStringLiteral("Archief"),
+                                        QStringLiteral("Ter informatie"),
+                                        QStringLiteral("In orde"),
+                                        QStringLiteral("Rubriek is niet ingevuld"),
+                                        QStringLiteral("Rubriek is ingevuld"),
+                                        QStringLiteral("Geconverteerde gegevens zijn nog niet op het scherm getoond"),
+                                        QStringLiteral("Ongebruikelijke situatie"),
+                                        QStringLiteral("Waarschuwing"),
+                                        QStringLiteral("Fout"),
+                                        QStringLiteral("Geen toegang tot deze pagina")};
+    return teksten;
+}
 
-QString StatusHintTekst(int index) { return StatusHintTeksten.at(index); }
+QString StatusHintTekst(int index) { return StatusHintTeksten().at(index); }
 
 TTekenSet StandaardTekenSet(TvalType t)
 {

@@ -63,7 +63,7 @@ struct TWaardeRecord {
 
 // Hints of the status pictures, 0 to 10.
 QString StatusHintTekst(int index);
-extern const QStringList StatusHintTeksten;
+const QStringList& StatusHintTeksten();
 
 // The default set of allowed characters of a type (every character for
 // val1KarStr).

@@ -259,7 +259,7 @@ TEST(Valuta, GuilderConversion)
 
 TEST(StatusHints, ElevenTexts)
 {
-    EXPECT_EQ(StatusHintTeksten.size(), 11);
+    EXPECT_EQ(StatusHintTeksten().size(), 11);
     EXPECT_EQ(StatusHintTekst(0), QString());
     EXPECT_EQ(StatusHintTekst(6), QStringLiteral("Geconverteerde gegevens zijn nog niet op het scherm getoond"));
     EXPECT_EQ(StatusHintTekst(10), QStringLiteral("Geen toegang tot deze pagina"));
