@@ -363,6 +363,19 @@ TEST_F(TavFormTest, CalculatorPastesIntoTheActiveGrid)
     RegistreerRekenmachine(nullptr);
 }
 
+TEST_F(TavFormTest, ActiveFormFollowsCreationAndActivation)
+{
+    std::unique_ptr<ProefForm> eerste(MaakTavForm<ProefForm>());
+    std::unique_ptr<ProefForm> tweede(MaakTavForm<ProefForm>());
+    EXPECT_EQ(ActieveForm(), tweede.get());
+    eerste->show();
+    QApplication::setActiveWindow(eerste.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ActieveForm(), eerste.get());
+    tweede.reset();
+    EXPECT_EQ(ActieveForm(), eerste.get());
+}
+
 TEST_F(TavFormTest, VernietigRunsTheFormsOwnHook)
 {
     ProefForm* form = MaakTavForm<ProefForm>();
