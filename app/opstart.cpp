@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
+#include "foundation/formhulp.h"
 #include "foundation/mappen.h"
 #include "foundation/meldingdialog.h"
 #include "foundation/tavfout.h"
@@ -24,6 +25,8 @@ void VoerOpstartWerkUit()
     RegistreerLoginDialog();
     BouwDoostabel();
     InitRekenkern();
+    // Screen size class for the layout of the windows.
+    BepaalSchermKlasse();
 }
 
 QString EmbeddedDatabasePad() { return GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db"); }
