@@ -43,7 +43,8 @@ public:
     int ProviderSoort() const { return static_cast<int>(m_conStrInfo->ProviderType); }
 
     // Connects with the access settings; a non-empty login name and its
-    // password replace the user of the settings. Raises ETavFout on failure.
+    // password replace the user of the settings. Raises ETavFout on failure,
+    // with the driver's own reason (the password masked) on its last line.
     void OpenVerbinding(const QString& loginNaam, const QString& wachtwoord);
     void DisConnect();
     bool IsVerbonden() const;
