@@ -210,7 +210,7 @@ TEST_P(ClaimTest, TweeVerbindingenKrijgenNooitBeideDeClaim)
 TEST_P(ClaimTest, GelijktijdigStempelenBotstNiet)
 {
     QList<qint64> documenten{m_doc};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 23; ++i) {
         TTavDocumentRec rec;
         rec.Bestandsnaam = QStringLiteral("aangifte%1.ib").arg(i);
         rec.SoortDocument = QStringLiteral("Bswkvk9661");

@@ -223,6 +223,15 @@ TEST_P(RechtenTest, WachtwoordWijzigen)
     const QString login = Rol(QStringLiteral("h12ww"));
     VoerUit(QStringLiteral("ALTER ROLE ") + login + QStringLiteral(" LOGIN PASSWORD 'Oud-wachtwoord1'"));
     VoerUit(QStringLiteral("SET log_statement = 'ddl'"));
+    // Only what the server logs from here on counts.
+    const auto logLengte = [&] {
+        QSqlQuery q(Dm().Verbinding());
+        q.prepare(QStringLiteral("SELECT size FROM pg_stat_file(?)"));
+        q.addBindValue(serverLog);
+        return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+    };
+    const qint64 logBegin = logLengte();
+    ASSERT_GE(logBegin, 0) << "server log not readable";
     const auto kanInloggen = [&](const QString& wachtwoord) {
         bool open = false;
         {
@@ -251,8 +260,10 @@ TEST_P(RechtenTest, WachtwoordWijzigen)
     EXPECT_TRUE(kanInloggen(metAccenten));
 
     QSqlQuery log(Dm().Verbinding());
-    log.prepare(QStringLiteral("SELECT pg_read_file(?)"));
+    log.prepare(QStringLiteral("SELECT pg_read_file(?, ?, ?)"));
     log.addBindValue(serverLog);
+    log.addBindValue(logBegin);
+    log.addBindValue(logLengte() - logBegin);
     ASSERT_TRUE(log.exec()) << log.lastError().text().toStdString();
     ASSERT_TRUE(log.next());
     const QString tekst = log.value(0).toString();
