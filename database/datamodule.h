@@ -108,7 +108,10 @@ public:
     bool GetVeldOpID(const QString& tabel, const QString& veld, qint64& waarde, qint64 id);
     bool GetRealVeldOpID(const QString& tabel, const QString& veld, double& waarde, qint64 id);
     bool GetStrVeldOpID(const QString& tabel, const QString& veld, QString& waarde, qint64 id);
+    // The table is checked as a name and the condition may hold no ";" or
+    // comment outside its literals; -1 (reported) for a refused or failed count.
     int TelRecords(const QString& tabel, const QString& conditie);
+    // Table and fields are checked as names; raises ETavFout for any other text.
     void VulKeuzeLijst(QStringList& lijst, const QString& tabel, const QList<int>& breedten,
                        const QStringList& velden);
 

@@ -277,6 +277,9 @@ int TTavDataModule::TelRecords(const QString& tabel, const QString& conditie)
 void TTavDataModule::VulKeuzeLijst(QStringList& lijst, const QString& tabel, const QList<int>& breedten,
                                    const QStringList& velden)
 {
+    EisNaam(tabel);
+    for (const QString& veld : velden)
+        EisNaam(veld);
     lijst.clear();
     lijst << QString();
     TTavAdoQuery q(cursorsoort::Vooruit,

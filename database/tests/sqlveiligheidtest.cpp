@@ -89,6 +89,16 @@ TEST_P(SqlVeiligheidTest, GeenTweedeOpdrachtViaEenHulproutine)
              }
              return false;
          }},
+        {"VulKeuzeLijst",
+         [&] {
+             QStringList lijst;
+             try {
+                 Dm().VulKeuzeLijst(lijst, "TavProef", {}, {"Naam FROM TavProef; " + drop + "; SELECT Naam"});
+             } catch (const ETavFout&) {
+                 return true;
+             }
+             return false;
+         }},
         {"MaakOrderBy",
          [&] {
              try {
