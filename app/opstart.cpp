@@ -2,6 +2,7 @@
 
 #include "calc/rekenstart.h"
 #include "database/databaseaanmaak.h"
+#include "database/databasemap.h"
 #include "database/datamodule.h"
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 void VoerOpstartWerkUit()
 {
@@ -60,13 +62,11 @@ bool OpenEmbeddedDatabase(QString& reden)
 {
     const QString pad = EmbeddedDatabasePad();
     const QString map = QFileInfo(pad).absolutePath();
-    if (!QDir().mkpath(map)) {
+    // The client data is for this user and the office group only.
+    if (!MaakDatabaseMap(map)) {
         reden = QStringLiteral("Map voor de database kon niet worden aangemaakt: ") + map;
         return false;
     }
-    // The client data is for this user and the office group only.
-    QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
     const bool nieuw = !QFileInfo::exists(pad);
 
     TTavDataModule& dm = DataModule();
@@ -81,6 +81,14 @@ bool OpenEmbeddedDatabase(QString& reden)
     return true;
 }
 
+QString WachtwoordInGedeeldBestandWaarschuwing(const QString& instellingenBestand)
+{
+    return QStringLiteral("Waarschuwing: ") + instellingenBestand +
+           QStringLiteral(" bevat een wachtwoord (\"PassWord\"). Het wordt nu gebruikt, maar een gedeeld "
+                          "instellingenbestand hoort geen wachtwoord te bevatten: zet het in ~/.pgpass van de "
+                          "beheerder en verwijder het uit het instellingenbestand.");
+}
+
 bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
 {
     if (!QFileInfo::exists(instellingenBestand)) {
@@ -90,6 +98,8 @@ bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
     TTavIniFile ini(instellingenBestand);
     TTavDataModule& dm = DataModule();
     if (!dm.ConStrInfo().LeesUit(&ini, reden)) return false;
+    if (!dm.ConStrInfo().PassWord.isEmpty())
+        QTextStream(stderr) << WachtwoordInGedeeldBestandWaarschuwing(instellingenBestand) << '\n';
     if (dm.ConStrInfo().ProviderType != TProviderSoort::SqlServer) {
         reden = QStringLiteral("Het instellingenbestand noemt geen PostgreSQL-database (ProviderType S...)");
         return false;

@@ -20,6 +20,11 @@ bool OpenEmbeddedDatabase(QString& reden);
 
 // Creates a complete client database on the server named by the database
 // access settings in the given settings file (section "Algemeen"). The
-// password is taken by the server client from ~/.pgpass or PGPASSWORD, never
-// from the shared file. Answers false, with the reason, on failure.
+// password is taken by the server client from ~/.pgpass or PGPASSWORD. A
+// "PassWord" still found in the shared file is used, but only with a warning
+// on standard error that tells the administrator to move it to ~/.pgpass.
+// Answers false, with the reason, on failure.
 bool MaakServerDatabase(const QString& instellingenBestand, QString& reden);
+
+// The warning about a password in the shared settings file.
+QString WachtwoordInGedeeldBestandWaarschuwing(const QString& instellingenBestand);

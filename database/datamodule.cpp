@@ -39,6 +39,14 @@ QString NetwerkIniInformatie()
     return QStringLiteral("TarvonikNetwerk.Ini is: ") + ini->FileName();
 }
 
+// A driver message with the password, should the driver repeat it, masked.
+QString Gemaskeerd(QString tekst, const QString& wachtwoord)
+{
+    if (!wachtwoord.isEmpty())
+        tekst.replace(wachtwoord, QStringLiteral("********"));
+    return tekst;
+}
+
 }  // namespace
 
 TTavDataModule* GetDataModule() { return g_dataModule; }
@@ -106,7 +114,7 @@ void TTavDataModule::OpenMetParameters(const TVerbindingsParameters& p)
     m_laatsteParameters = p;
     m_heeftParameters = true;
     if (!db.open()) {
-        LegAdoFoutVast(p.Stuurprogramma, SqlFoutTekst(db.lastError()));
+        LegAdoFoutVast(p.Stuurprogramma, Gemaskeerd(SqlFoutTekst(db.lastError()), p.Wachtwoord));
         return;
     }
     if (p.Stuurprogramma == QLatin1String("QSQLITE")) {
@@ -135,10 +143,14 @@ void TTavDataModule::OpenVerbinding(const QString& loginNaam, const QString& wac
         p.Wachtwoord = wachtwoord;
     }
     OpenMetParameters(p);
-    if (!Verbinding().isOpen())
+    if (!Verbinding().isOpen()) {
+        // The driver's own reason tells a refused port from a wrong password
+        // or a missing database; a password it might repeat stays masked.
+        const QString reden = Gemaskeerd(SqlFoutTekst(Verbinding().lastError()), p.Wachtwoord);
         throw ETavFout(QStringLiteral("Verbinding met database kon niet tot stand worden gebracht\r\n") +
                        m_conStrInfo->ConnectieTekst() + QStringLiteral("\r\n") + informatie + QStringLiteral("\r\n") +
-                       loginTekst);
+                       loginTekst + QStringLiteral("\r\nReden: ") + reden);
+    }
     m_verbindingGemaakt = true;
     const int auth = m_conStrInfo->Authenticatie;
     if (auth == dbauth::Geen || auth == dbauth::Geintegreerd || auth == dbauth::Wachtwoord) {

@@ -43,7 +43,8 @@ public:
     int ProviderSoort() const { return static_cast<int>(m_conStrInfo->ProviderType); }
 
     // Connects with the access settings; a non-empty login name and its
-    // password replace the user of the settings. Raises ETavFout on failure.
+    // password replace the user of the settings. Raises ETavFout on failure,
+    // with the driver's own reason (the password masked) on its last line.
     void OpenVerbinding(const QString& loginNaam, const QString& wachtwoord);
     void DisConnect();
     bool IsVerbonden() const;
@@ -107,7 +108,10 @@ public:
     bool GetVeldOpID(const QString& tabel, const QString& veld, qint64& waarde, qint64 id);
     bool GetRealVeldOpID(const QString& tabel, const QString& veld, double& waarde, qint64 id);
     bool GetStrVeldOpID(const QString& tabel, const QString& veld, QString& waarde, qint64 id);
+    // The table is checked as a name and the condition may hold no ";" or
+    // comment outside its literals; -1 (reported) for a refused or failed count.
     int TelRecords(const QString& tabel, const QString& conditie);
+    // Table and fields are checked as names; raises ETavFout for any other text.
     void VulKeuzeLijst(QStringList& lijst, const QString& tabel, const QList<int>& breedten,
                        const QStringList& velden);
 

@@ -5,10 +5,12 @@
 #include "database/gebruikers.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
+#include "database/sqluitvoering.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 
 namespace {
 
@@ -181,22 +183,38 @@ void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 geb
     StempelDocumentGebruik(dm, documentID, gebruikerID, nu, nu);
 }
 
+namespace {
+
+// One statement, so that workstations that stamp the same document at the
+// same moment never collide on the key of two columns: the first makes the
+// row, every later one only moves its last-use moment.
+const QString kStempelSql = QStringLiteral(
+    " INSERT INTO TavDocumentenGebruikers (GebruikerID, DocumentID, DatumInvoer, DatumMutatie) VALUES (?, ?, ?, ?)"
+    " ON CONFLICT (GebruikerID, DocumentID) DO UPDATE SET DatumMutatie = excluded.DatumMutatie");
+
+QVariantList StempelWaarden(qint64 documentID, qint64 gebruikerID, TDatumTijd laatsteGebruik, TDatumTijd eersteGebruik)
+{
+    return {gebruikerID, documentID, DatumTijdNaarQDateTime(eersteGebruik), DatumTijdNaarQDateTime(laatsteGebruik)};
+}
+
+}  // namespace
+
 void StempelDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, TDatumTijd laatsteGebruik,
                             TDatumTijd eersteGebruik)
 {
     if (documentID == 0 || gebruikerID == 0)
         return;
-    // The usage rows have a key of two columns: they are written by statement.
-    const int aantal = dm.ExecSQLAantal(
-        QStringLiteral(" UPDATE TavDocumentenGebruikers SET DatumMutatie = ? WHERE GebruikerID = ? AND DocumentID = ?"),
-        {DatumTijdNaarQDateTime(laatsteGebruik), gebruikerID, documentID});
-    if (aantal < 0)
+    if (dm.ExecSQLAantal(kStempelSql, StempelWaarden(documentID, gebruikerID, laatsteGebruik, eersteGebruik)) < 0)
         throw ETavFout(dm.LaatsteFout());
-    if (aantal > 0)
-        return;
-    if (dm.ExecSQLAantal(QStringLiteral(" INSERT INTO TavDocumentenGebruikers (GebruikerID, DocumentID, DatumInvoer, DatumMutatie)"
-                                        " VALUES (?, ?, ?, ?)"),
-                         {gebruikerID, documentID, DatumTijdNaarQDateTime(eersteGebruik),
-                          DatumTijdNaarQDateTime(laatsteGebruik)}) < 0)
-        throw ETavFout(dm.LaatsteFout());
+}
+
+bool StempelDocumentGebruikOpVerbinding(QSqlDatabase db, int providerSoort, qint64 documentID, qint64 gebruikerID,
+                                        TDatumTijd laatsteGebruik, TDatumTijd eersteGebruik, QString& fout)
+{
+    if (documentID == 0 || gebruikerID == 0)
+        return true;
+    QSqlQuery query(db);
+    return VoerUitOpVerbinding(db, query, kStempelSql,
+                               StempelWaarden(documentID, gebruikerID, laatsteGebruik, eersteGebruik), providerSoort,
+                               false, fout);
 }

@@ -8,6 +8,8 @@
 #include "foundation/datums.h"
 #include "foundation/tavfout.h"
 
+#include <QSqlDatabase>
+
 class TTavDataModule;
 class TTavAdoQuery;
 
@@ -35,6 +37,14 @@ bool LockRecord(TTavDataModule& dm, TTavAdoQuery& query, qint64 gebruikerID, qin
 void UnLockRecord(TTavDataModule& dm, TTavAdoQuery& query);
 
 void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
+// Records that the user used the document: one row per user and document,
+// made with eersteGebruik as its first use and moved to laatsteGebruik by
+// every later stamp, in one statement that is safe when many workstations
+// stamp at once. Nothing for an ID 0; raises ETavFout when the statement fails.
 void StempelDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, TDatumTijd laatsteGebruik,
                             TDatumTijd eersteGebruik);
+// The same on a connection of another thread (see
+// TTavDataModule::MaakEigenVerbinding); false with the reason.
+bool StempelDocumentGebruikOpVerbinding(QSqlDatabase db, int providerSoort, qint64 documentID, qint64 gebruikerID,
+                                        TDatumTijd laatsteGebruik, TDatumTijd eersteGebruik, QString& fout);
 bool SelectDocumentGebruiker(TTavDataModule& dm, TTavAdoQuery& query, qint64 documentID, qint64 gebruikerID);

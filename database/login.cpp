@@ -1,5 +1,6 @@
 #include "database/login.h"
 
+#include "database/databasemap.h"
 #include "database/datamodule.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
@@ -42,9 +43,7 @@ void MaakBestandsmap(const QString& bestand)
     const QString map = QFileInfo(bestand).absolutePath();
     if (QFileInfo::exists(map))
         return;
-    if (QDir().mkpath(map))
-        QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    MaakDatabaseMap(map);
 }
 
 }  // namespace

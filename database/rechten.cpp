@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/modulestaat.h"
 #include "database/schemaoperaties.h"
+#include "database/scramverifier.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
 #include "database/tavdataset.h"
@@ -343,10 +344,12 @@ bool WijzigWachtwoord(TTavDataModule& dm, const QString& oud, const QString& nie
         QSqlDatabase::removeDatabase(controle);
         if (!oudJuist)
             throw ETavFout(QStringLiteral("Het oude wachtwoord is niet juist"));
-        // The password is a literal of the statement (a definition takes no
-        // parameters), quoted by the driver; the statement is not logged.
+        // A definition takes no parameters, so the password is a literal of
+        // the statement, which the server may log. It is therefore sent as
+        // the SCRAM-SHA-256 verifier that the server stores, computed here
+        // with a random salt, never as the password itself.
         QSqlField veld(QStringLiteral("w"), QMetaType(QMetaType::QString));
-        veld.setValue(nieuw);
+        veld.setValue(MaakScramVerifier(nieuw));
         const QString literal = dm.Verbinding().driver()->formatValue(veld);
         QSqlQuery query(dm.Verbinding());
         QString fout;

@@ -75,7 +75,9 @@ bool RechtOpDocument(TTavDataModule& dm, qint64 gebruikerID, qint64 documentID);
 QString MaakBlobtabelFilter(TTavDataModule& dm);
 bool HeeftDubbeleLocks(TTavDataModule& dm, int jaar);
 // Changes the password of a server login after checking the old one with a
-// connection of its own. The statement is never logged. Errors are shown
+// connection of its own. The new password travels only as its SCRAM-SHA-256
+// verifier, so neither the program's nor the server's log can hold it in the
+// clear. Errors are shown
 // ("Fout bij vervangen wachtwoord: ") and answer false.
 bool WijzigWachtwoord(TTavDataModule& dm, const QString& oud, const QString& nieuw, const QString& login);
 

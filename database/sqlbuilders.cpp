@@ -7,36 +7,131 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
 bool IsPostgres() { return HuidigeProviderSoort() != providersoort::SQLite; }
 
-// A value that may stand unquoted in a condition: a (qualified) name or
-// keyword, a number, one complete quoted literal, or a date literal of the
-// dialect. Anything else could change what the statement does.
+// The text with every quoted literal replaced by '' and every quoted name by
+// "", read the way the executors read statements (sqlparameters.cpp): a
+// doubled quote stays inside the literal, a name runs to the next double
+// quote. Empty optional when a quote is not closed. The result is short
+// whatever the length of the literals, so that the checks below can use
+// patterns on it.
+std::optional<QString> Skelet(const QString& tekst)
+{
+    QString uit;
+    const qsizetype n = tekst.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = tekst[i];
+        if (c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            for (;;) {
+                if (j >= n)
+                    return std::nullopt;
+                if (tekst[j] == QLatin1Char('\'')) {
+                    if (j + 1 < n && tekst[j + 1] == QLatin1Char('\'')) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            uit += QStringLiteral("''");
+            i = j;
+        } else if (c == QLatin1Char('"')) {
+            const qsizetype eind = tekst.indexOf(QLatin1Char('"'), i + 1);
+            if (eind < 0)
+                return std::nullopt;
+            uit += QStringLiteral("\"\"");
+            i = eind;
+        } else {
+            uit += c;
+        }
+    }
+    return uit;
+}
+
+// No statement separator and no comment outside the literals of a skeleton.
+bool IsSkeletZonderScheiding(const QString& skelet)
+{
+    return !skelet.contains(QLatin1Char(';')) && !skelet.contains(QStringLiteral("--")) &&
+           !skelet.contains(QStringLiteral("/*"));
+}
+
+// Every bracket of the skeleton closes within it, and none closes more than
+// was opened.
+bool HeeftGeslotenHaakjes(const QString& skelet)
+{
+    int diepte = 0;
+    for (QChar c : skelet) {
+        if (c == QLatin1Char('('))
+            ++diepte;
+        else if (c == QLatin1Char(')') && --diepte < 0)
+            return false;
+    }
+    return diepte == 0;
+}
+
+bool IsSelect(const QString& skelet)
+{
+    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\s)"), QRegularExpression::CaseInsensitiveOption);
+    return select.match(skelet).hasMatch();
+}
+
 }  // namespace
 
 bool IsVeiligeWaardeTekst(const QString& waarde)
 {
     static const QRegularExpression patroon(QStringLiteral(
-        R"(^\s*(?:[A-Za-z_][A-Za-z0-9_]*(?:\.[A-Za-z_][A-Za-z0-9_]*)?|-?[0-9]+(?:\.[0-9]+)?|'(?:[^']|'')*')"
-        R"(|CAST\('(?:[^']|'')*' AS (?:DATE|TIMESTAMP)\))\s*$)"));
-    return patroon.match(waarde).hasMatch();
+        R"(^\s*(?:[A-Za-z_][A-Za-z0-9_]*(?:\.[A-Za-z_][A-Za-z0-9_]*)?|-?[0-9]+(?:\.[0-9]+)?|'')"
+        R"(|CAST\('' AS (?:DATE|TIMESTAMP)\))\s*$)"));
+    const std::optional<QString> skelet = Skelet(waarde);
+    return skelet && patroon.match(*skelet).hasMatch();
+}
+
+bool IsVeiligeConditie(const QString& conditie)
+{
+    const std::optional<QString> skelet = Skelet(conditie);
+    return skelet && IsSkeletZonderScheiding(*skelet);
+}
+
+void EisVeiligeConditie(const QString& routine, const QString& conditie)
+{
+    if (!IsVeiligeConditie(conditie))
+        throw ETavFout(routine + QStringLiteral(": ongeldige conditie \"") + conditie + QLatin1Char('"'));
+}
+
+bool IsVeiligeLijst(const QString& lijst)
+{
+    static const QRegularExpression waarden(
+        QStringLiteral(R"(^\s*(?:-?[0-9]+|'')(?:\s*,\s*(?:-?[0-9]+|''))*\s*$)"));
+    const std::optional<QString> skelet = Skelet(lijst);
+    if (!skelet)
+        return false;
+    if (waarden.match(*skelet).hasMatch())
+        return true;
+    if (!IsSkeletZonderScheiding(*skelet) || !HeeftGeslotenHaakjes(*skelet))
+        return false;
+    const QString s = skelet->trimmed();
+    if (!s.startsWith(QLatin1Char('(')))
+        return IsSelect(s);
+    // One whole SELECT in brackets: the first bracket closes at the very end.
+    int diepte = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('('))
+            ++diepte;
+        else if (s[i] == QLatin1Char(')') && --diepte == 0)
+            return i == s.size() - 1 && IsSelect(s.mid(1, i - 1));
+    }
+    return false;
 }
 
 namespace {
-
-// A list for IN: integers, quoted literals, or a sub-select built by the program.
-bool IsVeiligeLijst(const QString& lijst)
-{
-    static const QRegularExpression patroon(QStringLiteral(
-        R"(^\s*(?:-?[0-9]+|'(?:[^']|'')*')(?:\s*,\s*(?:-?[0-9]+|'(?:[^']|'')*'))*\s*$)"));
-    static const QRegularExpression subselect(QStringLiteral(R"(^\s*SELECT\s)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    return patroon.match(lijst).hasMatch() || subselect.match(lijst).hasMatch();
-}
 
 void WeigerLijst(const QString& routine, const QString& lijst)
 {
@@ -144,7 +239,10 @@ QString MaakLikeConditie(const QString& veld, const QString& waarde)
     if (waarde.isEmpty())
         return {};
     const QString voor = waarde.size() < 3 ? QString() : QStringLiteral("%");
-    return QLatin1Char('(') + veld + QStringLiteral(" LIKE '") + voor + VerdubbelQuotes(waarde) + QStringLiteral("%')");
+    QString patroon = waarde;
+    patroon.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('(') + veld + QStringLiteral(" LIKE '") + voor + VerdubbelQuotes(patroon) +
+           QStringLiteral("%' ESCAPE '\\')");
 }
 
 QString MaakInConditie(const QString& veld, const QString& lijst)
@@ -206,7 +304,15 @@ QString MaakJoin(const QString& links, JoinSoort soort, const QString& rechts, c
 
 QString MaakOrderBy(const QString& velden)
 {
-    return velden.isEmpty() ? QString() : CRLF + QStringLiteral(" ORDER BY ") + velden;
+    if (velden.isEmpty())
+        return {};
+    static const QRegularExpression veld(
+        QStringLiteral(R"(^\s*[A-Za-z_][A-Za-z0-9_]*(?:\.[A-Za-z_][A-Za-z0-9_]*)?(?:\s+(?:ASC|DESC))?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& deel : velden.split(QLatin1Char(',')))
+        if (!veld.match(deel).hasMatch())
+            throw ETavFout(QStringLiteral("MaakOrderBy: ongeldige sortering \"") + velden + QLatin1Char('"'));
+    return CRLF + QStringLiteral(" ORDER BY ") + velden;
 }
 
 QString MaakVeldenLijst(const QString& tabel, const QStringList& velden)
@@ -284,11 +390,7 @@ QString SqlIntWaarde(bool schrijfNul, qint64 n)
 
 QString SqlTekstWaarde(const QString& tekst, int maxLengte)
 {
-    QString t = tekst.left(qMax(0, maxLengte));
-    while (t.startsWith(QLatin1Char('\'')))
-        t.remove(0, 1);
-    while (t.endsWith(QLatin1Char('\'')))
-        t.chop(1);
+    const QString t = tekst.left(qMax(0, maxLengte));
     if (t.isEmpty())
         return {};
     return QLatin1Char('\'') + VerdubbelQuotes(t) + QLatin1Char('\'');

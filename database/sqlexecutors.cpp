@@ -79,6 +79,10 @@ bool UpdateTabelMetJoin(const QString& tabel, const QString& join, const QString
     TTavDataModule& dm = Module();
     dm.CloseAllQuerys();
     EisNaam(QStringLiteral("UpdateTabel"), tabel);
+    EisVeiligeConditie(QStringLiteral("UpdateTabel"), setLijst);
+    EisVeiligeConditie(QStringLiteral("UpdateTabel"), conditie);
+    if (metJoin)
+        EisVeiligeConditie(QStringLiteral("UpdateTabel"), joinConditie);
     if (!metJoin)
         return VoerSQLuit(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET ") + setLijst + MaakWhere(conditie),
                           true);
@@ -111,6 +115,7 @@ int UpdateTabel_(const QString& tabel, const QString& veld, const QString& waard
     EisNaam(QStringLiteral("_UpdateTabel"), tabel);
     EisNaam(QStringLiteral("_UpdateTabel"), veld);
     EisWaarde(QStringLiteral("_UpdateTabel"), waarde);
+    EisVeiligeConditie(QStringLiteral("_UpdateTabel"), conditie);
     return VoerSQLuitAantal(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET ") + veld + QLatin1Char('=') +
                             waarde + MaakWhere(conditie));
 }

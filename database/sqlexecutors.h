@@ -3,7 +3,10 @@
 // Statement executors: they build INSERT, UPDATE and DELETE text and run it
 // through the data module (every quoted literal travels as a bound
 // parameter). Table and field names must be plain names; value texts must be
-// literals made by the value builders (SqlTekstWaarde, SqlIntWaarde, ...).
+// literals made by the value builders (SqlTekstWaarde, SqlIntWaarde, ...);
+// conditions and set lists may hold no ";" or comment outside their quoted
+// literals (IsVeiligeConditie). Anything else raises ETavFout before a
+// statement runs.
 
 #include "foundation/datums.h"
 

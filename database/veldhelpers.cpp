@@ -16,21 +16,6 @@
 
 namespace {
 
-// Every accented letter replaced by its plain letter, one character for one;
-// other characters stay.
-QString ZonderAccenten(const QString& tekst)
-{
-    QString uit = tekst;
-    for (QChar& c : uit) {
-        if (c.unicode() < 128)
-            continue;
-        const QChar plat = TekenZonderAccent(c);
-        if (plat != QLatin1Char('?'))
-            c = plat;
-    }
-    return uit;
-}
-
 void EisNaam(const QString& naam)
 {
     if (!IsGeldigeIdentifier(naam))
@@ -128,7 +113,7 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
 void TTavDataModule::ZetTekstVeldMetAccenten(TTavAdoQuery& query, const QString& veld, const QString& tekst)
 {
     const QString t = tekst.trimmed();
-    query.ZetVeld(veld, ZonderAccenten(t));
+    query.ZetVeld(veld, VerwijderAccenten(t));
     query.ZetVeld(veld + QStringLiteral("_A"), t);
 }
 
@@ -139,7 +124,7 @@ QString TTavDataModule::GetTekstVeldMetAccenten(const TTavDataSetBasis& data, co
     if (metAccenten.isEmpty())
         return plat;
     // The plain field changed without its accented twin: the plain text holds.
-    return ZonderAccenten(metAccenten) == plat ? metAccenten : plat;
+    return VerwijderAccenten(metAccenten) == plat ? metAccenten : plat;
 }
 
 void TTavDataModule::ZetMemoVeld(TTavAdoQuery& query, const QString& veld, const QString& tekst)
@@ -279,6 +264,8 @@ int TTavDataModule::TelRecords(const QString& tabel, const QString& conditie)
 {
     const QString sql = QStringLiteral(" SELECT  COUNT(*) as AANTAL\r\n FROM ") + tabel + MaakWhere(conditie);
     try {
+        EisNaam(tabel);
+        EisVeiligeConditie(QStringLiteral("TelRecords"), conditie);
         TTavDataSet telling(cursorsoort::Vooruit, sql);
         return static_cast<int>(GetIntVeld(telling, QStringLiteral("AANTAL")));
     } catch (const std::exception& e) {
@@ -290,6 +277,9 @@ int TTavDataModule::TelRecords(const QString& tabel, const QString& conditie)
 void TTavDataModule::VulKeuzeLijst(QStringList& lijst, const QString& tabel, const QList<int>& breedten,
                                    const QStringList& velden)
 {
+    EisNaam(tabel);
+    for (const QString& veld : velden)
+        EisNaam(veld);
     lijst.clear();
     lijst << QString();
     TTavAdoQuery q(cursorsoort::Vooruit,

@@ -88,6 +88,17 @@ QChar TekenZonderAccent(QChar c)
     return r ? QChar(r) : QChar(u'?');
 }
 
+QString VerwijderAccenten(const QString& tekst)
+{
+    QString uit = tekst;
+    for (QChar& c : uit) {
+        if (c.unicode() < 128) continue;
+        const QChar plat = TekenZonderAccent(c);
+        if (plat != u'?') c = plat;
+    }
+    return uit;
+}
+
 // ---------------------------------------------------------------------------
 // Padding and fixed-width fields
 // ---------------------------------------------------------------------------

@@ -44,6 +44,9 @@ int TekenCode(QChar c);
 // Accent map: a-z/A-Z without accent for the accented letters, "?" for every
 // other code of 128 and above; codes below 128 unchanged.
 QChar TekenZonderAccent(QChar c);
+// Every accented letter replaced by its plain letter, one character for one;
+// every other character stays as it is.
+QString VerwijderAccenten(const QString& tekst);
 
 // Padding and fixed-width fields
 QString VulRechts(const QString& tekst, QChar teken, int n);

@@ -6,6 +6,12 @@
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
 
+#include <QSemaphore>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <thread>
+
 namespace {
 
 TEST(GeheugenIni, SectiesEnSleutelsZonderHoofdletters)
@@ -95,6 +101,50 @@ TEST_P(DatabaseInfoTest, GedeeldeInstellingen)
     EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("Ander"), -1), 1);
     IniReadString(Dm(), alg, QStringLiteral("Laatste"), waarde, QString());
     EXPECT_EQ(waarde, QStringLiteral("x"));
+}
+
+// Another workstation changes one key while this one changes another: the
+// other holds the settings row when this change starts, and both survive.
+TEST_P(DatabaseInfoTest, GelijktijdigeInstellingenBlijvenBeide)
+{
+    const QString alg = QStringLiteral("Algemeen");
+    IniWriteString(Dm(), alg, QStringLiteral("Basis"), QStringLiteral("0"));
+    QSemaphore vergrendeld;
+    QString fout;
+    const TTavDataModule& dm = Dm();
+    std::thread werkplek([&] {
+        const QString naam = QStringLiteral("ib_andere_werkplek");
+        {
+            QSqlDatabase db = dm.MaakEigenVerbinding(naam);
+            QSqlQuery q(db);
+            // The other workstation does what the program does: take the
+            // row, read the settings, then write them back with its key.
+            const bool ok = db.open() && db.transaction() &&
+                            q.exec(QStringLiteral("UPDATE TavDatabaseInfo SET DatumMutatie = DatumMutatie")) &&
+                            q.exec(QStringLiteral("SELECT Instellingen FROM TavDatabaseInfo")) && q.next();
+            const QByteArray oud = ok ? q.value(0).toByteArray() : QByteArray();
+            vergrendeld.release();
+            if (!ok) {
+                fout = q.lastError().text() + db.lastError().text();
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                q.prepare(QStringLiteral("UPDATE TavDatabaseInfo SET Instellingen = ?"));
+                q.addBindValue(oud + "Daar=2\r\n");
+                if (!q.exec() || !db.commit())
+                    fout = q.lastError().text() + db.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(naam);
+    });
+    vergrendeld.acquire();
+    IniWriteString(Dm(), alg, QStringLiteral("Hier"), QStringLiteral("1"));
+    werkplek.join();
+    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    Herverbind();
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("Daar"), -1), 2);
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("Hier"), -1), 1);
+    EXPECT_EQ(IniReadInteger(Dm(), alg, QStringLiteral("Basis"), -1), 0);
 }
 
 IB_DB_TESTS(DatabaseInfoTest);

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <functional>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -81,7 +83,7 @@ TEST_P(DataModuleTest, MisluktVerbindenNoemtGeenWachtwoord)
         FAIL() << "geen fout";
     } catch (const ETavFout& e) {
         EXPECT_TRUE(e.Melding().startsWith("Verbinding met database kon niet tot stand worden gebracht\r\n"));
-        EXPECT_TRUE(e.Melding().endsWith("\r\nLogin is           : UserID=piet"));
+        EXPECT_TRUE(e.Melding().contains("\r\nLogin is           : UserID=piet\r\nReden: "));
         EXPECT_FALSE(e.Melding().contains("Geheim"));
         if (IsPostgres()) {
             EXPECT_TRUE(e.Melding().contains("Password=\"********\""));
@@ -90,6 +92,48 @@ TEST_P(DataModuleTest, MisluktVerbindenNoemtGeenWachtwoord)
     EXPECT_FALSE(dm.GeefAdoFoutmeldingen().isEmpty());
     EXPECT_FALSE(dm.GeefAdoFoutmeldingen().contains("Geheim"));
     EXPECT_FALSE(dm.IsVerbonden());
+}
+
+// A refused port, a wrong password and a missing database each say why, in
+// the driver's own words on the last line; no password is in any of them.
+TEST_P(DataModuleTest, MisluktVerbindenZegtWaarom)
+{
+    VrijDataModule();
+    struct Geval {
+        const char* naam;
+        std::function<void(TConStrInfo&)> zet;
+        const char* wachtwoord;
+        const char* reden;
+    };
+    const std::vector<Geval> gevallen =
+        IsPostgres()
+            ? std::vector<Geval>{
+                  {"poort dicht", [](TConStrInfo& i) { i.DataSource = "127.0.0.1:1"; }, "", "refused"},
+                  {"fout wachtwoord", [](TConStrInfo&) {}, "Geheim-fout-7", "password authentication failed"},
+                  {"database ontbreekt", [](TConStrInfo& i) { i.InitialCatalog = "bestaat_niet_db"; }, "",
+                   "does not exist"},
+              }
+            : std::vector<Geval>{
+                  {"map ontbreekt", [](TConStrInfo& i) { i.DataSource = ibtest::TestHome() + "/geen/map/db.sqlite"; },
+                   "", "unable to open database file"},
+              };
+    QStringList redenen;
+    for (const Geval& g : gevallen) {
+        TTavDataModule dm;
+        Vul(dm.ConStrInfo());
+        g.zet(dm.ConStrInfo());
+        const QString login = *g.wachtwoord ? dm.ConStrInfo().UserID : QString();
+        try {
+            dm.OpenVerbinding(login, g.wachtwoord);
+            ADD_FAILURE() << g.naam << ": geen fout";
+        } catch (const ETavFout& e) {
+            const QString reden = e.Melding().section("\r\nReden: ", 1);
+            EXPECT_TRUE(reden.contains(g.reden, Qt::CaseInsensitive)) << g.naam << ": " << e.Melding().toStdString();
+            EXPECT_FALSE(e.Melding().contains("Geheim")) << g.naam;
+            EXPECT_FALSE(redenen.contains(reden)) << g.naam;
+            redenen << reden;
+        }
+    }
 }
 
 TEST_P(DataModuleTest, UitvoerdersWeigerenEnSlaanNulOver)

@@ -9,7 +9,10 @@
 
 #include <QSemaphore>
 
+#include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -200,6 +203,68 @@ TEST_P(ClaimTest, TweeVerbindingenKrijgenNooitBeideDeClaim)
     EXPECT_FALSE(gelukt);
     EXPECT_EQ(houder, m_klaas);
     EXPECT_EQ(Document().LockGebruikerID, m_klaas);
+}
+
+// Sixteen workstations stamp the same documents for the same users at the
+// same moment: every stamp succeeds and each pair keeps one row.
+TEST_P(ClaimTest, GelijktijdigStempelenBotstNiet)
+{
+    QList<qint64> documenten{m_doc};
+    for (int i = 0; i < 23; ++i) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QStringLiteral("aangifte%1.ib").arg(i);
+        rec.SoortDocument = QStringLiteral("Bswkvk9661");
+        BergDocumentUitStream(Dm(), QByteArray("inhoud"), rec);
+        documenten << rec.ID;
+    }
+    constexpr int kWerkplekken = 16;
+    std::atomic<int> verbonden{0};
+    std::atomic<bool> start{false};
+    std::mutex slot;
+    QStringList fouten;
+    const TTavDataModule& dm = Dm();
+    const int soort = Soort();
+    const QList<qint64> gebruikers{m_piet, m_klaas};
+    std::vector<std::thread> werkplekken;
+    for (int w = 0; w < kWerkplekken; ++w) {
+        werkplekken.emplace_back([&, w] {
+            const QString naam = QStringLiteral("ib_stempel_%1").arg(w);
+            {
+                QSqlDatabase db = dm.MaakEigenVerbinding(naam);
+                const bool open = db.open();
+                ++verbonden;
+                while (!start)
+                    std::this_thread::yield();
+                for (int ronde = 0; open && ronde < 2; ++ronde)
+                    for (qint64 doc : documenten)
+                        for (qint64 gebruiker : gebruikers) {
+                            QString fout;
+                            const TDatumTijd nu = 44562.5 + ronde;
+                            if (!StempelDocumentGebruikOpVerbinding(db, soort, doc, gebruiker, nu, nu, fout)) {
+                                const std::lock_guard<std::mutex> lock(slot);
+                                fouten << fout;
+                            }
+                        }
+                if (!open) {
+                    const std::lock_guard<std::mutex> lock(slot);
+                    fouten << db.lastError().text();
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(naam);
+        });
+    }
+    while (verbonden < kWerkplekken)
+        std::this_thread::yield();
+    start = true;
+    for (std::thread& t : werkplekken)
+        t.join();
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.size() << " mislukt, bijvoorbeeld: " << fouten.value(0).toStdString();
+    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavDocumentenGebruikers"), QString()), documenten.size() * 2);
+    TTavAdoQuery query(cursorsoort::Lezen);
+    ASSERT_TRUE(SelectDocumentGebruiker(Dm(), query, m_doc, m_klaas));
+    // The first stamp made the row; later ones moved only its last use.
+    EXPECT_NEAR(VeldNaarDatumTijd(query.Waarde(QStringLiteral("DatumInvoer")), QStringLiteral("DatumInvoer")), 44562.5, 1e-6);
 }
 
 IB_DB_TESTS(ClaimTest);

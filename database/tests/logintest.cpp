@@ -2,6 +2,7 @@
 // remembered login faked.
 #include "database/login.h"
 #include "database/modulestaat.h"
+#include "database/databasemap.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
@@ -16,6 +17,8 @@
 
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -175,7 +178,11 @@ TEST_P(LoginTest, LoginNaamPerSoort)
     const auto rechten = QFileInfo(dm.ConStrInfo().DataSource).permissions();
     EXPECT_FALSE(rechten & (QFileDevice::ReadOther | QFileDevice::WriteOther));
     EXPECT_TRUE(rechten & QFileDevice::WriteGroup);
-    EXPECT_FALSE(QFileInfo(ibtest::TestHome() + QStringLiteral("/nieuwemap")).permissions() & QFileDevice::ReadOther);
+    // The folder is the office group's, and so is every file made in it.
+    struct stat map {};
+    ASSERT_EQ(::stat(QFile::encodeName(ibtest::TestHome() + QStringLiteral("/nieuwemap")).constData(), &map), 0);
+    EXPECT_EQ(map.st_mode & 07777, kDatabaseMapModus);
+    EXPECT_EQ(kDatabaseMapModus, 02770u);
 }
 
 TEST_P(LoginTest, DrieKeerFoutWachtwoordMetOpnieuw)

@@ -3,6 +3,7 @@
 #include "database/documenten.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
+#include "database/scramverifier.h"
 #include "database/tabelaanmaak.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
@@ -23,6 +24,36 @@ TEST(OpslagtabelNamen, GroepEnTabel)
         EXPECT_TRUE(IsGeldigeOpslagtabelNaam(QString::fromLatin1(goed))) << goed;
     for (const char* fout : {"", "TavB_", "TavDocumenten", "TavB_x y", "TavB_x;DROP TABLE a", "TavB_x'--"})
         EXPECT_FALSE(IsGeldigeOpslagtabelNaam(QString::fromLatin1(fout))) << fout;
+}
+
+// The verifier as the server computes it (fixed salt), and the password
+// bytes that go into it.
+TEST(ScramVerifier, VerifierEnWachtwoordBytes)
+{
+    QByteArray zout;
+    for (char i = 0; i < 16; ++i)
+        zout += i;
+    EXPECT_EQ(MaakScramVerifier(QStringLiteral("Geheim-2021"), zout),
+              QStringLiteral("SCRAM-SHA-256$4096:AAECAwQFBgcICQoLDA0ODw==$GYnMo5xPZbkrT06IynCJlLlF8yyjancPdvCM966n2v4=:"
+                             "MeN2yeVL2+djYyZkvFHehrNB5iJdJRrLhi3DJbaH7Jw="));
+    const QString eerste = MaakScramVerifier(QStringLiteral("Geheim-2021"));
+    EXPECT_TRUE(eerste.startsWith(QStringLiteral("SCRAM-SHA-256$4096:")));
+    EXPECT_NE(eerste, MaakScramVerifier(QStringLiteral("Geheim-2021")));  // a new salt each time
+
+    const struct {
+        QString wachtwoord;
+        QByteArray bytes;
+    } gevallen[] = {
+        {QStringLiteral("a\tb c"), "a\tb c"},                                   // ASCII: unchanged
+        {QStringLiteral("caf\u00E9\u00A0x"), "caf\xC3\xA9 x"},                   // no-break space: a blank
+        {QStringLiteral("zo\u00ADcht"), "zocht"},                                // soft hyphen: dropped
+        {QStringLiteral("\uFB01ets"), "fiets"},                                  // ligature: normalised
+        {QStringLiteral("cafe\u0301"), "caf\xC3\xA9"},                           // combining accent: composed
+        {QStringLiteral("\u00E9\u0007"), "\xC3\xA9\x07"},                        // control character: as typed
+        {QStringLiteral("\u05D0a\u05D1"), "\xD7\x90" "a" "\xD7\x91"},           // mixed directions: as typed
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(ScramWachtwoordBytes(g.wachtwoord), g.bytes) << g.wachtwoord.toStdString();
 }
 
 class RechtenTest : public ibtest::DbTest {
@@ -179,25 +210,67 @@ TEST_P(RechtenTest, RechtOpDocumentFaaltGesloten)
     EXPECT_TRUE(RechtOpDocument(Dm(), 0, inX.ID));
 }
 
+// A password change reaches the server only as its SCRAM verifier: with
+// every definition logged, the server's log holds no clear password, and the
+// new password logs in (also one that the login normalises).
 TEST_P(RechtenTest, WachtwoordWijzigen)
 {
     if (!IsPostgres())
         GTEST_SKIP() << "the file database has no logins";
+    const QString serverLog = qEnvironmentVariable("IB_PG_LOG");
+    if (serverLog.isEmpty())
+        GTEST_SKIP() << "IB_PG_LOG (the test server's log) not set";
     const QString login = Rol(QStringLiteral("h12ww"));
     VoerUit(QStringLiteral("ALTER ROLE ") + login + QStringLiteral(" LOGIN PASSWORD 'Oud-wachtwoord1'"));
-    const QString nieuw = QStringLiteral("Nieuw'W\\8 ?");
+    VoerUit(QStringLiteral("SET log_statement = 'ddl'"));
+    // Only what the server logs from here on counts.
+    const auto logLengte = [&] {
+        QSqlQuery q(Dm().Verbinding());
+        q.prepare(QStringLiteral("SELECT size FROM pg_stat_file(?)"));
+        q.addBindValue(serverLog);
+        return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+    };
+    const qint64 logBegin = logLengte();
+    ASSERT_GE(logBegin, 0) << "server log not readable";
+    const auto kanInloggen = [&](const QString& wachtwoord) {
+        bool open = false;
+        {
+            QSqlDatabase db = Dm().MaakEigenVerbinding(QStringLiteral("h12_nieuw"));
+            db.setUserName(login);
+            db.setPassword(wachtwoord);
+            open = db.open();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("h12_nieuw"));
+        return open;
+    };
+
+    const QString nieuw = QStringLiteral("Nieuw'W\\8 ?kz3Q");
     EXPECT_FALSE(WijzigWachtwoord(Dm(), QStringLiteral("fout"), nieuw, login));
     ASSERT_EQ(m_meldingen.size(), 1);
     EXPECT_TRUE(m_meldingen[0].contains(QStringLiteral("Het oude wachtwoord is niet juist")));
     ASSERT_TRUE(WijzigWachtwoord(Dm(), QStringLiteral("Oud-wachtwoord1"), nieuw, login));
-    {
-        QSqlDatabase db = Dm().MaakEigenVerbinding(QStringLiteral("h12_nieuw"));
-        db.setUserName(login);
-        db.setPassword(nieuw);
-        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("h12_nieuw"));
+    EXPECT_TRUE(kanInloggen(nieuw));
+    EXPECT_FALSE(kanInloggen(QStringLiteral("Oud-wachtwoord1")));
+
+    // A no-break space becomes a blank and a soft hyphen disappears, at the
+    // change as at the login.
+    const QString metAccenten = QStringLiteral("Wacht\u00A0w\u00F3\u00F3rd\u00AD-9x");
+    ASSERT_TRUE(WijzigWachtwoord(Dm(), nieuw, metAccenten, login));
+    EXPECT_TRUE(kanInloggen(metAccenten));
+
+    QSqlQuery log(Dm().Verbinding());
+    log.prepare(QStringLiteral("SELECT pg_read_file(?, ?, ?)"));
+    log.addBindValue(serverLog);
+    log.addBindValue(logBegin);
+    log.addBindValue(logLengte() - logBegin);
+    ASSERT_TRUE(log.exec()) << log.lastError().text().toStdString();
+    ASSERT_TRUE(log.next());
+    const QString tekst = log.value(0).toString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("ALTER ROLE \"") + login + QStringLiteral("\" WITH PASSWORD 'SCRAM-SHA-256$4096:")))
+        << "statement not logged";
+    for (const QString& geheim : {QStringLiteral("kz3Q"), QStringLiteral("w\u00F3\u00F3rd")})
+        EXPECT_FALSE(tekst.contains(geheim)) << "the server log holds a password";
 }
 
 IB_DB_TESTS(RechtenTest);

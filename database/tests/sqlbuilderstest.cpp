@@ -21,9 +21,10 @@ TEST(SqlBuilders, TekstenZonderDatabase)
         {"and een", MaakAndConditie({"", "(B = 2)"}), "(B = 2)"},
         {"and leeg", MaakAndConditie({"", ""}), ""},
         {"or", MaakOrConditie({"(A = 1)", "(B = 2)"}), "((A = 1) OR (B = 2))\r\n"},
-        {"like kort", MaakLikeConditie("F", "ab"), "(F LIKE 'ab%')"},
-        {"like lang", MaakLikeConditie("F", "abc"), "(F LIKE '%abc%')"},
-        {"like quote", MaakLikeConditie("F", "o'b"), "(F LIKE '%o''b%')"},
+        {"like kort", MaakLikeConditie("F", "ab"), "(F LIKE 'ab%' ESCAPE '\\')"},
+        {"like lang", MaakLikeConditie("F", "abc"), "(F LIKE '%abc%' ESCAPE '\\')"},
+        {"like quote", MaakLikeConditie("F", "o'b"), "(F LIKE '%o''b%' ESCAPE '\\')"},
+        {"like backslash", MaakLikeConditie("F", "a\\b"), "(F LIKE '%a\\\\b%' ESCAPE '\\')"},
         {"like leeg", MaakLikeConditie("F", ""), ""},
         {"intlijst", MaakIntLijst({3, 1, 2}), "3,1,2"},
         {"setlijst", MaakSetLijst(TByteSet().set(2).set(0)), "0,2"},
@@ -41,10 +42,15 @@ TEST(SqlBuilders, TekstenZonderDatabase)
         {"flag alle", MaakFlagConditie(true), ""},
         {"join", MaakJoin("A", joinsoort::LeftOuter, "B", "A.ID = B.AID"), " (A LEFT OUTER JOIN B ON A.ID = B.AID) \r\n"},
         {"orderby", MaakOrderBy("Naam"), "\r\n ORDER BY Naam"},
+        {"orderby leeg", MaakOrderBy(""), ""},
+        {"orderby richting", MaakOrderBy("TavKlanten.Flag DESC, Naam asc"), "\r\n ORDER BY TavKlanten.Flag DESC, Naam asc"},
         {"velden3", MaakVeldenLijst3("", {}, "T", {"A", "B"}, "U", {"C"}), "T.A, T.B, U.C"},
         {"velden2", MaakVeldenLijst2("T", {"A"}, "U", {}), "T.A, "},
-        {"tekstwaarde quotes", SqlTekstWaarde("'abc'", 10), "'abc'"},
-        {"tekstwaarde alleen quotes", SqlTekstWaarde("''''", 10), ""},
+        // Texts are stored as typed, apostrophes at their ends included.
+        {"tekstwaarde plaats", SqlTekstWaarde("'s-Hertogenbosch", 40), "'''s-Hertogenbosch'"},
+        {"tekstwaarde quotes", SqlTekstWaarde("'abc'", 10), "'''abc'''"},
+        {"tekstwaarde alleen quotes", SqlTekstWaarde("''", 10), "''''''"},
+        {"tekstwaarde leeg", SqlTekstWaarde("", 10), ""},
         {"tekstwaarde kort", SqlTekstWaarde("abcdef", 3), "'abc'"},
         {"intwaarde nul", SqlIntWaarde(false, 0), ""},
         {"intwaarde nul geschreven", SqlIntWaarde(true, 0), "0"},
@@ -76,11 +82,82 @@ TEST(SqlBuilders, OnveiligeTekstWordtGeweigerd)
 {
     EXPECT_THROW(MaakStrGelijk("Naam", "'x' OR 1=1", false), ETavFout);
     EXPECT_THROW(MaakStrGelijk("Naam", "x; DROP TABLE T", false), ETavFout);
-    EXPECT_THROW(MaakInConditie("ID", "1) OR (1=1"), ETavFout);
-    EXPECT_THROW(MaakNotInConditie("ID", "1,2 --"), ETavFout);
-    EXPECT_NO_THROW(MaakInConditie("Code", "'a','b'"));
-    EXPECT_NO_THROW(MaakInConditie("ID", "SELECT KlantID FROM TavNotities"));
     EXPECT_THROW(QuoteIdentifier("a\"b"), ETavFout);
+
+    // Lists for IN: values, or one whole sub-select that the IN's bracket closes.
+    struct Lijst {
+        const char* lijst;
+        bool veilig;
+    };
+    const Lijst lijsten[] = {
+        {"1, -2,3", true},
+        {"'a','b''c'", true},
+        {"SELECT KlantID FROM TavNotities", true},
+        {"select ID from T where (A = 1) and B in (select C from U)", true},
+        {"(SELECT KlantID FROM TavNotities)", true},
+        {"SELECT ID FROM T WHERE Naam = 'x); DROP TABLE T; --'", true},
+        {"1) OR (1=1", false},
+        {"1,2 --", false},
+        {"SELECT 1) OR (1=1", false},
+        {"(SELECT 1) OR (1=1)", false},
+        {"SELECT 1); DROP TABLE T; --", false},
+        {"SELECT 1; DROP TABLE T", false},
+        {"SELECT 1 /* x */", false},
+        {"SELECT (1", false},
+        {"'open", false},
+        {"DELETE FROM T", false},
+        {"\"ID\"", false},
+    };
+    for (const Lijst& l : lijsten) {
+        EXPECT_EQ(IsVeiligeLijst(l.lijst), l.veilig) << l.lijst;
+        if (l.veilig) {
+            EXPECT_NO_THROW(MaakInConditie("ID", l.lijst)) << l.lijst;
+        } else {
+            EXPECT_THROW(MaakInConditie("ID", l.lijst), ETavFout) << l.lijst;
+            EXPECT_THROW(MaakNotInConditie("ID", l.lijst), ETavFout) << l.lijst;
+        }
+    }
+
+    // Conditions: no second statement and no comment outside the literals.
+    struct Conditie {
+        const char* conditie;
+        bool veilig;
+    };
+    const Conditie condities[] = {
+        {"", true},
+        {"(Naam = 'a;b') AND (Code <> 'c--d /* e')", true},
+        {"\"Naam;\" = 1", true},
+        {"ID = 1; DROP TABLE T", false},
+        {"ID = 1 -- rest", false},
+        {"ID = 1 /* rest */", false},
+        {"Naam = 'a'; DROP TABLE T; --'", false},
+        {"Naam = 'open", false},
+        {"\"open = 1", false},
+    };
+    for (const Conditie& c : condities) {
+        EXPECT_EQ(IsVeiligeConditie(c.conditie), c.veilig) << c.conditie;
+        if (!c.veilig)
+            EXPECT_THROW(EisVeiligeConditie("Proef", c.conditie), ETavFout) << c.conditie;
+    }
+
+    // ORDER BY: names with a direction only.
+    for (const char* sortering : {"Naam; DROP TABLE T", "Naam DESC --", "(SELECT 1)", "Naam DESC ASC", "Naam,", "1"})
+        EXPECT_THROW(MaakOrderBy(sortering), ETavFout) << sortering;
+}
+
+// Literals of any length are accepted as one value; the check does not give
+// up on a long memo or a long list.
+TEST(SqlBuilders, LangeLiteralIsEenWaarde)
+{
+    const QString lang = QLatin1Char('\'') + QString(100000, QLatin1Char('x')) + QStringLiteral("''y'");
+    EXPECT_TRUE(IsVeiligeWaardeTekst(lang));
+    EXPECT_TRUE(IsVeiligeWaardeTekst(" CAST('2021-03-15' AS DATE) "));
+    for (const char* fout : {"'a' 'b'", "'a'; DROP TABLE T", "'open", "\"Naam\"", "1 OR 1=1"})
+        EXPECT_FALSE(IsVeiligeWaardeTekst(fout)) << fout;
+    QStringList lijst;
+    for (int i = 0; i < 20000; ++i)
+        lijst << QStringLiteral("'code%1'").arg(i);
+    EXPECT_TRUE(IsVeiligeLijst(lijst.join(QLatin1Char(','))));
 }
 
 TEST(SqlParameters, LiteralsWordenParameters)

@@ -29,6 +29,9 @@ TEST(Tekstfuncties, AccentMap)
     }
     // A character outside Windows-1252 is no letter of the map.
     EXPECT_EQ(TekenZonderAccent(QChar(0x4E2D)), QChar(u'?'));
+    // A whole text: letters lose their accents, everything else stays.
+    EXPECT_EQ(VerwijderAccenten(QStringLiteral("Ærøskøbing, Curaçao € 5 – 中")),
+              QStringLiteral("Æroskobing, Curacao € 5 – 中"));
 }
 
 TEST(Tekstfuncties, PaddenEnVasteBreedte)
