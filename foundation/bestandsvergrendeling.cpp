@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,20 @@ int FoutCode(int fout)
     }
 }
 
+// Opens the companion file, creating it when missing. A new file gets read
+// and write rights for the owner and the group whatever the umask, so that
+// the other users of a shared folder can take the lock too.
+int OpenOfMaak(const QByteArray& pad, int stand)
+{
+    int fd = ::open(pad.constData(), stand | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+    if (fd >= 0) {
+        ::fchmod(fd, 0660);
+        return fd;
+    }
+    if (errno != EEXIST) return -1;
+    return ::open(pad.constData(), stand | O_CLOEXEC);
+}
+
 // The two companion files of one call, closed (and the guard released) on
 // destruction.
 class TGezelFiles {
@@ -47,7 +62,7 @@ public:
         const QByteArray wacht = QFile::encodeName(naam + QLatin1Char('!'));
         int poging = 0;
         for (;;) {
-            m_wacht = ::open(wacht.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+            m_wacht = OpenOfMaak(wacht, O_RDONLY);
             if (m_wacht < 0) return FoutCode(errno);
             if (::flock(m_wacht, LOCK_EX | LOCK_NB) == 0) break;
             const int fout = errno;
@@ -58,7 +73,7 @@ public:
             QThread::msleep(static_cast<unsigned long>(poging) * QRandomGenerator::global()->bounded(500));
         }
         const QByteArray houder = QFile::encodeName(naam + QLatin1Char('#'));
-        m_houder = ::open(houder.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        m_houder = OpenOfMaak(houder, O_RDWR);
         return m_houder < 0 ? FoutCode(errno) : 0;
     }
 

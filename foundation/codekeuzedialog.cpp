@@ -24,6 +24,8 @@ bool MaakKeuze(const QString& melding, const QStringList& lijst, bool verplicht,
     keuzes->setObjectName(QStringLiteral("keuzes"));
     keuzes->addItems(lijst);
     if (positie >= 0 && positie < lijst.size()) keuzes->setCurrentRow(positie);
+    // Wide enough for the longest choice, without a horizontal scroll bar.
+    keuzes->setMinimumWidth(keuzes->sizeHintForColumn(0) + 2 * keuzes->frameWidth() + 24);
     indeling->addWidget(keuzes);
     auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialoog);
     indeling->addWidget(knoppen);

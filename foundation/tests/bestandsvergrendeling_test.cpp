@@ -36,6 +36,8 @@ TEST(Bestandsvergrendeling, NemenEnVrijgeven)
     ASSERT_TRUE(houder.open(QIODevice::ReadOnly));
     EXPECT_TRUE(houder.readAll().startsWith(Records({-1})));
     EXPECT_EQ(VergrendeldDoor(naam), EigenVergrendelaar());
+    // Other users of the office (the group) can take the lock too.
+    EXPECT_TRUE(QFile::permissions(naam + "#") & QFileDevice::WriteGroup);
 
     EXPECT_EQ(VergrendelBestand(naam), 5);
     EXPECT_EQ(OntgrendelBestand(naam), 0);
