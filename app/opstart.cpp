@@ -6,6 +6,7 @@
 #include "database/kantoorbron.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/documentsoort.h"
+#include "foundation/getallen.h"
 #include "foundation/kantooridentiteit.h"
 #include "foundation/programmas.h"
 #include "print/afdrukstaat.h"
@@ -39,6 +40,8 @@ void VoerOpstartWerkUit()
     RegistreerLoginDialog();
 
     // Start-up work of the units, in the program's order.
+    GetalStatus().OverloopVlag = false;
+    GetalStatus().Formaat.DecimaalScheidingsteken = QLatin1Char(',');
     VulFiscaleFactoren();
     InitBelastingjaar(Belastingjaar().BestandsLetter);
     InitAfdrukStaat();
