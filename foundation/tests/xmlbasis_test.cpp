@@ -197,3 +197,24 @@ TEST_F(XMLTest, FoutVanDePlatformKomtBijErrorMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// An error raised inside a group is recorded under the group's path; the
+// build goes on and the group is closed.
+TEST_F(XMLTest, FoutInGroepWordtVastgelegd)
+{
+    xml.inhoud = [](TTestXML& x) {
+        x.BeginTag("a");
+        EXPECT_TRUE(x.SchrijfGroep("g", {}, [&x] {
+            x.SchrijfInt("n", 1, false);
+            throw ETavFout("rekenfout");
+        }));
+        x.EindeTag("a");
+    };
+    EXPECT_FALSE(xml.Maak());
+    EXPECT_EQ(getoond, QStringList({"<a>", "  <g>", "FOUT - rekenfout", ""}));
+    EXPECT_EQ(xml.Regels().mid(1), QStringList({"<a>", "<g>", "<n>1</n>", "</g>", "</a>"}));
+}
+
+}  // namespace
