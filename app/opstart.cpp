@@ -1,5 +1,21 @@
 #include "app/opstart.h"
 
+#include "app/geheimenopslag.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "database/documenttypeherkenning.h"
+#include "database/kantoorbron.h"
+#include "foundation/belastingjaar.h"
+#include "foundation/documentsoort.h"
+#include "foundation/getallen.h"
+#include "foundation/kantooridentiteit.h"
+#include "foundation/programmas.h"
+#include "print/afdrukstaat.h"
+#include "printparts/koplabels.h"
+#include "returndoc/aangiftebestandstammen.h"
+#include "workflow/ekawaarschuwing.h"
+
+#include <QDesktopServices>
+
 #include "calc/rekenstart.h"
 #include "database/databaseaanmaak.h"
 #include "database/databasemap.h"
@@ -25,6 +41,24 @@ void VoerOpstartWerkUit()
     QDir().mkpath(GeefInstellingenMap());
     RegistreerMeldingDialoog();
     RegistreerLoginDialog();
+
+    // Start-up work of the units, in the program's order.
+    GetalStatus().OverloopVlag = false;
+    GetalStatus().Formaat.DecimaalScheidingsteken = QLatin1Char(',');
+    VulFiscaleFactoren();
+    InitBelastingjaar(Belastingjaar().BestandsLetter);
+    InitAfdrukStaat();
+    WisKantoorIdentiteit();
+    TEKAwarning::HerlaadInstellingen();
+    InitAangifteBestandStammen();
+    InitControlelijstAfdruk();
+    // Services to the folders below: content recognition of stored documents,
+    // the desktop secret store, office records, opening with the desktop.
+    RegistreerDocumentTypeHerkenner(&BepaalDocumentTypeInhoud);
+    RegistreerKeychainOpslag();
+    RegistreerDatabaseKantoorBron();
+    RegistreerBureaubladOpener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); });
+
     BouwDoostabel();
     InitRekenkern();
     // Screen size class for the layout of the windows.

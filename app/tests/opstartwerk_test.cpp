@@ -1,0 +1,75 @@
+#include "app/geheimenopslag.h"
+#include "app/opstart.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "database/documenttypeherkenning.h"
+#include "foundation/belastingjaar.h"
+#include "print/afdrukstaat.h"
+#include "printparts/koplabels.h"
+#include "returndoc/aangiftebestandstammen.h"
+#include "returndoc/doostabel.h"
+#include "workflow/ekawaarschuwing.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+namespace {
+
+// After the start-up work every global it builds is in place.
+TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
+{
+    AfdrukStaat().RegelAantal = 5;
+    AfdrukStaat().PdfWriter.Actief = true;
+    TEKAwarning::ZetInstellingenGeladen();
+    VoerOpstartWerkUit();
+
+    const TBelastingjaar& j = Belastingjaar();
+    const QStringList jaarTeksten = {j.JaarTekst,        j.ProgrammaJaarTekst, j.VolgendProgrammaJaarTekst,
+                                     j.VorigJaarTekst,   j.JaarKort,           j.ProgrammaJaarKort,
+                                     j.VorigJaarKort};
+    EXPECT_EQ(jaarTeksten, QStringList({"2021", "2022", "2023", "2020", "21", "22", "20"}));
+    EXPECT_EQ(j.Jaar, 2021);
+    EXPECT_EQ(j.ProgrammaJaar, 2022);
+    EXPECT_EQ(j.VorigJaar, 2020);
+
+    EXPECT_EQ(Doostabel().Aantal(), 188);
+    const QStringList stammen = AangifteBestandStammen();
+    EXPECT_EQ(stammen.size(), 18);
+    for (const char* stam : {"B21", "A22", "C21T", "L22B", "R21a", "W22", "O21"})
+        EXPECT_TRUE(stammen.contains(stam)) << stam;
+    EXPECT_EQ(stammen.mid(16), QStringList({"20", "21"}));
+
+    // The fiscal factors are filled: the box-3 category yields of 2021.
+    EXPECT_GT(FiscaleFactoren().ForfaitairRendementCategorieen[2021].Beleggen, 5.0L);
+
+    // The document store recognises content.
+    EXPECT_EQ(HerkenDocumentType("%PDF-1.4"), 7);
+    EXPECT_EQ(HerkenDocumentType("<?xml version=\"1.0\"?><xbrli:xbrl/>"), 2);
+
+    EXPECT_EQ(AfdrukStaat().RegelAantal, 0);
+    EXPECT_FALSE(AfdrukStaat().PdfWriter.Actief);
+    EXPECT_EQ(Koplabels().Blad, "Blad: ");
+    EXPECT_EQ(Koplabels().ControlelijstKolommen[5], 77);
+    EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
+}
+
+// Without a secret service the store answers at once and keeps nothing.
+TEST(Opstartwerk, GeheimenOpslagZonderDienst)
+{
+    TKeychainOpslag opslag(2000);
+    QElapsedTimer tijd;
+    tijd.start();
+    QString geheim = "oud";
+    if (opslag.BewaarGeheim("proef/sleutel", "Geheim-12")) {
+        // A secret service is running here: the value comes back and is removed.
+        EXPECT_TRUE(opslag.LeesGeheim("proef/sleutel", geheim));
+        EXPECT_EQ(geheim, "Geheim-12");
+        opslag.VerwijderGeheim("proef/sleutel");
+    } else {
+        EXPECT_FALSE(opslag.LeesGeheim("proef/sleutel", geheim));
+        EXPECT_EQ(geheim, "oud");
+    }
+    EXPECT_LT(tijd.elapsed(), 10000);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Office and user identity read from the client database.
+#include "database/kantoorbron.h"
+#include "database/tavdataset.h"
+#include "dbtestfixture.h"
+
+namespace {
+
+class KantoorBronTest : public ibtest::VolledigeDbTest {
+protected:
+    void TearDown() override
+    {
+        RegistreerKantoorBron(nullptr);
+        WisKantoorIdentiteit();
+        VolledigeDbTest::TearDown();
+    }
+    qint32 LaatsteID(const QString& tabel)
+    {
+        TTavDataSet q(cursorsoort::Vooruit, QStringLiteral("SELECT MAX(ID) AS M FROM ") + tabel);
+        return q.Waarde(QStringLiteral("M")).toInt();
+    }
+};
+
+TEST_P(KantoorBronTest, LaadtKantoorMetAdressenInspectiesEnGebruikers)
+{
+    if (IsSkipped()) return;
+    VoerUit("INSERT INTO TavInspecties (BeCode, Plaats, SoortInsp) VALUES (4711, 'Utrecht', 'P')");
+    VoerUit("INSERT INTO TavAdressen (StraatPostbus, Huisnr, Postcode, Plaats) VALUES ('Dorpsstraat', '1', '1234AB', 'Ede')");
+    const qint32 bezoek = LaatsteID("TavAdressen");
+    VoerUit("INSERT INTO TavAdressen (StraatPostbus, Plaats) VALUES ('Postbus 9', 'Zwolle')");
+    const qint32 post = LaatsteID("TavAdressen");
+    VoerUit(QStringLiteral("INSERT INTO TavKantoren (BECONnr, Kantoornaam, KiParticulierenNr, BezoekAdresID, PostAdresID, "
+                           "Telefoon) VALUES ('123456', 'Kantoor O''Brien', 4711, %1, %2, '030-123')")
+                .arg(bezoek)
+                .arg(post));
+    const qint32 kantoor = LaatsteID("TavKantoren");
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, KantoorID, Naam, GebrAchternaam, Flag) "
+                           "VALUES ('piet', %1, 'Piet', 'Jansen', 1)")
+                .arg(kantoor));
+    const qint32 piet = LaatsteID("TavGebruikers");
+
+    RegistreerDatabaseKantoorBron();
+    ASSERT_TRUE(LaadKantoorEnGebruikers(kantoor, piet, 0));
+    const THuidigKantoor& k = HuidigKantoor();
+    EXPECT_EQ(k.ID, kantoor);
+    EXPECT_EQ(k.Naam, QStringLiteral("Kantoor O'Brien"));
+    EXPECT_EQ(k.BECONnr, QStringLiteral("123456"));
+    EXPECT_EQ(k.KiParticulierenOms, QStringLiteral("Utrecht P"));
+    EXPECT_EQ(k.KiOndernemersOms, QString());
+    EXPECT_EQ(k.BezoekAdres.Postcode, QStringLiteral("1234AB"));
+    EXPECT_EQ(k.PostAdres.StraatPostbus, QStringLiteral("Postbus 9"));
+    EXPECT_EQ(HuidigeGebruiker(0).Achternaam, QStringLiteral("Jansen"));
+    EXPECT_EQ(HuidigeGebruiker(0).KantoorBECONnr, QStringLiteral("123456"));
+    EXPECT_EQ(HuidigeGebruiker(0).Kantoornaam, QStringLiteral("Kantoor O'Brien"));
+
+    EXPECT_FALSE(LaadKantoor(kantoor + 100));
+    EXPECT_EQ(HuidigKantoor().ID, kantoor);
+}
+
+IB_DB_TESTS(KantoorBronTest);
+
+}  // namespace
