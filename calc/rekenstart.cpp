@@ -1,6 +1,10 @@
 #include "calc/rekenstart.h"
 
 #include "calc/aangiftegegevens.h"
+#include "calc/box3vergelijking.h"
+#include "calc/toeslagen.h"
+#include "calc/verliesverrekening.h"
+#include "calc/winstoverdracht.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
@@ -27,6 +31,13 @@ void InitRekenkern()
     RegistreerHeffingskortingenStappen(stappen);
     RegistreerKortingsuitbetalingStappen(stappen);
     RegistreerAanslagsaldoStappen(stappen);
+
+    // Profit transfer, capital comparison, loss set-off and allowances; the
+    // box-3 comparison by year.
+    RegistreerWinstoverdrachtStappen(stappen);
+    RegistreerVerliesverrekeningStappen(stappen);
+    RegistreerToeslagStappen(stappen);
+    InitBox3Jaarparameters();
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();
