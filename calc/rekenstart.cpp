@@ -2,6 +2,7 @@
 
 #include "calc/aangiftegegevens.h"
 #include "calc/box3vergelijking.h"
+#include "calc/nextyear/indicatiegegevens.h"
 #include "calc/toeslagen.h"
 #include "calc/verliesverrekening.h"
 #include "calc/winstoverdracht.h"
@@ -38,6 +39,7 @@ void InitRekenkern()
     RegistreerVerliesverrekeningStappen(stappen);
     RegistreerToeslagStappen(stappen);
     InitBox3Jaarparameters();
+    AangifteInitDiensten().initIndicatie = &InitIndicatie;
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -1,8 +1,11 @@
 #include "calc/winstoverdracht.h"
 
+#include "calc/fiscal/leeftijden.h"
+#include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/checkedint.h"
+#include "foundation/datums.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
@@ -290,6 +293,9 @@ void BerekenVermogensvergelijking()
     for (int p = 0; p <= 1; ++p) {
         const bool overleden = I(p, 2) != 0;
 
+        // Other entrepreneur's deductions of the next-year indication.
+        IndicatieGegevens().Waarde(p, 26) = 0;
+
         Invoer(p, 6150) = ChkSub(N(p, 6245), N(p, 6369));
         Invoer(p, 6153) = overleden ? ChkSub(0, I(p, 308)) : ChkSub(I(p, 258), I(p, 308));
         Invoer(p, 6154) = ChkSom({I(p, 41), N(p, 6150), I(p, 43), I(p, 42), I(p, 44), I(p, 61), I(p, 54), I(p, 86),
@@ -359,6 +365,101 @@ void BerekenVermogensvergelijking()
     Invoer(0, 6163) = ChkSom({N(0, 6174), N(0, 6161), N(0, 6162)});
     Invoer(0, 6179) = ChkSub(N(0, 6163), N(0, 6178));
     Invoer(0, 6180) = ChkSub(N(0, 6179), N(0, 6164));
+}
+
+void VulIndicatieGegevens(bool overname)
+{
+    InitIndicatie();
+    TIndicatieGegevens& v = IndicatieGegevens();
+    const TRekenToestand& t = RekenToestand();
+    const int sectie = t.Berekeningsvariant[0];
+
+    // 1. Texts.
+    v.Teksten[ind::TekstGeboorteAangever] = PersoonVeld(0, 10027);
+    v.Teksten[ind::TekstGeboortePartner] = PersoonVeld(1, 10027);
+    v.Teksten[ind::TekstPartners] = t.FiscalePartnerStatus != 0 ? QStringLiteral("j") : QStringLiteral("n");
+    QString jongste;
+    for (int veld = 10004; veld <= 10011; ++veld) {
+        const QString datum = PersoonVeld(0, veld);
+        if (IsGeldigeDatum(datum) && (jongste.isEmpty() || DatumEerder(jongste, datum))) jongste = datum;
+    }
+    v.Teksten[ind::TekstGeboorteJongsteKind] = jongste;
+
+    // 2. Per person, from the person's block in the declarant's section.
+    for (int p = 0; p <= 1; ++p) {
+        auto i = [&](int n) { return Item(sectie, p, n); };
+        auto w = [&](int n) -> int32_t& { return v.Waarde(p, n); };
+        w(0) = ChkSub(i(7), i(14));
+        w(1) = i(14);
+        w(4) = i(26);
+        w(5) = i(25);
+        w(7) = i(27);
+        w(11) = i(41);
+        w(12) = i(92);
+        if (i(827) > 0) {
+            int32_t jaar = 0, maand = 0, dag = 0;
+            SplitsDatum(PersoonVeld(p, 10027), jaar, maand, dag);
+            const int waarde = jaar != 0 && jaar < 1960 ? 12 : 11;
+            w(waarde) = ChkSub(w(waarde), i(827));
+        }
+        w(13) = i(45);
+        w(14) = i(46);
+        w(15) = i(61);
+        w(16) = i(62);
+        w(17) = ChkAdd(i(86), i(90));
+        w(37) = i(116);
+        w(107) = i(48);
+        w(123) = i(93);
+        w(108) = i(584);
+        w(77) = N(p, 6365);
+        w(73) = N(p, 6385);
+        w(75) = ChkSub(N(p, 6085), N(p, 6087));
+        w(8) = overname ? N(p, 6757) : i(32);
+        w(53) = overname ? N(p, 6758) : N(p, 6193);
+        w(166) = overname ? N(p, 6759) : N(p, 6744);
+        auto& antwoord = v.Antwoorden[static_cast<std::size_t>(p)];
+        antwoord[ind::AntwZelfstandige] = N(p, 6060) >= 1   ? QStringLiteral("2")
+                                          : N(p, 6059) >= 1 ? QStringLiteral("1")
+                                                            : QString();
+        if (PersoonAntwoord(p, 12014) == u"n") antwoord[ind::AntwNietVerzekerd] = QStringLiteral("j");
+    }
+
+    // 3. Common values and the declarant's values, from the joint block when
+    // the declarant is computed as a fiscal partner.
+    const int blok = sectie == 1 ? 2 : 0;
+    auto j = [&](int n) { return Item(sectie, blok, n); };
+    v.Gemeen(49) = 100;
+    v.Waarde(0, 33) = j(138);
+    v.Gemeen(44) = j(397);
+    v.Gemeen(37) = j(338);
+    v.Waarde(0, 39) = ChkAdd(j(347), j(348));
+    v.Waarde(0, 45) = j(359);
+    v.Waarde(0, 49) = j(391);
+    v.Waarde(0, 50) = j(390);
+    v.Waarde(0, 91) = 100;
+    v.Gemeen(41) = j(193);
+    v.Gemeen(57) = 100;
+    v.Gemeen(58) = 100;
+    v.Gemeen(47) = sectie == 1 ? ChkAdd(Item(sectie, 0, 560), Item(sectie, 1, 560)) : Item(sectie, 0, 560);
+
+    // 4. Figures at the end of the year.
+    const auto& eindejaar = Eigenaar().Eindejaarbedrag;
+    v.Waarde(0, 31) = eindejaar ? eindejaar(overname) : 0;
+    if (overname) {
+        v.Waarde(0, 71) = ChkAdd(j(249), j(250));
+        v.Waarde(0, 70) = ChkSub(j(267), v.Waarde(0, 71));
+        v.Waarde(0, 72) = j(260);
+        v.Gemeen(35) = j(263);
+        v.Gemeen(32) = sectie == 1 ? ChkAdd(N(0, 6189), N(1, 6189)) : N(0, 6189);
+        v.Gemeen(40) = sectie == 1 ? ChkAdd(C(0, 1288), C(1, 1288)) : C(0, 1288);
+    } else {
+        v.Waarde(0, 71) = ChkAdd(j(229), j(230));
+        v.Waarde(0, 70) = ChkSub(j(246), v.Waarde(0, 71));
+        v.Waarde(0, 72) = j(240);
+        v.Gemeen(35) = j(242);
+        v.Gemeen(32) = j(399);
+        v.Gemeen(40) = j(533);
+    }
 }
 
 void RegistreerWinstoverdrachtStappen(TRekenStappen& stappen)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TOnderneming;
 class TRekenStappen;
@@ -20,6 +21,11 @@ class TRekenStappen;
 struct TWinstGegevens {
     std::array<std::array<bool, 14>, 2> Vlaggen{};
     std::array<QString, 2> VerschilTekst;
+    // The declarant's end-of-year own-home amount kept by the person-data
+    // step: with the take-over flag the amount of the card ending on
+    // 31 December, otherwise the amount of the other kind. Registered by the
+    // package that keeps it; unregistered it gives 0.
+    std::function<int32_t(bool overname)> Eindejaarbedrag;
 };
 TWinstGegevens& WinstGegevens();
 void ResetWinstGegevens();
@@ -57,6 +63,9 @@ void BerekenVerschilKapitaalvergelijking(int persoon);
 // True when no flag is set.
 bool ControleerWinstgegevensPersoon(int persoon);
 void BerekenVermogensvergelijking();
+// Clears the next-year indication and fills it with this year's figures;
+// with the take-over flag the figures carried forward to next year.
+void VulIndicatieGegevens(bool overname);
 
 // Registers rows 3, 5 and 12 of the full recalculation.
 void RegistreerWinstoverdrachtStappen(TRekenStappen& stappen);

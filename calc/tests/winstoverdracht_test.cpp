@@ -1,5 +1,6 @@
 #include "calc/winstoverdracht.h"
 
+#include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
@@ -231,6 +232,54 @@ TEST_F(WinstoverdrachtTest, VermogensvergelijkingBijOverlijden)
     EXPECT_EQ(Invoer(0, 6174), 60000);
     EXPECT_EQ(Invoer(0, 6178), 36000);
     EXPECT_EQ(Invoer(0, 6179), Invoer(0, 6163) - 36000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinstoverdrachtTest, IndicatieGegevensUitDitJaar)
+{
+    IndicatieGegevens().Waarde(1, 150) = 9;  // cleared first
+    ZetPersoonVeld(0, 10027, QStringLiteral("15061955"));
+    ZetPersoonVeld(1, 10027, QStringLiteral("15061965"));
+    ZetPersoonVeld(0, 10004, QStringLiteral("01022010"));
+    ZetPersoonVeld(0, 10005, QStringLiteral("31122012"));  // the youngest
+    ZetPersoonVeld(0, 10006, QStringLiteral("02011999"));
+    RekenToestand().FiscalePartnerStatus = 2;
+    RekenToestand().Berekeningsvariant[0] = 1;
+    for (int p = 0; p <= 1; ++p) {
+        Item(1, p, 41) = 30000;
+        Item(1, p, 92) = 5000;
+        Item(1, p, 827) = 1000;  // subtracted from past employment before 1960, else present
+        Item(1, p, 32) = 11;
+        Invoer(p, 6757) = 22;
+        Invoer(p, 6189) = 100 * (p + 1);
+        Invoer(p, 6060) = p;
+    }
+    Item(1, 2, 193) = 777;  // the joint block when the declarant is a fiscal partner
+    Item(1, 0, 560) = 5;
+    Item(1, 1, 560) = 6;
+
+    VulIndicatieGegevens(false);
+    const TIndicatieGegevens& v = IndicatieGegevens();
+    EXPECT_EQ(v.Teksten[ind::TekstGeboorteJongsteKind], QStringLiteral("31122012"));
+    EXPECT_EQ(v.Teksten[ind::TekstPartners], QStringLiteral("j"));
+    EXPECT_EQ(v.Waarden[0][12], 4000);
+    EXPECT_EQ(v.Waarden[0][11], 30000);
+    EXPECT_EQ(v.Waarden[1][11], 29000);
+    EXPECT_EQ(v.Waarden[1][12], 5000);
+    EXPECT_EQ(v.Waarden[0][8], 11);
+    EXPECT_EQ(v.Waarden[1][150], 0);
+    EXPECT_EQ(v.Gemeenschappelijk[41], 777);
+    EXPECT_EQ(v.Gemeenschappelijk[47], 11);
+    EXPECT_EQ(v.Gemeenschappelijk[50], 100);  // percentages back to 100
+    EXPECT_EQ(v.Antwoorden[1][ind::AntwZelfstandige], QStringLiteral("2"));
+    EXPECT_TRUE(v.Antwoorden[0][ind::AntwZelfstandige].isEmpty());
+
+    VulIndicatieGegevens(true);
+    EXPECT_EQ(v.Waarden[0][8], 22);
+    EXPECT_EQ(v.Gemeenschappelijk[32], 300);  // both persons' remaining deductions
 }
 
 }  // namespace
