@@ -1,11 +1,6 @@
 #include "calc/rekenstart.h"
 
 #include "calc/aangiftegegevens.h"
-#include "calc/box3vergelijking.h"
-#include "calc/nextyear/indicatiegegevens.h"
-#include "calc/toeslagen.h"
-#include "calc/verliesverrekening.h"
-#include "calc/winstoverdracht.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
@@ -17,6 +12,14 @@
 #include "calc/steps/inkomenbox1.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/kortingsuitbetaling.h"
+
+#include "calc/box3vergelijking.h"
+#include "calc/nextyear/indicatiegegevens.h"
+#include "calc/nextyear/toeslagregels2022.h"
+#include "calc/toeslagen.h"
+#include "calc/toeslagregels.h"
+#include "calc/verliesverrekening.h"
+#include "calc/winstoverdracht.h"
 
 void InitRekenkern()
 {
@@ -40,6 +43,7 @@ void InitRekenkern()
     RegistreerToeslagStappen(stappen);
     InitBox3Jaarparameters();
     AangifteInitDiensten().initIndicatie = &InitIndicatie;
+    RegistreerToeslagFormules2022(ToeslagRegels());
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -45,6 +45,7 @@ struct THuurDelenUit {
     long double Basishuur = 0;
     long double DeelA = 0, DeelB = 0, DeelC = 0;
     long double Totaal = 0;      // per month
+    int32_t Jaarbedrag = 0;      // per year
     long double MaximaleHuur = 0;
 };
 
