@@ -5,8 +5,10 @@
 // profit inputs of their owners (WisResultatenPerPersoon), the profit totals
 // and the difference between capital comparison and profit and loss account
 // are derived (BerekenVerschilKapitaalvergelijking), the profit warnings of
-// the pre-send check are set (ControleerWinstgegevensPersoon) and the
-// household's capital comparison is computed (BerekenVermogensvergelijking).
+// the pre-send check are set (ControleerWinstgegevensPersoon), the
+// household's capital comparison is computed (BerekenVermogensvergelijking)
+// and this year's figures are copied into the next-year indication
+// (VulIndicatieGegevens).
 
 #include <QString>
 

@@ -63,6 +63,31 @@ TEST_F(ToeslagenTest, ServicekostenEnKleinDeelA)
     EXPECT_NEAR(static_cast<double>(ToeslagGegevens().HuurTotaal[0]), 3.0, 1e-9);
 }
 
+TEST_F(ToeslagenTest, InkomenVanHuisgenoten)
+{
+    ZetAlgemeenAntwoord(11019, QStringLiteral("n"));
+    ZetPersoonVeld(0, 10150, QStringLiteral("01011980"));
+    ZetPersoonVeld(0, 10032, QStringLiteral("01012005"));  // under 23: a child unless said otherwise
+    ZetPersoonVeld(0, 10033, QStringLiteral("01011990"));  // 31: full income
+    Invoer(0, 6618) = 20000;
+    Invoer(0, 6628) = 6000;
+    Invoer(0, 6629) = 10000;
+
+    BerekenHuurtoeslag();
+
+    EXPECT_EQ(PersoonVeld(1, 10032), QStringLiteral("j"));
+    EXPECT_TRUE(PersoonVeld(1, 10033).isEmpty());
+    EXPECT_EQ(Invoer(0, 6633), 2);
+    EXPECT_EQ(Invoer(0, 6613), 20000 + (6000 - 5044) + 10000);
+    EXPECT_EQ(Invoer(1, 6613), 20000 + (6000 - 5110) + 10000);  // the 2022 exemption
+    EXPECT_EQ(Huur(0, 5), 678.66L);  // three persons: the higher capping limit
+
+    // A young member who is no child counts in full.
+    ZetPersoonVeld(1, 10032, QStringLiteral("n"));
+    BerekenHuurtoeslag();
+    EXPECT_EQ(Invoer(0, 6613), 36000);
+}
+
 TEST_F(ToeslagenTest, HuurscanNooitBovenDeMaximaleHuur)
 {
     int aanroepen = 0;
