@@ -166,6 +166,46 @@ TEST_F(ToeslagenTest, IndicatieZorgtoeslagNaOverlijden)
     EXPECT_EQ(Invoer(0, 6619), 7);
 }
 
+TEST_F(ToeslagenTest, ZorgtoeslagVanHetPaar)
+{
+    ToeslagRegels().zorgtoeslagAlleenstaande = [](int32_t, int32_t maanden, int32_t, const QString&, long double,
+                                                  TZorgtoeslagUit&) { return 100 * (12 - maanden); };
+    int32_t maandenPaar = -1;
+    ToeslagRegels().zorgtoeslagMetPartner = [&](int32_t, int32_t maanden, int32_t, const QString&, const QString&,
+                                                long double, long double, TZorgtoeslagUit& uit) {
+        maandenPaar = maanden;
+        uit.Deeldoor = 1;
+        return 1000;
+    };
+    TRekenToestand& t = RekenToestand();
+    t.FiscalePartnerStatus = 2;
+    t.PartnerAanwezig = true;
+    t.Berekeningsvariant[0] = 1;
+    t.Berekeningsvariant[1] = 1;
+    Codetotalen().Leeftijd[0] = 40;
+    Codetotalen().Leeftijd[1] = 17;  // insured from the month after turning 18
+    ZetPersoonVeld(1, 10027, QStringLiteral("15052003"));
+    ZetAlgemeenAntwoord(11019, QStringLiteral("j"));
+    Item(1, 0, 417) = 20000;
+    Item(1, 1, 417) = 5000;
+    Invoer(0, 6609) = 300;
+    Invoer(1, 6609) = 200;
+
+    BerekenZorgtoeslag();
+
+    EXPECT_EQ(AlgemeenAntwoord(11005), QStringLiteral("j"));
+    EXPECT_EQ(Invoer(1, 6619), 5);
+    EXPECT_EQ(Item(1, 2, 701), 25000);
+    EXPECT_EQ(maandenPaar, 5);
+    EXPECT_EQ(Item(1, 2, 709), 1000);
+    // The declarant is insured alone for the 5 months the partner is not.
+    EXPECT_EQ(Item(1, 0, 704), 500);
+    EXPECT_EQ(Item(1, 1, 704), 0);
+    EXPECT_EQ(Item(1, 2, 704), 1500);
+    EXPECT_EQ(Item(1, 2, 706), 1000);
+    EXPECT_EQ(Invoer(0, 6622), 1);
+}
+
 TEST_F(ToeslagenTest, OngekoppeldBlijvenDeIngevoerdeBedragen)
 {
     std::vector<int32_t> inkomenGezien;
