@@ -71,6 +71,20 @@ TEST_F(Box3VergelijkingTest, PartnerdeelOfPercentageBepaaltDeVerdeling)
         EXPECT_EQ(Box3Jaren(2021).GrondslagPartner, g.grondslagPartner) << g.deel << " " << static_cast<double>(g.percentage);
         EXPECT_EQ(Box3Jaren(2021).GrondslagAangever, 200000 - g.grondslagPartner);
     }
+    // The actual method splits the same way: 5.69 % of 30,000 and of 170,000,
+    // or of 50,000 and 150,000 with a percentage of 25.
+    struct Werkelijk {
+        long double percentage;
+        int32_t aangever, partner;
+    };
+    for (const Werkelijk w : {Werkelijk{0, 9673, 1707}, Werkelijk{25, 8535, 2845}}) {
+        Box3HeffingWerkelijk(2021, 0, 300000, 30000, w.percentage, true, 0);
+        const TBox3Jaar& j = Box3Jaren(2021);
+        EXPECT_EQ(j.WerkelijkRendementAangever, w.aangever);
+        EXPECT_EQ(j.WerkelijkRendementPartner, w.partner);
+        EXPECT_EQ(j.WerkelijkeTotaalHeffing, j.WerkelijkeHeffingAangever + j.WerkelijkeHeffingPartner);
+    }
+
     // With partners the person differences are kept and summed.
     const int32_t verschil = VerschilBox3Rendement(2021, 300000, 0, 100000, 0, true, 0);
     const TBox3Jaar& j = Box3Jaren(2021);
