@@ -2,6 +2,7 @@
 
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
+#include "calc/partnerverdeling.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
@@ -100,6 +101,8 @@ void WisAangifteRekengegevens()
     g.Extended.Wis();
     for (int p = 0; p <= 2; ++p)
         for (int slot = 1; slot <= 210; ++slot) g.Bewaard.PersoonResultaat(p, slot) = 0;
+    // A division saved for the previous return must not reach this one.
+    VergeetGekopieerdeVerdeling();
 }
 
 // --- Storage conversion ------------------------------------------------------------------
@@ -127,6 +130,8 @@ void ConverteerVoorOpslaan()
 
 void ConverteerNaLaden()
 {
+    // Every load ends here: the loaded return starts without a saved division.
+    VergeetGekopieerdeVerdeling();
     TRekenExtendedWaarden& x = RekenGegevens().Extended;
     for (int p = 0; p <= 1; ++p) {
         for (int j = 0; j < 10; ++j) x.Huurtoeslag(p, j) = Invoer(p, kEersteHuurInvoer + j) / kHonderdsten;

@@ -116,7 +116,17 @@
     X(BoekCompensatieDuitsland, "persoon") \
     X(BerekenCompensatieDuitsland, "persoon") \
     /* the person's partner-present mark of the form sections */ \
-    X(WisPartnerAanwezigMarkering, "persoon")
+    X(WisPartnerAanwezigMarkering, "persoon") \
+    /* steps of other packages that the partner allocation, the loss set-off */ \
+    /* and the allowances call */ \
+    X(BepaalEindejaar, "persoon") \
+    X(BerekenForfaitairRendementBlok, "sectie, blok") \
+    X(BepaalVerdeelverhoudingen, "-") \
+    X(BepaalAlgemeneItems, "-") \
+    X(HerberekenBox3Verdeling, "-") \
+    X(BerekenZorgkosten, "sectie, blok") \
+    X(BerekenGiften, "sectie, blok") \
+    X(BerekenPersoonsgebondenAftrek, "sectie, blok")
 // clang-format on
 
 enum class TStap : uint8_t {

@@ -22,6 +22,14 @@
 #include "calc/steps/persoonsteksten.h"
 #include "calc/steps/rekenvragen.h"
 
+#include "calc/box3vergelijking.h"
+#include "calc/nextyear/indicatiegegevens.h"
+#include "calc/nextyear/toeslagregels2022.h"
+#include "calc/toeslagen.h"
+#include "calc/toeslagregels.h"
+#include "calc/verliesverrekening.h"
+#include "calc/winstoverdracht.h"
+
 void InitRekenkern()
 {
     InitFiscDat();
@@ -49,6 +57,14 @@ void InitRekenkern()
     RegistreerPersoonstekstStappen(stappen);
     RegistreerBijdrageZvwStappen(stappen);
     RegistreerAangifteRubriekStappen(stappen);
+    // Profit transfer, capital comparison, loss set-off and allowances; the
+    // box-3 comparison by year.
+    RegistreerWinstoverdrachtStappen(stappen);
+    RegistreerVerliesverrekeningStappen(stappen);
+    RegistreerToeslagStappen(stappen);
+    InitBox3Jaarparameters();
+    AangifteInitDiensten().initIndicatie = &InitIndicatie;
+    RegistreerToeslagFormules2022(ToeslagRegels());
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -30,6 +30,18 @@ constexpr int JaarcijfersGrootte = 144;
 constexpr int OffEigenaar = 0;        // int32: 0 declarant, 1 partner, 2 both
 constexpr int OffOpslagModus = 4;     // int32: 1 database, 0 file
 constexpr int OffEigenaarLetter = 252;  // text[1]: "a", "p", "b"
+// Fields read by the transfer of the enterprise's figures into the return.
+constexpr int OffNaam = 256;              // text[40]: the enterprise's name
+constexpr int NaamLengte = 40;
+constexpr int OffVerdelingSoort = 300;    // int32: result division 1 by owner, 2 by the accounts' rows
+constexpr int OffOndernemingSoort = 304;  // int32: kind code 1, 2 or 31..35
+constexpr int OffKoppelAntwoord1 = 308;   // text[1]
+constexpr int OffKoppelAntwoord2 = 310;   // text[1]
+constexpr int OffResultaat = 312;         // int32[2]: the enterprise's two result amounts
+constexpr int OffPersoonResultaat = 320;  // int32[2][2]: per person (0, 1) the two result amounts
+constexpr int OffVerschil = 336;          // int32[3]: the three difference fields
+constexpr int OffOndVermogenEindJaar = 348;       // int32: business assets at year end
+constexpr int OffOverigeReservesEindJaar = 352;   // int32: other reserves at year end
 
 // Investment row fields (the enterprise's rows and the register's rows).
 constexpr int OffPersoon = 0;         // byte
@@ -69,6 +81,36 @@ struct TSubDocument {
     QString Soort;
 };
 
+// The figures of an enterprise's annual accounts that the return takes over.
+// The annual accounts fill them whenever they compute their totals; the
+// calculation reads them and writes back only the totals rows (A8, A9, A24
+// and A25 of the owner's row).
+struct TJaarstukOverdracht {
+    static constexpr int RijLengte = 40;
+    // Per person (0, 1) the row of the accounts' totals; values 0..19 are the
+    // result row the return takes over.
+    std::array<std::array<int32_t, RijLengte>, 2> Resultaatrij{};
+    // The third row: return-wide figures (value 0 the declarant's, value 1 the partner's).
+    std::array<int32_t, 20> DerdeRij{};
+    // The statement: its kind (1 sole proprietorship, 2 partnership) and values 0..55.
+    int32_t StaatSoort = 0;
+    std::array<int32_t, 56> Staat{};
+    // The accounts' two result amounts, and per person its share of them.
+    std::array<int32_t, 2> Resultaat{};
+    std::array<std::array<int32_t, 2>, 2> PersoonResultaat{};
+    // Per person two closing figures.
+    std::array<std::array<int32_t, 2>, 2> Slotcijfers{};
+    // Per person the business assets at the start and the end of the year, and the profit.
+    std::array<int32_t, 2> OndVermogenBegin{};
+    std::array<int32_t, 2> OndVermogenEind{};
+    std::array<int32_t, 2> Winst{};
+    // Balance totals.
+    int32_t ActivaBegin = 0;
+    int32_t PassivaBegin = 0;
+    int32_t ActivaEind = 0;
+    int32_t PassivaEind = 0;
+};
+
 class TOnderneming {
 public:
     TOnderneming();
@@ -85,6 +127,10 @@ public:
 
     int Eigenaar() const { return Link.Int32(ond::OffEigenaar); }
     void ZetEigenaar(int eigenaar);  // also the owner letter
+    QString Naam() const { return Link.Tekst(ond::OffNaam, ond::NaamLengte); }
+
+    // The annual accounts' figures (meaningful when HeeftJaarstuk).
+    TJaarstukOverdracht Overdracht;
 
     int KoppelStatus = ond::KoppelingGeen;
     int Volgnummer = 0;

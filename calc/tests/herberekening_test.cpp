@@ -101,6 +101,12 @@ TEST_F(HerberekeningTest, ElkeStapHeeftZijnPlaatsEnAlleenEigenStappenZijnGeregis
     // partner-flag step and by the partner allocation pass.
     std::set<TStap> gebruikt = {TStap::ZetVerzilveringVlag, TStap::WisPartnerAanwezigMarkering,
                                 TStap::HerhaalSectie1Belasting};
+    // Called from code by the partner allocation pass, its share application
+    // and the loss set-off.
+    for (TStap s : {TStap::BepaalEindejaar, TStap::BerekenForfaitairRendementBlok, TStap::BepaalVerdeelverhoudingen,
+                    TStap::BepaalAlgemeneItems, TStap::HerberekenBox3Verdeling, TStap::BerekenZorgkosten,
+                    TStap::BerekenGiften, TStap::BerekenPersoonsgebondenAftrek})
+        gebruikt.insert(s);
     for (auto tabel : {HerberekenAllesStappen(), BerekenAangifteStappen(), SlotstappenStappen(), VerzilveringStappen(),
                        Sectie1BelastingStappen(), Sectie1VerzilveringStappen(), CompensatieBelgieStappen(),
                        BijzondereCompensatieStappen(), CompensatieDuitslandStappen()})

@@ -1,0 +1,285 @@
+#include "calc/winstoverdracht.h"
+
+#include "calc/nextyear/indicatiegegevens.h"
+#include "calc/rekenvariabelen.h"
+#include "returndoc/ondernemingen.h"
+#include "returndoc/persoonrecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WinstoverdrachtTest : public ::testing::Test {
+protected:
+    void SetUp() override { Herstel(); MaakPersoonRecords(); MaakRekenvariabelen(); }
+    void TearDown() override { Herstel(); }
+    static void Herstel()
+    {
+        ResetRekenGegevens();
+        ResetPersoonGegevens();
+        ResetOndernemingen();
+        ResetWinstGegevens();
+    }
+
+    // An enterprise with annual accounts.
+    static TOnderneming& Voeg(int eigenaar, const QString& naam, int verdeling = 1, int soort = 1)
+    {
+        ib::TRecordBytes link(ond::LinkRecordGrootte);
+        TOndernemingen& lijst = Ondernemingen();
+        TOnderneming& o = lijst.Onderneming(lijst.VoegToe(link));
+        o.ZetEigenaar(eigenaar);
+        o.Link.ZetTekst(ond::OffNaam, ond::NaamLengte, naam);
+        o.Link.ZetInt32(ond::OffVerdelingSoort, verdeling);
+        o.Link.ZetInt32(ond::OffOndernemingSoort, soort);
+        o.KoppelStatus = ond::KoppelingGekoppeld;
+        return o;
+    }
+    static int32_t LinkPersoon(const TOnderneming& o, int p, int i)
+    {
+        return o.Link.Int32(ond::OffPersoonResultaat + 8 * p + 4 * i);
+    }
+};
+
+TEST_F(WinstoverdrachtTest, GezamenlijkeOndernemingWordtGehalveerd)
+{
+    TOnderneming& o = Voeg(2, QStringLiteral("Maatschap"));
+    o.Link.ZetInt32(ond::OffResultaat, 1001);
+    o.Link.ZetInt32(ond::OffResultaat + 4, -1001);
+    o.Overdracht.Resultaat = {7, 0};
+    VerdeelOndernemingsresultaat(o);
+    EXPECT_EQ(LinkPersoon(o, 1, 0), 500);
+    EXPECT_EQ(LinkPersoon(o, 0, 0), 501);
+    EXPECT_EQ(LinkPersoon(o, 1, 1), -500);  // halved towards zero
+    EXPECT_EQ(LinkPersoon(o, 0, 1), -501);
+    EXPECT_EQ(o.Overdracht.PersoonResultaat[1][0], 3);
+    EXPECT_EQ(o.Overdracht.PersoonResultaat[0][0], 4);
+
+    // One owner takes everything, the other person nothing.
+    TOnderneming& e = Voeg(1, QStringLiteral("Eenmanszaak"));
+    e.Link.ZetInt32(ond::OffResultaat, 800);
+    e.Link.ZetInt32(ond::OffPersoonResultaat, 55);
+    VerdeelOndernemingsresultaat(e);
+    EXPECT_EQ(LinkPersoon(e, 1, 0), 800);
+    EXPECT_EQ(LinkPersoon(e, 0, 0), 0);
+}
+
+TEST_F(WinstoverdrachtTest, VerdelingVolgensDeRegelsVanHetJaarstuk)
+{
+    TOnderneming& o = Voeg(0, QStringLiteral("Winkel"), 2);
+    o.Link.ZetInt32(ond::OffResultaat, 1000);
+    o.Link.ZetInt32(ond::OffResultaat + 4, 50);
+    auto& a = o.Overdracht.Resultaatrij[0];
+    a[0] = 600;
+    a[4] = 100;
+    a[1] = 30;
+    a[5] = 20;
+    a[24] = 9;
+    a[13] = 1, a[17] = 2, a[21] = 3, a[29] = 4;
+    o.Link.ZetInt32(ond::OffPersoonResultaat + 8, 77);  // the partner's amount is cleared
+    VerdeelOndernemingsresultaat(o);
+    EXPECT_EQ(a[8], 700);
+    EXPECT_EQ(a[9], 50);
+    EXPECT_EQ(a[24], 0);
+    EXPECT_EQ(a[25], 10);
+    EXPECT_EQ(LinkPersoon(o, 0, 0), 700);
+    EXPECT_EQ(LinkPersoon(o, 1, 0), 0);
+    EXPECT_EQ(o.Link.Int32(ond::OffVerschil), 300);
+    EXPECT_EQ(o.Link.Int32(ond::OffVerschil + 4), 0);
+    EXPECT_EQ(o.Link.Int32(ond::OffVerschil + 8), 300);
+}
+
+TEST_F(WinstoverdrachtTest, NaamVanDeVerwerkteOndernemingPerPersoon)
+{
+    // The list's current enterprise is the declarant's; the partner's field
+    // gets the name of the partner's own enterprise.
+    Voeg(0, QStringLiteral("Bakkerij"));
+    Voeg(1, QStringLiteral("Kapsalon"));
+    Voeg(1, QStringLiteral("Tweede zaak"));
+    Voeg(2, QStringLiteral("Maatschap"));
+    Ondernemingen().ZetHuidigeIndex(0);
+    WisResultatenPerPersoon();
+    EXPECT_EQ(PersoonVeld(0, 10041), QStringLiteral("Bakkerij"));
+    EXPECT_EQ(PersoonVeld(1, 10041), QStringLiteral("Kapsalon"));
+    EXPECT_EQ(Invoer(0, 6708), 2);
+    EXPECT_EQ(Invoer(1, 6708), 3);
+}
+
+TEST_F(WinstoverdrachtTest, TellingPerSoortOnderneming)
+{
+    struct Geval {
+        int soort;
+        const char* antwoord;
+        int invoer;
+        bool medegerechtigd;
+    };
+    for (const Geval g : {Geval{1, "a", 6700, false}, Geval{2, "s", 6702, false}, Geval{31, "s", 6703, true},
+                          Geval{35, "a", 6707, true}, Geval{33, "n", 6705, false}}) {
+        for (int n = 6700; n <= 6708; ++n) Invoer(0, n) = 0;
+        TelOnderneming(0, g.soort, QString::fromLatin1(g.antwoord));
+        EXPECT_EQ(Invoer(0, 6708), 1);
+        EXPECT_EQ(Invoer(0, g.invoer), 1) << g.soort;
+        EXPECT_EQ(Invoer(0, 6701), g.medegerechtigd ? 1 : 0) << g.soort;
+    }
+}
+
+TEST_F(WinstoverdrachtTest, ResultaatregelsEnStaatNaarDeInvoer)
+{
+    TOnderneming& o = Voeg(1, QStringLiteral("Zaak"));
+    o.Link.ZetTekst(ond::OffKoppelAntwoord1, 1, QStringLiteral("j"));
+    o.Link.ZetInt32(ond::OffOndVermogenEindJaar, 40000);
+    TJaarstukOverdracht& j = o.Overdracht;
+    for (int p = 0; p <= 1; ++p)
+        for (int k = 0; k < 20; ++k) j.Resultaatrij[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = 100 * (p + 1) + k;
+    j.DerdeRij = {11, 22};
+    j.StaatSoort = 1;
+    j.Staat[12] = 5;
+    j.Staat[18] = 6;
+    j.OndVermogenEind = {0, 70000};
+    j.Winst = {0, 9000};
+    Invoer(0, 6222) = 999;  // cleared before the enterprises are added
+
+    WisResultatenPerPersoon();
+
+    EXPECT_EQ(o.Link.Tekst(ond::OffKoppelAntwoord1, 1), QStringLiteral("a"));
+    EXPECT_EQ(Invoer(1, 6222), 200);         // R0
+    EXPECT_EQ(Invoer(0, 6222), 100);
+    EXPECT_EQ(Invoer(1, 6208), 214 - 213);   // R14 - R13
+    EXPECT_EQ(Invoer(1, 6221), 201);         // R1: owner's row only
+    EXPECT_EQ(Invoer(0, 6221), 0);
+    EXPECT_EQ(Invoer(0, 6216), 11);
+    EXPECT_EQ(Invoer(1, 6216), 22);
+    EXPECT_EQ(Invoer(1, 6523), 5);
+    EXPECT_EQ(Invoer(1, 6535), 6);
+    EXPECT_EQ(Invoer(1, 6581), 40000);
+    EXPECT_EQ(Invoer(0, 6523), 0);
+    EXPECT_EQ(Invoer(1, 6366), 70000);
+    EXPECT_EQ(Invoer(1, 6374), 9000);
+    EXPECT_EQ(Invoer(1, 6700), 1);
+
+    // Without annual accounts nothing is taken over.
+    o.KoppelStatus = ond::KoppelingNietGevonden;
+    WisResultatenPerPersoon();
+    EXPECT_EQ(Invoer(1, 6222), 0);
+    EXPECT_EQ(Invoer(1, 6366), 0);
+    EXPECT_TRUE(PersoonVeld(1, 10041).isEmpty());
+}
+
+TEST_F(WinstoverdrachtTest, KapitaalvergelijkingSluitAanOpDeWinst)
+{
+    Invoer(0, 6366) = 50000;  // business assets at year end
+    Invoer(0, 6367) = 40000;  // at the start
+    Codetotaal(0, 1235) = 0;
+    Codetotaal(0, 1236) = 12000;  // withdrawals in cash
+    Invoer(0, 6374) = 22000;      // profit from the accounts
+    BerekenVerschilKapitaalvergelijking(0);
+    EXPECT_EQ(Invoer(0, 6244), 50000 + 12000 - 40000);
+    EXPECT_EQ(Invoer(0, 6396), 0);
+    EXPECT_EQ(WinstGegevens().VerschilTekst[0], QStringLiteral("Verschil kap.verg./resulatenrek.= E 0"));
+    EXPECT_EQ(Item(0, 0, 40), 22000);
+    EXPECT_TRUE(ControleerWinstgegevensPersoon(0));
+    EXPECT_FALSE(WinstGegevens().Vlaggen[0][7]);
+
+    Invoer(0, 6374) = 21000;
+    BerekenVerschilKapitaalvergelijking(0);
+    EXPECT_EQ(WinstGegevens().VerschilTekst[0], QStringLiteral("Verschil kap.verg./resulatenrek.= E 1000"));
+    EXPECT_FALSE(ControleerWinstgegevensPersoon(0));
+    EXPECT_TRUE(WinstGegevens().Vlaggen[0][7]);
+}
+
+TEST_F(WinstoverdrachtTest, WaarschuwingenPerPersoon)
+{
+    struct Geval {
+        int code, vlag;
+    };
+    for (const Geval g : {Geval{1236, 11}, Geval{1242, 12}, Geval{1245, 13}}) {
+        Codetotaal(1, g.code) = -1;
+        EXPECT_FALSE(ControleerWinstgegevensPersoon(1));
+        EXPECT_TRUE(WinstGegevens().Vlaggen[1][static_cast<std::size_t>(g.vlag)]) << g.code;
+        Codetotaal(1, g.code) = 0;
+    }
+    EXPECT_TRUE(ControleerWinstgegevensPersoon(1));
+
+    // The balance of an enterprise of the person or of both must agree.
+    TOnderneming& o = Voeg(2, QStringLiteral("Maatschap"));
+    o.Overdracht.ActivaEind = 10;
+    o.Overdracht.ActivaBegin = 5;
+    EXPECT_FALSE(ControleerWinstgegevensPersoon(1));
+    EXPECT_TRUE(WinstGegevens().Vlaggen[1][9]);
+    EXPECT_FALSE(WinstGegevens().Vlaggen[1][10]);  // the start only counts with code 1267
+    Codetotaal(1, 1267) = 1;
+    ControleerWinstgegevensPersoon(1);
+    EXPECT_TRUE(WinstGegevens().Vlaggen[1][10]);
+    o.ZetEigenaar(0);
+    EXPECT_TRUE(ControleerWinstgegevensPersoon(1));
+}
+
+TEST_F(WinstoverdrachtTest, VermogensvergelijkingBijOverlijden)
+{
+    for (int p = 0; p <= 1; ++p) {
+        Item(0, p, 296) = 30000;  // box-3 assets at the start
+        Item(0, p, 291) = 35000;  // and at the end
+        Item(0, p, 185) = 1000;
+    }
+    Item(0, 1, 2) = 4;  // the partner died in April
+    RekenToestand().FiscalePartnerStatus = 2;
+    BerekenVermogensvergelijking();
+    EXPECT_EQ(Invoer(1, 6171), 30000);
+    EXPECT_EQ(Invoer(1, 6175), 0);
+    EXPECT_EQ(Invoer(1, 6176), 0);
+    EXPECT_EQ(Invoer(0, 6175), 35000);
+    EXPECT_EQ(Invoer(0, 6176), 1000);
+    // The household: the partner's opening assets are added to the declarant's.
+    EXPECT_EQ(Invoer(0, 6174), 60000);
+    EXPECT_EQ(Invoer(0, 6178), 36000);
+    EXPECT_EQ(Invoer(0, 6179), Invoer(0, 6163) - 36000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinstoverdrachtTest, IndicatieGegevensUitDitJaar)
+{
+    IndicatieGegevens().Waarde(1, 150) = 9;  // cleared first
+    ZetPersoonVeld(0, 10027, QStringLiteral("15061955"));
+    ZetPersoonVeld(1, 10027, QStringLiteral("15061965"));
+    ZetPersoonVeld(0, 10004, QStringLiteral("01022010"));
+    ZetPersoonVeld(0, 10005, QStringLiteral("31122012"));  // the youngest
+    ZetPersoonVeld(0, 10006, QStringLiteral("02011999"));
+    RekenToestand().FiscalePartnerStatus = 2;
+    RekenToestand().Berekeningsvariant[0] = 1;
+    for (int p = 0; p <= 1; ++p) {
+        Item(1, p, 41) = 30000;
+        Item(1, p, 92) = 5000;
+        Item(1, p, 827) = 1000;  // subtracted from past employment before 1960, else present
+        Item(1, p, 32) = 11;
+        Invoer(p, 6757) = 22;
+        Invoer(p, 6189) = 100 * (p + 1);
+        Invoer(p, 6060) = p;
+    }
+    Item(1, 2, 193) = 777;  // the joint block when the declarant is a fiscal partner
+    Item(1, 0, 560) = 5;
+    Item(1, 1, 560) = 6;
+
+    VulIndicatieGegevens(false);
+    const TIndicatieGegevens& v = IndicatieGegevens();
+    EXPECT_EQ(v.Teksten[ind::TekstGeboorteJongsteKind], QStringLiteral("31122012"));
+    EXPECT_EQ(v.Teksten[ind::TekstPartners], QStringLiteral("j"));
+    EXPECT_EQ(v.Waarden[0][12], 4000);
+    EXPECT_EQ(v.Waarden[0][11], 30000);
+    EXPECT_EQ(v.Waarden[1][11], 29000);
+    EXPECT_EQ(v.Waarden[1][12], 5000);
+    EXPECT_EQ(v.Waarden[0][8], 11);
+    EXPECT_EQ(v.Waarden[1][150], 0);
+    EXPECT_EQ(v.Gemeenschappelijk[41], 777);
+    EXPECT_EQ(v.Gemeenschappelijk[47], 11);
+    EXPECT_EQ(v.Gemeenschappelijk[50], 100);  // percentages back to 100
+    EXPECT_EQ(v.Antwoorden[1][ind::AntwZelfstandige], QStringLiteral("2"));
+    EXPECT_TRUE(v.Antwoorden[0][ind::AntwZelfstandige].isEmpty());
+
+    VulIndicatieGegevens(true);
+    EXPECT_EQ(v.Waarden[0][8], 22);
+    EXPECT_EQ(v.Gemeenschappelijk[32], 300);  // both persons' remaining deductions
+}
+
+}  // namespace
