@@ -2,6 +2,7 @@
 
 #include "calc/aangiftegegevens.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/fiscal/toeslagregels.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/steps/aangifterubrieken.h"
@@ -64,6 +65,7 @@ void InitRekenkern()
     RegistreerToeslagStappen(stappen);
     InitBox3Jaarparameters();
     AangifteInitDiensten().initIndicatie = &InitIndicatie;
+    RegistreerToeslagFormules2021(ToeslagRegels());
     RegistreerToeslagFormules2022(ToeslagRegels());
 
     // Services of the calculation to the return model below it.

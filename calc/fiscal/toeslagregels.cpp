@@ -1,5 +1,7 @@
 #include "calc/fiscal/toeslagregels.h"
 
+#include "calc/toeslagregels.h"
+
 #include "calc/fiscal/fiscaleparameters.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
@@ -204,4 +206,60 @@ int32_t BerekenKindgebondenBudgetBedrag(int32_t inkomen, int32_t vermogen, int32
                          delen.AlleenstaandeOuderKop),
                   delen.Inkomensafbouw));
     return bedrag <= 23 ? 0 : bedrag;
+}
+
+// ---------------------------------------------------------------------------
+// The 2021 formulas as the allowance steps call them
+// ---------------------------------------------------------------------------
+namespace {
+
+void NaarStapUitkomst(const TZorgtoeslagUitkomst& u, TZorgtoeslagUit& uit)
+{
+    uit.VermogenBoven = u.VermogenVlag;
+    uit.ToeslagVoorToets = u.Toeslag;
+    uit.Normpremie = u.Normpremie;
+    uit.Deeldoor = u.Deler;
+    uit.Standaardpremie = {u.Standaardpremie1, u.Standaardpremie2};
+}
+
+}  // namespace
+
+void RegistreerToeslagFormules2021(TToeslagRegels& regels)
+{
+    regels.zorgtoeslagAlleenstaande = [](int32_t inkomen, int32_t maanden, int32_t vermogen, const QString& verzekerd,
+                                         long double aandeel, TZorgtoeslagUit& uit) {
+        TZorgtoeslagUitkomst u;
+        const int32_t bedrag = ZorgtoeslagAlleenstaande(inkomen, maanden, vermogen, verzekerd, aandeel, u);
+        NaarStapUitkomst(u, uit);
+        return bedrag;
+    };
+    regels.zorgtoeslagMetPartner = [](int32_t inkomen, int32_t maanden, int32_t vermogen, const QString& verzekerd1,
+                                      const QString& verzekerd2, long double aandeel1, long double aandeel2,
+                                      TZorgtoeslagUit& uit) {
+        TZorgtoeslagUitkomst u;
+        const int32_t bedrag =
+            ZorgtoeslagMetPartner(inkomen, maanden, vermogen, verzekerd1, aandeel1, verzekerd2, aandeel2, u);
+        NaarStapUitkomst(u, uit);
+        return bedrag;
+    };
+    regels.vergoedeUrenKinderopvang = [](QChar soort, long double uurprijs, long double urenGewerkt,
+                                         long double urenOpvang, TOpvangUit& uit) {
+        TKinderopvangUren u;
+        const int32_t bedrag = VergoedeUrenKinderopvang(soort, uurprijs, urenGewerkt, urenOpvang, u);
+        uit.Uurprijs = u.Tarief;
+        uit.Uren = u.Uren;
+        uit.Kosten = u.Kosten;
+        return bedrag;
+    };
+    regels.percentageKinderopvangtoeslag = &PercentageKinderopvangtoeslag;
+    regels.berekenBasishuur = &BerekenBasishuur;
+    regels.berekenKindgebondenBudgetBedrag = [](int32_t inkomen, int32_t vermogen, int32_t onder12,
+                                                int32_t alleenstaand, int32_t van16tot17, int32_t van12tot15,
+                                                std::array<int32_t, 5>& uit) {
+        TKindgebondenBudgetDelen d;
+        const int32_t bedrag =
+            BerekenKindgebondenBudgetBedrag(inkomen, vermogen, onder12, alleenstaand, van16tot17, van12tot15, d);
+        uit = {d.Inkomensafbouw, d.AlleenstaandeOuderKop, d.Toeslag1617, d.Toeslag1215, d.Basisbedrag};
+        return bedrag;
+    };
 }

@@ -94,3 +94,7 @@ struct TKindgebondenBudgetDelen {
 int32_t BerekenKindgebondenBudgetBedrag(int32_t inkomen, int32_t vermogen, int32_t kinderenOnder12,
                                         int32_t alleenstaandeOuder, int32_t kinderen1617, int32_t kinderen1215,
                                         TKindgebondenBudgetDelen& delen);
+
+// Registers the 2021 formulas above with the allowance steps (calc/toeslagregels.h).
+struct TToeslagRegels;
+void RegistreerToeslagFormules2021(TToeslagRegels& regels);

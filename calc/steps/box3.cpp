@@ -538,6 +538,10 @@ void RegistreerBox3Stappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::BerekenRendementVariantStap, &BerekenRendementVariantStap);
     stappen.Registreer(TStap::HerverdeelNaarBoxaandeel, &HerverdeelNaarBoxaandeel);
+    // Called by the partner allocation through the registry.
+    stappen.Registreer(TStap::BerekenForfaitairRendementBlok, std::function<void(int, int)>(&BerekenForfaitairRendementBlok));
+    stappen.Registreer(TStap::BepaalVerdeelverhoudingen, &BepaalVerdeelverhoudingen);
+    stappen.Registreer(TStap::HerberekenBox3Verdeling, &HerberekenBox3Verdeling);
     RekenGegevens().RegistreerWerkArrays(QStringLiteral("Box3Toestand"), [] {
         // The yield method is set by the intermediate steps of every pass.
         const QString methode = Data().Rendementsmethode;

@@ -137,4 +137,8 @@ QString TekstDrempelZorgkosten(int s, int b)
 void RegistreerPersoonsgebondenAftrekStappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::BerekenPersoonsgebondenAftrekAlle, &BerekenPersoonsgebondenAftrekAlle);
+    // Called by the partner allocation through the registry.
+    stappen.Registreer(TStap::BerekenZorgkosten, std::function<void(int, int)>(&BerekenZorgkosten));
+    stappen.Registreer(TStap::BerekenGiften, std::function<void(int, int)>(&BerekenGiften));
+    stappen.Registreer(TStap::BerekenPersoonsgebondenAftrek, std::function<void(int, int)>(&BerekenPersoonsgebondenAftrek));
 }
