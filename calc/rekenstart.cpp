@@ -2,6 +2,7 @@
 
 #include "calc/aangiftegegevens.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/fiscal/volgjaarregels.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/steps/aangifterubrieken.h"
@@ -16,6 +17,8 @@
 #include "calc/steps/kortingsuitbetaling.h"
 #include "calc/steps/persoonsteksten.h"
 #include "calc/steps/rekenvragen.h"
+#include "calc/steps/slotposten.h"
+#include "calc/steps/winstpersoon.h"
 
 void InitRekenkern()
 {
@@ -37,6 +40,15 @@ void InitRekenkern()
     RegistreerPersoonstekstStappen(stappen);
     RegistreerBijdrageZvwStappen(stappen);
     RegistreerAangifteRubriekStappen(stappen);
+
+    // Closing items, combination discount and compensation rules.
+    RegistreerSlotpostenStappen(stappen);
+    // Business profit and entrepreneur's deductions, wage and annuity items.
+    RegistreerWinstPersoonStappen(stappen);
+
+    // The parameters of the following year, set again with every new return.
+    InitIndicatieParameters();
+    AangifteInitDiensten().initIndicatieParameters = InitIndicatieParameters;
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -1,0 +1,115 @@
+#include "calc/steps/winstpersoon.h"
+
+#include "calc/aangiftetabellen.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/fiscal/ondernemersregels.h"
+#include "calc/rekenvariabelen.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WinstPersoonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Herstel();
+        InitFiscDat();
+        MaakRekenvariabelen();
+        MaakPersoonRecords();
+    }
+    void TearDown() override { Herstel(); }
+    static void Herstel()
+    {
+        ResetRekenGegevens();
+        ResetPersoonGegevens();
+        ResetAangifteTabellen();
+    }
+};
+
+TEST_F(WinstPersoonTest, MeewerkendePartnerBeloning)
+{
+    const struct {
+        int32_t beloning, item20, invoer6117;
+    } gevallen[] = {{4999, 0, 4999}, {5000, 5000, 0}, {-10, 0, 0}};
+    for (const auto& g : gevallen) {
+        Codetotaal(0, 1051) = g.beloning;
+        BerekenWinstPersoon(0);
+        EXPECT_EQ(Item(0, 0, 20), g.item20) << g.beloning;
+        EXPECT_EQ(Invoer(0, 6117), g.invoer6117) << g.beloning;
+        EXPECT_EQ(Item(2, 0, 20), g.item20) << g.beloning;  // copied to section 2
+    }
+}
+
+TEST_F(WinstPersoonTest, ToelichtingWinst)
+{
+    Invoer(1, 6535) = 12345;
+    BerekenWinstPersoon(1);
+    EXPECT_EQ(WinstToelichting(1), QStringLiteral("In resultatenrekening (eenmanszaken) =  E 12345"));
+}
+
+TEST_F(WinstPersoonTest, TienmaalGemiddelde)
+{
+    Codetotaal(0, 1441) = 100000;
+    Codetotaal(0, 1442) = 10;  // fewer than 11 entries
+    BerekenOverschotTienmaalGemiddelde(0);
+    for (int n = 6008; n <= 6011; ++n) EXPECT_EQ(Invoer(0, n), 0) << n;
+
+    Codetotaal(0, 1442) = 11;
+    Codetotaal(0, 1441) = 110000 + 5000;  // average 10,454
+    BerekenOverschotTienmaalGemiddelde(0);
+    EXPECT_EQ(Invoer(0, 6008), 10454);
+    EXPECT_EQ(Invoer(0, 6009), 104540);
+    EXPECT_EQ(Invoer(0, 6010), 10460);
+    EXPECT_EQ(Invoer(0, 6011), 58);  // 0.562% of 10,460
+    EXPECT_EQ(TienmaalGemiddeldeToelichting(0),
+              QStringLiteral("Over som -/- 10x gemiddelde waarde =     10.460 is verschuldigd         58"));
+}
+
+TEST_F(WinstPersoonTest, OndernemersaftrekEnOudeRijen)
+{
+    ZetPersoonAntwoord(0, pantw::JN_urenKrit, "j");
+    Invoer(0, 6244) = 10000;  // profit
+    const int32_t za = Zelfstandigenaftrek(true);
+    // Deduction not realised earlier: 2015 1,000, 2018 5,000.
+    ZetNietBenutteAftrek(0, 3, {1000, 0, 0, 0});
+    ZetNietBenutteAftrek(0, 6, {5000, 0, 0, 0});
+    BerekenWinstPersoon(0);
+    EXPECT_EQ(Invoer(0, 6056), 10000);
+    EXPECT_EQ(Invoer(0, 6059), za);
+    EXPECT_EQ(Item(0, 0, 21), za);
+    const int32_t ruimte = 10000 - za;
+    EXPECT_EQ(NietBenutteAftrek(0, 3).Benut, std::min(1000, ruimte));  // oldest first
+    EXPECT_EQ(NietBenutteAftrek(0, 6).Benut, std::max(0, std::min(5000, ruimte - 1000)));
+    EXPECT_EQ(NietBenutteAftrek(0, 6).Jaar, 2018);
+    EXPECT_EQ(Invoer(0, 6093), std::min(6000, ruimte));
+    EXPECT_EQ(Invoer(0, 6608), MKBWinstvrijstelling(Invoer(0, 6607)));
+
+    // Above the state-pension age: half the deduction and no reserve allocation.
+    RekenToestand().AOWCode[0] = 66;
+    ZetPersoonAntwoord(0, pantw::JN_WEL_for, "j");
+    BerekenWinstPersoon(0);
+    EXPECT_EQ(Invoer(0, 6059), Zelfstandigenaftrek(false));
+    EXPECT_EQ(Invoer(0, 6085), 0);
+    EXPECT_EQ(Invoer(0, 6305), 0);
+}
+
+TEST_F(WinstPersoonTest, LijfrenteItemsMBiljet)
+{
+    RekenToestand().IsMBiljet[0] = true;
+    Invoer(0, 6362) = 3000;
+    Invoer(0, 6363) = 2000;
+    Codetotaal(2, 1183) = 2500;  // premiums of the Dutch period
+    BoekLijfrenteItems();
+    EXPECT_EQ(Item(0, 0, 118), 3000);
+    EXPECT_EQ(Item(0, 4, 119), 2000);
+    EXPECT_EQ(Item(0, 4, 118), 500);
+    EXPECT_EQ(Item(0, 8, 118), 2500);
+    EXPECT_EQ(Item(0, 8, 119), 0);
+    EXPECT_EQ(Item(2, 0, 118), 500);
+    EXPECT_EQ(Item(2, 4, 119), 2000);
+}
+
+}  // namespace
