@@ -18,6 +18,7 @@
 #include "calc/steps/persoonsteksten.h"
 #include "calc/steps/rekenvragen.h"
 #include "calc/steps/slotposten.h"
+#include "calc/steps/wereldinkomen.h"
 #include "calc/steps/winstpersoon.h"
 
 void InitRekenkern()
@@ -45,6 +46,8 @@ void InitRekenkern()
     RegistreerSlotpostenStappen(stappen);
     // Business profit and entrepreneur's deductions, wage and annuity items.
     RegistreerWinstPersoonStappen(stappen);
+    // World income and the qualifying test.
+    RegistreerWereldinkomenStappen(stappen);
 
     // The parameters of the following year, set again with every new return.
     InitIndicatieParameters();
