@@ -6,6 +6,7 @@
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/steps/aangifterubrieken.h"
+#include "calc/steps/aftrekposten.h"
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -48,6 +49,8 @@ void InitRekenkern()
     RegistreerWinstPersoonStappen(stappen);
     // World income and the qualifying test.
     RegistreerWereldinkomenStappen(stappen);
+    // Deduction inputs, threshold texts and other incomes.
+    RegistreerAftrekpostenStappen(stappen);
 
     // The parameters of the following year, set again with every new return.
     InitIndicatieParameters();

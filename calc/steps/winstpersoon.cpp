@@ -51,30 +51,28 @@ TWinstTeksten& Teksten()
     return t;
 }
 
-// Offsets in the side table: per person 60 values, row r at value 4 r.
-int NbaOffset(int p, int rij, int veld)
-{
-    ib::ChkIndex(p, 0, 1);
-    ib::ChkIndex(rij, 0, NietBenutteAftrekRijen - 1);
-    return (p * 60 + rij * 4 + veld) * 4;
-}
-
 }  // namespace
 
+// The rows are kept in the loss-table layout of their side table: year,
+// amount, amount used (the set-off column) and the rest.
 TNietBenutteAftrekRij NietBenutteAftrek(int p, int rij)
 {
+    ib::ChkIndex(rij, 0, NietBenutteAftrekRijen - 1);
     const ib::TRecordBytes& t = AangifteTabellen().NietGerZA;
-    return {t.Int32(NbaOffset(p, rij, 0)), t.Int32(NbaOffset(p, rij, 1)), t.Int32(NbaOffset(p, rij, 2)),
-            t.Int32(NbaOffset(p, rij, 3))};
+    return {TAangifteTabellen::VerliesWaarde(t, p, rij, at::VerliesKolomBedrag),
+            TAangifteTabellen::VerliesWaarde(t, p, rij, at::VerliesKolomVerrekend),
+            TAangifteTabellen::VerliesWaarde(t, p, rij, at::VerliesKolomRestant),
+            TAangifteTabellen::VerliesWaarde(t, p, rij, at::VerliesKolomJaar)};
 }
 
 void ZetNietBenutteAftrek(int p, int rij, const TNietBenutteAftrekRij& w)
 {
+    ib::ChkIndex(rij, 0, NietBenutteAftrekRijen - 1);
     ib::TRecordBytes& t = AangifteTabellen().NietGerZA;
-    t.ZetInt32(NbaOffset(p, rij, 0), w.Bedrag);
-    t.ZetInt32(NbaOffset(p, rij, 1), w.Benut);
-    t.ZetInt32(NbaOffset(p, rij, 2), w.Rest);
-    t.ZetInt32(NbaOffset(p, rij, 3), w.Jaar);
+    TAangifteTabellen::ZetVerliesWaarde(t, p, rij, at::VerliesKolomBedrag, w.Bedrag);
+    TAangifteTabellen::ZetVerliesWaarde(t, p, rij, at::VerliesKolomVerrekend, w.Benut);
+    TAangifteTabellen::ZetVerliesWaarde(t, p, rij, at::VerliesKolomRestant, w.Rest);
+    TAangifteTabellen::ZetVerliesWaarde(t, p, rij, at::VerliesKolomJaar, w.Jaar);
 }
 
 QString WinstToelichting(int p) { return Teksten().Winst[ib::ChkIndex(p, 0, 1)]; }
