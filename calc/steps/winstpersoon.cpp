@@ -396,6 +396,15 @@ void BerekenLoonItems()
         IN(p, 6558) = std::max(0, IN(p, 6558));
         I(p, 716) = IN(p, 6578);
         I(p, 717) = IN(p, 6558);
+
+        // Days liable for the contribution: the year less a military period,
+        // or the insured period when that is longer.
+        const QString militair = PersoonVeld(p, pveld::p_PeriodezvwVrij);
+        const bool overledenVerzekerd =
+            OverledenIn2021(p) && PersoonAntwoord(p, pantw::JaNeeDeelAwbzZvw) != QLatin1String("n");
+        I(p, 752) = MaximumDagen(overledenVerzekerd ? QStringLiteral("0101-3112")
+                                                    : PersoonVeld(p, pveld::p_PeriodeAWBZzvwplicht),
+                                 militair);
     }
 }
 

@@ -112,4 +112,25 @@ TEST_F(WinstPersoonTest, LijfrenteItemsMBiljet)
     EXPECT_EQ(Item(2, 4, 119), 2000);
 }
 
+TEST_F(WinstPersoonTest, LoonItemsPremiedagen)
+{
+    const struct {
+        const char* militair;
+        const char* verzekerd;
+        int32_t dagen;
+    } gevallen[] = {
+        {"", "0101-3112", 365},
+        {"0101-3006", "", 184},           // the year less 181 days of service
+        {"0101-3006", "0101-3011", 334},  // the insured period is longer
+    };
+    for (const auto& g : gevallen) {
+        ZetPersoonVeld(0, pveld::p_PeriodezvwVrij, QString::fromLatin1(g.militair));
+        ZetPersoonVeld(0, pveld::p_PeriodeAWBZzvwplicht, QString::fromLatin1(g.verzekerd));
+        Invoer(0, 6559) = -5;
+        BerekenLoonItems();
+        EXPECT_EQ(Item(0, 0, 752), g.dagen) << g.militair << " " << g.verzekerd;
+        EXPECT_EQ(Item(0, 0, 723), 0);
+    }
+}
+
 }  // namespace
