@@ -10,6 +10,7 @@
 #include "calc/steps/kaarttotalenboeken.h"
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
+#include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 
@@ -408,8 +409,54 @@ void BerekenLoonItems()
     }
 }
 
+// ---------------------------------------------------------------------------
+// Relation rows: per row four texts of 40 characters (name, address, display
+// text, place) from byte 0, the person at 164, amounts A..D from 168, the
+// excess at 184, a one-character flag at 188, filled at 190, complete at 191.
+// ---------------------------------------------------------------------------
+namespace {
+namespace rr {
+constexpr int Naam = 0, Adres = 41, Weergave = 82, Plaats = 123;
+constexpr int Persoon = inv::OffLandPartner;
+constexpr int A = 168, B = 172, D = 180, Overschot = 184, Vlag = 188;
+constexpr int Gevuld = inv::OffLandGebruikt, Volledig = 191;
+}  // namespace rr
+}  // namespace
+
+void VerwerkRelatieRijen(int p)
+{
+    IN(p, 6414) = 0;
+    IN(p, 6415) = 0;
+    int32_t gevuld = 0, volledig = 0;
+    for (int r = 1; r <= inv::LandRijen; ++r) {
+        TLandRij& rij = Investeringsregister().LandRij(p, r);
+        rij.ZetInt32(rr::Persoon, p);
+        rij.ZetTekst(rr::Weergave, 40, QString());
+        rij.ZetInt32(rr::A, rij.Int32(rr::D));
+        rij.ZetInt32(rr::Overschot, 0);
+        const QString naam = rij.Tekst(rr::Naam, 40);
+        const QString adres = rij.Tekst(rr::Adres, 40);
+        const QString plaats = rij.Tekst(rr::Plaats, 40);
+        const int32_t a = rij.Int32(rr::A);
+        const bool isGevuld = !(naam + adres + plaats).isEmpty() || ChkAdd(a, rij.Int32(rr::B)) != 0;
+        const bool isVolledig = isGevuld && !naam.isEmpty() && !adres.isEmpty() && !plaats.isEmpty();
+        rij.ZetByte(rr::Gevuld, isGevuld ? 1 : 0);
+        rij.ZetByte(rr::Volledig, isVolledig ? 1 : 0);
+        if (isGevuld) ++gevuld;
+        if (!isVolledig) continue;
+        ++volledig;
+        if (rij.Tekst(rr::Vlag, 1) == Ja()) rij.ZetInt32(rr::Overschot, std::max(0, ChkSub(a, rij.Int32(rr::B))));
+        IN(p, 6414) = ChkAdd(IN(p, 6414), a);
+        IN(p, 6415) = ChkAdd(IN(p, 6415), rij.Int32(rr::Overschot));
+    }
+    IN(p, 6416) = gevuld;
+    IN(p, 6413) = volledig;
+    CT(p, 1207) = volledig;
+}
+
 void RegistreerWinstPersoonStappen(TRekenStappen& stappen)
 {
+    stappen.Registreer(TStap::VerwerkRelatieRijen, std::function<void(int)>(&VerwerkRelatieRijen));
     using F1 = std::function<void(int)>;
     stappen.Registreer(TStap::BerekenWinstPersoon, F1(&BerekenWinstPersoon));
     stappen.Registreer(TStap::BerekenOverschotTienmaalGemiddelde, F1(&BerekenOverschotTienmaalGemiddelde));

@@ -38,6 +38,8 @@ void BerekenWinstSubtotalen(int persoon);
 void BerekenWinstUitOnderneming(int persoon);
 void BerekenOndernemersaftrek(int persoon);
 void BerekenOverschotTienmaalGemiddelde(int persoon);
+// The person's fifty relation rows: marks, excess amounts and their totals.
+void VerwerkRelatieRijen(int persoon);
 void BoekLijfrenteItems();
 void BerekenLoonItems();
 

@@ -4,6 +4,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/ondernemersregels.h"
 #include "calc/rekenvariabelen.h"
+#include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 
@@ -26,6 +27,7 @@ protected:
         ResetRekenGegevens();
         ResetPersoonGegevens();
         ResetAangifteTabellen();
+        ResetInvesteringsregister();
     }
 };
 
@@ -110,6 +112,38 @@ TEST_F(WinstPersoonTest, LijfrenteItemsMBiljet)
     EXPECT_EQ(Item(0, 8, 119), 0);
     EXPECT_EQ(Item(2, 0, 118), 500);
     EXPECT_EQ(Item(2, 4, 119), 2000);
+}
+
+TEST_F(WinstPersoonTest, RelatieRijen)
+{
+    const auto rij = [](int r, const char* naam, const char* adres, const char* plaats, int32_t d, int32_t b,
+                        const char* vlag) {
+        TLandRij& x = Investeringsregister().LandRij(1, r);
+        x.ZetTekst(0, 40, QString::fromLatin1(naam));
+        x.ZetTekst(41, 40, QString::fromLatin1(adres));
+        x.ZetTekst(82, 40, QStringLiteral("oud"));
+        x.ZetTekst(123, 40, QString::fromLatin1(plaats));
+        x.ZetInt32(180, d);
+        x.ZetInt32(172, b);
+        x.ZetTekst(188, 1, QString::fromLatin1(vlag));
+    };
+    rij(1, "Jansen", "Dorpsstraat 1", "Ede", 1000, 400, "j");  // complete, excess 600
+    rij(2, "Pietersen", "Laan 2", "Epe", 500, 800, "j");       // complete, no excess
+    rij(3, "Klaas", "", "", 0, 0, "j");                         // filled, not complete
+    rij(4, "", "", "", 0, 0, "");                               // empty
+    rij(5, "", "", "", 0, 10, "");                              // filled by its amount
+    VerwerkRelatieRijen(1);
+    EXPECT_EQ(Invoer(1, 6414), 1500);
+    EXPECT_EQ(Invoer(1, 6415), 600);
+    EXPECT_EQ(Invoer(1, 6416), 4);
+    EXPECT_EQ(Invoer(1, 6413), 2);
+    EXPECT_EQ(Codetotaal(1, 1207), 2);
+    const TLandRij& eerste = Investeringsregister().LandRij(1, 1);
+    EXPECT_EQ(eerste.Int32(164), 1);
+    EXPECT_EQ(eerste.Int32(168), 1000);  // A takes D
+    EXPECT_EQ(eerste.Tekst(82, 40), QString());
+    EXPECT_EQ(eerste.Byte(190), 1);
+    EXPECT_EQ(Investeringsregister().LandRij(1, 4).Byte(190), 0);
 }
 
 TEST_F(WinstPersoonTest, LoonItemsPremiedagen)
