@@ -5,6 +5,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/rekenvragen.h"
+#include "calc/steps/slotposten.h"
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
 #include "returndoc/persoonrecords.h"
@@ -52,7 +53,7 @@ void NeemInvoerPostenOver()
 
 void BerekenGiftenEnDrempels()
 {
-    if (Gegevens().GiftenStap) Gegevens().GiftenStap();
+    if (BoxstapDiensten().Giften) BoxstapDiensten().Giften();
     BerekenDrempelTeksten();
 }
 

@@ -7,12 +7,12 @@
 
 #include <QString>
 
-#include <functional>
 
 class TRekenStappen;
 
 void NeemInvoerPostenOver();
-// Runs the gifts step (when its owner registered it) and then the threshold texts.
+// Runs the gifts step (BoxstapDiensten().Giften, when its owner registered
+// it) and then the threshold texts.
 void BerekenGiftenEnDrempels();
 void BerekenDrempelTeksten();
 void TelAftrekOp(int sectie, int blok);
@@ -24,8 +24,6 @@ struct TAftrekpostenGegevens {
     QString DrempelTekst1;
     QString DrempelTekst2;
     QString ReserveringsToelichting[2];  // at most 79 characters
-    // The gifts step of the personal deductions, run before the texts.
-    std::function<void()> GiftenStap;
 };
 TAftrekpostenGegevens& AftrekpostenGegevens();
 void ResetAftrekpostenGegevens();

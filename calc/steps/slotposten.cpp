@@ -68,8 +68,29 @@ void HerbepaalSecties()
     int32_t som = 0;
     for (int n : {397, 363, 338, 384, 392}) som = ChkAdd(som, Item(1, 2, n));
     Item(1, 2, 411) = som;
-    for (int i = 0; i < 6; ++i) Item(1, 3, kGezamenlijkePosten[i]) = IN(0, 6342 + i);
-    Item(1, 3, 399) = IN(0, 6451);
+    for (int i = 0; i < 6; ++i) ZetAlgemeenItem(kGezamenlijkePosten[i], 6342 + i);
+    ZetAlgemeenItem(399, 6451);
+    VoerBoxstappenUit();
+}
+
+TBoxstapDiensten& BoxstapDiensten()
+{
+    static TBoxstapDiensten d;
+    return d;
+}
+
+void VoerBoxstappenUit()
+{
+    const TRekenStappen& stappen = RekenStappen();
+    const TBoxstapDiensten& d = BoxstapDiensten();
+    stappen.Voer(TStap::VerdeelEigenWoningPosten);
+    stappen.Voer(TStap::BerekenInkomenVoorAftrekAlle);
+    if (d.Box2) d.Box2();
+    if (d.Box3) d.Box3();
+    stappen.Voer(TStap::BerekenInkomenAlleBoxenAlle);
+    stappen.Voer(TStap::BerekenDrempelinkomenAlle);
+    if (d.Giften) d.Giften();
+    for (int n : {397, 363, 338, 384, 392}) VerdeelGezamenlijk(n, 0);
 }
 
 void ZetVerzilveringVlag()

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class TRekenStappen;
 
@@ -18,6 +19,19 @@ class TRekenStappen;
 QString BerekeningDrempelkeuze();
 
 void HerbepaalSecties();
+
+// The box step group after the sections are chosen again: own-home division,
+// income before deductions, box 2, box 3, income of all boxes, threshold
+// income, gifts, and the division of the joint personal deductions. The
+// box-2, box-3 and gifts steps are registered here by their owners; an
+// unregistered one is left out.
+struct TBoxstapDiensten {
+    std::function<void()> Box2;
+    std::function<void()> Box3;
+    std::function<void()> Giften;
+};
+TBoxstapDiensten& BoxstapDiensten();
+void VoerBoxstappenUit();
 void ZetVerzilveringVlag();
 void VulAlgemenePosten();
 void NormaliseerOptimalisatieKeuze();

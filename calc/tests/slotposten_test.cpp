@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class SlotpostenTest : public ::testing::Test {
@@ -30,8 +33,35 @@ protected:
         ResetBerekeningsvariantGegevens();
         ResetRekenStappen();
         ResetRentePeriodeTabel();
+        BoxstapDiensten() = TBoxstapDiensten{};
     }
 };
+
+TEST_F(SlotpostenTest, HerbepaalSectiesEnBoxstappen)
+{
+    std::vector<std::string> volgorde;
+    TRekenStappen& stappen = RekenStappen();
+    for (TStap stap : {TStap::VerdeelEigenWoningPosten, TStap::BerekenInkomenVoorAftrekAlle,
+                       TStap::BerekenInkomenAlleBoxenAlle, TStap::BerekenDrempelinkomenAlle})
+        stappen.Registreer(stap, [stap, &volgorde] { volgorde.push_back(StapNaam(stap)); });
+    BoxstapDiensten().Box2 = [&volgorde] { volgorde.push_back("box2"); };
+    BoxstapDiensten().Box3 = [&volgorde] { volgorde.push_back("box3"); };
+    BoxstapDiensten().Giften = [&volgorde] { volgorde.push_back("giften"); };
+
+    Item(1, 2, 139) = 70;
+    Item(1, 2, 397) = 1;
+    Item(1, 2, 392) = 2;
+    Invoer(0, 6342) = 55;
+    Invoer(0, 6451) = 9;
+    HerbepaalSecties();
+    EXPECT_EQ(Item(1, 2, 410), 70);
+    EXPECT_EQ(Item(1, 2, 411), 3);
+    EXPECT_EQ(Item(0, 3, 139), 55);  // the requested division, block 3 of section 0
+    EXPECT_EQ(Item(0, 3, 399), 9);
+    const std::vector<std::string> verwacht = {"VerdeelEigenWoningPosten", "BerekenInkomenVoorAftrekAlle", "box2", "box3",
+                                               "BerekenInkomenAlleBoxenAlle", "BerekenDrempelinkomenAlle", "giften"};
+    EXPECT_EQ(volgorde, verwacht);
+}
 
 TEST_F(SlotpostenTest, DrempelkeuzeBuitenBereikWordtDrie)
 {
