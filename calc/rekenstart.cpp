@@ -3,9 +3,11 @@
 #include "calc/aangiftegegevens.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/toeslagregels.h"
+#include "calc/fiscal/volgjaarregels.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/steps/aangifterubrieken.h"
+#include "calc/steps/aftrekposten.h"
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -22,6 +24,9 @@
 #include "calc/steps/persoonsgebondenaftrek.h"
 #include "calc/steps/persoonsteksten.h"
 #include "calc/steps/rekenvragen.h"
+#include "calc/steps/slotposten.h"
+#include "calc/steps/wereldinkomen.h"
+#include "calc/steps/winstpersoon.h"
 
 #include "calc/box3vergelijking.h"
 #include "calc/nextyear/indicatiegegevens.h"
@@ -67,6 +72,19 @@ void InitRekenkern()
     AangifteInitDiensten().initIndicatie = &InitIndicatie;
     RegistreerToeslagFormules2021(ToeslagRegels());
     RegistreerToeslagFormules2022(ToeslagRegels());
+
+    // Closing items, combination discount and compensation rules.
+    RegistreerSlotpostenStappen(stappen);
+    // Business profit and entrepreneur's deductions, wage and annuity items.
+    RegistreerWinstPersoonStappen(stappen);
+    // World income and the qualifying test.
+    RegistreerWereldinkomenStappen(stappen);
+    // Deduction inputs, threshold texts and other incomes.
+    RegistreerAftrekpostenStappen(stappen);
+
+    // The parameters of the following year, set again with every new return.
+    InitIndicatieParameters();
+    AangifteInitDiensten().initIndicatieParameters = InitIndicatieParameters;
 
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();

@@ -1,5 +1,7 @@
 #include "calc/nextyear/toeslagregels2022.h"
 
+#include "calc/fiscal/volgjaarregels.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,9 @@ TEST(ToeslagRegels2022Test, ZorgtoeslagAlleenOnder24IsNul)
 
 TEST(ToeslagRegels2022Test, KindgebondenBudgetGrensVan23)
 {
+    TToeslagRegels regels;
+    RegistreerToeslagFormules2022(regels);
+    const auto KindgebondenBudgetBedrag = regels.kindgebondenBudgetBedrag;
     std::array<int32_t, 5> uit{};
     struct Geval {
         int32_t inkomen, bedrag;
@@ -34,6 +39,8 @@ TEST(ToeslagRegels2022Test, KindgebondenBudgetGrensVan23)
     }
     // Four children, single parent, one of 16 and one of 13.
     EXPECT_EQ(KindgebondenBudgetBedrag(0, 0, 2, uit, 1, 1, 1), 3327 + 1001 + 3285 + 447 + 251);
+    const std::array<int32_t, 5> delen = {0, 3285, 447, 251, 3327 + 1001};
+    EXPECT_EQ(uit, delen);
     EXPECT_EQ(KindgebondenBudgetBedrag(0, 0, 0, uit, 1, 0, 0), 0);
     EXPECT_EQ(KindgebondenBudgetBedrag(0, 31747 + 88274, 1, uit, 1, 0, 0), 0);
 }
@@ -43,9 +50,12 @@ TEST(ToeslagRegels2022Test, OpvangEnHuur)
     EXPECT_EQ(MaximaleOpvangkosten(u'd', 9.00L, 100, 150), 1190);  // 8.50 x 140 hours
     EXPECT_EQ(MaximaleOpvangkosten(u'b', 7.00L, 300, 250), 1610);  // 7.00 x 230 hours
 
-    EXPECT_EQ(BasishuurHuurtoeslag(0, 10000, 40), 237.62L);
-    EXPECT_EQ(BasishuurHuurtoeslag(0, 3 * 22700 + 1, 40), 0.0L);
-    EXPECT_EQ(BasishuurHuurtoeslag(-1, 10000, 40), 0.0L);
+    // The steps count the members besides the declarant: 0 is a single person.
+    TToeslagRegels regels;
+    RegistreerToeslagFormules2022(regels);
+    EXPECT_EQ(regels.basishuurHuurtoeslag(0, 10000, 40), 237.62L);
+    EXPECT_EQ(regels.basishuurHuurtoeslag(0, 3 * 22700 + 1, 40), 0.0L);
+    EXPECT_EQ(regels.basishuurHuurtoeslag(-1, 10000, 40), 0.0L);
 
     THuurDelenIn in;
     in.Inkomen = 10000;

@@ -1,0 +1,50 @@
+#pragma once
+
+// World income and the qualifying test for non-residents. For the declarant
+// (0), the partner (1) and the couple (2) the world-income table holds rows
+// 101..170 in three columns: 0 taxed in the Netherlands (N), 1 abroad (B)
+// and 2 the world total (W). The table lives in the stored person results
+// (slot kolom * 70 + rij - 100) and is saved with the return.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class TRekenStappen;
+
+namespace wi {
+constexpr int N = 0;
+constexpr int B = 1;
+constexpr int W = 2;
+constexpr int EersteRij = 101;
+constexpr int LaatsteRij = 170;
+}  // namespace wi
+
+// Row r of column k of person p (0..2); ERangeError outside the table.
+int32_t& Wereldwaarde(int persoon, int kolom, int rij);
+
+void TelWereldRij(int persoon, int rij, int bron, bool optellen);
+void WisWereldRij(int persoon, int rij);
+// W := N + B for a person with the qualifying candidacy, otherwise N.
+void TelWereldKolommen(int persoon, int rij);
+
+struct TWereldinkomenGegevens {
+    // "    = 95% van " per person and for the couple (at most 40 characters).
+    std::array<QString, 3> Teksten;
+    // Per person: the savings variant replaced the yield (0 in N/B, 1 in W).
+    std::array<std::array<bool, 2>, 2> SpaarvariantWereld{};
+    // Per person eleven values for the print.
+    std::array<std::array<int32_t, 11>, 2> Afdruk{};
+    // The box-3 yield method ("a", "b" or "c") and the choice of the
+    // statutory yield ("j": the savings variant is not applied).
+    QString Box3Rendementsmethode = QStringLiteral("a");
+    QString WettelijkRendementKeuze;
+};
+TWereldinkomenGegevens& WereldinkomenGegevens();
+void ResetWereldinkomenGegevens();
+
+void BerekenWereldinkomen();
+void VerwerkWereldinkomen();
+
+void RegistreerWereldinkomenStappen(TRekenStappen& stappen);
