@@ -3,6 +3,7 @@
 #include "xbrl/taxdata.h"
 #include "xbrl/xparams.h"
 
+#include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
 
 namespace {
@@ -206,3 +207,18 @@ QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, bool zonde
     }
     return teksten;
 }
+
+TContextList::~TContextList() = default;
+
+void TContextList::Add(std::unique_ptr<TXContext> context) { m_contexts.push_back(std::move(context)); }
+
+TXContext* TContextList::Find(const QString& id) const
+{
+    for (const auto& c : m_contexts)
+        if (c->GetNameStr() == id) return c.get();
+    return nullptr;
+}
+
+TXContext* TContextList::Item(int i) const { return m_contexts[ib::ChkIndex(i, 0, Count() - 1)].get(); }
+
+void TContextList::Clear() { m_contexts.clear(); }

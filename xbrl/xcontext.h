@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class TTaxData;
 class TXParams;
@@ -89,3 +91,29 @@ const TXContext* CanonicalContext(const TXContext* context);
 // contexts that link to it, and is written when that makes it used. Marks the
 // written contexts.
 QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, bool zonderScenario);
+
+// The builder's list of named contexts: contexts owned by the list and found
+// by their id. The income-tax return names none, so its list stays empty.
+class TContextList {
+public:
+    TContextList() = default;
+    virtual ~TContextList();
+    TContextList(const TContextList&) = delete;
+    TContextList& operator=(const TContextList&) = delete;
+
+    // Takes the context over under its id.
+    void Add(std::unique_ptr<TXContext> context);
+    // The context with this id; nullptr when there is none.
+    TXContext* Find(const QString& id) const;
+    int Count() const { return static_cast<int>(m_contexts.size()); }
+    // Context i, 0 <= i < Count (ERangeError otherwise).
+    TXContext* Item(int i) const;
+    // Frees the contexts.
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<TXContext>> m_contexts;
+};
+
+// The named-context list the builder makes.
+class TIcpContextList : public TContextList {};

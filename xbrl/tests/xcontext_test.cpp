@@ -350,3 +350,24 @@ TEST(XContext, GelijkheidVergelijktGeenNamen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XContext, LijstVanBenoemdeContexten)
+{
+    TIcpContextList lijst;
+    EXPECT_EQ(lijst.Count(), 0);
+    EXPECT_EQ(lijst.Find(QStringLiteral("Icp1")), nullptr);
+    for (const char* naam : {"Icp1", "Icp2"}) {
+        auto c = std::make_unique<TXContext>(nullptr);
+        c->NameStr = QLatin1String(naam);
+        lijst.Add(std::move(c));
+    }
+    ASSERT_NE(lijst.Find(QStringLiteral("Icp2")), nullptr);
+    EXPECT_EQ(lijst.Find(QStringLiteral("Icp2")), lijst.Item(1));
+    EXPECT_THROW(lijst.Item(2), ERangeError);
+    lijst.Clear();
+    EXPECT_EQ(lijst.Count(), 0);
+}
+
+}  // namespace
