@@ -1,5 +1,5 @@
 #include "xbrl/begrippentabel.h"
-#include "xbrl/burgcustom.h"
+#include "xbrl/tests/opnamefeitdata.h"
 
 #include "foundation/tavfout.h"
 
@@ -171,6 +171,24 @@ TEST(Begrippentabel, LabelsEnZoekenPerTuple)
     EXPECT_EQ(ZoekBegrip(QStringLiteral("bd-t:AddressPresentation"), 2836), 2848);
     EXPECT_EQ(ZoekBegrip(QStringLiteral("bd-t:AddressPresentation"), 0), 0);
     EXPECT_EQ(ZoekBegrip(QStringLiteral("bd-i:AccommodationCostsFiscal"), 0), 2001);
+}
+
+TEST(BurgCustom, OpzoekingenVanDeFeitData)
+{
+    const TOpnameFeitData d;
+    const TTaxData& t = d;
+    EXPECT_EQ(t.BegripId(2500), 2500);
+    EXPECT_EQ(t.ElementNaam(2605), QStringLiteral("bd-t:ActivitiesWorkCostsSpecification"));
+    EXPECT_EQ(t.Label(2002), QStringLiteral("Schulden aan leveranciers en handelskredieten"));
+    EXPECT_EQ(t.DataKind(2002), dkBedrag);
+    EXPECT_EQ(t.TypeIndex(2607), 27);
+    EXPECT_STREQ(t.TypeRecord(27).Naam, "anstring70VItemType");
+    EXPECT_TRUE(t.IsInstant(2002));
+    EXPECT_TRUE(t.IsRequired(3194));
+    EXPECT_EQ(t.ParentId(3211), 3206);
+    EXPECT_EQ(t.MaxOccurs(2605), 99);
+    EXPECT_THROW(t.ParentId(2000), ERangeError);
+    EXPECT_THROW(t.TypeRecord(116), ERangeError);
 }
 
 }  // namespace

@@ -216,6 +216,9 @@ TEST(XContext, TekstMetLedenPeriodeEnSchema)
                       "  </xbrli:scenario>",
                       "</xbrli:context>"}));
     EXPECT_FALSE(c.WriteXML(true).contains(QStringLiteral("scenario")));
+    // Texts are escaped, so the context stays well-formed whatever they hold.
+    c.Identifier = QStringLiteral("1<2&\"3");
+    EXPECT_TRUE(c.WriteXML(false).contains(QStringLiteral(">1&lt;2&amp;&quot;3</xbrli:identifier>")));
 
     auto w = Deel('2', "IDecWorld");
     SetupContexts(*w, p);
