@@ -9,6 +9,7 @@
 #include "xbrl/begrippentabel.h"
 #include "xbrl/xbrlmeldingen.h"
 #include "xbrl/xcontext.h"
+#include "xbrl/xtree.h"
 
 #include <QChar>
 #include <QString>
@@ -18,6 +19,7 @@
 #include <memory>
 
 class TXBRL_Custom;
+class TXBuilderCust;
 
 // No-value markers: the part writers pass them where they have no value; the
 // writers treat them as the absence of a value, so they never reach the instance.
@@ -46,16 +48,46 @@ public:
     virtual int MaxOccurs(int id) const = 0;
 
     // Value writers. Cond false is success with nothing written; Force writes
-    // a zero or empty value too. Each answers success.
-    virtual bool Push(int id, const QString& data) = 0;
-    virtual bool Pull(int id) = 0;
-    virtual bool WriteInt(bool cond, int id, int64_t waarde, bool force) = 0;
-    virtual bool WriteIntVJ(bool cond, int id, int64_t waarde, bool force) = 0;
-    virtual bool WriteDec(bool cond, int id, long double waarde, bool force) = 0;
-    virtual bool WritePerc(bool cond, int id, long double waarde, bool force) = 0;
-    virtual bool WriteDate(const QString& waarde, bool cond, int id) = 0;  // "yyyy-mm-dd"
-    virtual bool WriteJN(const QString& waarde, bool cond, int id, bool force) = 0;
-    virtual bool WriteStr(const QString& waarde, bool cond, int id, bool force) = 0;
+    // a zero or empty value too. A fact is made when the value is not zero or
+    // empty, when Force is given or when the concept is required. They answer
+    // failure only for a Pull out of order, an invalid yes/no value and a value
+    // written on a tuple concept; the message that says why is in the list.
+    // Push opens a tuple under the open one; Pull closes it (it must be the open one).
+    virtual bool Push(int id, const QString& data);
+    virtual bool Pull(int id);
+    // Whole numbers; WriteIntVJ writes in the previous year's context.
+    virtual bool WriteInt(bool cond, int id, int64_t waarde, bool force);
+    virtual bool WriteIntVJ(bool cond, int id, int64_t waarde, bool force);
+    // Two decimals, the integer part at least three digits ("012.34"); the
+    // value is rounded to four decimals and then cut to two.
+    virtual bool WriteDec(bool cond, int id, long double waarde, bool force);
+    // Two decimals ("12.50"), rounded and cut as WriteDec.
+    virtual bool WritePerc(bool cond, int id, long double waarde, bool force);
+    // A "yyyy-mm-dd" date. A text that is not a real calendar date is left
+    // out with a blocking message; the date path never raises.
+    virtual bool WriteDate(const QString& waarde, bool cond, int id);
+    // "j" gives true, "n" false; an empty value false when forced or required.
+    virtual bool WriteJN(const QString& waarde, bool cond, int id, bool force);
+    // The text cleaned by CleanText.
+    virtual bool WriteStr(const QString& waarde, bool cond, int id, bool force);
+
+    // Adds a fact node for concept `id` under the open tuple, after the value
+    // check of its item type; fails (adding nothing) for a tuple concept.
+    bool AddFact(int id, const QString& waarde, bool vorigJaar, bool required);
+    // Runs the value check of the concept's item type; false for a tuple concept.
+    bool CheckValue(int id, const QString& waarde);
+    // Adds a message to the builder's list, unless that text is already there
+    // with the same or a more serious kind (0 blocks sending, 1 warning).
+    void AddMessage(int soort, const QString& tekst);
+    // The attributes of a fact element: context, unit and decimals by the
+    // concept's data kind. Counts the use of the unit.
+    QString MakeAttribute(TXBuilderCust& builder, const TXTree& node);
+    // The element lines of the part's facts, two blanks per level.
+    bool WriteTree(QStringList& regels);
+    void WriteNode(const TXTree& node, int level, QStringList& regels);
+
+    TXTree& Root() { return *m_root; }
+    TXTree* ActiveTreeNode = nullptr;  // the open tuple; empty until the first node
 
     void SetPartName(const QString& naam) { PartName = naam; }
 
@@ -77,8 +109,27 @@ public:
     QString PartName;
 
 private:
+    TXBuilderCust& Bouwer() const;
+    TXTree* AddNode(TXTree* parent, int id, const QString& waarde, bool vorigJaar);
+    bool SchrijfGetal(bool cond, int id, int64_t waarde, bool force, bool vorigJaar);
+    void MeldLeeg(int id);
+
+    std::unique_ptr<TXTree> m_root;
     std::array<std::unique_ptr<TXContext>, AantalContextSlots> m_contexts;
 };
+
+// A text fact as the receiver takes it: trimmed, runs of blanks shrunk to one,
+// CR as "|", "<", ">" and "&" dropped, lower-case accented letters as plain
+// ones, every other character outside printable ASCII dropped.
+QString CleanText(const QString& tekst);
+// The decimal and percentage texts of WriteDec and WritePerc.
+QString DecimaalTekst(long double waarde);
+QString PercentageTekst(long double waarde);
+// A "yyyy-mm-dd" text of digits that names a real calendar date.
+bool IsXbrlDatum(const QString& tekst);
+// Escapes for element content (&, <, >) and attribute values (also ").
+QString XmlInhoud(const QString& tekst);
+QString XmlAttribuut(const QString& tekst);
 
 // A "ddmmyyyy" date as "yyyy-mm-dd". The text is trimmed; an empty text and
 // the no-value date come back unchanged; any other length than 8 raises

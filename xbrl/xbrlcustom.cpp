@@ -4,6 +4,9 @@
 
 #include "foundation/tavfout.h"
 
+#include "xbrl/xparams.h"
+
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -89,9 +92,31 @@ bool TXBRL_Custom::WritePerc(bool cond, int id, long double waarde, bool force)
     return Resultaat(Data().WritePerc(cond, id, waarde, force), id);
 }
 
+QString DatumVoorFeit(const QString& ddmmyyyy, int belastingjaar)
+{
+    QString t = ddmmyyyy.trimmed();
+    if (t.size() == 6 && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
+        // A two-digit year is 20yy, unless that lies more than four years past the tax year.
+        const int jaar = 2000 + t.right(2).toInt();
+        t = t.left(4) + QString::number(jaar > belastingjaar + 4 ? jaar - 100 : jaar);
+    }
+    // Any other length goes on as it is; the date writer reports it.
+    return t.size() == 8 ? MakeXBRLDate(t) : t;
+}
+
 bool TXBRL_Custom::WriteDate(const QString& waarde, bool cond, int id)
 {
-    return Resultaat(Data().WriteDate(MakeXBRLDate(waarde), cond, id), id);
+    int jaar = 2021;
+    if (Builder && Builder->HeeftParams()) jaar = Builder->Params().DitJaar.trimmed().toInt();
+    const QString datum = DatumVoorFeit(waarde, jaar);
+    const QString t = waarde.trimmed();
+    if (cond && !datum.isEmpty() && datum != QLatin1String(NoValueDate) && !IsXbrlDatum(datum)) {
+        // Reported as the user typed it, day, month and year apart.
+        const QString getoond = t.size() == 8 ? t.left(2) + QLatin1Char('-') + t.mid(2, 2) + QLatin1Char('-') + t.mid(4) : t;
+        Data().AddMessage(0, Data().Label(id) + QStringLiteral(" bevat ongeldige datum ") + getoond);
+        return true;
+    }
+    return Resultaat(Data().WriteDate(datum, cond, id), id);
 }
 
 bool TXBRL_Custom::WriteJN(const QString& waarde, bool cond, int id, bool force)

@@ -51,7 +51,9 @@ public:
     bool WriteIntVJ(bool cond, int id, long double waarde, bool force = false);
     bool WriteDec(bool cond, int id, long double waarde, bool force = false);
     bool WritePerc(bool cond, int id, long double waarde, bool force = false);
-    // The date as "ddmmyyyy".
+    // The date as "ddmmyyyy" (or "ddmmyy", read by the two-digit-year rule
+    // of the tax year). Never raises: a text that gives no real date is left
+    // out with a blocking message.
     bool WriteDate(const QString& waarde, bool cond, int id);
     bool WriteJN(const QString& waarde, bool cond, int id, bool force = false);
     bool WriteStr(const QString& waarde, bool cond, int id, bool force = false);
@@ -87,6 +89,11 @@ std::unique_ptr<T> MaakHolder(Args&&... args)
     holder->DefinieerFeitData();
     return holder;
 }
+
+// "ddmmyyyy" or "ddmmyy" as "yyyy-mm-dd"; a two-digit year is 20yy unless
+// that lies more than four years past `belastingjaar`, then 19yy. Any other
+// text comes back trimmed, unchanged.
+QString DatumVoorFeit(const QString& ddmmyyyy, int belastingjaar);
 
 // A value rounded to the nearest whole number, halves to even; ERangeError
 // when it is not a finite number within 64 bits.

@@ -93,14 +93,14 @@ bool TXContext::SameAs(const TXContext& o) const
            WorldInkomen == o.WorldInkomen && Abroad == o.Abroad;
 }
 
-QString TXContext::WriteXML(bool zonderScenario) const
+QString TXContext::WriteXML(bool zonderScenario, bool plat) const
 {
     if (UseCount == 0) return {};
     QStringList r;
     auto regel = [&r](int niveau, const QString& tekst) { r << QString(niveau * 2, QLatin1Char(' ')) + tekst; };
 
     const QChar cube = Cube();
-    const bool btw = cube == QLatin1Char('O') || cube == QLatin1Char('P') || cube == QLatin1Char('S');
+    const bool btw = cube == QLatin1Char('O') || cube == QLatin1Char('P') || (!plat && cube == QLatin1Char('S'));
     const QString schema = SchemaHost + (btw ? QStringLiteral("/omzetbelastingnummer") : QStringLiteral("/identificatie"));
 
     regel(0, QStringLiteral("<xbrli:context id=\"") + GetNameStr().toHtmlEscaped() + QStringLiteral("\">"));
@@ -189,7 +189,7 @@ const TXContext* CanonicalContext(const TXContext* context)
     return context;
 }
 
-QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, bool zonderScenario)
+QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, TContextVorm vorm)
 {
     QStringList teksten;
     for (TXContext* c : lijst) {
@@ -202,7 +202,7 @@ QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, bool zonde
         if (k->UseCount == 0 && som > 0) k->UseCount = static_cast<int32_t>(std::min<int64_t>(som, INT32_MAX));
         if (!k->Written && k->UseCount != 0) {
             k->Written = true;
-            if (k->UseCount > 0) teksten << k->WriteXML(zonderScenario);
+            if (k->UseCount > 0) teksten << k->WriteXML(vorm != TContextVorm::MetScenario, vorm == TContextVorm::Plat);
         }
     }
     return teksten;

@@ -31,6 +31,11 @@ enum TXAbroad : uint8_t { abGeen = 0, abForeign = 1, abDomestic = 2 };
 
 constexpr int AantalContextSlots = 20;
 
+// The form in which contexts are written: with the scenario of members,
+// without it, or flat (without scenario, one line each, and only letters O
+// and P take the VAT-number scheme).
+enum class TContextVorm { MetScenario, ZonderScenario, Plat };
+
 class TXContext {
 public:
     explicit TXContext(TTaxData* owner);
@@ -71,7 +76,7 @@ public:
     bool SameAs(const TXContext& other) const;
     // The context element, lines joined by CR LF and indented two blanks per
     // level; empty when no fact uses the context.
-    QString WriteXML(bool zonderScenario) const;
+    QString WriteXML(bool zonderScenario, bool plat = false) const;
 };
 
 // Fills the twenty contexts of a part from the parameters by the part's cube
@@ -90,7 +95,11 @@ const TXContext* CanonicalContext(const TXContext* context);
 // a canonical context whose own use count is 0 takes the use counts of the
 // contexts that link to it, and is written when that makes it used. Marks the
 // written contexts.
-QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, bool zonderScenario);
+QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, TContextVorm vorm);
+inline QStringList SchrijfGebruikteContexten(const QList<TXContext*>& lijst, bool zonderScenario)
+{
+    return SchrijfGebruikteContexten(lijst, zonderScenario ? TContextVorm::ZonderScenario : TContextVorm::MetScenario);
+}
 
 // The builder's list of named contexts: contexts owned by the list and found
 // by their id. The income-tax return names none, so its list stays empty.

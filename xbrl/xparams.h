@@ -15,6 +15,10 @@
 // scheme in front). Part of the file format the receiver checks.
 inline constexpr const char* StandaardSchemaHost = "www.belastingdienst.nl";
 
+// Base URI of the Dutch taxonomy's publisher: the namespaces of the taxonomy
+// and the schema references of the instance start with it.
+inline constexpr const char* StandaardTaxonomieBasis = "http://www.nltaxonomie.nl";
+
 class TXParams {
 public:
     // Report kind 1..20; the fact order mode 0, the other fields empty.
@@ -34,6 +38,9 @@ public:
     bool MeldLeeg = false;     // report unfilled facts
     // Host of the identifier schemes, a setting with the receiver's host as default.
     QString SchemaHost = QString::fromLatin1(StandaardSchemaHost);
+    // Base URI of the taxonomy namespaces and schema references, a setting
+    // with the publisher's base URI as default.
+    QString TaxonomieBasis = QString::fromLatin1(StandaardTaxonomieBasis);
 
     // The fiscal number for a cube letter. Raises ETavFout
     // "TXParams.GiveFinum: Niet voor Dochters" for K, L and k and

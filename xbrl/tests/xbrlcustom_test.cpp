@@ -1,5 +1,5 @@
 #include "xbrl/xbrlcustom.h"
-#include "xbrl/xbuildercust.h"
+#include "xbrl/xbuilder.h"
 
 #include "xbrl/tests/opnamefeitdata.h"
 
@@ -113,7 +113,7 @@ TEST(XbrlCustom, DatumOmzetten)
 
 TEST(XbrlCustom, OorspronkelijkeValuta)
 {
-    TXBuilderCust builder;
+    TXBuilder builder;
     auto deel = MaakHolder<TProefDeel>(QLatin1Char('A'));
     deel->Builder = &builder;
 
@@ -143,7 +143,7 @@ TEST(XbrlCustom, OorspronkelijkeValuta)
 
 TEST(XbrlCustom, MeldingenVanHetDeel)
 {
-    TXBuilderCust builder;
+    TXBuilder builder;
     auto deel = MaakHolder<TProefDeel>(QLatin1Char('A'));
     deel->AddMessage(1, QStringLiteral("  "));  // empty: nothing, also without a builder
     EXPECT_THROW(deel->AddMessage(1, QStringLiteral("tekst")), ETavFout);
