@@ -126,10 +126,22 @@ void TTaxData::MeldLeeg(int id)
         AddMessage(0, Label(id) + QStringLiteral("is niet ingevuld."));
 }
 
+QString TTaxData::SampleValue(int id)
+{
+    if (!Holder || !Holder->Builder || !Holder->Builder->SampleMode) return {};
+    if (Holder->NoCheck) return MakeSimpleSample(DataKind(id));
+    TVerifier verifier(*this, TypeRecord(TypeIndex(id)));
+    return verifier.MakeSampleData(id);
+}
+
 bool TTaxData::SchrijfGetal(bool cond, int id, int64_t waarde, bool force, bool vorigJaar)
 {
     if (!cond) return true;
-    if (waarde == NoValueNum) waarde = 0;
+    if (waarde == NoValueNum) {
+        const QString sample = SampleValue(id);
+        if (!sample.isEmpty()) return AddFact(id, sample, vorigJaar, IsRequired(id));
+        waarde = 0;
+    }
     const bool required = IsRequired(id);
     if (waarde == 0) MeldLeeg(id);
     if (!(required || waarde != 0 || force)) return true;
@@ -187,7 +199,11 @@ QString PercentageTekst(long double waarde)
 bool TTaxData::WriteDec(bool cond, int id, long double waarde, bool force)
 {
     if (!cond) return true;
-    if (waarde == NoValueNum) waarde = 0;
+    if (waarde == NoValueNum) {
+        const QString sample = SampleValue(id);
+        if (!sample.isEmpty()) return AddFact(id, sample, false, IsRequired(id));
+        waarde = 0;
+    }
     const bool required = IsRequired(id);
     if (waarde == 0) MeldLeeg(id);
     if (!(required || waarde != 0 || force)) return true;
@@ -197,7 +213,11 @@ bool TTaxData::WriteDec(bool cond, int id, long double waarde, bool force)
 bool TTaxData::WritePerc(bool cond, int id, long double waarde, bool force)
 {
     if (!cond) return true;
-    if (waarde == NoValueNum) waarde = 0;
+    if (waarde == NoValueNum) {
+        const QString sample = SampleValue(id);
+        if (!sample.isEmpty()) return AddFact(id, sample, false, IsRequired(id));
+        waarde = 0;
+    }
     const bool required = IsRequired(id);
     if (waarde == 0) MeldLeeg(id);
     if (!(required || waarde != 0 || force)) return true;
@@ -216,7 +236,11 @@ bool TTaxData::WriteDate(const QString& waarde, bool cond, int id)
 {
     if (!cond) return true;
     QString t = waarde.trimmed();
-    if (t == QLatin1String(NoValueDate)) t.clear();
+    if (t == QLatin1String(NoValueDate)) {
+        const QString sample = SampleValue(id);
+        if (!sample.isEmpty()) return AddFact(id, sample, false, IsRequired(id));
+        t.clear();
+    }
     const bool required = IsRequired(id);
     if (t.isEmpty()) MeldLeeg(id);
     // Every date fact is a real calendar date: anything else blocks sending
@@ -232,7 +256,11 @@ bool TTaxData::WriteDate(const QString& waarde, bool cond, int id)
 bool TTaxData::WriteJN(const QString& waarde, bool cond, int id, bool force)
 {
     if (!cond) return true;
-    QString w = waarde == QLatin1String(NoValueJN) ? QString() : waarde;
+    if (waarde == QLatin1String(NoValueJN)) {
+        const QString sample = SampleValue(id);
+        if (!sample.isEmpty()) return AddFact(id, sample, false, IsRequired(id));
+    }
+    const QString w = waarde == QLatin1String(NoValueJN) ? QString() : waarde;
     const bool required = IsRequired(id);
     QString feit;
     if (w == QLatin1String("j")) {
@@ -252,6 +280,10 @@ bool TTaxData::WriteJN(const QString& waarde, bool cond, int id, bool force)
 bool TTaxData::WriteStr(const QString& waarde, bool cond, int id, bool force)
 {
     if (!cond) return true;
+    if (waarde == QLatin1String(NoValueStr)) {
+        const QString sample = SampleValue(id);
+        if (!sample.isEmpty()) return AddFact(id, sample, false, IsRequired(id));
+    }
     const QString w = waarde == QLatin1String(NoValueStr) ? QString() : CleanText(waarde);
     const bool required = IsRequired(id);
     if (w.isEmpty()) MeldLeeg(id);

@@ -86,6 +86,10 @@ public:
     bool WriteTree(QStringList& regels);
     void WriteNode(const TXTree& node, int level, QStringList& regels);
 
+    // In the builder's sample mode: the value a writer writes in place of a
+    // no-value marker; otherwise empty.
+    QString SampleValue(int id);
+
     TXTree& Root() { return *m_root; }
     TXTree* ActiveTreeNode = nullptr;  // the open tuple; empty until the first node
 

@@ -2,6 +2,10 @@
 
 #include "xbrl/taxdata.h"
 
+#include "foundation/tavfout.h"
+
+#include <QDateTime>
+
 namespace {
 
 enum TControle { ctCijfers, ctExact, ctHoogstens, ctGeen };
@@ -44,7 +48,11 @@ const struct {
 
 }  // namespace
 
-TVerifier::TVerifier(TTaxData& data, const TDataTypeRec& type) : m_data(data), m_type(type) {}
+TVerifier::TVerifier(TTaxData& data, const TDataTypeRec& type)
+    : m_data(data), m_type(type),
+      m_random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))  // sample values only
+{
+}
 
 void TVerifier::Fout(const QString& tekst) { m_data.AddMessage(0, m_label + QStringLiteral(": ") + tekst); }
 
@@ -122,4 +130,82 @@ void TVerifier::AlgemeneLengteControle(const QString& waarde)
     }
     if (exact > 0 && kopie.size() != exact)
         Waarschuwing(QStringLiteral("Tekst lengte van ") + kopie + QStringLiteral(" is niet ") + QString::number(exact));
+}
+
+QString MakeSimpleSample(int dataKind)
+{
+    switch (dataKind) {
+    case dkTekst: return QStringLiteral("XXX");
+    case dkBedrag: return QStringLiteral("123");
+    case dkGeheelGetal: return QStringLiteral("456");
+    case dkJaNee: return QStringLiteral("n");
+    case dkPercentage: return QStringLiteral("8,12");
+    case dkDatum: return QStringLiteral("2012-01-01");
+    case dkDecimaal: return QStringLiteral("3,14");
+    }
+    throw ETavFout(QStringLiteral("TTaxData.MakeSimpleSample "));
+}
+
+QString TVerifier::MakeSampleData(int id)
+{
+    const QLatin1String naam(m_type.Naam);
+    switch (m_type.DataKind) {
+    case dkTekst: {
+        static const struct {
+            const char* naam;
+            const char* waarde;
+        } vast[] = {
+            {"gYearItemType", "2010"},
+            {"test11ItemType", "123456789"},
+            {"nonNegativeInteger3FItemType", "456"},
+            {"nonNegativeInteger6FItemType", "765432"},
+            {"TaxReturnItemType", "81"},
+            {"OwnHousePrincipalResidenceUsageSpecialSituationItemType", "A"},
+            {"ownHousePrincipalResidenceUsageSpecialSituationItemType", "A"},
+            {"ISOcountrycodeForSavingsTaxItemType", "BEL"},
+            {"ISOcountrycodeECMemberStatesItemType", "ES"},
+            {"nonNegativeInteger2FItemType", "11"},
+            {"isoCountryCodes3CharactersItemType", "ABW"},
+            {"aCAPITALstring4FItemType", "ABCD"},
+            {"nlzipItemType", "1234TB"},
+            {"ISO_CountryCode_3166_3ItemType", "IND"},
+            {"astring3FItemType", "IND"},
+            {"astring1ItemType", "x"},
+            {"TaxReturnTaxNameItemType", "1"},
+            {"MediaCodeItemType", "C"},
+            {"notificationNumberItemType", "M123456789"},
+            {"studyYearItemType", "2016/2017"},
+            {"trainingItemType", "MBO"},
+            {"perc3ItemType", "98"},
+            {"isoCountryCodeESRRItemType", "AND"},
+        };
+        for (const auto& v : vast)
+            if (naam == QLatin1String(v.naam)) return QLatin1String(v.waarde);
+        QString t = QStringLiteral("T") + QString::number(m_random.bounded(1000)) + naam;
+        if (m_type.ExacteLengte > 0) {
+            t += QStringLiteral("xxxxxxxx");
+            t.truncate(m_type.ExacteLengte);
+        } else if (m_type.MaxLengte > 0) {
+            t.truncate(m_type.MaxLengte);
+        }
+        return t;
+    }
+    case dkBedrag:
+    case dkGeheelGetal: {
+        QString t = QString::number(m_random.bounded(1000000000));
+        if (m_type.TotaalCijfers > 1) t.truncate(m_type.TotaalCijfers - 1);
+        else if (m_type.TotaalCijfers == 1) t.truncate(1);
+        return t;
+    }
+    case dkJaNee: return QStringLiteral("j");
+    case dkPercentage:
+        if (m_type.FractieCijfers > 0) return QString::number((1 + m_random.bounded(90000)) / 1000.0, 'f', 2);
+        return QString::number(m_random.bounded(99));
+    case dkDatum:
+        return naam == QLatin1String("dateTimeItemType") ? QStringLiteral("201110011205") : QStringLiteral("2010-10-01");
+    case dkDecimaal: return QString::number((1 + m_random.bounded(90000)) / 1000.0, 'f', 3);
+    }
+    m_label = m_data.Label(id);
+    Fout(QStringLiteral("TVerifier.MakeSampleData: DataKind onbekend van ") + QString::number(id));
+    return {};
 }

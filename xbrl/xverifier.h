@@ -7,6 +7,7 @@
 
 #include "xbrl/begrippentabel.h"
 
+#include <QRandomGenerator>
 #include <QString>
 
 class TTaxData;
@@ -17,6 +18,8 @@ public:
 
     // Checks the value by the data kind and item type; always true.
     bool Verify(const QString& waarde, const QString& label);
+    // A sample value of the item type, for the builder's sample mode.
+    QString MakeSampleData(int id);
 
 private:
     void Fout(const QString& tekst);
@@ -31,4 +34,9 @@ private:
     TTaxData& m_data;
     TDataTypeRec m_type;
     QString m_label;
+    QRandomGenerator m_random;
 };
+
+// The fixed sample value of a data kind; ETavFout "TTaxData.MakeSimpleSample "
+// for another kind.
+QString MakeSimpleSample(int dataKind);

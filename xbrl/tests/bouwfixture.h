@@ -108,6 +108,14 @@ inline QString XmlFout(const QString& document)
     return r.hasError() ? r.errorString() + QStringLiteral(" (regel %1)").arg(r.lineNumber()) : QString();
 }
 
+// The first concept of an item type in the concept table; 0 when none.
+inline int BegripVanType(const char* typeNaam)
+{
+    for (const TXbrlRecord& r : xbrldata::Begrippentabel)
+        if (r.TypeIndex != 0 && QLatin1String(TypeRij(r.TypeIndex).Naam) == QLatin1String(typeNaam)) return r.Id;
+    return 0;
+}
+
 inline QString Fout(const std::function<void()>& f)
 {
     try {

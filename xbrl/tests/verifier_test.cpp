@@ -3,19 +3,13 @@
 
 #include "xbrl/tests/bouwfixture.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace xbrltest;
 
 namespace {
-
-// The first concept of an item type in the concept table.
-int BegripVanType(const char* typeNaam)
-{
-    for (const TXbrlRecord& r : xbrldata::Begrippentabel)
-        if (r.TypeIndex != 0 && QLatin1String(TypeRij(r.TypeIndex).Naam) == QLatin1String(typeNaam)) return r.Id;
-    return 0;
-}
 
 struct TGeval {
     const char* type;
@@ -87,6 +81,53 @@ TEST(Verifier, FeitBlijftOngewijzigdEnMeldingEenmaal)
     data.Meldingen = &lijst;
     EXPECT_FALSE(data.CheckValue(2605, QStringLiteral("x")));
     EXPECT_TRUE(lijst.isEmpty());
+}
+
+TEST(Verifier, ProefwaardenInProefmodus)
+{
+    // Sample mode (never on in this system): a no-value marker becomes a
+    // sample of the concept's item type, or the fixed sample of its data kind
+    // when the part skips the check.
+    const int zip = BegripVanType("nlzipItemType");
+    ASSERT_NE(zip, 0);
+    TXBuilder b;
+    b.SampleMode = true;
+    QStringList regels;
+    const TXParams p = Params();
+    b.Start(regels, p);
+    b.AddHolder(MaakHolder<TProefDeel>(QLatin1Char('A'), QStringLiteral("IDecl"), [zip](TProefDeel& d) {
+        return d.WriteStr(QLatin1String(NoValueStr), true, zip) && d.WriteInt(true, 2001, NoValueNum) &&
+               d.WriteDate(QLatin1String(NoValueDate), true, 2003);
+    }));
+    auto zonderControle = MaakHolder<TProefDeel>(QLatin1Char('C'), QStringLiteral("IPart"), [zip](TProefDeel& d) {
+        return d.WriteStr(QLatin1String(NoValueStr), true, zip) && d.WriteInt(true, 2001, NoValueNum);
+    });
+    zonderControle->NoCheck = true;
+    b.AddHolder(std::move(zonderControle));
+    ASSERT_TRUE(b.Build());
+    const QString doc = DocumentTekst(regels);
+    EXPECT_TRUE(doc.contains(QStringLiteral("contextRef=\"IDecl\">1234TB<")));
+    EXPECT_TRUE(doc.contains(QRegularExpression(QStringLiteral("AccommodationCostsFiscal contextRef=\"IDecl\" unitRef=\"EUR\" decimals=\"INF\">\\d{1,12}<"))));
+    EXPECT_TRUE(doc.contains(QStringLiteral(">2010-10-01<")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("contextRef=\"IPart\">XXX<")));
+    EXPECT_TRUE(doc.contains(QStringLiteral("contextRef=\"IPart\" unitRef=\"EUR\" decimals=\"INF\">123<")));
+    EXPECT_EQ(MakeSimpleSample(dkDecimaal), QStringLiteral("3,14"));
+    EXPECT_THROW(MakeSimpleSample(9), ETavFout);
+}
+
+TEST(Verifier, LegeWaardenMelden)
+{
+    // With the option set, every writer but the yes/no writer reports an empty value.
+    TXParams p = Params();
+    p.MeldLeeg = true;
+    const TUitkomst u = Bouw(p, {{'A', "IDecl", [](TProefDeel& d) {
+                                      return d.WriteInt(true, 2001, 0) && d.WriteStr(QString(), true, 2607) &&
+                                             d.WriteJN(QString(), true, 2010) && d.WriteInt(false, 2005, 0);
+                                  }}});
+    ASSERT_TRUE(u.ok);
+    EXPECT_EQ(u.MeldingTeksten(), QStringList({BegripLabel(2001) + QStringLiteral("is niet ingevuld."),
+                                               BegripLabel(2607) + QStringLiteral("is niet ingevuld.")}));
+    EXPECT_EQ(u.meldingen[0].Soort, 0);
 }
 
 }  // namespace
