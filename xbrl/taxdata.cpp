@@ -305,8 +305,11 @@ QString CleanText(const QString& tekst)
             continue;
         }
         vorigeBlanco = false;
-        if (!ib::IsCp1252Teken(c)) continue;
-        const unsigned char b = static_cast<unsigned char>(ib::NaarCp1252(QString(c)).at(0));
+        unsigned char b = static_cast<unsigned char>(c.unicode());
+        if (c.unicode() >= 128) {
+            if (!ib::IsCp1252Teken(c)) continue;
+            b = static_cast<unsigned char>(ib::NaarCp1252(QString(c)).at(0));
+        }
         if (b == 13) r += QLatin1Char('|');
         else if (b == '<' || b == '>' || b == '&') continue;
         else if (b >= 32 && b <= 126) r += QLatin1Char(static_cast<char>(b));

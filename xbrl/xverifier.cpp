@@ -48,10 +48,13 @@ const struct {
 
 }  // namespace
 
-TVerifier::TVerifier(TTaxData& data, const TDataTypeRec& type)
-    : m_data(data), m_type(type),
-      m_random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))  // sample values only
+TVerifier::TVerifier(TTaxData& data, const TDataTypeRec& type) : m_data(data), m_type(type) {}
+
+QRandomGenerator& TVerifier::Random()
 {
+    // Seeded from the clock; only sample values use it.
+    if (!m_random) m_random.emplace(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    return *m_random;
 }
 
 void TVerifier::Fout(const QString& tekst) { m_data.AddMessage(0, m_label + QStringLiteral(": ") + tekst); }
@@ -181,7 +184,7 @@ QString TVerifier::MakeSampleData(int id)
         };
         for (const auto& v : vast)
             if (naam == QLatin1String(v.naam)) return QLatin1String(v.waarde);
-        QString t = QStringLiteral("T") + QString::number(m_random.bounded(1000)) + naam;
+        QString t = QStringLiteral("T") + QString::number(Random().bounded(1000)) + naam;
         if (m_type.ExacteLengte > 0) {
             t += QStringLiteral("xxxxxxxx");
             t.truncate(m_type.ExacteLengte);
@@ -192,18 +195,18 @@ QString TVerifier::MakeSampleData(int id)
     }
     case dkBedrag:
     case dkGeheelGetal: {
-        QString t = QString::number(m_random.bounded(1000000000));
+        QString t = QString::number(Random().bounded(1000000000));
         if (m_type.TotaalCijfers > 1) t.truncate(m_type.TotaalCijfers - 1);
         else if (m_type.TotaalCijfers == 1) t.truncate(1);
         return t;
     }
     case dkJaNee: return QStringLiteral("j");
     case dkPercentage:
-        if (m_type.FractieCijfers > 0) return QString::number((1 + m_random.bounded(90000)) / 1000.0, 'f', 2);
-        return QString::number(m_random.bounded(99));
+        if (m_type.FractieCijfers > 0) return QString::number((1 + Random().bounded(90000)) / 1000.0, 'f', 2);
+        return QString::number(Random().bounded(99));
     case dkDatum:
         return naam == QLatin1String("dateTimeItemType") ? QStringLiteral("201110011205") : QStringLiteral("2010-10-01");
-    case dkDecimaal: return QString::number((1 + m_random.bounded(90000)) / 1000.0, 'f', 3);
+    case dkDecimaal: return QString::number((1 + Random().bounded(90000)) / 1000.0, 'f', 3);
     }
     m_label = m_data.Label(id);
     Fout(QStringLiteral("TVerifier.MakeSampleData: DataKind onbekend van ") + QString::number(id));

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <optional>
+
 class TTaxData;
 
 class TVerifier {
@@ -34,7 +36,9 @@ private:
     TTaxData& m_data;
     TDataTypeRec m_type;
     QString m_label;
-    QRandomGenerator m_random;
+    QRandomGenerator& Random();
+
+    std::optional<QRandomGenerator> m_random;  // made at the first sample value
 };
 
 // The fixed sample value of a data kind; ETavFout "TTaxData.MakeSimpleSample "
