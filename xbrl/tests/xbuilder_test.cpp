@@ -98,6 +98,7 @@ TEST(Instantie, ZonderFeitenGeenContextEnGeenEenheid)
     ASSERT_TRUE(leeg.ok);
     EXPECT_EQ(leeg.document, Regels({"<?xml version=\"1.0\" encoding=\"utf-8\"?>", Root2, SchemaRef2, "", "</xbrli:xbrl>"}));
     EXPECT_EQ(XmlFout(leeg.document), QString());
+    EXPECT_NE(XmlFout(QStringLiteral("<x:y/>")), QString());  // the check knows undeclared prefixes
 
     const TUitkomst gesnoeid = BouwA([](TProefDeel& d) { return d.WriteStr(QString(), true, 2607, true); });
     ASSERT_TRUE(gesnoeid.ok);
@@ -212,6 +213,20 @@ TEST(Instantie, AndereAangiftesoorten)
             "xmlns:xbrli=\"http://www.xbrl.org/2003/instance\" >"));
         EXPECT_EQ(regels.value(2), QStringLiteral(
             "<link:schemaRef xlink:type=\"simple\" xlink:href=\"https://taxonomie.test/nt13/bd/20181212/entrypoints/bd-rpt-uzgb.xsd\"/>"));
+    }
+    {
+        // Kind 8 writes its contexts flat: no scenario, no indentation, and
+        // letter S keeps the identification scheme.
+        const TUitkomst u = Bouw(Params(8), {{'S', "IVpb", [](TProefDeel& d) { return d.WriteInt(true, 2001, 9); }}});
+        ASSERT_TRUE(u.ok);
+        EXPECT_EQ(XmlFout(u.document), QString());
+        const QStringList l = u.Lijnen();
+        const qsizetype i = l.indexOf(QStringLiteral("<xbrli:context id=\"IVpb\">"));
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(l.mid(i, 9), QStringList({"<xbrli:context id=\"IVpb\">", "<xbrli:entity>",
+                                            "<xbrli:identifier scheme=\"www.belastingdienst.nl/identificatie\">111222333</xbrli:identifier>",
+                                            "</xbrli:entity>", "<xbrli:period>", "<xbrli:startDate>2021-01-01</xbrli:startDate>",
+                                            "<xbrli:endDate>2021-12-31</xbrli:endDate>", "</xbrli:period>", "</xbrli:context>"}));
     }
     // Kind 7 stops when the document is written; kind 16 fails without a message.
     {
