@@ -178,11 +178,14 @@ TEST(Instantie, EntryPointEnSchemaReferentie)
         const QString doc = DocumentTekst(regels);
         EXPECT_EQ(XmlFout(doc), QString());
         // Kind 2 keeps its fixed reference whatever the year; kind 13 names the entry point.
-        if (g.soort == 2) EXPECT_EQ(doc.split(QStringLiteral("\r\n")).value(2), QLatin1String(SchemaRef2));
-        if (g.soort == 13)
+        if (g.soort == 2) {
+            EXPECT_EQ(doc.split(QStringLiteral("\r\n")).value(2), QLatin1String(SchemaRef2));
+        }
+        if (g.soort == 13) {
             EXPECT_TRUE(doc.contains(QStringLiteral(
                 "xlink:arcrole=\"http://www.w3.org/1999/xlink/properties/linkbase\" "
                 "xlink:href=\"http://www.nltaxonomie.nl/11.0/report/kvk/entrypoints/rpt-kvk-fiscaal-publicatiestukken-2021.xsd\" />")));
+        }
     }
 }
 
