@@ -8,7 +8,7 @@
 #include "foundation/tavfout.h"
 
 namespace {
-const QString CrLf = QStringLiteral("\r\n");
+constexpr QLatin1StringView CrLf("\r\n");
 
 // Entry point name prefixes by report kind; the year is DitJaar (J) or VolgJaar (V).
 const struct {
@@ -159,7 +159,7 @@ bool TXBuilderCust::WriteXML()
     // A context counted only for facts that were pruned is still written.
     for (const QString& tekst : SchrijfGebruikteContexten(m_contextLijst, vorm)) {
         if (vorm == TContextVorm::Plat)
-            for (const QString& regel : tekst.split(CrLf)) AddLine(regel);
+            for (const QString& regel : tekst.split(QString(CrLf))) AddLine(regel);
         else
             AddLine(tekst);
     }
