@@ -15,9 +15,11 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,6 +63,100 @@ QString Melding(const std::exception& e)
 }
 
 QChar KleineLetter(QChar c) { return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c; }
+
+// Every part of the open return that a load replaces, as it was before the
+// load: a load that fails half-way puts it back, so the open return is
+// either wholly the loaded one or wholly the previous one.
+struct TVorigeAangifte {
+    bool recordsAangemaakt = false;
+    std::array<TPersoonRecord, 2> records;
+    TAlgemeneAntwoorden algemeen;
+    ib::BereikArray<TPersoonAntwoordenVanPersoon, 0, 1> antwoorden;
+    ib::TRecordBytes buffer1{pr::Buffer1Grootte}, buffer2{pr::Buffer2Grootte}, buffer3{pr::Buffer3Grootte};
+
+    std::vector<std::pair<int32_t, QByteArray>> blokken;  // in type order, as ZetBlok needs them
+    std::map<std::pair<int32_t, int>, QByteArray> rijen;   // (type, person * 100 + row)
+    std::map<orv::TRekenGetal, int32_t> getallen;
+
+    TOndernemingen ondernemingen;
+    TKaartenbak kaartenbak;
+    TKaart huidigeKaart;
+    TInvesteringsregister investeringsregister;
+    std::array<QString, 2> verslagen;
+};
+
+constexpr orv::TRekenGetal AlleGetallen[] = {orv::TRekenGetal::FiscalePartnerStatus, orv::TRekenGetal::PartnerSituatie,
+                                            orv::TRekenGetal::LeeftijdAangever, orv::TRekenGetal::LeeftijdPartner,
+                                            orv::TRekenGetal::LeeftijdPaar};
+
+// Takes the open return out of its owners: afterwards the person data, the
+// enterprises, the cards, the investments register and the send reports are
+// as a new return has them; the calculation keeps its data until
+// WisAangifte.
+std::unique_ptr<TVorigeAangifte> NeemAangifteUit(const TOrvRekenData& reken)
+{
+    auto oud = std::make_unique<TVorigeAangifte>();
+    TPersoonGegevens& g = PersoonGegevens();
+    oud->recordsAangemaakt = g.RecordsAangemaakt();
+    if (oud->recordsAangemaakt) oud->records = {g.Record(pr::Aangever), g.Record(pr::Partner)};
+    oud->algemeen = g.AlgemeneAntwoorden;
+    oud->antwoorden = g.PersoonAntwoorden;
+    oud->buffer1 = g.Buffer1;
+    oud->buffer2 = g.Buffer2;
+    oud->buffer3 = g.Buffer3;
+
+    std::vector<int32_t> typen(std::begin(LeesBlokken), std::end(LeesBlokken));
+    typen.push_back(orv::BlokRekenvariabelen);
+    typen.push_back(orv::BlokCodetotalen);
+    std::sort(typen.begin(), typen.end());
+    for (int32_t type : typen) oud->blokken.emplace_back(type, reken.GeefBlok(type));
+    for (int32_t type : {orv::BlokLening, orv::BlokAandeelhouding})
+        for (int p = 0; p <= 1; ++p)
+            for (int rij = 1; rij <= orv::RijenPerPersoon; ++rij) oud->rijen[{type, p * 100 + rij}] = reken.GeefRij(type, p, rij);
+    for (auto getal : AlleGetallen) oud->getallen[getal] = reken.Getal(getal);
+
+    oud->ondernemingen = std::move(Ondernemingen());
+    Ondernemingen() = TOndernemingen();
+    oud->kaartenbak = std::move(Kaartenbak());
+    Kaartenbak() = TKaartenbak();
+    oud->huidigeKaart = HuidigeKaart();
+    oud->investeringsregister = Investeringsregister();
+    Investeringsregister().Wis();
+    for (int p = 0; p <= 1; ++p) {
+        oud->verslagen[static_cast<size_t>(p)] = VerzendverslagBestand(p);
+        ZetVerzendverslagBestand(p, QString());
+    }
+    MaakPersoonRecords();
+    LeegPersoonGegevens();
+    return oud;
+}
+
+void ZetAangifteTerug(TVorigeAangifte& oud, TOrvRekenData& reken)
+{
+    TPersoonGegevens& g = PersoonGegevens();
+    if (oud.recordsAangemaakt) {
+        MaakPersoonRecords();
+        g.Record(pr::Aangever) = oud.records[0];
+        g.Record(pr::Partner) = oud.records[1];
+    } else {
+        VrijPersoonRecords();
+    }
+    g.AlgemeneAntwoorden = oud.algemeen;
+    g.PersoonAntwoorden = oud.antwoorden;
+    g.Buffer1 = oud.buffer1;
+    g.Buffer2 = oud.buffer2;
+    g.Buffer3 = oud.buffer3;
+
+    for (const auto& [type, data] : oud.blokken) reken.ZetBlok(type, data, false);
+    for (const auto& [sleutel, data] : oud.rijen) reken.ZetRij(sleutel.first, sleutel.second / 100, sleutel.second % 100, data);
+    for (const auto& [getal, waarde] : oud.getallen) reken.ZetGetal(getal, waarde);
+
+    Ondernemingen() = std::move(oud.ondernemingen);
+    Kaartenbak() = std::move(oud.kaartenbak);
+    HuidigeKaart() = oud.huidigeKaart;
+    Investeringsregister() = oud.investeringsregister;
+    for (int p = 0; p <= 1; ++p) ZetVerzendverslagBestand(p, oud.verslagen[static_cast<size_t>(p)]);
+}
 
 }  // namespace
 
@@ -403,11 +499,25 @@ void TOrvStream::GetKlantIDs(TInhoud& in)
 
 void TOrvStream::ZetInAangifte(TInhoud& in)
 {
+    // The loaded return starts from a cleared one, as a new return does: a
+    // block that the stream does not hold is empty afterwards, never the
+    // previous client's.
+    TOrvRekenData& reken = OrvRekenData();
+    std::unique_ptr<TVorigeAangifte> oud = NeemAangifteUit(reken);
+    try {
+        reken.WisAangifte(Conversie);
+        VulAangifte(in);
+    } catch (...) {
+        ZetAangifteTerug(*oud, reken);
+        throw;
+    }
+}
+
+void TOrvStream::VulAangifte(TInhoud& in)
+{
     TOrvRekenData& reken = OrvRekenData();
 
     // Person records and answers.
-    MaakPersoonRecords();
-    LeegPersoonGegevens();
     for (int i = 0; i < pr::AantalAlgemeneAntwoorden; ++i)
         ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + i, in.algemeen[static_cast<size_t>(i)]);
     for (int p = pr::Aangever; p <= pr::Partner; ++p) {
@@ -435,8 +545,7 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
     const QByteArray invoer = in.rekenblokken.count(orv::BlokInvoer) ? in.rekenblokken.at(orv::BlokInvoer)
                                                                       : reken.GeefBlok(orv::BlokInvoer);
     TOndernemingen& lijst = Ondernemingen();
-    lijst.Leeg();
-    try {
+    {
         for (auto& gelezen : in.ondernemingen) {
             gelezen.link.ZetInt32(ond::OffOpslagModus, OpslagModus());
             TOnderneming& o = lijst.Onderneming(lijst.VoegToe(gelezen.link));
@@ -478,15 +587,11 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
             lijst.ZetHuidigeIndex(0);
         else
             lijst.NieuweOnderneming();
-    } catch (...) {
-        if (lijst.Aantal() == 0) lijst.NieuweOnderneming();
-        throw;
     }
 
     // Cards.
     TKaartenbak& bak = Kaartenbak();
-    if (!bak.Aangemaakt()) bak.Maak();
-    bak.Wis();
+    bak.Maak();
     int slot = 0;
     for (const TKaart& k : in.kaarten) {
         if (slot >= bak.Capaciteit()) break;
@@ -499,14 +604,12 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
 
     // Investments register, land rows.
     TInvesteringsregister& reg = Investeringsregister();
-    reg.InitInvesteringen();
     for (const TInvesteringsRegel& r : in.registerRegels) reg.Regel(r.Persoon(), r.Regel()) = r;
     if (in.samenvatting) reg.Samenvatting.ZetBytes(*in.samenvatting);
     for (int p = 0; p <= 1; ++p) {
         const auto& land = in.rijen[orv::BlokLand][static_cast<size_t>(p)];
         for (int rij = 1; rij <= inv::LandRijen; ++rij) {
             TLandRij& doel = reg.LandRij(p, rij);
-            doel.Wis();
             if (rij <= static_cast<int>(land.size())) doel.ZetBytes(land[static_cast<size_t>(rij - 1)]);
         }
         for (const TRijTabel& tabel : {LeningTabel, AandeelTabel}) {
