@@ -109,24 +109,30 @@ std::unique_ptr<TVorigeAangifte> NeemAangifteUit(const TOrvRekenData& reken)
     typen.push_back(orv::BlokRekenvariabelen);
     typen.push_back(orv::BlokCodetotalen);
     std::sort(typen.begin(), typen.end());
-    for (int32_t type : typen) oud->blokken.emplace_back(type, reken.GeefBlok(type));
+    for (int32_t type : typen) {
+        // A block the calculation has not made yet has nothing to put back.
+        try {
+            oud->blokken.emplace_back(type, reken.GeefBlok(type));
+        } catch (const ETavFout&) {
+        }
+    }
     for (int32_t type : {orv::BlokLening, orv::BlokAandeelhouding})
         for (int p = 0; p <= 1; ++p)
             for (int rij = 1; rij <= orv::RijenPerPersoon; ++rij) oud->rijen[{type, p * 100 + rij}] = reken.GeefRij(type, p, rij);
     for (auto getal : AlleGetallen) oud->getallen[getal] = reken.Getal(getal);
 
+    oud->huidigeKaart = HuidigeKaart();
+    oud->investeringsregister = Investeringsregister();
+    for (int p = 0; p <= 1; ++p) oud->verslagen[static_cast<size_t>(p)] = VerzendverslagBestand(p);
+    MaakPersoonRecords();
+
+    // Everything is kept: from here on nothing can fail.
     oud->ondernemingen = std::move(Ondernemingen());
     Ondernemingen() = TOndernemingen();
     oud->kaartenbak = std::move(Kaartenbak());
     Kaartenbak() = TKaartenbak();
-    oud->huidigeKaart = HuidigeKaart();
-    oud->investeringsregister = Investeringsregister();
     Investeringsregister().Wis();
-    for (int p = 0; p <= 1; ++p) {
-        oud->verslagen[static_cast<size_t>(p)] = VerzendverslagBestand(p);
-        ZetVerzendverslagBestand(p, QString());
-    }
-    MaakPersoonRecords();
+    for (int p = 0; p <= 1; ++p) ZetVerzendverslagBestand(p, QString());
     LeegPersoonGegevens();
     return oud;
 }
@@ -183,6 +189,8 @@ struct TOrvStream::TInhoud {
     std::optional<QByteArray> samenvatting;
     std::map<int32_t, std::array<std::vector<QByteArray>, 2>> rijen;
     std::optional<std::array<QString, 2>> verslagen;
+    // The database clients of declarant and partner, when the stream came from the database.
+    std::optional<std::array<int32_t, 2>> klantNummers;
 
     QString Veld(int persoon, int nummer) const
     {
@@ -491,10 +499,9 @@ void TOrvStream::GetKlantIDs(TInhoud& in)
     if (klant[0] == 0)
         throw ETavFout(QStringLiteral("GetKlantIDs: Klant %1 niet gevonden in database").arg(klant::VolledigeNaam(veld, 0)));
 
-    // The client numbers are input 6389 of each person.
-    auto& invoer = in.rekenblokken[orv::BlokInvoer];
-    if (invoer.isEmpty()) invoer = OrvRekenData().GeefBlok(orv::BlokInvoer);
-    for (int p = 0; p <= 1; ++p) ZetInvoerInBlok(invoer, p, 6389, klant[static_cast<size_t>(p)]);
+    // The client numbers become input 6389 of each person once the inputs
+    // are loaded (also into a cleared input block when the stream holds none).
+    in.klantNummers = klant;
 }
 
 void TOrvStream::ZetInAangifte(TInhoud& in)
@@ -534,6 +541,11 @@ void TOrvStream::VulAangifte(TInhoud& in)
     reken.ZetGetal(orv::TRekenGetal::LeeftijdPartner, in.getallen[2]);
     reken.ZetGetal(orv::TRekenGetal::LeeftijdPaar, in.getallen[3]);
     for (const auto& [type, data] : in.rekenblokken) reken.ZetBlok(type, data, Conversie);
+    if (in.klantNummers) {
+        QByteArray invoer = reken.GeefBlok(orv::BlokInvoer);
+        for (int p = 0; p <= 1; ++p) ZetInvoerInBlok(invoer, p, 6389, (*in.klantNummers)[static_cast<size_t>(p)]);
+        reken.ZetBlok(orv::BlokInvoer, invoer, Conversie);
+    }
 
     // Enterprises.
     QList<TSubDocument> subDocumenten;
@@ -542,8 +554,7 @@ void TOrvStream::VulAangifte(TInhoud& in)
         subDocumentenGevonden = OrvDatabaseDiensten().getSubDocumenten(
             DocumentID, QString::fromLatin1(Conversie ? orv::SoortJaarstukVorigJaar : orv::SoortJaarstuk), subDocumenten);
     const bool zelfdeDatabase = DataModuleAanwezig() && in.Veld(pr::Aangever, 10040) == OrvDatabaseDiensten().databaseID();
-    const QByteArray invoer = in.rekenblokken.count(orv::BlokInvoer) ? in.rekenblokken.at(orv::BlokInvoer)
-                                                                      : reken.GeefBlok(orv::BlokInvoer);
+    const QByteArray invoer = reken.GeefBlok(orv::BlokInvoer);
     TOndernemingen& lijst = Ondernemingen();
     {
         for (auto& gelezen : in.ondernemingen) {

@@ -708,6 +708,21 @@ TEST_F(GetKlantIDsTest, KenmerkenBepalenAangeverEnPartner)
     }
 }
 
+// A stream from another database without an input block: the client
+// numbers go into a cleared input block, not into the open return's inputs.
+TEST_F(GetKlantIDsTest, ZonderInvoerblokKomenAlleenDeKlantnummersErin)
+{
+    auto items = Items(AndereDatabase());
+    std::erase_if(items, [](const Item& i) { return i.type == orv::BlokInvoer; });
+    QByteArray open(6400, '\0');
+    ZetInvoerInBlok(open, 0, 6001, 123);
+    reken->blokken[orv::BlokInvoer] = open;
+    links = {{33, ""}};
+    ASSERT_TRUE(Laad(Bytes(items), nullptr, 77));
+    EXPECT_EQ(Klanten(), std::make_pair(33, 0));
+    EXPECT_EQ(InvoerUitBlok(reken->blokken.at(orv::BlokInvoer), 0, 6001), 0);
+}
+
 TEST_F(GetKlantIDsTest, ZoektOpBsnEnMeldtOnbekendeKlant)
 {
     ZetPersoonVeld(0, 10028, QStringLiteral("111222333"));
