@@ -23,6 +23,7 @@
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
 #include "foundation/formhulp.h"
+#include "foundation/errormessage.h"
 #include "foundation/mappen.h"
 #include "foundation/meldingdialog.h"
 #include "foundation/tavfout.h"
@@ -33,6 +34,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
 
 void VoerOpstartWerkUit()
 {
@@ -90,6 +95,59 @@ bool OpenEnMaak(TTavDataModule& dm, QString& reden)
     return true;
 }
 
+// An existing database file is checked before the program opens it for
+// writing: a damaged file (or one that is no database) is refused and left
+// exactly as it is, and a file that another program holds locked is reported
+// at once instead of after the long wait of the data module.
+bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
+{
+    const QString naam = QStringLiteral("ib-controle-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool goed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
+        db.setDatabaseName(pad);
+        auto inGebruik = [](const QSqlError& fout) {
+            return fout.nativeErrorCode() == QLatin1String("5") || fout.nativeErrorCode() == QLatin1String("6");
+        };
+        auto melding = [&](const QSqlError& fout) {
+            if (inGebruik(fout))
+                return QStringLiteral("De database %1 is in gebruik door een ander programma: %2").arg(pad, fout.text());
+            return QStringLiteral("Het databasebestand %1 is beschadigd of is geen database (%2). Het bestand is niet "
+                                  "gewijzigd; zet een reservekopie terug of verplaats het bestand.")
+                .arg(pad, fout.text());
+        };
+        // Read-only first: nothing is written into a file that may be damaged.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        QSqlQuery q(db);
+        if (!db.open()) {
+            reden = melding(db.lastError());
+        } else if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+            reden = melding(q.lastError().isValid() ? q.lastError() : db.lastError());
+        } else if (q.value(0).toString() != QLatin1String("ok")) {
+            reden = QStringLiteral("Het databasebestand %1 is beschadigd (%2). Het bestand is niet gewijzigd; zet een "
+                                   "reservekopie terug of verplaats het bestand.")
+                        .arg(pad, q.value(0).toString());
+        } else {
+            // Sound: may it be written now, or does another program hold it?
+            q.finish();
+            db.close();
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+            QSqlQuery schrijf(db);
+            if (!db.open())
+                reden = melding(db.lastError());
+            else if (!schrijf.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                reden = melding(schrijf.lastError());
+            else {
+                schrijf.exec(QStringLiteral("ROLLBACK"));
+                goed = true;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(naam);
+    return goed;
+}
+
 }  // namespace
 
 bool OpenEmbeddedDatabase(QString& reden)
@@ -101,7 +159,18 @@ bool OpenEmbeddedDatabase(QString& reden)
         reden = QStringLiteral("Map voor de database kon niet worden aangemaakt: ") + map;
         return false;
     }
-    const bool nieuw = !QFileInfo::exists(pad);
+    const QFileInfo bestand(pad);
+    // A file of 0 bytes (left by a first start that failed) holds nothing:
+    // it becomes a new database, and the log says so.
+    const bool leeg = bestand.exists() && bestand.size() == 0;
+    const bool nieuw = !bestand.exists() || leeg;
+    if (leeg)
+        ErrorMessage(QStringLiteral("Het databasebestand %1 was leeg (0 bytes) en wordt vervangen door een nieuwe, lege "
+                                    "database.")
+                         .arg(pad),
+                     TMsgDlgType::mtWarning, mb::OK, true, 0);
+    else if (!nieuw && !ControleerBestaandeDatabase(pad, reden))
+        return false;
 
     TTavDataModule& dm = DataModule();
     TConStrInfo& info = dm.ConStrInfo();

@@ -105,6 +105,18 @@ public:
     void ConverteerNaLaden() override { ::ConverteerNaLaden(); }
     void ZetProgrammaVersieNummer(const QString& versie) override { ::ZetProgrammaVersieNummer(versie); }
 
+    // What the return stores, as a new return starts it; the values that a
+    // load derives again (ConverteerNaLaden) are set by the load itself.
+    void WisAangifte(bool kopie) override
+    {
+        TRekenGegevens& g = RekenGegevens();
+        if (!g.Store || !g.Kopie) MaakRekenvariabelen();
+        (kopie ? RekenvariabelenKopie() : Rekenvariabelen()).Wis();
+        WisAangifteRekengegevens();
+        g.Bewaard.OudZijblok.fill(0);
+        LeningenEnAandelen().Wis();
+    }
+
 private:
     static ib::TRecordBytes& Tabel(TAangifteTabellen& t, int32_t type)
     {

@@ -1,12 +1,15 @@
 #include "database/logindialog.h"
 
 #include "database/login.h"
+#include "foundation/errormessage.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 TLoginDialog::TLoginDialog(const QString& titel, const QString& login, QWidget* ouder)
     : QDialog(ouder), m_login(new QLineEdit(login, this)), m_wachtwoord(new QLineEdit(this))
@@ -33,6 +36,15 @@ QString TLoginDialog::Wachtwoord() const { return m_wachtwoord->text(); }
 void RegistreerLoginDialog()
 {
     RegistreerVraagDatabaseLogin([](const QString& titel, QString& login, QString& wachtwoord) {
+        // Without a display nobody can log in: the question counts as cancelled.
+        if (ZonderScherm()) {
+            std::fputs(QStringLiteral("%1: aanmelden is niet mogelijk zonder scherm; geannuleerd.\n")
+                           .arg(titel)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return false;
+        }
         TLoginDialog dialoog(titel, login);
         if (dialoog.exec() != QDialog::Accepted)
             return false;

@@ -16,11 +16,29 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString SysteemFout() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+TSchijfSync& SchijfSync()
+{
+    static TSchijfSync sync;
+    return sync;
+}
+
+bool NaarSchijf(int handle)
+{
+    if (SchijfSync()) return SchijfSync()(handle);
+    int r;
+    do {
+        r = ::fsync(handle);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
 
 QStringList& OpslagWortels()
 {
@@ -135,6 +153,11 @@ bool KopieerInPlaats(const QString& bron, const QString& doel, QString& reden)
     }
     uit.setPermissions(in.permissions());
     uit.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
+    // On the disk before the rename makes it the target.
+    if (!NaarSchijf(uit.handle())) {
+        reden = SysteemFout();
+        return false;
+    }
     std::error_code ec;
     std::filesystem::rename(uit.fileName().toStdString(), doel.toStdString(), ec);
     if (ec) {
@@ -424,3 +447,5 @@ void Wacht(int milliseconden)
     if (milliseconden > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconden));
 }
+
+void ZetSchijfSync(TSchijfSync sync) { SchijfSync() = std::move(sync); }

@@ -54,4 +54,11 @@ bool PlaatsBestandsKenmerken(const QString& bestand, unsigned kenmerken);
 bool VerwijderBestandsKenmerken(const QString& bestand, unsigned kenmerken);
 
 bool NaamPastBijMasker(const QString& bestandsnaam, const QString& masker);
+
+// The copy routines flush a new file to the disk (fsync of its handle)
+// before they rename it into place, so that a crash of the machine never
+// leaves a renamed but empty file. Tests replace the call to watch it or to
+// make it fail; an empty function restores fsync.
+using TSchijfSync = std::function<bool(int handle)>;
+void ZetSchijfSync(TSchijfSync sync);
 void Wacht(int milliseconden);

@@ -20,6 +20,18 @@ void RegistreerFoutRoutineDiensten(TFoutRoutineDiensten diensten) { FoutRoutineD
 
 void HerstelFoutRoutineDiensten() { FoutRoutineDiensten() = TFoutRoutineDiensten{}; }
 
+namespace {
+bool& ZonderSchermVlag()
+{
+    static bool zonderScherm = false;
+    return zonderScherm;
+}
+}  // namespace
+
+bool ZonderScherm() { return ZonderSchermVlag(); }
+
+void ZetZonderScherm(bool zonderScherm) { ZonderSchermVlag() = zonderScherm; }
+
 int ToonMelding(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext)
 {
     const auto& toon = FoutRoutineDiensten().toonMelding;

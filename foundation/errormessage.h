@@ -70,6 +70,14 @@ TFoutRoutineDiensten& FoutRoutineDiensten();
 // Clears every registered service (used by tests).
 void HerstelFoutRoutineDiensten();
 
+// Whether anyone can answer a dialog. The program sets this at start-up when
+// it runs without a display (the offscreen or minimal platform); the message
+// dialog then writes each message to stderr and gives its default answer,
+// so that the program never waits for an answer that cannot come. False
+// until set.
+bool ZonderScherm();
+void ZetZonderScherm(bool zonderScherm);
+
 // The message dialog: shows the message with the kind, buttons and help
 // context through the registered dialog and returns the result code.
 int ToonMelding(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext);

@@ -28,7 +28,9 @@ void TLogFile::Open()
         modus |= QIODevice::Truncate;
     else
         modus |= QIODevice::Append;
-    if (m_bestand.open(modus)) {
+    // A log holds error texts of the database and the user's work: a new one
+    // is for its owner only; an existing one keeps the rights it has.
+    if (m_bestand.open(modus, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         m_open = true;
         // A later reopen (a write after Sluit) appends: the lines written so
         // far must not be lost.

@@ -24,6 +24,7 @@ class TLogFile {
 public:
     // Stores the name and opens the file at once: created new when
     // overschrijven is set or the file does not exist, otherwise appended to.
+    // A file it creates is readable and writable by its owner only (0600).
     TLogFile(const QString& bestandsnaam, bool overschrijven);
     ~TLogFile();
     TLogFile(const TLogFile&) = delete;

@@ -83,8 +83,38 @@ QMessageBox* MaakMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgD
     return box;
 }
 
+int StandaardAntwoord(TMsgDlgButtons knoppen)
+{
+    for (const TKnopDef& def : kKnoppen)
+        if ((knoppen & def.bit) && def.bit != mb::Help) return def.resultaat;
+    return mr::OK;
+}
+
+int MeldingZonderScherm(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, std::FILE* uit)
+{
+    QString tekst = melding;
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString regel = Titel(soort) + QStringLiteral(": ") + tekst + QLatin1Char('\n');
+    const int antwoord = StandaardAntwoord(knoppen);
+    int aantal = 0;
+    for (const TKnopDef& def : kKnoppen)
+        if ((knoppen & def.bit) && def.bit != mb::Help) ++aantal;
+    if (aantal > 1) {
+        for (const TKnopDef& def : kKnoppen) {
+            if (def.resultaat != antwoord) continue;
+            regel += QStringLiteral("Antwoord zonder scherm: ") + QString::fromUtf8(def.tekst).remove(QLatin1Char('&')) +
+                     QLatin1Char('\n');
+            break;
+        }
+    }
+    std::fputs(regel.toLocal8Bit().constData(), uit);
+    std::fflush(uit);
+    return antwoord;
+}
+
 int ToonMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext)
 {
+    if (ZonderScherm()) return MeldingZonderScherm(melding, soort, knoppen, stderr);
     std::unique_ptr<QMessageBox> box(MaakMeldingDialoog(melding, soort, knoppen));
     for (;;) {
         box->exec();

@@ -5,6 +5,7 @@
 
 #include "foundation/errormessage.h"
 
+#include <cstdio>
 #include <functional>
 
 class QMessageBox;
@@ -12,7 +13,17 @@ class QMessageBox;
 // Shows the modal message box centred on the screen and returns the result
 // code of the button that closed it. The Help button shows the help topic of
 // the help context (through the registered help hook) and keeps the box open.
+// Without a display (ZonderScherm) nothing is shown: the message goes to
+// stderr as MeldingZonderScherm writes it.
 int ToonMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, int helpContext);
+
+// The answer of the box's default button (the one Enter presses): the first
+// of its buttons in the order the box shows them; OK for a box without one.
+int StandaardAntwoord(TMsgDlgButtons knoppen);
+
+// Writes the message to `uit` as "<title>: <text>", and for a box with more
+// than one answer the answer it gets, and returns StandaardAntwoord.
+int MeldingZonderScherm(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, std::FILE* uit);
 
 // Builds the box without showing it (used by ToonMeldingDialoog and tests).
 // Every button carries its result code in the property "resultaat".

@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+
+#include <chrono>
 
 namespace {
 
@@ -37,12 +40,46 @@ void SchrijfRegels(const QString& pad, const QStringList& regels)
         inhoud += ib::NaarCp1252(r);
         inhoud += "\r\n";
     }
+    // Never written in place: where no temporary file can be made beside
+    // it, the save fails and the file stays as it was.
     QSaveFile f(pad);
-    // Where no temporary file can be made beside it, the file is written in place.
-    f.setDirectWriteFallback(true);
+    f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit())
         throw ETavFout(QStringLiteral("Kon instellingenbestand niet schrijven: ") + pad + QStringLiteral(" (") +
                        f.errorString() + QStringLiteral(")"));
+}
+
+// Other processes (another user of the office's shared settings) change the
+// same file: every read-change-write holds a lock file beside it, so that no
+// process writes over a change it has not read. A lock left by a process
+// that ended is taken over; one of another machine counts as left after the
+// stale time. In a folder where no lock file can be made, no temporary file
+// can be made either: the write itself then fails with its reason.
+class TBestandsSlot {
+public:
+    explicit TBestandsSlot(const QString& pad) : m_slot(pad + QStringLiteral(".lock"))
+    {
+        using namespace std::chrono_literals;
+        m_slot.setStaleLockTime(10s);
+        if (!m_slot.tryLock(20s) && m_slot.error() == QLockFile::LockFailedError)
+            throw ETavFout(QStringLiteral("Kon instellingenbestand niet schrijven: ") + pad +
+                           QStringLiteral(" (het bestand is in gebruik door een ander programma)"));
+    }
+
+private:
+    QLockFile m_slot;
+};
+
+// A section or key name that would not read back as written: a line break
+// or "]" inside it, or a start that makes the line a header or a comment.
+void ControleerNaam(const QString& naam)
+{
+    const QString t = naam.trimmed();
+    if (t.isEmpty())
+        throw ETavFout(QStringLiteral("Sectie of sleutel niet opgegeven"));
+    if (naam.contains(QLatin1Char('\r')) || naam.contains(QLatin1Char('\n')) || naam.contains(QLatin1Char(']')) ||
+        t.startsWith(QLatin1Char('[')) || t.startsWith(QLatin1Char(';')))
+        throw ETavFout(QStringLiteral("Ongeldige naam voor sectie of sleutel: ") + naam);
 }
 
 // The name of a section header line, or a null text when the line is none.
@@ -128,10 +165,11 @@ QString TTavIniFile::ReadString(const QString& sectie, const QString& sleutel, c
 
 void TTavIniFile::WriteString(const QString& sectie, const QString& sleutel, const QString& waarde)
 {
-    if (sectie.trimmed().isEmpty() || sleutel.trimmed().isEmpty())
-        throw ETavFout(QStringLiteral("Sectie of sleutel niet opgegeven"));
+    ControleerNaam(sectie);
+    ControleerNaam(sleutel);
     if (waarde.contains(QLatin1Char('\n')) || waarde.contains(QLatin1Char('\r')) || sleutel.contains(QLatin1Char('=')))
         throw ETavFout(QStringLiteral("Ongeldige waarde voor ") + sleutel);
+    const TBestandsSlot slot(m_bestandsnaam);
     QStringList regels = LeesRegels(m_bestandsnaam);
     const QString nieuw = sleutel + QLatin1Char('=') + waarde;
     const Bereik b = ZoekSectie(regels, sectie);
@@ -216,6 +254,9 @@ bool TTavIniFile::ValueExists(const QString& sectie, const QString& sleutel)
 
 void TTavIniFile::DeleteKey(const QString& sectie, const QString& sleutel)
 {
+    if (!QFileInfo::exists(m_bestandsnaam))
+        return;
+    const TBestandsSlot slot(m_bestandsnaam);
     QStringList regels = LeesRegels(m_bestandsnaam);
     const Bereik b = ZoekSectie(regels, sectie);
     if (b.kop < 0)
@@ -229,6 +270,9 @@ void TTavIniFile::DeleteKey(const QString& sectie, const QString& sleutel)
 
 void TTavIniFile::EraseSection(const QString& sectie)
 {
+    if (!QFileInfo::exists(m_bestandsnaam))
+        return;
+    const TBestandsSlot slot(m_bestandsnaam);
     QStringList regels = LeesRegels(m_bestandsnaam);
     bool gewijzigd = false;
     for (Bereik b = ZoekSectie(regels, sectie); b.kop >= 0; b = ZoekSectie(regels, sectie)) {

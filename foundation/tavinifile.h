@@ -4,7 +4,9 @@
 // sections and keys compared without regard to case, texts in Windows-1252,
 // CR LF line ends, lines kept in file order. Every read and every write goes
 // straight to the file, because other programs and other users share it.
-// A write goes to a temporary file that is renamed into place.
+// A write goes to a temporary file that is renamed into place (never into
+// the file itself), under a lock file beside it ("<file>.lock") that
+// serialises the read-change-write of all processes.
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,9 @@ public:
     // The value of a key, trimmed, with one pair of enclosing quotes removed;
     // the default when the key or the file is missing.
     virtual QString ReadString(const QString& sectie, const QString& sleutel, const QString& standaard);
-    // Writes the value; raises ETavFout when the file cannot be written.
+    // Writes the value; raises ETavFout when the file cannot be written, or
+    // when the section or key would not read back (a line break or "]" in
+    // it, or starting with "[" or ";") or the value holds a line break.
     virtual void WriteString(const QString& sectie, const QString& sleutel, const QString& waarde);
     // The key names of a section, in file order.
     virtual void ReadSection(const QString& sectie, QStringList& lijst);

@@ -63,22 +63,28 @@ void TTavIOStream::Leeg()
     m_schrijfFout = false;
 }
 
+void TTavIOStream::SchrijfBytes(const QByteArray& item)
+{
+    // Written at the position, as a memory stream does; the writers always
+    // append (Leeg first).
+    const qsizetype eind = m_positie + item.size();
+    if (eind > m_data.size()) m_data.resize(eind);
+    std::memcpy(m_data.data() + m_positie, item.constData(), static_cast<size_t>(item.size()));
+    m_positie = eind;
+}
+
 bool TTavIOStream::SchrijfItem(const char* data, int32_t lengte, int32_t type)
 {
+    if (m_schrijfFout) return false;
     try {
         if (lengte < 0) throw ETavFout(QStringLiteral("SchrijfItem: negatieve lengte %1").arg(lengte));
         m_huidigType = type;
         m_huidigeLengte = lengte;
-        char kop[8];
-        ib::SchrijfInt32(kop, type);
-        ib::SchrijfInt32(kop + 4, lengte);
-        // Written at the position, as a memory stream does; the writers
-        // always append (Leeg first).
-        const qsizetype eind = m_positie + 8 + lengte;
-        if (eind > m_data.size()) m_data.resize(eind);
-        std::memcpy(m_data.data() + m_positie, kop, 8);
-        if (lengte != 0) std::memcpy(m_data.data() + m_positie + 8, data, static_cast<size_t>(lengte));
-        m_positie = eind;
+        QByteArray item(8 + static_cast<qsizetype>(lengte), Qt::Uninitialized);
+        ib::SchrijfInt32(item.data(), type);
+        ib::SchrijfInt32(item.data() + 4, lengte);
+        if (lengte != 0) std::memcpy(item.data() + 8, data, static_cast<size_t>(lengte));
+        SchrijfBytes(item);
         return true;
     } catch (const ETavFout& e) {
         m_schrijfFout = true;
@@ -92,6 +98,7 @@ bool TTavIOStream::SchrijfItem(const char* data, int32_t lengte, int32_t type)
 
 bool TTavIOStream::SchrijfItem(const QByteArray& data, int32_t type)
 {
+    if (m_schrijfFout) return false;
     if (data.size() > INT32_MAX) {
         m_schrijfFout = true;
         MeldFout(QStringLiteral("SchrijfItem: item te groot"));

@@ -55,7 +55,9 @@ public:
     bool BewaarInBestand(const QString& pad, QString& fout) const;
 
     // Writing. Each returns true on success; a failure is reported through
-    // ErrorMessage and remembered (SchrijfFout) until the next Leeg.
+    // ErrorMessage and remembered (SchrijfFout) until the next Leeg. After a
+    // failure the stream is incomplete: later writes are skipped without a
+    // further message.
     void Leeg();
     bool SchrijfItem(const char* data, int32_t lengte, int32_t type);
     bool SchrijfItem(const QByteArray& data, int32_t type);
@@ -93,6 +95,12 @@ public:
     // beyond the end of the stream, a text without its 0 byte, an integer not
     // 4 bytes long), as opposed to the normal end of the stream.
     bool Beschadigd() const { return m_beschadigd; }
+
+protected:
+    // Puts the bytes of one whole item at the write position and moves past
+    // them. A device that refuses the write raises; nothing of the item is
+    // then counted as written.
+    virtual void SchrijfBytes(const QByteArray& item);
 
 private:
     void MeldFout(const QString& melding) const;

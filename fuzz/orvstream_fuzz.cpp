@@ -17,10 +17,12 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/errormessage.h"
 #include "foundation/recordbytes.h"
+#include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/orvstream.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/verzendgegevens.h"
 
 #include <QByteArray>
 
@@ -30,18 +32,23 @@
 
 namespace {
 
-// The same open return before every input.
+// The same open return before every input: every part that a load may
+// touch is reset, so that no input depends on the ones before it.
 void VulAangifte()
 {
     ResetRekenGegevens();
     MaakRekenvariabelen();
     ResetAangifteTabellen();
     ResetLeningenEnAandelen();
+    ResetInvesteringsregister();
+    ResetVerzendgegevens();
+    LeegKaart(HuidigeKaart());
+    MaakPersoonRecords();
     LeegPersoonGegevens();
     ZetPersoonVeld(0, 10021, QStringLiteral("Jansen"));
     ZetPersoonVeld(1, 10021, QStringLiteral("Pieters"));
     ZetAlgemeenAntwoord(11049, QStringLiteral("j"));
-    Kaartenbak().Wis();
+    Kaartenbak().Maak();
     for (int slot = 1; slot <= 3; ++slot) {
         Kaartenbak().Kaart(slot).ZetCode(QStringLiteral("0110.00"));
         Kaartenbak().Kaart(slot).ZetBedrag(1, slot);

@@ -45,6 +45,22 @@ int InvoerOffset(const QByteArray& blok, int persoon, int invoer)
 }
 }  // namespace
 
+void TOrvRekenData::WisAangifte(bool kopie)
+{
+    for (int32_t type : {orv::BlokRekenvariabelen, orv::BlokCodetotalen, orv::BlokInvoer, orv::BlokJaarInhaalRuimte,
+                         orv::BlokNietGerZA, orv::BlokOud1036, orv::BlokVerliesRecAB, orv::BlokVerlies1051,
+                         orv::BlokVerliesBox1, orv::BlokStudiefinanciering, orv::BlokStudiekosten, orv::BlokOud1044,
+                         orv::BlokWereldinkomen})
+        ZetBlok(type, QByteArray(orv::BlokGrootte(type), '\0'), kopie);
+    for (int32_t type : {orv::BlokLening, orv::BlokAandeelhouding})
+        for (int p = 0; p <= 1; ++p)
+            for (int rij = 1; rij <= orv::RijenPerPersoon; ++rij)
+                ZetRij(type, p, rij, QByteArray(orv::BlokGrootte(type), '\0'));
+    for (auto g : {orv::TRekenGetal::FiscalePartnerStatus, orv::TRekenGetal::PartnerSituatie,
+                   orv::TRekenGetal::LeeftijdAangever, orv::TRekenGetal::LeeftijdPartner, orv::TRekenGetal::LeeftijdPaar})
+        ZetGetal(g, 0);
+}
+
 void RegistreerOrvRekenData(std::unique_ptr<TOrvRekenData> data) { Data() = std::move(data); }
 
 TOrvRekenData& OrvRekenData()

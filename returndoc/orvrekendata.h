@@ -68,6 +68,13 @@ public:
     virtual void ConverteerNaLaden() = 0;
     // ZetProgrammaVersieNummer: stamps the program version into the return.
     virtual void ZetProgrammaVersieNummer(const QString& versie) = 0;
+
+    // Clears everything above as a new return has it, before a load fills
+    // it, so that nothing of the previous return stays where the stream
+    // holds no block. With `kopie` the twin of the calculation store is
+    // cleared and the live store stays untouched, as ZetBlok does. The
+    // default zeroes every block, row and number through the setters.
+    virtual void WisAangifte(bool kopie);
 };
 
 void RegistreerOrvRekenData(std::unique_ptr<TOrvRekenData> data);

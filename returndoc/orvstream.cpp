@@ -15,9 +15,11 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -62,6 +64,106 @@ QString Melding(const std::exception& e)
 
 QChar KleineLetter(QChar c) { return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c; }
 
+// Every part of the open return that a load replaces, as it was before the
+// load: a load that fails half-way puts it back, so the open return is
+// either wholly the loaded one or wholly the previous one.
+struct TVorigeAangifte {
+    bool recordsAangemaakt = false;
+    std::array<TPersoonRecord, 2> records;
+    TAlgemeneAntwoorden algemeen;
+    ib::BereikArray<TPersoonAntwoordenVanPersoon, 0, 1> antwoorden;
+    ib::TRecordBytes buffer1{pr::Buffer1Grootte}, buffer2{pr::Buffer2Grootte}, buffer3{pr::Buffer3Grootte};
+
+    std::vector<std::pair<int32_t, QByteArray>> blokken;  // in type order, as ZetBlok needs them
+    std::map<std::pair<int32_t, int>, QByteArray> rijen;   // (type, person * 100 + row)
+    std::map<orv::TRekenGetal, int32_t> getallen;
+
+    TOndernemingen ondernemingen;
+    TKaartenbak kaartenbak;
+    TKaart huidigeKaart;
+    TInvesteringsregister investeringsregister;
+    std::array<QString, 2> verslagen;
+};
+
+constexpr orv::TRekenGetal AlleGetallen[] = {orv::TRekenGetal::FiscalePartnerStatus, orv::TRekenGetal::PartnerSituatie,
+                                            orv::TRekenGetal::LeeftijdAangever, orv::TRekenGetal::LeeftijdPartner,
+                                            orv::TRekenGetal::LeeftijdPaar};
+
+// Takes the open return out of its owners: afterwards the person data, the
+// enterprises, the cards, the investments register and the send reports are
+// as a new return has them; the calculation keeps its data until
+// WisAangifte.
+std::unique_ptr<TVorigeAangifte> NeemAangifteUit(const TOrvRekenData& reken)
+{
+    auto oud = std::make_unique<TVorigeAangifte>();
+    TPersoonGegevens& g = PersoonGegevens();
+    oud->recordsAangemaakt = g.RecordsAangemaakt();
+    if (oud->recordsAangemaakt) oud->records = {g.Record(pr::Aangever), g.Record(pr::Partner)};
+    oud->algemeen = g.AlgemeneAntwoorden;
+    oud->antwoorden = g.PersoonAntwoorden;
+    oud->buffer1 = g.Buffer1;
+    oud->buffer2 = g.Buffer2;
+    oud->buffer3 = g.Buffer3;
+
+    std::vector<int32_t> typen(std::begin(LeesBlokken), std::end(LeesBlokken));
+    typen.push_back(orv::BlokRekenvariabelen);
+    typen.push_back(orv::BlokCodetotalen);
+    std::sort(typen.begin(), typen.end());
+    for (int32_t type : typen) {
+        // A block the calculation has not made yet has nothing to put back.
+        try {
+            oud->blokken.emplace_back(type, reken.GeefBlok(type));
+        } catch (const ETavFout&) {
+        }
+    }
+    for (int32_t type : {orv::BlokLening, orv::BlokAandeelhouding})
+        for (int p = 0; p <= 1; ++p)
+            for (int rij = 1; rij <= orv::RijenPerPersoon; ++rij) oud->rijen[{type, p * 100 + rij}] = reken.GeefRij(type, p, rij);
+    for (auto getal : AlleGetallen) oud->getallen[getal] = reken.Getal(getal);
+
+    oud->huidigeKaart = HuidigeKaart();
+    oud->investeringsregister = Investeringsregister();
+    for (int p = 0; p <= 1; ++p) oud->verslagen[static_cast<size_t>(p)] = VerzendverslagBestand(p);
+    MaakPersoonRecords();
+
+    // Everything is kept: from here on nothing can fail.
+    oud->ondernemingen = std::move(Ondernemingen());
+    Ondernemingen() = TOndernemingen();
+    oud->kaartenbak = std::move(Kaartenbak());
+    Kaartenbak() = TKaartenbak();
+    Investeringsregister().Wis();
+    for (int p = 0; p <= 1; ++p) ZetVerzendverslagBestand(p, QString());
+    LeegPersoonGegevens();
+    return oud;
+}
+
+void ZetAangifteTerug(TVorigeAangifte& oud, TOrvRekenData& reken)
+{
+    TPersoonGegevens& g = PersoonGegevens();
+    if (oud.recordsAangemaakt) {
+        MaakPersoonRecords();
+        g.Record(pr::Aangever) = oud.records[0];
+        g.Record(pr::Partner) = oud.records[1];
+    } else {
+        VrijPersoonRecords();
+    }
+    g.AlgemeneAntwoorden = oud.algemeen;
+    g.PersoonAntwoorden = oud.antwoorden;
+    g.Buffer1 = oud.buffer1;
+    g.Buffer2 = oud.buffer2;
+    g.Buffer3 = oud.buffer3;
+
+    for (const auto& [type, data] : oud.blokken) reken.ZetBlok(type, data, false);
+    for (const auto& [sleutel, data] : oud.rijen) reken.ZetRij(sleutel.first, sleutel.second / 100, sleutel.second % 100, data);
+    for (const auto& [getal, waarde] : oud.getallen) reken.ZetGetal(getal, waarde);
+
+    Ondernemingen() = std::move(oud.ondernemingen);
+    Kaartenbak() = std::move(oud.kaartenbak);
+    HuidigeKaart() = oud.huidigeKaart;
+    Investeringsregister() = oud.investeringsregister;
+    for (int p = 0; p <= 1; ++p) ZetVerzendverslagBestand(p, oud.verslagen[static_cast<size_t>(p)]);
+}
+
 }  // namespace
 
 // Everything read from a stream, before it is put into the open return.
@@ -87,6 +189,8 @@ struct TOrvStream::TInhoud {
     std::optional<QByteArray> samenvatting;
     std::map<int32_t, std::array<std::vector<QByteArray>, 2>> rijen;
     std::optional<std::array<QString, 2>> verslagen;
+    // The database clients of declarant and partner, when the stream came from the database.
+    std::optional<std::array<int32_t, 2>> klantNummers;
 
     QString Veld(int persoon, int nummer) const
     {
@@ -395,19 +499,32 @@ void TOrvStream::GetKlantIDs(TInhoud& in)
     if (klant[0] == 0)
         throw ETavFout(QStringLiteral("GetKlantIDs: Klant %1 niet gevonden in database").arg(klant::VolledigeNaam(veld, 0)));
 
-    // The client numbers are input 6389 of each person.
-    auto& invoer = in.rekenblokken[orv::BlokInvoer];
-    if (invoer.isEmpty()) invoer = OrvRekenData().GeefBlok(orv::BlokInvoer);
-    for (int p = 0; p <= 1; ++p) ZetInvoerInBlok(invoer, p, 6389, klant[static_cast<size_t>(p)]);
+    // The client numbers become input 6389 of each person once the inputs
+    // are loaded (also into a cleared input block when the stream holds none).
+    in.klantNummers = klant;
 }
 
 void TOrvStream::ZetInAangifte(TInhoud& in)
 {
+    // The loaded return starts from a cleared one, as a new return does: a
+    // block that the stream does not hold is empty afterwards, never the
+    // previous client's.
+    TOrvRekenData& reken = OrvRekenData();
+    std::unique_ptr<TVorigeAangifte> oud = NeemAangifteUit(reken);
+    try {
+        reken.WisAangifte(Conversie);
+        VulAangifte(in);
+    } catch (...) {
+        ZetAangifteTerug(*oud, reken);
+        throw;
+    }
+}
+
+void TOrvStream::VulAangifte(TInhoud& in)
+{
     TOrvRekenData& reken = OrvRekenData();
 
     // Person records and answers.
-    MaakPersoonRecords();
-    LeegPersoonGegevens();
     for (int i = 0; i < pr::AantalAlgemeneAntwoorden; ++i)
         ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + i, in.algemeen[static_cast<size_t>(i)]);
     for (int p = pr::Aangever; p <= pr::Partner; ++p) {
@@ -424,6 +541,11 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
     reken.ZetGetal(orv::TRekenGetal::LeeftijdPartner, in.getallen[2]);
     reken.ZetGetal(orv::TRekenGetal::LeeftijdPaar, in.getallen[3]);
     for (const auto& [type, data] : in.rekenblokken) reken.ZetBlok(type, data, Conversie);
+    if (in.klantNummers) {
+        QByteArray invoer = reken.GeefBlok(orv::BlokInvoer);
+        for (int p = 0; p <= 1; ++p) ZetInvoerInBlok(invoer, p, 6389, (*in.klantNummers)[static_cast<size_t>(p)]);
+        reken.ZetBlok(orv::BlokInvoer, invoer, Conversie);
+    }
 
     // Enterprises.
     QList<TSubDocument> subDocumenten;
@@ -432,11 +554,9 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
         subDocumentenGevonden = OrvDatabaseDiensten().getSubDocumenten(
             DocumentID, QString::fromLatin1(Conversie ? orv::SoortJaarstukVorigJaar : orv::SoortJaarstuk), subDocumenten);
     const bool zelfdeDatabase = DataModuleAanwezig() && in.Veld(pr::Aangever, 10040) == OrvDatabaseDiensten().databaseID();
-    const QByteArray invoer = in.rekenblokken.count(orv::BlokInvoer) ? in.rekenblokken.at(orv::BlokInvoer)
-                                                                      : reken.GeefBlok(orv::BlokInvoer);
+    const QByteArray invoer = reken.GeefBlok(orv::BlokInvoer);
     TOndernemingen& lijst = Ondernemingen();
-    lijst.Leeg();
-    try {
+    {
         for (auto& gelezen : in.ondernemingen) {
             gelezen.link.ZetInt32(ond::OffOpslagModus, OpslagModus());
             TOnderneming& o = lijst.Onderneming(lijst.VoegToe(gelezen.link));
@@ -478,15 +598,11 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
             lijst.ZetHuidigeIndex(0);
         else
             lijst.NieuweOnderneming();
-    } catch (...) {
-        if (lijst.Aantal() == 0) lijst.NieuweOnderneming();
-        throw;
     }
 
     // Cards.
     TKaartenbak& bak = Kaartenbak();
-    if (!bak.Aangemaakt()) bak.Maak();
-    bak.Wis();
+    bak.Maak();
     int slot = 0;
     for (const TKaart& k : in.kaarten) {
         if (slot >= bak.Capaciteit()) break;
@@ -499,14 +615,12 @@ void TOrvStream::ZetInAangifte(TInhoud& in)
 
     // Investments register, land rows.
     TInvesteringsregister& reg = Investeringsregister();
-    reg.InitInvesteringen();
     for (const TInvesteringsRegel& r : in.registerRegels) reg.Regel(r.Persoon(), r.Regel()) = r;
     if (in.samenvatting) reg.Samenvatting.ZetBytes(*in.samenvatting);
     for (int p = 0; p <= 1; ++p) {
         const auto& land = in.rijen[orv::BlokLand][static_cast<size_t>(p)];
         for (int rij = 1; rij <= inv::LandRijen; ++rij) {
             TLandRij& doel = reg.LandRij(p, rij);
-            doel.Wis();
             if (rij <= static_cast<int>(land.size())) doel.ZetBytes(land[static_cast<size_t>(rij - 1)]);
         }
         for (const TRijTabel& tabel : {LeningTabel, AandeelTabel}) {

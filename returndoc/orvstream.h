@@ -9,7 +9,8 @@
 //
 // Loading reads the whole stream before it touches the open return: a
 // damaged or foreign stream fails with its message and leaves the open return
-// as it was.
+// as it was. A stream that loads replaces the open return as a whole: what
+// the stream does not hold is empty afterwards, as in a new return.
 
 #include "foundation/tavstream.h"
 
@@ -58,6 +59,7 @@ private:
     void LeesAangifte(TInhoud& inhoud);
     void GetKlantIDs(TInhoud& inhoud);
     void ZetInAangifte(TInhoud& inhoud);
+    void VulAangifte(TInhoud& inhoud);
 
     QString m_laatsteFout;
 };

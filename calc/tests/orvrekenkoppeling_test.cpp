@@ -4,6 +4,7 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/errormessage.h"
+#include "foundation/recordbytes.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/orvrekendata.h"
@@ -92,6 +93,42 @@ TEST_F(OrvRekenKoppelingTest, VorigJaarGaatInDeKopie)
     ASSERT_TRUE(s.Inlezen()) << s.LaatsteFout().toStdString();
     EXPECT_EQ(Item(1, 4, 7), 5);
     EXPECT_EQ(RekenvariabelenKopie()(1, 4, 7), 99);
+}
+
+// A stream that lacks blocks (an older writer) leaves them as a new return
+// has them, never as the return that was open before.
+TEST_F(OrvRekenKoppelingTest, OntbrekendeBlokkenZijnDieVanEenNieuweAangifte)
+{
+    TOrvStream klantB;
+    ASSERT_TRUE(klantB.Opslaan());
+    QByteArray zonder;
+    {
+        // The items of B without its inputs (1029), its box-1 losses (1052) and its loans (1046).
+        const QByteArray& b = klantB.Bytes();
+        qsizetype pos = 0;
+        while (pos + 8 <= b.size()) {
+            const int32_t type = ib::LeesInt32(b.constData() + pos);
+            const qsizetype lengte = 8 + ib::LeesInt32(b.constData() + pos + 4);
+            if (type != orv::BlokInvoer && type != orv::BlokVerliesBox1 && type != orv::BlokLening)
+                zonder += b.mid(pos, lengte);
+            pos += lengte;
+        }
+    }
+
+    // Client A is open.
+    Invoer(0, 6001) = 5;
+    Invoer(1, 6579) = 3;
+    TAangifteTabellen::ZetVerliesWaarde(AangifteTabellen().VerliesBox1, 1, 9, 5, 4242);
+    LeningenEnAandelen().Lening(0, 1).ZetByte(la::OffLeningGebruikt, 1);
+    LeningenEnAandelen().Lening(0, 1).ZetInt32(0, 612);
+
+    TOrvStream s;
+    s.LaadBytes(zonder);
+    ASSERT_TRUE(s.Inlezen()) << s.LaatsteFout().toStdString();
+    EXPECT_EQ(Invoer(0, 6001), 0);
+    EXPECT_EQ(Invoer(1, 6579), 12);
+    EXPECT_EQ(TAangifteTabellen::VerliesWaarde(AangifteTabellen().VerliesBox1, 1, 9, 5), 0);
+    EXPECT_EQ(LeningenEnAandelen().Lening(0, 1).Int32(0), 0);
 }
 
 }  // namespace

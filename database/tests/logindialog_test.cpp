@@ -2,6 +2,7 @@
 // confirm or cancel.
 #include "database/login.h"
 #include "database/logindialog.h"
+#include "foundation/errormessage.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,29 @@ TEST(LoginDialog, InvullenEnBevestigen)
         QTest::keyClick(login, Qt::Key_Escape);
     });
     EXPECT_FALSE(VraagDatabaseLogin(QStringLiteral("Inloggen SQL-server"), naam, wachtwoord));
+    RegistreerVraagDatabaseLogin({});
+}
+
+// Without a display nobody can answer: the question is cancelled at once,
+// no dialog opens (one that does is closed, so a fault fails instead of hanging).
+TEST(LoginDialog, ZonderSchermGeannuleerd)
+{
+    RegistreerLoginDialog();
+    bool geopend = false;
+    QTimer bewaker;
+    QObject::connect(&bewaker, &QTimer::timeout, [&] {
+        if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            geopend = true;
+            dialoog->reject();
+        }
+    });
+    bewaker.start(10);
+    ZetZonderScherm(true);
+    QString naam = QStringLiteral("piet"), wachtwoord = QStringLiteral("x");
+    EXPECT_FALSE(VraagDatabaseLogin(QStringLiteral("Inloggen SQL-server"), naam, wachtwoord));
+    ZetZonderScherm(false);
+    EXPECT_FALSE(geopend);
+    EXPECT_EQ(wachtwoord, QStringLiteral("x"));
     RegistreerVraagDatabaseLogin({});
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -109,6 +113,41 @@ TEST(Bestanden, KopierenHernoemenVerwijderen)
     EXPECT_EQ(IsAlleenLezen(bron), 1);
     EXPECT_TRUE(VerwijderBestandsKenmerken(bron, kenmerk::AlleenLezen));
     EXPECT_EQ(IsAlleenLezen(bron), 0);
+}
+
+// The copy is on the disk before it replaces the target; when flushing it
+// fails, the target stays as it was and no temporary file is left.
+TEST(Bestanden, KopieStaatOpSchijfVoordatHijHetDoelVervangt)
+{
+    QTemporaryDir tmp;
+    const QString bron = tmp.filePath(QStringLiteral("bron.txt"));
+    const QString doel = tmp.filePath(QStringLiteral("doel.txt"));
+    Maak(bron, "nieuw");
+    Maak(doel, "oud");
+    int syncs = 0;
+    QByteArray doelTijdensSync;
+    qint64 grootteTijdensSync = -1;
+    ZetSchijfSync([&](int handle) {
+        ++syncs;
+        doelTijdensSync = Inhoud(doel);
+        grootteTijdensSync = ::lseek(handle, 0, SEEK_END);
+        return true;
+    });
+    EXPECT_TRUE(KopieerBestand(bron, doel, false));
+    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(doelTijdensSync, QByteArray("oud"));
+    EXPECT_EQ(grootteTijdensSync, 5);
+    EXPECT_EQ(Inhoud(doel), QByteArray("nieuw"));
+
+    ZetSchijfSync([](int) {
+        errno = EIO;
+        return false;
+    });
+    Maak(bron, "nieuwer");
+    EXPECT_FALSE(KopieerBestand(bron, doel, false));
+    ZetSchijfSync({});
+    EXPECT_EQ(Inhoud(doel), QByteArray("nieuw"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), (QStringList{QStringLiteral("bron.txt"), QStringLiteral("doel.txt")}));
 }
 
 TEST(Bestanden, VerwijderMapMetInhoudBlijftBinnenDeBoom)

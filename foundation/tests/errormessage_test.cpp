@@ -181,6 +181,12 @@ TEST_F(LogFileTest, OverschrijvenEnToevoegen)
         log.Sluit();
         EXPECT_THROW(log.Sluit(), EInOutError);
     }
+    // The log holds error texts: a new one is for its owner only, even
+    // under a permissive umask.
+    const QFileDevice::Permissions alle = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(naam) & alle, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile f(naam);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("een\r\ntwee\r\n"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -86,6 +89,53 @@ TEST(MeldingDialoogTest, RegistratieInFoutRoutine)
     KlikStraks(QStringLiteral("Nee"));
     EXPECT_EQ(ToonMelding(QStringLiteral("m"), TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0), mr::No);
     HerstelFoutRoutineDiensten();
+}
+
+// Without a display nobody can answer: no box opens, the message goes to
+// stderr and the default button's answer comes back at once.
+TEST(MeldingDialoogTest, ZonderSchermNaarStderrMetStandaardAntwoord)
+{
+    struct Geval {
+        TMsgDlgButtons knoppen;
+        int antwoord;
+        const char* uitvoer;
+    };
+    const Geval gevallen[] = {
+        {mb::Yes | mb::No, mr::Yes, "Bevestigen: Doorgaan?\nTweede regel\nAntwoord zonder scherm: Ja\n"},
+        {mb::Abort | mb::Retry, mr::Abort, "Bevestigen: Doorgaan?\nTweede regel\nAntwoord zonder scherm: Afbreken\n"},
+        {mb::No | mb::Cancel, mr::No, "Bevestigen: Doorgaan?\nTweede regel\nAntwoord zonder scherm: Nee\n"},
+        {mb::OK | mb::Help, mr::OK, "Bevestigen: Doorgaan?\nTweede regel\n"},
+        {mb::Help, mr::OK, "Bevestigen: Doorgaan?\nTweede regel\n"},
+    };
+    const QString melding = QStringLiteral("Doorgaan?\r\nTweede regel");
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.knoppen);
+        std::FILE* uit = std::tmpfile();
+        ASSERT_NE(uit, nullptr);
+        EXPECT_EQ(MeldingZonderScherm(melding, TMsgDlgType::mtConfirmation, g.knoppen, uit), g.antwoord);
+        std::rewind(uit);
+        char buffer[512] = {};
+        const size_t n = std::fread(buffer, 1, sizeof buffer - 1, uit);
+        std::fclose(uit);
+        EXPECT_EQ(std::string(buffer, n), g.uitvoer);
+    }
+
+    // A box that opens anyway is closed, so that a fault fails the test
+    // instead of hanging it.
+    bool boxGeopend = false;
+    QTimer bewaker;
+    QObject::connect(&bewaker, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxGeopend = true;
+            box->reject();
+        }
+    });
+    bewaker.start(10);
+    ZetZonderScherm(true);
+    const int antwoord = ToonMeldingDialoog(melding, TMsgDlgType::mtWarning, mb::Yes | mb::No | mb::Cancel, 0);
+    ZetZonderScherm(false);
+    EXPECT_EQ(antwoord, mr::Yes);
+    EXPECT_FALSE(boxGeopend);
 }
 
 }  // namespace

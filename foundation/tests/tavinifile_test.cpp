@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +78,104 @@ TEST_F(TavIniFileTest, AlleenLezenOfOngeldigeWaardeGeeftFout)
     QFile::setPermissions(pad, QFile::ReadOwner | QFile::ReadUser);
     EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2")), ETavFout);
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("1"));
+}
+
+// Names that would not read back as written are refused; the file stays as it was.
+TEST_F(TavIniFileTest, NamenDieNietTerugTeLezenZijnWordenGeweigerd)
+{
+    Zet("[A]\r\nx=1\r\n");
+    TTavIniFile ini(pad);
+    const struct {
+        const char* sectie;
+        const char* sleutel;
+    } gevallen[] = {
+        {"A", "x\ny"},  {"A", "x\ry"}, {"A", "x]"},  {"A", "[x"},   {"A", " ;x"}, {"A", "x=y"},
+        {"A\nB", "x"}, {"A]", "x"},    {"[A", "x"}, {";A", "x"}, {"A\r", "x"}, {" ", "x"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.sectie) + "/" + g.sleutel);
+        EXPECT_THROW(ini.WriteString(QString::fromLatin1(g.sectie), QString::fromLatin1(g.sleutel), QStringLiteral("2")),
+                     ETavFout);
+        EXPECT_EQ(Inhoud(), QByteArray("[A]\r\nx=1\r\n"));
+    }
+    // Allowed elsewhere in a name: a "[" or ";" after the start, spaces.
+    ini.WriteString(QStringLiteral("A b"), QStringLiteral("x[1;y"), QStringLiteral("3"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("a B"), QStringLiteral("X[1;Y"), QString()), QStringLiteral("3"));
+}
+
+// Where no temporary file can be made beside the file (a folder the user may
+// not write in, the file itself writable), the file is never rewritten in
+// place: the save fails and the file stays whole.
+TEST_F(TavIniFileTest, ZonderSchrijfrechtOpDeMapBlijftHetBestandZoals)
+{
+    Zet("[A]\r\nx=1\r\n");
+    QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                   QFile::ReadOther | QFile::WriteOther);
+    const QFile::Permissions mapRechten = QFile::permissions(map.path());
+    QFile::setPermissions(map.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::ExeOther);
+    // The administrator passes every permission check: the file system acts
+    // for an ordinary user for the duration of the write.
+    const bool beheerder = ::geteuid() == 0;
+    if (beheerder) ::setfsuid(65534);
+    QFile proef(map.filePath(QStringLiteral("proef")));
+    const bool mapSchrijfbaar = proef.open(QIODevice::WriteOnly);
+    bool geweigerd = false;
+    if (!mapSchrijfbaar) {
+        try {
+            TTavIniFile(pad).WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
+        } catch (const ETavFout&) {
+            geweigerd = true;
+        }
+    }
+    if (beheerder) ::setfsuid(0);
+    QFile::setPermissions(map.path(), mapRechten);
+    if (mapSchrijfbaar) GTEST_SKIP() << "the file system ignores the folder's rights";
+    EXPECT_TRUE(geweigerd);
+    EXPECT_EQ(Inhoud(), QByteArray("[A]\r\nx=1\r\n"));
+}
+
+// Run as a child process by the next test: writes keys to the file named in
+// the environment.
+TEST(TavIniFileKindProces, SchrijftSleutels)
+{
+    const QString opdracht = qEnvironmentVariable("IB_INI_KIND");
+    if (opdracht.isEmpty()) GTEST_SKIP() << "runs only as the child of TweeProcessenVerliezenGeenSleutels";
+    const QStringList delen = opdracht.split(QLatin1Char('|'));
+    ASSERT_EQ(delen.size(), 3);
+    TTavIniFile ini(delen[0]);
+    for (int i = 0; i < delen[2].toInt(); ++i)
+        ini.WriteInteger(QStringLiteral("Gedeeld"), delen[1] + QString::number(i), i);
+}
+
+// Two processes that write to one settings file keep every key of both.
+TEST_F(TavIniFileTest, TweeProcessenVerliezenGeenSleutels)
+{
+    constexpr int aantal = 150;
+    QProcess kinderen[2];
+    for (int k = 0; k < 2; ++k) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("IB_INI_KIND"), pad + (k == 0 ? QStringLiteral("|a|") : QStringLiteral("|b|")) +
+                                                       QString::number(aantal));
+        kinderen[k].setProcessEnvironment(env);
+        kinderen[k].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        kinderen[k].start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--gtest_filter=TavIniFileKindProces.SchrijftSleutels")});
+    }
+    for (auto& kind : kinderen) {
+        ASSERT_TRUE(kind.waitForFinished(120000)) << "child did not finish";
+        EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(kind.exitCode(), 0);
+    }
+    TTavIniFile ini(pad);
+    QStringList sleutels;
+    ini.ReadSection(QStringLiteral("Gedeeld"), sleutels);
+    EXPECT_EQ(sleutels.size(), 2 * aantal);
+    for (const char* voorvoegsel : {"a", "b"})
+        for (int i = 0; i < aantal; ++i)
+            EXPECT_EQ(ini.ReadInteger(QStringLiteral("Gedeeld"), QLatin1String(voorvoegsel) + QString::number(i), -1), i)
+                << voorvoegsel << i;
+    EXPECT_FALSE(QFile::exists(pad + QStringLiteral(".lock")));
 }
 
 }  // namespace

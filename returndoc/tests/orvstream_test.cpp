@@ -429,6 +429,128 @@ TEST_F(OrvStreamTest, OpslagfoutGeeftFalse)
     EXPECT_TRUE(meldingen[0].contains(s.LaatsteFout()));
 }
 
+// A device that takes only the first bytes of the stream.
+class VolleStream : public TOrvStream {
+public:
+    explicit VolleStream(qsizetype ruimte) : m_ruimte(ruimte) {}
+
+protected:
+    void SchrijfBytes(const QByteArray& item) override
+    {
+        if (Positie() + item.size() > m_ruimte) throw ETavFout(QStringLiteral("Geen ruimte meer op het apparaat"));
+        TOrvStream::SchrijfBytes(item);
+    }
+
+private:
+    qsizetype m_ruimte;
+};
+
+TEST_F(OrvStreamTest, ApparaatDatSchrijvenWeigertGeeftFalseMetEenMelding)
+{
+    VulAangifte();
+    VolleStream s(200000);
+    EXPECT_FALSE(s.Opslaan());
+    EXPECT_EQ(s.LaatsteFout(), QStringLiteral("Fout bij opslag naar Stream\r\nDe aangifte is niet volledig weggeschreven"));
+    // One message for the refused write, none for the items after it.
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Geen ruimte meer op het apparaat")));
+}
+
+// Loading client B after client A: nothing of A may remain, also where B's
+// stream holds no block (an older writer, or a stream that ends early).
+TEST_F(OrvStreamTest, LadenVervangtDeOpenAangifteGeheel)
+{
+    ZetPersoonVeld(0, 10021, QStringLiteral("Bakker"));
+    ZetAlgemeenAntwoord(11001, QStringLiteral("n"));
+    const QByteArray klantB = Opgeslagen();
+    auto items = Items(klantB);
+    std::erase_if(items, [](const Item& i) { return i.type == orv::BlokInvesteringsSamenvatting || i.type == orv::BlokInvoer; });
+    const QByteArray zonderBlokken = Bytes(items);
+
+    const struct {
+        const char* naam;
+        QByteArray stream;
+    } gevallen[] = {
+        {"volledig", klantB},
+        {"zonder samenvatting en invoer", zonderBlokken},
+        {"eindigt voor de verzendverslagen", zonderBlokken.left(zonderBlokken.size() - 2 * 9)},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        // Client A is open, with something in every part.
+        VulAangifte();
+        Investeringsregister().Samenvatting.ZetInt32(0, 77);
+        reken->blokken[orv::BlokInvoer] = QByteArray(6400, '\x05');
+        reken->blokken[orv::BlokOud1044] = QByteArray(1800, '\x06');
+        reken->getallen[orv::TRekenGetal::PartnerSituatie] = 3;
+        ZetVerzendverslagBestand(0, verzendMap.filePath(QStringLiteral("A0.RTF")));
+        PersoonGegevens().Buffer3.ZetByte(0, 9);
+
+        ASSERT_TRUE(Laad(g.stream));
+        EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Bakker"));
+        EXPECT_EQ(PersoonVeld(1, 10021), QString());
+        EXPECT_EQ(Investeringsregister().Samenvatting.Bytes(), QByteArray(inv::SamenvattingGrootte, '\0'));
+        EXPECT_EQ(reken->blokken[orv::BlokInvoer], QByteArray(6400, '\0'));
+        EXPECT_EQ(reken->blokken[orv::BlokOud1044], QByteArray(1800, '\0'));
+        EXPECT_EQ(Kaartenbak().VolgendeVrij(), 1);
+        EXPECT_EQ(Investeringsregister().LandRij(0, 1).Byte(inv::OffLandGebruikt), 0);
+        EXPECT_EQ(PersoonGegevens().Buffer3.Byte(0), 0);
+        ASSERT_EQ(Ondernemingen().Aantal(), 1);
+        EXPECT_TRUE(Ondernemingen().Onderneming(0).Nieuw);
+        // Saved again, it is client B's stream as B wrote it.
+        EXPECT_TRUE(Opgeslagen() == klantB);
+    }
+}
+
+// A load that fails after the open return was taken apart puts every part back.
+TEST_F(OrvStreamTest, MislukkenNaHetLeegmakenZetDeAangifteTerug)
+{
+    VulAangifte();
+    Investeringsregister().Samenvatting.ZetInt32(0, 77);
+    const QByteArray voor = Opgeslagen();
+
+    TJaarstukDiensten d;
+    d.openJaarstuk = [](TOnderneming&) { throw ETavFout(QStringLiteral("jaarstuk onleesbaar")); };
+    RegistreerJaarstukDiensten(d);
+    QString fout;
+    EXPECT_FALSE(Laad(voor, &fout));
+    EXPECT_TRUE(fout.endsWith(QStringLiteral("jaarstuk onleesbaar"))) << fout.toStdString();
+    RegistreerJaarstukDiensten(TJaarstukDiensten{});
+    EXPECT_TRUE(Opgeslagen() == voor);
+}
+
+// More records than the open return has room for, and texts longer than
+// their field: the reader keeps what fits and the load succeeds.
+TEST_F(OrvStreamTest, TeVeelRecordsEnTeLangeTekstenWordenBegrensd)
+{
+    VulAangifte();
+    auto items = Items(Opgeslagen());
+    auto na = [&](int32_t type) {
+        size_t laatste = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].type == type) laatste = i;
+        return items.begin() + static_cast<long>(laatste) + 1;
+    };
+    // Three year-figure records for one enterprise.
+    items.insert(na(orv::BlokJaarcijfers), 2, Item{orv::BlokJaarcijfers, QByteArray(144, '\x33')});
+    // 60 land rows of the declarant, 25 loan rows of the partner.
+    for (int i = 0; i < 10; ++i)
+        items.insert(na(orv::BlokLand), Item{orv::BlokLand, Rij(192, 164, 190, 0, 'x')});
+    for (int i = 0; i < 5; ++i)
+        items.insert(na(orv::BlokLening), Item{orv::BlokLening, Rij(612, 532, 610, 1, 'y')});
+    // A name of 60 characters and an answer of three.
+    items[6 + 50 + 20].data = QByteArray(60, 'n') + '\0';
+    items[6].data = QByteArray("JAA", 4);
+
+    ASSERT_TRUE(Laad(Bytes(items)));
+    ASSERT_EQ(Ondernemingen().Aantal(), 1);
+    EXPECT_EQ(Ondernemingen().Onderneming(0).Jaarcijfers.Int32(0), 5000);
+    EXPECT_EQ(Investeringsregister().LandRij(0, 50).Byte(10), 50);
+    EXPECT_EQ(reken->rijen[std::make_pair(orv::BlokLening, 120)], Rij(612, 532, 610, 1, 20));
+    EXPECT_EQ(PersoonVeld(0, 10021), QString(40, QLatin1Char('n')));
+    EXPECT_EQ(AlgemeenAntwoord(11001), QStringLiteral("J"));
+}
+
 TEST_F(OrvStreamTest, AlleKaartplaatsenEnMeldingBijTeVeelKaarten)
 {
     for (int i = 0; i < kb::AantalSlots; ++i) VoegKaartToe("0110.00", "A", i);
@@ -584,6 +706,21 @@ TEST_F(GetKlantIDsTest, KenmerkenBepalenAangeverEnPartner)
         ASSERT_TRUE(Laad(b, nullptr, 77));
         EXPECT_EQ(Klanten(), g.klanten);
     }
+}
+
+// A stream from another database without an input block: the client
+// numbers go into a cleared input block, not into the open return's inputs.
+TEST_F(GetKlantIDsTest, ZonderInvoerblokKomenAlleenDeKlantnummersErin)
+{
+    auto items = Items(AndereDatabase());
+    std::erase_if(items, [](const Item& i) { return i.type == orv::BlokInvoer; });
+    QByteArray open(6400, '\0');
+    ZetInvoerInBlok(open, 0, 6001, 123);
+    reken->blokken[orv::BlokInvoer] = open;
+    links = {{33, ""}};
+    ASSERT_TRUE(Laad(Bytes(items), nullptr, 77));
+    EXPECT_EQ(Klanten(), std::make_pair(33, 0));
+    EXPECT_EQ(InvoerUitBlok(reken->blokken.at(orv::BlokInvoer), 0, 6001), 0);
 }
 
 TEST_F(GetKlantIDsTest, ZoektOpBsnEnMeldtOnbekendeKlant)
