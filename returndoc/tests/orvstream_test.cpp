@@ -310,7 +310,7 @@ TEST_F(OrvStreamTest, GoudenStream)
     VulAangifte();
     ZetVerzendverslagBestand(1, QStringLiteral("B1.RTF"));
     const QByteArray bytes = Opgeslagen();
-    const QString pad = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/aangifte_klein.orv.z"));
+    const QString pad = QStringLiteral(IB_RETURNDOC_FIXTURES "/aangifte_klein.orv.z");
     QFile f(pad);
     if (qEnvironmentVariableIsSet("IB_GOLDEN_SCHRIJF")) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
