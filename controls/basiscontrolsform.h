@@ -53,11 +53,11 @@ private:
     TKnopSoort soort_;
 };
 
-class TTavCheckBox : public QCheckBox, public TBindbaarControl {
+class TTavCheckBox : public QCheckBox, public TBindbaarControl, public TAlleenLezenControl {
     Q_OBJECT
 public:
     explicit TTavCheckBox(const QString& tekst = {}, QWidget* parent = nullptr);
-    void ZetAlleenLezen(bool waarde);
+    void ZetAlleenLezen(bool waarde) override;
     bool AlleenLezen() const { return alleenLezen_; }
     void SetEnabled(bool aan);
     bool NegeerAlleenLezen() const { return negeer_; }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 constexpr int VerlaatBericht = 500;  // own event: move the focus on after the key (posted)
@@ -170,9 +171,15 @@ void TKolomGrid::SetActief(bool actief)
     viewport()->update();
 }
 
+void TKolomGrid::SetNegeerAlleenLezen(bool aan)
+{
+    if (aan) SetAlleenLezen(false);
+    negeerAlleenLezen_ = aan;
+}
+
 void TKolomGrid::SetAlleenLezen(bool waarde)
 {
-    if (waarde == alleenLezen_) return;
+    if (negeerAlleenLezen_ || waarde == alleenLezen_) return;
     alleenLezen_ = waarde;
     for (int i = 0; i < maten_.KolomCount(); ++i) maten_.SetTabStop(i, !IsAlleenLezenKolom(i));
     BepaalVergrendeld();
@@ -270,6 +277,19 @@ void TKolomGrid::resizeEvent(QResizeEvent* e)
 
 void TKolomGrid::paintEvent(QPaintEvent*)
 {
+    // At a resolution other than 96 dpi the columns and rows are fitted
+    // once to the client area.
+    if (maten_.KolomPassingNodig()) {
+        if (logicalDpiX() != 96) {
+            const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            maten_.PasKolommenAan(viewport()->width(), balk);
+            const int hoogte = maten_.PasRijenAan(viewport()->height(), balk);
+            if (hoogte != height()) resize(width(), hoogte);
+            WerkEditorBij();
+        } else {
+            maten_.ZetPassingGedaan();
+        }
+    }
     QPainter p(viewport());
     const int w = maten_.LijnBreedte();
     p.fillRect(viewport()->rect(), palette().window());
@@ -333,6 +353,7 @@ void TKolomGrid::WerkEditorBij()
     const QRect r = CelRect(c.Kolom, c.Rij);
     editor_->setGeometry(r.adjusted(1, 0, 0, 0));
     editor_->setText(GeefCel(c.Kolom, c.Rij));
+    if (OverwriteMode) editor_->selectAll();
     editor_->show();
 }
 
@@ -406,10 +427,10 @@ bool TKolomGrid::GridToets(int toets, Qt::KeyboardModifiers mod)
                 nieuw.Kolom = maten_.FixedCols();
                 break;
             case Qt::Key_Left:
-                if (huidig.Kolom > maten_.FixedCols()) --nieuw.Kolom;
+                if (DoorgaandeCursor || huidig.Kolom > maten_.FixedCols()) --nieuw.Kolom;
                 break;
             case Qt::Key_Right:
-                if (huidig.Kolom < laatsteKolom) ++nieuw.Kolom;
+                if (DoorgaandeCursor || huidig.Kolom < laatsteKolom) ++nieuw.Kolom;
                 break;
             case Qt::Key_Up:
                 --nieuw.Rij;

@@ -31,7 +31,7 @@ using TGridRekenmachine = std::function<bool(QWidget* eigenaar, QWidget* grid, Q
 void RegistreerGridRekenmachine(TGridRekenmachine dienst);
 QString& RekenmachineUitkomst();
 
-class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid {
+class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid, public TAlleenLezenControl {
     Q_OBJECT
 public:
     explicit TKolomGrid(QWidget* parent = nullptr);
@@ -70,6 +70,13 @@ public:
     bool Vergrendeld() const { return vergrendeld_; }
     bool AlleenLezen() const { return alleenLezen_; }
     void SetAlleenLezen(bool waarde);
+    void ZetAlleenLezen(bool waarde) override { SetAlleenLezen(waarde); }
+    bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
+    void SetNegeerAlleenLezen(bool aan);
+    // Left and Right continue into the previous or next row.
+    bool DoorgaandeCursor = false;
+    // The editor selects its whole text when it opens.
+    bool OverwriteMode = false;
     bool IsAlleenLezenKolom(int kolom) const;
     bool KanInvoeren() const override;
 
@@ -129,6 +136,6 @@ private:
     QHash<qint64, QString> cellen_;
     QLineEdit* editor_ = nullptr;
     TGridCel vorigeCel_{-1, -1};
-    bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false;
+    bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool editBezig_ = false, layoutBezig_ = false, controleBezig_ = false;
 };

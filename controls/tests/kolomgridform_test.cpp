@@ -1,6 +1,7 @@
 #include "controls/kolomgridform.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
 #include "foundation/varbinding.h"
 
 #include <QApplication>
@@ -199,6 +200,35 @@ TEST_F(GridFormTest, WaardenNaarScherm)
     grid->GaNaarCel(1, 1);
     EXPECT_EQ(StripString(grid->GeefCel(1, 2), grid->Kolom(1)), QStringLiteral("1,24"));
 
+}
+
+TEST_F(GridFormTest, DoorgaandeCursorEnMuis)
+{
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Right);  // last column: nothing happens
+    EXPECT_EQ(grid->HuidigeKolom(), 2);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+    grid->DoorgaandeCursor = true;
+    Toets(Qt::Key_Right);
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 1);
+
+    // A click on a column without tab stop is refused.
+    grid->SetKolomReadonly(1, true);
+    InvoerRichting() = 2;
+    const QRect cel(grid->Maten().ColWidth(0) + 4, grid->Maten().RowHeight(0) + 4, 1, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.topLeft());
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(InvoerRichting(), 2);
+    // The screen-wide read-only switch locks the grid unless it ignores it.
+    ZetAlleenLezenRecursief(&form, true);
+    EXPECT_TRUE(grid->Vergrendeld());
+    ZetAlleenLezenRecursief(&form, false);
+    grid->SetNegeerAlleenLezen(true);
+    ZetAlleenLezenRecursief(&form, true);
+    EXPECT_FALSE(grid->Vergrendeld());
 }
 
 TEST_F(GridFormTest, InactiefGridGeeftFocusDoor)
