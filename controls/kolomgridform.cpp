@@ -1,5 +1,6 @@
 #include "controls/kolomgridform.h"
 
+#include "controls/basiscontrolsform.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
@@ -591,6 +592,7 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
 void TKolomGrid::BijBinnenkomst()
 {
     vorigeCel_ = maten_.Huidig();
+    MeldFocusAanActieveForm(this);  // the main window remembers the grid with the focus
     int rij = HuidigeRij();
     if (InvoerRichting() == 1) rij = 0;
     if (InvoerRichting() == 2) rij = maten_.RijCount() - 1;

@@ -202,6 +202,20 @@ TEST_F(GridFormTest, WaardenNaarScherm)
 
 }
 
+TEST_F(GridFormTest, BedragKolomRondtAfZoalsOpgeslagen)
+{
+    grid->SetKolomValidatie(1, valPosExt);
+    grid->Kolom(1).SetDecs(2);
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Typ(QStringLiteral("1.23,67"));  // the point becomes a comma, a second comma is swallowed
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("1,2367"));
+    Toets(Qt::Key_Tab);
+    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_EQ(grid->GeefCel(1, 1).trimmed(), QStringLiteral("1,24"));
+    EXPECT_NEAR(static_cast<double>(grid->GeefWaarde(1, 0).Ext), 1.24, 1e-9);
+}
+
 TEST_F(GridFormTest, DoorgaandeCursorEnMuis)
 {
     Binnen();
