@@ -2,6 +2,7 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
+#include "foundation/tavberichten.h"
 #include "foundation/varbinding.h"
 
 #include <QApplication>
@@ -138,6 +139,17 @@ TEST_F(GridFormTest, RekentoetsenEnMinteken)
     EXPECT_EQ(tekst, QStringLiteral("5"));
     Typ(QStringLiteral("-"));  // after a number "-" is an operator
     EXPECT_EQ(toets, QChar(u'-'));
+
+    // A pasted result replaces the cell of a numeric column.
+    RegistreerGridRekenmachine([&](QWidget*, QWidget* doel, QChar, const QString&) {
+        RekenmachineUitkomst() = QStringLiteral("1234");
+        QCoreApplication::postEvent(doel, new TTavBericht(408));
+        return true;
+    });
+    Typ(QStringLiteral("+"));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("1234"));
+    EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 1234);
     RegistreerGridRekenmachine({});
 }
 
