@@ -1,0 +1,98 @@
+#pragma once
+
+// The shape of an input grid without its window: column and row counts with
+// their fixed parts, how many of them are meant to be visible, extents, tab
+// stops, the current cell, the walk over the tab stops and the one-time fit
+// of the extents to the client area at a resolution other than 96 dpi.
+//
+// Coordinates: a column counts from 0 at the left, fixed columns included;
+// a row internally counts from 0 at the top, fixed rows included. The
+// logical row of callers is the internal row minus the fixed rows.
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class EInvalidGridOperation : public std::runtime_error {
+public:
+    explicit EInvalidGridOperation(const QString& tekst) : std::runtime_error(tekst.toStdString()), Tekst(tekst) {}
+    QString Tekst;
+};
+
+struct TGridCel {
+    int Kolom = 0;
+    int Rij = 0;
+    bool operator==(const TGridCel&) const = default;
+};
+
+class TGridMaten {
+public:
+    // Called at the start of every change of the column or row count.
+    std::function<void()> VoorGrootteWijziging;
+
+    int KolomCount() const { return kolommen_; }
+    int RijCount() const { return rijen_ - fixedRijen_; }  // rows below the fixed rows
+    int InterneRijCount() const { return rijen_; }
+    int KolomCountShow() const { return kolommenShow_; }
+    int RijCountShow() const { return rijenShow_ - fixedRijen_; }
+    int InterneRijCountShow() const { return rijenShow_; }
+    int FixedCols() const { return fixedKolommen_; }
+    int FixedRows() const { return fixedRijen_; }
+
+    void SetKolomCount(int n);
+    void SetRijCount(int n);
+    void SetKolomCountShow(int n);
+    void SetRijCountShow(int n);
+    void SetFixedCols(int n);
+    void SetFixedRows(int n);
+    void ZetRijen(int rijen, int rijenShow);
+    // Checks all four values first; a refused call changes nothing.
+    void ZetAfmetingen(int kolommen, int rijen, int kolommenShow, int rijenShow);
+
+    int DefaultColWidth() const { return standaardBreedte_; }
+    int DefaultRowHeight() const { return standaardHoogte_; }
+    void SetDefaultRowHeight(int h);
+    int ColWidth(int kolom) const;
+    int RowHeight(int rij) const;
+    void SetColWidth(int kolom, int breedte);
+    void SetRowHeight(int rij, int hoogte);
+    bool TabStop(int kolom) const;
+    void SetTabStop(int kolom, bool aan);
+    int LijnBreedte() const { return lijnBreedte_; }
+
+    // Current cell (internal coordinates).
+    TGridCel Huidig() const { return huidig_; }
+    // Raises "Grid index out of range" outside the grid.
+    void ZetHuidig(TGridCel cel);
+    int LinkerKolom() const { return linkerKolom_; }
+    int BovensteRij() const { return bovensteRij_; }
+    void ZetLinksBoven(int kolom, int rij);
+
+    // One step over the tab stops from `cel` (1 forwards, 2 backwards).
+    // `verlaat` is asked when the step runs past the grid's end; it answers
+    // whether the grid was left. Returns false when the grid was left.
+    bool TabStap(int richting, TGridCel& cel, const std::function<bool(int)>& verlaat) const;
+
+    // The one-time fit at a resolution other than 96 dpi: columns to the
+    // client width (the scroll bar width counts when rows are hidden), rows
+    // to the client height. Each axis is fitted once only.
+    bool KolomPassingNodig() const { return kolomPassing_; }
+    void PasKolommenAan(int clientBreedte, int scrollBalkBreedte);
+    // Returns the new total height of the control.
+    int PasRijenAan(int clientHoogte, int scrollBalkHoogte);
+    void ZetPassingGedaan() { kolomPassing_ = rijPassing_ = false; }
+
+private:
+    void WijzigGrootte(int kolommen, int rijen);
+    void HoudHuidigBinnen();
+    int kolommen_ = 1, rijen_ = 1, kolommenShow_ = 1, rijenShow_ = 1;
+    int fixedKolommen_ = 0, fixedRijen_ = 0;
+    int standaardBreedte_ = 92, standaardHoogte_ = 17, lijnBreedte_ = 1;
+    std::vector<int> breedtes_, hoogtes_;
+    std::vector<bool> tabStops_;
+    TGridCel huidig_;
+    int linkerKolom_ = 0, bovensteRij_ = 0;
+    bool kolomPassing_ = true, rijPassing_ = true;
+};

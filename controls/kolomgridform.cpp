@@ -1,0 +1,723 @@
+#include "controls/kolomgridform.h"
+
+#include "controls/basiscontrolsform.h"
+#include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
+#include "foundation/tavberichten.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+constexpr int VerlaatBericht = 500;  // own event: move the focus on after the key (posted)
+constexpr int EditVormBericht = 403;
+constexpr int UitkomstBericht = 408;
+
+TGridRekenmachine& Rekenmachine()
+{
+    static TGridRekenmachine dienst;
+    return dienst;
+}
+
+QColor NaarQColor(TKleur k) { return QColor(Rood(k), Groen(k), Blauw(k)); }
+
+qint64 Sleutel(int kolom, int rij) { return (static_cast<qint64>(rij) << 32) | static_cast<quint32>(kolom); }
+
+QString Voorbeeld(const TColObject& k)
+{
+    switch (k.Validatie()) {
+        case val1KarStr:
+            return QStringLiteral("W");
+        case valJN:
+            return QStringLiteral("Nee");
+        case valTekst:
+        case valTekstMetAcc:
+            return QString(k.TekenKars(), u'x');
+        case valPeriode:
+            return QStringLiteral("00/00-00/00");
+        case valDatum:
+            return QStringLiteral("00-00-00");
+        case valDatumEE:
+            return QStringLiteral("00/00/0000");
+        case valJaarStr:
+            return QStringLiteral("-0000");
+        case valJaarInt:
+            return QStringLiteral("-9999");
+        default:
+            return u'-' + QString(k.TekenKars(), u'9');
+    }
+}
+}  // namespace
+
+void RegistreerGridRekenmachine(TGridRekenmachine dienst) { Rekenmachine() = std::move(dienst); }
+
+QString& RekenmachineUitkomst()
+{
+    static QString uitkomst;
+    return uitkomst;
+}
+
+TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSize(9);
+    setFont(f);
+    maten_.VoorGrootteWijziging = [this] { VoorGrootteWijziging(); };
+    VoorGrootteWijziging();
+    editor_ = new QLineEdit(viewport());
+    editor_->setFrame(false);
+    editor_->installEventFilter(this);
+    editor_->hide();
+    connect(editor_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        editBezig_ = true;
+        const TGridCel c = maten_.Huidig();
+        cellen_.insert(Sleutel(c.Kolom, c.Rij), t);
+        editBezig_ = false;
+    });
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(editor_);
+}
+
+TKolomGrid::~TKolomGrid() = default;
+
+void TKolomGrid::VoorGrootteWijziging()
+{
+    const size_t n = static_cast<size_t>(maten_.KolomCount());
+    kolommen_.resize(std::max(n, kolommen_.size()));
+}
+
+void TKolomGrid::ZetAfmetingen(int kolommen, int rijen, int kolommenShow, int rijenShow)
+{
+    maten_.ZetAfmetingen(kolommen, rijen, kolommenShow, rijenShow);
+    kolommen_.resize(static_cast<size_t>(maten_.KolomCount()));
+    BepaalVergrendeld();
+    SetSizeGridGoed();
+}
+
+void TKolomGrid::SetKolomKopRegel(int kolom, const QString& tekst)
+{
+    Kolom(kolom).KopRegel = tekst;
+    viewport()->update();
+}
+
+void TKolomGrid::SetKolomReadonly(int kolom, bool waarde)
+{
+    TColObject& k = Kolom(kolom);
+    if (k.Readonly == waarde) return;
+    k.Readonly = waarde;
+    maten_.SetTabStop(kolom, !waarde);
+    BepaalVergrendeld();
+    viewport()->update();
+}
+
+void TKolomGrid::SetKolomValidatie(int kolom, TvalType soort) { Kolom(kolom).SetValidatie(soort); }
+
+TvalType TKolomGrid::GetKolomValidatie(int kolom) const { return kolommen_.at(static_cast<size_t>(kolom)).Validatie(); }
+
+QString TKolomGrid::GeefCel(int kolom, int rij) const { return cellen_.value(Sleutel(kolom, rij)); }
+
+void TKolomGrid::SetCel(int kolom, int rij, const QString& tekst)
+{
+    cellen_.insert(Sleutel(kolom, rij), tekst);
+    viewport()->update();
+    if (TGridCel{kolom, rij} == maten_.Huidig() && !editBezig_) WerkEditorBij();
+}
+
+TWaardeRecord TKolomGrid::GeefWaarde(int kolom, int rij) const
+{
+    const TColObject& k = kolommen_.at(static_cast<size_t>(kolom));
+    TWaardeRecord w;
+    if (IsVervallenType(k.Validatie())) return w;
+    QString tekst = StripString(GeefCel(kolom, rij + maten_.FixedRows()), k);
+    if ((k.Validatie() == valJaarStr || k.Validatie() == valJaarInt) && tekst.size() == 2) tekst = VierCijferJaar(tekst);
+    StringToType(tekst, k.Validatie(), k.Decs(), w);
+    return w;
+}
+
+void TKolomGrid::ZetWaarde(int kolom, int rij, const TWaardeRecord& waarde)
+{
+    const TColObject& k = Kolom(kolom);
+    if (!KolomNeemtWaarde(k.Validatie(), waarde.Type))
+        throw EGridFout(QStringLiteral("Type fout bij het brengen van waarden naar scherm."));
+    const QString tekst = WaardeNaarTekst(MaakTypeToStr(waarde, k.Decs()), k.DisplayNul, k.Decs(), k.GetValutaStr(),
+                                          k.ValutaDisp != vdGeen, k.OpmaakLengte(), k.Validatie());
+    SetCel(kolom, rij + maten_.FixedRows(), tekst);
+    if (hasFocus() || editor_->hasFocus()) ZetEditVorm();
+}
+
+int TKolomGrid::GeefItemNummer(int kolom, int rij) const
+{
+    return ::GeefItemNummer(NummerStyle, kolom, rij, maten_.KolomCount(), ItemOffset,
+                            kolommen_.at(static_cast<size_t>(kolom)).StartNummer);
+}
+
+void TKolomGrid::SetActief(bool actief)
+{
+    if (actief == actief_) return;
+    const bool hadFocus = editor_->hasFocus();
+    actief_ = actief;
+    if (!actief) editor_->hide();
+    if (hadFocus && !actief) QCoreApplication::postEvent(this, new TTavBericht(VerlaatBericht, 1));
+    WerkEditorBij();
+    viewport()->update();
+}
+
+void TKolomGrid::SetNegeerAlleenLezen(bool aan)
+{
+    if (aan) SetAlleenLezen(false);
+    negeerAlleenLezen_ = aan;
+}
+
+void TKolomGrid::SetAlleenLezen(bool waarde)
+{
+    if (negeerAlleenLezen_ || waarde == alleenLezen_) return;
+    alleenLezen_ = waarde;
+    for (int i = 0; i < maten_.KolomCount(); ++i) maten_.SetTabStop(i, !IsAlleenLezenKolom(i));
+    BepaalVergrendeld();
+    viewport()->update();
+}
+
+bool TKolomGrid::IsAlleenLezenKolom(int kolom) const
+{
+    return alleenLezen_ || kolommen_.at(static_cast<size_t>(kolom)).Readonly;
+}
+
+bool TKolomGrid::KanInvoeren() const { return isEnabled() && isVisible() && actief_ && !vergrendeld_; }
+
+void TKolomGrid::BepaalVergrendeld()
+{
+    if (static_cast<int>(kolommen_.size()) != maten_.KolomCount()) return;
+    bool alles = true;
+    for (int i = maten_.FixedCols(); i < maten_.KolomCount(); ++i)
+        if (!IsAlleenLezenKolom(i)) alles = false;
+    vergrendeld_ = alles;
+    WerkEditorBij();
+}
+
+bool TKolomGrid::IsInGrid(TGridCel c) const
+{
+    return c.Kolom >= maten_.FixedCols() && c.Kolom < maten_.KolomCount() && c.Rij >= maten_.FixedRows() &&
+           c.Rij < maten_.InterneRijCount();
+}
+
+QRect TKolomGrid::CelRect(int kolom, int rij) const
+{
+    const int w = maten_.LijnBreedte();
+    int x = 0, y = 0;
+    for (int i = 0; i < kolom; ++i) x += maten_.ColWidth(i) + w;
+    for (int j = 0; j < rij; ++j) y += maten_.RowHeight(j) + w;
+    return QRect(x, y, maten_.ColWidth(kolom), maten_.RowHeight(rij));
+}
+
+TGridCel TKolomGrid::CelOp(QPoint p) const
+{
+    const int w = maten_.LijnBreedte();
+    TGridCel c{-1, -1};
+    int x = 0;
+    for (int i = 0; i < maten_.KolomCount(); ++i) {
+        x += maten_.ColWidth(i) + w;
+        if (std::max(p.x(), 0) < x) {
+            c.Kolom = i;
+            break;
+        }
+    }
+    int y = 0;
+    for (int j = 0; j < maten_.InterneRijCount(); ++j) {
+        y += maten_.RowHeight(j) + w;
+        if (std::max(p.y(), 0) < y) {
+            c.Rij = j;
+            break;
+        }
+    }
+    return c;
+}
+
+void TKolomGrid::SetSizeGridGoed()
+{
+    if (layoutBezig_) return;
+    layoutBezig_ = true;
+    const int w = maten_.LijnBreedte();
+    if (maten_.FixedRows() > 0)
+        for (int i = 0; i < maten_.KolomCount(); ++i) cellen_.insert(Sleutel(i, 0), Kolom(i).KopTekst());
+    int x = maten_.KolomCountShow() > 0 ? w : 0;
+    const QFontMetrics fm(font());
+    QFont vast(QStringLiteral("Arial"));
+    vast.setPointSize(9);
+    vast.setBold(true);
+    const QFontMetrics fmVast(vast);
+    for (int i = 0; i < maten_.KolomCount(); ++i) {
+        const TColObject& k = Kolom(i);
+        int breedte = fm.horizontalAdvance(Voorbeeld(k));
+        if (!k.KopRegel.trimmed().isEmpty()) breedte = std::max(breedte, fmVast.horizontalAdvance(k.KopRegel.trimmed()));
+        breedte += 2 * (w + TextMarge);
+        maten_.SetColWidth(i, breedte);
+        if (i < maten_.KolomCountShow()) x += breedte + w;
+    }
+    int h = w * (maten_.InterneRijCountShow() + 1) + 1;
+    for (int j = 0; j < maten_.InterneRijCountShow(); ++j) h += maten_.RowHeight(j);
+    resize(x, h);
+    layoutBezig_ = false;
+    WerkEditorBij();
+}
+
+void TKolomGrid::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    WerkEditorBij();
+}
+
+void TKolomGrid::paintEvent(QPaintEvent*)
+{
+    // At a resolution other than 96 dpi the columns and rows are fitted
+    // once to the client area.
+    if (maten_.KolomPassingNodig()) {
+        if (logicalDpiX() != 96) {
+            const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            maten_.PasKolommenAan(viewport()->width(), balk);
+            const int hoogte = maten_.PasRijenAan(viewport()->height(), balk);
+            if (hoogte != height()) resize(width(), hoogte);
+            WerkEditorBij();
+        } else {
+            maten_.ZetPassingGedaan();
+        }
+    }
+    QPainter p(viewport());
+    const int w = maten_.LijnBreedte();
+    p.fillRect(viewport()->rect(), palette().window());
+    const QColor lijn = NaarQColor(BorderColor);
+    for (int i = 0; i < maten_.KolomCount(); ++i) {
+        const bool vastKolom = i < maten_.FixedCols();
+        const QColor kolomKleur =
+            vastKolom ? NaarQColor(FixedColor) : (IsAlleenLezenKolom(i) ? NaarQColor(ReadOnlyColor) : lijn);
+        for (int j = 0; j < maten_.InterneRijCount(); ++j) {
+            const QRect r = CelRect(i, j);
+            const bool vast = vastKolom || j < maten_.FixedRows();
+            TKleur achter = Kleur;
+            if (vast)
+                achter = FixedColor;
+            else if (!actief_ || IsAlleenLezenKolom(i))
+                achter = ReadOnlyColor;
+            p.fillRect(r, NaarQColor(achter));
+            // Lines right and below the cell in the column's colour.
+            const bool volgendeNormaal =
+                i + 1 < maten_.KolomCount() && i + 1 >= maten_.FixedCols() && !IsAlleenLezenKolom(i + 1);
+            p.setPen(vast ? NaarQColor(FixedColor) : kolomKleur);
+            p.drawLine(r.left(), r.bottom() + 1, r.right() + w, r.bottom() + 1);
+            p.setPen(vast ? NaarQColor(FixedColor) : (volgendeNormaal ? lijn : kolomKleur));
+            p.drawLine(r.right() + 1, r.top(), r.right() + 1, r.bottom() + 1);
+            QColor tekstKleur = palette().windowText().color();
+            if (!actief_)
+                tekstKleur = Qt::gray;
+            else if (IsDonkereKleur(achter))
+                tekstKleur = Qt::white;
+            p.setPen(tekstKleur);
+            QFont f = font();
+            if (vast) {
+                f = QFont(QStringLiteral("Arial"));
+                f.setPointSize(9);
+                f.setBold(true);
+            }
+            p.setFont(f);
+            const TColObject& k = kolommen_.at(static_cast<size_t>(i));
+            TekenBedragInCel(GeefCel(i, j), r, p, k.GetValutaStr(), j < maten_.FixedRows() ? vdGeen : k.ValutaDisp,
+                             k.Validatie(), 2, TextMarge);
+        }
+    }
+}
+
+void TKolomGrid::WerkEditorBij()
+{
+    if (!editor_) return;
+    // An inactive or locked grid refuses the focus, so the focus chain
+    // passes it in the direction it came from.
+    const Qt::FocusPolicy beleid = (actief_ && !vergrendeld_) ? Qt::StrongFocus : Qt::NoFocus;
+    setFocusPolicy(beleid);
+    editor_->setFocusPolicy(beleid);
+    const TGridCel c = maten_.Huidig();
+    if (!actief_ || vergrendeld_ || !IsInGrid(c) || IsAlleenLezenKolom(c.Kolom)) {
+        editor_->setReadOnly(true);
+        if (!actief_ || vergrendeld_) editor_->hide();
+        if (!actief_ || vergrendeld_) return;
+    } else {
+        editor_->setReadOnly(false);
+    }
+    const QRect r = CelRect(c.Kolom, c.Rij);
+    editor_->setGeometry(r.adjusted(1, 0, 0, 0));
+    editor_->setText(GeefCel(c.Kolom, c.Rij));
+    if (OverwriteMode) editor_->selectAll();
+    editor_->show();
+}
+
+void TKolomGrid::ZetEditVorm()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c) || Kolom(c.Kolom).Readonly) return;
+    SetCel(c.Kolom, c.Rij, StripString(GeefCel(c.Kolom, c.Rij), Kolom(c.Kolom)));
+    WerkEditorBij();
+}
+
+void TKolomGrid::GaNaarCel(int kolom, int rij)
+{
+    TGridCel c{std::max(kolom, maten_.FixedCols()), rij + maten_.FixedRows()};
+    c.Kolom = std::min(c.Kolom, maten_.KolomCount() - 1);
+    c.Rij = std::min(c.Rij, maten_.InterneRijCount() - 1);
+    if (actief_ && !vergrendeld_ && !maten_.TabStop(c.Kolom)) {
+        TGridCel t = c;
+        if (!maten_.TabStap(1, t, [this](int r) { return VerlaatGrid(r); })) return;
+        c = t;
+    }
+    maten_.ZetHuidig(c);
+    WerkEditorBij();
+    viewport()->update();
+}
+
+bool TKolomGrid::VerlaatGrid(int richting)
+{
+    if (ControleerCel(-1, -1) != 0) {
+        InvoerRichting() = 0;
+        return true;
+    }
+    GaNaarCel(0, 0);
+    QCoreApplication::postEvent(this, new TTavBericht(VerlaatBericht, richting));
+    InvoerRichting() = richting;
+    return true;
+}
+
+void TKolomGrid::Verplaats(TGridCel naar)
+{
+    naar.Kolom = std::clamp(naar.Kolom, maten_.FixedCols(), maten_.KolomCount() - 1);
+    naar.Rij = std::clamp(naar.Rij, maten_.FixedRows(), maten_.InterneRijCount() - 1);
+    if (naar == maten_.Huidig()) return;
+    const int code = ControleerCel(naar.Kolom, naar.Rij - maten_.FixedRows());
+    if (code != 0) return;  // the refused cell keeps the cursor
+    maten_.ZetHuidig(naar);
+    ZetEditVorm();
+    viewport()->update();
+}
+
+bool TKolomGrid::GridToets(int toets, Qt::KeyboardModifiers mod)
+{
+    const TGridCel huidig = maten_.Huidig();
+    TGridCel nieuw = huidig;
+    const int richting = (mod & Qt::ShiftModifier) ? 2 : 1;
+    auto verlaat = [this](int r) { return VerlaatGrid(r); };
+    const int laatsteKolom = maten_.KolomCount() - 1, laatsteRij = maten_.InterneRijCount() - 1;
+    if (mod & Qt::ControlModifier) {
+        if (toets == Qt::Key_End)
+            nieuw = {laatsteKolom, laatsteRij};
+        else if (toets == Qt::Key_Home)
+            nieuw = {maten_.FixedCols(), maten_.FixedRows()};
+        else
+            return false;
+    } else {
+        switch (toets) {
+            case Qt::Key_End:
+                nieuw.Kolom = laatsteKolom;
+                break;
+            case Qt::Key_Home:
+                nieuw.Kolom = maten_.FixedCols();
+                break;
+            case Qt::Key_Left:
+                if (DoorgaandeCursor || huidig.Kolom > maten_.FixedCols()) --nieuw.Kolom;
+                break;
+            case Qt::Key_Right:
+                if (DoorgaandeCursor || huidig.Kolom < laatsteKolom) ++nieuw.Kolom;
+                break;
+            case Qt::Key_Up:
+                --nieuw.Rij;
+                break;
+            case Qt::Key_Down:
+                ++nieuw.Rij;
+                break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter: {
+                if (mod & Qt::AltModifier) return false;
+                const int r = toets == Qt::Key_Backtab ? 2 : richting;
+                if (!maten_.TabStap(r, nieuw, verlaat)) return true;
+                break;
+            }
+            default:
+                return false;
+        }
+    }
+    if (nieuw.Kolom < maten_.FixedCols() || nieuw.Rij < maten_.FixedRows()) {
+        if (!maten_.TabStap(2, nieuw, verlaat)) return true;
+    } else if (nieuw.Kolom > laatsteKolom || nieuw.Rij > laatsteRij) {
+        if (!maten_.TabStap(1, nieuw, verlaat)) return true;
+    } else if (!maten_.TabStop(nieuw.Kolom)) {
+        const int r = (toets == Qt::Key_Left || toets == Qt::Key_Up) ? 2 : 1;
+        if (!maten_.TabStap(r, nieuw, verlaat)) return true;
+    }
+    Verplaats(nieuw);
+    return true;
+}
+
+bool TKolomGrid::EditorTeken(QKeyEvent* e)
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return true;
+    TColObject& k = Kolom(c.Kolom);
+    const TvalType soort = k.Validatie();
+    if (e->key() == Qt::Key_J && (e->modifiers() & Qt::ControlModifier)) {
+        if (soort == valPeriode) {
+            SetCel(c.Kolom, c.Rij, QStringLiteral("01/01-31/12"));
+            return true;
+        }
+        return false;
+    }
+    if (e->modifiers() & Qt::ControlModifier) return false;  // clipboard keys pass
+    const QString tekst = e->text();
+    if (tekst.size() != 1 || tekst[0].unicode() < 32) return false;
+    QChar teken = tekst[0];
+    const QString huidig = editor_->text();
+    // Arithmetic keys in a numeric column open the calculator; a "-" at the
+    // start of a cell without one is a sign.
+    if (k.IsRekenKolom() && QStringLiteral("*/+-Xx:\\").contains(teken)) {
+        const bool minteken =
+            teken == u'-' && editor_->cursorPosition() == 0 &&
+            (!huidig.trimmed().contains(u'-') || (huidig.contains(u'-') && editor_->hasSelectedText()));
+        if (!minteken) {
+            if (Rekenmachine() && Rekenmachine()(window(), this, teken, huidig.trimmed())) {
+                editor_->clear();
+                SetCel(c.Kolom, c.Rij, QString());
+            }
+            return true;
+        }
+    }
+    if (soort == valTekst) teken = TekenZonderAccent(teken);
+    const TTekenSet set = k.Toegestaan();
+    if (LaatsteTekenBuiten(QString(teken), &set, soort) > 0) {
+        QApplication::beep();
+        return true;
+    }
+    const bool metDecimalen = soort == valPercExt || soort == valPosExt || soort == valExt;
+    if (metDecimalen && k.Decs() == 0 && (teken == u'.' || teken == u',')) {
+        QApplication::beep();
+        return true;
+    }
+    if (editor_->hasSelectedText()) editor_->del();
+    QString basis = editor_->text();
+    if (soort == val1KarStr || soort == valJN) {
+        basis.clear();
+        editor_->clear();
+        teken = teken.toUpper();
+    }
+    if (metDecimalen && teken == u'.') teken = u',';
+    if (metDecimalen && teken == u',' && basis.contains(u',')) return true;
+    int grens = 0;
+    if (soort == valTekst || soort == valTekstMetAcc)
+        grens = k.InvoerLengte();
+    else if (soort == valPeriode || soort == valDatum || soort == valDatumEE)
+        grens = k.KolomLengte() + 2;
+    else {
+        grens = k.KolomLengte() + (metDecimalen && k.Decs() > 0 ? k.Decs() + 1 : 0);
+        if (soort == valInt || soort == valPercExt || soort == valExt || soort == valInt64) ++grens;
+    }
+    if (basis.size() >= grens) {
+        QApplication::beep();
+        return true;
+    }
+    editor_->insert(QString(teken));
+    editBezig_ = true;
+    cellen_.insert(Sleutel(c.Kolom, c.Rij), editor_->text());
+    editBezig_ = false;
+    return true;
+}
+
+bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != editor_) return QAbstractScrollArea::eventFilter(o, e);
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            vorigeCel_ = maten_.Huidig();
+            switch (k->key()) {
+                case Qt::Key_Tab:
+                case Qt::Key_Backtab:
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                    return GridToets(k->key(), k->modifiers());
+                case Qt::Key_Left:
+                case Qt::Key_Home:
+                    if ((k->modifiers() & Qt::ControlModifier) || editor_->cursorPosition() == 0)
+                        return GridToets(k->key(), k->modifiers());
+                    return false;
+                case Qt::Key_Right:
+                case Qt::Key_End:
+                    if ((k->modifiers() & Qt::ControlModifier) || editor_->cursorPosition() == editor_->text().size())
+                        return GridToets(k->key(), k->modifiers());
+                    return false;
+                default:
+                    if (editor_->isReadOnly()) return true;
+                    return EditorTeken(k);
+            }
+        }
+        case QEvent::ShortcutOverride:
+            return false;
+        case QEvent::FocusIn: {
+            // Controls outside the kit do not set the direction: the focus
+            // reason gives it.
+            const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
+            if (reden == Qt::TabFocusReason) InvoerRichting() = 1;
+            if (reden == Qt::BacktabFocusReason) InvoerRichting() = 2;
+            if (!KanInvoeren()) {
+                QCoreApplication::postEvent(this, new TTavBericht(VerlaatBericht, InvoerRichting() == 2 ? 2 : 1));
+                return false;
+            }
+            BijBinnenkomst();
+            return false;
+        }
+        case QEvent::FocusOut:
+            BijVerlaten();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void TKolomGrid::BijBinnenkomst()
+{
+    vorigeCel_ = maten_.Huidig();
+    MeldFocusAanActieveForm(this);  // the main window remembers the grid with the focus
+    int rij = HuidigeRij();
+    if (InvoerRichting() == 1) rij = 0;
+    if (InvoerRichting() == 2) rij = maten_.RijCount() - 1;
+    if (InvoerRichting() != 0) GaNaarCel(maten_.FixedCols(), rij);
+    if (actief_ && !vergrendeld_) InvoerRichting() = 0;
+    ZetEditVorm();
+    vorigeCel_ = maten_.Huidig();
+}
+
+void TKolomGrid::BijVerlaten()
+{
+    if (controleBezig_) return;
+    vorigeCel_ = maten_.Huidig();
+    ControleerCel(-1, -1);
+}
+
+void TKolomGrid::mousePressEvent(QMouseEvent* e)
+{
+    const TGridCel c = CelOp(e->position().toPoint());
+    if (!IsInGrid(c) || !actief_ || !maten_.TabStop(c.Kolom)) {
+        QApplication::beep();
+        return;
+    }
+    InvoerRichting() = 0;
+    vorigeCel_ = maten_.Huidig();
+    if (!editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
+    Verplaats(c);
+}
+
+int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
+{
+    const TGridCel cel = vorigeCel_;
+    if (layoutBezig_ || controleBezig_ || !IsInGrid(cel) || !actief_ || vergrendeld_ || Kolom(cel.Kolom).Readonly)
+        return 0;
+    const TColObject& k = Kolom(cel.Kolom);
+    const QString edit = StripString(GeefCel(cel.Kolom, cel.Rij), k);
+    int code = ControleerTekst(edit, k, FoutTekst);
+    controleBezig_ = true;
+    auto terug = [&] {
+        maten_.ZetHuidig(cel);
+        WerkEditorBij();
+        editor_->setFocus();
+    };
+    if (code == 0 && k.Validatie() == valPeriode && edit == QStringLiteral("0101-0101") &&
+        BindingStatus().MeldWijzigingenAan) {
+        const int antwoord = ToonMelding(QStringLiteral("U heeft een periode van maar 1 dag ingevuld. Is dat uw "
+                                                        "bedoeling?\r\n\r\nHet hele jaar vult u in als 01/01-31/12 (Ctrl+J)"),
+                                         TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0);
+        if (antwoord != mr::Yes) {
+            terug();
+            controleBezig_ = false;
+            return 3;
+        }
+    }
+    bool kanVerder = code == 0;
+    if (OnExitField) OnExitField(this, edit, kanVerder);
+    if (kanVerder) {
+        code = 0;
+        bool overloop = false;
+        try {
+            VerwerkWijziging(GeefItemNummer(cel.Kolom, cel.Rij - maten_.FixedRows()), this);
+        } catch (const EIntOverflow&) {
+            overloop = true;
+        } catch (const std::overflow_error&) {
+            overloop = true;
+        }
+        if (overloop) {
+            ToonMelding(QStringLiteral("Er is een rekenfout opgetreden doordat een eind- \n\rof tussenresultaat groter is "
+                                       "dan toegestaan.\n\rVoer een kleiner getal in."),
+                        TMsgDlgType::mtError, mb::OK, 0);
+            terug();
+            controleBezig_ = false;
+            return 10;
+        }
+        SetCel(cel.Kolom, cel.Rij, CelWeergave(edit, k));
+        controleBezig_ = false;
+        if (doelKolom >= 0 && doelRij >= 0 && doelKolom < maten_.KolomCount() && doelRij < maten_.RijCount()) {
+            const int fysiek = doelRij + maten_.FixedRows();
+            SetCel(doelKolom, fysiek, StripString(GeefCel(doelKolom, fysiek), Kolom(doelKolom)));
+        }
+        return 0;
+    }
+    if (code == 0) code = 10;
+    ToonMelding(FoutTekst, TMsgDlgType::mtWarning, mb::OK, 0);
+    terug();
+    controleBezig_ = false;
+    return code;
+}
+
+void TKolomGrid::RondCelAf()
+{
+    vorigeCel_ = maten_.Huidig();
+    ControleerCel(-1, -1);
+    ZetEditVorm();
+}
+
+bool TKolomGrid::event(QEvent* e)
+{
+    if (IsTavBericht(e, VerlaatBericht)) {
+        const bool vooruit = static_cast<TTavBericht*>(e)->WParam != 2;
+        controleBezig_ = true;  // the cell was checked before leaving
+        focusNextPrevChild(vooruit);
+        controleBezig_ = false;
+        return true;
+    }
+    if (IsTavBericht(e, tavbericht::GaNaarCel)) {
+        const auto* b = static_cast<TTavBericht*>(e);
+        GaNaarCel(static_cast<int>(b->LParam & 0xFF), static_cast<int>((b->LParam >> 8) & 0xFF));
+        return true;
+    }
+    if (IsTavBericht(e, EditVormBericht)) {
+        ZetEditVorm();
+        return true;
+    }
+    if (IsTavBericht(e, UitkomstBericht)) {
+        const TGridCel c = maten_.Huidig();
+        if (IsInGrid(c)) {
+            const TvalType s = Kolom(c.Kolom).Validatie();
+            if (s == valTekst || s == valTekstMetAcc)
+                SetCel(c.Kolom, c.Rij, GeefCel(c.Kolom, c.Rij) + RekenmachineUitkomst());
+            else if (s >= valJaarInt && s <= valInt64)
+                SetCel(c.Kolom, c.Rij, StripString(RekenmachineUitkomst(), Kolom(c.Kolom)));
+            RondCelAf();
+        }
+        return true;
+    }
+    return QAbstractScrollArea::event(e);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+// The column grid of the return screens: a typed input grid with fixed
+// heading cells, per-column validation, an in-place editor, walking over
+// the tab stops, leaving the grid at its ends for the neighbouring
+// controls, and the check and store of every cell that is left.
+
+#include "controls/gridmaten.h"
+#include "controls/kolomwaarden.h"
+#include "foundation/kleuren.h"
+#include "foundation/tavfout.h"
+#include "foundation/varbinding.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+
+class EGridFout : public ETavFout {
+public:
+    using ETavFout::ETavFout;
+};
+
+// The calculator opened from a numeric cell with the typed operator and the
+// cell text; true when the user pasted a result (the calculator then posts
+// the grid message 408 with the result in RekenmachineUitkomst()).
+using TGridRekenmachine = std::function<bool(QWidget* eigenaar, QWidget* grid, QChar toets, const QString& tekst)>;
+void RegistreerGridRekenmachine(TGridRekenmachine dienst);
+QString& RekenmachineUitkomst();
+
+class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid, public TAlleenLezenControl {
+    Q_OBJECT
+public:
+    explicit TKolomGrid(QWidget* parent = nullptr);
+    ~TKolomGrid() override;
+
+    TGridMaten& Maten() { return maten_; }
+    const TGridMaten& Maten() const { return maten_; }
+    void ZetAfmetingen(int kolommen, int rijen, int kolommenShow, int rijenShow);
+    int KolomCount() const { return maten_.KolomCount(); }
+    int RijCount() const { return maten_.RijCount(); }
+    TColObject& Kolom(int i) { return kolommen_.at(static_cast<size_t>(i)); }
+
+    // Column setters used by the screens.
+    void SetKolomKopRegel(int kolom, const QString& tekst);
+    void SetKolomReadonly(int kolom, bool waarde);
+    void SetKolomValidatie(int kolom, TvalType soort);
+    TvalType GetKolomValidatie(int kolom) const override;
+
+    // Cells by physical row (fixed rows included).
+    QString GeefCel(int kolom, int rij) const;
+    void SetCel(int kolom, int rij, const QString& tekst);
+
+    // Values by data row.
+    using TBindbaarGrid::GeefWaarde;
+    using TBindbaarGrid::ZetWaarde;
+    TWaardeRecord GeefWaarde(int kolom, int rij) const override;
+    void ZetWaarde(int kolom, int rij, const TWaardeRecord& waarde) override;
+    int GeefItemNummer(int kolom, int rij) const override;
+    void ZetItemOffset(int offset) override { ItemOffset = offset; }
+    int ItemOffset = 0;
+    TNummerStyle NummerStyle = TNummerStyle::nsHorz;
+    int TextMarge = 2;
+
+    bool Actief() const { return actief_; }
+    void SetActief(bool actief) override;
+    bool Vergrendeld() const { return vergrendeld_; }
+    bool AlleenLezen() const { return alleenLezen_; }
+    void SetAlleenLezen(bool waarde);
+    void ZetAlleenLezen(bool waarde) override { SetAlleenLezen(waarde); }
+    bool NegeerAlleenLezen() const { return negeerAlleenLezen_; }
+    void SetNegeerAlleenLezen(bool aan);
+    // Left and Right continue into the previous or next row.
+    bool DoorgaandeCursor = false;
+    // The editor selects its whole text when it opens.
+    bool OverwriteMode = false;
+    bool IsAlleenLezenKolom(int kolom) const;
+    bool KanInvoeren() const override;
+
+    TKleur FixedColor = 0xE0E0E0;
+    TKleur ReadOnlyColor = 0xF6F6F6;
+    TKleur BorderColor = 0xC0C0C0;
+    TKleur Kleur = 0xFFFFFF;
+
+    // Current cell: column and data row.
+    int HuidigeKolom() const { return maten_.Huidig().Kolom; }
+    int HuidigeRij() const { return maten_.Huidig().Rij - maten_.FixedRows(); }
+    void GaNaarCel(int kolom, int rij) override;
+
+    // Checks and stores the cell that is left; 0 when accepted.
+    int ControleerCel(int doelKolom, int doelRij);
+    void RondCelAf();
+    QString FoutTekst;
+    // Extra check when a cell is left: the edit form, CanExit by reference.
+    std::function<void(TKolomGrid*, const QString&, bool&)> OnExitField;
+
+    // Lays the grid out from its columns (widths from sample texts).
+    void SetSizeGridGoed();
+    QLineEdit* Editor() const { return editor_; }
+
+    // TBindbaarControl
+    QObject* ControlObject() override { return this; }
+    bool IsIngeschakeld() const override { return isEnabled(); }
+    void ZetIngeschakeld(bool aan) override { setEnabled(aan); }
+    bool KanFocusKrijgen() const override { return KanInvoeren(); }
+    void ZetFocus() override { setFocus(); }
+    void BevestigInvoer() override { RondCelAf(); }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    bool GridToets(int toets, Qt::KeyboardModifiers mod);
+    bool EditorTeken(QKeyEvent* e);
+    bool VerlaatGrid(int richting);
+    void Verplaats(TGridCel naar);
+    void BepaalVergrendeld();
+    void VoorGrootteWijziging();
+    void WerkEditorBij();
+    void ZetEditVorm();
+    void BijBinnenkomst();
+    void BijVerlaten();
+    QRect CelRect(int kolom, int rij) const;
+    TGridCel CelOp(QPoint p) const;
+    bool IsInGrid(TGridCel c) const;
+
+    TGridMaten maten_;
+    std::vector<TColObject> kolommen_;
+    QHash<qint64, QString> cellen_;
+    QLineEdit* editor_ = nullptr;
+    TGridCel vorigeCel_{-1, -1};
+    bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
+    bool editBezig_ = false, layoutBezig_ = false, controleBezig_ = false;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+// The typed columns of the column grid without their window: a column's
+// kind, lengths and bounds, the edit form of a cell, the check of a cell
+// that is left with its Dutch message, the item numbers of the cells and
+// which value kinds a column takes.
+
+#include "foundation/waardetypen.h"
+
+#include <QString>
+
+#include <cstdint>
+
+enum class TNummerStyle { nsHorz, nsVert };
+
+class TColObject {
+public:
+    TvalType Validatie() const { return validatie_; }
+    void SetValidatie(TvalType soort);
+    int Decs() const { return decs_; }
+    void SetDecs(int d);
+    QString KopRegel;
+    int MaxKars() const { return maxKars_; }
+    void SetMaxKars(int n);
+    int MaxIntikLengte() const { return maxIntik_; }
+    void SetMaxIntikLengte(int n);
+    QString SpecStr() const { return specStr_; }
+    void SetSpecStr(const QString& s);
+    QString MinValueStr() const { return minStr_; }
+    QString MaxValueStr() const { return maxStr_; }
+    // Bound texts with a decimal comma; an empty text sets the kind's default.
+    void SetMinValueStr(const QString& s);
+    void SetMaxValueStr(const QString& s);
+    bool Readonly = false;
+    bool DisplayNul = false;
+    TValutaDisp ValutaDisp = vdGeen;
+    QString ValutaStr() const { return valutaStr_; }
+    void SetValutaStr(const QString& s) { valutaStr_ = s.trimmed().left(3); }
+    int StartNummer = 0;
+    long double MinWaarde = -2147483647.0L;
+    long double MaxWaarde = 2147483647.0L;
+
+    int KolomLengte() const;
+    int InvoerLengte() const;
+    int TekenKars() const;
+    int OpmaakLengte() const;
+    // The currency text shown before amounts (the screen's sign for vdNormaal).
+    QString GetValutaStr() const;
+    // The heading as written into the first fixed row: numbers right-aligned.
+    QString KopTekst() const;
+    // The allowed characters (SpecStr, or the kind's default set).
+    TTekenSet Toegestaan() const;
+    bool IsRekenKolom() const;
+
+private:
+    void ZetGrens(bool boven, const QString& s);
+    TvalType validatie_ = valInt;
+    int decs_ = 0, maxKars_ = 0, maxIntik_ = 0;
+    QString specStr_, minStr_, maxStr_, valutaStr_;
+};
+
+// The currency sign of the screens (set by the main window).
+QString& SchermValutaTeken();
+
+// Check messages by code 0 to 10.
+QString CelMelding(int code);
+
+// Plain number text: leading currency dropped, separators removed, decimals
+// rounded to `decimalen` (so the edit form and the stored value agree).
+QString SchoonGetal(const QString& tekst, int decimalen);
+// The edit form of a cell text.
+QString StripString(const QString& tekst, const TColObject& kolom);
+// The check of an edit form: the code and, for a refusal, the full message
+// in `foutTekst`.
+int ControleerTekst(const QString& tekst, const TColObject& kolom, QString& foutTekst);
+// The display form of an edit form.
+QString CelWeergave(const QString& editVorm, const TColObject& kolom);
+// Does a column of this kind take a value of that kind?
+bool KolomNeemtWaarde(TvalType kolomSoort, TvalType waardeSoort);
+
+int GeefItemNummer(TNummerStyle stijl, int kolom, int datarij, int kolomCount, int itemOffset, int startNummer);

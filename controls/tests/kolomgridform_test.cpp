@@ -1,0 +1,275 @@
+#include "controls/kolomgridform.h"
+
+#include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
+#include "foundation/tavberichten.h"
+#include "foundation/varbinding.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A form with a line edit, the grid (one heading row, three columns, two
+// data rows) and a line edit after it.
+class GridFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HerstelBindingStatus();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen.append(m);
+            return antwoord;
+        };
+        voor = new QLineEdit(&form);
+        grid = new TKolomGrid(&form);
+        na = new QLineEdit(&form);
+        grid->Maten().SetFixedRows(1);
+        grid->ZetAfmetingen(3, 2, 3, 2);
+        grid->SetKolomKopRegel(0, QStringLiteral("Soort"));
+        grid->SetKolomValidatie(0, valJN);
+        grid->SetKolomKopRegel(1, QStringLiteral("Bedrag"));
+        grid->Kolom(1).SetMinValueStr({});
+        grid->Kolom(1).SetMaxValueStr({});
+        grid->SetKolomKopRegel(2, QStringLiteral("Periode"));
+        grid->SetKolomValidatie(2, valPeriode);
+        grid->SetSizeGridGoed();
+        voor->setGeometry(0, 0, 100, 20);
+        grid->move(0, 30);
+        na->setGeometry(0, 120, 100, 20);
+        form.resize(400, 160);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TearDown() override { HerstelFoutRoutineDiensten(); }
+
+    void Typ(const QString& tekst) { QTest::keyClicks(QApplication::focusWidget(), tekst); }
+    void Toets(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        QApplication::processEvents();
+    }
+    void Binnen()
+    {
+        voor->setFocus();
+        QApplication::processEvents();
+        Toets(Qt::Key_Tab);
+    }
+
+    QWidget form;
+    QLineEdit* voor = nullptr;
+    TKolomGrid* grid = nullptr;
+    QLineEdit* na = nullptr;
+    QStringList meldingen;
+    int antwoord = mr::OK;
+};
+}  // namespace
+
+TEST_F(GridFormTest, TabLooptDoorCellenEnVerlaatGridVooruit)
+{
+    Binnen();
+    ASSERT_TRUE(grid->Editor()->hasFocus());
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+    for (int i = 0; i < 5; ++i) Toets(Qt::Key_Tab);
+    EXPECT_EQ(grid->HuidigeKolom(), 2);
+    EXPECT_EQ(grid->HuidigeRij(), 1);
+    EXPECT_TRUE(grid->Editor()->hasFocus());
+    Toets(Qt::Key_Tab);
+    EXPECT_TRUE(na->hasFocus());
+    EXPECT_EQ(InvoerRichting(), 1);
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+
+    // Shift+Tab into the grid starts on its last row; Shift+Tab in the first
+    // body cell leaves it backwards.
+    Toets(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(grid->Editor()->hasFocus());
+    EXPECT_EQ(grid->HuidigeRij(), 1);
+    Toets(Qt::Key_Up);
+    Toets(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(voor->hasFocus());
+    EXPECT_EQ(InvoerRichting(), 2);
+    EXPECT_TRUE(meldingen.isEmpty());
+}
+
+TEST_F(GridFormTest, GeweigerdeCelHoudtFocus)
+{
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Typ(QStringLiteral("1000000000"));
+    Toets(Qt::Key_Tab);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Het getal moet vallen binnen het bereik: ")));
+    EXPECT_TRUE(meldingen[0].endsWith(QStringLiteral("-999.999.999 .. 999.999.999")));
+    EXPECT_EQ(grid->HuidigeKolom(), 1);
+    EXPECT_TRUE(grid->Editor()->hasFocus());
+
+    // Leaving the grid from the refused cell keeps the focus, direction 0.
+    meldingen.clear();
+    grid->Maten().SetTabStop(2, false);
+    Toets(Qt::Key_Down);
+    Toets(Qt::Key_Tab);
+    EXPECT_TRUE(grid->Editor()->hasFocus());
+    EXPECT_EQ(InvoerRichting(), 0);
+    EXPECT_FALSE(meldingen.isEmpty());
+}
+
+TEST_F(GridFormTest, RekentoetsenEnMinteken)
+{
+    QChar toets;
+    QString tekst;
+    RegistreerGridRekenmachine([&](QWidget*, QWidget*, QChar t, const QString& s) {
+        toets = t;
+        tekst = s;
+        return false;
+    });
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Typ(QStringLiteral("-"));
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("-"));
+    EXPECT_TRUE(toets.isNull());
+    grid->Editor()->clear();
+    Typ(QStringLiteral("5*"));
+    EXPECT_EQ(toets, QChar(u'*'));
+    EXPECT_EQ(tekst, QStringLiteral("5"));
+    Typ(QStringLiteral("-"));  // after a number "-" is an operator
+    EXPECT_EQ(toets, QChar(u'-'));
+
+    // A pasted result replaces the cell of a numeric column.
+    RegistreerGridRekenmachine([&](QWidget*, QWidget* doel, QChar, const QString&) {
+        RekenmachineUitkomst() = QStringLiteral("1234");
+        QCoreApplication::postEvent(doel, new TTavBericht(408));
+        return true;
+    });
+    Typ(QStringLiteral("+"));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("1234"));
+    EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 1234);
+    RegistreerGridRekenmachine({});
+}
+
+TEST_F(GridFormTest, JaNeeKolom)
+{
+    Binnen();
+    Typ(QStringLiteral("nj"));
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("J"));
+    Typ(QStringLiteral("x"));  // not allowed: refused
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("J"));
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(grid->GeefCel(0, 1), QStringLiteral("Ja"));
+    EXPECT_EQ(grid->GeefWaarde(0, 0).Tekst, QStringLiteral("j"));
+}
+
+TEST_F(GridFormTest, PeriodeKolom)
+{
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(grid->GeefCel(2, 1), QStringLiteral("01/01-31/12"));
+    grid->SetCel(2, 1, QStringLiteral("0101-0101"));
+    antwoord = mr::No;
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("U heeft een periode van maar 1 dag ingevuld.")));
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+    meldingen.clear();
+    grid->SetCel(2, 1, QStringLiteral("01/05-01/03"));
+    Toets(Qt::Key_Down);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(CelMelding(6)));
+}
+
+TEST_F(GridFormTest, WaardenNaarScherm)
+{
+    grid->SetKolomValidatie(1, valExt);
+    grid->Kolom(1).SetDecs(2);
+    TWaardeRecord geheel;
+    geheel.Type = valInt;
+    geheel.Int = 5;
+    try {
+        grid->ZetWaarde(1, 0, geheel);
+        FAIL() << "geen fout";
+    } catch (const EGridFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Type fout bij het brengen van waarden naar scherm."));
+    }
+    EXPECT_TRUE(grid->GeefCel(1, 1).isEmpty());
+    TWaardeRecord bedrag;
+    bedrag.Type = valExt;
+    bedrag.Ext = 1234.5L;
+    grid->ZetWaarde(1, 0, bedrag);
+    EXPECT_EQ(grid->GeefCel(1, 1).trimmed(), QStringLiteral("1.234,50"));
+    EXPECT_NEAR(static_cast<double>(grid->GeefWaarde(1, 0).Ext), 1234.5, 1e-9);
+
+    // The edit form and the stored value agree on rounding.
+    grid->SetCel(1, 2, QStringLiteral("1,2367"));
+    EXPECT_NEAR(static_cast<double>(grid->GeefWaarde(1, 1).Ext), 1.24, 1e-9);
+    grid->GaNaarCel(1, 1);
+    EXPECT_EQ(StripString(grid->GeefCel(1, 2), grid->Kolom(1)), QStringLiteral("1,24"));
+
+}
+
+TEST_F(GridFormTest, BedragKolomRondtAfZoalsOpgeslagen)
+{
+    grid->SetKolomValidatie(1, valPosExt);
+    grid->Kolom(1).SetDecs(2);
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Typ(QStringLiteral("1.23,67"));  // the point becomes a comma, a second comma is swallowed
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("1,2367"));
+    Toets(Qt::Key_Tab);
+    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_EQ(grid->GeefCel(1, 1).trimmed(), QStringLiteral("1,24"));
+    EXPECT_NEAR(static_cast<double>(grid->GeefWaarde(1, 0).Ext), 1.24, 1e-9);
+}
+
+TEST_F(GridFormTest, DoorgaandeCursorEnMuis)
+{
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Right);  // last column: nothing happens
+    EXPECT_EQ(grid->HuidigeKolom(), 2);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+    grid->DoorgaandeCursor = true;
+    Toets(Qt::Key_Right);
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 1);
+
+    // A click on a column without tab stop is refused.
+    grid->SetKolomReadonly(1, true);
+    InvoerRichting() = 2;
+    const QRect cel(grid->Maten().ColWidth(0) + 4, grid->Maten().RowHeight(0) + 4, 1, 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cel.topLeft());
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(InvoerRichting(), 2);
+    // The screen-wide read-only switch locks the grid unless it ignores it.
+    ZetAlleenLezenRecursief(&form, true);
+    EXPECT_TRUE(grid->Vergrendeld());
+    ZetAlleenLezenRecursief(&form, false);
+    grid->SetNegeerAlleenLezen(true);
+    ZetAlleenLezenRecursief(&form, true);
+    EXPECT_FALSE(grid->Vergrendeld());
+}
+
+TEST_F(GridFormTest, InactiefGridGeeftFocusDoor)
+{
+    grid->SetActief(false);
+    voor->setFocus();
+    QApplication::processEvents();
+    Toets(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(na->hasFocus());
+    grid->SetActief(true);
+    grid->SetKolomReadonly(0, true);
+    grid->SetKolomReadonly(1, true);
+    grid->SetKolomReadonly(2, true);
+    EXPECT_TRUE(grid->Vergrendeld());
+    grid->SetKolomReadonly(1, false);
+    EXPECT_FALSE(grid->Vergrendeld());
+}
