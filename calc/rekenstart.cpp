@@ -8,6 +8,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/aftrekposten.h"
+#include "calc/steps/lijfrentepremies.h"
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -81,6 +82,8 @@ void InitRekenkern()
     RegistreerWereldinkomenStappen(stappen);
     // Deduction inputs, threshold texts and other incomes.
     RegistreerAftrekpostenStappen(stappen);
+    // Annuity premiums with the annual and reservation rooms.
+    RegistreerLijfrenteStappen(stappen);
 
     // The parameters of the following year, set again with every new return.
     InitIndicatieParameters();
