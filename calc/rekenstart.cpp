@@ -8,6 +8,8 @@
 #include "calc/rekenstappen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/aftrekposten.h"
+#include "calc/steps/lijfrentepremies.h"
+#include "calc/steps/aftrekperperiode.h"
 #include "calc/steps/aanslagsaldo.h"
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -81,6 +83,10 @@ void InitRekenkern()
     RegistreerWereldinkomenStappen(stappen);
     // Deduction inputs, threshold texts and other incomes.
     RegistreerAftrekpostenStappen(stappen);
+    // Annuity premiums with the annual and reservation rooms.
+    RegistreerLijfrenteStappen(stappen);
+    // Study costs, deductions per period and the travel deduction per person.
+    RegistreerAftrekPerPeriodeStappen(stappen);
 
     // The parameters of the following year, set again with every new return.
     InitIndicatieParameters();

@@ -303,10 +303,19 @@ int32_t PremiegrondslagVolgjaar(int32_t inkomen)
 
 int32_t JaarruimteVolgjaar(int32_t leeftijd, int32_t premiegrondslag, int32_t pensioenaangroei, int32_t overig)
 {
+    int32_t bruto = 0, aangroeiDeel = 0, vermindering = 0;
+    return JaarruimteVolgjaar(leeftijd, premiegrondslag, pensioenaangroei, overig, bruto, aangroeiDeel, vermindering);
+}
+
+int32_t JaarruimteVolgjaar(int32_t leeftijd, int32_t premiegrondslag, int32_t pensioenaangroei, int32_t overig,
+                           int32_t& bruto, int32_t& aangroeiDeel, int32_t& vermindering)
+{
+    bruto = aangroeiDeel = vermindering = 0;
     if (leeftijd > 64) return 0;
-    const int32_t bruto = ChkTrunc(L(PremiegrondslagVolgjaar(premiegrondslag)) * 0.133L + 0.5L);
-    const int32_t ruimte = ChkSub(ChkSub(bruto, ChkTrunc(L(pensioenaangroei) * 6.27L)), overig);
-    return std::max(0, ruimte);
+    bruto = ChkTrunc(L(PremiegrondslagVolgjaar(premiegrondslag)) * 0.133L + 0.5L);
+    aangroeiDeel = ChkTrunc(L(pensioenaangroei) * 6.27L);
+    vermindering = ChkAdd(aangroeiDeel, overig);
+    return std::max(0, ChkSub(ChkSub(bruto, aangroeiDeel), overig));
 }
 
 int32_t ReserveringsruimteLijfrente(const QString& geboortedatum, int32_t maximum, int32_t grondslag)

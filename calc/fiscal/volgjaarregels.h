@@ -124,6 +124,10 @@ TKortingDelen VerdeelKortingen(int32_t korting, bool aowLeeftijd);
 // ---------------------------------------------------------------------------
 int32_t PremiegrondslagVolgjaar(int32_t inkomen);
 int32_t JaarruimteVolgjaar(int32_t leeftijd, int32_t premiegrondslag, int32_t pensioenaangroei, int32_t overig);
+// The same, also giving the gross room, the pension-accrual part and the
+// total reduction (accrual part + other) for the print.
+int32_t JaarruimteVolgjaar(int32_t leeftijd, int32_t premiegrondslag, int32_t pensioenaangroei, int32_t overig,
+                           int32_t& bruto, int32_t& aangroeiDeel, int32_t& vermindering);
 // 17% of the base rounded up, limited to `maximum` and to the legal cap (the
 // higher cap within ten years of the state-pension age).
 int32_t ReserveringsruimteLijfrente(const QString& geboortedatum, int32_t maximum, int32_t grondslag);

@@ -5,6 +5,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/rekenvragen.h"
+#include "calc/steps/studiejaren.h"
 #include "calc/steps/persoonsgebondenaftrek.h"
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
@@ -37,6 +38,7 @@ void NeemInvoerPostenOver()
     static constexpr int kPosten1[][2] = {{344, 1331}, {347, 1080}, {340, 1071}, {345, 1073}, {346, 1079},
                                           {343, 1078}, {348, 1072}, {341, 1075}, {336, 1326}, {337, 1327}};
     for (const auto& r : kPosten1) BoekCodeInItem(r[0], r[1], boek::Alles);
+    BerekenStudiejaren();
 
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int p = 0; p <= 1; ++p) {
