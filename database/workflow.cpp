@@ -369,3 +369,131 @@ bool VoegTaakToe(TTavDataModule&, const TTavTaakRec& rec)
     }
     return InsertRecord(kTaken, velden, waarden);
 }
+
+void BergTaak(TTavDataModule& dm, TTavTaakRec& rec)
+{
+    if (rec.AangifteID == 0)
+        throw ETavFout(QStringLiteral("AangifteID = 0"));
+    if (rec.TaakCode == 0)
+        throw ETavFout(QStringLiteral("Taakcode = 0"));
+    TTavAdoQuery query(cursorsoort::Bewerkbaar);
+    if (SelectTaak(dm, query, rec.AangifteID, rec.TaakCode)) {
+        query.Edit();
+        try {
+            dm.ZetIntVeld(query, QStringLiteral("StatusID"), rec.StatusID);
+            dm.ZetIntVeld(query, QStringLiteral("ToegewezenAanID"), rec.ToegewezenAanID);
+            dm.ZetBoolWaarde(query, QStringLiteral("InWorkFlow"), rec.InWorkFlow);
+            dm.ZetIntWaarde(query, QStringLiteral("Werklast"), rec.Werklast);
+            dm.ZetDatumVeldUitTekst(query, QStringLiteral("PlanningsDatum"), rec.PlanningsDatum);
+            query.Post();
+        } catch (...) {
+            query.Cancel();
+            throw;
+        }
+    } else {
+        query.Close();
+        VoegTaakToeOfFaal(dm, rec);
+    }
+    rec.Nieuw = false;
+}
+
+void BijwerkenPlanning(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode, TDatumTijd planningsDatum,
+                       qint32 toegewezenAanID)
+{
+    if (aangifteID == 0)
+        throw ETavFout(QStringLiteral("BijwerkenPlanning: AangID = 0"));
+    if (taakCode < 101 || taakCode > 999)
+        throw ETavFout(QStringLiteral("BijwerkenPlanning: Taakcode = ") + QString::number(taakCode));
+    TTavAdoQuery query(cursorsoort::Bewerkbaar);
+    if (SelectTaak(dm, query, aangifteID, taakCode)) {
+        query.Edit();
+        try {
+            dm.ZetDatumVeld(query, QStringLiteral("PlanningsDatum"), planningsDatum);
+            dm.ZetIntVeld(query, QStringLiteral("ToegewezenAanID"), toegewezenAanID);
+            query.Post();
+        } catch (...) {
+            query.Cancel();
+            throw;
+        }
+        return;
+    }
+    TTavTaakRec rec;
+    rec.AangifteID = aangifteID;
+    rec.TaakCode = taakCode;
+    rec.InWorkFlow = true;
+    rec.ToegewezenAanID = toegewezenAanID;
+    if (!IsNulDatumTijd(planningsDatum))
+        rec.PlanningsDatum = DatumTijdNaarQDateTime(planningsDatum).date().toString(QStringLiteral("ddMMyyyy"));
+    VoegTaakToeOfFaal(dm, rec);
+}
+
+// ---- information requests ----
+
+bool SelectOpvraag(TTavDataModule& dm, TTavAdoQuery& query, qint32 id)
+{
+    return dm.SelecteerOpVeldIndienNodig(id, QStringLiteral("ID"), QStringLiteral("TavOpvraag"), query);
+}
+
+bool GetOpvraag(TTavDataModule& dm, qint32 id, TTavOpvraagRec& rec)
+{
+    TTavAdoQuery query(cursorsoort::Vooruit);
+    if (!SelectOpvraag(dm, query, id))
+        return false;
+    LeesOpvraagRec(dm, query, rec);
+    return true;
+}
+
+void LeesOpvraagRec(TTavDataModule&, const TTavAdoQuery& query, TTavOpvraagRec& rec)
+{
+    const auto tekst = [&](const char* veld) {
+        const QVariant w = query.Waarde(QLatin1String(veld));
+        return w.isNull() ? QString() : w.toString();
+    };
+    rec.ID = Int(query, "ID");
+    rec.AangifteID = Int(query, "AangifteID");
+    rec.GebruikerID = Int(query, "GebruikerID");
+    rec.OpvraagStatus = Int(query, "OpvraagStatus");
+    rec.OpvragenBij = tekst("OpvragenBij");
+    rec.GegKlantGevr = GetDatumVeld(query, QStringLiteral("GegKlantGevr"));
+    rec.GegKlantOntv = GetDatumVeld(query, QStringLiteral("GegKlantOntv"));
+    rec.DatumDeadline = GetDatumVeld(query, QStringLiteral("DatumDeadline"));
+    rec.TaakCode = Int(query, "TaakCode");
+    rec.OpvraagOmschr = tekst("OpvraagOmschr");
+    rec.Samenvatting = tekst("Samenvatting");
+    const QVariant mutatie = query.Waarde(QStringLiteral("DatumMutatie"));
+    rec.DatumMutatie = mutatie.isNull() ? 0 : QDateTimeNaarDatumTijd(mutatie.toDateTime());
+    rec.Nieuw = false;
+}
+
+void BergOpvraag(TTavDataModule& dm, TTavOpvraagRec& rec)
+{
+    TTavAdoQuery query(cursorsoort::Bewerkbaar);
+    rec.Nieuw = !SelectOpvraag(dm, query, rec.ID);
+    BereidRijVoor(dm, rec.Nieuw, query, QStringLiteral("TavOpvraag"));
+    try {
+        dm.ZetIntVeld(query, QStringLiteral("AangifteID"), rec.AangifteID);
+        dm.ZetIntVeld(query, QStringLiteral("GebruikerID"), rec.GebruikerID);
+        dm.ZetIntWaarde(query, QStringLiteral("OpvraagStatus"), rec.OpvraagStatus);
+        // An empty text equals a NULL column: an unchanged request keeps its stamp.
+        const auto zetTekst = [&](const QString& veld, const QString& waarde) {
+            const QVariant w = query.Waarde(veld);
+            if ((w.isNull() ? QString() : w.toString()) != waarde)
+                dm.ZetTekstWaarde(query, veld, waarde);
+        };
+        zetTekst(QStringLiteral("OpvragenBij"), rec.OpvragenBij);
+        dm.ZetDatumVeldUitTekst(query, QStringLiteral("GegKlantGevr"), rec.GegKlantGevr);
+        dm.ZetDatumVeldUitTekst(query, QStringLiteral("GegKlantOntv"), rec.GegKlantOntv);
+        dm.ZetDatumVeldUitTekst(query, QStringLiteral("DatumDeadline"), rec.DatumDeadline);
+        zetTekst(QStringLiteral("OpvraagOmschr"), rec.OpvraagOmschr);
+        zetTekst(QStringLiteral("Samenvatting"), rec.Samenvatting);
+        dm.ZetIntWaarde(query, QStringLiteral("TaakCode"), rec.TaakCode);
+        if (rec.Nieuw || dm.IsGewijzigd)
+            query.ZetVeld(QStringLiteral("DatumMutatie"), QDateTime::currentDateTime());
+        query.Post();
+    } catch (...) {
+        query.Cancel();
+        throw;
+    }
+    rec.ID = Int(query, "ID");
+    rec.Nieuw = false;
+}

@@ -36,6 +36,22 @@ struct TTavTaakRec {
     qint32 Werklast = 0;
 };
 
+struct TTavOpvraagRec {
+    bool Nieuw = false;
+    qint32 ID = 0;
+    qint32 AangifteID = 0;
+    qint32 GebruikerID = 0;
+    qint32 OpvraagStatus = 0;
+    QString OpvragenBij;
+    QString GegKlantGevr;  // "ddmmyyyy"
+    QString GegKlantOntv;
+    QString DatumDeadline;
+    qint32 TaakCode = 0;
+    QString OpvraagOmschr;
+    QString Samenvatting;
+    TDatumTijd DatumMutatie = 0;
+};
+
 // The task a new status line belongs to, from the status and the return's
 // current task.
 int TaakVanStatus(int huidigeTaak, int statusCode);
@@ -63,3 +79,12 @@ bool TaakBestaat(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode);
 void LeesTaakRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavTaakRec& rec);
 // One INSERT; answers its success (shown and kept in LaatsteFout).
 bool VoegTaakToe(TTavDataModule& dm, const TTavTaakRec& rec);
+void BergTaak(TTavDataModule& dm, TTavTaakRec& rec);
+void BijwerkenPlanning(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode, TDatumTijd planningsDatum,
+                       qint32 toegewezenAanID);
+
+// ---- information requests ----
+bool SelectOpvraag(TTavDataModule& dm, TTavAdoQuery& query, qint32 id);
+bool GetOpvraag(TTavDataModule& dm, qint32 id, TTavOpvraagRec& rec);
+void LeesOpvraagRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavOpvraagRec& rec);
+void BergOpvraag(TTavDataModule& dm, TTavOpvraagRec& rec);

@@ -118,6 +118,41 @@ TEST_P(WorkflowTest, FailedStatusChangeLeavesNothing)
     EXPECT_EQ(GetAangifteTaakCode(Dm(), id), 200);
 }
 
+TEST_P(WorkflowTest, TasksAndRequestsStoreZeroAsNullAndKeepUnchangedStamp)
+{
+    const qint32 id = NieuweAangifte(200);
+    TTavTaakRec t;
+    t.AangifteID = id;
+    t.TaakCode = 400;
+    t.Werklast = 5;
+    t.PlanningsDatum = QStringLiteral("15032022");
+    BergTaak(Dm(), t);
+    EXPECT_EQ(Tel(QStringLiteral("SELECT COUNT(*) FROM TavTaken WHERE ToegewezenAanID IS NULL")), 1);
+    TTavTaakRec terug;
+    ASSERT_TRUE(GetTaak(Dm(), id, 400, terug));
+    EXPECT_EQ(terug.ToegewezenAanID, 0);
+    EXPECT_EQ(terug.PlanningsDatum, QStringLiteral("15032022"));
+    EXPECT_EQ(terug.TaakOmschrijving, QStringLiteral("Controleren"));
+    EXPECT_THROW(BijwerkenPlanning(Dm(), id, 100, 0, 0), ETavFout);
+    BijwerkenPlanning(Dm(), id, 400, 0, 0);
+    ASSERT_TRUE(GetTaak(Dm(), id, 400, terug));
+    EXPECT_EQ(terug.PlanningsDatum, QString());
+
+    TTavOpvraagRec o;
+    o.AangifteID = id;
+    o.TaakCode = 300;
+    o.OpvraagOmschr = QStringLiteral("Jaaropgaven");
+    BergOpvraag(Dm(), o);
+    VoerUit(QStringLiteral("UPDATE TavOpvraag SET DatumMutatie = '2000-01-01 00:00:00'"));
+    TTavOpvraagRec gelezen;
+    ASSERT_TRUE(GetOpvraag(Dm(), o.ID, gelezen));
+    const TDatumTijd oud = gelezen.DatumMutatie;
+    BergOpvraag(Dm(), gelezen);
+    ASSERT_TRUE(GetOpvraag(Dm(), o.ID, gelezen));
+    EXPECT_EQ(gelezen.DatumMutatie, oud);
+    EXPECT_EQ(gelezen.GebruikerID, 0);
+}
+
 }  // namespace
 
 IB_DB_TESTS(WorkflowTest);
