@@ -8,6 +8,8 @@
 #include "database/gebruikers.h"
 #include "foundation/datums.h"
 
+#include "foundation/idstringlist.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -77,6 +79,11 @@ public:
 
     // ---- documents ----
     bool ConversieModus = false;
+
+    // ---- offices and users ----
+    TIDstringlist Kantorenlijst;  // one line per office, its ID as the item id
+    int AantalKantoren = 0;       // offices loaded; 0 while not loaded
+    int EersteJaarCache = 0;
 
     // Clears what belongs to a login: the user, the document groups, the
     // chosen group and the administrator answer.

@@ -235,8 +235,23 @@ void TTavAdoQuery::EisBewerkbaar() const
         throw ETavFout(QStringLiteral("Gegevensset is niet geopend"));
     if (IsAlleenLezen())
         throw ETavFout(QStringLiteral("Gegevens kunnen niet worden gewijzigd: de gegevensset is alleen-lezen"));
-    if (Tabel().isEmpty() || m_velden.indexOf(QStringLiteral("ID")) < 0)
+    if (Tabel().isEmpty())
         throw ETavFout(QStringLiteral("Gegevens kunnen niet worden gewijzigd: geen tabel met een ID-kolom"));
+    for (const QString& k : SleutelVelden())
+        if (m_velden.indexOf(k) < 0)
+            throw ETavFout(QStringLiteral("Gegevens kunnen niet worden gewijzigd: geen tabel met een ID-kolom"));
+}
+
+QString TTavAdoQuery::SleutelConditie(QVariantList& waarden) const
+{
+    const int soort = ProviderSoort();
+    const QSqlRecord& rij = Huidig();
+    QStringList delen;
+    for (const QString& k : SleutelVelden()) {
+        delen << QuoteIdentifier(k, soort) + QStringLiteral(" = ?");
+        waarden << rij.value(k);
+    }
+    return QStringLiteral(" WHERE ") + delen.join(QStringLiteral(" AND "));
 }
 
 void TTavAdoQuery::Edit()
@@ -304,9 +319,8 @@ void TTavAdoQuery::Post()
                   QStringLiteral(") RETURNING *");
     } else {
         sql = QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET ") + namen.join(QStringLiteral(" = ?, ")) +
-              QStringLiteral(" = ? WHERE ") + QuoteIdentifier(QStringLiteral("ID"), soort) +
-              QStringLiteral(" = ? RETURNING *");
-        waarden << m_buffer.value(QStringLiteral("ID"));
+              QStringLiteral(" = ?");
+        sql += SleutelConditie(waarden) + QStringLiteral(" RETURNING *");
     }
     QSqlQuery q(Db());
     q.setForwardOnly(true);
@@ -343,11 +357,11 @@ void TTavAdoQuery::Delete()
     EisBewerkbaar();
     Cancel();
     const int soort = ProviderSoort();
-    const QString sql = QStringLiteral("DELETE FROM ") + QuoteIdentifier(Tabel(), soort) + QStringLiteral(" WHERE ") +
-                        QuoteIdentifier(QStringLiteral("ID"), soort) + QStringLiteral(" = ?");
+    QVariantList sleutel;
+    const QString sql = QStringLiteral("DELETE FROM ") + QuoteIdentifier(Tabel(), soort) + SleutelConditie(sleutel);
     QSqlQuery q(Db());
     QString fout;
-    if (!VoerUit(q, sql, {Waarde(QStringLiteral("ID"))}, fout))
+    if (!VoerUit(q, sql, sleutel, fout))
         throw ETavFout(fout);
     m_rijen.erase(m_rijen.begin() + m_pos);
     if (m_pos >= static_cast<qsizetype>(m_rijen.size())) {

@@ -112,6 +112,11 @@ public:
     // The table that Post writes to; by default the single table after FROM.
     void ZetTabel(const QString& tabel) { m_tabel = tabel; }
     QString Tabel() const;
+    // The columns that identify the row Post updates and Delete removes; by
+    // default "ID". Tables keyed by other columns (a client's person row,
+    // a sub-company) name theirs.
+    void ZetSleutelVelden(const QStringList& velden) { m_sleutel = velden; }
+    QStringList SleutelVelden() const { return m_sleutel.isEmpty() ? QStringList{QStringLiteral("ID")} : m_sleutel; }
 
     void Edit();
     void Append();
@@ -128,7 +133,10 @@ public:
 
 private:
     void EisBewerkbaar() const;
+    // " WHERE k1 = ? AND k2 = ?" with the key values of the current row.
+    QString SleutelConditie(QVariantList& waarden) const;
     QString m_tabel;
+    QStringList m_sleutel;
 };
 
 // Applies a cursor kind to a data set.

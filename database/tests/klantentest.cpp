@@ -1,0 +1,303 @@
+// Clients, persons, companies, sub-companies and addresses on a complete
+// client database.
+#include "database/klanten.h"
+#include "database/tavdataset.h"
+#include "dbtestfixture.h"
+#include "foundation/tavfout.h"
+
+namespace {
+
+class KlantenTest : public ibtest::VolledigeDbTest {
+protected:
+    // A new person client with the given number; returns its ID.
+    qint32 NieuwePersoon(const QString& achternaam, const QString& sofi = {}, const QString& typeKlant = {},
+                         const QString& klantTot = {})
+    {
+        TavKlantenRec klant;
+        klant.NieuweKlant = true;
+        klant.TypeKlant = typeKlant;
+        klant.DatumKlantTot = klantTot;
+        TavPersonenRec persoon;
+        persoon.NieuwPersoon = true;
+        persoon.Achternaam = achternaam;
+        persoon.SoFiNummer = sofi;
+        TTavAdresRec adres;
+        adres.Nieuw = true;
+        adres.StraatPostbus = QStringLiteral("Dorpsstraat");
+        adres.Huisnr = QStringLiteral("1");
+        SavePersoon(Dm(), klant, persoon, adres);
+        return klant.ID;
+    }
+
+    QVariant Kolom(const QString& sql)
+    {
+        TTavDataSet d(cursorsoort::Vooruit, sql);
+        return d.Eof() ? QVariant(QStringLiteral("<geen rij>")) : d.Waarde(d.VeldNamen().first());
+    }
+};
+
+TEST_P(KlantenTest, PersonalNumberIsNormalisedOnStore)
+{
+    const struct {
+        const char* invoer;
+        const char* opgeslagen;
+    } gevallen[] = {{"12345678", "012345678"}, {"12345678X", "12345678X"}, {"87654321x", "87654321x"},
+                    {"abc", ""}, {"1234.56.782", "123456782"}};
+    for (const auto& g : gevallen) {
+        const qint32 id = NieuwePersoon(QStringLiteral("Jansen"), QString::fromLatin1(g.invoer));
+        TavPersonenRec p;
+        ASSERT_TRUE(GetPersoon(Dm(), id, p));
+        EXPECT_EQ(p.SoFiNummer, QString::fromLatin1(g.opgeslagen)) << g.invoer;
+    }
+}
+
+TEST_P(KlantenTest, ActivePersonPrefersOpenClientThenHighestActive)
+{
+    const QString nr = QStringLiteral("111222333");
+    const qint32 metEinde = NieuwePersoon(QStringLiteral("A"), nr, {}, QStringLiteral("31122020"));
+    const qint32 verwijderd = NieuwePersoon(QStringLiteral("B"), {}, QStringLiteral("*"));
+    const qint32 open = NieuwePersoon(QStringLiteral("C"));
+    // The number of the deleted and the open client is set afterwards: a new
+    // person with a number already in use is refused.
+    for (qint32 id : {verwijderd, open}) {
+        TavPersonenRec p;
+        ASSERT_TRUE(GetPersoon(Dm(), id, p));
+        p.SoFiNummer = nr;
+        BergPersoon(Dm(), p);
+    }
+    ASSERT_LT(metEinde, verwijderd);
+    ASSERT_LT(verwijderd, open);
+    EXPECT_EQ(ZoekActievePersoon(Dm(), nr), open);
+
+    TavKlantenRec k;
+    ASSERT_TRUE(GetKlant(Dm(), open, k));
+    k.DatumKlantTot = QStringLiteral("01012021");
+    BergKlant(Dm(), k);
+    EXPECT_EQ(ZoekActievePersoon(Dm(), nr), open);  // highest active with an end date
+
+    const qint32 alleenVerwijderd = NieuwePersoon(QStringLiteral("D"), QStringLiteral("999888777"), QStringLiteral("*"));
+    EXPECT_NE(alleenVerwijderd, 0);
+    EXPECT_EQ(ZoekActievePersoon(Dm(), QStringLiteral("999888777")), 0);
+    EXPECT_EQ(ZoekActievePersoon(Dm(), QString()), 0);
+}
+
+TEST_P(KlantenTest, NewPersonWithNumberOfActiveClientIsRefusedAndNothingStored)
+{
+    NieuwePersoon(QStringLiteral("Eerste"), QStringLiteral("123456782"));
+    const QVariant voor = Kolom(QStringLiteral("SELECT COUNT(*) FROM TavKlanten"));
+    try {
+        NieuwePersoon(QStringLiteral("Tweede"), QStringLiteral("123456782"));
+        FAIL() << "geen fout";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("SavePersoon: Een persoon met sofinummer 123456782 is al aanwezig in de database."));
+    }
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT COUNT(*) FROM TavKlanten")).toInt(), voor.toInt());
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+}
+
+TEST_P(KlantenTest, OpenAndSavePersonRoundTripAndErrors)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Müller"));
+    TavKlantenRec k;
+    TavPersonenRec p;
+    TTavAdresRec a;
+    OpenPersoon(Dm(), id, k, p, a);
+    EXPECT_EQ(p.Achternaam, QStringLiteral("Müller"));
+    EXPECT_EQ(a.StraatPostbus, QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(ZoekKlantOpNaam(Dm(), {}, {}, QStringLiteral("Muller"), false), id);
+    EXPECT_EQ(ZoekKlantOpNaam(Dm(), {}, {}, QStringLiteral("Müller"), false), id);
+    EXPECT_EQ(ZoekKlantOpNaam(Dm(), {}, {}, QString(), false), 0);
+
+    EXPECT_THROW(OpenPersoon(Dm(), 4711, k, p, a), ETavFout);
+    TavKlantenRec k2 = k;
+    k2.ID = id + 1;
+    try {
+        SavePersoon(Dm(), k2, p, a);
+        FAIL();
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("SavePersoon: TavKlantenRec.ID <> TavPersonenRec.KlantID"));
+    }
+}
+
+TEST_P(KlantenTest, ClientGuidAndDeletedFlag)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Guid"));
+    VoerUit(QStringLiteral("UPDATE TavKlanten SET KlantGUID = NULL WHERE ID = ") + QString::number(id));
+    TavKlantenRec k;
+    ASSERT_TRUE(GetKlant(Dm(), id, k));
+    EXPECT_EQ(k.KlantGUID.size(), 38);
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT KlantGUID FROM TavKlanten WHERE ID = ") + QString::number(id)).toString(),
+              k.KlantGUID);
+    TavKlantenRec opnieuw;
+    ASSERT_TRUE(GetKlant(Dm(), id, opnieuw));
+    EXPECT_EQ(opnieuw.KlantGUID, k.KlantGUID);
+
+    k.TypeKlant = QStringLiteral("*");
+    BergKlant(Dm(), k);
+    EXPECT_FALSE(KlantBestaat(Dm(), id, false));
+    EXPECT_TRUE(KlantBestaat(Dm(), id, true));
+    k.TypeKlant = QStringLiteral("P");
+    BergKlant(Dm(), k);
+    EXPECT_TRUE(KlantBestaat(Dm(), id, false));
+    EXPECT_FALSE(KlantBestaat(Dm(), 0, true));
+}
+
+TEST_P(KlantenTest, PartnersAreLinkedBothWaysAndOldLinkRemoved)
+{
+    const qint32 a = NieuwePersoon(QStringLiteral("A"));
+    const qint32 b = NieuwePersoon(QStringLiteral("B"));
+    const qint32 c = NieuwePersoon(QStringLiteral("C"));
+    try {
+        Koppelpartners(Dm(), a, a);
+        FAIL();
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Koppelpartners: kan niet zichzelf als partner hebben"));
+    }
+    const auto partner = [&](qint32 id) {
+        TavPersonenRec p;
+        EXPECT_TRUE(GetPersoon(Dm(), id, p));
+        return p.PartnerID;
+    };
+    Koppelpartners(Dm(), a, c);
+    EXPECT_EQ(partner(a), c);
+    EXPECT_EQ(partner(c), a);
+    Koppelpartners(Dm(), a, b);
+    EXPECT_EQ(partner(a), b);
+    EXPECT_EQ(partner(b), a);
+    EXPECT_EQ(partner(c), 0);
+    Koppelpartners(Dm(), a, 0);
+    EXPECT_EQ(partner(a), 0);
+    EXPECT_EQ(partner(b), 0);
+}
+
+TEST_P(KlantenTest, AddressesPostBoxAndSearch)
+{
+    TTavAdresRec a;
+    a.Nieuw = true;
+    a.StraatPostbus = QStringLiteral("Postbus 123");
+    a.Postcode = QStringLiteral("1234ab");
+    a.Plaats = QStringLiteral("Utrecht");
+    BergAdres(Dm(), a);
+    TTavAdresRec gelezen;
+    ASSERT_TRUE(GetAdres(Dm(), a.ID, gelezen));
+    EXPECT_EQ(gelezen.StraatPostbus, QStringLiteral("Postbus"));
+    EXPECT_EQ(gelezen.Huisnr2, QStringLiteral("123"));
+    EXPECT_EQ(gelezen.Postcode, QStringLiteral("1234 AB"));
+
+    EXPECT_EQ(ZoekAdres(Dm(), {}, {}, {}, QStringLiteral("1234 AB"), {}), 0);  // no house numbers: no search
+    EXPECT_EQ(ZoekAdres(Dm(), {}, {}, QStringLiteral("123"), QStringLiteral("1234 AB"), {}), a.ID);
+    EXPECT_EQ(ZoekAdres(Dm(), QStringLiteral("Postbus"), {}, QStringLiteral("123"), {}, QStringLiteral("Utrecht")), a.ID);
+    EXPECT_EQ(ZoekAdres(Dm(), QStringLiteral("Postbus"), {}, QStringLiteral("123"), {}, {}), 0);
+}
+
+TEST_P(KlantenTest, CompanyWithoutPostalAddressStoresNoLink)
+{
+    TavKlantenRec k;
+    k.NieuweKlant = true;
+    TavBedrijvenRec b;
+    b.Nieuw = true;
+    b.Bedrijfsnaam = QStringLiteral("Bakkerij Één");
+    b.FiNummer = QStringLiteral("800000001");
+    b.HeeftPostAdres = 1;
+    b.BetaaltBTW = 1;
+    TTavAdresRec bezoek, post;
+    bezoek.Nieuw = post.Nieuw = true;
+    bezoek.StraatPostbus = QStringLiteral("Markt");
+    post.StraatPostbus = QStringLiteral("Postbus 7");
+    SaveBedrijf(Dm(), k, b, bezoek, post);
+    TavKlantenRec k2;
+    TavBedrijvenRec b2;
+    TTavAdresRec bz, pa;
+    OpenBedrijf(Dm(), k.ID, k2, b2, bz, pa);
+    EXPECT_EQ(b2.HeeftPostAdres, 1);
+    EXPECT_EQ(pa.Huisnr2, QStringLiteral("7"));
+    EXPECT_EQ(b2.Bedrijfsnaam, QStringLiteral("Bakkerij Één"));
+    EXPECT_EQ(b2.BetaaltBTW, 1);
+    EXPECT_EQ(b2.BetaaltLB, 0);
+    EXPECT_EQ(ZoekActiefBedrijf(Dm(), QStringLiteral("800000001")), k.ID);
+
+    b2.HeeftPostAdres = 0;
+    SaveBedrijf(Dm(), k2, b2, bz, pa);
+    EXPECT_TRUE(Kolom(QStringLiteral("SELECT PostAdresID FROM TavBedrijven WHERE KlantID = ") + QString::number(k.ID)).isNull());
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT COUNT(*) FROM TavAdressen WHERE ID = ") + QString::number(pa.ID)).toInt(), 1);
+}
+
+TEST_P(KlantenTest, SubCompanyGuidGoesOnlyToTheRowRead)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Holding"));
+    const QString k = QString::number(id);
+    VoerUit(QStringLiteral("INSERT INTO TavSubBedrijven (KlantID, SubNummer, BelastingMiddel, Flag) VALUES (") + k +
+            QStringLiteral(", 0, 3, 1)"));
+    VoerUit(QStringLiteral("INSERT INTO TavSubBedrijven (KlantID, SubNummer, BelastingMiddel, Flag) VALUES (") + k +
+            QStringLiteral(", 1, 3, 1)"));
+    TTavSubBedrijfRec rec;
+    ASSERT_TRUE(GetSubBedrijf(Dm(), id, 0, 3, rec, false));
+    EXPECT_EQ(rec.SubNummer, 0);
+    EXPECT_FALSE(rec.SubKlantGUID.isEmpty());
+    EXPECT_TRUE(Kolom(QStringLiteral("SELECT SubKlantGUID FROM TavSubBedrijven WHERE SubNummer = 1 AND KlantID = ") + k)
+                    .toString()
+                    .isEmpty());
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT SubKlantGUID FROM TavSubBedrijven WHERE SubNummer = 0 AND KlantID = ") + k)
+                  .toString(),
+              rec.SubKlantGUID);
+}
+
+TEST_P(KlantenTest, SubCompanyDeletedOnlyWithDeletedName)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Groep"));
+    const struct {
+        const char* naam;
+        int flag, opgeslagen;
+    } gevallen[] = {{"Deleted", 0, 0}, {"Filiaal", 0, 1}, {"DELETED", 1, 1}};
+    int sub = 1;
+    for (const auto& g : gevallen) {
+        TTavSubBedrijfRec rec;
+        rec.KlantID = id;
+        rec.SubNummer = sub;
+        rec.BelastingMiddel = 2;
+        rec.Bedrijfsnaam = QString::fromLatin1(g.naam);
+        rec.Flag = g.flag;
+        BergSubBedrijf(Dm(), rec);
+        TTavSubBedrijfRec terug;
+        ASSERT_TRUE(GetSubBedrijf(Dm(), id, sub, 2, terug, true));
+        EXPECT_EQ(terug.Flag, g.opgeslagen) << g.naam;
+        EXPECT_EQ(SubBedrijfBestaat(Dm(), id, sub, false, 2), g.opgeslagen == 1) << g.naam;
+        ++sub;
+    }
+    // Storing an existing row again updates it in place.
+    TTavSubBedrijfRec rec;
+    ASSERT_TRUE(GetSubBedrijf(Dm(), id, 2, 2, rec, true));
+    rec.Telefoon = QStringLiteral("010-1234567");
+    BergSubBedrijf(Dm(), rec);
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT COUNT(*) FROM TavSubBedrijven WHERE KlantID = ") + QString::number(id)).toInt(), 3);
+}
+
+TEST(KlantRecords, FullNameAndPostBox)
+{
+    TavPersonenRec p;
+    p.Titel = QStringLiteral(" mr. ");
+    p.Voornaam = QStringLiteral("Jan");
+    p.Tussenvoegsels = QStringLiteral("van der");
+    p.Achternaam = QStringLiteral("Berg ");
+    EXPECT_EQ(MaakVolledigeNaam(p), QStringLiteral("mr. van der Berg"));
+
+    const struct {
+        const char *straat, *huisnr, *straatNa, *huisnr2Na;
+    } gevallen[] = {{"Postbus 123", "", "Postbus", "123"},
+                    {"Antwoordnummer 45", "", "Antwoordnummer", "45"},
+                    {"Postbus 123", "4", "Postbus 123", ""},
+                    {"Kerkstraat 12", "", "Kerkstraat 12", ""}};
+    for (const auto& g : gevallen) {
+        TTavAdresRec a;
+        a.StraatPostbus = QString::fromLatin1(g.straat);
+        a.Huisnr = QString::fromLatin1(g.huisnr);
+        CorrigeerPostbusAdres(a);
+        EXPECT_EQ(a.StraatPostbus, QString::fromLatin1(g.straatNa)) << g.straat;
+        EXPECT_EQ(a.Huisnr2, QString::fromLatin1(g.huisnr2Na)) << g.straat;
+    }
+}
+
+}  // namespace
+
+IB_DB_TESTS(KlantenTest);
