@@ -1,7 +1,7 @@
 // Writers and readers of the code tables and the tax offices.
 #include "database/codetabellen.h"
 
-#include "calc/fiscal/belastingkantoren.h"
+#include "foundation/belastingkantoren.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/sqlbuilders.h"

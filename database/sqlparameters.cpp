@@ -27,7 +27,9 @@ TSqlMetParameters ParametriseerLiterals(const QString& sql, const QVariantList& 
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = sql[i];
         if (c == QLatin1Char('\'')) {
-            QString waarde;
+            // Empty but not null: a null text would be bound as NULL, so ''
+            // would be stored as NULL and never match an empty column.
+            QString waarde = QStringLiteral("");
             qsizetype j = i + 1;
             bool gesloten = false;
             while (j < n) {

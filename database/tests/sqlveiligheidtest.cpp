@@ -137,6 +137,16 @@ TEST_P(SqlVeiligheidTest, TekstenZoalsGetypt)
     EXPECT_EQ(q.Waarde("Naam").toString(), notitie.left(25000));
 }
 
+// An empty text is stored and found as an empty text, never as NULL.
+TEST_P(SqlVeiligheidTest, LegeTekstIsGeenNull)
+{
+    ASSERT_TRUE(InsertRecord("TavProef", {"Getal", "Naam"}, {"1", "''"}));
+    ASSERT_TRUE(InsertRecord("TavProef", {"Getal"}, {"2"}));
+    EXPECT_EQ(Dm().TelRecords("TavProef", "Naam = ''"), 1);
+    EXPECT_EQ(Dm().TelRecords("TavProef", "(Naam = '' OR Naam IS NULL)"), 2);
+    EXPECT_EQ(Dm().TelRecords("TavProef", "Naam IS NULL"), 1);
+}
+
 // A backslash in a search text matches itself on both engines; "%" stays a
 // wildcard.
 TEST_P(SqlVeiligheidTest, LikeMetBackslash)

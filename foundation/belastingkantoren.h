@@ -1,7 +1,9 @@
 #pragma once
 
 // The built-in table of the tax offices of the tax authority (96 rows) and
-// the line text of an office in choice lists.
+// the line text of an office in choice lists. It is data that both the
+// calculation (the office index of a return) and the client database (the
+// tax-office code table) read, so it lives here, below both.
 
 #include <QString>
 

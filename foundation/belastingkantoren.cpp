@@ -1,5 +1,5 @@
 // The tax offices of the tax authority, in their fixed order.
-#include "calc/fiscal/belastingkantoren.h"
+#include "foundation/belastingkantoren.h"
 
 namespace {
 
