@@ -20,26 +20,6 @@ constexpr TBelastingMiddelRij kBelastingMiddelen[] = {
     {13, "Uitst", "Uitstelregeling"},
 };
 
-constexpr TCodeRij kTaakCodes[] = {
-    {100, ""},
-    {200, "Voorbereiden"},
-    {300, "Invoeren"},
-    {400, "Controleren"},
-    {500, "Accordering klant"},
-    {600, "Verzenden"},
-    {700, "Voorlopige aanslag"},
-    {800, "Definitieve aanslag"},
-    {900, "Bezwaar en beroep"},
-    {999, "Gereed"},
-};
-
-constexpr TCodeRij kBezwaarBeroepCodes[] = {
-    {60, "In bezwaar"},
-    {70, "In beroep"},
-    {80, "In hoger beroep"},
-    {90, "In cassatie"},
-};
-
 constexpr TCodeRij kPerioden[] = {
     {0, ""},
     {1, "januari"},
@@ -98,89 +78,6 @@ constexpr TCodeRij kPerioden[] = {
     {99, "Voorlopige aangifte"},
 };
 
-constexpr TStatusCodeRij kStatusCodes[] = {
-    {999, 100, ""},
-    {1000, 300, "Nieuw aangemaakt"},
-    {2000, 200, "Geconverteerd"},
-    {2040, 999, "Overgenomen uit een ander aangifteprogramma"},
-    {2050, 200, "Overgenomen uit Classic versie"},
-    {2060, 200, "Aangifte afgesplitst"},
-    {2070, 300, "Partner is verwijderd uit de aangifte"},
-    {2080, 300, "Aangiften aangever en partner samengevoegd"},
-    {2090, 300, "Aangever en partner zijn verwisseld"},
-    {2100, 300, "Geconverteerde aangifte in gebruik genomen"},
-    {2900, 200, "Aangifte opnieuw aanmaken/converteren"},
-    {3000, 300, "Bezig met invoeren aangifte"},
-    {3300, 400, "Aangifte invoeren afgerond"},
-    {3900, 300, "Terug naar taak Invoeren"},
-    {4000, 400, "Bezig met controleren aangifte"},
-    {4100, 500, "Aangifte gecontroleerd, OK"},
-    {4200, 300, "Aangifte gecontroleerd, niet OK"},
-    {5000, 500, "Verzendbestanden aangemaakt"},
-    {5100, 500, "Wacht op akkoord klant"},
-    {5150, 500, "Klant akkoord, wacht op akkoord partner"},
-    {5200, 600, "Klant akkoord"},
-    {5300, 300, "Klant niet akkoord"},
-    {5400, 500, "Fout bij akkoord klant"},
-    {6000, 600, "Gereed voor verzending naar Belastingdienst"},
-    {6100, 600, "Verzonden naar Belastingdienst, niet bevestigd"},
-    {6150, 700, "Verzonden naar Belastingdienst"},
-    {6200, 700, "Geaccepteerd"},
-    {6300, 600, "Geweigerd door Belastingdienst"},
-    {6350, 600, "Verzenden mislukt"},
-    {6400, 700, "Papieren biljet verzonden naar Belastingdienst"},
-    {6500, 999, "Aangifte niet versturen"},
-    {6600, 700, "Klant stuurt de aangifte zelf in"},
-    {7000, 700, "Wacht op voorlopige aanslag"},
-    {7100, 700, "Voorlopige aanslag ontvangen"},
-    {7200, 800, "Voorlopige aanslag conform verwachting"},
-    {7300, 800, "Voorlopige aanslag wijkt af, geen aktie"},
-    {7400, 900, "Voorlopige aanslag wijkt af, in bezwaar"},
-    {7600, 300, "Voorlopige aanslag wijkt af, opnieuw inzenden"},
-    {8000, 800, "Wacht op definitieve aanslag"},
-    {8100, 800, "Definitieve aanslag ontvangen"},
-    {8200, 999, "Definitieve aanslag conform verwachting"},
-    {8300, 999, "Definitieve aanslag wijkt af, geen aktie"},
-    {8400, 900, "Definitieve aanslag wijkt af, in bezwaar"},
-    {8500, 900, "Definitieve aanslag wijkt af, direct in beroep"},
-    {8600, 300, "Definitieve aanslag wijkt af, opnieuw inzenden"},
-    {9000, 900, "Bezwaarschrift opstellen"},
-    {9050, 900, "Pro forma in bezwaar gegaan"},
-    {9100, 900, "Bezwaarschrift ingediend"},
-    {9200, 900, "Uitspraak op bezwaar ontvangen"},
-    {9210, 999, "Bezwaar toegewezen"},
-    {9220, 999, "Bezwaar niet toegewezen, geen verdere aktie"},
-    {9230, 900, "Bezwaar niet toegewezen, in beroep"},
-    {9290, 800, "Bezwaar teruggetrokken"},
-    {9500, 900, "Beroep voorbereiden"},
-    {9510, 900, "Pro forma in beroep gegaan"},
-    {9520, 900, "Beroepschrift ingediend"},
-    {9530, 900, "Uitspraak beroep ontvangen"},
-    {9540, 999, "Beroep toegewezen"},
-    {9550, 999, "Beroep niet toegewezen, geen verdere aktie"},
-    {9560, 900, "Beroep niet toegewezen, in hoger beroep gaan"},
-    {9570, 900, "Beroep niet toegewezen, in sprongcassatie gaan"},
-    {9590, 800, "Beroep ingetrokken"},
-    {9600, 900, "Hoger beroep voorbereiden"},
-    {9610, 900, "Onvolledig hoger-beroepsschrift ingegediend"},
-    {9620, 900, "In hoger beroep gegegaan"},
-    {9630, 900, "Uitspraak hoger beroep ontvangen"},
-    {9640, 900, "Hoger beroep toegewezen"},
-    {9650, 999, "Hoger beroep niet toegewezen, geen verdere aktie"},
-    {9660, 900, "Hoger beroep niet toegewezen, in cassatie"},
-    {9690, 800, "Hoger beroep ingetrokken"},
-    {9700, 900, "In cassatie gaan voorbereiden"},
-    {9710, 900, "Pro-forma cassatieberoep ingediend"},
-    {9720, 900, "In cassatie gegaan"},
-    {9730, 900, "Uitspraak cassatie ontvangen"},
-    {9740, 999, "Cassatie toegewezen"},
-    {9750, 999, "Cassatie niet toegewezen"},
-    {9790, 800, "Cassatie ingetrokken"},
-    {9990, 999, "Aangifte hoeft niet te worden ingediend"},
-    {9998, 999, "Aangifte wordt niet verder behandeld"},
-    {9999, 999, "Aangifte afgehandeld"},
-};
-
 constexpr TAanslagCodeRij kAanslagCodes[] = {
     {"CALC", "berekende aanslag vlgs. Mazo Business software"},
     {"VRL", "Voorlopige aanslag"},
@@ -212,8 +109,5 @@ constexpr TAanslagCodeRij kAanslagCodes[] = {
 }  // namespace
 
 std::span<const TBelastingMiddelRij> BelastingMiddelRijen() { return kBelastingMiddelen; }
-std::span<const TCodeRij> TaakCodeRijen() { return kTaakCodes; }
-std::span<const TCodeRij> BezwaarBeroepCodeRijen() { return kBezwaarBeroepCodes; }
 std::span<const TCodeRij> PeriodeRijen() { return kPerioden; }
-std::span<const TStatusCodeRij> StatusCodeRijen() { return kStatusCodes; }
 std::span<const TAanslagCodeRij> AanslagCodeRijen() { return kAanslagCodes; }

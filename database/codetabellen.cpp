@@ -2,11 +2,14 @@
 #include "database/codetabellen.h"
 
 #include "foundation/belastingkantoren.h"
+#include "foundation/codetabellen.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/sqlbuilders.h"
 #include "database/tavdataset.h"
 #include "foundation/idstringlist.h"
+
+#include <vector>
 
 namespace {
 
@@ -91,22 +94,32 @@ void VulBelastingMiddelTabel(TTavDataModule& dm)
         BergBelastingMiddel(dm, rij.Code, QString::fromUtf8(rij.Omschrijving), QString::fromUtf8(rij.Afkorting));
 }
 
+// The task, objection and status rows are the program's own code tables.
+static std::vector<TCodeRij> AlsCodeRijen(std::span<const TNummerOmsRec> rijen)
+{
+    std::vector<TCodeRij> uit;
+    for (const TNummerOmsRec& r : rijen) uit.push_back({r.Code, r.Omschrijving});
+    return uit;
+}
+
 void VulBezwaarBeroepCodeTabel(TTavDataModule& dm)
 {
-    VulCodeTabel(dm, QStringLiteral("TavBezwaarBeroepCode"), BezwaarBeroepCodeRijen());
+    VulCodeTabel(dm, QStringLiteral("TavBezwaarBeroepCode"), AlsCodeRijen(BezwaarBeroepFasen()));
 }
 void VulPeriodeTabel(TTavDataModule& dm) { VulCodeTabel(dm, QStringLiteral("TavPeriode"), PeriodeRijen()); }
-void VulTaakCodeTabel(TTavDataModule& dm) { VulCodeTabel(dm, QStringLiteral("TavTaakCode"), TaakCodeRijen()); }
+void VulTaakCodeTabel(TTavDataModule& dm) { VulCodeTabel(dm, QStringLiteral("TavTaakCode"), AlsCodeRijen(Taken())); }
 
 void VulStatusCodeTabel(TTavDataModule& dm)
 {
     InTransactie(dm, [&] {
-        for (const TStatusCodeRij& rij : StatusCodeRijen()) {
+        // Code 8400 stands twice in the table with the same row; the second
+        // write finds the first and changes nothing.
+        for (const TStatusCodeOmsRec& rij : StatusCodes()) {
             TTavAdoQuery query(cursorsoort::Bewerkbaar);
             OpenCodeRij(dm, query, QStringLiteral("TavStatusCode"), rij.Code);
             SchrijfRij(query, [&] {
                 dm.ZetTekstWaarde(query, QStringLiteral("Omschrijving"), QString::fromUtf8(rij.Omschrijving));
-                dm.ZetIntWaarde(query, QStringLiteral("TaakCode"), rij.TaakCode);
+                dm.ZetIntWaarde(query, QStringLiteral("TaakCode"), rij.TaakCategorie);
             });
             query.Close();
         }

@@ -18,11 +18,6 @@ struct TCodeRij {
     int Code;
     const char* Omschrijving;
 };
-struct TStatusCodeRij {
-    int Code;
-    int TaakCode;
-    const char* Omschrijving;
-};
 struct TAanslagCodeRij {
     const char* Code;
     const char* Omschrijving;
@@ -35,9 +30,6 @@ struct TBelastingMiddelRij {
 
 std::span<const TBelastingMiddelRij> BelastingMiddelRijen();  // 14, code 0 first
 std::span<const TCodeRij> PeriodeRijen();                      // 55
-std::span<const TCodeRij> TaakCodeRijen();                     // 10
-std::span<const TCodeRij> BezwaarBeroepCodeRijen();            // 4
-std::span<const TStatusCodeRij> StatusCodeRijen();             // 80
 std::span<const TAanslagCodeRij> AanslagCodeRijen();           // 24
 
 struct TTavInspectieRec {
