@@ -4,6 +4,7 @@
 #include "foundation/belastingkantoren.h"
 #include "foundation/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/rijhulp.h"
 #include "database/documenten.h"
 #include "database/sqlbuilders.h"
 #include "database/tavdataset.h"
@@ -13,32 +14,10 @@
 
 namespace {
 
+using rijhulp::InTransactie;
+using rijhulp::SchrijfRij;
+
 const QString kCode = QStringLiteral("Code");
-
-template <typename Werk>
-void InTransactie(TTavDataModule& dm, Werk werk)
-{
-    dm.StartTransactie();
-    try {
-        werk();
-    } catch (...) {
-        dm.RollbackTransactie();
-        throw;
-    }
-    dm.CommitTransactie();
-}
-
-template <typename Vul>
-void SchrijfRij(TTavAdoQuery& query, Vul vul)
-{
-    try {
-        vul();
-        query.Post();
-    } catch (...) {
-        query.Cancel();
-        throw;
-    }
-}
 
 // Opens the row of an integer code (0 included) for editing, or a new row
 // carrying that code; answers whether it is new.
@@ -94,7 +73,7 @@ void VulBelastingMiddelTabel(TTavDataModule& dm)
         BergBelastingMiddel(dm, rij.Code, QString::fromUtf8(rij.Omschrijving), QString::fromUtf8(rij.Afkorting));
 }
 
-// The task, objection and status rows are the program's own code tables.
+// The task, objection, period and status rows are the program's own code tables.
 static std::vector<TCodeRij> AlsCodeRijen(std::span<const TNummerOmsRec> rijen)
 {
     std::vector<TCodeRij> uit;
@@ -106,7 +85,7 @@ void VulBezwaarBeroepCodeTabel(TTavDataModule& dm)
 {
     VulCodeTabel(dm, QStringLiteral("TavBezwaarBeroepCode"), AlsCodeRijen(BezwaarBeroepFasen()));
 }
-void VulPeriodeTabel(TTavDataModule& dm) { VulCodeTabel(dm, QStringLiteral("TavPeriode"), PeriodeRijen()); }
+void VulPeriodeTabel(TTavDataModule& dm) { VulCodeTabel(dm, QStringLiteral("TavPeriode"), AlsCodeRijen(PeriodeCodes())); }
 void VulTaakCodeTabel(TTavDataModule& dm) { VulCodeTabel(dm, QStringLiteral("TavTaakCode"), AlsCodeRijen(Taken())); }
 
 void VulStatusCodeTabel(TTavDataModule& dm)

@@ -29,7 +29,6 @@ struct TBelastingMiddelRij {
 };
 
 std::span<const TBelastingMiddelRij> BelastingMiddelRijen();  // 14, code 0 first
-std::span<const TCodeRij> PeriodeRijen();                      // 55
 std::span<const TAanslagCodeRij> AanslagCodeRijen();           // 24
 
 struct TTavInspectieRec {

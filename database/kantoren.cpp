@@ -2,6 +2,7 @@
 #include "database/kantoren.h"
 
 #include "database/datamodule.h"
+#include "database/rijhulp.h"
 #include "database/datumwaarden.h"
 #include "database/documenten.h"
 #include "database/modulestaat.h"
@@ -17,6 +18,9 @@
 #include <QDateTime>
 
 namespace {
+
+using rijhulp::ZetStempels;
+using rijhulp::SchrijfRij;
 
 const QString kKantoren = QStringLiteral("TavKantoren");
 const QString kGebruikers = QStringLiteral("TavGebruikers");
@@ -36,27 +40,6 @@ TDatumTijd DatumTijd(const TTavDataSetBasis& data, const QString& veld)
 
 qint32 Int(const TTavDataSetBasis& data, const QString& veld) { return static_cast<qint32>(GetIntVeld(data, veld)); }
 
-QDateTime NuMoment() { return QDateTime::currentDateTime(); }
-
-void ZetStempels(TTavAdoQuery& query, bool nieuw)
-{
-    const QDateTime nu = DatumTijdNaarQDateTime(QDateTimeNaarDatumTijd(NuMoment()));
-    query.ZetVeld(QStringLiteral("DatumMutatie"), nu);
-    if (nieuw)
-        query.ZetVeld(QStringLiteral("DatumInvoer"), nu);
-}
-
-template <typename Vul>
-void SchrijfRij(TTavAdoQuery& query, Vul vul)
-{
-    try {
-        vul();
-        query.Post();
-    } catch (...) {
-        query.Cancel();
-        throw;
-    }
-}
 
 QString InspectieTekst(qint32 beCode)
 {

@@ -2,6 +2,7 @@
 #include "database/klanten.h"
 
 #include "database/datamodule.h"
+#include "database/rijhulp.h"
 #include "database/datumwaarden.h"
 #include "database/documenten.h"
 #include "database/sqlbuilders.h"
@@ -16,6 +17,10 @@
 #include <QUuid>
 
 namespace {
+
+using rijhulp::ZetStempels;
+using rijhulp::SchrijfRij;
+using rijhulp::InTransactie;
 
 const QString kKlanten = QStringLiteral("TavKlanten");
 const QString kPersonen = QStringLiteral("TavPersonen");
@@ -37,43 +42,6 @@ TDatumTijd DatumTijd(const TTavDataSetBasis& data, const QString& veld)
 
 qint32 Int(const TTavDataSetBasis& data, const QString& veld) { return static_cast<qint32>(GetIntVeld(data, veld)); }
 
-TDatumTijd Nu() { return QDateTimeNaarDatumTijd(QDateTime::currentDateTime()); }
-
-// Writes the change stamps: DatumMutatie always, DatumInvoer for a new row.
-void ZetStempels(TTavAdoQuery& query, bool nieuw)
-{
-    const QDateTime nu = DatumTijdNaarQDateTime(Nu());
-    query.ZetVeld(QStringLiteral("DatumMutatie"), nu);
-    if (nieuw)
-        query.ZetVeld(QStringLiteral("DatumInvoer"), nu);
-}
-
-// Posts the row; a failure cancels it and raises again.
-template <typename Vul>
-void SchrijfRij(TTavAdoQuery& query, Vul vul)
-{
-    try {
-        vul();
-        query.Post();
-    } catch (...) {
-        query.Cancel();
-        throw;
-    }
-}
-
-// Runs work in a nested transaction: rolled back and raised again on failure.
-template <typename Werk>
-void InTransactie(TTavDataModule& dm, Werk werk)
-{
-    dm.StartTransactie();
-    try {
-        werk();
-    } catch (...) {
-        dm.RollbackTransactie();
-        throw;
-    }
-    dm.CommitTransactie();
-}
 
 }  // namespace
 

@@ -1,0 +1,52 @@
+#pragma once
+
+// Small helpers of the table operations that write rows: one unit of work in
+// a (nested) transaction, posting a row that is cancelled when filling it
+// fails, and the change stamps of a row.
+
+#include "database/datamodule.h"
+#include "database/datumwaarden.h"
+#include "database/tavdataset.h"
+
+#include <QDateTime>
+
+namespace rijhulp {
+
+// Runs `werk` in a transaction: committed when it returns, rolled back (and
+// raised again) when it throws.
+template <typename Werk>
+void InTransactie(TTavDataModule& dm, Werk werk)
+{
+    dm.StartTransactie();
+    try {
+        werk();
+    } catch (...) {
+        dm.RollbackTransactie();
+        throw;
+    }
+    dm.CommitTransactie();
+}
+
+// Fills and posts the row; a failure cancels it and raises again.
+template <typename Vul>
+void SchrijfRij(TTavAdoQuery& query, Vul vul)
+{
+    try {
+        vul();
+        query.Post();
+    } catch (...) {
+        query.Cancel();
+        throw;
+    }
+}
+
+// Writes the change stamps: DatumMutatie always, DatumInvoer for a new row.
+inline void ZetStempels(TTavAdoQuery& query, bool nieuw)
+{
+    const QDateTime nu = DatumTijdNaarQDateTime(QDateTimeNaarDatumTijd(QDateTime::currentDateTime()));
+    query.ZetVeld(QStringLiteral("DatumMutatie"), nu);
+    if (nieuw)
+        query.ZetVeld(QStringLiteral("DatumInvoer"), nu);
+}
+
+}  // namespace rijhulp
