@@ -20,35 +20,6 @@ constexpr TBelastingMiddelRij kBelastingMiddelen[] = {
     {13, "Uitst", "Uitstelregeling"},
 };
 
-constexpr TAanslagCodeRij kAanslagCodes[] = {
-    {"CALC", "berekende aanslag vlgs. Mazo Business software"},
-    {"VRL", "Voorlopige aanslag"},
-    {"VTG", "Voorlopige teruggaaf"},
-    {"DEF", "Definitieve aanslag"},
-    {"NAV", "Navorderingsaanslag"},
-    {"BSG", "Beschikking"},
-    {"UOB", "Uitspraak op bezwaarschrift"},
-    {"KVV", "Kennisgeving n.a.v. verzoek vermind. voorl. aanslag"},
-    {"VAI", "Verhogingsaanslag (inkomstenbelasting)"},
-    {"NAH", "Naheffingsaanslag"},
-    {"KNG", "Kennisgeving"},
-    {"ASL", "Aanslag"},
-    {"AMB", "Ambtshalve aanslag"},
-    {"AVA", "Ambtshalve voorlopige aanslag"},
-    {"CA", "Conserverende aanslag"},
-    {"===", "Onbekende aanslagsoort"},
-    {"---", "(geen aanslagsoort aanwezig)"},
-    {"VRM", "Vermindering"},
-    {"", ""},
-    {"VIA", "Vooraf Ingevulde Aangifte"},
-    {"SBT", "Service bericht toeslagen"},
-    {"SBU", "Service bericht uitstel"},
-    {"EVA", "Eerste voorlopige aanslag"},
-    {"OVA", "Automatische voorlopige aanslag"},
-};
-
-
 }  // namespace
 
 std::span<const TBelastingMiddelRij> BelastingMiddelRijen() { return kBelastingMiddelen; }
-std::span<const TAanslagCodeRij> AanslagCodeRijen() { return kAanslagCodes; }

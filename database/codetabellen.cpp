@@ -108,7 +108,7 @@ void VulStatusCodeTabel(TTavDataModule& dm)
 void VulAanslagCodeTabel(TTavDataModule& dm)
 {
     InTransactie(dm, [&] {
-        for (const TAanslagCodeRij& rij : AanslagCodeRijen()) {
+        for (const TCodeOmsRec& rij : AanslagSoorten()) {
             const QString code = QString::fromUtf8(rij.Code);
             const QString omschrijving = QString::fromUtf8(rij.Omschrijving);
             TTavAdoQuery query(cursorsoort::Bewerkbaar);

@@ -18,10 +18,6 @@ struct TCodeRij {
     int Code;
     const char* Omschrijving;
 };
-struct TAanslagCodeRij {
-    const char* Code;
-    const char* Omschrijving;
-};
 struct TBelastingMiddelRij {
     int Code;
     const char* Afkorting;
@@ -29,7 +25,6 @@ struct TBelastingMiddelRij {
 };
 
 std::span<const TBelastingMiddelRij> BelastingMiddelRijen();  // 14, code 0 first
-std::span<const TAanslagCodeRij> AanslagCodeRijen();           // 24
 
 struct TTavInspectieRec {
     qint32 BeCode = 0;

@@ -32,13 +32,8 @@ QString Tekst(const TTavDataSetBasis& data, const QString& veld)
     return w.isNull() ? QString() : w.toString().left(255);
 }
 
-TDatumTijd DatumTijd(const TTavDataSetBasis& data, const QString& veld)
-{
-    const QVariant w = data.Waarde(veld);
-    return w.isNull() ? 0 : VeldNaarDatumTijd(w, veld);
-}
-
-qint32 Int(const TTavDataSetBasis& data, const QString& veld) { return static_cast<qint32>(GetIntVeld(data, veld)); }
+using rijhulp::DatumTijd;
+using rijhulp::Int;
 
 
 QString InspectieTekst(qint32 beCode)

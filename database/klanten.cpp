@@ -34,13 +34,8 @@ QString Tekst(const TTavDataSetBasis& data, const QString& veld)
     return w.isNull() ? QString() : w.toString();
 }
 
-TDatumTijd DatumTijd(const TTavDataSetBasis& data, const QString& veld)
-{
-    const QVariant w = data.Waarde(veld);
-    return w.isNull() ? 0 : VeldNaarDatumTijd(w, veld);
-}
-
-qint32 Int(const TTavDataSetBasis& data, const QString& veld) { return static_cast<qint32>(GetIntVeld(data, veld)); }
+using rijhulp::DatumTijd;
+using rijhulp::Int;
 
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small helpers of the table operations that write rows: one unit of work in
-// a (nested) transaction, posting a row that is cancelled when filling it
-// fails, and the change stamps of a row.
+// Small helpers of the table operations: one unit of work in a (nested)
+// transaction, posting a row that is cancelled when filling it fails, the
+// change stamps of a row, and reading whole-number and date columns.
 
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
@@ -47,6 +47,18 @@ inline void ZetStempels(TTavAdoQuery& query, bool nieuw)
     query.ZetVeld(QStringLiteral("DatumMutatie"), nu);
     if (nieuw)
         query.ZetVeld(QStringLiteral("DatumInvoer"), nu);
+}
+
+// A date-time column; NULL gives 0.
+inline TDatumTijd DatumTijd(const TTavDataSetBasis& data, const QString& veld)
+{
+    const QVariant w = data.Waarde(veld);
+    return w.isNull() ? 0 : VeldNaarDatumTijd(w, veld);
+}
+
+inline qint32 Int(const TTavDataSetBasis& data, const QString& veld)
+{
+    return static_cast<qint32>(GetIntVeld(data, veld));
 }
 
 }  // namespace rijhulp
