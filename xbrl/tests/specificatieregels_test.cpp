@@ -274,3 +274,38 @@ TEST_F(AangifteTest, LijstenBuitenDeKaarten)
     EXPECT_EQ(SpecRegel(2).T(2), QStringLiteral("40"));
 }
 }  // namespace
+
+namespace {
+
+TEST_F(AangifteTest, InkomenEnGroeneBeleggingen)
+{
+    CBiljet(0);
+    Kaart("0980.00", {.bedragen = {{3, 30}}});
+    Kaart("0320.00", {.bedragen = {{1, 10}}});
+    Kaart("2030.00", {.bedragen = {{4, 40}}});
+    Kaart("3022.00", {.bedragen = {{4, 99}}});  // left out for a C-form filer
+    int aantal = 0;
+    VerzamelRubriekenInkomen(0, aantal);
+    ASSERT_EQ(aantal, 3);
+    EXPECT_EQ(SpecRegel(1).B(5), 30);
+    EXPECT_EQ(SpecRegel(2).B(5), 10);
+    EXPECT_EQ(SpecRegel(3).B(5), 40);
+    VerzamelRubrieken2020tot3024(0, aantal);  // no C-form test
+    ASSERT_EQ(aantal, 2);
+    EXPECT_EQ(SpecRegel(2).B(5), 99);
+
+    // The exempt green investments of the person's section, from the Dutch-period block of an M-form filer.
+    RekenToestand().Berekeningsvariant[1] = 2;
+    RekenToestand().IsMBiljet[1] = true;
+    Item(2, 5, 241) = 700;
+    Item(2, 1, 242) = 300;
+    LeegSpecificatieRegels();
+    VoegRegelGroeneBeleggingenToe(1);
+    VoegRegelGroeneBeleggingen242Toe(1);
+    ASSERT_EQ(SpecificatieRegels().AantalSpecificatieRegels, 2);
+    EXPECT_EQ(SpecRegel(1).T(1), QStringLiteral("Vrijgestelde groene beleggingen"));
+    EXPECT_EQ(SpecRegel(1).B(2), -700);
+    EXPECT_EQ(SpecRegel(2).B(2), -300);
+}
+
+}  // namespace
