@@ -49,6 +49,7 @@ constexpr int PercentageTweede = 243;  // extended real
 constexpr int Aandeel = 253;           // extended real
 constexpr int SoortLetter1 = 263, SoortLetter2 = 264, BezitLetter = 265;
 constexpr int PercentageIngevoerd = 266, PercentageIngevoerdLengte = 9;  // the typed percentage
+constexpr int AantalAandelen = 276, AantalAandelenLengte = 20;  // the number of shares, as typed
 constexpr int AandeelPersoon = 433;    // int32
 constexpr int AandeelBedrag1 = 437;    // five amounts, int32 each
 constexpr int AandeelGevuld = 457;     // byte

@@ -1,0 +1,108 @@
+#pragma once
+
+// The annual accounts of the current enterprise as the filing reads them.
+//
+// The annual-accounts subsystem sits beside the filing, not below it, so the
+// filing declares here the least it needs of it: the data of the current
+// enterprise's annual accounts that the collectors and the company part read
+// (financial year, the value records 21001..21200, the investment records,
+// the agricultural-land rows), per enterprise the deduction figures that
+// decide whether its investments are listed, and the routine that loads an
+// enterprise's annual accounts into this record. The annual-accounts
+// subsystem fills the record and registers the loader at start-up; its cards
+// and totals already live with the calculation (calc/fiscal/jaarstuktotalen.h).
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace jb {
+constexpr int EersteWaarde = 21001;
+constexpr int LaatsteWaarde = 21200;
+constexpr int InvesteringenPerGroep = 100;
+constexpr int GrondRijen = 50;
+}  // namespace jb
+
+// One investment record of the annual accounts, with the fields the listing
+// of investments reads.
+struct TJaarstukInvestering {
+    QString Omschrijving;
+    QString Datum;            // "ddmmyyyy"
+    int32_t Bedrag = 0;       // the investment amount
+    int32_t TweedeBedrag = 0; // the amount listed when the date lies outside the financial year
+    QString Meldingsnummer;   // up to 10 characters
+    long double Percentage1 = 0;
+    long double Percentage2 = 0;
+    int32_t Aftrek1 = 0;      // the two deduction amounts
+    int32_t Aftrek2 = 0;
+    int32_t VerderBedrag = 0;
+    int32_t LaatsteBedrag = 0;
+    int32_t Regeling = 0;     // 0 small-scale, 1 energy/environment scheme
+    bool Geforceerd = false;
+};
+
+// One agricultural-land row: four texts and two amounts.
+struct TGrondRegel {
+    bool Gebruikt = false;
+    std::array<QString, 4> Teksten;
+    std::array<int32_t, 2> Bedragen{};
+};
+
+// Per person the investment-deduction amount and the two further deduction
+// figures of one enterprise.
+struct TOndernemingAftrek {
+    int32_t Investeringsaftrek = 0;
+    int32_t Aftrek2 = 0;
+    int32_t Aftrek3 = 0;
+};
+
+struct TJaarstukBron {
+    QString BoekjaarBegin;  // "ddmmyyyy"
+    QString BoekjaarEinde;
+    // Value records 21001..21200, two values each.
+    std::array<std::array<int32_t, 2>, jb::LaatsteWaarde - jb::EersteWaarde + 1> Waarden{};
+    // The investment records in two groups of at most 100.
+    std::array<std::vector<TJaarstukInvestering>, 2> Investeringen;
+    std::array<TGrondRegel, jb::GrondRijen> Grond;
+
+    // Loads the annual accounts of enterprise `index` into this record;
+    // raises ETavFout on failure. Registered by the annual accounts.
+    std::function<void(int index)> laadOnderneming;
+    // The deduction figures of enterprise `index` for person 0 or 1.
+    // Registered by the annual accounts; without it no enterprise has any.
+    std::function<TOndernemingAftrek(int index, int persoon)> aftrekCijfers;
+
+    // Clears the data (not the registered routines).
+    void Wis();
+};
+
+TJaarstukBron& JaarstukBron();
+// Everything back to the start state, registered routines included (tests).
+void ResetJaarstukBron();
+
+// The argument plus 2, plus 5; an overflow raises.
+int32_t KolomIndexPlus2(int32_t i);
+int32_t KolomIndexPlus5(int32_t i);
+
+// False for an empty text or when characters 5-8 are not a number; otherwise
+// whether the date lies within the current financial year (both ends
+// included).
+bool DatumInBoekjaar(const QString& datum);
+
+// Moves the cursor to the next annual-accounts card in use of the code,
+// copies it into the current-card buffer and answers true; false at the end.
+bool VolgendeJaarstukKaart(int& cursor, const QString& code);
+
+// HeeftJaarstuk of the enterprise at list position `index`.
+bool HeeftJaarstukIndex(int index);
+
+// Makes enterprise `index` current: nothing when it is already; otherwise the
+// current enterprise is saved into its annual accounts, an enterprise whose
+// accounts file is missing gives "Jaarstukkenbestand <name> niet gevonden.",
+// the new enterprise's annual accounts are loaded and it becomes current.
+// Any error is shown as "Fout bij wisselen onderneming: " with the error text
+// on the next line, and the answer is false.
+bool WisselOnderneming(int index);
