@@ -8,6 +8,7 @@
 #include "print/afdrukuitvoer.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -215,7 +216,7 @@ void DrukEenvoudigeRegel(const QByteArray& regel)
     QPainter* p = OutputCanvas();
     if (!p) throw ETavFout(QStringLiteral("PrintText: not Assigned(OutputCanvas)"));
     const QByteArray tekst = TekstRegel(regel);
-    const QFontMetricsF fm(p->font(), p->device());
+    const QFontMetricsF& fm = CanvasMetriek();
     p->drawText(QPointF(0, HuidigeY() + fm.ascent()), ib::VanCp1252(tekst));
     VolgendeRegel();
 }

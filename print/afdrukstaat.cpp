@@ -1,5 +1,7 @@
 #include "print/afdrukstaat.h"
 
+#include "print/afdrukinstellingen.h"
+
 TAfdrukStaat& AfdrukStaat()
 {
     static TAfdrukStaat staat;
@@ -43,4 +45,8 @@ void HerstelAfdrukStaat()
     ZetStandaardLettertypen();
 }
 
-void InitAfdrukStaat() { HerstelAfdrukStaat(); }
+void InitAfdrukStaat()
+{
+    HerstelAfdrukStaat();
+    ZetStandaardAfdrukInstellingen();
+}

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -46,6 +47,9 @@ struct TUitvoerApparaat {
     bool letterCursief = false;  // ... itself italic
     TMeetbron meetbron;
     TPaginaMaten maten;
+    std::optional<QFontMetricsF> metriek;  // of the canvas font, kept while the font stays
+    QFont metriekFont;
+    QPaintDevice* metriekApparaat = nullptr;
 };
 
 TUitvoerApparaat& Apparaat()
@@ -456,6 +460,8 @@ bool OpenOutput()
     a.painter.reset();
     a.printer.reset();
     a.tekstBestand.reset();
+    a.metriek.reset();
+    a.metriekApparaat = nullptr;
     a.verwerpen = false;
     a.y = 0;
     if (IsCanvasSoort(s.UitvoerSoort) && s.EenvoudigAfdrukken) {
@@ -610,6 +616,18 @@ void WisCanvas()
 
 QPainter* OutputCanvas() { return Apparaat().painter.get(); }
 
+const QFontMetricsF& CanvasMetriek()
+{
+    TUitvoerApparaat& a = Apparaat();
+    if (!a.painter) throw ETavFout(QStringLiteral("PrintText: not Assigned(OutputCanvas)"));
+    if (!a.metriek || a.metriekApparaat != a.painter->device() || !(a.metriekFont == a.painter->font())) {
+        a.metriekFont = a.painter->font();
+        a.metriekApparaat = a.painter->device();
+        a.metriek.emplace(a.metriekFont, a.metriekApparaat);
+    }
+    return *a.metriek;
+}
+
 const QImage& VoorbeeldBeeld() { return Apparaat().beeld; }
 
 void SchrijfTekstBestandRegel(const QByteArray& regel)
@@ -635,7 +653,7 @@ void PrintText(const QByteArray& tekst, int rij, int eersteKolom, bool gearceerd
     const int x1 = KolomBeginX(eersteKolom);
     const int x2 = KolomEindeX(laatsteKolom);
     const int y = rij > 0 ? static_cast<int>(rij * s.Regelhoogte) : HuidigeY();
-    const QFontMetricsF fm(p->font(), p->device());
+    const QFontMetricsF& fm = CanvasMetriek();
     const QString t = Zonder(tekst);
     auto teken = [&](double x, const QString& s2) { p->drawText(QPointF(x, y + fm.ascent()), s2); };
     switch (uitlijning) {

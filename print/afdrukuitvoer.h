@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class QFontMetricsF;
 class QPainter;
 
 // An error of the printer device; the job runner shows it and raises it again.
@@ -91,6 +92,8 @@ void VolgendeRegel();
 void TussenregelVerder();
 void WisCanvas();  // white page, drawing back at the top
 QPainter* OutputCanvas();
+// The metrics of the canvas font on the canvas device.
+const QFontMetricsF& CanvasMetriek();
 // Applies a font code of a line to the canvas.
 void ZetOpmaakCode(char code);
 
