@@ -211,13 +211,20 @@ void BerekenOutputMaten()
         if (!s.VoorbeeldInLijst) {
             if (!s.Meldingen.paginaGrootte) throw ETavFout(QStringLiteral("SchermAf niet aanwezig!"));
             s.Meldingen.paginaGrootte(w + 2 * mx, h + 2 * my);
+            // A new size (the first opening, a zoom) gives a fresh white
+            // picture; a font change during the job keeps what is drawn.
             TUitvoerApparaat& a = Apparaat();
-            a.painter.reset();
-            a.beeld = QImage(qMax(1, w), qMax(1, h), QImage::Format_RGB32);
-            a.beeld.setDotsPerMeterX(qRound(a.maten.SchermResolutieX / 0.0254));
-            a.beeld.setDotsPerMeterY(qRound(a.maten.SchermResolutieY / 0.0254));
-            a.beeld.fill(Qt::white);
-            BeginCanvas(&a.beeld);
+            const QSize grootte(qMax(1, w), qMax(1, h));
+            if (!a.painter || a.painter->device() != &a.beeld || a.beeld.size() != grootte) {
+                const double y = a.painter ? a.y : 0;
+                a.painter.reset();
+                a.beeld = QImage(grootte, QImage::Format_RGB32);
+                a.beeld.setDotsPerMeterX(qRound(a.maten.SchermResolutieX / 0.0254));
+                a.beeld.setDotsPerMeterY(qRound(a.maten.SchermResolutieY / 0.0254));
+                a.beeld.fill(Qt::white);
+                BeginCanvas(&a.beeld);
+                a.y = y;
+            }
         }
     }
     if (s.UitvoerSoort != TUitvoerSoort::Rtf) BerekenGlobalePrintervariabelen();

@@ -52,7 +52,13 @@ TEST_F(AfdrukCanvasTest, GearceerdVeldKrijgtEenBandVanZijnBreedte)
     DrukAf([] {
         VoegRegelToe("abc" + MaakGearceerd(MaakLinksVeld("x", 10)));
         LeegRegelBuffer();
+        // A smaller font halfway keeps what is already drawn.
+        KleinLettertypeAan();
+        VoegRegelToe("klein");
+        LeegRegelBuffer();
+        KleinLettertypeUit();
     });
+    EXPECT_EQ(s.Letters[lsStandaard].Grootte, 10);
     EXPECT_EQ(breedte, 4687 * 96 / 600 + 2 * 16);
     const QImage& beeld = VoorbeeldBeeld();
     ASSERT_FALSE(beeld.isNull());
