@@ -10,6 +10,7 @@
 #include "foundation/kantooridentiteit.h"
 #include "foundation/programmas.h"
 #include "print/afdrukstaat.h"
+#include "print/printdiensten.h"
 #include "printparts/koplabels.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
@@ -63,6 +64,8 @@ void VoerOpstartWerkUit()
     RegistreerKeychainOpslag();
     RegistreerDatabaseKantoorBron();
     RegistreerBureaubladOpener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); });
+    // The print engine: the default printer as a text device, printing files.
+    RegistreerPrintDiensten();
 
     BouwDoostabel();
     InitRekenkern();

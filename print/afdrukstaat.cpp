@@ -1,5 +1,7 @@
 #include "print/afdrukstaat.h"
 
+#include "print/afdrukinstellingen.h"
+
 TAfdrukStaat& AfdrukStaat()
 {
     static TAfdrukStaat staat;
@@ -9,7 +11,7 @@ TAfdrukStaat& AfdrukStaat()
 void WisRegelBuffer()
 {
     TAfdrukStaat& s = AfdrukStaat();
-    s.RegelBuffer.fill(QString());
+    s.RegelBuffer.fill(QByteArray());
     s.RegelAantal = 0;
     s.TussenRegels = 0;
 }
@@ -17,16 +19,34 @@ void WisRegelBuffer()
 void WisPaginaKop()
 {
     TAfdrukStaat& s = AfdrukStaat();
-    s.PaginaKop.fill(QString());
+    s.PaginaKop.fill(QByteArray());
     s.KopAantal = 0;
+    s.KopOpEerstePagina = true;
+    s.PaginaKopNodig = true;
     s.PaginaNummer = 0;
+}
+
+void ZetStandaardLettertypen()
+{
+    auto& l = AfdrukStaat().Letters;
+    const QString arial = QStringLiteral("Arial");
+    l[lsStandaard] = {arial, 10, false, false, false};
+    l[lsTitel] = {arial, 14, true, false, false};
+    l[lsKop1] = {arial, 10, true, false, false};
+    l[lsKop2] = {arial, 10, false, true, true};
+    l[lsSubKop] = {arial, 12, true, true, false};
+    l[lsPaginaKop] = {arial, 10, false, true, false};
+    AfdrukStaat().KleinLettertype = false;
+}
+
+void HerstelAfdrukStaat()
+{
+    AfdrukStaat() = TAfdrukStaat{};
+    ZetStandaardLettertypen();
 }
 
 void InitAfdrukStaat()
 {
-    TAfdrukStaat& s = AfdrukStaat();
-    s.PdfWriter = TTavPdfWriter{};
-    s.WinRtf = TWinRtf{};
-    WisRegelBuffer();
-    WisPaginaKop();
+    HerstelAfdrukStaat();
+    ZetStandaardAfdrukInstellingen();
 }

@@ -1,5 +1,8 @@
 #include "printparts/koplabels.h"
 
+#include "foundation/getallen.h"
+#include "print/afdrukstaat.h"
+
 TKoplabels& Koplabels()
 {
     static TKoplabels labels;
@@ -16,4 +19,22 @@ void InitControlelijstAfdruk()
 {
     ZetNederlandseKoplabels();
     Koplabels().ControlelijstKolommen = {31, 43, 55, 67, 75, 77};
+    // The print engine's standard columns and line width.
+    TAfdrukStaat& s = AfdrukStaat();
+    s.Kolom = {0, 31, 43, 55, 67, 75};
+    s.Regellengte = 77;
+}
+
+void ZetEngelsAan()
+{
+    AfdrukStaat().JaTekst = "Yes";
+    AfdrukStaat().NeeTekst = "No";
+    ZetTaalNotatie(false);
+}
+
+void ZetEngelsUit()
+{
+    AfdrukStaat().JaTekst = "Ja ";
+    AfdrukStaat().NeeTekst = "Nee";
+    ZetTaalNotatie(true);
 }

@@ -1,0 +1,67 @@
+// Print engine: ten pages of marked-up print lines laid out and written to a
+// PDF file.
+#include "print/afdrukjob.h"
+#include "print/afdrukregels.h"
+#include "print/afdrukstaat.h"
+#include "print/blokbuffer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+void ZorgVoorGrafischeOmgeving()
+{
+    static int argc = 1;
+    static char naam[] = "ib_bench";
+    static char* argv[] = {naam, nullptr};
+    // Kept until the process ends: Qt cannot take the application down
+    // from the exit handlers.
+    static QGuiApplication* app = nullptr;
+    if (!QCoreApplication::instance()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app = new QGuiApplication(argc, argv);
+    }
+    benchmark::DoNotOptimize(app);
+}
+
+void TienPaginasNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QTemporaryDir map;
+    InitAfdrukStaat();
+    TAfdrukStaat& s = AfdrukStaat();
+    s.UitvoerSoort = TUitvoerSoort::Pdf;
+    s.UitvoerBestand = map.filePath("bench.pdf");
+    s.AfdrukValutaTeken = '\x80';
+    s.ValutatekenAfdrukken = true;
+    WisPaginaKop();
+    VoegKopRegelToe("Specificatie inkomstenbelasting 2021_Blad ###");
+    VoegKopRegelToe(MaakScheidingsLijn());
+    int paginas = 0;
+    for (auto _ : state) {
+        QFile::remove(s.UitvoerBestand);
+        DrukAf([] {
+            for (int blok = 0; blok < 56; ++blok) {
+                SchrijfTussenKop("Onderdeel " + QByteArray::number(blok + 1));
+                SchrijfLabelBedrag("Loon_uit dienstbetrekking", 43, 45000 + blok);
+                SchrijfLabel2Bedragen("Pensioen", 43, 1234567, -blok);
+                SchrijfKolomRegel("Toevoeging~Afname", "R43-53R55-65");
+                SchrijfLabelTekst("Fiscale partner", MaakJaNeeVeld(blok % 2 == 0), 43);
+                SchrijfPlusStreep(43);
+                SchrijfLabelGearceerdBedrag("Totaal", 43, 1279567);
+                SchrijfTotaalStreep(43);
+                LeegRegelBuffer();
+            }
+        });
+        paginas = s.PaginaNummer;
+    }
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(TienPaginasNaarPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
