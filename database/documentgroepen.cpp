@@ -303,7 +303,7 @@ void ZoekJaarstukDocument(TTavDataModule& dm, const QString& databaseGUID, qint6
                       QStringLiteral(" SELECT ID\r\n FROM TavDocumenten") +
                           MaakWhere(MaakAndConditie({MaakStrGelijk(QStringLiteral("Bestandsnaam"), naam, true),
                                                      MaakStrGelijk(QStringLiteral("SoortDocument"), soortDocument, true),
-                                                     MaakIntOngelijk(QStringLiteral("Flag"), 0)})) +
+                                                     QStringLiteral("(Flag <> 0)")})) +
                           MaakOrderBy(QStringLiteral("ID")));
     if (rijen.Eof()) {
         QString melding = QStringLiteral("Het jaarstuk met de documentnaam ") + naam + CRLF +

@@ -63,8 +63,10 @@ private:
 
 TGetoondeDocumenten& Getoond(TTavDataModule& dm)
 {
-    auto* g = dm.findChild<TGetoondeDocumenten*>(QString(), Qt::FindDirectChildrenOnly);
-    return g ? *g : *new TGetoondeDocumenten(&dm);
+    for (QObject* kind : dm.children())
+        if (auto* g = dynamic_cast<TGetoondeDocumenten*>(kind))
+            return *g;
+    return *new TGetoondeDocumenten(&dm);
 }
 
 qint64 HuidigeGebruikerID(TTavDataModule& dm) { return ModuleStaat(dm).HuidigeGebruiker.ID; }

@@ -32,7 +32,8 @@ Zoekbron BronVanMiddel(int belastingMiddel)
 
 QString KlantConditie(bool ookVerwijderd)
 {
-    return ookVerwijderd ? QString() : MaakIntOngelijk(QStringLiteral("TavKlanten.Flag"), 0);
+    // Written out: the builders leave a condition on 0 out.
+    return ookVerwijderd ? QString() : QStringLiteral("(TavKlanten.Flag <> 0)");
 }
 
 }  // namespace
