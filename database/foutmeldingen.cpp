@@ -107,7 +107,8 @@ QString CsvVeld(const QString& tekst)
 
 void FoutmeldingenAlsTekst(TTavDataModule& dm, const QString& bestandsnaam)
 {
-    TTavDataSet rijen(cursorsoort::Vooruit, QStringLiteral(" SELECT *\r\n FROM TavFoutMeldingen\r\n ORDER BY Datum DESC, ID DESC"));
+    // The rows are held: the user names are read while walking them.
+    TTavDataSet rijen(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM TavFoutMeldingen\r\n ORDER BY Datum DESC, ID DESC"));
     QByteArray inhoud;
     for (; !rijen.Eof(); rijen.Next()) {
         auto veld = [&](const char* naam) {
