@@ -15,6 +15,15 @@
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
 
+#include "database/documentgroepen.h"
+#include "database/documentkeuzedialog.h"
+#include "database/documentkoppelingen.h"
+#include "database/foutmeldingen.h"
+#include "database/klanten.h"
+#include "database/klantopzoeken.h"
+#include "database/tavdataset.h"
+#include "returndoc/orvdatabasediensten.h"
+
 #include <QDesktopServices>
 
 #include "calc/rekenstart.h"
@@ -66,6 +75,10 @@ void VoerOpstartWerkUit()
     RegistreerBureaubladOpener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); });
     // The print engine: the default printer as a text device, printing files.
     RegistreerPrintDiensten();
+    // Errors are recorded in the client database while one is connected; the
+    // document operations ask the user through the program's dialogs.
+    FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
+    RegistreerDocumentKeuzeDialogen();
 
     BouwDoostabel();
     InitRekenkern();
@@ -83,6 +96,12 @@ TTavDataModule& DataModule()
     return *new TTavDataModule();  // registers itself as the one data module
 }
 
+TTavDataModule* VerbondenDataModule()
+{
+    TTavDataModule* dm = GetDataModule();
+    return dm && dm->IsVerbonden() ? dm : nullptr;
+}
+
 bool OpenEnMaak(TTavDataModule& dm, QString& reden)
 {
     try {
@@ -95,6 +114,7 @@ bool OpenEnMaak(TTavDataModule& dm, QString& reden)
         reden = QStringLiteral("De database kon niet volledig worden aangemaakt: ") + dm.LaatsteFout();
         return false;
     }
+    RegistreerDatabaseDiensten();
     return true;
 }
 
@@ -211,4 +231,49 @@ bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
         return false;
     }
     return OpenEnMaak(dm, reden);
+}
+
+void RegistreerDatabaseDiensten()
+{
+    // Each service works on the data module of the moment of the call.
+    TOrvDatabaseDiensten d;
+    d.databaseID = [] {
+        TTavDataModule* dm = VerbondenDataModule();
+        return dm ? DatabaseGUID(*dm) : QString();
+    };
+    d.klantenVanDocument = [](int32_t documentID) {
+        QList<TKlantDocumentLink> links;
+        if (!VerbondenDataModule() || documentID == 0) return links;
+        TTavDataSet rijen(cursorsoort::Vooruit, QStringLiteral(" SELECT *\r\n FROM TavKlantenDocumenten WHERE DocumentID = ") +
+                                                    QString::number(documentID) + QStringLiteral(" AND Flag = 1"));
+        for (; !rijen.Eof(); rijen.Next())
+            links.append({static_cast<int32_t>(GetIntVeld(rijen, QStringLiteral("KlantID"))),
+                          rijen.Waarde(QStringLiteral("Kenmerk")).toString()});
+        return links;
+    };
+    d.zoekPersoonOpSofiNummer = [](const QString& sofinummer) -> int32_t {
+        TTavDataModule* dm = VerbondenDataModule();
+        QString naam;
+        return dm ? ZoekPersoonOpSofiNummer(*dm, sofinummer, naam, false) : 0;
+    };
+    d.getPersoon = [](int32_t klantID, TKlantPersoon& persoon) {
+        TTavDataModule* dm = VerbondenDataModule();
+        TavPersonenRec rij;
+        if (!dm || !GetPersoon(*dm, klantID, rij)) return false;
+        persoon.Sofinummer = rij.SoFiNummer;
+        persoon.Voorletters = rij.Voorvoegsels;
+        persoon.Tussenvoegsels = rij.Tussenvoegsels;
+        persoon.Achternaam = rij.Achternaam;
+        persoon.GeboorteDatum = rij.GeboorteDatum;
+        return true;
+    };
+    d.getSubDocumenten = [](int32_t documentID, const QString& soort, QList<TSubDocument>& lijst) {
+        lijst.clear();
+        TTavDataModule* dm = VerbondenDataModule();
+        TTavSubDocumentList subs;
+        if (!dm || !GetSubDocumenten(*dm, documentID, soort, subs)) return false;
+        for (const TTavSubDocumentRec& s : subs) lijst.append({s.ID, s.Bestandsnaam, s.SoortDocument});
+        return true;
+    };
+    RegistreerOrvDatabaseDiensten(std::move(d));
 }

@@ -28,3 +28,8 @@ bool MaakServerDatabase(const QString& instellingenBestand, QString& reden);
 
 // The warning about a password in the shared settings file.
 QString WachtwoordInGedeeldBestandWaarschuwing(const QString& instellingenBestand);
+
+// Registers the client database's services to the return document (client
+// links, sub-documents, persons by personal number, the database's identity).
+// Done when a database has been opened.
+void RegistreerDatabaseDiensten();

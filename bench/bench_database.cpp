@@ -142,3 +142,109 @@ static void BM_ClaimLeesVrijgeven(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ClaimLeesVrijgeven)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ---- client lookup by personal number and by name, in 100,000 clients ----
+
+#include "database/klanten.h"
+#include "database/klantopzoeken.h"
+
+namespace {
+
+// A client database with 100,000 person clients: personal number "%09d" of the
+// client ID, surname "Naam" + ID. Made with one statement per table.
+struct KlantenDatabase {
+    static constexpr int kAantal = 100000;
+    QTemporaryDir map;
+    TTavDataModule* dm = nullptr;
+    QString pgDatabase;
+
+    explicit KlantenDatabase(bool postgres)
+    {
+        VrijDataModule();
+        dm = new TTavDataModule();
+        TConStrInfo& info = dm->ConStrInfo();
+        if (postgres) {
+            pgDatabase = QStringLiteral("ib_bench_klanten_%1").arg(QCoreApplication::applicationPid());
+            DocumentenDatabase::BeheerPg(QStringLiteral("CREATE DATABASE ") + pgDatabase);
+            info.ProviderType = TProviderSoort::SqlServer;
+            info.Authenticatie = dbauth::Geen;
+            info.DataSource = qEnvironmentVariable("IB_PG_HOST") + QLatin1Char(':') + qEnvironmentVariable("IB_PG_PORT");
+            info.InitialCatalog = pgDatabase;
+            info.UserID = qEnvironmentVariable("IB_PG_USER");
+            info.PassWord = qEnvironmentVariable("IB_PG_PASSWORD");
+            info.SslModus = QStringLiteral("disable");
+        } else {
+            info.ProviderType = TProviderSoort::Jet;
+            info.Authenticatie = dbauth::Bestand;
+            info.DataSource = map.path() + QStringLiteral("/klanten.sqlite");
+        }
+        dm->OpenVerbinding(QString(), QString());
+        MaakVolledigeDatabase(*dm);
+        QSqlQuery q(dm->Verbinding());
+        const QStringList vullen =
+            postgres ? QStringList{QStringLiteral("INSERT INTO TavKlanten (Flag) SELECT 1 FROM generate_series(1, %1)").arg(kAantal),
+                                   QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer, Voorvoegsels, Achternaam) "
+                                                  "SELECT ID, lpad(ID::text, 9, '0'), 'J.', 'Naam' || ID FROM TavKlanten"),
+                                   QStringLiteral("ANALYZE")}
+                     : QStringList{QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < %1) "
+                                                  "INSERT INTO TavKlanten (Flag) SELECT 1 FROM r")
+                                       .arg(kAantal),
+                                   QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer, Voorvoegsels, Achternaam) "
+                                                  "SELECT ID, printf('%09d', ID), 'J.', 'Naam' || ID FROM TavKlanten"),
+                                   QStringLiteral("ANALYZE")};
+        for (const QString& sql : vullen)
+            q.exec(sql);
+    }
+    ~KlantenDatabase()
+    {
+        VrijDataModule();
+        if (!pgDatabase.isEmpty())
+            DocumentenDatabase::BeheerPg(QStringLiteral("DROP DATABASE IF EXISTS ") + pgDatabase + QStringLiteral(" WITH (FORCE)"));
+    }
+};
+
+bool ZonderPostgres(benchmark::State& state)
+{
+    if (state.range(0) == 1 && qEnvironmentVariableIsEmpty("IB_PG_HOST")) {
+        state.SkipWithError("geen PostgreSQL-testserver (IB_PG_HOST)");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Arg 0: the file database; arg 1: the PostgreSQL test server.
+static void BM_KlantOpBSN(benchmark::State& state)
+{
+    if (ZonderPostgres(state))
+        return;
+    KlantenDatabase db(state.range(0) == 1);
+    int i = 0;
+    for (auto _ : state) {
+        const int id = 1 + (i++ * 7919) % KlantenDatabase::kAantal;
+        const qint32 klant = ZoekKlantOpFiscaalNummer(*db.dm, QStringLiteral("%1").arg(id, 9, 10, QLatin1Char('0')), 1, false);
+        if (klant != id) {
+            state.SkipWithError("klant niet gevonden");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_KlantOpBSN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+static void BM_KlantOpNaam(benchmark::State& state)
+{
+    if (ZonderPostgres(state))
+        return;
+    KlantenDatabase db(state.range(0) == 1);
+    int i = 0;
+    for (auto _ : state) {
+        const int id = 1 + (i++ * 7919) % KlantenDatabase::kAantal;
+        const qint32 klant = ZoekKlantOpNaam(*db.dm, QStringLiteral("J."), QString(), QStringLiteral("naam%1").arg(id), false);
+        if (klant != id) {
+            state.SkipWithError("klant niet gevonden");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_KlantOpNaam)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

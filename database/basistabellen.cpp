@@ -147,6 +147,9 @@ constexpr TConstraintDef cPersonen[] = {
     {C::PrimaryKey, "KlantID"},
 };
 
+// Clients are looked up by personal number, surname and fiscal number.
+constexpr const char* iPersonen[] = {"SoFiNummer", "Achternaam"};
+
 constexpr TKolomDef kBedrijven[] = {
     {"KlantID", K::Int, 0, NN},
     {"Bedrijfsnaam", K::Tekst, 255, NU},
@@ -172,6 +175,8 @@ constexpr TConstraintDef cBedrijven[] = {
     {C::ForeignKey, "KlantID", "TavKlanten"},
     {C::PrimaryKey, "KlantID"},
 };
+
+constexpr const char* iBedrijven[] = {"FiNummer"};
 
 constexpr TKolomDef kSoortDocumenten[] = {
     {"Code", K::Tekst, 50, NN},
@@ -381,8 +386,8 @@ std::span<const TTabelDef> BasisTabellen()
         {"TavKantoren", kKantoren, cKantoren, {}, R::SelectInsertUpdate},
         {"TavGebruikers", kGebruikers, cGebruikers, {}, R::SelectInsertUpdate},
         {"TavKlanten", kKlanten, cKlanten, {}, R::SelectInsertUpdate},
-        {"TavPersonen", kPersonen, cPersonen, {}, R::SelectInsertUpdate},
-        {"TavBedrijven", kBedrijven, cBedrijven, {}, R::SelectInsertUpdate},
+        {"TavPersonen", kPersonen, cPersonen, iPersonen, R::SelectInsertUpdate},
+        {"TavBedrijven", kBedrijven, cBedrijven, iBedrijven, R::SelectInsertUpdate},
         {"TavSoortDocumenten", kSoortDocumenten, cSoortDocumenten, {}, R::SelectInsertUpdate},
         {"TavDocumenten", kDocumenten, cDocumenten, {}, R::SelectInsertUpdate},
         {"TavKlantenDocumenten", kKlantenDocumenten, cKlantenDocumenten, {}, R::SelectInsertDeleteUpdate},

@@ -1,0 +1,97 @@
+// The client database's services as the program registers them: errors
+// reported through the error routine become error rows, and the return
+// document finds its clients, persons and sub-documents.
+#include "app/opstart.h"
+#include "database/documentgroepen.h"
+#include "database/documentkoppelingen.h"
+#include "database/documenttypeherkenning.h"
+#include "database/klanten.h"
+#include "database/tavdataset.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "returndoc/orvdatabasediensten.h"
+
+namespace {
+
+class DatabaseDienstenTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
+        RegistreerDocumentTypeHerkenner([](const QByteArray&) { return 11; });
+        VoerOpstartWerkUit();
+        RegistreerDatabaseDiensten();
+        FoutRoutineDiensten().toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
+    }
+    void TearDown() override
+    {
+        ResetOrvDatabaseDiensten();
+        HerstelFoutRoutineDiensten();
+        VolledigeDbTest::TearDown();
+    }
+    qint64 Document(const QString& naam)
+    {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = naam;
+        rec.SoortDocument = QStringLiteral("IB2021");
+        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+        return rec.ID;
+    }
+};
+
+TEST_P(DatabaseDienstenTest, FoutenKomenInDeDatabase)
+{
+    FoutMelding(QStringLiteral("Bestand 'x' kon niet worden gelezen"), true);
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral("SELECT Foutmelding, WelkProgramma FROM TavFoutMeldingen"));
+    ASSERT_FALSE(rij.Eof());
+    EXPECT_EQ(rij.Waarde(QStringLiteral("Foutmelding")).toString(), QStringLiteral("Bestand 'x' kon niet worden gelezen"));
+    EXPECT_FALSE(rij.Waarde(QStringLiteral("WelkProgramma")).toString().isEmpty());
+}
+
+TEST_P(DatabaseDienstenTest, AangifteVindtZijnKlantenEnSubdocumenten)
+{
+    const auto& db = OrvDatabaseDiensten();
+    ASSERT_TRUE(DataModuleAanwezig());
+    EXPECT_EQ(db.databaseID(), DatabaseGUID(Dm()));
+
+    TavKlantenRec a, b;
+    a.NieuweKlant = b.NieuweKlant = true;
+    BergKlant(Dm(), a);
+    BergKlant(Dm(), b);
+    VoerUit(QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer, Voorvoegsels, Achternaam, GeboorteDatum) "
+                           "VALUES (%1, '123456782', 'J.', 'Jansen', '1970-05-01')")
+                .arg(a.ID));
+    const qint64 aangifte = Document(QStringLiteral("jansen.ib"));
+    CreateKlantenDocumentenRec(Dm(), a.ID, aangifte, QStringLiteral("A"));
+    CreateKlantenDocumentenRec(Dm(), b.ID, aangifte, QStringLiteral("E"));
+    const QList<TKlantDocumentLink> links = db.klantenVanDocument(static_cast<int32_t>(aangifte));
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(links[0].KlantID + links[1].KlantID, a.ID + b.ID);
+    EXPECT_EQ(links[0].KlantID == a.ID ? links[0].Kenmerk : links[1].Kenmerk, QStringLiteral("A"));
+
+    EXPECT_EQ(db.zoekPersoonOpSofiNummer(QStringLiteral("123456782")), a.ID);
+    EXPECT_EQ(db.zoekPersoonOpSofiNummer(QStringLiteral("999999990")), 0);
+    TKlantPersoon persoon;
+    ASSERT_TRUE(db.getPersoon(a.ID, persoon));
+    EXPECT_EQ(persoon.Achternaam, QStringLiteral("Jansen"));
+    EXPECT_EQ(persoon.GeboorteDatum, QStringLiteral("01051970"));
+    EXPECT_FALSE(db.getPersoon(b.ID, persoon));
+
+    TTavDocumentRec jaarstuk;
+    jaarstuk.Bestandsnaam = QStringLiteral("jaarstuk.pdf");
+    jaarstuk.SoortDocument = QStringLiteral("Jaarstuk");
+    BergDocumentUitStream(Dm(), QByteArray("y"), jaarstuk);
+    KoppelSubDocument(Dm(), aangifte, jaarstuk.ID);
+    QList<TSubDocument> subs;
+    ASSERT_TRUE(db.getSubDocumenten(static_cast<int32_t>(aangifte), QStringLiteral("Jaarstuk"), subs));
+    ASSERT_EQ(subs.size(), 1);
+    EXPECT_EQ(subs[0].ID, jaarstuk.ID);
+    EXPECT_EQ(subs[0].Bestandsnaam, QStringLiteral("jaarstuk.pdf"));
+}
+
+IB_DB_TESTS(DatabaseDienstenTest);
+
+}  // namespace
