@@ -269,13 +269,13 @@ void BergAanslag(TTavDataModule& dm, TAanslagRec& rec)
         query.ZetVeld(QStringLiteral("Datum"), DatumTijdNaarQDateTime(rec.Datum));
         query.ZetVeld(QStringLiteral("Jaar"), rec.Jaar);
         query.ZetVeld(QStringLiteral("BelastingSoort"), rec.BelastingSoort);
-        query.ZetVeld(QStringLiteral("AanslagCode"), rec.AanslagCode);
-        query.ZetVeld(QStringLiteral("Omschrijving"), rec.Omschrijving);
+        query.ZetVeld(QStringLiteral("AanslagCode"), rijhulp::NietNull(rec.AanslagCode));
+        query.ZetVeld(QStringLiteral("Omschrijving"), rijhulp::NietNull(rec.Omschrijving));
         dm.ZetIntVeld(query, QStringLiteral("AangifteID"), rec.AangifteID);
         ZetBedrag(query, QStringLiteral("BelastbaarBedrag"), QStringLiteral("BelastbaarBedragExt"), rec.BelastbaarBedrag,
                   rec.BelastbaarBedragExt);
         ZetBedrag(query, QStringLiteral("Belasting"), QStringLiteral("BelastingExt"), rec.Belasting, rec.BelastingExt);
-        query.ZetVeld(QStringLiteral("Aanslagnummer"), NormaliseerAanslagnummer(rec.Aanslagnummer));
+        query.ZetVeld(QStringLiteral("Aanslagnummer"), rijhulp::NietNull(NormaliseerAanslagnummer(rec.Aanslagnummer)));
         const auto getal = [&](const char* veld, qint32 n) { query.ZetVeld(QLatin1String(veld), n); };
         getal("Belastbaar2", rec.Belastbaar2);
         getal("Belasting2", rec.Belasting2);
@@ -291,7 +291,7 @@ void BergAanslag(TTavDataModule& dm, TAanslagRec& rec)
             rec.Flag == 0 && rec.Aanslagnummer.compare(QStringLiteral("DELETED"), Qt::CaseInsensitive) == 0;
         getal("Flag", verwijderd ? 0 : 1);
         getal("WijktAf", rec.WijktAf);
-        query.ZetVeld(QStringLiteral("Toelichting"), rec.Toelichting);
+        query.ZetVeld(QStringLiteral("Toelichting"), rijhulp::NietNull(rec.Toelichting));
     });
     rec.Nieuw = false;
     rec.ID = Int(query, "ID");
@@ -558,7 +558,7 @@ void bergSBAstatus(TTavDataModule& dm, TTavSBAstatusRec& rec)
         const auto tekst = [&](const char* veld, const QString& waarde) {
             const QVariant w = query.Waarde(QLatin1String(veld));
             if (w.isNull() || w.toString() != waarde)
-                dm.ZetTekstWaarde(query, QLatin1String(veld), waarde);
+                dm.ZetTekstWaarde(query, QLatin1String(veld), rijhulp::NietNull(waarde));
         };
         tekst("BelastingNummer", rec.BelastingNummer);
         tekst("SBA_dienst", rec.SBA_dienst);

@@ -388,7 +388,7 @@ void BergNotitie(TTavDataModule& dm, TTavNotitieRec& rec)
             query.ZetVeld(QStringLiteral("Pagina"), rec.Pagina);
             query.ZetVeld(QStringLiteral("Kenmerk"), rec.Kenmerk);
         }
-        query.ZetVeld(QStringLiteral("Titel"), rec.Titel);
+        query.ZetVeld(QStringLiteral("Titel"), rijhulp::NietNull(rec.Titel));
         dm.ZetDatumVeldUitTekst(query, QStringLiteral("DatumDeadline"), rec.DatumDeadline);
         query.ZetVeld(QStringLiteral("Severity"), rec.Severity);
         if (rec.Tekst.isEmpty())

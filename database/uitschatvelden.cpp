@@ -261,8 +261,13 @@ void BergUitSchatVeldenMetNotitie(TTavDataModule& dm, TUitschatveldenRec& rec, c
                 dm.ZetDatumVeldUitTekst(query, QLatin1String(v.naam), rec.*v.veld);
             for (const TGetalVeld& v : kGetallen)
                 dm.ZetIntWaarde(query, QLatin1String(v.naam), rec.*v.veld);
-            for (const TTekstVeld& v : kTeksten)
-                dm.ZetTekstWaarde(query, QLatin1String(v.naam), rec.*v.veld);
+            // An empty text equals a NULL column, so an unchanged record
+            // posts nothing.
+            for (const TTekstVeld& v : kTeksten) {
+                const QVariant w = query.Waarde(QLatin1String(v.naam));
+                if ((w.isNull() ? QString() : w.toString()) != rec.*v.veld)
+                    dm.ZetTekstWaarde(query, QLatin1String(v.naam), rijhulp::NietNull(rec.*v.veld));
+            }
             dm.ZetIntWaarde(query, QStringLiteral("Flag"), rec.Verwijderd ? 0 : 1);
             if (notities)
                 dm.ZetMemoVeld(query, QStringLiteral("Notitie"), notities->join(QStringLiteral("\r\n")));

@@ -222,7 +222,7 @@ void BergVerzendInfo(TTavDataModule& dm, TVerzendStatusRec& rec)
         if (rec.Nieuw)
             query.ZetVeld(QStringLiteral("BerichtGUID"), rec.BerichtGUID);
         const auto tekst = [&](const char* veld, const QString& waarde) {
-            dm.ZetTekstWaarde(query, QLatin1String(veld), waarde.left(255));
+            dm.ZetTekstWaarde(query, QLatin1String(veld), rijhulp::NietNull(waarde.left(255)));
         };
         const auto id = [&](const char* veld, qint32 n) { dm.ZetIntVeld(query, QLatin1String(veld), n); };
         const auto getal = [&](const char* veld, qint32 n) { dm.ZetIntWaarde(query, QLatin1String(veld), n); };
