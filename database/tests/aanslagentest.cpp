@@ -216,6 +216,43 @@ TEST_P(AanslagenTest, VatYearSubNumberOneAndUnchangedKeepsItsStamp)
     EXPECT_THROW(BergBtwJaar(Dm(), zonderKlant), ETavFout);
 }
 
+TEST_P(AanslagenTest, RepairFollowsTheCopyAndFillsMoneyColumns)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavEKA (KlantID, Aanslagsoort, BelastingCode, Status, Flag, FiNummer)"
+                           " VALUES (%1, 'VA', 'ZO', 2, 1, '123456782')")
+                .arg(m_klant));
+    VoerUit(QStringLiteral("INSERT INTO TavEkaStatus (Bestelnummer, BECONnr, FiNummer, OntvangtEKA, Flag)"
+                           " VALUES (1, '123', '123456782', %1, 1)")
+                .arg(IsPostgres() ? QStringLiteral("TRUE") : QStringLiteral("1")));
+    EXPECT_TRUE(OntvangtEKA(Dm(), QStringLiteral("123456782")));
+    EXPECT_FALSE(OntvangtEKA(Dm(), QStringLiteral("999999990")));
+    TTavEKARec eka;
+    ASSERT_TRUE(GetEKA(Dm(), 1, eka, nullptr));
+    EXPECT_EQ(eka.Aanslagsoort, QStringLiteral("VA"));
+
+    TAanslagRec r = Aanslag(0);
+    r.BelastbaarBedrag = 700;
+    r.EkaID = 1;
+    r.BelastingSoort = 150;
+    r.Jaar = 2007;
+    BergAanslag(Dm(), r);
+    TAanslagRec los = Aanslag(0);
+    los.BelastingSoort = 150;
+    los.Jaar = 2005;
+    BergAanslag(Dm(), los);
+    VoerUit(QStringLiteral("UPDATE TavAanslagen SET BelastbaarBedragExt = NULL"));
+    repareerAanslagen(Dm());
+    EXPECT_EQ(Kolom(QStringLiteral("AanslagCode"), r.ID).toString(), QStringLiteral("VA"));
+    EXPECT_EQ(Kolom(QStringLiteral("WijktAf"), r.ID).toInt(), 2);
+    EXPECT_EQ(Kolom(QStringLiteral("BelastingSoort"), r.ID).toInt(), 180);
+    EXPECT_EQ(Kolom(QStringLiteral("BelastingSoort"), los.ID).toInt(), 150);
+    EXPECT_EQ(GeldVeldTienduizendsten(Kolom(QStringLiteral("BelastbaarBedragExt"), r.ID)), 7000000);
+    TAanslagRec gelezen;
+    ASSERT_TRUE(GetAanslagOpEkaID(Dm(), 1, gelezen));
+    EXPECT_EQ(gelezen.ID, r.ID);
+    EXPECT_EQ(GetEkaIDvanAanslag(Dm(), r.ID), 1);
+}
+
 IB_DB_TESTS(AanslagenTest);
 
 }  // namespace

@@ -176,6 +176,22 @@ TEST_P(UitSchatVeldenTest, NewYearRowWithItsReturn)
     EXPECT_EQ(Waarde(QStringLiteral("SELECT COUNT(*) FROM TavAangifte")).toInt(), 1);
 }
 
+TEST_P(UitSchatVeldenTest, FailedReturnRowLeavesNoYearRow)
+{
+    // The return-info row cannot be inserted (its task code is missing), so
+    // the year's row is rolled back and the failure named.
+    VulCodeTabellen(Dm());
+    VoerUit(QStringLiteral("DELETE FROM TavStatusCode WHERE TaakCode = 100"));
+    VoerUit(QStringLiteral("DELETE FROM TavTaakCode WHERE Code = 100"));
+    EXPECT_FALSE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2022, QStringLiteral("TavUitSchatVelden")));
+    EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("(KlantID=") + QString::number(m_klant) +
+                                              QStringLiteral(", jaar=2022) ")))
+        << Dm().LaatsteFout().toStdString();
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+    EXPECT_FALSE(UitSchatVeldenBestaat(Dm(), m_klant, 2022, QStringLiteral("TavUitSchatVelden")));
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT COUNT(*) FROM TavAangifte")).toInt(), 0);
+}
+
 IB_DB_TESTS(UitSchatVeldenTest);
 
 }  // namespace

@@ -186,6 +186,46 @@ TEST_P(VerzendInfoTest, DisplayModeRestampsOnlyAfterAnHour)
     EXPECT_GT(static_cast<double>(gelezen()) - static_cast<double>(voor), 1.5 / 24);
 }
 
+TEST_P(VerzendInfoTest, RepairsFillClientAndProvisionalPeriod)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer) VALUES (%1, '123456782')").arg(m_klant));
+    TVerzendStatusRec zonder = Nieuw(QStringLiteral("zonder"));
+    zonder.KlantID = 0;
+    zonder.WelkProgramma = 68;
+    BergVerzendInfo(Dm(), zonder);
+    TVerzendStatusRec ander = Nieuw(QStringLiteral("ander"));
+    ander.KlantID = 0;
+    ander.BelastingMiddel = 4;  // a company number: not a person's
+    BergVerzendInfo(Dm(), ander);
+    EXPECT_TRUE(Kolom(QStringLiteral("KlantID"), zonder.ID).isNull());
+
+    EXPECT_EQ(VulKlantIDVerzendInfo(Dm()), 1);
+    EXPECT_EQ(Kolom(QStringLiteral("KlantID"), zonder.ID).toInt(), m_klant);
+    EXPECT_TRUE(Kolom(QStringLiteral("KlantID"), ander.ID).isNull());
+    EXPECT_EQ(VulKlantIDVerzendInfo(Dm()), 0);
+
+    EXPECT_EQ(ZetPeriodeVoorlopigeAangifte(Dm()), 1);
+    EXPECT_EQ(Kolom(QStringLiteral("Periode"), zonder.ID).toInt(), 99);
+    EXPECT_EQ(Kolom(QStringLiteral("Periode"), ander.ID).toInt(), 40);
+}
+
+TEST_P(VerzendInfoTest, ColumnTypeChangeKeepsTheValues)
+{
+    VoerUit(QStringLiteral("CREATE TABLE TavProef (ID INTEGER, Waarde INTEGER NOT NULL)"));
+    VoerUit(QStringLiteral("INSERT INTO TavProef (ID, Waarde) VALUES (1, 42)"));
+    ASSERT_TRUE(WijzigKolomType(Dm(), QStringLiteral("TavProef"), QStringLiteral("Waarde"), QStringLiteral("VARCHAR(20)")));
+    VoerUit(QStringLiteral("INSERT INTO TavProef (ID, Waarde) VALUES (2, NULL)"));
+    VoerUit(QStringLiteral("INSERT INTO TavProef (ID, Waarde) VALUES (3, 'tekst')"));
+    TTavDataSet d(cursorsoort::Statisch, QStringLiteral("SELECT Waarde FROM TavProef ORDER BY ID"));
+    EXPECT_EQ(d.Waarde(QStringLiteral("Waarde")).toString(), QStringLiteral("42"));
+    d.Last();
+    EXPECT_EQ(d.Waarde(QStringLiteral("Waarde")).toString(), QStringLiteral("tekst"));
+    // Names and type texts are checked before anything runs.
+    EXPECT_FALSE(WijzigKolomType(Dm(), QStringLiteral("TavProef"), QStringLiteral("Waarde"),
+                                 QStringLiteral("INTEGER; DROP TABLE TavProef")));
+    EXPECT_FALSE(WijzigKolomType(Dm(), QStringLiteral("TavProef x"), QStringLiteral("Waarde"), QStringLiteral("INTEGER")));
+}
+
 IB_DB_TESTS(VerzendInfoTest);
 
 }  // namespace
