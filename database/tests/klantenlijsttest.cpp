@@ -257,6 +257,19 @@ TEST_P(KlantenlijstTest, NotesFoundThroughTheirPrefix)
     }
 }
 
+TEST_P(KlantenlijstTest, UndoingAMigrationRestoresTheDocument)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (Flag) VALUES (0)"));
+    VoerUit(QStringLiteral("INSERT INTO TavMigratie (DatumGemaakt, MigratieStatus, AangifteDocID)"
+                           " VALUES ('2022-01-01 00:00:00', 1, 1)"));
+    EXPECT_FALSE(MaakMigratieOngedaan(Dm(), 0, 0));
+    ASSERT_TRUE(MaakMigratieOngedaan(Dm(), 1, 1));
+    TTavDataSet doc(cursorsoort::Vooruit, QStringLiteral("SELECT Flag FROM TavDocumenten WHERE ID = 1"));
+    EXPECT_EQ(doc.Waarde(QStringLiteral("Flag")).toInt(), 1);
+    TTavDataSet mig(cursorsoort::Vooruit, QStringLiteral("SELECT COUNT(*) AS N FROM TavMigratie"));
+    EXPECT_EQ(mig.Waarde(QStringLiteral("N")).toInt(), 0);
+}
+
 IB_DB_TESTS(KlantenlijstTest);
 
 }  // namespace

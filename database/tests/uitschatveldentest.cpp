@@ -176,6 +176,26 @@ TEST_P(UitSchatVeldenTest, NewYearRowWithItsReturn)
     EXPECT_EQ(Waarde(QStringLiteral("SELECT COUNT(*) FROM TavAangifte")).toInt(), 1);
 }
 
+TEST_P(UitSchatVeldenTest, StoringReleasesTheLockOfItsOwnRow)
+{
+    TUitschatveldenRec programma;
+    programma.KlantID = m_klant;
+    programma.Jaar = 2020;
+    BergUitSchatVelden(Dm(), programma);
+    TUitschatveldenRec extra = programma;
+    extra.Tabel = QStringLiteral("TavUitExtraJaar");
+    BergUitSchatVelden(Dm(), extra);
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = 5"));
+    VoerUit(QStringLiteral("UPDATE TavUitExtraJaar SET LockGebruikerID = 6"));
+
+    extra.OpmerkingUS = QStringLiteral("gewijzigd");
+    BergUitSchatVelden(Dm(), extra);
+    EXPECT_TRUE(Waarde(QStringLiteral("SELECT LockGebruikerID FROM TavUitExtraJaar")).isNull());
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT LockGebruikerID FROM TavUitSchatVelden")).toInt(), 5);
+    BergUitSchatVelden(Dm(), programma);
+    EXPECT_TRUE(Waarde(QStringLiteral("SELECT LockGebruikerID FROM TavUitSchatVelden")).isNull());
+}
+
 TEST_P(UitSchatVeldenTest, FailedReturnRowLeavesNoYearRow)
 {
     // The return-info row cannot be inserted (its task code is missing), so
