@@ -198,13 +198,14 @@ bool KlantenlijstActueel(TTavDataModule& dm)
     TTavModuleStaat& staat = ModuleStaat(dm);
     if (!staat.KlantenlijstBijgewerkt)
         return false;
+    // A missing user row (or a NULL flag) asks for no rebuild.
     const qint64 gebruiker = staat.HuidigeGebruiker.ID;
     if (gebruiker == 0)
-        return false;
+        return true;
     TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT BijwerkenNodig\r\n FROM TavGebruikers") +
                                              MaakWhere(MaakIntGelijk(QStringLiteral("ID"), gebruiker)));
     if (rij.Eof())
-        return false;
+        return true;
     const QVariant w = rij.Waarde(QStringLiteral("BijwerkenNodig"));
     return w.isNull() || !w.toBool();
 }

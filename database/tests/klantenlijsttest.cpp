@@ -4,6 +4,7 @@
 #include "database/aanslagen.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/kantoren.h"
 #include "database/klanten.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
@@ -128,6 +129,8 @@ TEST_P(KlantenlijstTest, RebuildMergesTheFourLetters)
     EXPECT_TRUE(Rijen(m_ander).empty());
     EXPECT_FALSE(BijwerkenNodig(m_u));
     EXPECT_TRUE(KlantenlijstActueel(Dm()));
+    ZetBijwerkenNodig(Dm(), m_u, true);
+    EXPECT_FALSE(KlantenlijstActueel(Dm()));
     EXPECT_FALSE(KlantInLijstGebruiker(Dm(), nHandled, m_u));
     EXPECT_FALSE(KlantInLijstGebruiker(Dm(), aWeg, m_u));
     EXPECT_TRUE(KlantInLijstGebruiker(Dm(), jNooit, m_u));
