@@ -102,7 +102,7 @@ void KoppelKlantenGebruikers(TTavDataModule& dm, qint32 klantID, qint32 gebruike
             query.ZetVeld(QStringLiteral("KlantID"), klantID);
             query.ZetVeld(QStringLiteral("GebruikerID"), gebruikerID);
         }
-        query.ZetVeld(QStringLiteral("Relatie"), relatie);
+        query.ZetVeld(QStringLiteral("Relatie"), rijhulp::NietNull(relatie));
         query.ZetVeld(QStringLiteral("Flag"), 1);
     });
 }
