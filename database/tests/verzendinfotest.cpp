@@ -152,6 +152,17 @@ TEST_P(VerzendInfoTest, StorageAreaByFolder)
     ASSERT_TRUE(GetRvxInfo(Dm(), weg, rec));
     EXPECT_EQ(rec.Opslaggebied, QStringLiteral("/srv/rvx/oud"));
     EXPECT_EQ(rec.Flag, 0);
+
+    // A received message of the area, with its result lines on request.
+    VoerUit(QStringLiteral("INSERT INTO TavOntvangstInfo (RvxID, Blobtabel, SoortBericht, Gearchiveerd, Flag, Resultaten)"
+                           " VALUES (1, 'Standaardopslagtabel', 7, %1, 1, NULL)")
+                .arg(IsPostgres() ? QStringLiteral("FALSE") : QStringLiteral("0")));
+    TTavOntvangstInfoRec ontvangen;
+    QStringList regels{QStringLiteral("oud")};
+    ASSERT_TRUE(GetOntvangstInfo(Dm(), 1, ontvangen, &regels));
+    EXPECT_EQ(ontvangen.SoortBericht, 7);
+    EXPECT_TRUE(regels.isEmpty());
+    EXPECT_FALSE(GetOntvangstInfo(Dm(), 2, ontvangen, nullptr));
 }
 
 TEST_P(VerzendInfoTest, DisplayModeRestampsOnlyAfterAnHour)
@@ -192,6 +203,7 @@ TEST_P(VerzendInfoTest, RepairsFillClientAndProvisionalPeriod)
     TVerzendStatusRec zonder = Nieuw(QStringLiteral("zonder"));
     zonder.KlantID = 0;
     zonder.WelkProgramma = 68;
+    zonder.VerzendVerslagID = 5;
     BergVerzendInfo(Dm(), zonder);
     TVerzendStatusRec ander = Nieuw(QStringLiteral("ander"));
     ander.KlantID = 0;
@@ -203,6 +215,11 @@ TEST_P(VerzendInfoTest, RepairsFillClientAndProvisionalPeriod)
     EXPECT_EQ(Kolom(QStringLiteral("KlantID"), zonder.ID).toInt(), m_klant);
     EXPECT_TRUE(Kolom(QStringLiteral("KlantID"), ander.ID).isNull());
     EXPECT_EQ(VulKlantIDVerzendInfo(Dm()), 0);
+
+    TTavAdoQuery verslag(cursorsoort::Statisch);
+    EXPECT_EQ(SelectVerzendInfoOpVerslag(Dm(), verslag, 0, QStringLiteral("Standaardopslagtabel")), 0);
+    EXPECT_EQ(SelectVerzendInfoOpVerslag(Dm(), verslag, 5, QStringLiteral("Standaardopslagtabel")), zonder.ID);
+    EXPECT_EQ(SelectVerzendInfoOpVerslag(Dm(), verslag, 5, QStringLiteral("TavB_ander")), 0);
 
     EXPECT_EQ(ZetPeriodeVoorlopigeAangifte(Dm()), 1);
     EXPECT_EQ(Kolom(QStringLiteral("Periode"), zonder.ID).toInt(), 99);
