@@ -85,6 +85,11 @@ public:
     int AantalKantoren = 0;       // offices loaded; 0 while not loaded
     int EersteJaarCache = 0;
 
+    // ---- personal client lists ----
+    bool KlantenlijstBijgewerkt = false;  // rebuilt in this run
+    bool KlantenlijstBezig = false;       // a rebuild is running
+    int HuidigJaarCache = -1;             // -1 until first asked
+
     // Clears what belongs to a login: the user, the document groups, the
     // chosen group and the administrator answer.
     void WisLogin();

@@ -56,6 +56,9 @@ inline TDatumTijd DatumTijd(const TTavDataSetBasis& data, const QString& veld)
     return w.isNull() ? 0 : VeldNaarDatumTijd(w, veld);
 }
 
+// The text as it is bound: a null text binds as NULL, this one as ''.
+inline QString NietNull(const QString& tekst) { return tekst.isNull() ? QStringLiteral("") : tekst; }
+
 inline qint32 Int(const TTavDataSetBasis& data, const QString& veld)
 {
     return static_cast<qint32>(GetIntVeld(data, veld));
