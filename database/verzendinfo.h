@@ -10,6 +10,7 @@
 // to BergVerzendInfo is hashed there; reading gives the hashed form, which
 // PinCodeKlopt checks a typed PIN against.
 
+#include "database/verzendstatusrec.h"
 #include "foundation/datums.h"
 
 #include <QString>
@@ -17,50 +18,6 @@
 
 class TTavAdoQuery;
 class TTavDataModule;
-
-// The send-status record of the filing side, stored whole as a TavVerzendInfo row.
-struct TVerzendStatusRec {
-    bool Nieuw = false;
-    qint32 ID = 0;
-    qint32 KlantID = 0;
-    qint32 GebruikerID = 0;
-    QString BerichtGUID;
-    qint32 RvxID = 0;
-    QString FiNummer;  // "DELETED" marks a removed record
-    qint32 Jaar = 0;
-    qint32 BelastingMiddel = 0;
-    qint32 Periode = 0;
-    qint32 SubNummer = 0;
-    qint32 Runnummer = 0;
-    QString VerzendMedium;
-    qint32 KlantAkkoordVia = 0;
-    QString PartnerGUID;
-    QString Blobtabel;
-    qint32 VerzendDocumentID = 0;
-    qint32 VerzendVerslagID = 0;
-    qint32 OntvangstberichtID = 0;
-    qint32 MHIberichtID = 0;
-    QString Achternaam;
-    QString Naam;
-    QString Bestandsnaam;
-    qint32 WelkProgramma = 0;
-    TDatumTijd DatumGemaakt = 0;
-    TDatumTijd DatumAkkoord = 0;
-    TDatumTijd DatumVerzonden = 0;
-    TDatumTijd DatumBevestigd = 0;
-    QString MailFile;
-    qint32 VerzendStatus = 0;
-    TDatumTijd BankUploadedOp = 0;
-    qint32 FoutCode = 0;
-    QString Toelichting;
-    QString PinCode;  // the protected form once stored (see BeschermPinCode)
-    QString JNPinCode;
-    QString MHIresponse;
-    QString ServerResponse;
-    bool Gearchiveerd = false;
-    bool BijwerkenNodig = false;
-    qint32 Flag = 0;
-};
 
 struct TTavOntvangstInfoRec {
     bool Nieuw = false;

@@ -4,7 +4,7 @@
 // one TavVerzendInfo row. The return-info lookups read its key (KlantID or
 // FiNummer, Jaar, BelastingMiddel, Periode, SubNummer). VerzendStatus and
 // VerzendMedium hold the filing side's values and are stored unchanged; the
-// PIN is kept opaque, in the form the send side gives it.
+// PIN is stored only in its protected form (see verzendinfo.h).
 
 #include "foundation/datums.h"
 
@@ -17,7 +17,7 @@ struct TVerzendStatusRec {
     qint32 GebruikerID = 0;
     QString BerichtGUID;
     qint32 RvxID = 0;
-    QString FiNummer;
+    QString FiNummer;  // "DELETED" marks a removed record
     qint32 Jaar = 0;
     qint32 BelastingMiddel = 0;
     qint32 Periode = 0;
@@ -44,7 +44,7 @@ struct TVerzendStatusRec {
     TDatumTijd BankUploadedOp = 0;
     qint32 FoutCode = 0;
     QString Toelichting;
-    QString PinCode;
+    QString PinCode;  // the protected form once stored (see BeschermPinCode)
     QString JNPinCode;
     QString MHIresponse;
     QString ServerResponse;
