@@ -1,6 +1,7 @@
 #include "controls/kolomgridform.h"
 
 #include "controls/basiscontrolsform.h"
+#include "controls/labelsform.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
@@ -242,6 +243,37 @@ TGridCel TKolomGrid::CelOp(QPoint p) const
     return c;
 }
 
+void TKolomGrid::AlignCalcLabels(int kolom, int links, int breedte)
+{
+    if (!parentWidget()) return;
+    const int w = maten_.LijnBreedte();
+    try {
+        const TColObject& k = Kolom(kolom);
+        for (QObject* kind : parentWidget()->children()) {
+            if (auto* label = qobject_cast<TCustomCalcLabel*>(kind)) {
+                if (label->KolomGrid() != this || label->KolomNr() != kolom) continue;
+                label->SetHetType(k.Validatie());
+                label->SetMaxLength(k.KolomLengte());
+                if (!IsGetalLabelSoort(label->HetType())) {
+                    label->SetBounds(links, label->y(), breedte - w, label->height());
+                    continue;
+                }
+                label->ValutaDisp = k.ValutaDisp;
+                label->SetValutaStr(k.ValutaStr());
+                label->Decimalen = k.Decs();
+                label->setFont(font());
+                if (!label->AutoSize()) label->resize(breedte - w, label->height());
+                label->SetEind(links + breedte - w);
+            } else if (auto* lijn = qobject_cast<TTavLijn*>(kind)) {
+                if (lijn->KolomGrid() != this || lijn->KolomNr() != kolom) continue;
+                lijn->setGeometry(links + TextMarge, lijn->y(), breedte - w - 2 * TextMarge, lijn->LijnDikte());
+            }
+        }
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in AlignCalcLabels:\r\n") + QString::fromUtf8(e.what()));
+    }
+}
+
 void TKolomGrid::SetSizeGridGoed()
 {
     if (layoutBezig_) return;
@@ -261,7 +293,10 @@ void TKolomGrid::SetSizeGridGoed()
         if (!k.KopRegel.trimmed().isEmpty()) breedte = std::max(breedte, fmVast.horizontalAdvance(k.KopRegel.trimmed()));
         breedte += 2 * (w + TextMarge);
         maten_.SetColWidth(i, breedte);
-        if (i < maten_.KolomCountShow()) x += breedte + w;
+        if (i < maten_.KolomCountShow()) {
+            AlignCalcLabels(i, this->x() + x, breedte);
+            x += breedte + w;
+        }
     }
     int h = w * (maten_.InterneRijCountShow() + 1) + 1;
     for (int j = 0; j < maten_.InterneRijCountShow(); ++j) h += maten_.RowHeight(j);

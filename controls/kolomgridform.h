@@ -99,6 +99,8 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // Places the calc labels and total rules bound to a column under it.
+    void AlignCalcLabels(int kolom, int links, int breedte);
     QLineEdit* Editor() const { return editor_; }
 
     // TBindbaarControl
