@@ -2,6 +2,7 @@
 
 #include "app/geheimenopslag.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "controls/resultatenwindow.h"
 #include "database/documenttypeherkenning.h"
 #include "database/kantoorbron.h"
 #include "foundation/belastingjaar.h"
@@ -66,6 +67,12 @@ void VoerOpstartWerkUit()
 
     BouwDoostabel();
     InitRekenkern();
+    // The results window shows the error routine's result lists and the
+    // "Totalen" summary.
+    RegistreerResultatenVenster();
+    TotalenDiensten().toonResultaten = [](const QStringList& regels, const QString& titel) {
+        ToonResultaten(regels, titel);
+    };
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
 }

@@ -1,7 +1,9 @@
 #include "controls/basiscontrolsform.h"
 
+#include "controls/kleurschema.h"
 #include "foundation/tavberichten.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -111,6 +113,20 @@ void TTavBitBtn::paintEvent(QPaintEvent* e)
 }
 
 TTavCheckBox::TTavCheckBox(const QString& tekst, QWidget* parent) : QCheckBox(tekst, parent) { resize(100, 18); }
+
+void TTavCheckBox::SetStaatOpTavVlak(bool aan)
+{
+    staatOpTavVlak_ = aan;
+    setAutoFillBackground(aan);
+    if (aan) {
+        QPalette p = palette();
+        const TKleur vlak = KleurSchema().KleurVlak;
+        p.setColor(QPalette::Window, QColor(Rood(vlak), Groen(vlak), Blauw(vlak)));
+        setPalette(p);
+    } else {
+        setPalette(QPalette());  // the parent's colours again
+    }
+}
 
 void TTavCheckBox::ZetAlleenLezen(bool waarde)
 {
@@ -299,6 +315,26 @@ void TTavPanel::paintEvent(QPaintEvent* e)
     QString regel = Caption;
     regel.replace(u'\t', QStringLiteral("        "));
     p.drawText(binnen, Qt::AlignCenter | Qt::TextSingleLine, regel);
+}
+
+void TTavSpeedButton::ZetActie(QAction* actie)
+{
+    disconnect(klik_);
+    disconnect(wijziging_);
+    actie_ = actie;
+    if (!actie) return;
+    klik_ = connect(this, &QToolButton::clicked, actie, &QAction::trigger);
+    wijziging_ = connect(actie, &QAction::changed, this, &TTavSpeedButton::VolgActie);
+    VolgActie();
+}
+
+void TTavSpeedButton::VolgActie()
+{
+    if (!actie_) return;
+    if (!text().isEmpty()) setText(actie_->text());
+    setIcon(actie_->icon());
+    setToolTip(actie_->toolTip());
+    setEnabled(actie_->isEnabled());
 }
 
 void TTavSpeedButton::enterEvent(QEnterEvent* e)

@@ -35,7 +35,7 @@ QStringList ResultaatRegels(const QStringList& regels, const QString& kop1, cons
     QStringList uit;
     if (!kop1.isEmpty()) uit << kop1;
     if (!kop2.isEmpty()) uit << kop2;
-    TTekenSet set = TTekenSet::Bereik(32, 255);
+    TTekenSet set = AfdrukbareTekens();
     set.Voeg(13);
     for (const QString& regel : regels) uit << HoudTekens(regel, set).split(QLatin1Char('\r'));
     return uit;
@@ -56,10 +56,12 @@ QStringList KeuzeOpties(const QStringList& opties)
     return uit;
 }
 
+TTekenSet AfdrukbareTekens() { return TTekenSet::Bereik(32, 255); }
+
 QStringList KeuzeOptiesUitTekst(const QString& tekst)
 {
     QStringList lijst;
-    SplitsInLijst(tekst, QLatin1Char('\r'), lijst, TTekenSet::Bereik(32, 126));
+    SplitsInLijst(tekst, QLatin1Char('\r'), lijst, AfdrukbareTekens());
     return lijst;
 }
 

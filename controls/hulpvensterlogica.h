@@ -4,6 +4,8 @@
 // position of a progress bar, the lines of the results window, the options
 // and answer of the choice dialog and the dates of the date picker.
 
+#include "foundation/tekstfuncties.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -30,8 +32,11 @@ QString GekopieerdMelding();
 
 // The options of the choice dialog: an empty one becomes "(niet gekozen)".
 QStringList KeuzeOpties(const QStringList& opties);
-// The options of a text with one option per line: printable ASCII only,
-// trimmed, empty lines skipped.
+// Every printable character: blank and above, accented letters and the
+// euro sign included.
+TTekenSet AfdrukbareTekens();
+// The options of a text with one option per line: printable characters
+// only, trimmed, empty lines skipped.
 QStringList KeuzeOptiesUitTekst(const QString& tekst);
 // The option selected when the dialog opens.
 int KeuzeVoorselectie(bool geforceerd, int standaard, int aantal);

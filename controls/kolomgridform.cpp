@@ -89,7 +89,11 @@ TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
     setFocusProxy(editor_);
 }
 
-TKolomGrid::~TKolomGrid() = default;
+TKolomGrid::~TKolomGrid()
+{
+    // The grid owns its border, which lives on the grid's parent.
+    delete border_.data();
+}
 
 void TKolomGrid::VoorGrootteWijziging()
 {
@@ -308,7 +312,99 @@ void TKolomGrid::SetSizeGridGoed()
 void TKolomGrid::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
+    PlaatsRand();
     WerkEditorBij();
+}
+
+void TKolomGrid::moveEvent(QMoveEvent* e)
+{
+    QAbstractScrollArea::moveEvent(e);
+    PlaatsRand();
+}
+
+void TKolomGrid::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    PlaatsRand();
+}
+
+void TKolomGrid::hideEvent(QHideEvent* e)
+{
+    QAbstractScrollArea::hideEvent(e);
+    if (border_) border_->hide();
+}
+
+TGridBorder::TGridBorder(TKolomGrid* grid) : QWidget(grid->parentWidget()), grid_(grid)
+{
+    setObjectName(QStringLiteral("BorderOf") + grid->objectName());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TGridBorder::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    grid_->TekenRand(p);
+}
+
+void TKolomGrid::PlaatsRand()
+{
+    if (!parentWidget()) return;
+    if (!border_) {
+        border_ = new TGridBorder(this);
+    }
+    if (border_->parentWidget() != parentWidget()) border_->setParent(parentWidget());
+    const int w = maten_.LijnBreedte();
+    border_->setGeometry(x() - w, y() - w, width() - w, height() - w);
+    border_->setVisible(isVisible() && borderVisible_);
+    border_->stackUnder(this);
+    border_->update();
+}
+
+void TKolomGrid::SetBorderVisible(bool aan)
+{
+    if (aan == borderVisible_) return;
+    borderVisible_ = aan;
+    PlaatsRand();
+    viewport()->update();
+}
+
+QColor TKolomGrid::LijnKleur() const
+{
+    if (borderVisible_) return NaarQColor(BorderColor);
+    return palette().windowText().color();
+}
+
+void TKolomGrid::TekenRand(QPainter& p) const
+{
+    const int w = maten_.LijnBreedte();
+    if (w <= 0) return;
+    const QColor lijn = LijnKleur();
+    const QColor vastKleur = NaarQColor(FixedColor);
+    auto streep = [&p, w](const QColor& kleur, int x1, int y1, int x2, int y2) {
+        p.setPen(QPen(kleur, w, Qt::SolidLine, Qt::SquareCap));
+        TekenLijn(p, QPoint(x1, y1), QPoint(x2, y2));
+    };
+    int x = 0;
+    int y = 0;
+    int fb = 0;
+    for (int i = 0; i < maten_.KolomCount(); ++i) {
+        const int xl = x;
+        x += maten_.ColWidth(i);
+        const QColor c = i < maten_.FixedCols() ? vastKleur
+                                                : (IsAlleenLezenKolom(i) ? NaarQColor(ReadOnlyColor) : lijn);
+        const int eind = i == maten_.KolomCount() - 1 && border_ ? border_->width() : x + w;
+        streep(maten_.FixedRows() > 0 ? vastKleur : c, xl, 0, eind, 0);
+        y = 0;
+        for (int j = 0; j < maten_.FixedRows(); ++j) y += maten_.RowHeight(j) + w;
+        fb = y;
+        for (int k = maten_.FixedRows(); k < maten_.InterneRijCount(); ++k) y += maten_.RowHeight(k) + w;
+        x += w;
+    }
+    if (maten_.FixedRows() > 0) streep(vastKleur, 0, 0, 0, fb);
+    const QColor links = maten_.FixedCols() > 0 ? vastKleur
+                         : (maten_.KolomCount() > 0 && IsAlleenLezenKolom(0)) ? NaarQColor(ReadOnlyColor)
+                                                                              : lijn;
+    streep(links, 0, fb, 0, y + w);
 }
 
 void TKolomGrid::paintEvent(QPaintEvent*)
@@ -329,7 +425,7 @@ void TKolomGrid::paintEvent(QPaintEvent*)
     QPainter p(viewport());
     const int w = maten_.LijnBreedte();
     p.fillRect(viewport()->rect(), palette().window());
-    const QColor lijn = NaarQColor(BorderColor);
+    const QColor lijn = LijnKleur();
     for (int i = 0; i < maten_.KolomCount(); ++i) {
         const bool vastKolom = i < maten_.FixedCols();
         const QColor kolomKleur =

@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -30,6 +31,23 @@ public:
 using TGridRekenmachine = std::function<bool(QWidget* eigenaar, QWidget* grid, QChar toets, const QString& tekst)>;
 void RegistreerGridRekenmachine(TGridRekenmachine dienst);
 QString& RekenmachineUitkomst();
+
+class TKolomGrid;
+
+// The frame strip above and left of a grid: a sibling under the grid that
+// the grid covers except for a strip of one line width, on which the grid
+// draws the top and left frame lines in the colours of its columns.
+class TGridBorder : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGridBorder(TKolomGrid* grid);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TKolomGrid* grid_;
+};
 
 class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid, public TAlleenLezenControl {
     Q_OBJECT
@@ -83,6 +101,11 @@ public:
     TKleur FixedColor = 0xE0E0E0;
     TKleur ReadOnlyColor = 0xF6F6F6;
     TKleur BorderColor = 0xC0C0C0;
+    bool BorderVisible() const { return borderVisible_; }
+    void SetBorderVisible(bool aan);
+    TGridBorder* Border() const { return border_; }
+    // Draws the frame lines on the border's surface.
+    void TekenRand(QPainter& p) const;
     TKleur Kleur = 0xFFFFFF;
 
     // Current cell: column and data row.
@@ -117,6 +140,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     bool GridToets(int toets, Qt::KeyboardModifiers mod);
@@ -133,7 +159,12 @@ private:
     TGridCel CelOp(QPoint p) const;
     bool IsInGrid(TGridCel c) const;
 
+    // Places the border over the grid's bounds (created at the first call).
+    void PlaatsRand();
+    QColor LijnKleur() const;
     TGridMaten maten_;
+    QPointer<TGridBorder> border_;
+    bool borderVisible_ = true;
     std::vector<TColObject> kolommen_;
     QHash<qint64, QString> cellen_;
     QLineEdit* editor_ = nullptr;

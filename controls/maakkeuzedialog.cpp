@@ -53,7 +53,7 @@ void TfrmMaakKeuze::Bereid(const QString& toelichting, const QString& vraag, con
     int dH1 = 0, dW1 = 0;
     if (!toelichting.isEmpty()) {
         QStringList regels;
-        SplitsInLijst(toelichting, QLatin1Char('\r'), regels, TTekenSet::Bereik(32, 126));
+        SplitsInLijst(toelichting, QLatin1Char('\r'), regels, AfdrukbareTekens());
         const QSize d = VerschilInAfmeting(TavEtiket1->Lines(), 2 * f, TavEtiket1->font(), regels);
         dH1 = d.height() + f;
         dW1 = d.width();

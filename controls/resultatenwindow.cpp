@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 TfrmResults::TfrmResults(QWidget* eigenaar) : QDialog(eigenaar)
 {
     setWindowTitle(QStringLiteral("Resultaten "));
@@ -122,6 +124,12 @@ TfrmResults* MaakResultatenVenster(const QStringList& regels, const QString& cap
 
 void ToonResultatenMetKop(const QStringList& regels, const QString& caption, const QString& kop1, const QString& kop2)
 {
+    if (ZonderScherm()) {
+        // Nobody could close the window: the lines go to stderr.
+        std::fprintf(stderr, "%s:\n", qPrintable(caption));
+        for (const QString& regel : ResultaatRegels(regels, kop1, kop2)) std::fprintf(stderr, "%s\n", qPrintable(regel));
+        return;
+    }
     TfrmResults* venster = MaakResultatenVenster(regels, caption, kop1, kop2);
     venster->exec();
     delete venster;

@@ -40,8 +40,10 @@ TEST(KeuzeLogica, OptiesVoorselectieEnAntwoord)
 {
     EXPECT_EQ(KeuzeOpties({QStringLiteral("Ja"), QString(), QStringLiteral("Nee")}),
               (QStringList{QStringLiteral("Ja"), QStringLiteral("(niet gekozen)"), QStringLiteral("Nee")}));
-    EXPECT_EQ(KeuzeOptiesUitTekst(QStringLiteral("Bestand niet openen\r\n\r\n Kopi\u00ebren \r\n")),
-              (QStringList{QStringLiteral("Bestand niet openen"), QStringLiteral("Kopiren")}));
+    // Accented letters and the euro sign stay in the options; control characters go.
+    EXPECT_EQ(KeuzeOptiesUitTekst(QStringLiteral("Bestand niet openen\r\n\r\n Kopi\u00ebren \r\n\u20ac 5\t")),
+              (QStringList{QStringLiteral("Bestand niet openen"), QStringLiteral("Kopi\u00ebren"),
+                           QStringLiteral("\u20ac 5")}));
     EXPECT_EQ(KeuzeVoorselectie(true, -1, 3), 0);
     EXPECT_EQ(KeuzeVoorselectie(false, -1, 3), -1);
     EXPECT_EQ(KeuzeVoorselectie(true, 2, 3), 2);

@@ -203,3 +203,34 @@ TEST(LabelsForm, CalcLabelAndRuleAlignUnderTheirColumn)
     ver.SetVet(true);
     EXPECT_EQ(ver.height(), 8);
 }
+
+TEST(LabelsForm, GridBorderFollowsTheGridAndDrawsTheFrameStrip)
+{
+    GridMetLabels g;
+    g.form.resize(400, 200);
+    g.grid->BorderColor = MaakKleur(0, 0, 255);
+    g.grid->FixedColor = MaakKleur(0, 255, 0);
+    g.form.show();
+    TGridBorder* rand = g.grid->Border();
+    ASSERT_NE(rand, nullptr);
+    const int w = g.grid->Maten().LijnBreedte();
+    EXPECT_EQ(rand->parentWidget(), &g.form);
+    EXPECT_EQ(rand->geometry(), QRect(g.grid->x() - w, g.grid->y() - w, g.grid->width() - w, g.grid->height() - w));
+    EXPECT_TRUE(rand->isVisible());
+    g.grid->move(30, 40);
+    EXPECT_EQ(rand->pos(), QPoint(30 - w, 40 - w));
+
+    // With a heading row the strip above the grid and beside the heading is
+    // in the fixed colour; beside the body rows it is in the border colour.
+    const QImage beeld = g.form.grab().toImage();
+    EXPECT_EQ(QColor(beeld.pixel(g.grid->x() + 5, g.grid->y() - w)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(beeld.pixel(g.grid->x() - w, g.grid->y() + g.grid->height() - 5)), QColor(0, 0, 255));
+
+    g.grid->SetBorderVisible(false);
+    EXPECT_FALSE(rand->isVisible());
+    g.grid->SetBorderVisible(true);
+    g.grid->hide();
+    EXPECT_FALSE(rand->isVisible());
+    delete g.grid;
+    EXPECT_TRUE(g.form.findChildren<TGridBorder*>().isEmpty());
+}
