@@ -29,8 +29,6 @@ TGridRekenmachine& Rekenmachine()
 
 QColor NaarQColor(TKleur k) { return QColor(Rood(k), Groen(k), Blauw(k)); }
 
-qint64 Sleutel(int kolom, int rij) { return (static_cast<qint64>(rij) << 32) | static_cast<quint32>(kolom); }
-
 QString Voorbeeld(const TColObject& k)
 {
     switch (k.Validatie()) {
@@ -129,6 +127,88 @@ void TKolomGrid::SetKolomValidatie(int kolom, TvalType soort) { Kolom(kolom).Set
 
 TvalType TKolomGrid::GetKolomValidatie(int kolom) const { return kolommen_.at(static_cast<size_t>(kolom)).Validatie(); }
 
+TKolomGridStrings& TKolomGrid::Rows(int rij)
+{
+    auto& v = rijViews_[rij];
+    if (!v) v = std::make_unique<TKolomGridStrings>(*this, TKolomGridStrings::TSoort::Rij, rij);
+    return *v;
+}
+
+TKolomGridStrings& TKolomGrid::Cols(int kolom)
+{
+    auto& v = kolomViews_[kolom];
+    if (!v) v = std::make_unique<TKolomGridStrings>(*this, TKolomGridStrings::TSoort::Kolom, kolom);
+    return *v;
+}
+
+void TKolomGrid::BeginCelUpdate()
+{
+    if (celUpdates_++ == 0) viewport()->setUpdatesEnabled(false);
+}
+
+void TKolomGrid::EindCelUpdate()
+{
+    if (celUpdates_ > 0 && --celUpdates_ == 0) {
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+int TKolomGridStrings::Count() const
+{
+    return soort_ == TSoort::Rij ? grid_.KolomCount() : grid_.Maten().InterneRijCount();
+}
+
+QString TKolomGridStrings::Get(int i) const { return grid_.GeefCel(Kolom(i), Rij(i)); }
+
+void TKolomGridStrings::Put(int i, const QString& tekst) { grid_.SetCel(Kolom(i), Rij(i), tekst); }
+
+QVariant TKolomGridStrings::Objects(int i) const { return grid_.GeefObject(Kolom(i), Rij(i)); }
+
+void TKolomGridStrings::PutObject(int i, const QVariant& object) { grid_.SetObject(Kolom(i), Rij(i), object); }
+
+void TKolomGridStrings::Assign(const TKolomGridStrings& ander)
+{
+    BeginUpdate();
+    const int n = std::min(Count(), ander.Count());
+    for (int i = 0; i < n; ++i) {
+        Put(i, ander.Get(i));
+        PutObject(i, ander.Objects(i));
+    }
+    EndUpdate();
+}
+
+int TKolomGridStrings::Add(const QString& tekst)
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (!Get(i).isEmpty()) continue;
+        Put(i, tekst.isEmpty() ? QStringLiteral(" ") : tekst);
+        return i;
+    }
+    return -1;
+}
+
+void TKolomGridStrings::Clear()
+{
+    BeginUpdate();
+    for (int i = 0; i < Count(); ++i) {
+        Put(i, QString());
+        PutObject(i, QVariant());
+    }
+    EndUpdate();
+}
+
+void TKolomGridStrings::Insert(int, const QString&)
+{
+    throw EGridFout(QStringLiteral("Cannot insert or delete rows from grid"));
+}
+
+void TKolomGridStrings::Delete(int) { throw EGridFout(QStringLiteral("Cannot insert or delete rows from grid")); }
+
+void TKolomGridStrings::BeginUpdate() { grid_.BeginCelUpdate(); }
+
+void TKolomGridStrings::EndUpdate() { grid_.EindCelUpdate(); }
+
 QString TKolomGrid::GeefCel(int kolom, int rij) const { return cellen_.value(Sleutel(kolom, rij)); }
 
 void TKolomGrid::SetCel(int kolom, int rij, const QString& tekst)
@@ -215,12 +295,22 @@ bool TKolomGrid::IsInGrid(TGridCel c) const
            c.Rij < maten_.InterneRijCount();
 }
 
+int TKolomGrid::EersteKolom() const { return std::max(maten_.LinkerKolom(), maten_.FixedCols()); }
+
+int TKolomGrid::EersteRij() const { return std::max(maten_.BovensteRij(), maten_.FixedRows()); }
+
 QRect TKolomGrid::CelRect(int kolom, int rij) const
 {
+    // Fixed columns and rows stay; the others start at the first scrolled one.
+    const int eersteKolom = EersteKolom(), eersteRij = EersteRij();
+    if ((kolom >= maten_.FixedCols() && kolom < eersteKolom) || (rij >= maten_.FixedRows() && rij < eersteRij))
+        return QRect();
     const int w = maten_.LijnBreedte();
     int x = 0, y = 0;
-    for (int i = 0; i < kolom; ++i) x += maten_.ColWidth(i) + w;
-    for (int j = 0; j < rij; ++j) y += maten_.RowHeight(j) + w;
+    for (int i = 0; i < kolom; ++i)
+        if (i < maten_.FixedCols() || i >= eersteKolom) x += maten_.ColWidth(i) + w;
+    for (int j = 0; j < rij; ++j)
+        if (j < maten_.FixedRows() || j >= eersteRij) y += maten_.RowHeight(j) + w;
     return QRect(x, y, maten_.ColWidth(kolom), maten_.RowHeight(rij));
 }
 
@@ -228,23 +318,67 @@ TGridCel TKolomGrid::CelOp(QPoint p) const
 {
     const int w = maten_.LijnBreedte();
     TGridCel c{-1, -1};
-    int x = 0;
-    for (int i = 0; i < maten_.KolomCount(); ++i) {
-        x += maten_.ColWidth(i) + w;
-        if (std::max(p.x(), 0) < x) {
-            c.Kolom = i;
-            break;
-        }
+    const QPoint q(std::max(p.x(), 0), std::max(p.y(), 0));
+    for (int i = 0; i < maten_.KolomCount() && c.Kolom < 0; ++i) {
+        const QRect r = CelRect(i, 0);
+        if (!r.isNull() && q.x() >= r.left() && q.x() < r.right() + 1 + w) c.Kolom = i;
     }
-    int y = 0;
-    for (int j = 0; j < maten_.InterneRijCount(); ++j) {
-        y += maten_.RowHeight(j) + w;
-        if (std::max(p.y(), 0) < y) {
-            c.Rij = j;
-            break;
-        }
+    for (int j = 0; j < maten_.InterneRijCount() && c.Rij < 0; ++j) {
+        const QRect r = CelRect(maten_.FixedCols(), j);
+        if (!r.isNull() && q.y() >= r.top() && q.y() < r.bottom() + 1 + w) c.Rij = j;
     }
     return c;
+}
+
+void TKolomGrid::ZetScrollBars()
+{
+    const bool kolommenVerborgen = maten_.KolomCountShow() < maten_.KolomCount();
+    const bool rijenVerborgen = maten_.InterneRijCountShow() < maten_.InterneRijCount();
+    setHorizontalScrollBarPolicy(kolommenVerborgen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(rijenVerborgen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    WerkScrollBarsBij();
+}
+
+void TKolomGrid::WerkScrollBarsBij()
+{
+    const int vasteKolommen = maten_.FixedCols(), vasteRijen = maten_.FixedRows();
+    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - vasteKolommen);
+    const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - vasteRijen);
+    const QSignalBlocker h(horizontalScrollBar()), v(verticalScrollBar());
+    horizontalScrollBar()->setRange(0, std::max(0, maten_.KolomCount() - vasteKolommen - zichtbareKolommen));
+    horizontalScrollBar()->setPageStep(zichtbareKolommen);
+    horizontalScrollBar()->setValue(EersteKolom() - vasteKolommen);
+    verticalScrollBar()->setRange(0, std::max(0, maten_.InterneRijCount() - vasteRijen - zichtbareRijen));
+    verticalScrollBar()->setPageStep(zichtbareRijen);
+    verticalScrollBar()->setValue(EersteRij() - vasteRijen);
+}
+
+void TKolomGrid::scrollContentsBy(int, int)
+{
+    maten_.ZetLinksBoven(maten_.FixedCols() + horizontalScrollBar()->value(),
+                         maten_.FixedRows() + verticalScrollBar()->value());
+    viewport()->update();
+    WerkEditorBij();
+}
+
+void TKolomGrid::HoudHuidigZichtbaar()
+{
+    const TGridCel c = maten_.Huidig();
+    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - maten_.FixedCols());
+    const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - maten_.FixedRows());
+    int kolom = EersteKolom(), rij = EersteRij();
+    if (c.Kolom >= maten_.FixedCols()) {
+        if (c.Kolom < kolom) kolom = c.Kolom;
+        if (c.Kolom >= kolom + zichtbareKolommen) kolom = c.Kolom - zichtbareKolommen + 1;
+    }
+    if (c.Rij >= maten_.FixedRows()) {
+        if (c.Rij < rij) rij = c.Rij;
+        if (c.Rij >= rij + zichtbareRijen) rij = c.Rij - zichtbareRijen + 1;
+    }
+    if (kolom == EersteKolom() && rij == EersteRij()) return;
+    maten_.ZetLinksBoven(kolom, rij);
+    WerkScrollBarsBij();
+    viewport()->update();
 }
 
 void TKolomGrid::AlignCalcLabels(int kolom, int links, int breedte)
@@ -304,6 +438,10 @@ void TKolomGrid::SetSizeGridGoed()
     }
     int h = w * (maten_.InterneRijCountShow() + 1) + 1;
     for (int j = 0; j < maten_.InterneRijCountShow(); ++j) h += maten_.RowHeight(j);
+    ZetScrollBars();
+    const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) x += balk;
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) h += balk;
     resize(x, h);
     layoutBezig_ = false;
     WerkEditorBij();
@@ -432,6 +570,7 @@ void TKolomGrid::paintEvent(QPaintEvent*)
             vastKolom ? NaarQColor(FixedColor) : (IsAlleenLezenKolom(i) ? NaarQColor(ReadOnlyColor) : lijn);
         for (int j = 0; j < maten_.InterneRijCount(); ++j) {
             const QRect r = CelRect(i, j);
+            if (r.isNull()) continue;  // scrolled out of view
             const bool vast = vastKolom || j < maten_.FixedRows();
             TKleur achter = Kleur;
             if (vast)
@@ -483,6 +622,10 @@ void TKolomGrid::WerkEditorBij()
         editor_->setReadOnly(false);
     }
     const QRect r = CelRect(c.Kolom, c.Rij);
+    if (r.isNull()) {
+        editor_->hide();
+        return;
+    }
     editor_->setGeometry(r.adjusted(1, 0, 0, 0));
     editor_->setText(GeefCel(c.Kolom, c.Rij));
     if (OverwriteMode) editor_->selectAll();
@@ -508,6 +651,7 @@ void TKolomGrid::GaNaarCel(int kolom, int rij)
         c = t;
     }
     maten_.ZetHuidig(c);
+    HoudHuidigZichtbaar();
     WerkEditorBij();
     viewport()->update();
 }
@@ -532,6 +676,7 @@ void TKolomGrid::Verplaats(TGridCel naar)
     const int code = ControleerCel(naar.Kolom, naar.Rij - maten_.FixedRows());
     if (code != 0) return;  // the refused cell keeps the cursor
     maten_.ZetHuidig(naar);
+    HoudHuidigZichtbaar();
     ZetEditVorm();
     viewport()->update();
 }
@@ -764,6 +909,7 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
     controleBezig_ = true;
     auto terug = [&] {
         maten_.ZetHuidig(cel);
+        HoudHuidigZichtbaar();
         WerkEditorBij();
         editor_->setFocus();
     };

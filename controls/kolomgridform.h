@@ -13,9 +13,12 @@
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QVariant>
 #include <QPointer>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -33,6 +36,39 @@ void RegistreerGridRekenmachine(TGridRekenmachine dienst);
 QString& RekenmachineUitkomst();
 
 class TKolomGrid;
+
+// The row view or column view of one row or column of a grid, as a string
+// list: reading and writing go to the grid's cell store.
+class TKolomGridStrings {
+public:
+    enum class TSoort { Rij, Kolom };
+    TKolomGridStrings(TKolomGrid& grid, TSoort soort, int index) : grid_(grid), soort_(soort), index_(index) {}
+    // The number of columns (row view) or rows (column view).
+    int Count() const;
+    QString Get(int i) const;
+    void Put(int i, const QString& tekst);
+    QVariant Objects(int i) const;
+    void PutObject(int i, const QVariant& object);
+    // Copies texts and objects up to the smaller count in one bulk update.
+    void Assign(const TKolomGridStrings& ander);
+    // Puts the text into the first empty cell (a blank for an empty text);
+    // its index, or -1 when no cell is empty.
+    int Add(const QString& tekst);
+    // Empties the view's cells.
+    void Clear();
+    // A grid view cannot grow or shrink: both raise EGridFout.
+    void Insert(int i, const QString& tekst);
+    void Delete(int i);
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    int Kolom(int i) const { return soort_ == TSoort::Rij ? i : index_; }
+    int Rij(int i) const { return soort_ == TSoort::Rij ? index_ : i; }
+    TKolomGrid& grid_;
+    TSoort soort_;
+    int index_;
+};
 
 // The frame strip above and left of a grid: a sibling under the grid that
 // the grid covers except for a strip of one line width, on which the grid
@@ -71,6 +107,14 @@ public:
     // Cells by physical row (fixed rows included).
     QString GeefCel(int kolom, int rij) const;
     void SetCel(int kolom, int rij, const QString& tekst);
+    QVariant GeefObject(int kolom, int rij) const { return objecten_.value(Sleutel(kolom, rij)); }
+    void SetObject(int kolom, int rij, const QVariant& object) { objecten_.insert(Sleutel(kolom, rij), object); }
+    // The view of a physical row or of a column, made on first use.
+    TKolomGridStrings& Rows(int rij);
+    TKolomGridStrings& Cols(int kolom);
+    // A bulk update of the cell store: the grid repaints once at its end.
+    void BeginCelUpdate();
+    void EindCelUpdate();
 
     // Values by data row.
     using TBindbaarGrid::GeefWaarde;
@@ -122,6 +166,8 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // Scroll bars for hidden columns (horizontal) and hidden rows (vertical).
+    void ZetScrollBars();
     // Places the calc labels and total rules bound to a column under it.
     void AlignCalcLabels(int kolom, int links, int breedte);
     QLineEdit* Editor() const { return editor_; }
@@ -138,6 +184,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -156,6 +203,11 @@ private:
     void BijBinnenkomst();
     void BijVerlaten();
     QRect CelRect(int kolom, int rij) const;
+    int EersteKolom() const;
+    int EersteRij() const;
+    void WerkScrollBarsBij();
+    // Scrolls so that the current cell shows.
+    void HoudHuidigZichtbaar();
     TGridCel CelOp(QPoint p) const;
     bool IsInGrid(TGridCel c) const;
 
@@ -166,7 +218,11 @@ private:
     QPointer<TGridBorder> border_;
     bool borderVisible_ = true;
     std::vector<TColObject> kolommen_;
+    static qint64 Sleutel(int kolom, int rij) { return (static_cast<qint64>(rij) << 32) | static_cast<quint32>(kolom); }
     QHash<qint64, QString> cellen_;
+    QHash<qint64, QVariant> objecten_;
+    std::map<int, std::unique_ptr<TKolomGridStrings>> rijViews_, kolomViews_;
+    int celUpdates_ = 0;
     QLineEdit* editor_ = nullptr;
     TGridCel vorigeCel_{-1, -1};
     bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
