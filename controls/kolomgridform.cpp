@@ -7,6 +7,8 @@
 #include "foundation/tavberichten.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -753,6 +755,10 @@ bool TKolomGrid::EditorTeken(QKeyEvent* e)
         }
         return false;
     }
+    if (e->matches(QKeySequence::Paste)) {
+        PlakBlok(c.Kolom, c.Rij, QGuiApplication::clipboard()->text());
+        return true;
+    }
     if (e->modifiers() & Qt::ControlModifier) return false;  // clipboard keys pass
     const QString tekst = e->text();
     if (tekst.size() != 1 || tekst[0].unicode() < 32) return false;
@@ -896,6 +902,94 @@ void TKolomGrid::mousePressEvent(QMouseEvent* e)
     vorigeCel_ = maten_.Huidig();
     if (!editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
     Verplaats(c);
+}
+
+bool TKolomGrid::PlakBlok(int kolom, int rij, const QString& tekst)
+{
+    const QString t = PlakbareTekst(tekst);
+    if (t.isEmpty()) return false;
+    if (!t.contains(QLatin1Char('\t')) && !t.contains(QLatin1Char('\r'))) {
+        PlakInCel(t);
+        return true;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool melden = BindingStatus().MeldWijzigingenAan;
+    BindingStatus().MeldWijzigingenAan = false;
+    QString laatsteFout;
+    int k = kolom, r = rij;
+    qsizetype i = 0;
+    while (true) {
+        qsizetype j = i;
+        while (j < t.size() && t[j] != QLatin1Char('\t') && t[j] != QLatin1Char('\r')) ++j;
+        PlakVeld(k, r, t.mid(i, j - i), laatsteFout);
+        if (j >= t.size()) break;
+        if (t[j] == QLatin1Char('\t')) {
+            ++k;
+            i = j + 1;
+        } else {
+            // The carriage return and the character after it end the row.
+            ++r;
+            k = kolom;
+            i = j + 2;
+            if (i >= t.size()) break;  // a closing line end starts no new row
+        }
+    }
+    BindingStatus().MeldWijzigingenAan = melden;
+    QGuiApplication::restoreOverrideCursor();
+    WerkEditorBij();
+    viewport()->update();
+    if (!laatsteFout.isEmpty()) ToonMelding(laatsteFout, TMsgDlgType::mtWarning, mb::OK, 0);
+    return true;
+}
+
+void TKolomGrid::PlakVeld(int kolom, int rij, const QString& veld, QString& laatsteFout)
+{
+    if (kolom < maten_.FixedCols() || kolom >= maten_.KolomCount() || rij < maten_.FixedRows() ||
+        rij >= maten_.InterneRijCount() || Kolom(kolom).Readonly)
+        return;
+    const TColObject& k = Kolom(kolom);
+    const TTekenSet toegestaan = k.Toegestaan();
+    const QString edit =
+        StripString(NormaliseerWaardeTekst(veld, &toegestaan, k.Validatie(), k.Decs(), k.InvoerLengte()), k);
+    QString fout;
+    if (ControleerTekst(edit, k, fout) != 0) {
+        laatsteFout = fout;
+        return;
+    }
+    const QString oud = GeefCel(kolom, rij);
+    SetCel(kolom, rij, CelWeergave(edit, k));
+    try {
+        VerwerkWijziging(GeefItemNummer(kolom, rij - maten_.FixedRows()), this);
+    } catch (const ETavFout& e) {
+        SetCel(kolom, rij, oud);
+        laatsteFout = e.Melding();
+    }
+}
+
+void TKolomGrid::PlakInCel(const QString& tekst)
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c) || Kolom(c.Kolom).Readonly || !actief_ || vergrendeld_) return;
+    const TColObject& k = Kolom(c.Kolom);
+    const QString oudeTekst = editor_->text();
+    const QString oudeCel = GeefCel(c.Kolom, c.Rij);
+    const int begin = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+    const int lengte = static_cast<int>(editor_->selectedText().size());
+    const int ruimte = k.InvoerLengte() - static_cast<int>(oudeTekst.size());
+    const TTekenSet toegestaan = k.Toegestaan();
+    const QString plak = NormaliseerWaardeTekst(tekst, &toegestaan, k.Validatie(), k.Decs(), ruimte + lengte);
+    editBezig_ = true;
+    editor_->insert(plak);
+    cellen_.insert(Sleutel(c.Kolom, c.Rij), editor_->text());
+    editBezig_ = false;
+    vorigeCel_ = c;
+    if (ControleerCel(c.Kolom, c.Rij - maten_.FixedRows()) != 0) {
+        SetCel(c.Kolom, c.Rij, oudeCel);
+        editor_->setText(oudeTekst);
+        editor_->setSelection(begin, lengte);
+        return;
+    }
+    editor_->setSelection(begin, static_cast<int>(plak.size()));
 }
 
 int TKolomGrid::ControleerCel(int doelKolom, int doelRij)

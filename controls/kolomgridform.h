@@ -157,6 +157,14 @@ public:
     int HuidigeRij() const { return maten_.Huidig().Rij - maten_.FixedRows(); }
     void GaNaarCel(int kolom, int rij) override;
 
+    // Pastes a text from the cell (physical row): Tab goes to the next
+    // column, a line end to the start column of the next row; each field is
+    // checked and stored like a typed entry, cells that take no input are
+    // passed over and the last refusal is reported after the paste. A text
+    // of one field goes into the current cell at the editor's selection.
+    // False when nothing pasteable is left.
+    bool PlakBlok(int kolom, int rij, const QString& tekst);
+
     // Checks and stores the cell that is left; 0 when accepted.
     int ControleerCel(int doelKolom, int doelRij);
     void RondCelAf();
@@ -194,6 +202,8 @@ protected:
 private:
     bool GridToets(int toets, Qt::KeyboardModifiers mod);
     bool EditorTeken(QKeyEvent* e);
+    void PlakInCel(const QString& tekst);
+    void PlakVeld(int kolom, int rij, const QString& veld, QString& laatsteFout);
     bool VerlaatGrid(int richting);
     void Verplaats(TGridCel naar);
     void BepaalVergrendeld();

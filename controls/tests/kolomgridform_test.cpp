@@ -6,6 +6,7 @@
 #include "foundation/varbinding.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -343,4 +344,46 @@ TEST(GridScrollen, HiddenRowsAndColumnsScrollIntoView)
     grid->SetSizeGridGoed();
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST(GridPlakken, BlockKeepsAccentsWhereTheColumnAllowsThem)
+{
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << m;
+        return mr::OK;
+    };
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(3, 2, 3, 2);
+    grid->SetKolomValidatie(0, valTekst);
+    grid->Kolom(0).SetMaxKars(10);
+    grid->SetKolomValidatie(1, valTekstMetAcc);
+    grid->Kolom(1).SetMaxKars(10);
+    grid->SetKolomValidatie(2, valDatumEE);
+    grid->SetSizeGridGoed();
+    form.show();
+    grid->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("M\u00fcller\tM\u00fcller\t01022021\textra\r\n"
+                                                         "Jansen\tJ\u00e9r\u00f4me\t31022021\r\n"
+                                                         "Derde\trij\r\n"));
+    QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->GeefCel(0, 1), QStringLiteral("Muller"));  // valTekst drops the accent
+    EXPECT_EQ(grid->GeefCel(1, 1).trimmed(), QStringLiteral("M\u00fcller"));
+    EXPECT_EQ(grid->GeefCel(1, 2).trimmed(), QStringLiteral("J\u00e9r\u00f4me"));
+    EXPECT_EQ(grid->GeefCel(2, 1), QStringLiteral("01/02/2021"));
+    EXPECT_TRUE(grid->GeefCel(2, 2).isEmpty());
+    ASSERT_EQ(meldingen.size(), 1);  // the refused date, reported once after the paste
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+
+    // One field goes into the current cell at the editor's selection.
+    grid->GaNaarCel(1, 1);
+    grid->Editor()->setText(QStringLiteral("Ab"));
+    grid->Editor()->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u20ac\u00eb"));
+    QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("A\u00ebb"));
+    HerstelFoutRoutineDiensten();
 }
