@@ -1062,6 +1062,8 @@ void TKolomGrid::RondCelAf()
 
 bool TKolomGrid::event(QEvent* e)
 {
+    // The border moves along to the grid's new parent.
+    if (e->type() == QEvent::ParentChange) PlaatsRand();
     if (IsTavBericht(e, VerlaatBericht)) {
         const bool vooruit = static_cast<TTavBericht*>(e)->WParam != 2;
         controleBezig_ = true;  // the cell was checked before leaving

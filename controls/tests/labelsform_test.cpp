@@ -226,6 +226,11 @@ TEST(LabelsForm, GridBorderFollowsTheGridAndDrawsTheFrameStrip)
     EXPECT_EQ(QColor(beeld.pixel(g.grid->x() + 5, g.grid->y() - w)), QColor(0, 255, 0));
     EXPECT_EQ(QColor(beeld.pixel(g.grid->x() - w, g.grid->y() + g.grid->height() - 5)), QColor(0, 0, 255));
 
+    QWidget anderVlak(&g.form);
+    anderVlak.show();
+    g.grid->setParent(&anderVlak);
+    g.grid->show();
+    EXPECT_EQ(rand->parentWidget(), &anderVlak);
     g.grid->SetBorderVisible(false);
     EXPECT_FALSE(rand->isVisible());
     g.grid->SetBorderVisible(true);
