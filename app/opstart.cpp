@@ -2,6 +2,7 @@
 
 #include "app/geheimenopslag.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "controls/basiscontrolsform.h"
 #include "controls/resultatenwindow.h"
 #include "database/documenttypeherkenning.h"
 #include "database/kantoorbron.h"
@@ -73,6 +74,8 @@ void VoerOpstartWerkUit()
     TotalenDiensten().toonResultaten = [](const QStringList& regels, const QString& titel) {
         ToonResultaten(regels, titel);
     };
+    // The pictures of the program's buttons.
+    RegistreerKnopAfbeeldingen(&StandaardKnopAfbeelding);
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
 }

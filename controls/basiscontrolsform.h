@@ -19,6 +19,10 @@
 
 class QPainter;
 
+// The program's button images drawn from the platform style: the images of
+// the shared list by index (a null icon for an index without one).
+QIcon StandaardKnopAfbeelding(int index);
+
 // Sends the active program window message 418 with the address of a
 // reference to the control.
 void MeldFocusAanActieveForm(QWidget* control);

@@ -155,3 +155,26 @@ TEST(BasisControls, SpeedButtonVolgtActie)
     QTest::mouseClick(&metTekst, Qt::LeftButton);
     EXPECT_EQ(uitgevoerd, 1);
 }
+
+TEST(BasisControls, BitBtnToontAfbeeldingUitDeLijst)
+{
+    TTavBitBtn zonderLijst(QStringLiteral("Stop"));
+    zonderLijst.Geladen();
+    zonderLijst.grab();
+    EXPECT_TRUE(zonderLijst.icon().isNull());  // no image list: no picture
+
+    QList<int> gevraagd;
+    RegistreerKnopAfbeeldingen([&](int index) {
+        gevraagd << index;
+        return index == GlyphIndex(gsCancel) ? StandaardKnopAfbeelding(index) : QIcon();
+    });
+    TTavBitBtn annuleren(QStringLiteral("Annuleren"), nullptr, TKnopSoort::Cancel);
+    annuleren.grab();
+    EXPECT_FALSE(annuleren.icon().isNull());
+    TTavBitBtn stop(QStringLiteral("Stop"));
+    stop.Geladen();
+    stop.grab();
+    EXPECT_TRUE(stop.icon().isNull());  // an index beyond the list leaves the glyph
+    EXPECT_TRUE(gevraagd.contains(GlyphIndex(gsStoppen)));
+    RegistreerKnopAfbeeldingen(nullptr);
+}
