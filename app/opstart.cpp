@@ -2,6 +2,8 @@
 
 #include "app/geheimenopslag.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "controls/basiscontrolsform.h"
+#include "controls/resultatenwindow.h"
 #include "database/documenttypeherkenning.h"
 #include "database/kantoorbron.h"
 #include "foundation/belastingjaar.h"
@@ -82,6 +84,14 @@ void VoerOpstartWerkUit()
 
     BouwDoostabel();
     InitRekenkern();
+    // The results window shows the error routine's result lists and the
+    // "Totalen" summary.
+    RegistreerResultatenVenster();
+    TotalenDiensten().toonResultaten = [](const QStringList& regels, const QString& titel) {
+        ToonResultaten(regels, titel);
+    };
+    // The pictures of the program's buttons.
+    RegistreerKnopAfbeeldingen(&StandaardKnopAfbeelding);
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
 }

@@ -1,11 +1,14 @@
 #include "controls/basiscontrolsform.h"
 
+#include "controls/kleurschema.h"
 #include "foundation/tavberichten.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 constexpr int FocusBericht = 418;
@@ -107,10 +110,50 @@ void TTavBitBtn::Geladen()
 void TTavBitBtn::paintEvent(QPaintEvent* e)
 {
     if (soort_ != TKnopSoort::Custom && GlyphVoorKnopSoort(soort_) != glyph_) glyph_ = GlyphVoorKnopSoort(soort_);
+    if (glyph_ != gsNotSet && glyph_ != gsAnders) {
+        const QIcon beeld = KnopAfbeelding(glyph_);
+        if (!beeld.isNull() && icon().cacheKey() != beeld.cacheKey()) setIcon(beeld);
+    }
     QPushButton::paintEvent(e);
 }
 
+QIcon StandaardKnopAfbeelding(int index)
+{
+    QStyle::StandardPixmap beeld;
+    switch (index) {
+    case 34: beeld = QStyle::SP_DialogOkButton; break;
+    case 7: beeld = QStyle::SP_DialogCancelButton; break;
+    case 29: beeld = QStyle::SP_DialogNoButton; break;
+    case 19: beeld = QStyle::SP_DialogHelpButton; break;
+    case 45: beeld = QStyle::SP_DialogCloseButton; break;
+    case 10: beeld = QStyle::SP_BrowserReload; break;
+    case 54: beeld = QStyle::SP_TrashIcon; break;
+    case 16: beeld = QStyle::SP_BrowserStop; break;
+    case 31: beeld = QStyle::SP_FileIcon; break;
+    case 38: beeld = QStyle::SP_DialogOpenButton; break;
+    case 11: beeld = QStyle::SP_DirIcon; break;
+    case 58: beeld = QStyle::SP_ArrowForward; break;
+    case 61: beeld = QStyle::SP_ArrowBack; break;
+    default: return QIcon();
+    }
+    return QApplication::style()->standardIcon(beeld);
+}
+
 TTavCheckBox::TTavCheckBox(const QString& tekst, QWidget* parent) : QCheckBox(tekst, parent) { resize(100, 18); }
+
+void TTavCheckBox::SetStaatOpTavVlak(bool aan)
+{
+    staatOpTavVlak_ = aan;
+    setAutoFillBackground(aan);
+    if (aan) {
+        QPalette p = palette();
+        const TKleur vlak = KleurSchema().KleurVlak;
+        p.setColor(QPalette::Window, QColor(Rood(vlak), Groen(vlak), Blauw(vlak)));
+        setPalette(p);
+    } else {
+        setPalette(QPalette());  // the parent's colours again
+    }
+}
 
 void TTavCheckBox::ZetAlleenLezen(bool waarde)
 {
@@ -299,6 +342,26 @@ void TTavPanel::paintEvent(QPaintEvent* e)
     QString regel = Caption;
     regel.replace(u'\t', QStringLiteral("        "));
     p.drawText(binnen, Qt::AlignCenter | Qt::TextSingleLine, regel);
+}
+
+void TTavSpeedButton::ZetActie(QAction* actie)
+{
+    disconnect(klik_);
+    disconnect(wijziging_);
+    actie_ = actie;
+    if (!actie) return;
+    klik_ = connect(this, &QToolButton::clicked, actie, &QAction::trigger);
+    wijziging_ = connect(actie, &QAction::changed, this, &TTavSpeedButton::VolgActie);
+    VolgActie();
+}
+
+void TTavSpeedButton::VolgActie()
+{
+    if (!actie_) return;
+    if (!text().isEmpty()) setText(actie_->text());
+    setIcon(actie_->icon());
+    setToolTip(actie_->toolTip());
+    setEnabled(actie_->isEnabled());
 }
 
 void TTavSpeedButton::enterEvent(QEnterEvent* e)

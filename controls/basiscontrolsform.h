@@ -11,12 +11,17 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
 
 class QPainter;
+
+// The program's button images drawn from the platform style: the images of
+// the shared list by index (a null icon for an index without one).
+QIcon StandaardKnopAfbeelding(int index);
 
 // Sends the active program window message 418 with the address of a
 // reference to the control.
@@ -62,7 +67,9 @@ public:
     void SetEnabled(bool aan);
     bool NegeerAlleenLezen() const { return negeer_; }
     void SetNegeerAlleenLezen(bool aan);
-    bool StaatOpTavVlak = false;
+    // On a coloured panel the box takes the scheme's panel colour instead of its parent's.
+    bool StaatOpTavVlak() const { return staatOpTavVlak_; }
+    void SetStaatOpTavVlak(bool aan);
 
     TControlSoort ControlSoort() const override { return TControlSoort::CheckBox; }
     QObject* ControlObject() override { return this; }
@@ -79,6 +86,7 @@ protected:
     void nextCheckState() override;
 
 private:
+    bool staatOpTavVlak_ = false;
     bool alleenLezen_ = false, wens_ = true, negeer_ = false;
     int itemNr_ = -1;
     TvalType soort_ = valJN;
@@ -145,6 +153,11 @@ class TTavSpeedButton : public QToolButton {
     Q_OBJECT
 public:
     using QToolButton::QToolButton;
+    // Links the button to an action: a click triggers it, and the button
+    // follows its picture, hint and enabled state; its caption only when the
+    // button has a caption (a picture-only button stays without text).
+    void ZetActie(QAction* actie);
+    QAction* Actie() const { return actie_; }
 signals:
     void MuisErin();
     void MuisEruit();
@@ -152,6 +165,11 @@ signals:
 protected:
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+
+private:
+    void VolgActie();
+    QPointer<QAction> actie_;
+    QMetaObject::Connection klik_, wijziging_;
 };
 
 class TTavSpinEdit : public QSpinBox {

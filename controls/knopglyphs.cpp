@@ -90,6 +90,25 @@ int GlyphIndex(TTavGlyphSoort soort)
     }
 }
 
+namespace {
+
+TKnopAfbeeldingen& Afbeeldingen()
+{
+    static TKnopAfbeeldingen lijst;
+    return lijst;
+}
+
+}  // namespace
+
+void RegistreerKnopAfbeeldingen(TKnopAfbeeldingen lijst) { Afbeeldingen() = std::move(lijst); }
+
+QIcon KnopAfbeelding(TTavGlyphSoort soort)
+{
+    const int index = GlyphIndex(soort);
+    if (index < 0 || !Afbeeldingen()) return QIcon();
+    return Afbeeldingen()(index);
+}
+
 TKleur VerloopKleur(TKleur boven, TKleur onder, int n, int h)
 {
     // (b - o) * n / h rounded half away from zero.

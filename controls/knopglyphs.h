@@ -6,7 +6,10 @@
 
 #include "foundation/kleuren.h"
 
+#include <QIcon>
 #include <QString>
+
+#include <functional>
 
 enum TTavGlyphSoort {
     gsNotSet, gsOK, gsCancel, gsYes, gsNo, gsHelp, gsClose, gsAbort, gsRetry, gsIgnore, gsAll, gsAfdrukken,
@@ -27,6 +30,13 @@ TTavGlyphSoort GlyphVoorKnopSoort(TKnopSoort soort);
 TTavGlyphSoort GlyphVoorCaption(const QString& caption);
 // Index in the button image list; -1 for gsNotSet and gsAnders.
 int GlyphIndex(TTavGlyphSoort soort);
+
+// The shared button image list: the image at an index, a null icon beyond
+// the list. Registered at start-up; without it buttons show no picture.
+using TKnopAfbeeldingen = std::function<QIcon(int index)>;
+void RegistreerKnopAfbeeldingen(TKnopAfbeeldingen lijst);
+// The image of a glyph kind; a null icon when none is registered or known.
+QIcon KnopAfbeelding(TTavGlyphSoort soort);
 
 // The colour of line n (1..h) of a gradient from `boven` to `onder`.
 TKleur VerloopKleur(TKleur boven, TKleur onder, int n, int h);

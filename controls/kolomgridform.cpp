@@ -1,11 +1,14 @@
 #include "controls/kolomgridform.h"
 
 #include "controls/basiscontrolsform.h"
+#include "controls/labelsform.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -27,8 +30,6 @@ TGridRekenmachine& Rekenmachine()
 }
 
 QColor NaarQColor(TKleur k) { return QColor(Rood(k), Groen(k), Blauw(k)); }
-
-qint64 Sleutel(int kolom, int rij) { return (static_cast<qint64>(rij) << 32) | static_cast<quint32>(kolom); }
 
 QString Voorbeeld(const TColObject& k)
 {
@@ -88,7 +89,11 @@ TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
     setFocusProxy(editor_);
 }
 
-TKolomGrid::~TKolomGrid() = default;
+TKolomGrid::~TKolomGrid()
+{
+    // The grid owns its border, which lives on the grid's parent.
+    delete border_.data();
+}
 
 void TKolomGrid::VoorGrootteWijziging()
 {
@@ -123,6 +128,88 @@ void TKolomGrid::SetKolomReadonly(int kolom, bool waarde)
 void TKolomGrid::SetKolomValidatie(int kolom, TvalType soort) { Kolom(kolom).SetValidatie(soort); }
 
 TvalType TKolomGrid::GetKolomValidatie(int kolom) const { return kolommen_.at(static_cast<size_t>(kolom)).Validatie(); }
+
+TKolomGridStrings& TKolomGrid::Rows(int rij)
+{
+    auto& v = rijViews_[rij];
+    if (!v) v = std::make_unique<TKolomGridStrings>(*this, TKolomGridStrings::TSoort::Rij, rij);
+    return *v;
+}
+
+TKolomGridStrings& TKolomGrid::Cols(int kolom)
+{
+    auto& v = kolomViews_[kolom];
+    if (!v) v = std::make_unique<TKolomGridStrings>(*this, TKolomGridStrings::TSoort::Kolom, kolom);
+    return *v;
+}
+
+void TKolomGrid::BeginCelUpdate()
+{
+    if (celUpdates_++ == 0) viewport()->setUpdatesEnabled(false);
+}
+
+void TKolomGrid::EindCelUpdate()
+{
+    if (celUpdates_ > 0 && --celUpdates_ == 0) {
+        viewport()->setUpdatesEnabled(true);
+        viewport()->update();
+    }
+}
+
+int TKolomGridStrings::Count() const
+{
+    return soort_ == TSoort::Rij ? grid_.KolomCount() : grid_.Maten().InterneRijCount();
+}
+
+QString TKolomGridStrings::Get(int i) const { return grid_.GeefCel(Kolom(i), Rij(i)); }
+
+void TKolomGridStrings::Put(int i, const QString& tekst) { grid_.SetCel(Kolom(i), Rij(i), tekst); }
+
+QVariant TKolomGridStrings::Objects(int i) const { return grid_.GeefObject(Kolom(i), Rij(i)); }
+
+void TKolomGridStrings::PutObject(int i, const QVariant& object) { grid_.SetObject(Kolom(i), Rij(i), object); }
+
+void TKolomGridStrings::Assign(const TKolomGridStrings& ander)
+{
+    BeginUpdate();
+    const int n = std::min(Count(), ander.Count());
+    for (int i = 0; i < n; ++i) {
+        Put(i, ander.Get(i));
+        PutObject(i, ander.Objects(i));
+    }
+    EndUpdate();
+}
+
+int TKolomGridStrings::Add(const QString& tekst)
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (!Get(i).isEmpty()) continue;
+        Put(i, tekst.isEmpty() ? QStringLiteral(" ") : tekst);
+        return i;
+    }
+    return -1;
+}
+
+void TKolomGridStrings::Clear()
+{
+    BeginUpdate();
+    for (int i = 0; i < Count(); ++i) {
+        Put(i, QString());
+        PutObject(i, QVariant());
+    }
+    EndUpdate();
+}
+
+void TKolomGridStrings::Insert(int, const QString&)
+{
+    throw EGridFout(QStringLiteral("Cannot insert or delete rows from grid"));
+}
+
+void TKolomGridStrings::Delete(int) { throw EGridFout(QStringLiteral("Cannot insert or delete rows from grid")); }
+
+void TKolomGridStrings::BeginUpdate() { grid_.BeginCelUpdate(); }
+
+void TKolomGridStrings::EndUpdate() { grid_.EindCelUpdate(); }
 
 QString TKolomGrid::GeefCel(int kolom, int rij) const { return cellen_.value(Sleutel(kolom, rij)); }
 
@@ -210,12 +297,22 @@ bool TKolomGrid::IsInGrid(TGridCel c) const
            c.Rij < maten_.InterneRijCount();
 }
 
+int TKolomGrid::EersteKolom() const { return std::max(maten_.LinkerKolom(), maten_.FixedCols()); }
+
+int TKolomGrid::EersteRij() const { return std::max(maten_.BovensteRij(), maten_.FixedRows()); }
+
 QRect TKolomGrid::CelRect(int kolom, int rij) const
 {
+    // Fixed columns and rows stay; the others start at the first scrolled one.
+    const int eersteKolom = EersteKolom(), eersteRij = EersteRij();
+    if ((kolom >= maten_.FixedCols() && kolom < eersteKolom) || (rij >= maten_.FixedRows() && rij < eersteRij))
+        return QRect();
     const int w = maten_.LijnBreedte();
     int x = 0, y = 0;
-    for (int i = 0; i < kolom; ++i) x += maten_.ColWidth(i) + w;
-    for (int j = 0; j < rij; ++j) y += maten_.RowHeight(j) + w;
+    for (int i = 0; i < kolom; ++i)
+        if (i < maten_.FixedCols() || i >= eersteKolom) x += maten_.ColWidth(i) + w;
+    for (int j = 0; j < rij; ++j)
+        if (j < maten_.FixedRows() || j >= eersteRij) y += maten_.RowHeight(j) + w;
     return QRect(x, y, maten_.ColWidth(kolom), maten_.RowHeight(rij));
 }
 
@@ -223,23 +320,98 @@ TGridCel TKolomGrid::CelOp(QPoint p) const
 {
     const int w = maten_.LijnBreedte();
     TGridCel c{-1, -1};
-    int x = 0;
-    for (int i = 0; i < maten_.KolomCount(); ++i) {
-        x += maten_.ColWidth(i) + w;
-        if (std::max(p.x(), 0) < x) {
-            c.Kolom = i;
-            break;
-        }
+    const QPoint q(std::max(p.x(), 0), std::max(p.y(), 0));
+    for (int i = 0; i < maten_.KolomCount() && c.Kolom < 0; ++i) {
+        const QRect r = CelRect(i, 0);
+        if (!r.isNull() && q.x() >= r.left() && q.x() < r.right() + 1 + w) c.Kolom = i;
     }
-    int y = 0;
-    for (int j = 0; j < maten_.InterneRijCount(); ++j) {
-        y += maten_.RowHeight(j) + w;
-        if (std::max(p.y(), 0) < y) {
-            c.Rij = j;
-            break;
-        }
+    for (int j = 0; j < maten_.InterneRijCount() && c.Rij < 0; ++j) {
+        const QRect r = CelRect(maten_.FixedCols(), j);
+        if (!r.isNull() && q.y() >= r.top() && q.y() < r.bottom() + 1 + w) c.Rij = j;
     }
     return c;
+}
+
+void TKolomGrid::ZetScrollBars()
+{
+    const bool kolommenVerborgen = maten_.KolomCountShow() < maten_.KolomCount();
+    const bool rijenVerborgen = maten_.InterneRijCountShow() < maten_.InterneRijCount();
+    setHorizontalScrollBarPolicy(kolommenVerborgen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(rijenVerborgen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    WerkScrollBarsBij();
+}
+
+void TKolomGrid::WerkScrollBarsBij()
+{
+    const int vasteKolommen = maten_.FixedCols(), vasteRijen = maten_.FixedRows();
+    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - vasteKolommen);
+    const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - vasteRijen);
+    const QSignalBlocker h(horizontalScrollBar()), v(verticalScrollBar());
+    horizontalScrollBar()->setRange(0, std::max(0, maten_.KolomCount() - vasteKolommen - zichtbareKolommen));
+    horizontalScrollBar()->setPageStep(zichtbareKolommen);
+    horizontalScrollBar()->setValue(EersteKolom() - vasteKolommen);
+    verticalScrollBar()->setRange(0, std::max(0, maten_.InterneRijCount() - vasteRijen - zichtbareRijen));
+    verticalScrollBar()->setPageStep(zichtbareRijen);
+    verticalScrollBar()->setValue(EersteRij() - vasteRijen);
+}
+
+void TKolomGrid::scrollContentsBy(int, int)
+{
+    maten_.ZetLinksBoven(maten_.FixedCols() + horizontalScrollBar()->value(),
+                         maten_.FixedRows() + verticalScrollBar()->value());
+    viewport()->update();
+    WerkEditorBij();
+}
+
+void TKolomGrid::HoudHuidigZichtbaar()
+{
+    const TGridCel c = maten_.Huidig();
+    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - maten_.FixedCols());
+    const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - maten_.FixedRows());
+    int kolom = EersteKolom(), rij = EersteRij();
+    if (c.Kolom >= maten_.FixedCols()) {
+        if (c.Kolom < kolom) kolom = c.Kolom;
+        if (c.Kolom >= kolom + zichtbareKolommen) kolom = c.Kolom - zichtbareKolommen + 1;
+    }
+    if (c.Rij >= maten_.FixedRows()) {
+        if (c.Rij < rij) rij = c.Rij;
+        if (c.Rij >= rij + zichtbareRijen) rij = c.Rij - zichtbareRijen + 1;
+    }
+    if (kolom == EersteKolom() && rij == EersteRij()) return;
+    maten_.ZetLinksBoven(kolom, rij);
+    WerkScrollBarsBij();
+    viewport()->update();
+}
+
+void TKolomGrid::AlignCalcLabels(int kolom, int links, int breedte)
+{
+    if (!parentWidget()) return;
+    const int w = maten_.LijnBreedte();
+    try {
+        const TColObject& k = Kolom(kolom);
+        for (QObject* kind : parentWidget()->children()) {
+            if (auto* label = qobject_cast<TCustomCalcLabel*>(kind)) {
+                if (label->KolomGrid() != this || label->KolomNr() != kolom) continue;
+                label->SetHetType(k.Validatie());
+                label->SetMaxLength(k.KolomLengte());
+                if (!IsGetalLabelSoort(label->HetType())) {
+                    label->SetBounds(links, label->y(), breedte - w, label->height());
+                    continue;
+                }
+                label->ValutaDisp = k.ValutaDisp;
+                label->SetValutaStr(k.ValutaStr());
+                label->Decimalen = k.Decs();
+                label->setFont(font());
+                if (!label->AutoSize()) label->resize(breedte - w, label->height());
+                label->SetEind(links + breedte - w);
+            } else if (auto* lijn = qobject_cast<TTavLijn*>(kind)) {
+                if (lijn->KolomGrid() != this || lijn->KolomNr() != kolom) continue;
+                lijn->setGeometry(links + TextMarge, lijn->y(), breedte - w - 2 * TextMarge, lijn->LijnDikte());
+            }
+        }
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in AlignCalcLabels:\r\n") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TKolomGrid::SetSizeGridGoed()
@@ -261,10 +433,17 @@ void TKolomGrid::SetSizeGridGoed()
         if (!k.KopRegel.trimmed().isEmpty()) breedte = std::max(breedte, fmVast.horizontalAdvance(k.KopRegel.trimmed()));
         breedte += 2 * (w + TextMarge);
         maten_.SetColWidth(i, breedte);
-        if (i < maten_.KolomCountShow()) x += breedte + w;
+        if (i < maten_.KolomCountShow()) {
+            AlignCalcLabels(i, this->x() + x, breedte);
+            x += breedte + w;
+        }
     }
     int h = w * (maten_.InterneRijCountShow() + 1) + 1;
     for (int j = 0; j < maten_.InterneRijCountShow(); ++j) h += maten_.RowHeight(j);
+    ZetScrollBars();
+    const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) x += balk;
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) h += balk;
     resize(x, h);
     layoutBezig_ = false;
     WerkEditorBij();
@@ -273,7 +452,99 @@ void TKolomGrid::SetSizeGridGoed()
 void TKolomGrid::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
+    PlaatsRand();
     WerkEditorBij();
+}
+
+void TKolomGrid::moveEvent(QMoveEvent* e)
+{
+    QAbstractScrollArea::moveEvent(e);
+    PlaatsRand();
+}
+
+void TKolomGrid::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    PlaatsRand();
+}
+
+void TKolomGrid::hideEvent(QHideEvent* e)
+{
+    QAbstractScrollArea::hideEvent(e);
+    if (border_) border_->hide();
+}
+
+TGridBorder::TGridBorder(TKolomGrid* grid) : QWidget(grid->parentWidget()), grid_(grid)
+{
+    setObjectName(QStringLiteral("BorderOf") + grid->objectName());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TGridBorder::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    grid_->TekenRand(p);
+}
+
+void TKolomGrid::PlaatsRand()
+{
+    if (!parentWidget()) return;
+    if (!border_) {
+        border_ = new TGridBorder(this);
+    }
+    if (border_->parentWidget() != parentWidget()) border_->setParent(parentWidget());
+    const int w = maten_.LijnBreedte();
+    border_->setGeometry(x() - w, y() - w, width() - w, height() - w);
+    border_->setVisible(isVisible() && borderVisible_);
+    border_->stackUnder(this);
+    border_->update();
+}
+
+void TKolomGrid::SetBorderVisible(bool aan)
+{
+    if (aan == borderVisible_) return;
+    borderVisible_ = aan;
+    PlaatsRand();
+    viewport()->update();
+}
+
+QColor TKolomGrid::LijnKleur() const
+{
+    if (borderVisible_) return NaarQColor(BorderColor);
+    return palette().windowText().color();
+}
+
+void TKolomGrid::TekenRand(QPainter& p) const
+{
+    const int w = maten_.LijnBreedte();
+    if (w <= 0) return;
+    const QColor lijn = LijnKleur();
+    const QColor vastKleur = NaarQColor(FixedColor);
+    auto streep = [&p, w](const QColor& kleur, int x1, int y1, int x2, int y2) {
+        p.setPen(QPen(kleur, w, Qt::SolidLine, Qt::SquareCap));
+        TekenLijn(p, QPoint(x1, y1), QPoint(x2, y2));
+    };
+    int x = 0;
+    int y = 0;
+    int fb = 0;
+    for (int i = 0; i < maten_.KolomCount(); ++i) {
+        const int xl = x;
+        x += maten_.ColWidth(i);
+        const QColor c = i < maten_.FixedCols() ? vastKleur
+                                                : (IsAlleenLezenKolom(i) ? NaarQColor(ReadOnlyColor) : lijn);
+        const int eind = i == maten_.KolomCount() - 1 && border_ ? border_->width() : x + w;
+        streep(maten_.FixedRows() > 0 ? vastKleur : c, xl, 0, eind, 0);
+        y = 0;
+        for (int j = 0; j < maten_.FixedRows(); ++j) y += maten_.RowHeight(j) + w;
+        fb = y;
+        for (int k = maten_.FixedRows(); k < maten_.InterneRijCount(); ++k) y += maten_.RowHeight(k) + w;
+        x += w;
+    }
+    if (maten_.FixedRows() > 0) streep(vastKleur, 0, 0, 0, fb);
+    const QColor links = maten_.FixedCols() > 0 ? vastKleur
+                         : (maten_.KolomCount() > 0 && IsAlleenLezenKolom(0)) ? NaarQColor(ReadOnlyColor)
+                                                                              : lijn;
+    streep(links, 0, fb, 0, y + w);
 }
 
 void TKolomGrid::paintEvent(QPaintEvent*)
@@ -294,13 +565,14 @@ void TKolomGrid::paintEvent(QPaintEvent*)
     QPainter p(viewport());
     const int w = maten_.LijnBreedte();
     p.fillRect(viewport()->rect(), palette().window());
-    const QColor lijn = NaarQColor(BorderColor);
+    const QColor lijn = LijnKleur();
     for (int i = 0; i < maten_.KolomCount(); ++i) {
         const bool vastKolom = i < maten_.FixedCols();
         const QColor kolomKleur =
             vastKolom ? NaarQColor(FixedColor) : (IsAlleenLezenKolom(i) ? NaarQColor(ReadOnlyColor) : lijn);
         for (int j = 0; j < maten_.InterneRijCount(); ++j) {
             const QRect r = CelRect(i, j);
+            if (r.isNull()) continue;  // scrolled out of view
             const bool vast = vastKolom || j < maten_.FixedRows();
             TKleur achter = Kleur;
             if (vast)
@@ -352,6 +624,10 @@ void TKolomGrid::WerkEditorBij()
         editor_->setReadOnly(false);
     }
     const QRect r = CelRect(c.Kolom, c.Rij);
+    if (r.isNull()) {
+        editor_->hide();
+        return;
+    }
     editor_->setGeometry(r.adjusted(1, 0, 0, 0));
     editor_->setText(GeefCel(c.Kolom, c.Rij));
     if (OverwriteMode) editor_->selectAll();
@@ -377,6 +653,7 @@ void TKolomGrid::GaNaarCel(int kolom, int rij)
         c = t;
     }
     maten_.ZetHuidig(c);
+    HoudHuidigZichtbaar();
     WerkEditorBij();
     viewport()->update();
 }
@@ -401,6 +678,7 @@ void TKolomGrid::Verplaats(TGridCel naar)
     const int code = ControleerCel(naar.Kolom, naar.Rij - maten_.FixedRows());
     if (code != 0) return;  // the refused cell keeps the cursor
     maten_.ZetHuidig(naar);
+    HoudHuidigZichtbaar();
     ZetEditVorm();
     viewport()->update();
 }
@@ -476,6 +754,10 @@ bool TKolomGrid::EditorTeken(QKeyEvent* e)
             return true;
         }
         return false;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        PlakBlok(c.Kolom, c.Rij, QGuiApplication::clipboard()->text());
+        return true;
     }
     if (e->modifiers() & Qt::ControlModifier) return false;  // clipboard keys pass
     const QString tekst = e->text();
@@ -622,6 +904,94 @@ void TKolomGrid::mousePressEvent(QMouseEvent* e)
     Verplaats(c);
 }
 
+bool TKolomGrid::PlakBlok(int kolom, int rij, const QString& tekst)
+{
+    const QString t = PlakbareTekst(tekst);
+    if (t.isEmpty()) return false;
+    if (!t.contains(QLatin1Char('\t')) && !t.contains(QLatin1Char('\r'))) {
+        PlakInCel(t);
+        return true;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool melden = BindingStatus().MeldWijzigingenAan;
+    BindingStatus().MeldWijzigingenAan = false;
+    QString laatsteFout;
+    int k = kolom, r = rij;
+    qsizetype i = 0;
+    while (true) {
+        qsizetype j = i;
+        while (j < t.size() && t[j] != QLatin1Char('\t') && t[j] != QLatin1Char('\r')) ++j;
+        PlakVeld(k, r, t.mid(i, j - i), laatsteFout);
+        if (j >= t.size()) break;
+        if (t[j] == QLatin1Char('\t')) {
+            ++k;
+            i = j + 1;
+        } else {
+            // The carriage return and the character after it end the row.
+            ++r;
+            k = kolom;
+            i = j + 2;
+            if (i >= t.size()) break;  // a closing line end starts no new row
+        }
+    }
+    BindingStatus().MeldWijzigingenAan = melden;
+    QGuiApplication::restoreOverrideCursor();
+    WerkEditorBij();
+    viewport()->update();
+    if (!laatsteFout.isEmpty()) ToonMelding(laatsteFout, TMsgDlgType::mtWarning, mb::OK, 0);
+    return true;
+}
+
+void TKolomGrid::PlakVeld(int kolom, int rij, const QString& veld, QString& laatsteFout)
+{
+    if (kolom < maten_.FixedCols() || kolom >= maten_.KolomCount() || rij < maten_.FixedRows() ||
+        rij >= maten_.InterneRijCount() || Kolom(kolom).Readonly)
+        return;
+    const TColObject& k = Kolom(kolom);
+    const TTekenSet toegestaan = k.Toegestaan();
+    const QString edit =
+        StripString(NormaliseerWaardeTekst(veld, &toegestaan, k.Validatie(), k.Decs(), k.InvoerLengte()), k);
+    QString fout;
+    if (ControleerTekst(edit, k, fout) != 0) {
+        laatsteFout = fout;
+        return;
+    }
+    const QString oud = GeefCel(kolom, rij);
+    SetCel(kolom, rij, CelWeergave(edit, k));
+    try {
+        VerwerkWijziging(GeefItemNummer(kolom, rij - maten_.FixedRows()), this);
+    } catch (const ETavFout& e) {
+        SetCel(kolom, rij, oud);
+        laatsteFout = e.Melding();
+    }
+}
+
+void TKolomGrid::PlakInCel(const QString& tekst)
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c) || Kolom(c.Kolom).Readonly || !actief_ || vergrendeld_) return;
+    const TColObject& k = Kolom(c.Kolom);
+    const QString oudeTekst = editor_->text();
+    const QString oudeCel = GeefCel(c.Kolom, c.Rij);
+    const int begin = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+    const int lengte = static_cast<int>(editor_->selectedText().size());
+    const int ruimte = k.InvoerLengte() - static_cast<int>(oudeTekst.size());
+    const TTekenSet toegestaan = k.Toegestaan();
+    const QString plak = NormaliseerWaardeTekst(tekst, &toegestaan, k.Validatie(), k.Decs(), ruimte + lengte);
+    editBezig_ = true;
+    editor_->insert(plak);
+    cellen_.insert(Sleutel(c.Kolom, c.Rij), editor_->text());
+    editBezig_ = false;
+    vorigeCel_ = c;
+    if (ControleerCel(c.Kolom, c.Rij - maten_.FixedRows()) != 0) {
+        SetCel(c.Kolom, c.Rij, oudeCel);
+        editor_->setText(oudeTekst);
+        editor_->setSelection(begin, lengte);
+        return;
+    }
+    editor_->setSelection(begin, static_cast<int>(plak.size()));
+}
+
 int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
 {
     const TGridCel cel = vorigeCel_;
@@ -633,6 +1003,7 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
     controleBezig_ = true;
     auto terug = [&] {
         maten_.ZetHuidig(cel);
+        HoudHuidigZichtbaar();
         WerkEditorBij();
         editor_->setFocus();
     };
@@ -691,6 +1062,8 @@ void TKolomGrid::RondCelAf()
 
 bool TKolomGrid::event(QEvent* e)
 {
+    // The border moves along to the grid's new parent.
+    if (e->type() == QEvent::ParentChange) PlaatsRand();
     if (IsTavBericht(e, VerlaatBericht)) {
         const bool vooruit = static_cast<TTavBericht*>(e)->WParam != 2;
         controleBezig_ = true;  // the cell was checked before leaving

@@ -13,8 +13,12 @@
 
 #include <QAbstractScrollArea>
 #include <QHash>
+#include <QVariant>
+#include <QPointer>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -30,6 +34,56 @@ public:
 using TGridRekenmachine = std::function<bool(QWidget* eigenaar, QWidget* grid, QChar toets, const QString& tekst)>;
 void RegistreerGridRekenmachine(TGridRekenmachine dienst);
 QString& RekenmachineUitkomst();
+
+class TKolomGrid;
+
+// The row view or column view of one row or column of a grid, as a string
+// list: reading and writing go to the grid's cell store.
+class TKolomGridStrings {
+public:
+    enum class TSoort { Rij, Kolom };
+    TKolomGridStrings(TKolomGrid& grid, TSoort soort, int index) : grid_(grid), soort_(soort), index_(index) {}
+    // The number of columns (row view) or rows (column view).
+    int Count() const;
+    QString Get(int i) const;
+    void Put(int i, const QString& tekst);
+    QVariant Objects(int i) const;
+    void PutObject(int i, const QVariant& object);
+    // Copies texts and objects up to the smaller count in one bulk update.
+    void Assign(const TKolomGridStrings& ander);
+    // Puts the text into the first empty cell (a blank for an empty text);
+    // its index, or -1 when no cell is empty.
+    int Add(const QString& tekst);
+    // Empties the view's cells.
+    void Clear();
+    // A grid view cannot grow or shrink: both raise EGridFout.
+    void Insert(int i, const QString& tekst);
+    void Delete(int i);
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    int Kolom(int i) const { return soort_ == TSoort::Rij ? i : index_; }
+    int Rij(int i) const { return soort_ == TSoort::Rij ? index_ : i; }
+    TKolomGrid& grid_;
+    TSoort soort_;
+    int index_;
+};
+
+// The frame strip above and left of a grid: a sibling under the grid that
+// the grid covers except for a strip of one line width, on which the grid
+// draws the top and left frame lines in the colours of its columns.
+class TGridBorder : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGridBorder(TKolomGrid* grid);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TKolomGrid* grid_;
+};
 
 class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid, public TAlleenLezenControl {
     Q_OBJECT
@@ -53,6 +107,14 @@ public:
     // Cells by physical row (fixed rows included).
     QString GeefCel(int kolom, int rij) const;
     void SetCel(int kolom, int rij, const QString& tekst);
+    QVariant GeefObject(int kolom, int rij) const { return objecten_.value(Sleutel(kolom, rij)); }
+    void SetObject(int kolom, int rij, const QVariant& object) { objecten_.insert(Sleutel(kolom, rij), object); }
+    // The view of a physical row or of a column, made on first use.
+    TKolomGridStrings& Rows(int rij);
+    TKolomGridStrings& Cols(int kolom);
+    // A bulk update of the cell store: the grid repaints once at its end.
+    void BeginCelUpdate();
+    void EindCelUpdate();
 
     // Values by data row.
     using TBindbaarGrid::GeefWaarde;
@@ -83,12 +145,25 @@ public:
     TKleur FixedColor = 0xE0E0E0;
     TKleur ReadOnlyColor = 0xF6F6F6;
     TKleur BorderColor = 0xC0C0C0;
+    bool BorderVisible() const { return borderVisible_; }
+    void SetBorderVisible(bool aan);
+    TGridBorder* Border() const { return border_; }
+    // Draws the frame lines on the border's surface.
+    void TekenRand(QPainter& p) const;
     TKleur Kleur = 0xFFFFFF;
 
     // Current cell: column and data row.
     int HuidigeKolom() const { return maten_.Huidig().Kolom; }
     int HuidigeRij() const { return maten_.Huidig().Rij - maten_.FixedRows(); }
     void GaNaarCel(int kolom, int rij) override;
+
+    // Pastes a text from the cell (physical row): Tab goes to the next
+    // column, a line end to the start column of the next row; each field is
+    // checked and stored like a typed entry, cells that take no input are
+    // passed over and the last refusal is reported after the paste. A text
+    // of one field goes into the current cell at the editor's selection.
+    // False when nothing pasteable is left.
+    bool PlakBlok(int kolom, int rij, const QString& tekst);
 
     // Checks and stores the cell that is left; 0 when accepted.
     int ControleerCel(int doelKolom, int doelRij);
@@ -99,6 +174,10 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // Scroll bars for hidden columns (horizontal) and hidden rows (vertical).
+    void ZetScrollBars();
+    // Places the calc labels and total rules bound to a column under it.
+    void AlignCalcLabels(int kolom, int links, int breedte);
     QLineEdit* Editor() const { return editor_; }
 
     // TBindbaarControl
@@ -113,12 +192,18 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     bool GridToets(int toets, Qt::KeyboardModifiers mod);
     bool EditorTeken(QKeyEvent* e);
+    void PlakInCel(const QString& tekst);
+    void PlakVeld(int kolom, int rij, const QString& veld, QString& laatsteFout);
     bool VerlaatGrid(int richting);
     void Verplaats(TGridCel naar);
     void BepaalVergrendeld();
@@ -128,12 +213,26 @@ private:
     void BijBinnenkomst();
     void BijVerlaten();
     QRect CelRect(int kolom, int rij) const;
+    int EersteKolom() const;
+    int EersteRij() const;
+    void WerkScrollBarsBij();
+    // Scrolls so that the current cell shows.
+    void HoudHuidigZichtbaar();
     TGridCel CelOp(QPoint p) const;
     bool IsInGrid(TGridCel c) const;
 
+    // Places the border over the grid's bounds (created at the first call).
+    void PlaatsRand();
+    QColor LijnKleur() const;
     TGridMaten maten_;
+    QPointer<TGridBorder> border_;
+    bool borderVisible_ = true;
     std::vector<TColObject> kolommen_;
+    static qint64 Sleutel(int kolom, int rij) { return (static_cast<qint64>(rij) << 32) | static_cast<quint32>(kolom); }
     QHash<qint64, QString> cellen_;
+    QHash<qint64, QVariant> objecten_;
+    std::map<int, std::unique_ptr<TKolomGridStrings>> rijViews_, kolomViews_;
+    int celUpdates_ = 0;
     QLineEdit* editor_ = nullptr;
     TGridCel vorigeCel_{-1, -1};
     bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;

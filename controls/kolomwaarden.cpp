@@ -446,3 +446,10 @@ int GeefItemNummer(TNummerStyle stijl, int kolom, int datarij, int kolomCount, i
     if (n > 2147483647LL || n < -2147483648LL) throw std::overflow_error("Integer overflow");
     return static_cast<int>(n);
 }
+
+QString PlakbareTekst(const QString& tekst)
+{
+    TTekenSet set = TTekenSet::Bereik(32, 255);
+    set.Voeg(9).Voeg(10).Voeg(13);
+    return HoudTekens(tekst, set);
+}

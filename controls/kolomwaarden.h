@@ -75,6 +75,10 @@ QString StripString(const QString& tekst, const TColObject& kolom);
 int ControleerTekst(const QString& tekst, const TColObject& kolom, QString& foutTekst);
 // The display form of an edit form.
 QString CelWeergave(const QString& editVorm, const TColObject& kolom);
+// The pasted text as the grid takes it: Tab, line feed, carriage return and
+// every printable character (accented letters and the euro sign included;
+// the column's own check decides what it keeps).
+QString PlakbareTekst(const QString& tekst);
 // Does a column of this kind take a value of that kind?
 bool KolomNeemtWaarde(TvalType kolomSoort, TvalType waardeSoort);
 

@@ -1,4 +1,5 @@
 #include "controls/basiscontrolsform.h"
+#include "controls/kleurschema.h"
 
 #include "foundation/varbinding.h"
 
@@ -112,4 +113,68 @@ TEST(BasisControls, FocusRichtingEnVerloop)
     p.end();
     EXPECT_EQ(beeld.pixelColor(0, 9), QColor(0, 0, 128));
     EXPECT_EQ(beeld.pixelColor(2, 0), QColor(229, 229, 242));
+}
+
+TEST(BasisControls, CheckBoxOpGekleurdVlak)
+{
+    HerstelKleurSchema();
+    QWidget vlak;
+    QPalette p = vlak.palette();
+    p.setColor(QPalette::Window, QColor(10, 20, 30));
+    vlak.setPalette(p);
+    TTavCheckBox box(QStringLiteral("Partner"), &vlak);
+    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(10, 20, 30));
+    box.SetStaatOpTavVlak(true);
+    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_TRUE(box.autoFillBackground());
+    box.SetStaatOpTavVlak(false);
+    EXPECT_EQ(box.palette().color(QPalette::Window), QColor(10, 20, 30));
+}
+
+TEST(BasisControls, SpeedButtonVolgtActie)
+{
+    QWidget form;
+    QAction actie(QStringLiteral("Omhoog"));
+    int uitgevoerd = 0;
+    QObject::connect(&actie, &QAction::triggered, [&] { ++uitgevoerd; });
+    TTavSpeedButton metTekst(&form), zonderTekst(&form);
+    metTekst.setText(QStringLiteral("x"));
+    metTekst.ZetActie(&actie);
+    zonderTekst.ZetActie(&actie);
+    EXPECT_EQ(metTekst.text(), QStringLiteral("Omhoog"));
+    EXPECT_TRUE(zonderTekst.text().isEmpty());  // picture-only stays without text
+    actie.setText(QStringLiteral("Omlaag"));
+    actie.setEnabled(false);
+    EXPECT_EQ(metTekst.text(), QStringLiteral("Omlaag"));
+    EXPECT_FALSE(zonderTekst.isEnabled());
+    actie.setEnabled(true);
+    form.show();
+    QTest::mouseClick(&zonderTekst, Qt::LeftButton);
+    EXPECT_EQ(uitgevoerd, 1);
+    metTekst.ZetActie(nullptr);
+    QTest::mouseClick(&metTekst, Qt::LeftButton);
+    EXPECT_EQ(uitgevoerd, 1);
+}
+
+TEST(BasisControls, BitBtnToontAfbeeldingUitDeLijst)
+{
+    TTavBitBtn zonderLijst(QStringLiteral("Stop"));
+    zonderLijst.Geladen();
+    zonderLijst.grab();
+    EXPECT_TRUE(zonderLijst.icon().isNull());  // no image list: no picture
+
+    QList<int> gevraagd;
+    RegistreerKnopAfbeeldingen([&](int index) {
+        gevraagd << index;
+        return index == GlyphIndex(gsCancel) ? StandaardKnopAfbeelding(index) : QIcon();
+    });
+    TTavBitBtn annuleren(QStringLiteral("Annuleren"), nullptr, TKnopSoort::Cancel);
+    annuleren.grab();
+    EXPECT_FALSE(annuleren.icon().isNull());
+    TTavBitBtn stop(QStringLiteral("Stop"));
+    stop.Geladen();
+    stop.grab();
+    EXPECT_TRUE(stop.icon().isNull());  // an index beyond the list leaves the glyph
+    EXPECT_TRUE(gevraagd.contains(GlyphIndex(gsStoppen)));
+    RegistreerKnopAfbeeldingen(nullptr);
 }

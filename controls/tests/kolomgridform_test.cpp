@@ -6,7 +6,9 @@
 #include "foundation/varbinding.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -272,4 +274,116 @@ TEST_F(GridFormTest, InactiefGridGeeftFocusDoor)
     EXPECT_TRUE(grid->Vergrendeld());
     grid->SetKolomReadonly(1, false);
     EXPECT_FALSE(grid->Vergrendeld());
+}
+
+TEST(GridStrings, RowAndColumnViewsOfTheCellStore)
+{
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(3, 2, 3, 2);
+    TKolomGridStrings& rij = grid->Rows(1);
+    EXPECT_EQ(&rij, &grid->Rows(1));
+    EXPECT_EQ(rij.Count(), 3);
+    EXPECT_EQ(grid->Cols(0).Count(), 3);  // the heading row counts
+    rij.Put(1, QStringLiteral("b"));
+    EXPECT_EQ(grid->GeefCel(1, 1), QStringLiteral("b"));
+    EXPECT_EQ(grid->Cols(1).Get(1), QStringLiteral("b"));
+    EXPECT_EQ(rij.Add(QString()), 0);  // an empty text takes a blank
+    EXPECT_EQ(grid->GeefCel(0, 1), QStringLiteral(" "));
+    EXPECT_EQ(rij.Add(QStringLiteral("c")), 2);
+    EXPECT_EQ(rij.Add(QStringLiteral("d")), -1);
+    rij.PutObject(2, 42);
+    grid->Rows(2).Assign(rij);
+    EXPECT_EQ(grid->GeefCel(2, 2), QStringLiteral("c"));
+    EXPECT_EQ(grid->Rows(2).Objects(2).toInt(), 42);
+    rij.Clear();
+    EXPECT_TRUE(grid->GeefCel(1, 1).isEmpty());
+    EXPECT_FALSE(rij.Objects(2).isValid());
+    EXPECT_THROW(rij.Insert(0, QStringLiteral("x")), EGridFout);
+    EXPECT_THROW(rij.Delete(0), EGridFout);
+}
+
+TEST(GridScrollen, HiddenRowsAndColumnsScrollIntoView)
+{
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(5, 6, 2, 3);
+    grid->SetSizeGridGoed();
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 3);
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 3);
+    form.show();
+    grid->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(grid->Editor(), Qt::Key_Tab);
+    EXPECT_EQ(grid->HuidigeKolom(), 3);
+    EXPECT_EQ(grid->Maten().LinkerKolom(), 2);  // the current cell shows
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 2);
+    EXPECT_TRUE(grid->Editor()->isVisible());
+    for (int i = 0; i < 4; ++i) QTest::keyClick(grid->Editor(), Qt::Key_Down);
+    EXPECT_EQ(grid->HuidigeRij(), 4);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 2);
+
+    // Scrolling back leaves the current cell (and its editor) out of view;
+    // a click hits the cell that is shown.
+    grid->horizontalScrollBar()->setValue(0);
+    EXPECT_EQ(grid->Maten().LinkerKolom(), 0);
+    EXPECT_EQ(grid->HuidigeKolom(), 3);
+    EXPECT_FALSE(grid->viewport()->rect().intersects(grid->Editor()->geometry()));
+    grid->verticalScrollBar()->setValue(0);
+    const int w = grid->Maten().LijnBreedte();
+    const QPoint tweedeKolomEersteRij(grid->Maten().ColWidth(0) + w + 4, grid->Maten().RowHeight(0) + w + 4);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, tweedeKolomEersteRij);
+    EXPECT_EQ(grid->HuidigeKolom(), 1);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+
+    // Everything shown: no scroll bars.
+    grid->ZetAfmetingen(2, 2, 2, 2);
+    grid->SetSizeGridGoed();
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST(GridPlakken, BlockKeepsAccentsWhereTheColumnAllowsThem)
+{
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << m;
+        return mr::OK;
+    };
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(3, 2, 3, 2);
+    grid->SetKolomValidatie(0, valTekst);
+    grid->Kolom(0).SetMaxKars(10);
+    grid->SetKolomValidatie(1, valTekstMetAcc);
+    grid->Kolom(1).SetMaxKars(10);
+    grid->SetKolomValidatie(2, valDatumEE);
+    grid->SetSizeGridGoed();
+    form.show();
+    grid->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("M\u00fcller\tM\u00fcller\t01022021\textra\r\n"
+                                                         "Jansen\tJ\u00e9r\u00f4me\t31022021\r\n"
+                                                         "Derde\trij\r\n"));
+    QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->GeefCel(0, 1), QStringLiteral("Muller"));  // valTekst drops the accent
+    EXPECT_EQ(grid->GeefCel(1, 1).trimmed(), QStringLiteral("M\u00fcller"));
+    EXPECT_EQ(grid->GeefCel(1, 2).trimmed(), QStringLiteral("J\u00e9r\u00f4me"));
+    EXPECT_EQ(grid->GeefCel(2, 1), QStringLiteral("01/02/2021"));
+    EXPECT_TRUE(grid->GeefCel(2, 2).isEmpty());
+    ASSERT_EQ(meldingen.size(), 1);  // the refused date, reported once after the paste
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+
+    // One field goes into the current cell at the editor's selection.
+    grid->GaNaarCel(1, 1);
+    grid->Editor()->setText(QStringLiteral("Ab"));
+    grid->Editor()->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u20ac\u00eb"));
+    QTest::keyClick(grid->Editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("A\u00ebb"));
+    HerstelFoutRoutineDiensten();
 }

@@ -1,0 +1,394 @@
+#include "controls/labelsform.h"
+
+#include "controls/kolomgridform.h"
+#include "foundation/formhulp.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QColor NaarQColor(TKleur k) { return QColor(Rood(k), Groen(k), Blauw(k)); }
+
+TKleur VanQColor(const QColor& c) { return MaakKleur(c.red(), c.green(), c.blue()); }
+
+TFontStijl StijlVan(const QFont& f) { return {f.bold(), f.italic(), f.underline()}; }
+
+void ZetStijl(QFont& f, const TFontStijl& s)
+{
+    f.setBold(s.Vet);
+    f.setItalic(s.Cursief);
+    f.setUnderline(s.Onderstreept);
+}
+
+enum class TAnker { Links, Rechts, Midden };
+
+TAnker AnkerVan(const QLabel& l)
+{
+    const Qt::Alignment a = l.alignment();
+    if (a & Qt::AlignRight) return TAnker::Rechts;
+    if (a & Qt::AlignHCenter) return TAnker::Midden;
+    return TAnker::Links;
+}
+
+}  // namespace
+
+// ---- TTavCustomLabel -----------------------------------------------------------------
+
+TTavCustomLabel::TTavCustomLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TTavCustomLabel::SetCanChangeColors(bool aan)
+{
+    canChangeColors_ = aan;
+    if (!aan && labelOpmaak_ != loCustom) SetLabelOpmaak(loGeen);
+}
+
+void TTavCustomLabel::SetEind(int eind)
+{
+    if (eind != Eind()) move(eind - width(), y());
+}
+
+void TTavCustomLabel::SetLabelOpmaak(TLabelOpmaak soort)
+{
+    if (soort == labelOpmaak_) return;
+    PasOpmaakToe(soort, OpmaakGrootte, font().family());
+    labelOpmaak_ = canChangeColors_ || soort == loCustom ? soort : loGeen;
+}
+
+void TTavCustomLabel::PasOpmaakToe(TLabelOpmaak soort, int grootte, const QString& naam)
+{
+    if (!canChangeColors_) return;
+    const TAnker anker = AnkerVan(*this);
+    const int ankerX = anker == TAnker::Links ? x() : (anker == TAnker::Rechts ? Eind() : x() + width() / 2);
+    if (soort != loCustom) {
+        OpmaakGrootte = grootte;
+        const TOpmaakLook look = OpmaakLook(soort, grootte, naam, StandaardLettergrootte(), KleurSchema());
+        QFont f = font();
+        f.setFamily(look.FontNaam);
+        f.setPointSize(look.FontGrootte);
+        if (!look.StijlOngewijzigd) ZetStijl(f, {look.Vet, look.Cursief, false});
+        setFont(f);
+        SetFontKleur(look.Kleur);
+        setAutoFillBackground(look.Ondoorzichtig);
+        if (look.Ondoorzichtig) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, NaarQColor(look.Achtergrond));
+            setPalette(p);
+        }
+        MouseOverColor = KleurSchema().KleurMouseOver;
+    }
+    PasGrootteAan();
+    if (OnChangeLabelOpmaak) OnChangeLabelOpmaak();
+    switch (anker) {
+    case TAnker::Links:
+        move(ankerX, y());
+        break;
+    case TAnker::Rechts:
+        SetEind(ankerX);
+        break;
+    case TAnker::Midden:
+        move(ankerX - width() / 2, y());
+        break;
+    }
+}
+
+void TTavCustomLabel::SetAutoSize(bool aan)
+{
+    autoSize_ = aan;
+    PasGrootteAan();
+}
+
+void TTavCustomLabel::SetCaption(const QString& tekst)
+{
+    setText(tekst);
+    PasGrootteAan();
+}
+
+TKleur TTavCustomLabel::FontKleur() const { return VanQColor(palette().color(QPalette::WindowText)); }
+
+void TTavCustomLabel::SetFontKleur(TKleur kleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, NaarQColor(kleur));
+    setPalette(p);
+}
+
+void TTavCustomLabel::Click()
+{
+    if (!hyperlink_.isEmpty() && OnHyperlink) {
+        OnHyperlink(hyperlink_);
+        return;
+    }
+    if (OnClick) OnClick();
+}
+
+void TTavCustomLabel::PasGrootteAan()
+{
+    if (autoSize_) resize(sizeHint());
+}
+
+void TTavCustomLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+}
+
+void TTavCustomLabel::enterEvent(QEnterEvent* e)
+{
+    QLabel::enterEvent(e);
+    if (labelOpmaak_ == loHtml) HotTrack = true;
+    if (HotTrack || OnClick) {
+        bewaardeKleur_ = FontKleur();
+        bewaardeStijl_ = StijlVan(font());
+        QFont f = font();
+        ZetStijl(f, MouseOverStyle);
+        setFont(f);
+        SetFontKleur(MouseOverColor);
+    }
+}
+
+void TTavCustomLabel::leaveEvent(QEvent* e)
+{
+    QLabel::leaveEvent(e);
+    if (HotTrack || OnClick) {
+        QFont f = font();
+        ZetStijl(f, bewaardeStijl_);
+        setFont(f);
+        SetFontKleur(bewaardeKleur_);
+    }
+}
+
+// ---- TCustomCalcLabel -----------------------------------------------------------------
+
+TCustomCalcLabel::TCustomCalcLabel(QWidget* parent) : TTavCustomLabel(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetAutoSize(false);
+    SetLabelOpmaak(loGetal);
+    SetCaption(MaskerTekst());
+}
+
+void TCustomCalcLabel::SetHetType(TvalType soort)
+{
+    if (soort == hetType_) return;
+    hetType_ = soort;
+    SetAutoSize((soort >= val1KarStr && soort <= valJaarStr) || soort == valTekstMetAcc);
+}
+
+int TCustomCalcLabel::MaxLength() const { return StandaardLengte(maxLength_, hetType_); }
+
+void TCustomCalcLabel::SetMaxLength(int lengte) { maxLength_ = lengte == StandaardLengte(0, hetType_) ? 0 : lengte; }
+
+QString TCustomCalcLabel::MaskerTekst() const
+{
+    return CalcMaskerTekst(hetType_, MaxLength(), Decimalen, ValutaDisp, ValutaStr());
+}
+
+void TCustomCalcLabel::SetKolomGrid(TKolomGrid* grid)
+{
+    kolomGrid_ = grid;
+    if (!grid) kolomNr_ = -1;
+}
+
+void TCustomCalcLabel::Adjust()
+{
+    if (!kolomGrid_ || kolomNr_ < 0) return;
+    try {
+        if (kolomNr_ >= kolomGrid_->KolomCount()) kolomNr_ = kolomGrid_->KolomCount() - 1;
+        kolomGrid_->SetSizeGridGoed();
+    } catch (...) {
+        SetKolomGrid(nullptr);
+    }
+}
+
+void TCustomCalcLabel::ToonWaarde(const TWaardeRecord& waarde)
+{
+    SetCaption(CalcLabelTekst(waarde, hetType_, MaxLength(), Decimalen, ValutaDisp, ValutaStr()));
+}
+
+void TCustomCalcLabel::PasGrootteAan()
+{
+    if (AutoSize())
+        TTavCustomLabel::PasGrootteAan();
+    else
+        resize(fontMetrics().horizontalAdvance(MaskerTekst()) + 4, height());
+}
+
+void TCustomCalcLabel::paintEvent(QPaintEvent* e)
+{
+    if (!IsGetalLabelSoort(hetType_)) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    TekenBedragInCel(text(), rect(), p, ValutaStr(), ValutaDisp, hetType_, 0, 2);
+}
+
+// ---- TTavCustomEtiket -----------------------------------------------------------------
+
+TTavCustomEtiket::TTavCustomEtiket(QWidget* parent) : TTavCustomLabel(parent) {}
+
+void TTavCustomEtiket::SetLines(const QStringList& regels)
+{
+    lines_ = regels;
+    Herbouw();
+}
+
+void TTavCustomEtiket::SetLineSpacing(int n)
+{
+    lineSpacing_ = n;
+    Herbouw();
+}
+
+int TTavCustomEtiket::RegelHoogte() const
+{
+    const QFontMetrics fm(font());
+    const int hoogte = fm.height() + fm.leading();
+    if (hoogte > 0) return hoogte;
+    return fm.boundingRect(QStringLiteral("Åp)j")).height();
+}
+
+int TTavCustomEtiket::RegelAfstand() const
+{
+    return ::RegelAfstand(lineSpacing_, font().pointSize());
+}
+
+void TTavCustomEtiket::Herbouw()
+{
+    setText(QString());
+    PasGrootteAan();
+    update();
+}
+
+void TTavCustomEtiket::PasOpmaakToe(TLabelOpmaak soort, int grootte, const QString& naam)
+{
+    TTavCustomLabel::PasOpmaakToe(soort, grootte, naam);
+    Herbouw();
+}
+
+void TTavCustomEtiket::PasGrootteAan()
+{
+    const int n = static_cast<int>(lines_.size());
+    const int breedte = MaxTekstBreedte(lines_, font());
+    const int hoogte = n * RegelHoogte() + std::max(0, n - 1) * RegelAfstand();
+    const Qt::Alignment a = alignment();
+    int links = x();
+    if (a & Qt::AlignRight)
+        links = Eind() - breedte;
+    else if (a & Qt::AlignHCenter)
+        links = x() + (width() - breedte) / 2;
+    setGeometry(links, y(), breedte, hoogte);
+}
+
+void TTavCustomEtiket::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const int hoogte = RegelHoogte();
+    const int afstand = RegelAfstand();
+    const Qt::Alignment horizontaal = alignment() & Qt::AlignHorizontal_Mask;
+    int boven = 0;
+    for (const QString& regel : lines_) {
+        p.drawText(QRect(0, boven, width(), hoogte), horizontaal | Qt::AlignTop | Qt::TextSingleLine, regel);
+        boven += hoogte + afstand;
+    }
+}
+
+// ---- TTavLijn ---------------------------------------------------------------------------
+
+TTavLijn::TTavLijn(QWidget* parent) : QWidget(parent) { resize(width(), LijnDikte()); }
+
+void TTavLijn::SetColor(TKleur kleur)
+{
+    if (kleur == kleur_) return;
+    kleur_ = kleur;
+    update();
+}
+
+void TTavLijn::SetStyle(TStreepStyle stijl)
+{
+    if (stijl == stijl_) return;
+    stijl_ = stijl;
+    update();
+}
+
+void TTavLijn::SetVet(bool vet)
+{
+    if (vet == vet_) return;
+    vet_ = vet;
+    update();
+    resize(width(), LijnDikte());
+}
+
+void TTavLijn::SetKolomGrid(TKolomGrid* grid)
+{
+    kolomGrid_ = grid;
+    if (!grid) kolomNr_ = -1;
+}
+
+void TTavLijn::Adjust()
+{
+    if (!kolomGrid_) return;
+    try {
+        if (kolomNr_ < 0) kolomNr_ = 0;
+        if (kolomNr_ >= kolomGrid_->KolomCount()) kolomNr_ = kolomGrid_->KolomCount() - 1;
+        const int onder = kolomGrid_->y() + kolomGrid_->height();
+        if (LijnSnaptNaarGrid(y(), onder)) move(x(), onder);
+        kolomGrid_->SetSizeGridGoed();
+    } catch (...) {
+        SetKolomGrid(nullptr);
+    }
+}
+
+void TTavLijn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(NaarQColor(kleur_), 1));
+    p.setBrush(Qt::NoBrush);
+    const int l = LijnDikte();
+    // Each stroke leaves out its end point.
+    auto streep = [&p](int x1, int y1, int x2, int y2) {
+        const int dx = x2 > x1 ? 1 : (x2 < x1 ? -1 : 0);
+        const int dy = y2 > y1 ? 1 : (y2 < y1 ? -1 : 0);
+        if (x1 == x2 - dx && y1 == y2 - dy)
+            p.drawPoint(x1, y1);
+        else
+            p.drawLine(x1, y1, x2 - dx, y2 - dy);
+    };
+    streep(l + 5, 3, width(), 3);
+    if (vet_) streep(l + 5, 4, width(), 4);
+    auto min = [&] {
+        streep(0, 3, l, 3);
+        if (vet_) streep(0, 4, l, 4);
+    };
+    switch (stijl_) {
+    case ssPlus:
+        min();
+        streep(3, 0, 3, l);
+        if (vet_) streep(4, 0, 4, l);
+        break;
+    case ssMin:
+        min();
+        break;
+    case ssMaal:
+        streep(l, l, 0, 0);
+        streep(0, l, l, 0);
+        break;
+    case ssDeel:
+        streep(3, 1, 4, 1);
+        streep(3, l - 2, 4, l - 2);
+        min();
+        break;
+    case ssGeen:
+        break;
+    }
+}
