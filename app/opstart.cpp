@@ -23,6 +23,7 @@
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
 #include "foundation/formhulp.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/errormessage.h"
 #include "foundation/mappen.h"
 #include "foundation/meldingdialog.h"
@@ -63,6 +64,11 @@ void VoerOpstartWerkUit()
     RegistreerKeychainOpslag();
     RegistreerDatabaseKantoorBron();
     RegistreerBureaubladOpener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); });
+    // One help hook: the message dialog's Help button shows help by context
+    // through the same service as the windows.
+    RegistreerHelpWeergave([](int helpContext) {
+        if (HelpDiensten().toonContext) HelpDiensten().toonContext(helpContext);
+    });
 
     BouwDoostabel();
     InitRekenkern();

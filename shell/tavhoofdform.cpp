@@ -19,7 +19,10 @@
 #include <QKeyEvent>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <climits>
 
@@ -315,6 +318,52 @@ void TTavHoofdForm::TelWerktijd(const QDateTime& nu)
     *WerktijdTeller += ms;
     VorigTijdstip = nu;
     Activiteit = false;
+}
+
+bool TTavHoofdForm::DorlinAanwezig()
+{
+    if (m_dorlinAanwezigVlag.isEmpty()) m_dorlinAanwezigVlag = BepaalDorlinAanwezig() ? QStringLiteral("j") : QStringLiteral("n");
+    return m_dorlinAanwezigVlag == QLatin1String("j");
+}
+
+bool TTavHoofdForm::BepaalDorlinAanwezig()
+{
+    TTarvonikINI& ini = m_instellingen.GetIniBestand();
+    return ini.SectionExists(QStringLiteral("Dorlin2022Classic")) || ini.SectionExists(QStringLiteral("Dorlin2022"));
+}
+
+QString TTavHoofdForm::GeefProductNamen()
+{
+    QString titel = GeefWeergaveNaam();
+    for (const char* woord : {"Tarvonik", "Vexilor desktop", "Classic", "Database"})
+        titel.remove(QString::fromLatin1(woord), Qt::CaseInsensitive);
+    return titel.simplified() + QStringLiteral(";") + QStringLiteral("Bswkvk9661") + QStringLiteral(";") +
+           QStringLiteral("RVX") + QStringLiteral(";") + QStringLiteral("Communicatie Module") + QStringLiteral(";") +
+           QStringLiteral("VTO Programma");
+}
+
+namespace {
+bool RoepAan(const char* methode)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && QMetaObject::invokeMethod(focus, methode);
+}
+}  // namespace
+
+void TTavHoofdForm::Knippen() { RoepAan("cut"); }
+void TTavHoofdForm::Kopieren() { RoepAan("copy"); }
+void TTavHoofdForm::Plakken() { RoepAan("paste"); }
+void TTavHoofdForm::OngedaanMaken() { RoepAan("undo"); }
+
+bool TTavHoofdForm::KanOngedaanMaken()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    const QVariant kan = focus->property("undoAvailable");
+    if (kan.isValid()) return kan.toBool();
+    if (auto* tekst = qobject_cast<QTextEdit*>(focus)) return tekst->document()->isUndoAvailable();
+    if (auto* tekst = qobject_cast<QPlainTextEdit*>(focus)) return tekst->document()->isUndoAvailable();
+    return false;
 }
 
 // ----------------------------------------------------------- section screens

@@ -169,6 +169,19 @@ public:
     void TelWerktijd(const QDateTime& nu = QDateTime::currentDateTimeUtc());
     QDateTime VorigTijdstip;
 
+    // Whether this year's sibling client program is present; asked once per run.
+    bool DorlinAanwezig();
+    virtual bool BepaalDorlinAanwezig();
+    // Product names for the news feed.
+    virtual QString GeefProductNamen();
+
+    // Edit commands on the control that has the keyboard focus.
+    virtual void Knippen();
+    virtual void Kopieren();
+    virtual void Plakken();
+    virtual bool KanOngedaanMaken();
+    virtual void OngedaanMaken();
+
     // Command line.
     static QString GeefParameterTekst(const QStringList& argumenten);
     bool OpenDocumentViaParameter(const QStringList& argumenten);
@@ -239,6 +252,7 @@ private:
     bool m_bezigMetWisselen = false;
     bool m_migratieGereed = false;
     bool m_afsluiten = false;
+    QString m_dorlinAanwezigVlag;
 };
 
 template <class T>

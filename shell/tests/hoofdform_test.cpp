@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -479,6 +480,58 @@ TEST_F(HoofdFormTest, FoutInDeBewaakteBouwstapWordtGemeld)
     EXPECT_EQ(meldingen.first(), QStringLiteral("Fout bij opstarten:\r\nkapot"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(hoofd->OpslagTimer().isActive());
+}
+
+// With a dialog chain open only the dialog is refreshed, never the screen behind it.
+TEST_F(HoofdFormTest, VerversenGaatNaarDeOpenDialoog)
+{
+    TestHoofdForm& h = Bouw();
+    NepScherm* p = h.Scherm("Persoon");
+    struct Dialoog : TTavBasisForm {
+        void NaLaden() override { ++geladen; }
+        void VerversVerzoek() override { ++verzoeken; }
+        int geladen = 0;
+        int verzoeken = 0;
+    } dialoog;
+    ASSERT_TRUE(h.VerlaatActievePagina());
+    h.KoppelDialoog(&dialoog);
+    const int geladen = p->Geladen;
+    h.VerversActieveForm();
+    EXPECT_EQ(dialoog.verzoeken, 1);
+    EXPECT_EQ(p->Geladen, geladen);
+    h.KoppelDialoog(nullptr);  // the end of the chain refreshes the screen
+    EXPECT_EQ(p->Geladen, geladen + 1);
+    h.VerversActieveForm();
+    EXPECT_EQ(dialoog.verzoeken, 1);
+}
+
+// Working time counts within a month, also across midnight; a change of month adds nothing.
+TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
+{
+    TestHoofdForm& h = Bouw();
+    qint64 teller = 0;
+    h.WerktijdTeller = &teller;
+    const auto t = [](int maand, int dag, int uur, int minuut, int ms) {
+        return QDateTime(QDate(2022, maand, dag), QTime(uur, minuut).addMSecs(ms), QTimeZone::utc());
+    };
+    struct Geval {
+        QDateTime van, tot;
+        bool activiteit;
+        qint64 ms;
+    } gevallen[] = {
+        {t(3, 1, 10, 0, 0), t(3, 1, 10, 5, 250), true, 300250},
+        {t(3, 1, 23, 59, 0), t(3, 2, 0, 1, 0), true, 120000},
+        {t(3, 31, 23, 59, 0), t(4, 1, 0, 1, 0), true, 0},
+        {t(3, 1, 10, 0, 0), t(3, 1, 11, 0, 0), false, 0},  // no key pressed
+    };
+    for (const Geval& g : gevallen) {
+        teller = 0;
+        h.VorigTijdstip = g.van;
+        h.Activiteit = g.activiteit;
+        h.TelWerktijd(g.tot);
+        EXPECT_EQ(teller, g.ms) << g.tot.toString().toStdString();
+        EXPECT_FALSE(h.Activiteit);
+    }
 }
 
 TEST_F(HoofdFormTest, Schermafbeelding)
