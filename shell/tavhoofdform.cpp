@@ -715,7 +715,7 @@ void TTavHoofdForm::DialoogGedeactiveerd()
         EindeDialoogKeten();
     } else if (m_actieveSubForm) {
         m_actieveSubForm->show();
-        m_actieveSubForm->setFocus();
+        m_actieveSubForm->ZetFocus();
     }
 }
 

@@ -3,7 +3,7 @@
 // The base class of the program's main window. It owns the settings objects,
 // the registry and the instances of the section screens, the table of
 // contents of their pages with the history, the chain of open dialogs, the
-// timing log and the five-minute timer. Everything product-specific is left
+// timing log and the five-minute timer. Everything particular to the product is left
 // to the database main window and the program's main form above it.
 
 #include "foundation/tavform.h"
@@ -141,6 +141,10 @@ public:
     // variable is empty again afterwards, also when the dialog raised.
     template <class T>
     int DoeModaleDialoog(T*& dialoog, void* data = nullptr);
+    // Shows a dialog linked to the main window (made when the variable is
+    // empty), modally or not; false when the page on screen cannot be left.
+    template <class T>
+    bool Activeerdialoog(T*& dialoog, void* data, bool modaal);
 
     // The return.
     int DocumentID = 0;
@@ -277,4 +281,24 @@ int TTavHoofdForm::DoeModaleDialoog(T*& dialoog, void* data)
     const int resultaat = form->exec();
     VerwerkWachtendeBerichten();
     return resultaat;
+}
+
+template <class T>
+bool TTavHoofdForm::Activeerdialoog(T*& dialoog, void* data, bool modaal)
+{
+    if (m_actieveSubForm && !VerlaatActievePagina()) return false;
+    if (!dialoog) {
+        ZetWachtCursorAan();
+        try {
+            dialoog = MaakTavForm<T>(this);
+        } catch (...) {
+            HerstelCursor();
+            throw;
+        }
+        HerstelCursor();
+    }
+    dialoog->ZetStartParameter(data);
+    if (modaal) dialoog->exec();
+    else dialoog->show();
+    return true;
 }

@@ -95,6 +95,19 @@ void TTavSubForm::KoppelVariabelen()
     if (TVarList* lijst = GlobaleVarList()) lijst->Herstart();
 }
 
+void TTavSubForm::ZetFocus()
+{
+    setFocus();
+    QCoreApplication::processEvents();
+    QWidget* actief = focusWidget();
+    if (!actief || !isAncestorOf(actief)) {
+        ZetFocusDoel(nullptr);
+        ZetFocusWacht(true);
+        TTavBericht focus(tavbericht::FocusNaVerversen);
+        QCoreApplication::sendEvent(this, &focus);
+    }
+}
+
 bool TTavSubForm::VerlaatPagina()
 {
     ZetFocusWacht(false);

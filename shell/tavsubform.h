@@ -75,6 +75,10 @@ public:
     const QStringList* GeefPaginaNotitiesVanNaam(const QString& naam) const;
     void ToonNotitie();
 
+    // Focuses the screen; without a focused control in it the form's focus
+    // message picks the right one.
+    void ZetFocus();
+
     // The leave check: true when the page may be left.
     bool VerlaatPagina();
     bool ToonGeldigePagina(int index);
