@@ -101,7 +101,11 @@ public:
                                 : QString();
     }
 
-    void Calchoofdform() override { Verloop << QStringLiteral("Calchoofdform"); }
+    void Calchoofdform() override
+    {
+        Verloop << QStringLiteral("Calchoofdform");
+        if (FoutInRekenen) throw ETavFout(QStringLiteral("reken"));
+    }
     bool DocumentBestaat(int id) override
     {
         Verloop << QStringLiteral("DocumentBestaat %1").arg(id);
@@ -122,6 +126,7 @@ public:
 
     QStringList Verloop;
     bool FoutInStap8 = false;
+    bool FoutInRekenen = false;
 };
 
 class HoofdFormTest : public InstellingenTest {
@@ -221,6 +226,12 @@ TEST_F(HoofdFormTest, WisselenVerlaatEnRekentAlleenBijEenAnderScherm)
     EXPECT_FALSE(h.ToonSubForm(QStringLiteral("Algemeen"), QString(), -1));
     EXPECT_TRUE(h.Verloop.isEmpty());
     EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
+
+    // A failing recalculation is shown and does not stop the switch.
+    h.FoutInRekenen = true;
+    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Persoon"), QString(), -1));
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Calchoofdform: reken"));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
 }
 
 // The form states through the leave check: a refused leave passes through
