@@ -1,23 +1,30 @@
-// Start-up of the program: the start-up work in its fixed order, then the
-// database. The main window follows once it exists.
+// Start-up of the program: the start-up work in its fixed order, the splash,
+// the single-instance guard, then the main window, whose build opens the
+// database. Without a display the main window is built and closed again.
 //
 //   ib2021                          start on the embedded SQLite database
 //   ib2021 --maak-database <ini>    create a complete PostgreSQL client database
 //                                   from the access settings in <ini>
 //   ib2021 --help                   the usage text
 //
-// Exit codes: 0 done, 1 a start-up error (its message on stderr), 2 a
-// command line that is not understood, and --help.
+// Exit codes: 0 done (also a second start that handed over to the running
+// copy), 1 a start-up error (its message on stderr), 2 a command line that is
+// not understood, and --help.
 #include "app/opstart.h"
 #include "database/datamodule.h"
 #include "foundation/errormessage.h"
 #include "foundation/programinfo.h"
 #include "foundation/tavfout.h"
+#include "shell/databaseverbinding.h"
+#include "shell/enkeleinstantie.h"
+#include "shell/orvhoofdform.h"
+#include "shell/startscreen.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -32,6 +39,49 @@ QString GebruiksTekst()
         .arg(naam);
 }
 
+// The splash, the guard and the main window; the message loop runs until
+// the main window closes.
+int StartHoofdvenster(const QStringList& args, QTextStream& uit)
+{
+    TStartScherm splash(QStringLiteral("Vexilor Desktop ORV Programma 2022 Database"), ib::ProgrammaVersie());
+    splash.show();
+    QCoreApplication::processEvents();
+
+    TEnkeleInstantie bewaker;
+    if (!BewaakEnkeleInstantie(bewaker, QStringLiteral("Bswkvk9661"), TTavHoofdForm::GeefParameterTekst(args)))
+        return 0;  // the running copy came forward
+
+    RegistreerDatabaseVerbinder([](QString& reden) { return OpenEmbeddedDatabase(reden); });
+    int code = 0;
+    {
+        auto hoofd = std::make_unique<TOrvHoofdForm>();
+        hoofd->ZetArgumenten(args);
+        hoofd->BouwTav();
+        bewaker.OpActiveren = [h = hoofd.get()](const QString&) {
+            if (h->isMinimized()) h->showNormal();
+            h->show();
+            h->raise();
+            h->activateWindow();
+        };
+        if (hoofd->IsBeeindigd()) {
+            code = hoofd->Afsluitcode();
+        } else {
+            hoofd->show();
+            splash.finish(hoofd.get());
+            if (ZonderScherm()) {
+                // Nobody can work in the window: it is built, shown and closed.
+                uit << ib::ProgrammaNaam() << ' ' << ib::ProgrammaVersie() << ": start-up voltooid, database "
+                    << EmbeddedDatabasePad() << ".\n";
+                hoofd->close();
+            } else {
+                code = QApplication::exec();
+            }
+        }
+    }
+    VrijDataModule();
+    return code;
+}
+
 int Start(const QStringList& args, QTextStream& uit, QTextStream& fout)
 {
     QString reden;
@@ -44,15 +94,11 @@ int Start(const QStringList& args, QTextStream& uit, QTextStream& fout)
         } else {
             uit << "Database aangemaakt of bijgewerkt.\n";
         }
-    } else if (!OpenEmbeddedDatabase(reden)) {
-        fout << reden << '\n';
-        code = 1;
-    } else {
-        uit << ib::ProgrammaNaam() << ' ' << ib::ProgrammaVersie() << ": start-up voltooid, database "
-            << EmbeddedDatabasePad() << ".\n";
+        VrijDataModule();
+        return code;
     }
-    VrijDataModule();
-    return code;
+    uit.flush();
+    return StartHoofdvenster(args, uit);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
 #include "foundation/formhulp.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/errormessage.h"
 #include "foundation/mappen.h"
 #include "foundation/meldingdialog.h"
@@ -81,6 +82,11 @@ void VoerOpstartWerkUit()
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
     RegistreerDocumentKeuzeDialogen();
+    // One help hook: the message dialog's Help button shows help by context
+    // through the same service as the windows.
+    RegistreerHelpWeergave([](int helpContext) {
+        if (HelpDiensten().toonContext) HelpDiensten().toonContext(helpContext);
+    });
 
     BouwDoostabel();
     InitRekenkern();

@@ -124,6 +124,7 @@ public:
     uint8_t UpdateStatus = formstatus::NietGeladen;
     bool UpdatesGeblokkeerd = false;
     bool FocusWacht() const { return m_focusWacht; }
+    void ZetFocusWacht(bool aan) { m_focusWacht = aan; }
     QWidget* FocusDoel() const { return m_focusDoel.data(); }
     void ZetFocusDoel(QWidget* w) { m_focusDoel = w; }
     TDummyButton* DummyKnop() const { return m_dummy; }

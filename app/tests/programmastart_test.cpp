@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -18,6 +20,11 @@
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -241,6 +248,39 @@ TEST_F(ProgrammaStart, LeegDatabasebestandWordtNieuweDatabaseMetDeJuisteRechten)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(Inhoud(log).contains("was leeg (0 bytes)"));
     EXPECT_EQ(QFile::permissions(log) & kAlleRechten, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A second start hands over to the copy that runs (its socket in the user's
+// runtime folder) and ends with 0 without building a main window; a socket
+// left behind by a crashed copy does not stop the start.
+TEST_F(ProgrammaStart, TweedeStartGeeftOverAanDeLopendeKopie)
+{
+    const QString pad = home.path() + QStringLiteral("/Bswkvk9661-") + QString::number(::getuid());
+    QLocalServer eerste;
+    ASSERT_TRUE(eerste.listen(pad));
+    Uitkomst u = Draai(home.path(), {});
+    ASSERT_TRUE(u.klaar);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("start-up voltooid"))) << u.uit.toStdString();
+    ASSERT_TRUE(eerste.waitForNewConnection(5000));
+    QLocalSocket* verbinding = eerste.nextPendingConnection();
+    ASSERT_NE(verbinding, nullptr);
+    if (!verbinding->canReadLine()) verbinding->waitForReadyRead(2000);
+    EXPECT_TRUE(verbinding->readLine().startsWith("activate"));
+    eerste.close();
+
+    // A socket file that nobody listens on any more.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    std::strncpy(adres.sun_path, pad.toLocal8Bit().constData(), sizeof(adres.sun_path) - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof(adres)), 0);
+    ::close(fd);
+    u = Draai(home.path(), {});
+    ASSERT_TRUE(u.klaar);
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.uit.contains(QStringLiteral("start-up voltooid"))) << u.uit.toStdString();
 }
 
 }  // namespace

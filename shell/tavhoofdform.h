@@ -1,0 +1,304 @@
+#pragma once
+
+// The base class of the program's main window. It owns the settings objects,
+// the registry and the instances of the section screens, the table of
+// contents of their pages with the history, the chain of open dialogs, the
+// timing log and the five-minute timer. Everything particular to the product is left
+// to the database main window and the program's main form above it.
+
+#include "foundation/tavform.h"
+#include "shell/hoofdinstellingen.h"
+#include "shell/startlog.h"
+#include "shell/toclijst.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TTavSubForm;
+class TTavHoofdForm;
+
+// The one main window, nullptr before its build and after its destruction.
+TTavHoofdForm* HoofdForm();
+
+// What the main window asks of a dialog of its chain (the dialogs implement it).
+class TDialoogKetenLid {
+public:
+    virtual ~TDialoogKetenLid() = default;
+    // Whether the dialog (and the chain behind it) can be released now.
+    virtual bool LaatVrij() = 0;
+};
+
+using TSubFormMaker = std::function<TTavSubForm*(TTavHoofdForm* hoofd)>;
+
+struct TsfParamRec {
+    TSubFormMaker Klasse;
+    QWidget* Host = nullptr;
+};
+
+class TTavHoofdForm : public TTavForm {
+    Q_OBJECT
+public:
+    explicit TTavHoofdForm(QWidget* eigenaar = nullptr);
+    ~TTavHoofdForm() override;
+
+    // The window build; run once after construction.
+    virtual void BouwTav();
+    // Set when the program is to end (a refused login, "No" at the crash question).
+    bool IsBeeindigd() const { return m_beeindigd; }
+    // The exit code of the program when it ends this way.
+    int Afsluitcode() const { return m_afsluitcode; }
+    void Beeindig(int afsluitcode = 0)
+    {
+        m_beeindigd = true;
+        m_afsluitcode = afsluitcode;
+    }
+
+    // Settings.
+    THoofdInstellingen& Instellingen() { return m_instellingen; }
+    QString ProgrammaSectie() const { return QStringLiteral("Bswkvk9661"); }
+    virtual QString LeesIniTekst(const QString& sectie, const QString& sleutel, const QString& standaard);
+    virtual void SchrijfIniTekst(const QString& sectie, const QString& sleutel, const QString& waarde);
+    virtual void SchrijfIniMap(const QString& sectie, const QString& sleutel, const QString& map);
+    void VerwijderIniWaarde(const QString& sectie, const QString& sleutel);
+    QString LeesMap(const QString& sectie, const QString& sleutel, const QString& standaard);
+    int LeesIniGetal(const QString& sectie, const QString& sleutel, int standaard);
+    bool LeesIniBoolean(const QString& sectie, const QString& sleutel, bool standaard);
+    void SchrijfIniGetal(const QString& sectie, const QString& sleutel, int waarde);
+    void SchrijfIniBoolean(const QString& sectie, const QString& sleutel, bool waarde);
+
+    // Timing log.
+    void LogStap(const QString& tekst) { m_log.LogStap(tekst); }
+    TStartLog& Log() { return m_log; }
+
+    bool GetDatabaseMode() const;
+    bool MigratieSlaveActief() const { return false; }
+
+    // Section screens.
+    void RegistreerSubForm(const QString& naam, TSubFormMaker maker);
+    int CreateSubForm(const QString& naam);
+    void CreateTabSet();
+    QStringList TabNamen() const { return m_tabNamen; }
+    TTavSubForm* GeefSubForm(const QString& naam) const;
+    QWidget* GeefFormulierPaneel() const;
+    QString RegistratieNaam(int index) const;
+    int RegistratieIndexVan(const QString& naam) const;
+    int SubFormIndexVan(const QString& naam) const;
+    int AantalSubForms() const { return static_cast<int>(m_subForms.size()); }
+    TTavSubForm* ActieveSubForm() const { return m_actieveSubForm; }
+    int GeefActievePaginaNr() const;
+    void ZetPagina(int pagina);
+    void HerlaadActieveForm(bool laden);
+    virtual bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer);
+    virtual void GaNaarSubForm(const QString& naam) { ToonSubForm(naam, QString(), -1); }
+    virtual void ToonStartScherm();
+    virtual void VolgendeSubForm();
+    virtual void VorigeSubForm();
+    virtual bool HeeftVolgendeSubForm() const;
+    virtual bool HeeftVorigeSubForm() const;
+    bool KanTerugBladeren() const;
+    bool KanVerderBladeren() const;
+    virtual void Calchoofdform() {}
+    virtual void VerversActieveForm();
+
+    // Table of contents.
+    TTocNavigatie& TocNavigatie() { return m_toc; }
+    int HuidigeToc() const { return m_toc.HuidigeToc; }
+    bool TocStil = false;
+    virtual void VoegTocRecToe(TTocRec* rec, int subFormIndex) { m_toc.VoegTocRecToe(rec, subFormIndex); }
+    void WerkTocBij();
+    virtual bool GaNaarTocRec(const TTocRec* rec);
+    void GaNaarToc(int index);
+    virtual void GaNaarTocIndex(int index);
+    virtual void GaNaarTocTekst(const QString& tekst);
+    virtual bool GaNaarPad(const QString& tekst);
+    bool GaNaar(const QString& tekst) { return GaNaarPad(tekst); }
+    int ZoekTocIndexOpNamen(const QString& subFormNaam, const QString& paginaNaam) const;
+    bool GeefTocNamen(int index, QString& subFormNaam, QString& paginaNaam) const;
+    virtual QString GeefTocPad() const { return m_toc.GeefTocPad(); }
+    virtual void Terug();
+    virtual void Verder();
+
+    // The dialog chain.
+    QWidget* ActieveDialoog() const { return m_actieveDialoog.data(); }
+    int WachtendePagina() const { return m_wachtendePagina; }
+    void StartDialoogKeten(QWidget* dialoog);
+    void KoppelDialoog(QWidget* dialoog);
+    virtual void EindeDialoogKeten();
+    virtual void DialoogGedeactiveerd();
+    virtual void ControleerModaleDialoog(bool modaal) {}
+
+    // The leave check of the page on screen; true without a screen.
+    bool VerlaatActievePagina();
+    static void ZetWachtCursorAan();
+    static void HerstelCursor();
+    static void VerwerkWachtendeBerichten();
+
+    // Runs a dialog modally after the page on screen has been left; the
+    // variable is empty again afterwards, also when the dialog raised.
+    template <class T>
+    int DoeModaleDialoog(T*& dialoog, void* data = nullptr);
+    // Shows a dialog linked to the main window (made when the variable is
+    // empty), modally or not; false when the page on screen cannot be left.
+    template <class T>
+    bool Activeerdialoog(T*& dialoog, void* data, bool modaal);
+
+    // The return.
+    int DocumentID = 0;
+    bool Databasedocument = false;
+    bool IsBezig() const { return m_bezigMetWisselen; }
+    virtual bool IsConversieModus() const { return m_conversieModus; }
+    virtual void ZetConversieModus(bool aan) { m_conversieModus = aan; }
+    virtual bool DocumentBestaat(int documentID) { return false; }
+    virtual bool LeesGegevens(int documentID) { return false; }
+    virtual void HerstelDocumentNaCrash(int documentID) {}
+    virtual void ResetAlles();
+    virtual void Notitie() {}
+    virtual void Opslaan() {}
+    virtual void OpslaanAls() {}
+    virtual void Openen() {}
+    virtual void Afdrukken();
+    virtual void AutomatischOpslaan() {}
+    virtual QString GeefWeergaveNaam() const { return QStringLiteral("Bswkvk9661"); }
+    bool CorrectAfgesloten() const { return m_correctAfgesloten; }
+    int VorigDocumentID() const { return m_vorigDocumentID; }
+    QTimer& OpslagTimer() { return m_opslagTimer; }
+
+    // The activity clock: working time of the return (milliseconds).
+    qint64* WerktijdTeller = nullptr;
+    bool Activiteit = false;
+    void TelWerktijd(const QDateTime& nu = QDateTime::currentDateTimeUtc());
+    QDateTime VorigTijdstip;
+
+    // Whether this year's sibling client program is present; asked once per run.
+    bool DorlinAanwezig();
+    virtual bool BepaalDorlinAanwezig();
+    // Product names for the news feed.
+    virtual QString GeefProductNamen();
+
+    // Edit commands on the control that has the keyboard focus.
+    virtual void Knippen();
+    virtual void Kopieren();
+    virtual void Plakken();
+    virtual bool KanOngedaanMaken();
+    virtual void OngedaanMaken();
+
+    // Command line.
+    static QString GeefParameterTekst(const QStringList& argumenten);
+    bool OpenDocumentViaParameter(const QStringList& argumenten);
+    void ZetArgumenten(const QStringList& argumenten) { m_argumenten = argumenten; }
+
+    // Events the main frame and the navigation tree set.
+    std::function<void(int index)> OnTocGewijzigd;
+    std::function<void()> OnPaginaGestart;
+    std::function<void()> OnVensterGebouwd;
+    std::function<void(const QString& pad)> OnKruimelpad;
+    std::function<void()> OnInstellingenVerwerkt;
+
+    // The host panels.
+    QWidget* FormulierPaneel() const { return m_formulierPaneel; }
+    QWidget* BoomPaneel() const { return m_boomPaneel; }
+    void PlaatsSubForms();
+
+protected:
+    virtual void VerwerkIniBestand();
+    virtual bool BepaalDatabaseMode();
+    virtual void InitIniConst() {}
+    virtual void NaIniBestanden() {}
+    virtual void VulCentraalInstellingenbestand(const QString& bestandsnaam);
+    virtual void AanmakenTarvonikNetwerkIni();
+    virtual void StartHetProgramma();
+    virtual void RegistreerSubForms() {}
+    virtual void ZetWachtCursor();
+    virtual void InitInfoBalk() {}
+    virtual void VulCaption();
+    virtual void CrashControle();
+
+    void VerwerkVerversBericht() override { VerversActieveForm(); }
+    bool MagSluiten() override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* doel, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    virtual void ev_Afsluiten();
+    void changeEvent(QEvent* e) override;
+
+    QStringList m_argumenten;
+
+private:
+    THoofdInstellingen m_instellingen;
+    TStartLog m_log;
+    TTocNavigatie m_toc;
+    QList<QPair<QString, TsfParamRec>> m_register;
+    QList<QPair<QString, TTavSubForm*>> m_subForms;
+    QStringList m_tabNamen;
+    TTavSubForm* m_actieveSubForm = nullptr;
+    QPointer<QWidget> m_actieveDialoog;
+    int m_wachtendePagina = -1;
+    QPointer<QWidget> m_laatsteControl;
+    QTimer m_opslagTimer;
+    QWidget* m_formulierPaneel = nullptr;
+    QWidget* m_boomPaneel = nullptr;
+    bool m_beeindigd = false;
+    int m_afsluitcode = 0;
+    bool m_databaseMode = false;
+    bool m_databaseModeGezet = false;
+    bool m_correctAfgesloten = true;
+    QString m_vorigBestand;
+    int m_vorigDocumentID = 0;
+    bool m_conversieModus = false;
+    bool m_bezigMetWisselen = false;
+    bool m_migratieGereed = false;
+    bool m_afsluiten = false;
+    QString m_dorlinAanwezigVlag;
+};
+
+template <class T>
+int TTavHoofdForm::DoeModaleDialoog(T*& dialoog, void* data)
+{
+    if (m_actieveSubForm && !VerlaatActievePagina()) return 0;
+    struct Wis {
+        T*& v;
+        ~Wis() { v = nullptr; }
+    } wis{dialoog};
+    ZetWachtCursorAan();
+    std::unique_ptr<T> form;
+    try {
+        form.reset(MaakTavForm<T>(this));
+    } catch (...) {
+        HerstelCursor();
+        throw;
+    }
+    dialoog = form.get();
+    form->ZetStartParameter(data);
+    HerstelCursor();
+    const int resultaat = form->exec();
+    VerwerkWachtendeBerichten();
+    return resultaat;
+}
+
+template <class T>
+bool TTavHoofdForm::Activeerdialoog(T*& dialoog, void* data, bool modaal)
+{
+    if (m_actieveSubForm && !VerlaatActievePagina()) return false;
+    if (!dialoog) {
+        ZetWachtCursorAan();
+        try {
+            dialoog = MaakTavForm<T>(this);
+        } catch (...) {
+            HerstelCursor();
+            throw;
+        }
+        HerstelCursor();
+    }
+    dialoog->ZetStartParameter(data);
+    if (modaal) dialoog->exec();
+    else dialoog->show();
+    return true;
+}

@@ -1,0 +1,557 @@
+// The main window with fake section screens, driven as a user drives it:
+// switching screens and pages, the leave check and the form states, keys,
+// the history, the start-up build with its crash check and timing log.
+
+#include "foundation/errormessage.h"
+#include "foundation/tavberichten.h"
+#include "foundation/tavinifile.h"
+#include "foundation/tests/instellingentest.h"
+#include "foundation/varbinding.h"
+#include "shell/hoofdberichten.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tavsubform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include <climits>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+// A section screen with named pages; the pages it holds valid and whether
+// its page may be left are set by the test.
+class NepScherm : public TTavSubForm {
+public:
+    NepScherm(TTavHoofdForm* hoofd, const QStringList& paginas, QStringList* verloop)
+        : TTavSubForm(hoofd), m_verloop(verloop)
+    {
+        auto* indeling = new QVBoxLayout(this);
+        auto* boek = new QStackedWidget(this);
+        for (const QString& p : paginas) {
+            auto* pagina = new QWidget(boek);
+            pagina->setObjectName(p);
+            auto* v = new QVBoxLayout(pagina);
+            v->addWidget(new QLabel(QStringLiteral("Pagina ") + p, pagina));
+            v->addWidget(new QLineEdit(pagina));
+            v->addStretch();
+            boek->addWidget(pagina);
+        }
+        indeling->addWidget(boek);
+        ZetNotebook(boek);
+    }
+    bool PaginaGeldig(int index) override { return TTavSubForm::PaginaGeldig(index) && !Ongeldig.contains(index); }
+    bool MagPaginaVerlaten() override { return MagVerlaten; }
+    void VerlaatSubform() override
+    {
+        *m_verloop << QStringLiteral("Verlaat ") + GeefWeergaveNaam();
+        TTavSubForm::VerlaatSubform();
+    }
+    void NaLaden() override { ++Geladen; }
+    void EscapeOpEerstePagina() override { ++EscapeEerste; }
+    int KoppelDoosCalcLbl(void*, int item, uint8_t soort) override { return item * 10 + soort; }
+
+    QList<int> Ongeldig;
+    bool MagVerlaten = true;
+    int Geladen = 0;
+    int EscapeEerste = 0;
+
+private:
+    QStringList* m_verloop;
+};
+
+// A dialog that closes itself as soon as it runs.
+class SluitZelf : public TTavBasisForm {
+public:
+    explicit SluitZelf(QWidget* eigenaar) : TTavBasisForm(eigenaar)
+    {
+        QTimer::singleShot(0, this, [this] { done(1); });
+    }
+};
+
+// The program's main form with the fake screens and the database parts faked.
+class TestHoofdForm : public TOrvHoofdForm {
+public:
+    TestHoofdForm()
+    {
+        RegistreerSectieScherm(QStringLiteral("Algemeen"), Maker({"A1", "A2", "A3"}));
+        RegistreerSectieScherm(QStringLiteral("Persoon"), Maker({"P1", "P2"}));
+        RegistreerSectieScherm(QStringLiteral("Aangifte"), Maker({"D1", "D2"}));
+    }
+    ~TestHoofdForm() override { HerstelSectieSchermen(); }
+
+    TSubFormMaker Maker(const QStringList& paginas)
+    {
+        return [this, paginas](TTavHoofdForm* h) { return new NepScherm(h, paginas, &Verloop); };
+    }
+    NepScherm* Scherm(const char* naam) { return static_cast<NepScherm*>(GeefSubForm(QString::fromLatin1(naam))); }
+    QString Waar()
+    {
+        return ActieveSubForm() ? ActieveSubForm()->GeefWeergaveNaam() + QLatin1Char('/') + ActieveSubForm()->GeefPaginaNaam()
+                                : QString();
+    }
+
+    void Calchoofdform() override
+    {
+        Verloop << QStringLiteral("Calchoofdform");
+        if (FoutInRekenen) throw ETavFout(QStringLiteral("reken"));
+    }
+    bool DocumentBestaat(int id) override
+    {
+        Verloop << QStringLiteral("DocumentBestaat %1").arg(id);
+        return true;
+    }
+    bool LeesGegevens(int id) override
+    {
+        Verloop << QStringLiteral("LeesGegevens %1").arg(id);
+        return true;
+    }
+    // Shared settings files are not made by the tests.
+    void AanmakenTarvonikNetwerkIni() override {}
+    void AutomatischOpslaan() override { Verloop << QStringLiteral("AutomatischOpslaan"); }
+    void InitIniConst() override
+    {
+        if (FoutInStap8) throw ETavFout(QStringLiteral("kapot"));
+    }
+
+    QStringList Verloop;
+    bool FoutInStap8 = false;
+    bool FoutInRekenen = false;
+};
+
+class HoofdFormTest : public InstellingenTest {
+protected:
+    void SetUp() override
+    {
+        InstellingenTest::SetUp();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons knoppen, int) {
+            meldingen << m;
+            knoppenLijst << knoppen;
+            return antwoorden.isEmpty() ? antwoord : antwoorden.takeFirst();
+        };
+        FoutRoutineDiensten().toonResultatenMetKop = [this](const QStringList& r, const QString& kop, const QString&) {
+            resultaten = r;
+            resultaatKop = kop;
+        };
+    }
+    void TearDown() override
+    {
+        hoofd.reset();
+        InstellingenTest::TearDown();
+    }
+
+    TestHoofdForm& Bouw(QStringList argumenten = {})
+    {
+        hoofd = std::make_unique<TestHoofdForm>();
+        hoofd->ZetArgumenten(argumenten);
+        hoofd->BouwTav();
+        hoofd->show();
+        QCoreApplication::processEvents();
+        return *hoofd;
+    }
+    void Toets(int toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : hoofd->ActieveSubForm();
+        QTest::keyClick(doel, static_cast<Qt::Key>(toets), mod);
+    }
+
+    std::unique_ptr<TestHoofdForm> hoofd;
+    QList<int> antwoorden;
+    QList<TMsgDlgButtons> knoppenLijst;
+    QStringList resultaten;
+    QString resultaatKop;
+};
+
+TEST_F(HoofdFormTest, BouwRegistreertMaaktEnToontPersoonEerst)
+{
+    TestHoofdForm& h = Bouw();
+    EXPECT_EQ(HoofdForm(), &h);
+    EXPECT_EQ(h.TabNamen(), (QStringList{QStringLiteral("Algemeen"), QStringLiteral("Persoon"), QStringLiteral("Aangifte")}));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    EXPECT_TRUE(h.GetDatabaseMode());
+    EXPECT_TRUE(h.OpslagTimer().isActive());
+    EXPECT_EQ(h.OpslagTimer().interval(), 300000);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    // Three screens, each a section record and its pages.
+    EXPECT_EQ(h.TocNavigatie().Toc.Count(), 3 + 3 + 2 + 2);
+    EXPECT_EQ(h.GeefTocPad(), QStringLiteral("\\Persoon\\P1"));
+    // The orderly close is written; the start wrote 0.
+    EXPECT_EQ(h.LeesIniGetal(h.ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 9), 0);
+    h.close();
+    EXPECT_EQ(h.LeesIniGetal(h.ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 9), 1);
+}
+
+TEST_F(HoofdFormTest, OnbekendSchermMeldtEnOKToontHetEersteScherm)
+{
+    TestHoofdForm& h = Bouw();
+    for (const int knop : {mr::Abort, mr::OK}) {
+        h.ToonSubForm(QStringLiteral("Aangifte"), QString(), -1);
+        meldingen.clear();
+        antwoord = knop;
+        EXPECT_FALSE(h.ToonSubForm(QStringLiteral("Bestaat niet"), QString(), -1));
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_EQ(meldingen.first(), QStringLiteral("Fout bij aktiveren subform:\r\rSubform is niet aanwezig: Bestaat niet"));
+        EXPECT_EQ(knoppenLijst.last(), mb::OK | mb::Abort);
+        // OK shows the start screen, which is "Persoon" for the program.
+        EXPECT_EQ(h.Waar(), knop == mr::OK ? QStringLiteral("Persoon/P1") : QStringLiteral("Aangifte/D1"));
+    }
+}
+
+TEST_F(HoofdFormTest, WisselenVerlaatEnRekentAlleenBijEenAnderScherm)
+{
+    TestHoofdForm& h = Bouw();
+    h.Verloop.clear();
+    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Persoon"), QStringLiteral("P2"), 0));
+    EXPECT_TRUE(h.Verloop.isEmpty());
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P2"));
+    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Aangifte"), QStringLiteral("Geen pagina"), 5));
+    EXPECT_EQ(h.Verloop, (QStringList{QStringLiteral("Verlaat Persoon"), QStringLiteral("Calchoofdform")}));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));  // an unknown page name: the first valid page
+    EXPECT_EQ(h.Scherm("Aangifte")->GeefPaginaArgument(), 5);
+    EXPECT_FALSE(h.Scherm("Persoon")->isVisible());
+
+    // A screen without a valid page is not shown and nothing changes.
+    h.Scherm("Algemeen")->Ongeldig = {0, 1, 2};
+    h.Verloop.clear();
+    EXPECT_FALSE(h.ToonSubForm(QStringLiteral("Algemeen"), QString(), -1));
+    EXPECT_TRUE(h.Verloop.isEmpty());
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
+
+    // A failing recalculation is shown and does not stop the switch.
+    h.FoutInRekenen = true;
+    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Persoon"), QString(), -1));
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Calchoofdform: reken"));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+}
+
+// The form states through the leave check: a refused leave passes through
+// state 3 back to 0 and keeps the page; the states that are already leaving
+// or loading stay as they are.
+TEST_F(HoofdFormTest, VerlaatcontroleVolgensDeFormstatus)
+{
+    TestHoofdForm& h = Bouw();
+    NepScherm* p = h.Scherm("Persoon");
+    ASSERT_EQ(p->UpdateStatus, formstatus::Rust);
+
+    struct Geval {
+        uint8_t voor;
+        bool magVerlaten;
+        bool antwoord;
+        uint8_t na;
+    } gevallen[] = {
+        {0, true, true, 2},  {0, false, false, 0}, {1, true, true, 0}, {2, false, true, 2},
+        {3, false, true, 0}, {4, false, true, 4},  {5, false, true, 5}, {6, false, true, 0},
+        {7, false, true, 7}, {8, false, true, 8},  {9, false, true, 0},
+    };
+    for (const Geval& g : gevallen) {
+        p->UpdateStatus = g.voor;
+        p->MagVerlaten = g.magVerlaten;
+        EXPECT_EQ(p->VerlaatPagina(), g.antwoord) << int(g.voor);
+        EXPECT_EQ(p->UpdateStatus, g.na) << int(g.voor);
+    }
+
+    // A refused leave keeps the screen, the page and the table-of-contents position.
+    p->ZetRust();
+    p->MagVerlaten = false;
+    const int toc = h.HuidigeToc();
+    EXPECT_FALSE(h.ToonSubForm(QStringLiteral("Aangifte"), QString(), -1));
+    EXPECT_FALSE(h.GaNaarPad(QStringLiteral("\\Aangifte\\D2")));
+    Toets(Qt::Key_PageDown);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    EXPECT_EQ(h.HuidigeToc(), toc);
+    EXPECT_EQ(p->UpdateStatus, formstatus::Rust);
+    SluitZelf* dialoog = nullptr;
+    EXPECT_EQ(h.DoeModaleDialoog(dialoog), 0);  // no dialog while the page cannot be left
+    p->MagVerlaten = true;
+    EXPECT_EQ(h.DoeModaleDialoog(dialoog), 1);
+    EXPECT_EQ(dialoog, nullptr);
+}
+
+TEST_F(HoofdFormTest, PaginaTonenEnVerversenVolgensDeFormstatus)
+{
+    TestHoofdForm& h = Bouw();
+    NepScherm* p = h.Scherm("Persoon");
+    // Without a leave check first (state 0) showing a page does nothing.
+    const int geladen = p->Geladen;
+    p->ToonPagina(1);
+    EXPECT_EQ(p->HuidigePagina(), 0);
+    EXPECT_EQ(p->Geladen, geladen);
+    // After an accepted leave (state 2) a refresh request binds the page again.
+    ASSERT_TRUE(p->VerlaatPagina());
+    p->VerversVerzoek();
+    EXPECT_EQ(p->Geladen, geladen + 1);
+    EXPECT_EQ(p->UpdateStatus, formstatus::Rust);
+    // In state 0 the request refreshes without binding again.
+    p->VerversVerzoek();
+    EXPECT_EQ(p->Geladen, geladen + 1);
+    // Started while the main window is busy: the page shows as a refresh after a change (6).
+    p->UpdateStatus = formstatus::GestartTijdensBezig;
+    p->ToonPagina(1);
+    EXPECT_EQ(p->HuidigePagina(), 1);
+    EXPECT_EQ(p->UpdateStatus, formstatus::Rust);
+}
+
+TEST_F(HoofdFormTest, GeldigePaginaEnStartZonderGeldigePagina)
+{
+    TestHoofdForm& h = Bouw();
+    NepScherm* a = h.Scherm("Algemeen");
+    h.ToonSubForm(QStringLiteral("Algemeen"), QString(), 2);
+    ASSERT_EQ(a->HuidigePagina(), 2);
+    a->Ongeldig = {0, 2};
+    struct Geval {
+        int index;
+        int pagina;
+    } gevallen[] = {{-2, 1}, {-1, 1}, {INT_MAX, 1}, {2, 1}, {1, 1}, {7, 1}};
+    for (const Geval& g : gevallen) EXPECT_EQ(GeldigePagina(a, g.index), g.pagina) << g.index;
+    a->Ongeldig = {1, 2};
+    EXPECT_EQ(GeldigePagina(a, INT_MAX), 0);
+    a->Ongeldig = {0, 1, 2};
+    EXPECT_EQ(GeldigePagina(a, -2), -1);
+    a->UpdateStatus = formstatus::NietGeladen;
+    try {
+        a->StartSubForm(4);
+        FAIL();
+    } catch (const EOngeldigePagina& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Kon SubForm niet starten.. geen geldige pagina (PagNr = 4) gevonden"));
+    }
+}
+
+TEST_F(HoofdFormTest, ToetsenBladerenEenPaginaPerAanslag)
+{
+    TestHoofdForm& h = Bouw();
+    h.ToonSubForm(QStringLiteral("Algemeen"), QString(), -1);
+    // Held down: presses without a release, then the auto-repeat.
+    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : h.ActieveSubForm();
+    QTest::keyPress(doel, Qt::Key_PageDown);
+    QTest::keyPress(QApplication::focusWidget() ? QApplication::focusWidget() : h.ActieveSubForm(), Qt::Key_PageDown);
+    QKeyEvent herhaling(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(h.ActieveSubForm(), &herhaling);
+    QTest::keyRelease(h.ActieveSubForm(), Qt::Key_PageDown);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Algemeen/A2"));
+
+    Toets(Qt::Key_PageDown);
+    Toets(Qt::Key_PageDown);  // past the last page: the next screen
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    Toets(Qt::Key_PageUp);  // before the first page: the previous screen on its last page
+    EXPECT_EQ(h.Waar(), QStringLiteral("Algemeen/A3"));
+    Toets(Qt::Key_PageDown, Qt::ControlModifier);  // last page of a section: first page of the next
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    Toets(Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
+    Toets(Qt::Key_PageDown, Qt::ControlModifier);
+    Toets(Qt::Key_PageDown, Qt::ControlModifier);  // the very last record: nothing
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D2"));
+    Toets(Qt::Key_PageUp, Qt::AltModifier);  // the previous screen on its last page
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P2"));
+    h.VorigeSubForm();
+    h.VorigeSubForm();  // from the first screen: the last one on its last page
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D2"));
+
+    // Escape: from a page to the first page of its section, on the first page the hook.
+    Toets(Qt::Key_Escape);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
+    Toets(Qt::Key_Escape);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
+    EXPECT_EQ(h.Scherm("Aangifte")->EscapeEerste, 1);
+}
+
+TEST_F(HoofdFormTest, TerugEnVerderDoorDeHistorie)
+{
+    TestHoofdForm& h = Bouw();
+    h.Terug();  // one record: nothing
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    ASSERT_TRUE(h.GaNaarPad(QStringLiteral("\\Algemeen\\A3")));
+    ASSERT_TRUE(h.GaNaarPad(QStringLiteral("\\Aangifte\\D2")));
+    EXPECT_FALSE(h.GaNaarPad(QStringLiteral("\\Aangifte\\D9")));
+    Toets(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Algemeen/A3"));
+    h.Terug();
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    Toets(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Algemeen/A3"));
+    h.Verder();
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D2"));
+    const TTocList& historie = h.TocNavigatie().TocHistorie;
+    for (int i = 1; i < historie.Count(); ++i) EXPECT_NE(historie.GetTocRec(i), historie.GetTocRec(i - 1));
+
+    // Searches by path and by text; a section record has no path.
+    h.GaNaarTocTekst(QStringLiteral("  \\A2 "));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Algemeen/A2"));
+    EXPECT_EQ(h.ZoekTocIndexOpNamen(QStringLiteral("Persoon"), QStringLiteral("P2")), 6);
+    EXPECT_EQ(h.ZoekTocIndexOpNamen(QStringLiteral("Bestaat niet"), QStringLiteral("P2")), -1);
+}
+
+TEST_F(HoofdFormTest, PaginawisselTijdensDialoogWachtTotHetEindeVanDeKeten)
+{
+    TestHoofdForm& h = Bouw();
+    QWidget dialoog;
+    ASSERT_TRUE(h.VerlaatActievePagina());  // as opening a dialog does
+    h.KoppelDialoog(&dialoog);
+    h.ZetPagina(1);
+    h.ZetPagina(0);  // a second request replaces the first
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    h.ZetPagina(1);
+    h.KoppelDialoog(nullptr);
+    EXPECT_EQ(h.ActieveDialoog(), nullptr);
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P2"));
+    EXPECT_EQ(h.WachtendePagina(), -1);
+}
+
+// Messages are queued, except the binding of a total label, which answers at once.
+TEST_F(HoofdFormTest, BerichtenGaanViaDeWachtrij)
+{
+    TestHoofdForm& h = Bouw();
+    h.Verloop.clear();
+    QCoreApplication::postEvent(&h, new TTavBericht(tavbericht::OpslagTimer));
+    EXPECT_TRUE(h.Verloop.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Verloop, QStringList{QStringLiteral("AutomatischOpslaan")});
+
+    TTavBericht koppel(tavbericht::KoppelCalcLabel, 42 | (3 << 16), 0);
+    QCoreApplication::sendEvent(h.ActieveSubForm(), &koppel);
+    EXPECT_EQ(koppel.Resultaat, 423);
+}
+
+TEST_F(HoofdFormTest, CrashControleEnOpdrachtregel)
+{
+    const QString S = QStringLiteral("Bswkvk9661");
+    QDir().mkpath(QFileInfo(LokaleIniNaam()).absolutePath());
+    struct Geval {
+        int documentID;
+        int antwoord;
+        int meldingen;
+        bool beeindigd;
+        bool opdrachtregel;
+    } gevallen[] = {
+        {0, mr::Yes, 0, false, false},
+        {7, mr::Ignore, 2, false, false},
+        {7, mr::No, 2, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        TTavIniFile(LokaleIniNaam()).WriteInteger(S, QStringLiteral("Correct_afgesloten"), 0);
+        TTavIniFile(LokaleIniNaam()).WriteInteger(S, QStringLiteral("Huidig_DocumentID"), g.documentID);
+        meldingen.clear();
+        antwoorden = {mr::OK, g.antwoord};
+        TestHoofdForm& h = Bouw({QStringLiteral("ib2021"), QStringLiteral("/d"), QStringLiteral("5")});
+        ASSERT_EQ(meldingen.size(), g.meldingen) << g.documentID;
+        if (g.meldingen) {
+            EXPECT_EQ(meldingen.at(0), QStringLiteral("Vexilor Desktop ORV Programma 2022 Database werd niet correct "
+                                                      "afgesloten.\r\nControleer of er gegevens verloren zijn gegaan."));
+            EXPECT_TRUE(meldingen.at(1).startsWith(QStringLiteral("ORV is bij het vorige gebruik niet goed afgesloten.")));
+            EXPECT_EQ(knoppenLijst.last(), mb::Yes | mb::No | mb::Ignore | mb::Help);
+        }
+        EXPECT_EQ(h.IsBeeindigd(), g.beeindigd);
+        // After a crash the command line is not looked at.
+        EXPECT_TRUE(h.Verloop.filter(QStringLiteral("LeesGegevens")).isEmpty());
+        hoofd.reset();
+    }
+    // After an orderly close the document on the command line is opened.
+    TTavIniFile(LokaleIniNaam()).WriteInteger(S, QStringLiteral("Correct_afgesloten"), 1);
+    TestHoofdForm& h = Bouw({QStringLiteral("ib2021"), QStringLiteral(" "), QStringLiteral(" /d "), QStringLiteral("5")});
+    EXPECT_EQ(h.Verloop.filter(QStringLiteral("LeesGegevens")), QStringList{QStringLiteral("LeesGegevens 5")});
+    EXPECT_EQ(TTavHoofdForm::GeefParameterTekst({QStringLiteral("p"), QStringLiteral("  /d "), QString(),
+                                                 QStringLiteral(" 5")}),
+              QStringLiteral("/d 5"));
+}
+
+TEST_F(HoofdFormTest, TijdlogOpstartresultaten)
+{
+    Bouw();
+    EXPECT_TRUE(resultaten.isEmpty());  // "LogTime" off
+    hoofd.reset();
+    QDir().mkpath(QFileInfo(LokaleIniNaam()).absolutePath());
+    TTavIniFile(LokaleIniNaam()).WriteInteger(QStringLiteral("Bswkvk9661"), QStringLiteral("LogTime"), 1);
+    Bouw();
+    EXPECT_EQ(resultaatKop, QStringLiteral("Opstartresultaten"));
+    ASSERT_GE(resultaten.size(), 6);
+    EXPECT_EQ(resultaten.last(), QString());
+    const QRegularExpression regel(QStringLiteral("^[ 0-9]{7}[0-9]  \\S"));
+    for (int i = 0; i + 1 < resultaten.size(); ++i) EXPECT_TRUE(regel.match(resultaten.at(i)).hasMatch()) << i;
+    EXPECT_TRUE(resultaten.filter(QStringLiteral("TTavHoofdForm.CreateSubForm: Aangifte")).size() == 1);
+    EXPECT_TRUE(resultaten.filter(QStringLiteral("TTavHoofdForm.StartHetProgramma")).size() == 1);
+}
+
+// An error in the guarded build step is reported and the window still opens.
+TEST_F(HoofdFormTest, FoutInDeBewaakteBouwstapWordtGemeld)
+{
+    hoofd = std::make_unique<TestHoofdForm>();
+    hoofd->FoutInStap8 = true;
+    hoofd->BouwTav();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen.first(), QStringLiteral("Fout bij opstarten:\r\nkapot"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(hoofd->OpslagTimer().isActive());
+}
+
+// With a dialog chain open only the dialog is refreshed, never the screen behind it.
+TEST_F(HoofdFormTest, VerversenGaatNaarDeOpenDialoog)
+{
+    TestHoofdForm& h = Bouw();
+    NepScherm* p = h.Scherm("Persoon");
+    struct Dialoog : TTavBasisForm {
+        void NaLaden() override { ++geladen; }
+        void VerversVerzoek() override { ++verzoeken; }
+        int geladen = 0;
+        int verzoeken = 0;
+    } dialoog;
+    ASSERT_TRUE(h.VerlaatActievePagina());
+    h.KoppelDialoog(&dialoog);
+    const int geladen = p->Geladen;
+    h.VerversActieveForm();
+    EXPECT_EQ(dialoog.verzoeken, 1);
+    EXPECT_EQ(p->Geladen, geladen);
+    h.KoppelDialoog(nullptr);  // the end of the chain refreshes the screen
+    EXPECT_EQ(p->Geladen, geladen + 1);
+    h.VerversActieveForm();
+    EXPECT_EQ(dialoog.verzoeken, 1);
+}
+
+// Working time counts within a month, also across midnight; a change of month adds nothing.
+TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
+{
+    TestHoofdForm& h = Bouw();
+    qint64 teller = 0;
+    h.WerktijdTeller = &teller;
+    const auto t = [](int maand, int dag, int uur, int minuut, int ms) {
+        return QDateTime(QDate(2022, maand, dag), QTime(uur, minuut).addMSecs(ms), QTimeZone::utc());
+    };
+    struct Geval {
+        QDateTime van, tot;
+        bool activiteit;
+        qint64 ms;
+    } gevallen[] = {
+        {t(3, 1, 10, 0, 0), t(3, 1, 10, 5, 250), true, 300250},
+        {t(3, 1, 23, 59, 0), t(3, 2, 0, 1, 0), true, 120000},
+        {t(3, 31, 23, 59, 0), t(4, 1, 0, 1, 0), true, 0},
+        {t(3, 1, 10, 0, 0), t(3, 1, 11, 0, 0), false, 0},  // no key pressed
+    };
+    for (const Geval& g : gevallen) {
+        teller = 0;
+        h.VorigTijdstip = g.van;
+        h.Activiteit = g.activiteit;
+        h.TelWerktijd(g.tot);
+        EXPECT_EQ(teller, g.ms) << g.tot.toString().toStdString();
+        EXPECT_FALSE(h.Activiteit);
+    }
+}
+
+TEST_F(HoofdFormTest, Schermafbeelding)
+{
+    TestHoofdForm& h = Bouw();
+    const QByteArray pad = qgetenv("IB_SCHERMAFBEELDING");
+    if (pad.isEmpty()) GTEST_SKIP() << "set IB_SCHERMAFBEELDING to a file name";
+    h.ToonSubForm(QStringLiteral("Algemeen"), QString(), 1);
+    EXPECT_TRUE(h.grab().save(QString::fromLocal8Bit(pad)));
+}
+
+}  // namespace
