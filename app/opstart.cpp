@@ -4,6 +4,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "controls/basiscontrolsform.h"
 #include "controls/resultatenwindow.h"
+#include "controls/voortgangwindow.h"
 #include "database/documenttypeherkenning.h"
 #include "database/kantoorbron.h"
 #include "foundation/belastingjaar.h"
@@ -41,6 +42,7 @@
 #include "foundation/meldingdialog.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
+#include "foundation/voortgangdiensten.h"
 #include "returndoc/doostabel.h"
 
 #include <QDir>
@@ -98,6 +100,11 @@ void VoerOpstartWerkUit()
     };
     // The pictures of the program's buttons.
     RegistreerKnopAfbeeldingen(&StandaardKnopAfbeelding);
+    // Work below the windows (database repairs, list rebuilds) shows its
+    // progress in the program's progress window.
+    VoortgangDiensten().init = &InitVoortgang;
+    VoortgangDiensten().stap = &StapVoortgang;
+    VoortgangDiensten().einde = &EindeVoortgang;
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
 }

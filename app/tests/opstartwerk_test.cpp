@@ -3,6 +3,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "database/documenttypeherkenning.h"
 #include "foundation/belastingjaar.h"
+#include "foundation/voortgangdiensten.h"
 #include "print/afdrukstaat.h"
 #include "printparts/koplabels.h"
 #include "returndoc/aangiftebestandstammen.h"
@@ -51,6 +52,9 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_EQ(Koplabels().Blad, "Blad: ");
     EXPECT_EQ(Koplabels().ControlelijstKolommen[5], 77);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
+
+    // Progress of work below the windows reaches the progress window.
+    EXPECT_TRUE(VoortgangDiensten().init && VoortgangDiensten().stap && VoortgangDiensten().einde);
 }
 
 // Without a secret service the store answers at once and keeps nothing.
