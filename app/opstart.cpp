@@ -30,6 +30,9 @@
 #include "foundation/tavinifile.h"
 #include "returndoc/doostabel.h"
 
+#include "calc/middeling.h"
+#include "foundation/belastingkantoren.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +66,10 @@ void VoerOpstartWerkUit()
     RegistreerKeychainOpslag();
     RegistreerDatabaseKantoorBron();
     RegistreerBureaubladOpener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); });
+
+    // The tax offices by kind for the office choosers; the averaging block.
+    VerdeelBelastingkantoren();
+    InitMiddeling();
 
     BouwDoostabel();
     InitRekenkern();
