@@ -281,7 +281,7 @@ QString NeemMiddelingsjaarOverUitAanslag(const QString& aanslagID, int persoon, 
 
 namespace {
 
-QString Bedrag(int32_t n) { return IntNaarTekstPunten(n, 0).trimmed(); }
+QString Bedrag(int32_t n) { return IntNaarTekstPunten(n, 15).trimmed(); }
 
 }  // namespace
 

@@ -9,13 +9,9 @@
 #include "calc/steps/berekeningsvarianten.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
-#include "foundation/namen.h"
-#include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
-#include "foundation/tekstfuncties.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
-#include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
 
 #include <algorithm>
@@ -316,39 +312,6 @@ void VerwerkOverlijdenBijConversie()
         in(kAangever, 6498) = kantoor;
         in(kAangever, 6499) = adres;
         in(kPartner, 6389) = in(kPartner, 6498) = in(kPartner, 6499) = 0;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Which person a client is
-// ---------------------------------------------------------------------------
-bool BepaalAangOfEcht(int& persoon, int32_t klantID)
-{
-    try {
-        const TOrvDatabaseDiensten& db = OrvDatabaseDiensten();
-        TKlantPersoon klant;
-        if (!db.getPersoon || !db.getPersoon(klantID, klant)) return false;
-        // A value empty after normalisation matches nothing; a person is the
-        // client when his value equals the client's and the other's does not.
-        const auto beslis = [&persoon](const QString& waarde, const std::function<QString(int)>& vanPersoon) {
-            if (waarde.trimmed().isEmpty()) return false;
-            for (int p = 0; p <= 1; ++p) {
-                if (ZelfdeGenormaliseerd(vanPersoon(p), waarde) && !ZelfdeGenormaliseerd(vanPersoon(1 - p), waarde)) {
-                    persoon = p;
-                    return true;
-                }
-            }
-            return false;
-        };
-        const QString bsn = NormaliseerBSN(klant.Sofinummer);
-        if (beslis(bsn, [](int p) { return NormaliseerBSN(PersoonVeld(p, 10028)); })) return true;
-        const QString naam = SamengesteldeNaam(klant.Voorletters, klant.Tussenvoegsels, klant.Achternaam);
-        if (beslis(naam, [](int p) { return PersoonNaam(p); })) return true;
-        return beslis(klant.GeboorteDatum, [](int p) { return PersoonVeld(p, 10027); });
-    } catch (const std::exception& e) {
-        const auto* f = dynamic_cast<const ETavFout*>(&e);
-        FoutMelding(QStringLiteral("BepaalAangOfEcht: ") + (f ? f->Melding() : QString::fromUtf8(e.what())));
-        return false;
     }
 }
 

@@ -28,9 +28,8 @@ bool OverledenVoor2021(int persoon);
 // before the year and there is no partner client to take his place.
 void VerwerkOverlijdenBijConversie();
 
-// Which person of the return the client is (personal number, then name, then
-// date of birth decide); false when none decides or the client is unknown.
-bool BepaalAangOfEcht(int& persoon, int32_t klantID);
+// Which person of the return a client is: BepaalAangOfEcht of the return
+// model (returndoc/klantherkenning.h).
 
 // The declarant's part of the open return, kept while another return is
 // loaded: BewaarAangifte copies it into the joiner, HerstelAangifte copies it

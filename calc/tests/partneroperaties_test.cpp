@@ -6,11 +6,12 @@
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
-#include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,6 @@ protected:
         ResetOndernemingen();
         ResetMiddelingsblok();
         ResetBerekeningsvariantGegevens();
-        ResetOrvDatabaseDiensten();
         InitIndicatie();
     }
 
@@ -152,7 +152,7 @@ TEST_F(PartnerOperatiesTest, TweemaalWisselenHerstelt)
     EXPECT_EQ(RekenGegevens().Invoer(0, 6348), 5);
     EXPECT_EQ(Kaartenbak().Kaart(a).Letter(), "A");
     EXPECT_EQ(Kaartenbak().Kaart(c).Letter(), "C");
-    EXPECT_EQ(Kaartenbak().Kaart(leeg).Letter(), "A");
+    EXPECT_EQ(Kaartenbak().Kaart(leeg).Letter(), "E");  // became "A" on the first exchange
     EXPECT_EQ(o.Eigenaar(), 0);
     EXPECT_EQ(o.Jaarcijfers.Int32(0), 111);
 }
@@ -250,32 +250,6 @@ TEST_F(PartnerOperatiesTest, OverlijdenBijConversie)
     EXPECT_EQ(RekenGegevens().Invoer(0, 6389), 7);
     EXPECT_EQ(RekenGegevens().Invoer(1, 6389), 0);
     EXPECT_EQ(PersoonVeld(1, 10020), "");
-}
-
-TEST_F(PartnerOperatiesTest, WelkePersoonIsDeKlant)
-{
-    ZetPersoonVeld(0, 10028, "111222333");
-    ZetPersoonVeld(1, 10028, "111222333");
-    ZetPersoonVeld(0, 10021, "Jansen");
-    ZetPersoonVeld(1, 10021, "Pietersen");
-    TKlantPersoon klant;
-    klant.Sofinummer = "111222333";
-    klant.Achternaam = "Pietersen";
-    TOrvDatabaseDiensten db;
-    db.getPersoon = [&](int32_t id, TKlantPersoon& p) {
-        if (id != 5) return false;
-        p = klant;
-        return true;
-    };
-    RegistreerOrvDatabaseDiensten(db);
-    int persoon = -1;
-    // Equal personal numbers decide nothing: the name does.
-    ASSERT_EQ(PersoonNaam(1), SamengesteldeNaam("", "", "Pietersen"));
-    EXPECT_TRUE(BepaalAangOfEcht(persoon, 5));
-    EXPECT_EQ(persoon, 1);
-    EXPECT_FALSE(BepaalAangOfEcht(persoon, 6));
-    klant.Achternaam = "Anders";
-    EXPECT_FALSE(BepaalAangOfEcht(persoon, 5));
 }
 
 }  // namespace

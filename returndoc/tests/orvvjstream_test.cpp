@@ -310,6 +310,24 @@ TEST_F(OrvVjStreamTest, BewaarMiddelingInDeDatabase)
     EXPECT_EQ(links, QStringList({"+11/90/A", "+12/90/E"}));
 }
 
+// A device that refuses the averaging rows.
+class WeigerendeStream : public TOrvVjStream {
+protected:
+    void SchrijfBytes(const QByteArray& item) override
+    {
+        if (ib::LeesInt32(item.constData()) == vj::BlokMiddeling) throw ETavFout(QStringLiteral("schijf vol"));
+        TOrvVjStream::SchrijfBytes(item);
+    }
+};
+
+TEST_F(OrvVjStreamTest, MisluktSchrijvenIsGeenSucces)
+{
+    WeigerendeStream s;
+    EXPECT_FALSE(s.Opslaan());
+    EXPECT_TRUE(s.LaatsteFout().startsWith("Fout bij opslag naar Stream\r\n"));
+    EXPECT_FALSE(meldingen.isEmpty());
+}
+
 TEST_F(OrvVjStreamTest, BewaarMiddelingAlsBestand)
 {
     QTemporaryDir map;
