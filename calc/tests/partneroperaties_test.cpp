@@ -4,6 +4,7 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/middeling.h"
 #include "calc/nextyear/indicatiegegevens.h"
+#include "calc/orvrekenkoppeling.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "foundation/datums.h"
@@ -12,9 +13,14 @@
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
+#include "returndoc/orvrekendata.h"
+#include "returndoc/orvstream.h"
 #include "returndoc/persoonrecords.h"
 
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -28,8 +34,20 @@ protected:
         Kaartenbak().Maak();
         InitMiddeling();
         InitIndicatie();
+        RegistreerOrvRekenKoppeling();
     }
-    void TearDown() override { Herstel(); }
+    void TearDown() override
+    {
+        Herstel();
+        ResetOrvRekenData();
+    }
+    // Saves the open return and loads it again.
+    static void OpslaanEnLaden()
+    {
+        TOrvStream s;
+        ASSERT_TRUE(s.Opslaan()) << s.LaatsteFout().toStdString();
+        ASSERT_TRUE(s.Inlezen()) << s.LaatsteFout().toStdString();
+    }
     static void Herstel()
     {
         ResetRekenGegevens();
@@ -64,10 +82,10 @@ protected:
         la.Lening(p, 1).ZetInt32(0, m);
         la.Lening(p, 1).ZetByte(la::OffLeningGebruikt, 1);
         la.Lening(p, 1).ZetInt32(la::OffLeningPartner, p);
-        la.Aandeelhouding(p, 2).ZetInt32(0, m);
-        la.Aandeelhouding(p, 2).ZetByte(la::OffAandeelGebruikt, 1);
-        la.Aandeelhouding(p, 2).ZetInt32(la::OffAandeelPartner, p);
-        TLandRij& land = Investeringsregister().LandRij(p, 3);
+        la.Aandeelhouding(p, 1).ZetInt32(0, m);
+        la.Aandeelhouding(p, 1).ZetByte(la::OffAandeelGebruikt, 1);
+        la.Aandeelhouding(p, 1).ZetInt32(la::OffAandeelPartner, p);
+        TLandRij& land = Investeringsregister().LandRij(p, 1);
         land.ZetInt32(0, m);
         land.ZetByte(inv::OffLandGebruikt, 1);
         land.ZetInt32(inv::OffLandPartner, p);
@@ -78,30 +96,43 @@ protected:
         IndicatieGegevens().Waarde(p, 11) = 7 * m;
         Middelingsblok().Waarde(2020, p, md::Inkomen) = 11 * m;
     }
-    // The person that holds mark m, or -1 when the marks are mixed up.
+    // The person that holds mark m, or -1 when the marks are mixed up (the
+    // parts that differ are printed).
     static int WieHeeft(int32_t m)
     {
+        std::string verschillen;
         for (int p = 0; p <= 1; ++p) {
             TRekenGegevens& g = RekenGegevens();
             const TAangifteTabellen& t = AangifteTabellen();
             TLeningenEnAandelen& la = LeningenEnAandelen();
-            TLandRij& land = Investeringsregister().LandRij(p, 3);
-            const bool alles =
-                (*g.Store)(0, p, 10) == m && (*g.Store)(1, p, 500) == 10 * m && g.Invoer(p, 6100) == 100 * m &&
-                g.Codetotalen(p, 1200) == m && g.Codetotalen.Leeftijd[p] == 30 + m &&
-                g.Bewaard.PersoonResultaat(p, 80) == m &&
-                TAangifteTabellen::VerliesWaarde(t.VerliesRecAB, p, 0, at::VerliesKolomBedrag) == 1000 * m &&
-                TAangifteTabellen::VerliesWaarde(t.VerliesOverig, p, 1, at::VerliesKolomBedrag) == 2000 * m &&
-                TAangifteTabellen::VerliesWaarde(t.NietGerZA, p, 2, at::VerliesKolomBedrag) == 3000 * m &&
-                TAangifteTabellen::VerliesWaarde(t.VerliesBox1, p, 3, at::VerliesKolomBedrag) == 4000 * m &&
-                t.JaarInhaalRuimte.Int32(p * 672 + 8) == m && la.Lening(p, 1).Int32(0) == m &&
-                la.Lening(p, 1).Int32(la::OffLeningPartner) == p && la.Aandeelhouding(p, 2).Int32(0) == m &&
-                la.Aandeelhouding(p, 2).Int32(la::OffAandeelPartner) == p && land.Int32(0) == m &&
-                land.Int32(inv::OffLandPartner) == p && Investeringsregister().Regel(p, 5).Int32(ond::OffBedrag1) == m &&
-                PersoonVeld(p, 10021) == QString("Naam%1").arg(m) && IndicatieGegevens().Waarde(p, 11) == 7 * m &&
-                Middelingsblok().Waarde(2020, p, md::Inkomen) == 11 * m;
-            if (alles) return p;
+            TLandRij& land = Investeringsregister().LandRij(p, 1);
+            const std::pair<const char*, bool> delen[] = {
+                {"store", (*g.Store)(0, p, 10) == m && (*g.Store)(1, p, 500) == 10 * m},
+                {"invoer", g.Invoer(p, 6100) == 100 * m},
+                {"codetotaal", g.Codetotalen(p, 1200) == m},
+                {"leeftijd", g.Codetotalen.Leeftijd[p] == 30 + m},
+                {"wereldinkomen", g.Bewaard.PersoonResultaat(p, 80) == m},
+                {"1049", TAangifteTabellen::VerliesWaarde(t.VerliesRecAB, p, 0, at::VerliesKolomBedrag) == 1000 * m},
+                {"1051", TAangifteTabellen::VerliesWaarde(t.VerliesOverig, p, 1, at::VerliesKolomBedrag) == 2000 * m},
+                {"1035", TAangifteTabellen::VerliesWaarde(t.NietGerZA, p, 2, at::VerliesKolomBedrag) == 3000 * m},
+                {"1052", TAangifteTabellen::VerliesWaarde(t.VerliesBox1, p, 3, at::VerliesKolomBedrag) == 4000 * m},
+                {"1031", t.JaarInhaalRuimte.Int32(p * 672 + 8) == m},
+                {"lening", la.Lening(p, 1).Int32(0) == m && la.Lening(p, 1).Int32(la::OffLeningPartner) == p},
+                {"aandeel", la.Aandeelhouding(p, 1).Int32(0) == m &&
+                                la.Aandeelhouding(p, 1).Int32(la::OffAandeelPartner) == p},
+                {"land", land.Int32(0) == m && land.Int32(inv::OffLandPartner) == p},
+                {"register", Investeringsregister().Regel(p, 5).Int32(ond::OffBedrag1) == m},
+                {"veld", PersoonVeld(p, 10021) == QString("Naam%1").arg(m)},
+                {"indicatie", IndicatieGegevens().Waarde(p, 11) == 7 * m},
+                {"middeling", Middelingsblok().Waarde(2020, p, md::Inkomen) == 11 * m},
+            };
+            std::string hier;
+            for (const auto& [naam, goed] : delen)
+                if (!goed) hier += std::string(" ") + naam;
+            if (hier.empty()) return p;
+            verschillen += " persoon " + std::to_string(p) + ":" + hier;
         }
+        std::cerr << "merk " << m << verschillen << "\n";
         return -1;
     }
     static int Kaart(const char* letter)
@@ -155,6 +186,11 @@ TEST_F(PartnerOperatiesTest, TweemaalWisselenHerstelt)
     EXPECT_EQ(Kaartenbak().Kaart(leeg).Letter(), "E");  // became "A" on the first exchange
     EXPECT_EQ(o.Eigenaar(), 0);
     EXPECT_EQ(o.Jaarcijfers.Int32(0), 111);
+
+    // Saved and loaded, every row and block still belongs to its person.
+    OpslaanEnLaden();
+    EXPECT_EQ(WieHeeft(1), 0);
+    EXPECT_EQ(WieHeeft(2), 1);
 }
 
 TEST_F(PartnerOperatiesTest, PartnerVerwijderen)
@@ -182,8 +218,8 @@ TEST_F(PartnerOperatiesTest, PartnerVerwijderen)
     const TAangifteTabellen& t = AangifteTabellen();
     EXPECT_EQ(TAangifteTabellen::VerliesWaarde(t.VerliesRecAB, 1, 0, at::VerliesKolomBedrag), 0);
     EXPECT_EQ(TAangifteTabellen::VerliesWaarde(t.NietGerZA, 1, 2, at::VerliesKolomBedrag), 0);
-    EXPECT_EQ(LeningenEnAandelen().Aandeelhouding(1, 2).Int32(0), 0);
-    EXPECT_EQ(Investeringsregister().LandRij(1, 3).Int32(0), 0);
+    EXPECT_EQ(LeningenEnAandelen().Aandeelhouding(1, 1).Int32(0), 0);
+    EXPECT_EQ(Investeringsregister().LandRij(1, 1).Int32(0), 0);
     EXPECT_EQ(RekenGegevens().Bewaard.PersoonResultaat(1, 80), 0);
     EXPECT_EQ(PersoonVeld(1, 10021), "");
     EXPECT_EQ(PersoonVeld(1, 10085), "Aantekening2");
@@ -226,6 +262,11 @@ TEST_F(PartnerOperatiesTest, AangiftePartnerSamenvoegen)
     EXPECT_EQ(Ondernemingen().Onderneming(0).Eigenaar(), 2);
     EXPECT_EQ(Ondernemingen().Onderneming(1).JaarstukDocumentID, 10);
     EXPECT_EQ(Ondernemingen().Onderneming(1).Eigenaar(), 0);
+
+    // Saved and loaded, every row and block still belongs to its person.
+    OpslaanEnLaden();
+    EXPECT_EQ(WieHeeft(1), 0);
+    EXPECT_EQ(WieHeeft(3), 1);
 }
 
 TEST_F(PartnerOperatiesTest, OverlijdenBijConversie)
