@@ -45,6 +45,9 @@
 #include "foundation/voortgangdiensten.h"
 #include "returndoc/doostabel.h"
 
+#include "calc/middeling.h"
+#include "foundation/belastingkantoren.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +92,10 @@ void VoerOpstartWerkUit()
     RegistreerHelpWeergave([](int helpContext) {
         if (HelpDiensten().toonContext) HelpDiensten().toonContext(helpContext);
     });
+
+    // The tax offices by kind for the office choosers; the averaging block.
+    VerdeelBelastingkantoren();
+    InitMiddeling();
 
     BouwDoostabel();
     InitRekenkern();

@@ -1,5 +1,7 @@
 #include "calc/aangiftegegevens.h"
 
+#include "calc/middeling.h"
+
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/partnerverdeling.h"
@@ -79,6 +81,8 @@ void InitAangifteGegevens()
     InitFiscDat();
     if (InitDiensten().initIndicatieParameters) InitDiensten().initIndicatieParameters();
     WisRekenvariabelen();
+    // The averaging rows belong to the return too.
+    InitMiddeling();
 }
 
 void WisAangifteRekengegevens()

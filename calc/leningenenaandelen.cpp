@@ -28,6 +28,7 @@ void TLeningenEnAandelen::Wis()
     for (auto& r : m_aandelen) r.Wis();
     AantalLeningen[0] = AantalLeningen[1] = 1;
     AantalAandeelhoudingen[0] = AantalAandeelhoudingen[1] = 1;
+    AantalRelatieRijen[0] = AantalRelatieRijen[1] = 1;
 }
 
 TLeningenEnAandelen& LeningenEnAandelen()

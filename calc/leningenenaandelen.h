@@ -31,6 +31,8 @@ public:
     // The number of rows in use per person; the steps keep it between 1 and 20.
     ib::BereikArray<int32_t, 0, 1> AantalLeningen;
     ib::BereikArray<int32_t, 0, 1> AantalAandeelhoudingen;
+    // The relation rows (the land rows of the investments register) in use.
+    ib::BereikArray<int32_t, 0, 1> AantalRelatieRijen;
 
 private:
     std::vector<ib::TRecordBytes> m_leningen;

@@ -38,6 +38,9 @@
 #include "calc/verliesverrekening.h"
 #include "calc/winstoverdracht.h"
 
+#include "calc/nextyear/orvvjkoppeling.h"
+#include "foundation/belastingkantoren.h"
+
 void InitRekenkern()
 {
     InitFiscDat();
@@ -95,4 +98,9 @@ void InitRekenkern()
     // Services of the calculation to the return model below it.
     RegistreerAangifteDienstenBijDoostabel();
     RegistreerOrvRekenKoppeling();
+
+    // The tax-office index of the partner step, and the next-year figures
+    // and averaging block for the next-year document.
+    BerekeningsvariantGegevens().ZoekBelastingkantoor = &ZoekBelastingkantoor;
+    RegistreerOrvVjKoppeling();
 }

@@ -200,6 +200,9 @@ struct TPremiePeriodeRecord {
     int32_t DagenDekking = 0;
     // The start and end ("ddmm") of both periods, split from the texts above.
     QString Begin1, Eind1, Begin2, Eind2;
+    // The start and end ("ddmm") of the military period (field 10112),
+    // which is free of the contribution.
+    QString MilitairBegin, MilitairEind;
     // The contribution is prorated by days of 365 instead of the period text.
     bool Dagen365 = false;
 };

@@ -1,17 +1,21 @@
 // The tax offices of the tax authority, in their fixed order.
 #include "foundation/belastingkantoren.h"
 
+#include "foundation/checkedint.h"
+
 namespace {
 
-// Street address, post box, answer number, telephone and fax are not held:
-// only the number, the town and the kind of each office.
+// Of most offices only the number, the town and the kind are known; the
+// addresses and numbers are held where the tax authority published them.
 constexpr TBelastingkantoorRij kBelastingkantoren[] = {
-    {130, "Hoorn", "pO", "", "", "", "", "", "", "", "", "", "", ""},
+    {130, "Hoorn", "pO", "", "Nieuwe Steen 4", "1625 HV", "58944", "1040 EE", "45637", "1040 VE", "0229-255222",
+     "0229-255338", "Amsterdam", "Hoorn NH", "IB VPB"},
     {156, "Hoorn", "Po", "", "", "", "", "", "", "", "", "", "", ""},
     {23, "Almelo", "P", "", "", "", "", "", "", "", "", "", "", ""},
     {122, "Almelo", "O", "", "", "", "", "", "", "", "", "", "", ""},
     {140, "Almelo", "GO", "", "", "", "", "", "", "", "", "", "", ""},
-    {14, "Almere", "P", "", "", "", "", "", "", "", "", "", "", ""},
+    {14, "Almere", "P", "", "Willem Dreesweg 24", "1314 CN", "1111", "1300 BC", "1690", "1300 WE", "036-5385572", "",
+     "Almere", "Almere", "IB VPB"},
     {16, "Almere", "P", "", "", "", "", "", "", "", "", "", "", ""},
     {114, "Almere", "O", "", "", "", "", "", "", "", "", "", "", ""},
     {73, "Utrecht", "P", "", "", "", "", "", "", "", "", "", "", ""},
@@ -28,7 +32,8 @@ constexpr TBelastingkantoorRij kBelastingkantoren[] = {
     {133, "Breda", "pO", "", "", "", "", "", "", "", "", "", "", ""},
     {159, "Breda", "Po", "", "", "", "", "", "", "", "", "", "", ""},
     {139, "Breda", "GO", "", "", "", "", "", "", "", "", "", "", ""},
-    {30, "Eindhoven", "P", "", "", "", "", "", "", "", "", "", "", ""},
+    {30, "Eindhoven", "P", "", "Karel de Grotelaan 4", "5616 CA", "90056", "5600 PJ", "70500", "5600 TS", "0412-697444",
+     "", "Eindhoven", "Eindhoven", "IB VPB Erf Schenk"},
     {149, "Eindhoven", "GO", "", "", "", "", "", "", "", "", "", "", ""},
     {66, "Den Haag", "P", "", "", "", "", "", "", "", "", "", "", ""},
     {116, "Den Haag", "O", "", "", "", "", "", "", "", "", "", "", ""},
@@ -111,4 +116,53 @@ std::span<const TBelastingkantoorRij> Belastingkantoren() { return kBelastingkan
 QString BelastingkantoorTekst(int beCode, const QString& plaats)
 {
     return QString::number(beCode).rightJustified(3, QLatin1Char(' ')) + QLatin1Char(' ') + plaats;
+}
+
+QString BelastingkantoorTekst(const TBelastingkantoorRij& rij)
+{
+    return BelastingkantoorTekst(rij.BeCode, QString::fromUtf8(rij.Plaats));
+}
+
+QString InspectieTekst(int n)
+{
+    ib::ChkIndex(n, 1, AantalBelastingkantoren);
+    return BelastingkantoorTekst(kBelastingkantoren[n - 1]);
+}
+
+int ZoekBelastingkantoor(int32_t kantoornummer)
+{
+    for (int n = 1; n <= AantalBelastingkantoren; ++n)
+        if (kBelastingkantoren[n - 1].BeCode == kantoornummer) return n;
+    return -1;
+}
+
+TBelastingkantoorLijsten& BelastingkantoorLijsten()
+{
+    static TBelastingkantoorLijsten lijsten;
+    return lijsten;
+}
+
+void ResetBelastingkantoorLijsten()
+{
+    TBelastingkantoorLijsten& l = BelastingkantoorLijsten();
+    l.Particulieren.Clear();
+    l.Ondernemingen.Clear();
+    l.GroteOndernemingen.Clear();
+}
+
+void VerdeelBelastingkantoren()
+{
+    ResetBelastingkantoorLijsten();
+    TBelastingkantoorLijsten& l = BelastingkantoorLijsten();
+    for (const TBelastingkantoorRij& rij : kBelastingkantoren) {
+        const QString soort = QString::fromLatin1(rij.SoortInsp);
+        const QString tekst = BelastingkantoorTekst(rij);
+        // The mixed kinds "pO" and "Po" serve private persons and enterprises.
+        if (soort == QLatin1String("GO")) {
+            l.GroteOndernemingen.AddID(tekst, rij.BeCode);
+            continue;
+        }
+        if (soort.contains(QLatin1Char('P'), Qt::CaseInsensitive)) l.Particulieren.AddID(tekst, rij.BeCode);
+        if (soort.contains(QLatin1Char('O'), Qt::CaseInsensitive)) l.Ondernemingen.AddID(tekst, rij.BeCode);
+    }
 }

@@ -5,7 +5,11 @@
 // calculation (the office index of a return) and the client database (the
 // tax-office code table) read, so it lives here, below both.
 
+#include "foundation/idstringlist.h"
+
 #include <QString>
+
+#include <cstdint>
 
 #include <span>
 
@@ -24,8 +28,29 @@ struct TBelastingkantoorRij {
     const char* FaxNr;
     const char* PostPlaats;
     const char* BezoekPlaats;
+    const char* Belastingen = "";  // "IB VPB", "IB VPB Erf" or "IB VPB Erf Schenk"; at most 81
 };
+
+constexpr int AantalBelastingkantoren = 96;
 
 std::span<const TBelastingkantoorRij> Belastingkantoren();
 // The code right-aligned in three characters, a blank and the town.
 QString BelastingkantoorTekst(int beCode, const QString& plaats);
+QString BelastingkantoorTekst(const TBelastingkantoorRij& rij);
+// The text of record n (1..96); a range error for another n.
+QString InspectieTekst(int n);
+// The position 1..96 of the first office with that number; -1 when none has it.
+int ZoekBelastingkantoor(int32_t kantoornummer);
+
+// The offices by kind, for the office choosers: private persons ("P" and the
+// mixed kinds "pO", "Po"), enterprises ("O" and the mixed kinds) and large
+// enterprises ("GO"); each entry the office text with its number as id.
+struct TBelastingkantoorLijsten {
+    TIDstringlist Particulieren;
+    TIDstringlist Ondernemingen;
+    TIDstringlist GroteOndernemingen;
+};
+TBelastingkantoorLijsten& BelastingkantoorLijsten();
+void ResetBelastingkantoorLijsten();
+// Fills the three lists (start-up).
+void VerdeelBelastingkantoren();

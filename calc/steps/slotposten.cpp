@@ -79,7 +79,8 @@ void NormaliseerOptimalisatieKeuze()
 // ---------------------------------------------------------------------------
 int32_t BerekenRenteBedrag(const QString& begin, const QString& eind, int32_t bedrag)
 {
-    const long double rente = BerekenRenteOverPerioden(begin.left(40), eind.left(40), bedrag);
+    VulRenteperioden();
+    const long double rente = BerekenRenteOverPerioden(begin, eind, bedrag);
     return ChkTrunc(rente + 0.01L);
 }
 

@@ -5,9 +5,11 @@
 #include "calc/fiscal/belastingregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/ondernemersregels.h"
+#include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/kaarttotalenboeken.h"
+#include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
 #include "returndoc/investeringsregister.h"
@@ -28,6 +30,8 @@ QString Ja() { return QStringLiteral("j"); }
 QString PA(int p, int n) { return PersoonAntwoord(p, 12000 + n); }
 void ZetPA(int p, int n, const QString& t) { ZetPersoonAntwoord(p, 12000 + n, t); }
 
+// The 56th value of the foreign-income row: the foreign wage of a candidate.
+constexpr int kBuitenlandsLoonOffset = 55 * 4;
 constexpr int kUrenKrit = pantw::JN_urenKrit;
 constexpr int kStartAf = pantw::JN_starter;
 constexpr int kSO = pantw::JN_SO;
@@ -393,6 +397,10 @@ void BerekenLoonItems()
             I(p, 79) = ChkAdd(I(p, 79), std::max(0, IN(p, 6152)));
             I(p, 78) = ChkAdd(I(p, 78), std::max(0, IN(p, 6151)));
         }
+        // A candidate's wage also counts the 56th value of his foreign-income row.
+        if (t.KwalificatieKandidaat[p])
+            I(p, 736) = ChkAdd(I(p, 736), AangifteTabellen().BuitenlandsInkomen.Int32(
+                                              p * at::BuitenlandsInkomenRijGrootte + kBuitenlandsLoonOffset));
         IN(p, 6578) = std::max(0, IN(p, 6578));
         IN(p, 6558) = std::max(0, IN(p, 6558));
         I(p, 716) = IN(p, 6578);
@@ -401,6 +409,8 @@ void BerekenLoonItems()
         // Days liable for the contribution: the year less a military period,
         // or the insured period when that is longer.
         const QString militair = PersoonVeld(p, pveld::p_PeriodezvwVrij);
+        TPremiePeriodeRecord& periodes = RekenGegevens().Zij.PremiePeriodes[p];
+        SplitsPeriode(militair, periodes.MilitairBegin, periodes.MilitairEind);
         const bool overledenVerzekerd =
             OverledenIn2021(p) && PersoonAntwoord(p, pantw::JaNeeDeelAwbzZvw) != QLatin1String("n");
         I(p, 752) = MaximumDagen(overledenVerzekerd ? QStringLiteral("0101-3112")
@@ -425,6 +435,8 @@ constexpr int Gevuld = inv::OffLandGebruikt, Volledig = 191;
 
 void VerwerkRelatieRijen(int p)
 {
+    TLeningenEnAandelen& rijen = LeningenEnAandelen();
+    rijen.AantalRelatieRijen[p] = std::clamp(rijen.AantalRelatieRijen[p], 1, inv::LandRijen);
     IN(p, 6414) = 0;
     IN(p, 6415) = 0;
     int32_t gevuld = 0, volledig = 0;

@@ -5,6 +5,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 
@@ -44,6 +45,12 @@ TEST_F(RekenStartTest, RegistreertDeGebouwdeStappen)
     for (int i = 0; i < AantalRekenstappen; ++i) na += RekenStappen().Geregistreerd(static_cast<TStap>(i));
     EXPECT_GT(na, voor);
     EXPECT_TRUE(RekenStappen().Geregistreerd(TStap::BepaalBerekeningsvarianten));
+
+    // The partner step finds the office index in the tax-office table.
+    MaakPersoonRecords();
+    ZetPersoonVeld(0, 10053, "14");
+    EXPECT_EQ(BelastingkantoorVanPersoon(0), 6);
+    ResetBerekeningsvariantGegevens();
 }
 
 TEST_F(RekenStartTest, LegeAangifteRekentDoorEnIsHerhaalbaar)

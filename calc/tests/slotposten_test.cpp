@@ -182,13 +182,11 @@ TEST_F(SlotpostenTest, Premieplicht)
 
 TEST_F(SlotpostenTest, RenteOverPeriodes)
 {
-    // Without a period in the table there is no interest.
-    EXPECT_EQ(BerekenRenteBedrag("01012020", "01012021", 10000), 0);
-    RentePeriodeTabel().Periodes = {{"01012019", 4}, {"01072020", 8}};
-    // 182 days at 4% and 184 days at 8% over 10,000.
-    EXPECT_EQ(BerekenRenteBedrag("01012020", "01012021", 10000), 199 + 403);
+    // The historical periods, counted on a 360-day calendar.
+    EXPECT_EQ(BerekenRenteBedrag("01012020", "31122020", 10000), 401);
+    EXPECT_EQ(BerekenRenteBedrag("15031989", "15011990", 10000), 677);
     EXPECT_EQ(BerekenRenteBedrag("01012021", "01012020", 10000), 0);
-    EXPECT_EQ(BerekenRenteBedrag("xx", "01012020", 10000), 0);
+    EXPECT_EQ(BerekenRenteBedrag("", "01012020", 10000), 0);
 
     Invoer(0, 6562) = 10000;
     ZetPersoonVeld(0, 10144, "01012020");
@@ -196,11 +194,11 @@ TEST_F(SlotpostenTest, RenteOverPeriodes)
     Invoer(0, 6577) = 5;
     ZetPersoonAntwoord(0, 12028, "j");
     BerekenPosten787tot798();
-    EXPECT_EQ(Invoer(0, 6565), 602);
+    EXPECT_EQ(Invoer(0, 6565), 401);  // 361 days at 4%
     EXPECT_EQ(Invoer(0, 6570), 2000);
-    EXPECT_EQ(Invoer(0, 6568), 607);
-    EXPECT_EQ(Item(1, 0, 791), 607);
-    EXPECT_EQ(Item(1, 0, 798), 607);
+    EXPECT_EQ(Invoer(0, 6568), 406);
+    EXPECT_EQ(Item(1, 0, 791), 406);
+    EXPECT_EQ(Item(1, 0, 798), 406);
     EXPECT_EQ(Item(1, 1, 798), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/aangiftetabellen.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/ondernemersregels.h"
+#include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
@@ -28,6 +29,7 @@ protected:
         ResetPersoonGegevens();
         ResetAangifteTabellen();
         ResetInvesteringsregister();
+        ResetLeningenEnAandelen();
     }
 };
 
@@ -132,7 +134,12 @@ TEST_F(WinstPersoonTest, RelatieRijen)
     rij(3, "Klaas", "", "", 0, 0, "j");                         // filled, not complete
     rij(4, "", "", "", 0, 0, "");                               // empty
     rij(5, "", "", "", 0, 10, "");                              // filled by its amount
+    LeningenEnAandelen().AantalRelatieRijen[0] = 51;
+    VerwerkRelatieRijen(0);
+    EXPECT_EQ(LeningenEnAandelen().AantalRelatieRijen[0], 50);
+    LeningenEnAandelen().AantalRelatieRijen[1] = 0;
     VerwerkRelatieRijen(1);
+    EXPECT_EQ(LeningenEnAandelen().AantalRelatieRijen[1], 1);  // kept between 1 and 50
     EXPECT_EQ(Invoer(1, 6414), 1500);
     EXPECT_EQ(Invoer(1, 6415), 600);
     EXPECT_EQ(Invoer(1, 6416), 4);
@@ -164,7 +171,22 @@ TEST_F(WinstPersoonTest, LoonItemsPremiedagen)
         BerekenLoonItems();
         EXPECT_EQ(Item(0, 0, 752), g.dagen) << g.militair << " " << g.verzekerd;
         EXPECT_EQ(Item(0, 0, 723), 0);
+        // The military period goes split into the premium-period record.
+        const TPremiePeriodeRecord& r = RekenGegevens().Zij.PremiePeriodes[0];
+        EXPECT_EQ(r.MilitairBegin, QString::fromLatin1(g.militair).left(4));
+        EXPECT_EQ(r.MilitairEind, QString::fromLatin1(g.militair).mid(5, 4));
     }
+}
+
+TEST_F(WinstPersoonTest, LoonItemsBuitenlandsLoonVanKandidaat)
+{
+    Item(0, 1, 45) = 1000;
+    AangifteTabellen().BuitenlandsInkomen.ZetInt32(at::BuitenlandsInkomenRijGrootte + 55 * 4, 250);
+    BerekenLoonItems();
+    EXPECT_EQ(Item(0, 1, 736), 1000);  // no candidate: the foreign row does not count
+    RekenToestand().KwalificatieKandidaat[1] = true;
+    BerekenLoonItems();
+    EXPECT_EQ(Item(0, 1, 736), 1250);
 }
 
 }  // namespace
