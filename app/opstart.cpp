@@ -2,7 +2,10 @@
 
 #include "app/geheimenopslag.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/middeling.h"
 #include "controls/basiscontrolsform.h"
+#include "controls/maakkeuzedialog.h"
+#include "database/aanslagen.h"
 #include "controls/resultatenwindow.h"
 #include "controls/voortgangwindow.h"
 #include "database/documenttypeherkenning.h"
@@ -57,6 +60,59 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+namespace {
+
+TTavDataModule* VerbondenDataModule();
+
+TMiddelingAanslag NaarMiddelingAanslag(const TAanslagRec& rec)
+{
+    TMiddelingAanslag a;
+    a.ID = rec.ID;
+    a.AanslagCode = rec.AanslagCode;
+    a.Aanslagnummer = rec.Aanslagnummer;
+    a.BelastbaarBedrag = rec.BelastbaarBedrag;
+    a.Belasting = rec.Belasting;
+    a.Tariefaanpassing = rec.Tariefaanpassing;
+    a.AftrekEldersBlst = rec.AftrekEldersBlst;
+    a.Datum = DatumNaarTekst(rec.Datum);
+    return a;
+}
+
+// The averaging's assessment look-ups and its pick list. Each look-up works
+// on the data module of the moment of the call; client, tax kind and year
+// reach the query only as numbers.
+void RegistreerMiddelingDiensten()
+{
+    TMiddelingDiensten& d = MiddelingDiensten();
+    d.getAanslag = [](const QString& id, TMiddelingAanslag& aanslag) {
+        TTavDataModule* dm = VerbondenDataModule();
+        bool ok = false;
+        const qint32 nummer = id.toInt(&ok);
+        TAanslagRec rec;
+        if (!dm || !ok || nummer <= 0 || !GetAanslag(*dm, nummer, rec)) return false;
+        aanslag = NaarMiddelingAanslag(rec);
+        return true;
+    };
+    d.aanslagenVanKlant = [](int32_t klantID, int jaar) {
+        QList<TMiddelingAanslag> lijst;
+        TTavDataModule* dm = VerbondenDataModule();
+        if (!dm || klantID <= 0) return lijst;
+        TTavAdoQuery query(cursorsoort::Statisch);
+        if (!SelectAanslagVanSoort(*dm, query, klantID, jaar, 110, QString())) return lijst;
+        for (; !query.Eof(); query.Next()) {
+            TAanslagRec rec;
+            LeesAanslagRec(*dm, query, rec);
+            lijst.append(NaarMiddelingAanslag(rec));
+        }
+        return lijst;
+    };
+    d.kiesUitLijst = [](const QString& titel, const QStringList& regels) {
+        return MaakKeuzeIndex(QString(), titel, regels, 0, false);
+    };
+}
+
+}  // namespace
+
 void VoerOpstartWerkUit()
 {
     // The settings folder holds the program log: it must exist before the
@@ -87,6 +143,8 @@ void VoerOpstartWerkUit()
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
     RegistreerDocumentKeuzeDialogen();
+    // Income averaging takes a year's figures from the client's assessments.
+    RegistreerMiddelingDiensten();
     // One help hook: the message dialog's Help button shows help by context
     // through the same service as the windows.
     RegistreerHelpWeergave([](int helpContext) {

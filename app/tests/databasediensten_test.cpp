@@ -2,6 +2,8 @@
 // reported through the error routine become error rows, and the return
 // document finds its clients, persons and sub-documents.
 #include "app/opstart.h"
+#include "calc/middeling.h"
+#include "database/aanslagen.h"
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
 #include "database/documenttypeherkenning.h"
@@ -90,6 +92,51 @@ TEST_P(DatabaseDienstenTest, AangifteVindtZijnKlantenEnSubdocumenten)
     ASSERT_EQ(subs.size(), 1);
     EXPECT_EQ(subs[0].ID, jaarstuk.ID);
     EXPECT_EQ(subs[0].Bestandsnaam, QStringLiteral("jaarstuk.pdf"));
+}
+
+// Income averaging reads a year's income-tax assessments of the client,
+// newest first, and one assessment by its number.
+TEST_P(DatabaseDienstenTest, MiddelingLeestDeAanslagenVanKlantEnJaar)
+{
+    TavKlantenRec klant;
+    klant.NieuweKlant = true;
+    BergKlant(Dm(), klant);
+    auto berg = [&](qint32 jaar, qint32 soort, const QString& code, TDatumTijd datum, qint32 belastbaar) {
+        TAanslagRec r;
+        r.KlantID = klant.ID;
+        r.Jaar = jaar;
+        r.BelastingSoort = soort;
+        r.AanslagCode = code;
+        r.Datum = datum;
+        r.BelastbaarBedragExt = belastbaar;
+        r.BelastbaarBedrag = belastbaar;
+        r.Belasting = belastbaar / 3;
+        r.Tariefaanpassing = 7;
+        BergAanslag(Dm(), r);
+        return r.ID;
+    };
+    const qint32 voorlopig = berg(2019, 110, QStringLiteral("V"), 43600, 40000);
+    const qint32 definitief = berg(2019, 110, QStringLiteral("D"), 43900, 41000);
+    berg(2019, 111, QStringLiteral("D"), 43950, 1);
+    berg(2018, 110, QStringLiteral("D"), 43500, 2);
+
+    const TMiddelingDiensten& d = MiddelingDiensten();
+    ASSERT_TRUE(d.aanslagenVanKlant && d.getAanslag && d.kiesUitLijst);
+    const QList<TMiddelingAanslag> lijst = d.aanslagenVanKlant(klant.ID, 2019);
+    ASSERT_EQ(lijst.size(), 2);
+    EXPECT_EQ(lijst[0].ID, definitief);
+    EXPECT_EQ(lijst[1].ID, voorlopig);
+    EXPECT_EQ(lijst[0].BelastbaarBedrag, 41000);
+    EXPECT_EQ(lijst[0].Tariefaanpassing, 7);
+    EXPECT_EQ(lijst[0].Datum, DatumNaarTekst(43900));
+    EXPECT_TRUE(d.aanslagenVanKlant(0, 2019).isEmpty());
+
+    TMiddelingAanslag a;
+    ASSERT_TRUE(d.getAanslag(QString::number(voorlopig), a));
+    EXPECT_EQ(a.AanslagCode, QStringLiteral("V"));
+    EXPECT_EQ(a.Belasting, 40000 / 3);
+    EXPECT_FALSE(d.getAanslag(QStringLiteral("1 OR 1=1"), a));
+    EXPECT_FALSE(d.getAanslag(QStringLiteral("999999"), a));
 }
 
 IB_DB_TESTS(DatabaseDienstenTest);
