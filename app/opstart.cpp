@@ -2,6 +2,7 @@
 
 #include "app/geheimenopslag.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/aangiftegegevens.h"
 #include "calc/middeling.h"
 #include "controls/basiscontrolsform.h"
 #include "controls/maakkeuzedialog.h"
@@ -20,6 +21,7 @@
 #include "printparts/koplabels.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
+#include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
 #include "database/documentkeuzedialog.h"
@@ -170,6 +172,8 @@ void VoerOpstartWerkUit()
     VoortgangDiensten().init = &InitVoortgang;
     VoortgangDiensten().stap = &StapVoortgang;
     VoortgangDiensten().einde = &EindeVoortgang;
+    // A new return also clears the filing side's copy of the annual accounts.
+    AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
 }

@@ -80,6 +80,7 @@ void InitAangifteGegevens()
     if (InitDiensten().initIndicatie) InitDiensten().initIndicatie();
     InitFiscDat();
     if (InitDiensten().initIndicatieParameters) InitDiensten().initIndicatieParameters();
+    if (InitDiensten().wisJaarstukBron) InitDiensten().wisJaarstukBron();
     WisRekenvariabelen();
     // The averaging rows belong to the return too.
     InitMiddeling();

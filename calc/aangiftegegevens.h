@@ -32,6 +32,8 @@ void WisKaartenbak();
 struct TAangifteInitDiensten {
     std::function<void()> initIndicatie;
     std::function<void()> initIndicatieParameters;
+    // The filing side's copy of the current enterprise's annual accounts.
+    std::function<void()> wisJaarstukBron;
 };
 TAangifteInitDiensten& AangifteInitDiensten();
 void HerstelAangifteInitDiensten();

@@ -9,6 +9,8 @@
 #include "returndoc/aangiftebestandstammen.h"
 #include "returndoc/doostabel.h"
 #include "workflow/ekawaarschuwing.h"
+#include "xbrl/jaarstukbron.h"
+#include "calc/aangiftegegevens.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,12 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
 
     // Progress of work below the windows reaches the progress window.
     EXPECT_TRUE(VoortgangDiensten().init && VoortgangDiensten().stap && VoortgangDiensten().einde);
+
+    // A new return forgets the previous client's enterprise data.
+    JaarstukBron().BoekjaarBegin = QStringLiteral("01012021");
+    ASSERT_TRUE(AangifteInitDiensten().wisJaarstukBron);
+    AangifteInitDiensten().wisJaarstukBron();
+    EXPECT_TRUE(JaarstukBron().BoekjaarBegin.isEmpty());
 }
 
 // Without a secret service the store answers at once and keeps nothing.
