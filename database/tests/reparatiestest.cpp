@@ -94,6 +94,28 @@ TEST_P(ReparatieTest, NuldatumsWordenLeeg)
     EXPECT_EQ(DatumVan("SELECT DatumKlantSinds FROM TavKlanten"), "30-12-1999");
 }
 
+// The maintenance run puts a zero date and an assessment on the wrong client
+// of a pair right, and reports nothing on a sound database.
+TEST_P(ReparatieTest, OnderhoudsRun)
+{
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << melding;
+        return mr::OK;
+    };
+    Bind("INSERT INTO TavKlanten (Flag, DatumKlantTot) VALUES (1, ?)", {NulDatumTijd()});
+    const int persoon = Laatste("TavKlanten");
+    const int bedrijf = Klant(1);
+    VoerUit(QString("INSERT INTO TavPersonen (KlantID, SoFiNummer) VALUES (%1, '123456782')").arg(persoon));
+    VoerUit(QString("INSERT INTO TavBedrijven (KlantID, FiNummer) VALUES (%1, '123456782')").arg(bedrijf));
+    const int ib = Aanslag(bedrijf, 110);
+    VoerOnderhoudUit(Dm());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join("\n").toStdString();
+    EXPECT_TRUE(Waarde(QString("SELECT DatumKlantTot FROM TavKlanten WHERE ID = %1").arg(persoon)).isNull());
+    EXPECT_EQ(Waarde(QString("SELECT KlantID FROM TavAanslagen WHERE ID = %1").arg(ib)).toInt(), persoon);
+    HerstelFoutRoutineDiensten();
+}
+
 IB_DB_TESTS(ReparatieTest);
 
 }  // namespace
