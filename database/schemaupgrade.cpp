@@ -14,6 +14,7 @@
 #include "database/upgradestappen.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
+#include "foundation/logfile.h"
 #include "foundation/tavfout.h"
 
 #include <QSqlQuery>
@@ -164,6 +165,8 @@ bool VoerDatabaseUpdatesUit(TTavDataModule& dm)
                          (dynamic_cast<const ETavFout*>(&e) ? static_cast<const ETavFout&>(e).Melding()
                                                             : QString::fromUtf8(e.what())),
                      TMsgDlgType::mtError, mb::OK, false, 0);
+        // What the upgrade did up to the failure.
+        ToonLogBestand(TTavDataModule::DataModuleLogNaam());
         return false;
     }
 }

@@ -203,10 +203,10 @@ bool LegForeignKey(TTavDataModule& dm, const QString& tabel, const QString& kolo
                    const QString& refKolom)
 {
     try {
-        if (!IsSQLite(dm))
-            return VoegForeignKeyToe(dm, tabel, QStringList{kolom}, refTabel, QStringList{refKolom});
         if (HeeftForeignKey(dm, tabel, kolom, refTabel, refKolom))
             return true;
+        if (!IsSQLite(dm))
+            return VoegForeignKeyToe(dm, tabel, QStringList{kolom}, refTabel, QStringList{refKolom});
         if (!Herbouw(dm, QStringLiteral("LegForeignKey"), tabel))
             return false;
         return HeeftForeignKey(dm, tabel, kolom, refTabel, refKolom);

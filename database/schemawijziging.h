@@ -32,9 +32,10 @@ bool HeeftForeignKey(TTavDataModule& dm, const QString& tabel, const QString& ko
 // stays part of the table until its next rebuild.
 void DropForeignKey(TTavDataModule& dm, const QString& tabel, const QString& kolom);
 
-// Lays the foreign key of the column to refTabel(refKolom). PostgreSQL drops
-// an older key on the column first; SQLite rebuilds the table when the key
-// is missing (the catalogue must hold it). Failures are logged and answer false.
+// Lays the foreign key of the column to refTabel(refKolom) unless it is
+// there. PostgreSQL drops another key on the column first; SQLite rebuilds
+// the table (the catalogue must hold the key). Failures are logged and
+// answer false.
 bool LegForeignKey(TTavDataModule& dm, const QString& tabel, const QString& kolom, const QString& refTabel,
                    const QString& refKolom = QStringLiteral("ID"));
 

@@ -263,6 +263,23 @@ TEST_P(UpgradeTest, AfbrekenEnGeenRechten)
     VoerUit("DROP ROLE " + rol);
 }
 
+// A step without its own handler fails with an exception: the driver
+// reports it, shows the data-module log and keeps the old update number.
+TEST_P(UpgradeTest, FoutZonderEigenAfhandelingWordtGemeld)
+{
+    ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
+    VoerUit(QStringLiteral("DROP TABLE TavSubBedrijven") + (IsPostgres() ? " CASCADE" : ""));
+    ZetVersie(59, "59B");
+    QString logKop;
+    FoutRoutineDiensten().toonResultatenMetKop = [&](const QStringList&, const QString& kop, const QString&) { logKop = kop; };
+    EXPECT_FALSE(VoerDatabaseUpdatesUit(Dm()));
+    ASSERT_EQ(m_meldingen.size(), 2);
+    EXPECT_TRUE(m_meldingen[1].startsWith("Fout bij updaten database:\r\n")) << m_meldingen[1].toStdString();
+    EXPECT_EQ(logKop, TTavDataModule::DataModuleLogNaam());
+    EXPECT_EQ(Waarde("SELECT UpdateNummer FROM TavDatabaseInfo").toInt(), 59);
+    EXPECT_FALSE(ModuleStaat(Dm()).FoutMeldingBezig);
+}
+
 TEST_P(UpgradeTest, EenMislukteStapLaatDeEerdereStappenStaan)
 {
     MaakStartDatabase();
