@@ -288,8 +288,7 @@ void RepareerTaakIsVoorlopigeAanslag(TTavDataModule& dm)
                 DoeRepareerTaakIsVoorlopigeAanslag(dm, id);
         }
         if (!rapport.isEmpty())
-            ErrorMessage(QStringLiteral("Uitgevoerde reparaties: \r\n") + rapport, TMsgDlgType::mtInformation, mb::OK,
-                         false, 0);
+            ToonMelding(QStringLiteral("Uitgevoerde reparaties: \r\n") + rapport, TMsgDlgType::mtInformation, mb::OK, 0);
     } catch (const ETavFout& e) {
         FoutMelding(QStringLiteral("RepareerTaakIsVoorlopigeAanslag: \r\n") + e.Melding());
     }

@@ -1,5 +1,6 @@
 // Repairs of damaged dates, client links of assessments and copies, and
 // assessments without a date.
+#include "database/codetabellen.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
 #include "database/reparaties.h"
@@ -113,6 +114,51 @@ TEST_P(ReparatieTest, OnderhoudsRun)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join("\n").toStdString();
     EXPECT_TRUE(Waarde(QString("SELECT DatumKlantTot FROM TavKlanten WHERE ID = %1").arg(persoon)).isNull());
     EXPECT_EQ(Waarde(QString("SELECT KlantID FROM TavAanslagen WHERE ID = %1").arg(ib)).toInt(), persoon);
+    HerstelFoutRoutineDiensten();
+}
+
+// A 2011 return left at the provisional-assessment task without a send
+// date goes back to the task of its newest other status line.
+TEST_P(ReparatieTest, AangifteVan2011TerugVanVoorlopigeAanslag)
+{
+    VulCodeTabellen(Dm());
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << melding;
+        return mr::OK;
+    };
+    const int klant = Klant(1);
+    Bind("INSERT INTO TavUitSchatVelden (KlantID, Jaar, AangifteVerzonden, AangifteMedium, DatumInvoer, DatumMutatie) "
+         "VALUES (?, 2011, ?, 'e', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)",
+         {klant, Dag(2011, 6, 1)});
+    VoerUit(QString("INSERT INTO TavAangifte (KlantID, Jaar, Periode, BelastingMiddel, SubNummer, HuidigeStatusID, "
+                    "HuidigeTaakCode) VALUES (%1, 2011, 40, 1, 0, 0, 700)")
+                .arg(klant));
+    const int aangifte = Laatste("TavAangifte");
+    for (const auto& [status, taak] : {std::pair{1000, 300}, std::pair{6150, 700}})
+        VoerUit(QString("INSERT INTO TavStatusRegel (AangifteID, Datum, StatusCode, GebruikerID, TaakCode, DatumInvoer, Flag) "
+                        "VALUES (%1, '2011-05-01 00:00:00', %2, 0, %3, '2011-05-01 00:00:00', 1)")
+                    .arg(aangifte)
+                    .arg(status)
+                    .arg(taak));
+    const int eerste = Laatste("TavStatusRegel") - 1;
+    const int huidig = Laatste("TavStatusRegel");
+    VoerUit(QString("UPDATE TavAangifte SET HuidigeStatusID = %1 WHERE ID = %2").arg(huidig).arg(aangifte));
+    VoerUit(QString("INSERT INTO TavTaken (AangifteID, TaakCode, InWorkFlow, StatusID) VALUES (%1, 700, %2, %3)")
+                .arg(aangifte)
+                .arg(IsPostgres() ? "TRUE" : "1")
+                .arg(huidig));
+
+    RepareerTaakIsVoorlopigeAanslag(Dm());
+    EXPECT_EQ(meldingen, QStringList{"Uitgevoerde reparaties: \r\n1 datums aangepast\r\n1 aangifterecords aangepast"});
+    EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavStatusRegel WHERE ID = %1").arg(huidig)).toInt(), 0);
+    EXPECT_TRUE(Waarde("SELECT StatusID FROM TavTaken").isNull());
+    EXPECT_EQ(Waarde("SELECT HuidigeStatusID FROM TavAangifte").toInt(), eerste);
+    EXPECT_EQ(Waarde("SELECT HuidigeTaakCode FROM TavAangifte").toInt(), 300);
+    // Nothing left to repair: no dialog.
+    meldingen.clear();
+    RepareerTaakIsVoorlopigeAanslag(Dm());
+    EXPECT_TRUE(meldingen.isEmpty());
     HerstelFoutRoutineDiensten();
 }
 
