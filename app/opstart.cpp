@@ -38,6 +38,7 @@
 #include "database/databaseaanmaak.h"
 #include "database/databasemap.h"
 #include "database/datamodule.h"
+#include "database/schemaupgrade.h"
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
 #include "foundation/formhulp.h"
@@ -204,6 +205,11 @@ bool OpenEnMaak(TTavDataModule& dm, QString& reden)
     }
     if (!MaakVolledigeDatabase(dm)) {
         reden = QStringLiteral("De database kon niet volledig worden aangemaakt: ") + dm.LaatsteFout();
+        return false;
+    }
+    // The built-in code rows of a new database, the schema upgrade of an older one.
+    if (!MaakDatabaseGereed(dm)) {
+        reden = QStringLiteral("Database update mislukt");
         return false;
     }
     RegistreerDatabaseDiensten();

@@ -66,9 +66,10 @@ void MaakDatabaseInfoRij(TTavDataModule& dm)
     const QDateTime nu = QDateTime::currentDateTime();
     const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
     const int aantal = dm.ExecSQLAantal(
-        QStringLiteral(" INSERT INTO TavDatabaseInfo (DbGUID,UpdateNummer,UpdateOk,IsBackUp,DatumAanmaak,DatumMutatie)"
-                       " VALUES (?,?,?,?,?,?)"),
-        {guid, kNieuweDatabaseUpdateNummer, true, false, nu, nu});
+        QStringLiteral(" INSERT INTO TavDatabaseInfo (DbGUID,UpdateNummer,UpdateOk,IsBackUp,DatumAanmaak,DatumMutatie,"
+                       "MajorVersion,MinorVersion,Informatie)"
+                       " VALUES (?,?,?,?,?,?,?,?,?)"),
+        {guid, kNieuweDatabaseUpdateNummer, true, false, nu, nu, 1, 1, QStringLiteral("59B")});
     if (aantal != 1)
         throw ETavFout(QStringLiteral("Fout bij aanmaken databaseinformatie: \r\n") + dm.LaatsteFout());
 }

@@ -120,6 +120,12 @@ void TTavDataModule::OpenMetParameters(const TVerbindingsParameters& p)
     if (p.Stuurprogramma == QLatin1String("QSQLITE")) {
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Write-ahead log: a committed change costs one synced append instead
+        // of a rollback journal per transaction. The file is for one
+        // workstation on a local disk; offices that share their clients use
+        // the server database.
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
     }
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const kBezigEigenschap = "ibFoutMeldingBezig";
-
 std::function<bool(THoofdvensterFoutInfo&)>& HoofdvensterInfo()
 {
     static std::function<bool(THoofdvensterFoutInfo&)> info;
@@ -39,9 +37,9 @@ void RegistreerHoofdvensterFoutInfo(std::function<bool(THoofdvensterFoutInfo&)> 
     HoofdvensterInfo() = std::move(info);
 }
 
-bool FoutMeldingBezig(TTavDataModule& dm) { return dm.property(kBezigEigenschap).toBool(); }
+bool FoutMeldingBezig(TTavDataModule& dm) { return ModuleStaat(dm).FoutMeldingBezig; }
 
-void ZetFoutMeldingBezig(TTavDataModule& dm, bool bezig) { dm.setProperty(kBezigEigenschap, bezig); }
+void ZetFoutMeldingBezig(TTavDataModule& dm, bool bezig) { ModuleStaat(dm).FoutMeldingBezig = bezig; }
 
 bool InsertFoutmelding(TTavDataModule& dm, const QString& programma, const QString& versie, TDatumTijd moment,
                        const QString& melding)

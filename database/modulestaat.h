@@ -80,6 +80,11 @@ public:
     // ---- documents ----
     bool ConversieModus = false;
 
+    // ---- schema upgrade ----
+    // True while the schema upgrade runs: no error row is recorded in the
+    // database meanwhile.
+    bool FoutMeldingBezig = false;
+
     // ---- offices and users ----
     TIDstringlist Kantorenlijst;  // one line per office, its ID as the item id
     int AantalKantoren = 0;       // offices loaded; 0 while not loaded

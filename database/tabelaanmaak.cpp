@@ -119,6 +119,11 @@ bool MaakCatalogusTabel(TTavDataModule& dm, const TTabelDef& def, bool grant, co
     }
 }
 
+QStringList CatalogusElementen(const TTavDataModule& dm, const TTabelDef& def, const QString& naam)
+{
+    return MaakElementen(dm, def, naam);
+}
+
 bool MaakEigenTabel(TTavDataModule& dm, const QString& tabel, bool grant)
 {
     for (const TTabelDef& def : EigenTabellen())

@@ -13,6 +13,7 @@
 #include "database/tabelcatalogus.h"
 
 #include <QString>
+#include <QStringList>
 
 class TTavDataModule;
 
@@ -33,6 +34,10 @@ bool MaakKlantJaarTabel(TTavDataModule& dm, bool grant, const QString& tabel);
 // rights on a secured database go to the group's role only (the members of
 // a document group are the only ones who read its documents).
 bool MaakOpslagtabel(TTavDataModule& dm, const QString& tabel, bool grant);
+
+// The column and constraint elements of a table's CREATE TABLE in the
+// current dialect, as its create routine writes them.
+QStringList CatalogusElementen(const TTavDataModule& dm, const TTabelDef& def, const QString& naam);
 
 // Inserts one TavFunctieCode row with Flag 1; the statement reports its own failure.
 bool VoegFunctieCodeToe(TTavDataModule& dm, int code, const QString& omschrijving);

@@ -293,6 +293,18 @@ qint64 GetHoogsteWaarde(TTavDataModule&, const QString& tabel, const QString& ve
     return rij.Eof() ? 0 : GetIntVeld(rij, QStringLiteral("HoogsteWaarde"));
 }
 
+TDatumTijd GetHoogsteDatum(TTavDataModule&, const QString& tabel, const QString& veld, const QString& conditie)
+{
+    if (!IsGeldigeIdentifier(tabel) || !IsGeldigeIdentifier(veld))
+        throw ETavFout(QStringLiteral("GetHoogsteDatum: ongeldige naam"));
+    EisVeiligeConditie(QStringLiteral("GetHoogsteDatum"), conditie);
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT MAX(") + veld + QStringLiteral(") AS HoogsteWaarde\r\n FROM ") +
+                                             tabel + MaakWhere(conditie));
+    return rij.Eof() || rij.IsNull(QStringLiteral("HoogsteWaarde"))
+               ? 0
+               : VeldNaarDatumTijd(rij.Waarde(QStringLiteral("HoogsteWaarde")), QStringLiteral("HoogsteWaarde"));
+}
+
 // ---- tasks ----
 
 bool SelectTaak(TTavDataModule&, TTavAdoQuery& query, qint32 aangifteID, qint32 taakCode)

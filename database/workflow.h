@@ -70,6 +70,9 @@ void BergStatusregel(TTavDataModule& dm, TTavStatusRegelRec& rec);
 qint32 GetLaatsteStatusregelID(TTavDataModule& dm, qint32 aangifteID);
 // MAX(veld) of the table with the checked condition; 0 for no row or NULL.
 qint64 GetHoogsteWaarde(TTavDataModule& dm, const QString& tabel, const QString& veld, const QString& conditie);
+// The highest date of the column among the rows of the condition; 0 when
+// there is no row or only NULL.
+TDatumTijd GetHoogsteDatum(TTavDataModule& dm, const QString& tabel, const QString& veld, const QString& conditie);
 
 // ---- tasks ----
 bool TaakInWorkflow(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode);

@@ -1,6 +1,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 
 #include "foundation/tarvonikini.h"
+#include "foundation/tavinifile.h"
 
 namespace {
 
@@ -44,4 +45,24 @@ void VrijIniBestand(TTarvonikINI* ini)
     if (HoofdFormAanwezig() && Staat().diensten.iniBestand && Staat().diensten.iniBestand() == ini)
         return;
     delete ini;
+}
+
+QString LeesInstelling(const QString& sectie, const QString& sleutel, const QString& standaard)
+{
+    if (HoofdFormAanwezig() && Staat().diensten.netwerkIni)
+        if (TTavIniFile* netwerk = Staat().diensten.netwerkIni()) {
+            const QString waarde = netwerk->ReadString(sectie, sleutel, QString());
+            if (!waarde.isEmpty())
+                return waarde;
+        }
+    TTarvonikINI* ini = GeefIniBestand();
+    const QString waarde = ini->ReadString(sectie, sleutel, standaard);
+    VrijIniBestand(ini);
+    return waarde;
+}
+
+void StopRSSTimer()
+{
+    if (HoofdFormAanwezig() && Staat().diensten.stopRSSTimer)
+        Staat().diensten.stopRSSTimer();
 }

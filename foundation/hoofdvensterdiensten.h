@@ -25,6 +25,8 @@ struct THoofdFormDiensten {
     std::function<void(const QString&, const QString&)> verwijderIniSleutel;
     // The main window's folder reader (LeesMap): section, key, default.
     std::function<QString(const QString&, const QString&, const QString&)> leesMap;
+    // Switches the main window's news-feed timer off (StopRSSTimer).
+    std::function<void()> stopRSSTimer;
 };
 
 void RegistreerHoofdFormDiensten(THoofdFormDiensten diensten);
@@ -36,3 +38,11 @@ const THoofdFormDiensten& HoofdFormDiensten();
 // new one on the local settings file. Pair every call with VrijIniBestand.
 TTarvonikINI* GeefIniBestand();
 void VrijIniBestand(TTarvonikINI* ini);
+
+// A setting read from the central network settings file when the main window
+// keeps one open and it gives a value, otherwise from the layered settings
+// files (LeesInstelling).
+QString LeesInstelling(const QString& sectie, const QString& sleutel, const QString& standaard = QString());
+
+// Stops the main window's news-feed timer when a main window is there.
+void StopRSSTimer();

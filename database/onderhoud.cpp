@@ -1,0 +1,491 @@
+#include "database/onderhoud.h"
+
+#include "database/aangifteinfo.h"
+#include "database/datamodule.h"
+#include "database/datumwaarden.h"
+#include "database/klanten.h"
+#include "database/rijhulp.h"
+#include "database/schemadefinitie.h"
+#include "database/sqlbuilders.h"
+#include "database/sqldialect.h"
+#include "database/sqlexecutors.h"
+#include "database/tavdataset.h"
+#include "foundation/bestanden.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "foundation/sofinummer.h"
+#include "foundation/tavfout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+bool IsSQLite(const TTavDataModule& dm) { return dm.ProviderSoort() == providersoort::SQLite; }
+
+// Raises with the module's last error when a statement failed.
+int Eis(TTavDataModule& dm, int aantal)
+{
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    return aantal;
+}
+
+// Flushes a finished file to the disk, so that a rename never makes a file
+// visible whose content is still only in memory.
+bool SchrijfNaarSchijf(const QString& pad)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool goed = ::fsync(fd) == 0;
+    ::close(fd);
+    return goed;
+}
+
+// Inserts a copy of the current row with some columns replaced; an ID
+// column is left to the database.
+void VoegKopieToe(TTavDataModule& dm, const QString& tabel, const TTavDataSetBasis& rij,
+                  const std::map<QString, QVariant>& vervang)
+{
+    QStringList kolommen, plaatsen;
+    QVariantList waarden;
+    for (const QString& veld : rij.VeldNamen()) {
+        if (veld.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+            continue;
+        ControleerSchemaNaam(veld);
+        kolommen << veld;
+        plaatsen << QStringLiteral("?");
+        QVariant waarde = rij.Waarde(veld);
+        for (const auto& [naam, nieuw] : vervang)
+            if (naam.compare(veld, Qt::CaseInsensitive) == 0)
+                waarde = nieuw;
+        waarden << waarde;
+    }
+    ControleerSchemaNaam(tabel);
+    if (Eis(dm, dm.ExecSQLAantal(QStringLiteral(" INSERT INTO ") + tabel + QStringLiteral(" (") +
+                                     kolommen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                                     plaatsen.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                 waarden)) != 1)
+        throw ETavFout(QStringLiteral("Kopie van een rij van ") + tabel + QStringLiteral(" niet gemaakt"));
+}
+
+bool Bestaat(const QString& sql)
+{
+    TTavDataSet q(cursorsoort::Vooruit, sql);
+    return !q.Eof();
+}
+
+// Copies the rows of a return that the other return lacks: the key columns
+// (besides AangifteID) decide whether a row is already there.
+void KopieerAangifteRijen(TTavDataModule& dm, const QString& tabel, const QStringList& sleutel, qint32 van, qint32 naar)
+{
+    TTavDataSet rijen(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM ") + tabel +
+                                                 MaakWhere(MaakIntGelijk(QStringLiteral("AangifteID"), van)));
+    for (; !rijen.Eof(); rijen.Next()) {
+        QStringList condities{MaakIntGelijk(QStringLiteral("AangifteID"), naar)};
+        for (const QString& k : sleutel) {
+            const QVariant w = rijen.Waarde(k);
+            condities << (w.typeId() == QMetaType::QString
+                              ? QLatin1Char('(') + k + QStringLiteral(" = '") + VerdubbelQuotes(w.toString()) +
+                                    QStringLiteral("')")
+                              : QLatin1Char('(') + k + QStringLiteral(" = ") + QString::number(w.toLongLong()) +
+                                    QLatin1Char(')'));
+        }
+        if (!Bestaat(QStringLiteral(" SELECT AangifteID\r\n FROM ") + tabel + MaakWhere(MaakAndConditie(condities))))
+            VoegKopieToe(dm, tabel, rijen, {{QStringLiteral("AangifteID"), naar}});
+    }
+}
+
+QString KlantNaam(TTavDataModule& dm, qint32 klantID)
+{
+    TavPersonenRec persoon;
+    if (GetPersoon(dm, klantID, persoon))
+        return MaakVolledigeNaam(persoon);
+    TavBedrijvenRec bedrijf;
+    if (GetBedrijf(dm, klantID, bedrijf))
+        return bedrijf.Bedrijfsnaam;
+    return QString();
+}
+
+// The client the number lookup gives: among the clients with the number the
+// active one with the lowest ID; 0 when no client with it is active.
+qint32 KlantVanNummer(const QString& tabel, const QString& kolom, const QString& nummer)
+{
+    TTavDataSet q(cursorsoort::Vooruit,
+                  QStringLiteral(" SELECT ") + tabel + QStringLiteral(".KlantID\r\n FROM ") +
+                      MaakJoin(tabel, joinsoort::Inner, QStringLiteral("TavKlanten"),
+                               tabel + QStringLiteral(".KlantID = TavKlanten.ID")) +
+                      MaakWhere(MaakAndConditie({MaakStrGelijk(tabel + QLatin1Char('.') + kolom, nummer, true),
+                                                 QStringLiteral("TavKlanten.Flag = 1")})) +
+                      QStringLiteral(" ORDER BY ") + tabel + QStringLiteral(".KlantID"));
+    return q.Eof() ? 0 : rijhulp::Int(q, QStringLiteral("KlantID"));
+}
+
+}  // namespace
+
+// ---- backup and compaction ----
+
+QString BackupNaam(const QDateTime& moment, const QString& databaseBestand)
+{
+    const long double dagen = QDateTimeNaarDatumTijd(moment);
+    const long long nummer = std::llround(dagen * 1000000.0L);
+    const QString extensie = QFileInfo(databaseBestand).suffix();
+    return QStringLiteral("B") + QString::number(nummer) + (extensie.isEmpty() ? QString() : QLatin1Char('.') + extensie);
+}
+
+QString BackupMap(const QString& databaseBestand)
+{
+    const QString map = LeesInstelling(QStringLiteral("Algemeen"), QStringLiteral("SQLBackUp")).trimmed();
+    if (!map.isEmpty() && IsSchrijfbareMap(map))
+        return QDir(map).absolutePath();
+    return QFileInfo(databaseBestand).absolutePath();
+}
+
+bool MaakBackUp(TTavDataModule& dm)
+{
+    if (!IsSQLite(dm))
+        return true;
+    try {
+        const QString bestand = dm.ConStrInfo().DataSource;
+        if (!QFileInfo::exists(bestand))
+            return false;
+        const QString doel = QDir(BackupMap(bestand)).filePath(BackupNaam(QDateTime::currentDateTime(), bestand));
+        const QString tijdelijk = doel + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
+                                  QStringLiteral(".tmp");
+        dm.CloseAllQuerys();
+        // VACUUM INTO copies what the database holds now, the not yet
+        // checkpointed part of the write-ahead log included.
+        if (dm.ExecSQLAantal(QStringLiteral("VACUUM INTO ?"), {tijdelijk}) < 0) {
+            QFile::remove(tijdelijk);
+            throw ETavFout(dm.LaatsteFout());
+        }
+        if (!SchrijfNaarSchijf(tijdelijk) || std::rename(QFile::encodeName(tijdelijk).constData(),
+                                                         QFile::encodeName(doel).constData()) != 0) {
+            QFile::remove(tijdelijk);
+            throw ETavFout(QStringLiteral("De back-up kon niet worden opgeslagen als ") + doel);
+        }
+        return true;
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout bij back-up maken database:\r\n") + e.Melding());
+        return false;
+    }
+}
+
+bool ComprimeerDatabase(TTavDataModule& dm, bool toonMelding)
+{
+    if (!IsSQLite(dm))
+        return true;
+    try {
+        if (!MaakBackUp(dm))
+            return false;
+        // VACUUM rebuilds the file inside one transaction of its own: the
+        // database is either compacted entirely or left as it was.
+        dm.CloseAllQuerys();
+        if (!dm.ExecSQL(QStringLiteral("VACUUM"), false))
+            throw ETavFout(dm.LaatsteFout());
+        if (toonMelding)
+            ToonMelding(QStringLiteral("De database is gecomprimeerd."), TMsgDlgType::mtInformation, mb::OK, 0);
+        return true;
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout bij comprimeren database: \r\n") + e.Melding());
+        return false;
+    }
+}
+
+// ---- duplicate person clients ----
+
+void GeefDubbeleSofinummers(TTavDataModule&, QStringList& lijst)
+{
+    lijst.clear();
+    TTavDataSet q(cursorsoort::Vooruit,
+                  QStringLiteral(" SELECT SoFiNummer\r\n FROM TavPersonen") +
+                      MaakWhere(MaakAndConditie({QStringLiteral("SoFiNummer <> ''"), QStringLiteral("SoFiNummer IS NOT NULL ")})) +
+                      QStringLiteral(" GROUP BY SoFiNummer HAVING COUNT(SoFiNummer) > 1 "));
+    for (; !q.Eof(); q.Next())
+        lijst << q.Waarde(QStringLiteral("SoFiNummer")).toString();
+}
+
+void OntdubbelSofinummers(TTavDataModule& dm)
+{
+    QStringList nummers;
+    GeefDubbeleSofinummers(dm, nummers);
+    QStringList resultaat;
+    for (const QString& nummer : nummers)
+        OntdubbelOpNummer(dm, nummer, resultaat, false);
+    VerXfinummers(dm, QStringLiteral("TavPersonen"), QStringLiteral("SoFiNummer"));
+    if (nummers.isEmpty())
+        ToonMelding(QStringLiteral("Geen dubbele sofinummers aangetroffen in de database"), TMsgDlgType::mtInformation,
+                    mb::OK, 0);
+    else if (resultaat.isEmpty())
+        ToonMelding(QString::number(nummers.size()) +
+                        QStringLiteral(" dubbele sofinummers gevonden, ontdubbellen hiervan is niet nodig."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+    else
+        ToonResultatenMetKop(resultaat, QStringLiteral("Resultaten ontdubbelen personen"));
+}
+
+void OntdubbelOpNummer(TTavDataModule& dm, const QString& nummer, QStringList& resultaat, bool bedrijf)
+{
+    const QString tabel = bedrijf ? QStringLiteral("TavBedrijven") : QStringLiteral("TavPersonen");
+    const QString kolom = bedrijf ? QStringLiteral("FiNummer") : QStringLiteral("SoFiNummer");
+    const qint32 behouden = KlantVanNummer(tabel, kolom, nummer);
+    if (behouden == 0)
+        return;
+    QList<qint32> dubbelen;
+    {
+        TTavDataSet q(cursorsoort::Vooruit, QStringLiteral(" SELECT KlantID\r\n FROM ") + tabel +
+                                                MaakWhere(MaakAndConditie({MaakStrGelijk(kolom, nummer, true),
+                                                                           MaakIntOngelijk(QStringLiteral("KlantID"), behouden)})));
+        for (; !q.Eof(); q.Next())
+            dubbelen << rijhulp::Int(q, QStringLiteral("KlantID"));
+    }
+    for (const qint32 dubbel : dubbelen)
+        OntdubbelKlant(dm, dubbel, behouden, resultaat);
+}
+
+void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringList& resultaat)
+{
+    if (dubbel == behouden || dubbel == 0 || behouden == 0)
+        return;
+    qint64 kantoorDubbel = 0, kantoorBehouden = 0;
+    if (dm.GetVeldOpID(QStringLiteral("TavKlanten"), QStringLiteral("KantoorID"), kantoorDubbel, dubbel) &&
+        dm.GetVeldOpID(QStringLiteral("TavKlanten"), QStringLiteral("KantoorID"), kantoorBehouden, behouden) &&
+        kantoorDubbel != kantoorBehouden)
+        return;
+    if (!KlantBestaat(dm, dubbel, false))
+        return;
+    const QString naam = KlantNaam(dm, dubbel);
+    const QString vanDubbel = MaakWhere(MaakIntGelijk(QStringLiteral("KlantID"), dubbel));
+
+    // One transaction: a failure anywhere leaves both clients as they were,
+    // and a run after it finds the duplicate still active.
+    rijhulp::InTransactie(dm, [&] {
+        for (const char* t : {"TavEKA", "TavEkaStatus", "TavAanslagen", "TavVerzendInfo", "TavSBAstatus", "TavBtwJaar",
+                               "TavAantekening"})
+            Eis(dm, UpdateForeignKey(QLatin1String(t), QStringLiteral("KlantID"), dubbel, behouden));
+
+        // Documents: the link moves, or goes when the kept client has it.
+        {
+            TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT DocumentID\r\n FROM TavKlantenDocumenten") + vanDubbel);
+            for (; !q.Eof(); q.Next()) {
+                const qint64 doc = GetIntVeld(q, QStringLiteral("DocumentID"));
+                const QString link = MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel),
+                                                      MaakIntGelijk(QStringLiteral("DocumentID"), doc)});
+                if (Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavKlantenDocumenten") +
+                            MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden),
+                                                       MaakIntGelijk(QStringLiteral("DocumentID"), doc)}))))
+                    Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavKlantenDocumenten") + MaakWhere(link)));
+                else
+                    Eis(dm, UpdateTabelInt(QStringLiteral("TavKlantenDocumenten"), QStringLiteral("KlantID"), behouden, link));
+            }
+        }
+
+        // Users: the kept client is linked where it was not yet.
+        {
+            TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT GebruikerID,Relatie\r\n FROM TavKlantenGebruikers") +
+                                                     vanDubbel);
+            for (; !q.Eof(); q.Next()) {
+                const qint32 gebruiker = rijhulp::Int(q, QStringLiteral("GebruikerID"));
+                const QString relatie = q.Waarde(QStringLiteral("Relatie")).toString().trimmed();
+                Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavKlantenGebruikers") +
+                                         MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel),
+                                                                    MaakIntGelijk(QStringLiteral("GebruikerID"), gebruiker)}))));
+                if (relatie.isEmpty() ||
+                    Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavKlantenGebruikers") +
+                            MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden),
+                                                       MaakIntGelijk(QStringLiteral("GebruikerID"), gebruiker)}))))
+                    continue;
+                Eis(dm, dm.ExecSQLAantal(QStringLiteral(" INSERT INTO TavKlantenGebruikers (KlantID,GebruikerID,Relatie,Flag)"
+                                                        " VALUES (?,?,?,?)"),
+                                         {behouden, gebruiker, relatie.left(1), 1}));
+            }
+        }
+
+        // Returns: each gets a row of the kept client; its status lines and
+        // assessments move there, its notes, objections and tasks are copied.
+        QList<qint32> aangiften;
+        {
+            TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT ID\r\n FROM TavAangifte") + vanDubbel);
+            for (; !q.Eof(); q.Next())
+                aangiften << rijhulp::Int(q, QStringLiteral("ID"));
+        }
+        for (const qint32 oud : aangiften) {
+            TTavAangifteRec rec;
+            if (!GetAangifteInfo(dm, oud, rec))
+                continue;
+            rec.KlantID = behouden;
+            BergAangifteInfo(dm, rec);
+            const qint32 nieuw = rec.ID;
+            Eis(dm, UpdateForeignKey(QStringLiteral("TavStatusRegel"), QStringLiteral("AangifteID"), oud, nieuw));
+            Eis(dm, UpdateForeignKey(QStringLiteral("TavAanslagen"), QStringLiteral("AangifteID"), oud, nieuw));
+            KopieerAangifteRijen(dm, QStringLiteral("TavNotitie"),
+                                 {QStringLiteral("SubForm"), QStringLiteral("Pagina"), QStringLiteral("Kenmerk")}, oud, nieuw);
+            KopieerAangifteRijen(dm, QStringLiteral("TavBezwaar"), {QStringLiteral("BezwBerpCode")}, oud, nieuw);
+            KopieerAangifteRijen(dm, QStringLiteral("TavTaken"), {QStringLiteral("TaakCode")}, oud, nieuw);
+        }
+
+        // Sub-companies the kept client lacks are copied; the duplicate's go.
+        {
+            TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM TavSubBedrijven") + vanDubbel);
+            for (; !q.Eof(); q.Next()) {
+                const qint32 sub = rijhulp::Int(q, QStringLiteral("SubNummer"));
+                const qint32 middel = rijhulp::Int(q, QStringLiteral("BelastingMiddel"));
+                const QString sleutel = MaakAndConditie({QStringLiteral("(SubNummer = ") + QString::number(sub) + QLatin1Char(')'),
+                                                         QStringLiteral("(BelastingMiddel = ") + QString::number(middel) +
+                                                             QLatin1Char(')')});
+                if (!Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavSubBedrijven") +
+                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), sleutel}))))
+                    VoegKopieToe(dm, QStringLiteral("TavSubBedrijven"), q, {{QStringLiteral("KlantID"), behouden}});
+                const QString vanDeze = MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel), sleutel}));
+                if (VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavSubBedrijven") + vanDeze) < 0)
+                    Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavSubBedrijven SET Flag = 0") + vanDeze));
+            }
+        }
+
+        // Client-year records: a year the kept client lacks is copied with
+        // its blob; the duplicate's record stays, with its data, marked
+        // deleted.
+        {
+            TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM TavUitSchatVelden") + vanDubbel);
+            for (; !q.Eof(); q.Next()) {
+                const qint32 jaar = rijhulp::Int(q, QStringLiteral("Jaar"));
+                const QString vanJaar = QStringLiteral("(Jaar = ") + QString::number(jaar) + QLatin1Char(')');
+                if (!Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavUitSchatVelden") +
+                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), vanJaar}))))
+                    VoegKopieToe(dm, QStringLiteral("TavUitSchatVelden"), q,
+                                 {{QStringLiteral("KlantID"), behouden}, {QStringLiteral("Flag"), 1}});
+                Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavUitSchatVelden SET Flag = 0") +
+                                         MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel), vanJaar}))));
+            }
+        }
+
+        // Last: the duplicate is marked deleted.
+        if (Eis(dm, dm.ExecSQLAantal(QStringLiteral(" UPDATE TavKlanten SET Flag = 0 WHERE ID = ?"), {dubbel})) != 1)
+            throw ETavFout(QStringLiteral("OntdubbelKlant: klant ") + QString::number(dubbel) +
+                           QStringLiteral(" niet gemarkeerd"));
+    });
+    resultaat << QStringLiteral("Ontdubbeld: ") + naam + QStringLiteral(" (") + QString::number(dubbel) + QLatin1Char(')');
+}
+
+void VerXfinummers(TTavDataModule& dm, const QString& tabel, const QString& kolom)
+{
+    try {
+        ControleerSchemaNaam(tabel);
+        ControleerSchemaNaam(kolom);
+        std::vector<std::pair<qint32, QString>> rijen;
+        {
+            TTavDataSet q(cursorsoort::Vooruit,
+                          QStringLiteral(" SELECT ") + tabel + QStringLiteral(".KlantID, ") + tabel + QLatin1Char('.') + kolom +
+                              QStringLiteral("\r\n FROM ") +
+                              MaakJoin(QStringLiteral("TavKlanten"), joinsoort::Inner, tabel,
+                                       QStringLiteral("TavKlanten.ID = ") + tabel + QStringLiteral(".KlantID")) +
+                              MaakWhere(MaakAndConditie({QStringLiteral("(TavKlanten.Flag = 0)"),
+                                                         QStringLiteral(" NOT (") + kolom + QStringLiteral(" IS NULL)"),
+                                                         QStringLiteral(" NOT (") + kolom + QStringLiteral(" LIKE  '%X')")})));
+            for (; !q.Eof(); q.Next())
+                rijen.emplace_back(rijhulp::Int(q, QStringLiteral("KlantID")), q.Waarde(kolom).toString());
+        }
+        const QDateTime nu = DatumTijdNaarQDateTime(QDateTimeNaarDatumTijd(QDateTime::currentDateTime()));
+        for (const auto& [klantID, nummer] : rijen) {
+            const QString bsn = NormaliseerBSN(nummer);
+            const QVariant nieuw = bsn.isEmpty() ? QVariant() : QVariant(bsn.left(8) + QLatin1Char('X'));
+            // A row that cannot be written is left as it is; the next follows.
+            dm.ExecSQLAantal(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET ") + kolom +
+                                 QStringLiteral(" = ?, DatumMutatie = ? WHERE KlantID = ? AND ") + kolom + QStringLiteral(" = ?"),
+                             {nieuw, nu, klantID, nummer});
+        }
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("fout in VerXfinummers (") + tabel + QLatin1Char(',') + kolom + QStringLiteral("): \r\n") +
+                    e.Melding());
+    }
+}
+
+// ---- repairs ----
+
+void RepareerDubbeleAangifteInfo(TTavDataModule& dm, qint32 dubbel, qint32 behouden)
+{
+    dm.CloseAllQuerys();
+    if (dubbel == 0 || dubbel == behouden)
+        return;
+    try {
+        rijhulp::InTransactie(dm, [&] {
+            const QString vanDubbel = MaakWhere(MaakIntGelijk(QStringLiteral("AangifteID"), dubbel));
+            KopieerAangifteRijen(dm, QStringLiteral("TavTaken"), {QStringLiteral("TaakCode")}, dubbel, behouden);
+            Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavTaken") + vanDubbel));
+            KopieerAangifteRijen(dm, QStringLiteral("TavNotitie"),
+                                 {QStringLiteral("SubForm"), QStringLiteral("Pagina"), QStringLiteral("Kenmerk")}, dubbel,
+                                 behouden);
+            Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavNotitie") + vanDubbel));
+            // The objections would go with the row through the cascade: the
+            // kept return gets those of a code it does not have.
+            KopieerAangifteRijen(dm, QStringLiteral("TavBezwaar"), {QStringLiteral("BezwBerpCode")}, dubbel, behouden);
+            for (const char* t : {"TavOpvraag", "TavStatusRegel", "TavAanslagen"})
+                Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE ") + QLatin1String(t) + QStringLiteral(" SET AangifteID = ") +
+                                         QString::number(behouden) + vanDubbel));
+            Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavAangifte") +
+                                     MaakWhere(MaakIntGelijk(QStringLiteral("ID"), dubbel))));
+            Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavAangifte SET SubNummer = 0 ") +
+                                     MaakWhere(MaakIntGelijk(QStringLiteral("ID"), behouden))));
+        });
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout in RepareerDubbeleAangifteInfo:\r\n") + e.Melding());
+    }
+}
+
+bool OntDubbelAangifteInfo(TTavDataModule& dm)
+{
+    try {
+        TTavDataSet rijen(cursorsoort::Statisch, QStringLiteral(" SELECT KlantID,Jaar,Periode,BelastingMiddel\r\n FROM TavAangifte") +
+                                                     MaakWhere(QStringLiteral("SubNummer IS NULL ")));
+        TTavAdoQuery query(cursorsoort::Bewerkbaar);
+        for (; !rijen.Eof(); rijen.Next())
+            SelectAangifteInfo(dm, query, rijhulp::Int(rijen, QStringLiteral("KlantID")),
+                               rijhulp::Int(rijen, QStringLiteral("Jaar")), rijhulp::Int(rijen, QStringLiteral("Periode")),
+                               rijhulp::Int(rijen, QStringLiteral("BelastingMiddel")), 0);
+        return true;
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout in OntDubbelAangifteInfo:\r\n") + e.Melding());
+        return false;
+    }
+}
+
+void RepareerVenOfBedr(TTavDataModule&)
+{
+    try {
+        VoerSQLuitAantal(QStringLiteral(" UPDATE TavKlanten SET TypeKlant = 'b' WHERE ID IN ( SELECT TavKlanten.ID\r\n FROM ") +
+                         MaakJoin(QStringLiteral("TavKlanten"), joinsoort::Inner, QStringLiteral("TavBedrijven"),
+                                  QStringLiteral("TavKlanten.ID = TavBedrijven.KlantID")) +
+                         MaakWhere(MaakAndConditie({MaakStrGelijk(QStringLiteral("TavKlanten.TypeKlant"), QStringLiteral("v"), true),
+                                                    MaakBoolConditie(QStringLiteral("TavBedrijven.BetaaltVPB"), false)})) +
+                         QLatin1Char(')'));
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout in RepareerVenOfBedr: \r\n") + e.Melding());
+    }
+}
+
+void RepareerJaarinVerzendINfo(TTavDataModule&)
+{
+    static constexpr std::pair<int, int> kJaren[] = {{69, 2009}, {68, 2008}, {67, 2008}, {73, 2009},
+                                                     {79, 2010}, {78, 2009}, {77, 2009}};
+    try {
+        for (const auto& [programma, jaar] : kJaren)
+            VoerSQLuitAantal(QStringLiteral(" UPDATE TavVerzendInfo SET Jaar = ") + QString::number(jaar) +
+                             QStringLiteral(" WHERE (WelkProgramma = ") + QString::number(programma) +
+                             QStringLiteral(")  AND (Jaar <> ") + QString::number(jaar) + QLatin1Char(')'));
+        VoerSQLuitAantal(QStringLiteral(" UPDATE TavVerzendInfo SET Jaar = 2009  WHERE (WelkProgramma = 23) AND ((Jaar = 0) OR "
+                                        "(Jaar IS NULL)) "));
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout in RepareerJaarinVerzendINfo: \r\n") + e.Melding());
+    }
+}

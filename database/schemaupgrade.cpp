@@ -1,0 +1,196 @@
+#include "database/schemaupgrade.h"
+
+#include "database/aanslagen.h"
+#include "database/foutmeldingen.h"
+#include "database/verzendinfo.h"
+#include "database/beheerderrechten.h"
+#include "database/codetabellen.h"
+#include "database/databaseinfo.h"
+#include "database/datamodule.h"
+#include "database/modulestaat.h"
+#include "database/onderhoud.h"
+#include "database/reparaties.h"
+#include "database/rijhulp.h"
+#include "database/sqldialect.h"
+#include "database/tavdataset.h"
+#include "database/upgradestappen.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "foundation/logfile.h"
+#include "foundation/tavfout.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Puts the log switch and the upgrade flag back on every way out.
+class TUpgradeToestand {
+public:
+    explicit TUpgradeToestand(TTavDataModule& dm) : m_dm(dm), m_logWasAan(dm.DataModuleLogAan())
+    {
+        m_dm.ZetDataModuleLog(true);
+    }
+    ~TUpgradeToestand()
+    {
+        ZetFoutMeldingBezig(m_dm, false);
+        m_dm.ZetDataModuleLog(m_logWasAan);
+    }
+    TUpgradeToestand(const TUpgradeToestand&) = delete;
+    TUpgradeToestand& operator=(const TUpgradeToestand&) = delete;
+
+private:
+    TTavDataModule& m_dm;
+    bool m_logWasAan;
+};
+
+// Byte-wise comparison of the short texts: "", "58" and "59A" are below "59B".
+bool SubVersieLager(const QString& informatie)
+{
+    return informatie.toLatin1() < HuidigeSubVersie().toLatin1();
+}
+
+bool VoerUpgradeUit(TTavDataModule& dm, int vanafNummer)
+{
+    if (dm.ProviderSoort() == providersoort::SQLite && !ComprimeerVoorUpdate(dm))
+        return false;
+    ZetFoutMeldingBezig(dm, true);
+    dm.CloseAllQuerys();
+    for (int stap = vanafNummer + 1; stap <= kHuidigUpdateNummer; ++stap)
+        if (!VoerUpdateStapUit(dm, stap))
+            return false;
+
+    VulCodeTabellen(dm);
+    VulInspecties(dm);
+
+    repareerAanslagen(dm);
+    RepareerDatumTijd(dm);
+    RepareerVenOfBedr(dm);
+    RepareerEKAenAanslagenklantID(dm);
+    RepareerJaarinVerzendINfo(dm);
+    RepareerDatumInAanslagen(dm);
+
+    TDatabaseInfoRec& info = ModuleStaat(dm).DatabaseInfo;
+    const TDatabaseInfoRec oud = info;
+    info.UpdateNummer = kHuidigUpdateNummer;
+    info.MajorVersion = 1;
+    info.MinorVersion = 1;
+    info.UpdateOk = true;
+    info.Informatie = HuidigeSubVersie();
+    try {
+        SchrijfDatabaseInfo(dm);
+    } catch (...) {
+        info = oud;
+        throw;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString GeenUpgradeRechtenTekst()
+{
+    return QStringList{
+        QStringLiteral("Het programma moet een aanpassing van de database uitvoeren, "),
+        QStringLiteral("maar uw database login heeft hier geen rechten voor. "),
+        QString(),
+        QStringLiteral("Oplossing:"),
+        QStringLiteral("- Log in met de login die eigenaar is van de database en haar tabellen,"),
+        QStringLiteral("  of laat de beheerder van de databaseserver uw login lid maken van de rol van die eigenaar."),
+        QString(),
+        QStringLiteral("Daarna kan het programma de aanpassing uitvoeren."),
+    }
+        .join(QStringLiteral("\r\n"));
+}
+
+QString UpgradeBevestigingTekst()
+{
+    return QStringList{
+        QStringLiteral("Het programma moet een aanpassing aan de database uitvoeren."),
+        QStringLiteral("Sluit alle Tarvonik programma's af die gebruik maken van deze database."),
+        QStringLiteral("Vraag andere gebruikers ook om alle Tarvonik programma's te sluiten (indien van toepassing)."),
+        QStringLiteral("Klik op Ok als deze programma's zijn afgesloten...."),
+    }
+        .join(QStringLiteral("\r\n"));
+}
+
+bool MagSchemaWijzigen(TTavDataModule& dm)
+{
+    if (!IsBeveiligdeDatabase(dm))
+        return true;
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    // Changing a table needs its ownership: the login must own the tables
+    // of the schema or be a member of the owner's role.
+    const QString sql = QStringLiteral(
+        "SELECT pg_has_role(current_user, c.relowner, 'MEMBER') FROM pg_class c "
+        "WHERE c.oid = to_regclass('tavdatabaseinfo')");
+    if (!dm.VoerQueryUit(query, sql, {}, fout)) {
+        dm.ZetLaatsteFout(fout);
+        return false;
+    }
+    return query.next() && query.value(0).toBool();
+}
+
+bool ComprimeerVoorUpdate(TTavDataModule& dm)
+{
+    if (ComprimeerDatabase(dm, false))
+        return true;
+    return ToonMelding(QStringLiteral("Het comprimeren van de database is niet gelukt."), TMsgDlgType::mtError,
+                       mb::OK | mb::Ignore, 0) == mr::Ignore;
+}
+
+bool VoerDatabaseUpdatesUit(TTavDataModule& dm)
+{
+    TDatabaseInfoRec& info = ModuleStaat(dm).DatabaseInfo;
+    int nummer = info.UpdateNummer;
+    if (nummer == kHuidigUpdateNummer && SubVersieLager(info.Informatie))
+        nummer = kHerhaalVanafUpdateNummer;
+    if (nummer >= kHuidigUpdateNummer)
+        return true;
+
+    TUpgradeToestand toestand(dm);
+    try {
+        dm.SchrijfDataModuleLog(LogKopRegel());
+        info.UpdateOk = false;
+        StopRSSTimer();
+        if (IsBeveiligdeDatabase(dm) && !MagSchemaWijzigen(dm)) {
+            ToonMelding(GeenUpgradeRechtenTekst(), TMsgDlgType::mtWarning, mb::OK, 0);
+            return false;
+        }
+        if (ToonMelding(UpgradeBevestigingTekst(), TMsgDlgType::mtWarning, mb::OK | mb::Abort, 0) != mr::OK)
+            return false;
+        return VoerUpgradeUit(dm, nummer);
+    } catch (const std::exception& e) {
+        ZetFoutMeldingBezig(dm, false);
+        dm.SchrijfDataModuleLog(QString::fromUtf8(e.what()));
+        ErrorMessage(QStringLiteral("Fout bij updaten database:\r\n") +
+                         (dynamic_cast<const ETavFout*>(&e) ? static_cast<const ETavFout&>(e).Melding()
+                                                            : QString::fromUtf8(e.what())),
+                     TMsgDlgType::mtError, mb::OK, false, 0);
+        // What the upgrade did up to the failure.
+        ToonLogBestand(TTavDataModule::DataModuleLogNaam());
+        return false;
+    }
+}
+
+bool MaakDatabaseGereed(TTavDataModule& dm)
+{
+    try {
+        bool leeg = false;
+        {
+            TTavDataSet taken(cursorsoort::Vooruit, QStringLiteral(" SELECT COUNT(*) AS Aantal\r\n FROM TavTaakCode"));
+            leeg = !taken.Eof() && GetIntVeld(taken, QStringLiteral("Aantal")) == 0;
+        }
+        if (leeg)
+            rijhulp::InTransactie(dm, [&] {
+                VulCodeTabellen(dm);
+                VulInspecties(dm);
+            });
+    } catch (const ETavFout& e) {
+        FoutMelding(QStringLiteral("Fout bij vullen codetabellen:\r\n") + e.Melding());
+        return false;
+    }
+    LeesDatabaseInfo(dm);
+    ControleerOfErVeldenOntbreken(dm);
+    return VoerDatabaseUpdatesUit(dm);
+}

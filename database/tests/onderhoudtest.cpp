@@ -1,0 +1,294 @@
+// Backup and compaction, merging clients with one BSN, the marking of the
+// numbers of deleted clients and the repairs of return-info and send rows.
+#include "database/aangifteinfo.h"
+#include "database/codetabellen.h"
+#include "database/datamodule.h"
+#include "database/onderhoud.h"
+#include "dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "foundation/tarvonikini.h"
+#include "foundation/tavfout.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+TEST(BackupNaam, DagnummerMaalEenMiljoen)
+{
+    EXPECT_EQ(BackupNaam(QDateTime(QDate(2022, 3, 15), QTime(12, 0)), "/data/klanten.db"), "B44635500000.db");
+    EXPECT_EQ(BackupNaam(QDateTime(QDate(2022, 3, 15), QTime(12, 0)), "/data/klanten"), "B44635500000");
+}
+
+class OnderhoudTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped())
+            return;
+        VulCodeTabellen(Dm());
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            m_meldingen << melding;
+            return mr::OK;
+        };
+        FoutRoutineDiensten().toonResultatenMetKop = [this](const QStringList& regels, const QString& kop, const QString&) {
+            m_resultaten = regels;
+            m_kop = kop;
+        };
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        VolledigeDbTest::TearDown();
+    }
+
+    QVariant Waarde(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return q.value(0);
+    }
+    int Laatste(const QString& tabel) { return Waarde("SELECT MAX(ID) FROM " + tabel).toInt(); }
+
+    int Persoon(int kantoor, const QString& bsn, const QString& naam, int flag = 1)
+    {
+        VoerUit(QString("INSERT INTO TavKlanten (KantoorID, TypeKlant, Flag) VALUES (%1, 'p', %2)")
+                    .arg(kantoor ? QString::number(kantoor) : "NULL")
+                    .arg(flag));
+        const int klant = Laatste("TavKlanten");
+        VoerUit(QString("INSERT INTO TavPersonen (KlantID, SoFiNummer, Achternaam) VALUES (%1, '%2', '%3')")
+                    .arg(klant)
+                    .arg(bsn, naam));
+        return klant;
+    }
+    int Kantoor()
+    {
+        VoerUit("INSERT INTO TavKantoren (Kantoornaam) VALUES ('k')");
+        return Laatste("TavKantoren");
+    }
+    int Aangifte(int klant, int sub)
+    {
+        VoerUit(QString("INSERT INTO TavAangifte (KlantID, Jaar, Periode, BelastingMiddel, SubNummer, HuidigeStatusID, "
+                        "HuidigeTaakCode) VALUES (%1, 2021, 40, 1, %2, 0, 300)")
+                    .arg(klant)
+                    .arg(sub));
+        return Laatste("TavAangifte");
+    }
+    void Taak(int aangifte, int code, bool inWorkflow)
+    {
+        VoerUit(QString("INSERT INTO TavTaken (AangifteID, TaakCode, InWorkFlow) VALUES (%1, %2, %3)")
+                    .arg(aangifte)
+                    .arg(code)
+                    .arg(inWorkflow ? (IsPostgres() ? "TRUE" : "1") : (IsPostgres() ? "FALSE" : "0")));
+    }
+    void Code(const QString& sql) { VoerUit(sql); }
+
+    QStringList m_meldingen;
+    QStringList m_resultaten;
+    QString m_kop;
+};
+
+TEST_P(OnderhoudTest, BackupIsEenLeesbareKopieEnZonderBackupGeenCompressie)
+{
+    if (IsPostgres()) {
+        EXPECT_TRUE(ComprimeerDatabase(Dm(), true));
+        EXPECT_TRUE(m_meldingen.isEmpty());
+        return;
+    }
+    const QString bestand = Dm().ConStrInfo().DataSource;
+    const QString map = QFileInfo(bestand).absolutePath();
+    // A backup folder that is no folder: the backup goes beside the database.
+    TTarvonikINI* ini = GeefIniBestand();
+    ini->WriteString("Algemeen", "SQLBackUp", bestand + "/geen-map");
+    VrijIniBestand(ini);
+    EXPECT_EQ(BackupMap(bestand), map);
+
+    const int klant = Persoon(0, "123456782", "Jansen");
+    const int aangifte = Aangifte(klant, 0);
+    // Rows that make the file larger, then go: room to compact.
+    for (int i = 0; i < 300; ++i)
+        VoerUit(QString("INSERT INTO TavAdressen (Plaats) VALUES ('%1')").arg(QString(200, 'x')));
+    VoerUit("DELETE FROM TavAdressen");
+    const QStringList voor = QDir(map).entryList({"B*"}, QDir::Files);
+
+    // In an open transaction no backup can be made, so nothing is compacted.
+    const int vrij = Waarde("PRAGMA freelist_count").toInt();
+    ASSERT_GT(vrij, 0);
+    Dm().StartTransactie();
+    EXPECT_FALSE(ComprimeerDatabase(Dm(), false));
+    Dm().RollbackTransactie();
+    EXPECT_EQ(Waarde("PRAGMA freelist_count").toInt(), vrij);
+    EXPECT_EQ(QDir(map).entryList({"B*"}, QDir::Files), voor);
+
+    m_meldingen.clear();
+    ASSERT_TRUE(ComprimeerDatabase(Dm(), true));
+    EXPECT_EQ(m_meldingen, QStringList{"De database is gecomprimeerd."});
+    EXPECT_EQ(Waarde("PRAGMA freelist_count").toInt(), 0);
+    QStringList nieuw = QDir(map).entryList({"B*"}, QDir::Files);
+    for (const QString& n : voor)
+        nieuw.removeAll(n);
+    ASSERT_EQ(nieuw.size(), 1);
+    EXPECT_TRUE(nieuw.front().endsWith(".sqlite"));
+
+    // The copy opens as a database and holds the return.
+    Dm().ConStrInfo().DataSource = QDir(map).filePath(nieuw.front());
+    Herverbind();
+    Dm().ConStrInfo().DataSource = QDir(map).filePath(nieuw.front());
+    Dm().OpenVerbinding(QString(), QString());
+    TTavAangifteRec rec;
+    ASSERT_TRUE(GetAangifteInfo(Dm(), aangifte, rec));
+    EXPECT_EQ(rec.KlantID, klant);
+    EXPECT_EQ(rec.HuidigeTaakCode, 300);
+}
+
+TEST_P(OnderhoudTest, DubbeleSofinummersSamenvoegen)
+{
+    const int kantoor = Kantoor();
+    const int behouden = Persoon(kantoor, "123456782", "Jansen");
+    const int dubbel = Persoon(kantoor, "123456782", "Janssen");
+    const int aangifte = Aangifte(dubbel, 0);
+    Taak(aangifte, 300, true);
+    Code(QString("INSERT INTO TavBezwaar (AangifteID, BezwBerpCode) VALUES (%1, 60)").arg(aangifte));
+    Code(QString("INSERT INTO TavAanslagen (KlantID, Jaar, BelastingSoort, AangifteID) VALUES (%1, 2021, 110, %2)")
+             .arg(dubbel)
+             .arg(aangifte));
+    // Both have 2020; only the duplicate has 2019.
+    for (const auto& [klant, jaar, opmerking] :
+         std::vector<std::tuple<int, int, QString>>{{behouden, 2020, "eigen"}, {dubbel, 2020, "van dubbel"}, {dubbel, 2019, "2019"}})
+        Code(QString("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, OpmerkingUS, DatumInvoer, DatumMutatie) "
+                      "VALUES (%1, %2, 1, '%3', CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)")
+                 .arg(klant)
+                 .arg(jaar)
+                 .arg(opmerking));
+    // Two persons with one number in other offices stay apart.
+    Persoon(kantoor, "111222333", "Pietersen");
+    Persoon(Kantoor(), "111222333", "Pieters");
+
+    OntdubbelSofinummers(Dm());
+    EXPECT_EQ(m_kop, "Resultaten ontdubbelen personen");
+    EXPECT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)});
+    EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 0);
+    EXPECT_EQ(Waarde(QString("SELECT SoFiNummer FROM TavPersonen WHERE KlantID = %1").arg(dubbel)).toString(), "12345678X");
+    const int nieuw = Waarde(QString("SELECT ID FROM TavAangifte WHERE KlantID = %1").arg(behouden)).toInt();
+    ASSERT_NE(nieuw, 0);
+    EXPECT_EQ(Waarde(QString("SELECT COUNT(*) FROM TavTaken WHERE AangifteID = %1").arg(nieuw)).toInt(), 1);
+    EXPECT_EQ(Waarde(QString("SELECT COUNT(*) FROM TavBezwaar WHERE AangifteID = %1").arg(nieuw)).toInt(), 1);
+    EXPECT_EQ(Waarde("SELECT AangifteID FROM TavAanslagen").toInt(), nieuw);
+    EXPECT_EQ(Waarde("SELECT KlantID FROM TavAanslagen").toInt(), behouden);
+    EXPECT_EQ(Waarde(QString("SELECT OpmerkingUS FROM TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2019").arg(behouden))
+                  .toString(),
+              "2019");
+    EXPECT_EQ(Waarde(QString("SELECT OpmerkingUS FROM TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2020").arg(behouden))
+                  .toString(),
+              "eigen");
+    // The duplicate's own record of 2020 keeps its data, marked deleted.
+    EXPECT_EQ(Waarde(QString("SELECT OpmerkingUS FROM TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2020").arg(dubbel))
+                  .toString(),
+              "van dubbel");
+    EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2020").arg(dubbel)).toInt(), 0);
+
+    // Now only the pair in two offices is left.
+    m_resultaten.clear();
+    OntdubbelSofinummers(Dm());
+    EXPECT_TRUE(m_resultaten.isEmpty());
+    ASSERT_FALSE(m_meldingen.isEmpty());
+    EXPECT_EQ(m_meldingen.back(), "1 dubbele sofinummers gevonden, ontdubbellen hiervan is niet nodig.");
+}
+
+TEST_P(OnderhoudTest, EenMislukteSamenvoegingLaatAllesStaan)
+{
+    const int behouden = Persoon(0, "123456782", "Jansen");
+    const int dubbel = Persoon(0, "123456782", "Janssen");
+    const int aangifte = Aangifte(dubbel, 0);
+    Code(QString("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, DatumInvoer, DatumMutatie) "
+                      "VALUES (%1, 2020, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)").arg(dubbel));
+    // The client-year records refuse every change: the merge fails late.
+    if (IsPostgres()) {
+        VoerUit("CREATE FUNCTION weiger() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'geweigerd'; END $$ LANGUAGE plpgsql");
+        VoerUit("CREATE TRIGGER weiger BEFORE UPDATE ON TavUitSchatVelden FOR EACH ROW EXECUTE FUNCTION weiger()");
+    } else {
+        VoerUit("CREATE TRIGGER weiger BEFORE UPDATE ON TavUitSchatVelden BEGIN SELECT RAISE(ABORT, 'geweigerd'); END");
+    }
+    QStringList resultaat;
+    EXPECT_THROW(OntdubbelKlant(Dm(), dubbel, behouden, resultaat), ETavFout);
+    EXPECT_TRUE(resultaat.isEmpty());
+    EXPECT_FALSE(Dm().InTransactie());
+    EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 1);
+    EXPECT_EQ(Waarde(QString("SELECT KlantID FROM TavAangifte WHERE ID = %1").arg(aangifte)).toInt(), dubbel);
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavAangifte").toInt(), 1);
+
+    // Without the obstacle a new run merges the client after all.
+    VoerUit("DROP TRIGGER weiger" + QString(IsPostgres() ? " ON TavUitSchatVelden" : ""));
+    OntdubbelKlant(Dm(), dubbel, behouden, resultaat);
+    EXPECT_EQ(resultaat.size(), 1);
+    EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 0);
+}
+
+TEST_P(OnderhoudTest, NummersVanVerwijderdeKlanten)
+{
+    const int goed = Persoon(0, "123456782", "A", 0);
+    const int gemarkeerd = Persoon(0, "98765432X", "B", 0);
+    const int zonderCijfers = Persoon(0, "abc", "C", 0);
+    const int actief = Persoon(0, "111222333", "D", 1);
+    VerXfinummers(Dm(), "TavPersonen", "SoFiNummer");
+    auto nummer = [&](int klant) { return Waarde(QString("SELECT SoFiNummer FROM TavPersonen WHERE KlantID = %1").arg(klant)); };
+    EXPECT_EQ(nummer(goed).toString(), "12345678X");
+    EXPECT_EQ(nummer(gemarkeerd).toString(), "98765432X");
+    EXPECT_TRUE(nummer(zonderCijfers).isNull());
+    EXPECT_EQ(nummer(actief).toString(), "111222333");
+}
+
+TEST_P(OnderhoudTest, DubbeleAangifteInfoHoudtBezwarenEnAanslagen)
+{
+    const int klant = Persoon(0, "123456782", "Jansen");
+    const int behouden = Aangifte(klant, 0);
+    const int dubbel = Aangifte(klant, 1);
+    Taak(behouden, 300, false);
+    Taak(dubbel, 300, true);
+    Code(QString("INSERT INTO TavBezwaar (AangifteID, BezwBerpCode) VALUES (%1, 60)").arg(dubbel));
+    Code(QString("INSERT INTO TavAanslagen (KlantID, Jaar, BelastingSoort, AangifteID) VALUES (%1, 2021, 110, %2)")
+             .arg(klant)
+             .arg(dubbel));
+
+    RepareerDubbeleAangifteInfo(Dm(), dubbel, behouden);
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavAangifte").toInt(), 1);
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavBezwaar").toInt(), 1);
+    EXPECT_EQ(Waarde("SELECT AangifteID FROM TavBezwaar").toInt(), behouden);
+    EXPECT_EQ(Waarde("SELECT AangifteID FROM TavAanslagen").toInt(), behouden);
+    // The kept return's own task stays; the duplicate's is gone.
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavTaken").toInt(), 1);
+    EXPECT_FALSE(Waarde("SELECT InWorkFlow FROM TavTaken").toBool());
+
+    // Duplicate 0: nothing happens.
+    RepareerDubbeleAangifteInfo(Dm(), 0, behouden);
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavAangifte").toInt(), 1);
+}
+
+TEST_P(OnderhoudTest, JarenVanOudeVerzendrijen)
+{
+    const struct {
+        int programma, jaar, verwacht;
+    } gevallen[] = {{23, 0, 2009}, {79, 2009, 2010}, {68, 2010, 2008}, {23, 2005, 2005}, {50, 2001, 2001}};
+    Code("INSERT INTO TavRVX (Opslaggebied, BlobTabDocs, BlobTabCerts, ParamsID, Flag) VALUES ('o', 'd', 'c', 0, 1)");
+    const int rvx = Laatste("TavRVX");
+    for (const auto& g : gevallen)
+        Code(QString("INSERT INTO TavVerzendInfo (WelkProgramma, Jaar, BerichtGUID, RvxID, FiNummer, BelastingMiddel, Periode, "
+                     "SubNummer, Runnummer, VerzendMedium, Blobtabel, Gearchiveerd, Flag) "
+                     "VALUES (%1, %2, 'g%1-%2', %3, '1', 1, 40, 0, 0, 'e', 'b', %4, 1)")
+                 .arg(g.programma)
+                 .arg(g.jaar)
+                 .arg(rvx)
+                 .arg(IsPostgres() ? "FALSE" : "0"));
+    RepareerJaarinVerzendINfo(Dm());
+    RepareerJaarinVerzendINfo(Dm());
+    int id = Waarde("SELECT MIN(ID) FROM TavVerzendInfo").toInt();
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Waarde(QString("SELECT Jaar FROM TavVerzendInfo WHERE ID = %1").arg(id++)).toInt(), g.verwacht)
+            << g.programma << " " << g.jaar;
+}
+
+IB_DB_TESTS(OnderhoudTest);
+
+}  // namespace
