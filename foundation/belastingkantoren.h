@@ -15,19 +15,19 @@
 
 struct TBelastingkantoorRij {
     int BeCode;
-    const char* Plaats;     // at most 25 characters
-    const char* SoortInsp;  // "P", "O", "GO", "pO" or "Po"; at most 7
-    const char* Regio;
-    const char* Straat;
-    const char* PcStraat;
-    const char* Postbus;
-    const char* PcPostbus;
-    const char* AntwoordNr;
-    const char* PcAntwNr;
-    const char* TelefoonNr;
-    const char* FaxNr;
-    const char* PostPlaats;
-    const char* BezoekPlaats;
+    const char* Plaats = "";     // at most 25 characters
+    const char* SoortInsp = "";  // "P", "O", "GO", "pO" or "Po"; at most 7
+    const char* Regio = "";
+    const char* Straat = "";
+    const char* PcStraat = "";
+    const char* Postbus = "";
+    const char* PcPostbus = "";
+    const char* AntwoordNr = "";
+    const char* PcAntwNr = "";
+    const char* TelefoonNr = "";
+    const char* FaxNr = "";
+    const char* PostPlaats = "";
+    const char* BezoekPlaats = "";
     const char* Belastingen = "";  // "IB VPB", "IB VPB Erf" or "IB VPB Erf Schenk"; at most 81
 };
 
