@@ -23,24 +23,10 @@ const QString kEKA = QStringLiteral("TavEKA");
 const QString kSBAstatus = QStringLiteral("TavSBAstatus");
 const QString kBtwJaar = QStringLiteral("TavBtwJaar");
 
-QString Tekst(const TTavDataSetBasis& data, const char* veld)
-{
-    const QVariant w = data.Waarde(QLatin1String(veld));
-    return w.isNull() ? QString() : w.toString().left(255);
-}
-
-qint32 Int(const TTavDataSetBasis& data, const char* veld) { return rijhulp::Int(data, QLatin1String(veld)); }
-
-TDatumTijd Datum(const TTavDataSetBasis& data, const char* veld)
-{
-    return rijhulp::DatumTijd(data, QLatin1String(veld));
-}
-
-bool Bool(const TTavDataSetBasis& data, const char* veld)
-{
-    const QVariant w = data.Waarde(QLatin1String(veld));
-    return !w.isNull() && w.toBool();
-}
+using rijhulp::Bool;
+using rijhulp::Datum;
+using rijhulp::Int;
+using rijhulp::Tekst;
 
 TDatumTijd Nu() { return QDateTimeNaarDatumTijd(QDateTime::currentDateTime()); }
 

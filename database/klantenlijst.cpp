@@ -27,7 +27,7 @@ namespace {
 const QString kKlantenGebruikers = QStringLiteral("TavKlantenGebruikers");
 const QString kNotitie = QStringLiteral("TavNotitie");
 
-qint32 Int(const TTavDataSetBasis& data, const char* veld) { return rijhulp::Int(data, QLatin1String(veld)); }
+using rijhulp::Int;
 
 QString Tekst(const TTavDataSetBasis& data, const char* veld)
 {

@@ -64,4 +64,19 @@ inline qint32 Int(const TTavDataSetBasis& data, const QString& veld)
     return static_cast<qint32>(GetIntVeld(data, veld));
 }
 
+// Readers by a literal column name, as the row operations use them.
+inline qint32 Int(const TTavDataSetBasis& data, const char* veld) { return Int(data, QLatin1String(veld)); }
+inline TDatumTijd Datum(const TTavDataSetBasis& data, const char* veld) { return DatumTijd(data, QLatin1String(veld)); }
+// A short text column: NULL gives an empty text, at most 255 characters.
+inline QString Tekst(const TTavDataSetBasis& data, const char* veld)
+{
+    const QVariant w = data.Waarde(QLatin1String(veld));
+    return w.isNull() ? QString() : w.toString().left(255);
+}
+inline bool Bool(const TTavDataSetBasis& data, const char* veld)
+{
+    const QVariant w = data.Waarde(QLatin1String(veld));
+    return !w.isNull() && w.toBool();
+}
+
 }  // namespace rijhulp

@@ -96,7 +96,7 @@ QString EisTabel(const QString& tabel)
     throw ETavFout(QStringLiteral("SelectUitSchatVelden: onbekende tabel \"") + tabel + QLatin1Char('"'));
 }
 
-qint32 Int(const TTavDataSetBasis& data, const char* veld) { return rijhulp::Int(data, QLatin1String(veld)); }
+using rijhulp::Int;
 
 // "ddmmyyyy" of a date text, or empty when it holds no valid date.
 int JaarVan(const QString& datum) { return datum.size() == 8 ? datum.right(4).toInt() : 0; }

@@ -31,24 +31,10 @@ const QString kRvxDispMode = QStringLiteral("TavRvxDispMode");
 const QString kPinVoorvoegsel = QStringLiteral("PBKDF2-SHA256$");
 constexpr int kPinIteraties = 100000;
 
-QString Tekst(const TTavDataSetBasis& data, const char* veld)
-{
-    const QVariant w = data.Waarde(QLatin1String(veld));
-    return w.isNull() ? QString() : w.toString().left(255);
-}
-
-qint32 Int(const TTavDataSetBasis& data, const char* veld) { return rijhulp::Int(data, QLatin1String(veld)); }
-
-TDatumTijd Datum(const TTavDataSetBasis& data, const char* veld)
-{
-    return rijhulp::DatumTijd(data, QLatin1String(veld));
-}
-
-bool Bool(const TTavDataSetBasis& data, const char* veld)
-{
-    const QVariant w = data.Waarde(QLatin1String(veld));
-    return !w.isNull() && w.toBool();
-}
+using rijhulp::Bool;
+using rijhulp::Datum;
+using rijhulp::Int;
+using rijhulp::Tekst;
 
 QByteArray PinAfleiding(const QString& pin, const QByteArray& zout, int iteraties)
 {

@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/modulestaat.h"
+#include "database/rijhulp.h"
 #include "database/datumwaarden.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
@@ -21,10 +22,7 @@ namespace {
 const QString kStatusRegel = QStringLiteral("TavStatusRegel");
 const QString kTaken = QStringLiteral("TavTaken");
 
-qint32 Int(const TTavDataSetBasis& data, const char* veld)
-{
-    return static_cast<qint32>(GetIntVeld(data, QLatin1String(veld)));
-}
+using rijhulp::Int;
 
 QString TaakConditie(qint32 aangifteID, qint32 taakCode)
 {
