@@ -19,6 +19,8 @@
 #include "print/afdrukstaat.h"
 #include "print/printdiensten.h"
 #include "printparts/koplabels.h"
+#include "shell/tavhoofdform.h"
+#include "shell/tavsubform.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/jaarstukbron.h"
@@ -145,6 +147,14 @@ void VoerOpstartWerkUit()
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
+    // An error row names the screen and the dialog the user had open.
+    RegistreerHoofdvensterFoutInfo([](THoofdvensterFoutInfo& info) {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        if (!hoofd) return false;
+        if (const QWidget* scherm = hoofd->ActieveSubForm()) info.SubForm = scherm->objectName();
+        if (const QWidget* dialoog = hoofd->ActieveDialoog()) info.ActiveDialog = dialoog->objectName();
+        return true;
+    });
     RegistreerDocumentKeuzeDialogen();
     // Income averaging takes a year's figures from the client's assessments.
     RegistreerMiddelingDiensten();

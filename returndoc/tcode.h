@@ -91,8 +91,8 @@ QString CodeOmschrijving(const TCode& regel);
 struct TTocRec {
     QString Titel;
     QString CodeTekst;
-    int32_t Niveau = 0;
-    int32_t PaginaIndex = 0;
+    int32_t Niveau = 0;       // 1 section screen, 2 page, deeper levels for records the screens add
+    int32_t PaginaIndex = 0;  // -1: the record of the section screen itself
     int32_t SubFormIndex = 0;
     int32_t ItemNummer = 0;
     int32_t WaarschuwingAangever = 0;
@@ -100,7 +100,7 @@ struct TTocRec {
     QString Trefwoorden;
     QString Verwijzing;
     QString Pad;
-    TTocRec* Zelf = nullptr;
+    TTocRec* Zelf = nullptr;  // the list's own copy
 };
 
 // Fills a navigation entry for a box row on a page: cleared first; title =

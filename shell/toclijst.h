@@ -5,6 +5,8 @@
 // breadcrumb path and the history use; and the page history back and
 // forward.
 
+#include "returndoc/tcode.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,21 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-struct TTocRec {
-    QString Titel;
-    QString CodeTekst;
-    int32_t Niveau = 0;        // 1 section screen, 2 page, deeper levels for records the screens add
-    int32_t PaginaIndex = -1;  // -1: the record of the section screen itself
-    int32_t SubFormIndex = 0;
-    int32_t ItemNummer = 0;
-    int32_t WaarschuwingAangever = 0;
-    int32_t WaarschuwingPartner = 0;
-    QString Trefwoorden;
-    QString Verwijzing;
-    QString Pad;
-    TTocRec* Zelf = nullptr;  // the list's own copy
-};
 
 // A list of records: the copies it made itself (VoegToe) and references to
 // records another list owns (Voeg).
