@@ -14,7 +14,7 @@ namespace {
 bool IsLandcodeUitTabel(const QString& code)
 {
     const auto rijen = Landentabel();
-    return std::any_of(rijen.begin() + 1, rijen.end(), [&](const TLandRij& r) { return r.Code == code; });
+    return std::any_of(rijen.begin() + 1, rijen.end(), [&](const TLandTabelRij& r) { return r.Code == code; });
 }
 
 bool IsVerdragscode(const QString& code)
@@ -30,11 +30,11 @@ bool InLijst(const QString& code, QStringView lijst)
     return false;
 }
 
-const TLandRij* RijBijCode(const QString& code)
+const TLandTabelRij* RijBijCode(const QString& code)
 {
     const QString c = Hoofdletters(TrimVolledig(code));
     if (c.isEmpty()) return nullptr;
-    for (const TLandRij& r : Landentabel())
+    for (const TLandTabelRij& r : Landentabel())
         if (r.Code == c) return &r;
     return nullptr;
 }
@@ -72,13 +72,13 @@ QString ZoekLandOpNaam(QString& naam)
 
 QString LandNaamBijCode(const QString& code)
 {
-    const TLandRij* r = RijBijCode(code);
+    const TLandTabelRij* r = RijBijCode(code);
     return r ? r->Naam.toString() : QString();
 }
 
 QString ValutaBijLandCode(const QString& code)
 {
-    const TLandRij* r = RijBijCode(code);
+    const TLandTabelRij* r = RijBijCode(code);
     return r ? r->Valuta.toString() : QString();
 }
 
@@ -92,7 +92,7 @@ bool ValutaCodeGeldig(const QString& code)
 {
     if (KomtVoorIn(code, ValutaFondscodes().toString())) return true;
     const auto rijen = Landentabel();
-    return std::any_of(rijen.begin(), rijen.end(), [&](const TLandRij& r) { return r.Valuta == code; });
+    return std::any_of(rijen.begin(), rijen.end(), [&](const TLandTabelRij& r) { return r.Valuta == code; });
 }
 
 QString NormaliseerLandCode(const QString& code)

@@ -6,7 +6,7 @@ namespace {
 
 // clang-format off
 // Name, alpha-3 code, currency, alpha-2 code.
-constexpr TLandRij kLanden[] = {
+constexpr TLandTabelRij kLanden[] = {
     {u"(geen)", u"", u"", u""},
     {u"Afghanistan", u"AFG", u"AFN", u"AF"},
     {u"Åland", u"ALA", u"", u"AX"},
@@ -264,7 +264,7 @@ static_assert(std::size(kLanden) == landen::AantalLanden);
 
 }  // namespace
 
-std::span<const TLandRij> Landentabel() { return kLanden; }
+std::span<const TLandTabelRij> Landentabel() { return kLanden; }
 
 QStringView EuEerLijst()
 {

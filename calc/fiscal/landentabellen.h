@@ -15,7 +15,7 @@
 
 #include <span>
 
-struct TLandRij {
+struct TLandTabelRij {
     QStringView Naam;     // at most 50 characters
     QStringView Code;     // alpha-3
     QStringView Valuta;   // ISO 4217; empty for a few territories
@@ -37,7 +37,7 @@ constexpr int LaatsteVerdragsland = 94;   // rows 1..94 are treaty countries
 constexpr int LaatsteBronheffingRij = 95; // rows 1..95 are searched for a rate
 }  // namespace landen
 
-std::span<const TLandRij> Landentabel();
+std::span<const TLandTabelRij> Landentabel();
 std::span<const TVerdragstariefRij> Verdragstarieventabel();
 
 // The EU/EEA countries (the Netherlands not among them), separated by "~";
