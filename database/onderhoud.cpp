@@ -4,6 +4,7 @@
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
 #include "database/klanten.h"
+#include "database/klantopzoeken.h"
 #include "database/rijhulp.h"
 #include "database/schemadefinitie.h"
 #include "database/sqlbuilders.h"
@@ -105,17 +106,6 @@ void KopieerAangifteRijen(TTavDataModule& dm, const QString& tabel, const QStrin
         if (!Bestaat(QStringLiteral(" SELECT AangifteID\r\n FROM ") + tabel + MaakWhere(MaakAndConditie(condities))))
             VoegKopieToe(dm, tabel, rijen, {{QStringLiteral("AangifteID"), naar}});
     }
-}
-
-QString KlantNaam(TTavDataModule& dm, qint32 klantID)
-{
-    TavPersonenRec persoon;
-    if (GetPersoon(dm, klantID, persoon))
-        return MaakVolledigeNaam(persoon);
-    TavBedrijvenRec bedrijf;
-    if (GetBedrijf(dm, klantID, bedrijf))
-        return bedrijf.Bedrijfsnaam;
-    return QString();
 }
 
 // The client the number lookup gives: among the clients with the number the
@@ -265,7 +255,8 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
         return;
     if (!KlantBestaat(dm, dubbel, false))
         return;
-    const QString naam = KlantNaam(dm, dubbel);
+    QString naam;
+    GetKlantNaam(dm, dubbel, naam);
     const QString vanDubbel = MaakWhere(MaakIntGelijk(QStringLiteral("KlantID"), dubbel));
 
     // One transaction: a failure anywhere leaves both clients as they were,
