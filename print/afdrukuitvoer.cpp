@@ -328,6 +328,7 @@ void MaakPrinter(bool pdf)
 {
     TUitvoerApparaat& a = Apparaat();
     a.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdf) a.printer->setPageOrientation(AfdrukStaat().PrinterLiggend ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (pdf) {
         a.printer->setOutputFormat(QPrinter::PdfFormat);
         a.printer->setResolution(600);
