@@ -638,6 +638,8 @@ const QFontMetricsF& CanvasMetriek()
 
 const QImage& VoorbeeldBeeld() { return Apparaat().beeld; }
 
+void HerberekenPrintervariabelen() { BerekenGlobalePrintervariabelen(); }
+
 void SchrijfTekstBestandRegel(const QByteArray& regel)
 {
     QSaveFile* f = Apparaat().tekstBestand.get();
