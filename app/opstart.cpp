@@ -18,6 +18,10 @@
 #include "foundation/programmas.h"
 #include "print/afdrukstaat.h"
 #include "print/printdiensten.h"
+#include "print/afdrukinstellingen.h"
+#include "print/afdrukonderdelen.h"
+#include "calc/rekenvariabelen.h"
+#include "foundation/systeeminfo.h"
 #include "printparts/koplabels.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
@@ -116,6 +120,28 @@ void RegistreerMiddelingDiensten()
     };
 }
 
+// The print control of the return's print parts: the English switch of the
+// print content, the calculation inputs it reads, the default folders of
+// part files, letters and send reports, and the print settings file named
+// after the program, read once at start.
+void RegistreerAfdrukOnderdelen()
+{
+    TOnderdeelDiensten& d = OnderdeelDiensten();
+    d.zetEngelsAan = &ZetEngelsAan;
+    d.zetEngelsUit = &ZetEngelsUit;
+    d.invoer = [](int persoon, int invoer) { return Invoervariabelen()(persoon, invoer); };
+    TOnderdeelStaat& o = OnderdeelStaat();
+    o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
+    o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");
+    o.VerzendverslagMap = GeefGebruikersDataMap() + QStringLiteral("Verzendverslagen");
+    AfdrukInstellingenOpslag().PrinterBestandNaam = ProgrammaNaamZonderExtensie() + QStringLiteral(".prs");
+    AfdrukInstellingenVensterDiensten().zetInDatabase = [](bool inDatabase) {
+        if (TTavHoofdForm* hoofd = HoofdForm())
+            hoofd->SchrijfIniBoolean(hoofd->ProgrammaSectie(), QStringLiteral("AfdrukInstellingenInDataBase"), inDatabase);
+    };
+    WinPrinterLees();
+}
+
 }  // namespace
 
 void VoerOpstartWerkUit()
@@ -144,6 +170,7 @@ void VoerOpstartWerkUit()
     RegistreerBureaubladOpener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); });
     // The print engine: the default printer as a text device, printing files.
     RegistreerPrintDiensten();
+    RegistreerAfdrukOnderdelen();
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;

@@ -95,6 +95,7 @@ TAfdrukInstellingenOpslag& AfdrukInstellingenOpslag() { return Opslag(); }
 void HerstelAfdrukInstellingen()
 {
     Opslag() = TAfdrukInstellingenOpslag{};
+    AfdrukInstellingenVensterDiensten() = TAfdrukInstellingenVensterDiensten{};
     ZetStandaardAfdrukInstellingen();
 }
 
@@ -273,4 +274,10 @@ void WinPrinterCalc()
         ErrorMessage(QStringLiteral("Fout in WinPrinterCalc\n\r") + QString::fromUtf8(e.what()), TMsgDlgType::mtError,
                      mb::OK, false, 0);
     }
+}
+
+TAfdrukInstellingenVensterDiensten& AfdrukInstellingenVensterDiensten()
+{
+    static TAfdrukInstellingenVensterDiensten diensten;
+    return diensten;
 }

@@ -81,3 +81,22 @@ void WinPrinterLees();
 void BewaarAfdrukInstellingen();
 // Turns the settings into the engine state (layout, margins, fonts).
 void WinPrinterCalc();
+
+// What the main window gives the print-settings dialog; a service that is
+// not registered leaves its part of the dialog inert (the folder chooser
+// then is the plain folder dialog).
+struct TAfdrukInstellingenVensterDiensten {
+    // Writes the choice "AfdrukInstellingenInDataBase" into the main settings file.
+    std::function<void(bool inDatabase)> zetInDatabase;
+    // The main window's folder chooser for the settings key "Afdrukinstellingen":
+    // true when a folder was chosen (and stored).
+    std::function<bool(QString& map, const QString& titel)> kiesMap;
+    // The central network settings file prescribes the folder for all users.
+    std::function<bool()> mapVoorAlleGebruikers;
+    // Whether the screen shows a currency sign, and switching it off (true) or on.
+    std::function<bool()> schermToontValutateken;
+    std::function<void(bool geenEuroTeken)> zetGeenEuroTeken;
+    // Marks the open return as changed.
+    std::function<void()> markeerGewijzigd;
+};
+TAfdrukInstellingenVensterDiensten& AfdrukInstellingenVensterDiensten();

@@ -120,6 +120,7 @@ struct TAfdrukStaat {
     bool AfdrukBezig = false;
     bool MargesGebruiken = false;
     QString PrinterNaam;  // the chosen printer; empty for the default printer
+    bool PrinterLiggend = false;  // the orientation of printer jobs
 
     // The preview lists.
     bool VoorbeeldInLijst = false;

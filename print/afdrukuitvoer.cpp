@@ -328,6 +328,7 @@ void MaakPrinter(bool pdf)
 {
     TUitvoerApparaat& a = Apparaat();
     a.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!pdf) a.printer->setPageOrientation(AfdrukStaat().PrinterLiggend ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (pdf) {
         a.printer->setOutputFormat(QPrinter::PdfFormat);
         a.printer->setResolution(600);
@@ -636,6 +637,8 @@ const QFontMetricsF& CanvasMetriek()
 }
 
 const QImage& VoorbeeldBeeld() { return Apparaat().beeld; }
+
+void HerberekenPrintervariabelen() { BerekenGlobalePrintervariabelen(); }
 
 void SchrijfTekstBestandRegel(const QByteArray& regel)
 {

@@ -102,6 +102,9 @@ void SchrijfTekstBestandRegel(const QByteArray& regel);
 
 // The preview picture that screen jobs draw on directly.
 const QImage& VoorbeeldBeeld();
+// Character width, line height and the effective zoom of the output kind,
+// from the measured page and the standard font (after a change of zoom).
+void HerberekenPrintervariabelen();
 
 // Fonts: the names the program knows, with the Liberation families standing
 // in for Arial, Courier New and Times New Roman.

@@ -1,0 +1,92 @@
+// The send report at filing is written as PDF, which needs the font system.
+#include "../afdruktestbasis.h"
+
+#include "foundation/tavfout.h"
+#include "print/afdrukinstellingen.h"
+#include "print/afdrukonderdelen.h"
+#include "print/afdrukregels.h"
+#include "print/blokbuffer.h"
+#include "returndoc/persoonrecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+class VerzendverslagTest : public AfdrukTestBasis {
+protected:
+    void SetUp() override
+    {
+        AfdrukTestBasis::SetUp();
+        HerstelOnderdeelStaat();
+        HerstelOnderdeelDiensten();
+        HerstelAfdrukInstellingen();
+        AfdrukInstellingenOpslag().PrinterBestandMap = map.path();
+        ResetPersoonGegevens();
+        MaakPersoonRecords();
+        ZetPersoonVeld(0, 10031, QStringLiteral("VV Jansen"));
+        ZetAlgemeenAntwoord(11020, QStringLiteral("p"));
+        ZetAlgemeenAntwoord(11014, QStringLiteral("n"));
+        OnderdeelDiensten().inhoud[onderdeel::Aangifte] = [] {
+            VoegRegelToe("Aangifte inkomstenbelasting");
+            LeegRegelBuffer();
+        };
+    }
+    void TearDown() override
+    {
+        HerstelOnderdeelStaat();
+        HerstelOnderdeelDiensten();
+        HerstelAfdrukInstellingen();
+        ResetPersoonGegevens();
+        AfdrukTestBasis::TearDown();
+    }
+    QTemporaryDir map;
+};
+
+TEST_F(VerzendverslagTest, PdfInHetOpslaggebied)
+{
+    OnderdeelStaat().VerzendverslagMap = map.filePath("Verzendverslagen");
+    QByteArray stroom;
+    QString bestand;
+    MaakAfdrukBestandsnaam(0, stroom, bestand, false);
+    EXPECT_EQ(bestand, map.filePath("Verzendverslagen/VV Jansen.pdf"));
+    EXPECT_TRUE(stroom.startsWith("%PDF"));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), stroom);
+}
+
+TEST_F(VerzendverslagTest, AlleenDeStroomZonderBruikbaarOpslaggebied)
+{
+    // A file where the folder should be: the folder cannot be made.
+    const QString geenMap = map.filePath("bezet");
+    QFile(geenMap).open(QIODevice::WriteOnly);
+    OnderdeelStaat().VerzendverslagMap = geenMap;
+
+    QByteArray stroom;
+    QString bestand;
+    EXPECT_THROW(MaakAfdrukBestandsnaam(0, stroom, bestand, false), ETavFout);
+    EXPECT_TRUE(stroom.isEmpty());
+
+    MaakAfdrukBestandsnaam(0, stroom, bestand, true);
+    EXPECT_TRUE(stroom.startsWith("%PDF"));
+    // Made in a private folder of the user's temporary location, and gone.
+    EXPECT_NE(QFileInfo(bestand).fileName(), "~0001.pdf");
+    EXPECT_TRUE(bestand.startsWith(QDir::tempPath()));
+    EXPECT_FALSE(QFileInfo::exists(bestand));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(bestand).path()));
+}
+
+TEST_F(VerzendverslagTest, RtfIsNietBeschikbaar)
+{
+    ZetAlgemeenAntwoord(11020, QStringLiteral("r"));
+    OnderdeelStaat().VerzendverslagMap = map.path();
+    QByteArray stroom;
+    QString bestand;
+    EXPECT_THROW(MaakAfdrukBestandsnaam(0, stroom, bestand, false), ETavFout);
+    EXPECT_TRUE(bestand.endsWith("VV Jansen.RTF"));
+}
+
+}  // namespace
