@@ -362,6 +362,8 @@ TEST_F(OpenAangifteFormTest, OpslaanAlsEnNieuw)
 
     // Cancelling the name of a new return saves nothing and keeps the
     // changes marked, also after a refused name.
+    EXPECT_FALSE(h.Opslaan());
+    EXPECT_TRUE(AangifteGewijzigd());
     h.Keuzes = {Pad(QStringLiteral("Jan.sen.A22a"))};
     EXPECT_FALSE(h.Opslaan());
     EXPECT_TRUE(AangifteGewijzigd());
