@@ -407,6 +407,31 @@ TEST_F(OpenAangifteFormTest, OpslaanAlsEnNieuw)
     EXPECT_EQ(h.LeesIniTekst(h.ProgrammaSectie(), QStringLiteral("Huidige_Bestand"), QString()), QString());
 }
 
+// Reloading the open file keeps the unsaved changes (they are written
+// first) and lifts the read-only attribute of the file.
+TEST_F(OpenAangifteFormTest, HerlaadDocument)
+{
+    MaakBestand(QStringLiteral("A"), QStringLiteral("Aalders"), 111);
+    BestandHoofdForm& h = Bouw();
+    ASSERT_TRUE(h.Leesgegevens(Pad(QStringLiteral("A"))));
+    ZetPersoonVeld(0, 10021, QStringLiteral("Gewijzigd"));
+    AangifteGewijzigd() = true;
+    EXPECT_TRUE(h.HerlaadDocument());
+    EXPECT_EQ(HuidigBestand(), Pad(QStringLiteral("A")));
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Gewijzigd"));
+    EXPECT_FALSE(h.AlleenLezen);
+
+    // A read-only file is made writable by the reload, without a warning.
+    h.Scherm()->SchrijfFout = true;  // nothing is written in between
+    AangifteGewijzigd() = false;
+    ASSERT_TRUE(PlaatsBestandsKenmerken(Pad(QStringLiteral("A.A22a")), kenmerk::AlleenLezen));
+    meldingen.clear();
+    EXPECT_TRUE(h.HerlaadDocument());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(IsAlleenLezen(Pad(QStringLiteral("A.A22a"))), 0);
+    EXPECT_FALSE(h.AlleenLezen);
+}
+
 // A database document is stored by the database main window; when that
 // fails the return keeps its id and stays marked changed.
 TEST_F(OpenAangifteFormTest, DatabasedocumentOpslaan)
