@@ -23,6 +23,12 @@ TOrvHoofdForm::~TOrvHoofdForm() = default;
 
 QString TOrvHoofdForm::GeefWeergaveNaam() const { return QStringLiteral("Vexilor Desktop ORV Programma 2022 Database"); }
 
+void TOrvHoofdForm::InitIniConst()
+{
+    TTavDbHoofdForm::InitIniConst();
+    Toepassing = QStringLiteral("Bswkvk9661");
+}
+
 void TOrvHoofdForm::RegistreerSubForms()
 {
     for (const auto& [naam, maker] : SectieSchermen()) RegistreerSubForm(naam, maker);

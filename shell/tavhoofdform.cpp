@@ -8,7 +8,9 @@
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
+#include "print/afdrukinstellingen.h"
 #include "shell/hoofdberichten.h"
+#include "shell/hoofdinstellingenform.h"
 #include "shell/tavsubform.h"
 
 #include <QApplication>
@@ -158,7 +160,9 @@ void TTavHoofdForm::BouwTav()
     CreateTabSet();
     try {
         m_instellingen.CreateIniBestanden(ProgrammaSectie());
+        ZetIniConstanten();
         InitIniConst();
+        ControleerIniConstanten();
         NaIniBestanden();
         m_log.LogAan = m_instellingen.LeesIniBoolean(ProgrammaSectie(), QStringLiteral("LogTime"), false);
         RegistreerHoofdFormDiensten({
@@ -176,6 +180,9 @@ void TTavHoofdForm::BouwTav()
         }
         AanmakenTarvonikNetwerkIni();
         if (OnInstellingenVerwerkt) OnInstellingenVerwerkt();
+        HaalPersoonlijkeInstellingen();
+        SetOpslagPrinter();
+        WinPrinterLees();
         LogStap(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".InitInfoBalk"));
         InitInfoBalk();
         VulCaption();
@@ -203,12 +210,14 @@ void TTavHoofdForm::BouwTav()
 
 void TTavHoofdForm::VerwerkIniBestand()
 {
+    ControleerVersieEnSchrijfProgrammagegevens();
     m_databaseMode = BepaalDatabaseMode();
     const QString sectie = ProgrammaSectie();
     m_correctAfgesloten = LeesIniGetal(sectie, QStringLiteral("Correct_afgesloten"), 1) != 0;
     m_vorigBestand = LeesIniTekst(sectie, QStringLiteral("Huidige_Bestand"), QString());
     m_vorigDocumentID = LeesIniGetal(sectie, QStringLiteral("Huidig_DocumentID"), 0);
-    SchrijfIniGetal(sectie, QStringLiteral("Correct_afgesloten"), 0);
+    SchrijfNietCorrectAfgesloten();
+    LeesMappen();
 }
 
 void TTavHoofdForm::CrashControle()
@@ -811,7 +820,11 @@ void TTavHoofdForm::closeEvent(QCloseEvent* e)
 void TTavHoofdForm::ev_Afsluiten()
 {
     // An orderly close: the next start finds no crash.
-    if (m_instellingen.Inibestand()) SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 1);
+    m_opslagTimer.stop();
+    if (!m_instellingen.Inibestand()) return;
+    if (!MigratieSlaveActief()) SchrijfVensterPositie(this, m_instellingen.GetIniBestand(), ProgrammaSectie());
+    SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 1);
+    m_correctAfgesloten = true;
 }
 
 void TTavHoofdForm::keyPressEvent(QKeyEvent* e)
