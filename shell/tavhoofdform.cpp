@@ -159,6 +159,7 @@ void TTavHoofdForm::BouwTav()
     for (const auto& [naam, rec] : m_register) CreateSubForm(naam);
     CreateTabSet();
     try {
+        LogStap(QStringLiteral("TTavHoofdForm.CreateIniBestanden"));
         m_instellingen.CreateIniBestanden(ProgrammaSectie());
         ZetIniConstanten();
         InitIniConst();
