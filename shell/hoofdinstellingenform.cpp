@@ -205,8 +205,7 @@ void TTavHoofdForm::LeesMappen()
 
 void TTavHoofdForm::ControleerModaleDialoog(bool modaal)
 {
-    (void)modaal;
-    if (TTavDataModule* dm = GetDataModule(); dm && dm->InTransactie())
+    if (TTavDataModule* dm = GetDataModule(); modaal && dm && dm->InTransactie())
         FoutMelding(QStringLiteral("Een modale dialoog wordt gestart terwijl een database transaktie niet is afgesloten"));
 }
 
