@@ -1,4 +1,5 @@
 #include "controls/basiscontrolsform.h"
+#include "controls/kolomgridform.h"
 #include "controls/kleurenfontform.h"
 #include "controls/labelsform.h"
 
@@ -69,7 +70,10 @@ TEST_F(KleurenFont, SchemaEnLettertypeOverEenVenster)
     vet->setFont(f);
     auto* box = new TTavCheckBox(QStringLiteral("Partner"), &venster);
     box->SetStaatOpTavVlak(true);
+    auto* grid = new TKolomGrid(&venster);
+    grid->ZetAfmetingen(2, 2, 2, 2);
     indeling->addWidget(groep);
+    indeling->addWidget(grid);
     indeling->addWidget(vet);
     indeling->addWidget(box);
     QString gevolgd;
@@ -90,4 +94,9 @@ TEST_F(KleurenFont, SchemaEnLettertypeOverEenVenster)
     // The check box on a coloured panel takes the read-only panel colour (green tint).
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0xD4, 0xF0, 0xD4));
     EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    // The grid: headings in the fixed colour, read-only cells in the panel colour.
+    EXPECT_EQ(grid->FixedColor, 0xC0DCC0u);
+    EXPECT_EQ(grid->ReadOnlyColor, 0xD4F0D4u);
+    EXPECT_EQ(grid->BorderColor, 0xACC8ACu);
+    EXPECT_EQ(grid->Kleur, 0xFFFFFFu);
 }
