@@ -5,6 +5,7 @@
 #include "calc/aangiftegegevens.h"
 #include "calc/middeling.h"
 #include "controls/basiscontrolsform.h"
+#include "controls/kleurenfontform.h"
 #include "controls/maakkeuzedialog.h"
 #include "database/aanslagen.h"
 #include "controls/resultatenwindow.h"
@@ -214,6 +215,19 @@ void VoerOpstartWerkUit()
     AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
+    // The error routine records the version of the running main window; a
+    // label that carries a navigation target takes the main window there.
+    FoutRoutineDiensten().versieNummer = [] {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        const QString versie = hoofd ? hoofd->GeefVersie() : QString();
+        return versie.isEmpty() ? GeefBestandsversie() : versie;
+    };
+    KleurenFontDiensten().labelNavigatie = []() -> std::function<void(const QString&)> {
+        if (!HoofdForm()) return {};
+        return [](const QString& tekst) {
+            if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->GaNaarTocTekst(tekst);
+        };
+    };
 }
 
 QString EmbeddedDatabasePad() { return GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db"); }

@@ -1,5 +1,6 @@
 #include "shell/hoofdinstellingen.h"
 
+#include "foundation/errormessage.h"
 #include "foundation/inilocaties.h"
 #include "foundation/paden.h"
 #include "foundation/tarvonikini.h"
@@ -21,8 +22,21 @@ void THoofdInstellingen::CreateIniBestanden(const QString& programmaSectie)
 
 void THoofdInstellingen::MaakNetwerkIni(const QString& bestandsnaam)
 {
-    m_netwerk = std::make_unique<TTavIniFile>(bestandsnaam);
-    NetwerkIniSchrijfbaar = KanSchrijvenInIni(bestandsnaam);
+    NetwerkIniSchrijfbaar = false;
+    m_netwerk.reset();
+    if (bestandsnaam.isEmpty() || !QFileInfo::exists(bestandsnaam)) return;
+    try {
+        SetTarvonikNetwerkIniNaam(bestandsnaam);
+        const bool schrijfbaar = KanSchrijvenInIni(bestandsnaam);
+        m_netwerk = std::make_unique<TTavIniFile>(bestandsnaam);
+        NetwerkIniSchrijfbaar = schrijfbaar;
+    } catch (const std::exception& e) {
+        // The program goes on with the local settings only.
+        m_netwerk.reset();
+        NetwerkIniSchrijfbaar = false;
+        ErrorMessage(QStringLiteral("Fout bij creëren TarvonikNetwerk.ini:\r\n") + QString::fromUtf8(e.what()),
+                     TMsgDlgType::mtWarning, mb::OK, false, 0);
+    }
 }
 
 void THoofdInstellingen::ZetIniBestand(std::unique_ptr<TTarvonikINI> ini) { m_ini = std::move(ini); }

@@ -30,6 +30,10 @@ public:
     TTarvonikINI* Inibestand() const { return m_ini.get(); }
     TTavIniFile* NetwerkIni() const { return m_netwerk.get(); }
     bool NetwerkIniSchrijfbaar = false;
+    // Constants of the settings object: the program's version text (at most
+    // 20 characters) and a number the main window sets to 100.
+    QString pc_Versienummer;
+    int Constante = 0;
 
     QString LeesIniTekst(const QString& sectie, const QString& sleutel, const QString& standaard) const;
     void SchrijfIniTekst(const QString& sectie, const QString& sleutel, const QString& waarde);

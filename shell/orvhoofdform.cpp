@@ -34,6 +34,7 @@ void TOrvHoofdForm::InitIniConst()
     // Return files: the program letter, the program year and "a".
     BestandsExtensie = QStringLiteral("A22a");
     BestandsTitel = QStringLiteral("Aangiften Bswkvk9661");
+    Toepassing = QStringLiteral("Bswkvk9661");
 }
 
 void TOrvHoofdForm::BouwTav()

@@ -8,7 +8,9 @@
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
+#include "print/afdrukinstellingen.h"
 #include "shell/hoofdberichten.h"
+#include "shell/hoofdinstellingenform.h"
 #include "shell/tavsubform.h"
 
 #include <QApplication>
@@ -157,8 +159,11 @@ void TTavHoofdForm::BouwTav()
     for (const auto& [naam, rec] : m_register) CreateSubForm(naam);
     CreateTabSet();
     try {
+        LogStap(QStringLiteral("TTavHoofdForm.CreateIniBestanden"));
         m_instellingen.CreateIniBestanden(ProgrammaSectie());
+        ZetIniConstanten();
         InitIniConst();
+        ControleerIniConstanten();
         NaIniBestanden();
         m_log.LogAan = m_instellingen.LeesIniBoolean(ProgrammaSectie(), QStringLiteral("LogTime"), false);
         RegistreerHoofdFormDiensten({
@@ -177,6 +182,9 @@ void TTavHoofdForm::BouwTav()
         AanmakenTarvonikNetwerkIni();
         HaalBestandsNamen();
         if (OnInstellingenVerwerkt) OnInstellingenVerwerkt();
+        HaalPersoonlijkeInstellingen();
+        SetOpslagPrinter();
+        WinPrinterLees();
         LogStap(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".InitInfoBalk"));
         InitInfoBalk();
         VulCaption();
@@ -206,12 +214,14 @@ void TTavHoofdForm::BouwTav()
 
 void TTavHoofdForm::VerwerkIniBestand()
 {
+    ControleerVersieEnSchrijfProgrammagegevens();
     m_databaseMode = BepaalDatabaseMode();
     const QString sectie = ProgrammaSectie();
     m_correctAfgesloten = LeesIniGetal(sectie, QStringLiteral("Correct_afgesloten"), 1) != 0;
     m_vorigBestand = LeesIniTekst(sectie, QStringLiteral("Huidige_Bestand"), QString());
     m_vorigDocumentID = LeesIniGetal(sectie, QStringLiteral("Huidig_DocumentID"), 0);
-    SchrijfIniGetal(sectie, QStringLiteral("Correct_afgesloten"), 0);
+    SchrijfNietCorrectAfgesloten();
+    LeesMappen();
 }
 
 void TTavHoofdForm::CrashControle()
@@ -800,7 +810,11 @@ void TTavHoofdForm::closeEvent(QCloseEvent* e)
 void TTavHoofdForm::ev_Afsluiten()
 {
     // An orderly close: the next start finds no crash.
-    if (m_instellingen.Inibestand()) SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 1);
+    m_opslagTimer.stop();
+    if (!m_instellingen.Inibestand()) return;
+    if (!MigratieSlaveActief()) SchrijfVensterPositie(this, m_instellingen.GetIniBestand(), ProgrammaSectie());
+    SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 1);
+    m_correctAfgesloten = true;
 }
 
 void TTavHoofdForm::keyPressEvent(QKeyEvent* e)

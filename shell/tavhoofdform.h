@@ -10,6 +10,7 @@
 #include "shell/hoofdinstellingen.h"
 #include "shell/openaangifte.h"
 #include "shell/startlog.h"
+#include "shell/voorkeuren.h"
 #include "shell/toclijst.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class TTavSubForm;
 class TTavHoofdForm;
@@ -31,6 +33,9 @@ public:
     virtual ~TDialoogKetenLid() = default;
     // Whether the dialog (and the chain behind it) can be released now.
     virtual bool LaatVrij() = 0;
+    // Marks a dialog the main window starts itself: started correctly, its
+    // starter and whether it runs modally.
+    virtual void ZetGestartDoor(QWidget* starter, bool modaal) { (void)starter, (void)modaal; }
 };
 
 using TSubFormMaker = std::function<TTavSubForm*(TTavHoofdForm* hoofd)>;
@@ -130,7 +135,7 @@ public:
     void KoppelDialoog(QWidget* dialoog);
     virtual void EindeDialoogKeten();
     virtual void DialoogGedeactiveerd();
-    virtual void ControleerModaleDialoog(bool modaal) {}
+    virtual void ControleerModaleDialoog(bool modaal);
 
     // The leave check of the page on screen; true without a screen.
     bool VerlaatActievePagina();
@@ -289,6 +294,62 @@ public:
     QWidget* BoomPaneel() const { return m_boomPaneel; }
     void PlaatsSubForms();
 
+    // Settings objects, preferences and window placement.
+    QString GeefVersie() const;
+    void HaalPersoonlijkeInstellingen();
+    TVoorkeuren StandaardVoorkeuren() const { return ::StandaardVoorkeuren(SchermMaten()); }
+    virtual void PasVoorkeurenToe(const TVoorkeuren& voorkeuren);
+    // Applies the preferences and writes them into the program section.
+    void ZetVoorkeuren(const TVoorkeuren& voorkeuren);
+    const TVoorkeuren& HuidigeVoorkeuren() const { return m_voorkeuren; }
+    // The screen the window is on (size and pixels per inch).
+    virtual TSchermMaten SchermMaten() const;
+    bool KiesHuidigePrinter();
+    void ZetPrinter(const QString& naam);
+    QString GeefPrinterNaam() const { return m_printer; }
+    virtual void Printerinstellingen();
+    virtual void Afdrukinstellingen();
+    void SetOpslagPrinter();
+    QString AfdrukinstellingenMap;
+    QString AfdrukinstellingenBestand;
+    virtual bool KiesOpslagMap(QString& map, const QString& sleutel, const QString& titel);
+    QString GeefDocumentMap() const;
+    void ZetDocumentMap(const QString& map);
+    static QString StandaardDocumentMap();
+    virtual QString GeefStandaardOpslagMap() const;
+    // The current folder is the open return's (HuidigeMap(), openaangifte.h).
+    QString VorigJaarMap;
+    virtual void HelpBijDitScherm();
+    // The program's application name (document kind, print-settings file,
+    // storage folder); the program's main form sets it in InitIniConst.
+    QString Toepassing;
+
+    // Colour schemes and fonts.
+    void ZetKleurSchema(QChar letter);
+    virtual void BouwKleurSchema();
+    void ZetLettertype(const QFont& font);
+    virtual void KiesLettertype();
+    int PasLettergrootteToe(const TVoorkeuren& voorkeuren);
+    virtual void PasBreedteAan();
+    void ZetValutaTeken();
+    void ZetGeenEuroTeken(bool aan);
+    void ZetOverschrijfModus(bool aan);
+    void ZetMetPDF(bool aan);
+    bool GetMetPDF() const { return MetPDF; }
+    QChar KleurLetter = QLatin1Char(' ');
+    QChar ProgrammaKleurLetter = QLatin1Char('G');
+    int Lettergrootte = 9;
+    QString Lettertype = QStringLiteral("Arial");
+    int HuidigeSchaal = 9;
+    int PaneelBreedte = 0;
+    int PaneelHoogte = 0;
+    bool BezigMetBreedte = false;
+    bool EenvoudigValutaSymbool = false;
+    bool Overschrijfmodus = false;
+    bool MetPDF = true;
+    std::function<void()> OnKleurSchemaGewijzigd;
+    std::function<void()> OnBoomKleurGewijzigd;
+
 protected:
     virtual void VerwerkIniBestand();
     virtual bool BepaalDatabaseMode();
@@ -317,6 +378,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     virtual void ev_Afsluiten();
     void changeEvent(QEvent* e) override;
+    // The settings object's constants and the version check of the start.
+    void ZetIniConstanten();
+    void ControleerIniConstanten();
+    void ControleerVersieEnSchrijfProgrammagegevens();
+    void SchrijfNietCorrectAfgesloten();
+    void LeesMappen();
 
     QStringList m_argumenten;
 
@@ -346,6 +413,9 @@ private:
     bool m_migratieGereed = false;
     bool m_afsluiten = false;
     QString m_dorlinAanwezigVlag;
+    TVoorkeuren m_voorkeuren;
+    QString m_printer;
+    QString m_documentMap;
 };
 
 template <class T>
@@ -366,6 +436,7 @@ int TTavHoofdForm::DoeModaleDialoog(T*& dialoog, void* data)
     }
     dialoog = form.get();
     form->ZetStartParameter(data);
+    if constexpr (std::is_base_of_v<TDialoogKetenLid, T>) form->ZetGestartDoor(this, true);
     HerstelCursor();
     const int resultaat = form->exec();
     VerwerkWachtendeBerichten();
@@ -387,6 +458,7 @@ bool TTavHoofdForm::Activeerdialoog(T*& dialoog, void* data, bool modaal)
         HerstelCursor();
     }
     dialoog->ZetStartParameter(data);
+    if constexpr (std::is_base_of_v<TDialoogKetenLid, T>) dialoog->ZetGestartDoor(this, modaal);
     if (modaal) dialoog->exec();
     else dialoog->show();
     return true;

@@ -126,6 +126,7 @@ public:
     void InitIniConst() override
     {
         if (FoutInStap8) throw ETavFout(QStringLiteral("kapot"));
+        TOrvHoofdForm::InitIniConst();
     }
 
     QStringList Verloop;
