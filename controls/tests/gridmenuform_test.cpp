@@ -6,6 +6,7 @@
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
+#include "foundation/tavberichten.h"
 #include "foundation/varbinding.h"
 
 #include <QApplication>
@@ -102,6 +103,17 @@ protected:
     QStringList meldingen;
 };
 
+// Counts the refresh requests a window receives after bound changes.
+class Venster : public QObject {
+public:
+    int verzoeken = 0;
+    bool event(QEvent* e) override
+    {
+        if (IsTavBericht(e, tavbericht::VerversVerzoek)) ++verzoeken;
+        return QObject::event(e);
+    }
+};
+
 // Runs `stap` on the modal window as soon as it shows (checked every 10 ms,
 // so that nothing waits while the key that opens it is still on its way).
 template <typename T>
@@ -175,10 +187,15 @@ TEST_F(GridMenuTest, LeegmakenEnInvoegenRegelMetOngedaanMaken)
     Toets(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Rijen(), (QStringList{"1|10|een", "2|20|twee", "3|30|drie"}));
 
-    // Ctrl+Insert: the rows move down from the current row, the last drops off.
+    // Ctrl+Insert: the rows move down from the current row, the last drops
+    // off; the window is asked once to recompute.
+    Venster venster;
+    ZetActieveForm(&venster);
     grid->GaNaarCel(2, 0);
     Toets(Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(Rijen(), (QStringList{"||", "1|10|een", "2|20|twee"}));
+    EXPECT_EQ(venster.verzoeken, 1);
+    ZetActieveForm(nullptr);
     Toets(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Rijen(), (QStringList{"1|10|een", "2|20|twee", "3|30|drie"}));
     EXPECT_TRUE(meldingen.isEmpty());
