@@ -7,6 +7,9 @@
 #include "controls/basiscontrolsform.h"
 #include "controls/kleurenfontform.h"
 #include "controls/maakkeuzedialog.h"
+#include "controls/kolomgridform.h"
+#include "controls/rekenmachinedialog.h"
+#include "calc/fiscal/landentabellen.h"
 #include "database/aanslagen.h"
 #include "controls/resultatenwindow.h"
 #include "controls/voortgangwindow.h"
@@ -143,6 +146,22 @@ void RegistreerAfdrukOnderdelen()
     WinPrinterLees();
 }
 
+// The country code of a grid cell, chosen from the country table ("CODE  naam").
+bool KiesLandCode(QWidget*, int, QString& code)
+{
+    const auto tabel = Landentabel();
+    QStringList opties;
+    int standaard = 0;
+    for (size_t i = 1; i < tabel.size(); ++i) {
+        if (tabel[i].Code.compare(code, Qt::CaseInsensitive) == 0) standaard = static_cast<int>(i - 1);
+        opties.append(tabel[i].Code.toString() + QStringLiteral("  ") + tabel[i].Naam.toString());
+    }
+    const int keuze = MaakKeuzeIndex(QString(), QStringLiteral("Landcode invoegen"), opties, standaard, false);
+    if (keuze < 0) return false;
+    code = tabel[static_cast<size_t>(keuze) + 1].Code.toString();
+    return true;
+}
+
 }  // namespace
 
 void VoerOpstartWerkUit()
@@ -206,6 +225,10 @@ void VoerOpstartWerkUit()
     };
     // The pictures of the program's buttons.
     RegistreerKnopAfbeeldingen(&StandaardKnopAfbeelding);
+    // The calculator of the grids and of the windows' calculator command;
+    // the grids' "Land&code" picks from the country table.
+    RegistreerRekenmachines();
+    RegistreerLandCodeKeuze(&KiesLandCode);
     // Work below the windows (database repairs, list rebuilds) shows its
     // progress in the program's progress window.
     VoortgangDiensten().init = &InitVoortgang;

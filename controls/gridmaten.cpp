@@ -238,3 +238,41 @@ int TGridMaten::PasRijenAan(int clientHoogte, int scrollBalkHoogte)
     long long uitgestrekt = som() + w + (kolommen_ > kolommenShow_ ? scrollBalkHoogte : 0);
     return static_cast<int>(uitgestrekt + w);
 }
+
+namespace {
+// Moves one entry of an extent array; an absent array stays absent.
+template <typename T>
+void VerplaatsEntry(std::vector<T>& v, int van, int naar)
+{
+    if (v.empty()) return;
+    const T waarde = v[static_cast<size_t>(van)];
+    v.erase(v.begin() + van);
+    v.insert(v.begin() + naar, waarde);
+}
+
+// Where an index ends up when the entry at `van` moves to `naar`.
+int NaVerplaatsing(int index, int van, int naar)
+{
+    if (index == van) return naar;
+    if (van < index && index <= naar) return index - 1;
+    if (naar <= index && index < van) return index + 1;
+    return index;
+}
+}  // namespace
+
+void TGridMaten::MoveColumn(int van, int naar)
+{
+    if (van < 0 || van >= kolommen_ || naar < 0 || naar >= kolommen_) Buiten();
+    if (van == naar) return;
+    VerplaatsEntry(breedtes_, van, naar);
+    VerplaatsEntry(tabStops_, van, naar);
+    huidig_.Kolom = NaVerplaatsing(huidig_.Kolom, van, naar);
+}
+
+void TGridMaten::MoveRow(int van, int naar)
+{
+    if (van < 0 || van >= rijen_ || naar < 0 || naar >= rijen_) Buiten();
+    if (van == naar) return;
+    VerplaatsEntry(hoogtes_, van, naar);
+    huidig_.Rij = NaVerplaatsing(huidig_.Rij, van, naar);
+}

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +20,31 @@ class EInvalidGridOperation : public std::runtime_error {
 public:
     explicit EInvalidGridOperation(const QString& tekst) : std::runtime_error(tekst.toStdString()), Tekst(tekst) {}
     QString Tekst;
+};
+
+// Options of a grid, in the bit order of the old grid's option set.
+enum TGridOption : uint16_t {
+    goFixedVertLine = 1 << 0,
+    goFixedHorzLine = 1 << 1,
+    goVertLine = 1 << 2,
+    goHorzLine = 1 << 3,
+    goRangeSelect = 1 << 4,
+    goDrawFocusSelected = 1 << 5,
+    goRowSizing = 1 << 6,
+    goColSizing = 1 << 7,
+    goRowMoving = 1 << 8,
+    goColMoving = 1 << 9,
+    goEditing = 1 << 10,
+    goTabs = 1 << 11,
+    goRowSelect = 1 << 12,
+    goAlwaysShowEditor = 1 << 13,
+    goThumbTracking = 1 << 14,
+};
+struct TGridOptions {
+    static constexpr uint16_t Standaard = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    uint16_t Bits = Standaard;
+    constexpr TGridOptions(uint16_t bits = Standaard) : Bits(bits) {}
+    constexpr bool Heeft(TGridOption o) const { return (Bits & o) != 0; }
 };
 
 struct TGridCel {
@@ -61,6 +87,11 @@ public:
     bool TabStop(int kolom) const;
     void SetTabStop(int kolom, bool aan);
     int LijnBreedte() const { return lijnBreedte_; }
+
+    // Moves the extent and tab stop of a column or row to another place;
+    // an index outside the grid raises "Grid index out of range".
+    void MoveColumn(int van, int naar);
+    void MoveRow(int van, int naar);
 
     // Current cell (internal coordinates).
     TGridCel Huidig() const { return huidig_; }

@@ -1,13 +1,18 @@
 #include "controls/kolomgridform.h"
 
 #include "controls/basiscontrolsform.h"
+#include "controls/gridcopydialog.h"
+#include "controls/kiesdatumdialog.h"
 #include "controls/labelsform.h"
+#include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDate>
 #include <QGuiApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -23,11 +28,22 @@ constexpr int VerlaatBericht = 500;  // own event: move the focus on after the k
 constexpr int EditVormBericht = 403;
 constexpr int UitkomstBericht = 408;
 
-TGridRekenmachine& Rekenmachine()
+TGridRekenmachine& GridRekenmachineDienst()
 {
     static TGridRekenmachine dienst;
     return dienst;
 }
+
+TLandCodeKeuze& LandCodeKeuzeDienst()
+{
+    static TLandCodeKeuze dienst;
+    return dienst;
+}
+
+// Is the widget and every parent enabled and visible?
+bool IsBereikbaar(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+QString VandaagTekst(const QString& formaat) { return QDate::currentDate().toString(formaat); }
 
 QColor NaarQColor(TKleur k) { return QColor(Rood(k), Groen(k), Blauw(k)); }
 
@@ -57,13 +73,9 @@ QString Voorbeeld(const TColObject& k)
 }
 }  // namespace
 
-void RegistreerGridRekenmachine(TGridRekenmachine dienst) { Rekenmachine() = std::move(dienst); }
+void RegistreerGridRekenmachine(TGridRekenmachine dienst) { GridRekenmachineDienst() = std::move(dienst); }
 
-QString& RekenmachineUitkomst()
-{
-    static QString uitkomst;
-    return uitkomst;
-}
+void RegistreerLandCodeKeuze(TLandCodeKeuze dienst) { LandCodeKeuzeDienst() = std::move(dienst); }
 
 TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -87,6 +99,13 @@ TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
     });
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(editor_);
+    // The grid's own menu replaces the editor's: a right click on the
+    // editor reaches the event filter, one on the cells the mouse handler.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setMouseTracking(true);
+    popup_ = new TKolomPopUp(this);
+    dpi_ = logicalDpiY();
 }
 
 TKolomGrid::~TKolomGrid()
@@ -652,6 +671,7 @@ void TKolomGrid::GaNaarCel(int kolom, int rij)
         if (!maten_.TabStap(1, t, [this](int r) { return VerlaatGrid(r); })) return;
         c = t;
     }
+    OnthoudCel(c.Kolom, c.Rij);
     maten_.ZetHuidig(c);
     HoudHuidigZichtbaar();
     WerkEditorBij();
@@ -677,6 +697,7 @@ void TKolomGrid::Verplaats(TGridCel naar)
     if (naar == maten_.Huidig()) return;
     const int code = ControleerCel(naar.Kolom, naar.Rij - maten_.FixedRows());
     if (code != 0) return;  // the refused cell keeps the cursor
+    OnthoudCel(naar.Kolom, naar.Rij);
     maten_.ZetHuidig(naar);
     HoudHuidigZichtbaar();
     ZetEditVorm();
@@ -755,10 +776,6 @@ bool TKolomGrid::EditorTeken(QKeyEvent* e)
         }
         return false;
     }
-    if (e->matches(QKeySequence::Paste)) {
-        PlakBlok(c.Kolom, c.Rij, QGuiApplication::clipboard()->text());
-        return true;
-    }
     if (e->modifiers() & Qt::ControlModifier) return false;  // clipboard keys pass
     const QString tekst = e->text();
     if (tekst.size() != 1 || tekst[0].unicode() < 32) return false;
@@ -771,10 +788,7 @@ bool TKolomGrid::EditorTeken(QKeyEvent* e)
             teken == u'-' && editor_->cursorPosition() == 0 &&
             (!huidig.trimmed().contains(u'-') || (huidig.contains(u'-') && editor_->hasSelectedText()));
         if (!minteken) {
-            if (Rekenmachine() && Rekenmachine()(window(), this, teken, huidig.trimmed())) {
-                editor_->clear();
-                SetCel(c.Kolom, c.Rij, QString());
-            }
+            OpenRekenmachine(teken, huidig);
             return true;
         }
     }
@@ -811,6 +825,7 @@ bool TKolomGrid::EditorTeken(QKeyEvent* e)
         QApplication::beep();
         return true;
     }
+    VoorCelWissen();
     editor_->insert(QString(teken));
     editBezig_ = true;
     cellen_.insert(Sleutel(c.Kolom, c.Rij), editor_->text());
@@ -825,6 +840,45 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             vorigeCel_ = maten_.Huidig();
+            const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+            // Shift+F10 and the menu key open the menu near the caret.
+            if ((k->key() == Qt::Key_F10 && mod == Qt::ShiftModifier) || k->key() == Qt::Key_Menu) {
+                const QPoint plek(static_cast<int>(editor_->text().size() + 1) * 7, editor_->height() * 2 / 3);
+                ToonPopup(editor_->mapToGlobal(plek));
+                return true;
+            }
+            if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && mod == Qt::ShiftModifier) {
+                MeerdereCellen();
+                return true;
+            }
+            const bool wijzigbaar = !editor_->isReadOnly();
+            if (mod == Qt::ControlModifier) {
+                switch (k->key()) {
+                    case Qt::Key_Z:
+                        if (!OngedaanMaken() && wijzigbaar) {
+                            editor_->undo();
+                            cellen_.insert(Sleutel(vorigeCel_.Kolom, vorigeCel_.Rij), editor_->text());
+                        }
+                        return true;
+                    case Qt::Key_C:
+                        Kopieren();
+                        return true;
+                    case Qt::Key_X:
+                        if (wijzigbaar) Knippen();
+                        return true;
+                    case Qt::Key_V:
+                        if (wijzigbaar) Plakken();
+                        return true;
+                    default:
+                        break;
+                }
+            }
+            if (const int item = PopupItemVoorToets(QKeySequence(k->keyCombination())); item >= 0) {
+                VoerPopupItemUit(item);
+                return true;
+            }
+            if ((k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) && mod == Qt::NoModifier && wijzigbaar)
+                VoorCelWissen();
             switch (k->key()) {
                 case Qt::Key_Tab:
                 case Qt::Key_Backtab:
@@ -848,12 +902,24 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
                     return EditorTeken(k);
             }
         }
-        case QEvent::ShortcutOverride:
+        case QEvent::ShortcutOverride: {
+            // The menu's shortcuts go to the grid before the window's.
+            auto* k = static_cast<QKeyEvent*>(e);
+            const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+            const bool eigen = PopupItemVoorToets(QKeySequence(k->keyCombination())) >= 0 ||
+                               (k->key() == Qt::Key_F10 && mod == Qt::ShiftModifier);
+            if (eigen) e->accept();
             return false;
+        }
+        case QEvent::ContextMenu:
+            ToonPopup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
         case QEvent::FocusIn: {
             // Controls outside the kit do not set the direction: the focus
-            // reason gives it.
+            // reason gives it. The grid's own menu does not take the focus
+            // away: its opening and closing are no leaving and entering.
             const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
+            if (reden == Qt::PopupFocusReason) return false;
             if (reden == Qt::TabFocusReason) InvoerRichting() = 1;
             if (reden == Qt::BacktabFocusReason) InvoerRichting() = 2;
             if (!KanInvoeren()) {
@@ -864,6 +930,7 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
             return false;
         }
         case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
             BijVerlaten();
             return false;
         default:
@@ -874,6 +941,7 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
 void TKolomGrid::BijBinnenkomst()
 {
     vorigeCel_ = maten_.Huidig();
+    OnthoudCel(vorigeCel_.Kolom, vorigeCel_.Rij);
     MeldFocusAanActieveForm(this);  // the main window remembers the grid with the focus
     int rij = HuidigeRij();
     if (InvoerRichting() == 1) rij = 0;
@@ -891,17 +959,122 @@ void TKolomGrid::BijVerlaten()
     ControleerCel(-1, -1);
 }
 
+TKolomGrid::TMuisStaat TKolomGrid::BepaalMuisStaat(QPoint p, int& index) const
+{
+    // Sizing lines and moving handles lie in the fixed cells, as in the
+    // old grid: column lines in the fixed rows, row lines in the fixed columns.
+    index = -1;
+    const TGridCel c = CelOp(p);
+    if (c.Kolom < 0 || c.Rij < 0) return TMuisStaat::Normaal;
+    constexpr int Marge = 3;
+    const bool inVasteRij = c.Rij < maten_.FixedRows();
+    const bool inVasteKolom = c.Kolom < maten_.FixedCols();
+    if (inVasteRij && Options.Heeft(goColSizing)) {
+        for (int i = 0; i < maten_.KolomCount(); ++i) {
+            const QRect r = CelRect(i, 0);
+            if (!r.isNull() && std::abs(p.x() - (r.right() + 1)) <= Marge) {
+                index = i;
+                return TMuisStaat::KolomGrootte;
+            }
+        }
+    }
+    if (inVasteKolom && Options.Heeft(goRowSizing)) {
+        for (int j = 0; j < maten_.InterneRijCount(); ++j) {
+            const QRect r = CelRect(0, j);
+            if (!r.isNull() && std::abs(p.y() - (r.bottom() + 1)) <= Marge) {
+                index = j;
+                return TMuisStaat::RijGrootte;
+            }
+        }
+    }
+    if (inVasteRij && !inVasteKolom && Options.Heeft(goColMoving)) {
+        index = c.Kolom;
+        return TMuisStaat::KolomVerplaatsen;
+    }
+    if (inVasteKolom && !inVasteRij && Options.Heeft(goRowMoving)) {
+        index = c.Rij;
+        return TMuisStaat::RijVerplaatsen;
+    }
+    return TMuisStaat::Normaal;
+}
+
 void TKolomGrid::mousePressEvent(QMouseEvent* e)
 {
-    const TGridCel c = CelOp(e->position().toPoint());
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) {
+        int index = -1;
+        const TMuisStaat staat = BepaalMuisStaat(p, index);
+        if (staat != TMuisStaat::Normaal) {
+            muisStaat_ = staat;
+            muisIndex_ = index;
+            const bool kolom = staat == TMuisStaat::KolomGrootte || staat == TMuisStaat::KolomVerplaatsen;
+            muisStart_ = kolom ? p.x() : p.y();
+            muisMaat_ = staat == TMuisStaat::KolomGrootte ? maten_.ColWidth(index)
+                        : staat == TMuisStaat::RijGrootte ? maten_.RowHeight(index)
+                                                          : 0;
+            return;
+        }
+    }
+    // A right press is first a left press (the cell under the mouse becomes
+    // current when it may), then opens the menu for the current cell.
+    const TGridCel c = CelOp(p);
     if (!IsInGrid(c) || !actief_ || !maten_.TabStop(c.Kolom)) {
         QApplication::beep();
+    } else {
+        InvoerRichting() = 0;
+        vorigeCel_ = maten_.Huidig();
+        if (!editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
+        Verplaats(c);
+    }
+    if (e->button() == Qt::RightButton) ToonPopup(e->globalPosition().toPoint());
+}
+
+void TKolomGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint p = e->position().toPoint();
+    if (muisStaat_ == TMuisStaat::KolomGrootte || muisStaat_ == TMuisStaat::RijGrootte) {
+        const bool kolom = muisStaat_ == TMuisStaat::KolomGrootte;
+        const int maat = std::max(1, muisMaat_ + (kolom ? p.x() : p.y()) - muisStart_);
+        if (kolom)
+            maten_.SetColWidth(muisIndex_, maat);
+        else
+            maten_.SetRowHeight(muisIndex_, maat);
+        viewport()->update();
+        WerkEditorBij();
         return;
     }
-    InvoerRichting() = 0;
-    vorigeCel_ = maten_.Huidig();
-    if (!editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
-    Verplaats(c);
+    if (muisStaat_ != TMuisStaat::Normaal) return;
+    int index = -1;
+    switch (BepaalMuisStaat(p, index)) {
+        case TMuisStaat::KolomGrootte:
+            viewport()->setCursor(Qt::SplitHCursor);
+            return;
+        case TMuisStaat::RijGrootte:
+            viewport()->setCursor(Qt::SplitVCursor);
+            return;
+        default:
+            break;
+    }
+    // Over a cell that takes no input the no-entry cursor.
+    const TGridCel c = CelOp(p);
+    const bool geenInvoer = c.Kolom < 0 || c.Rij < 0 || !actief_ || c.Kolom < maten_.FixedCols() ||
+                            c.Rij < maten_.FixedRows() || IsAlleenLezenKolom(c.Kolom);
+    if (geenInvoer)
+        viewport()->setCursor(Qt::ForbiddenCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+void TKolomGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    const TMuisStaat staat = muisStaat_;
+    muisStaat_ = TMuisStaat::Normaal;
+    if (staat == TMuisStaat::KolomVerplaatsen || staat == TMuisStaat::RijVerplaatsen) {
+        const TGridCel c = CelOp(e->position().toPoint());
+        if (staat == TMuisStaat::KolomVerplaatsen && c.Kolom >= maten_.FixedCols())
+            MoveColumn(muisIndex_, c.Kolom);
+        if (staat == TMuisStaat::RijVerplaatsen && c.Rij >= maten_.FixedRows()) MoveRow(muisIndex_, c.Rij);
+    }
 }
 
 bool TKolomGrid::PlakBlok(int kolom, int rij, const QString& tekst)
@@ -936,8 +1109,12 @@ bool TKolomGrid::PlakBlok(int kolom, int rij, const QString& tekst)
     }
     BindingStatus().MeldWijzigingenAan = melden;
     QGuiApplication::restoreOverrideCursor();
+    ZetEditVorm();
     WerkEditorBij();
     viewport()->update();
+    // The changes were stored silently: the window recomputes once.
+    if (melden && IsInGrid(maten_.Huidig()))
+        MeldAanActieveForm(GeefItemNummer(maten_.Huidig().Kolom, maten_.Huidig().Rij - maten_.FixedRows()));
     if (!laatsteFout.isEmpty()) ToonMelding(laatsteFout, TMsgDlgType::mtWarning, mb::OK, 0);
     return true;
 }
@@ -1064,6 +1241,12 @@ bool TKolomGrid::event(QEvent* e)
 {
     // The border moves along to the grid's new parent.
     if (e->type() == QEvent::ParentChange) PlaatsRand();
+    // On a screen of another resolution the grid is scaled once more.
+    if (e->type() == QEvent::ScreenChangeInternal) {
+        const int dpi = logicalDpiY();
+        if (dpi != dpi_) SchaalAan(dpi, dpi_);
+        dpi_ = dpi;
+    }
     if (IsTavBericht(e, VerlaatBericht)) {
         const bool vooruit = static_cast<TTavBericht*>(e)->WParam != 2;
         controleBezig_ = true;  // the cell was checked before leaving
@@ -1084,6 +1267,7 @@ bool TKolomGrid::event(QEvent* e)
         const TGridCel c = maten_.Huidig();
         if (IsInGrid(c)) {
             const TvalType s = Kolom(c.Kolom).Validatie();
+            VoorCelWissen();
             if (s == valTekst || s == valTekstMetAcc)
                 SetCel(c.Kolom, c.Rij, GeefCel(c.Kolom, c.Rij) + RekenmachineUitkomst());
             else if (s >= valJaarInt && s <= valInt64)
@@ -1093,4 +1277,435 @@ bool TKolomGrid::event(QEvent* e)
         return true;
     }
     return QAbstractScrollArea::event(e);
+}
+
+// ------------------------------------------------------------ context menu
+
+TKolomPopUp::TKolomPopUp(TKolomGrid* grid) : QMenu(grid)
+{
+    for (int i = 0; i < piAantal; ++i) {
+        const TPopupItemInfo& info = PopupItemInfo(i);
+        auto* actie = new QAction(this);
+        if (qstrcmp(info.Caption, "-") == 0) {
+            actie->setSeparator(true);  // a separator's shortcut is run by the grid alone
+        } else {
+            actie->setText(QString::fromUtf8(info.Caption));
+            // Shown in the menu; the grid runs the shortcuts itself.
+            actie->setShortcut(info.Sneltoets);
+            actie->setShortcutContext(Qt::WidgetShortcut);
+        }
+        addAction(actie);
+        items_.push_back(actie);
+    }
+    connect(this, &QMenu::aboutToShow, this, &TKolomPopUp::BijPopup);
+    ZetGrid(grid);
+}
+
+void TKolomPopUp::ZetGrid(TKolomGrid* grid)
+{
+    if (grid_ == grid || !grid) return;
+    grid_ = grid;
+    const std::array<void (TKolomGrid::*)(), piAantal> acties{
+        &TKolomGrid::MenuOngedaanMaken, &TKolomGrid::MenuKopieer,   &TKolomGrid::MenuPlak,
+        &TKolomGrid::MenuKnip,          nullptr,                    &TKolomGrid::InvoegenBlancoRegel,
+        &TKolomGrid::LeegmakenRegel,    &TKolomGrid::EuroNaarGulden, &TKolomGrid::EuroNaarGulden,
+        &TKolomGrid::GuldenNaarEuro,    &TKolomGrid::Rekenmachine,  &TKolomGrid::DatumVandaag,
+        &TKolomGrid::LandCode,          &TKolomGrid::OmzettenNaarIBAN, &TKolomGrid::Kalender,
+        nullptr,                        &TKolomGrid::MeerdereCellen, &TKolomGrid::Doorkopieren,
+    };
+    for (int i = 0; i < piAantal; ++i) {
+        const auto actie = acties[static_cast<size_t>(i)];
+        if (!actie) continue;
+        // Virtual: a derived grid's override runs.
+        connect(items_[static_cast<size_t>(i)], &QAction::triggered, grid, [grid, actie] { (grid->*actie)(); });
+    }
+}
+
+void TKolomPopUp::BijPopup()
+{
+    if (!grid_) return;
+    const TPopupStaat staat = BepaalPopupStaat(grid_->PopupContext());
+    for (int i = 0; i < piAantal; ++i) {
+        items_[static_cast<size_t>(i)]->setVisible(staat.Zichtbaar[static_cast<size_t>(i)]);
+        items_[static_cast<size_t>(i)]->setEnabled(staat.Ingeschakeld[static_cast<size_t>(i)]);
+    }
+}
+
+TPopupContext TKolomGrid::PopupContext() const
+{
+    TPopupContext c;
+    const TGridCel huidig = maten_.Huidig();
+    c.KolomReadonly = !IsInGrid(huidig) || IsAlleenLezenKolom(huidig.Kolom);
+    auto* record = dynamic_cast<TUndoInfo*>(GlobaleVarList()->UndoLijst().Laatste());
+    c.UndoBeschikbaar = record && IsBereikbaar(qobject_cast<QWidget*>(record->Grid.data()));
+    c.Selectie = editor_->hasSelectedText();
+    c.EditModus = editor_->isVisible() && !editor_->isReadOnly();
+    c.KlembordTekst = !QGuiApplication::clipboard()->text().isEmpty();
+    c.RijCount = maten_.RijCount();
+    c.KolomCount = maten_.KolomCount();
+    c.FixedCols = maten_.FixedCols();
+    c.FixedRows = maten_.FixedRows();
+    c.HuidigeRij = HuidigeRij();
+    if (IsInGrid(huidig)) {
+        const TColObject& k = kolommen_.at(static_cast<size_t>(huidig.Kolom));
+        c.Soort = k.Validatie();
+        c.MaxKars = k.MaxKars();
+    }
+    return c;
+}
+
+void TKolomGrid::ToonPopup(const QPoint& globaal) { popup_->popup(globaal); }
+
+bool TKolomGrid::VoerPopupItemUit(int item)
+{
+    popup_->BijPopup();
+    QAction* actie = popup_->Item(item);
+    // A separator carries a shortcut too (Ctrl+G); it is always offered.
+    const bool aangeboden = actie->isEnabled() && (actie->isVisible() || item == piScheiding2);
+    if (!aangeboden || !IsInGrid(maten_.Huidig()) || IsAlleenLezenKolom(maten_.Huidig().Kolom)) return false;
+    if (item == piScheiding2)
+        EuroNaarGulden();
+    else
+        actie->trigger();
+    return true;
+}
+
+void TKolomGrid::MenuOngedaanMaken()
+{
+    if (!OngedaanMaken() && !editor_->isReadOnly()) {
+        editor_->undo();
+        cellen_.insert(Sleutel(maten_.Huidig().Kolom, maten_.Huidig().Rij), editor_->text());
+    }
+}
+
+void TKolomGrid::MenuKopieer() { Kopieren(); }
+
+void TKolomGrid::MenuPlak()
+{
+    if (!editor_->isReadOnly()) Plakken();
+}
+
+void TKolomGrid::MenuKnip()
+{
+    if (!editor_->isReadOnly()) Knippen();
+}
+
+bool TKolomGrid::Kopieren()
+{
+    // Without a selection the clipboard keeps what it holds.
+    if (editor_->hasSelectedText()) QGuiApplication::clipboard()->setText(editor_->selectedText());
+    return true;
+}
+
+bool TKolomGrid::Knippen()
+{
+    VoorCelWissen();
+    if (!editor_->hasSelectedText()) return true;
+    QGuiApplication::clipboard()->setText(editor_->selectedText());
+    editor_->del();
+    editBezig_ = true;
+    cellen_.insert(Sleutel(maten_.Huidig().Kolom, maten_.Huidig().Rij), editor_->text());
+    editBezig_ = false;
+    return true;
+}
+
+bool TKolomGrid::Plakken()
+{
+    PlakTekst(QGuiApplication::clipboard()->text(), true);
+    return true;
+}
+
+void TKolomGrid::PlakTekst(const QString& tekst, bool metUndo)
+{
+    const TGridCel c = maten_.Huidig();
+    if (metUndo) BewaarBlokVoorUndo(c.Kolom, c.Rij, tekst);
+    PlakBlok(c.Kolom, c.Rij, tekst);
+}
+
+void TKolomGrid::WisBlok(int links, int boven, int onder, int rechts)
+{
+    maten_.ZetHuidig({links, boven});
+    WerkEditorBij();
+    PlakTekst(LegeBlokTekst(onder - boven + 1, rechts - links), true);
+}
+
+bool TKolomGrid::IsLeeg(int kolom, int rij) const
+{
+    return CelTekstIsLeeg(GeefCel(kolom, rij), kolommen_.at(static_cast<size_t>(kolom)).Validatie(),
+                          IsAlleenLezenKolom(kolom));
+}
+
+bool TKolomGrid::RijIsLeeg(int rij) const
+{
+    for (int k = maten_.FixedCols(); k < maten_.KolomCount(); ++k)
+        if (!IsLeeg(k, rij)) return false;
+    return true;
+}
+
+void TKolomGrid::OnthoudCel(int kolom, int rij)
+{
+    if (undoCel_.Onthouden && undoCel_.Kolom == kolom && undoCel_.Rij == rij) return;
+    if (!IsInGrid({kolom, rij}) || IsLeeg(kolom, rij)) return;
+    undoCel_ = {kolom, rij, GeefCel(kolom, rij) + QStringLiteral("\r\n"), true};
+}
+
+void TKolomGrid::VoorCelWissen()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!undoCel_.Onthouden || undoCel_.Kolom != c.Kolom || undoCel_.Rij != c.Rij) return;
+    auto record = std::make_unique<TUndoInfo>();
+    record->Grid = this;
+    record->Kolom = c.Kolom;
+    record->Rij = c.Rij;
+    record->Tekst = undoCel_.Tekst;
+    GlobaleVarList()->UndoLijst().VoegToe(std::move(record));
+    undoCel_.Onthouden = false;  // one record per visit of the cell
+}
+
+void TKolomGrid::BewaarBlokVoorUndo(int kolom, int rij, const QString& tekst)
+{
+    int kolommen = 1, rijen = 1;
+    BlokOmvang(tekst, kolommen, rijen);
+    const int laatsteKolom = std::min(kolom + kolommen, maten_.KolomCount()) - 1;
+    const int laatsteRij = std::min(rij + rijen, maten_.InterneRijCount()) - 1;
+    auto record = std::make_unique<TUndoInfo>();
+    record->Grid = this;
+    record->Kolom = kolom;
+    record->Rij = rij;
+    for (int r = rij; r <= laatsteRij; ++r) {
+        for (int k = kolom; k <= laatsteKolom; ++k) {
+            if (k > kolom) record->Tekst += u'\t';
+            record->Tekst += GeefCel(k, r);
+        }
+        record->Tekst += QStringLiteral("\r\n");
+    }
+    GlobaleVarList()->UndoLijst().VoegToe(std::move(record));
+}
+
+bool TKolomGrid::OngedaanMaken()
+{
+    TUndoList& lijst = GlobaleVarList()->UndoLijst();
+    auto* laatste = dynamic_cast<TUndoInfo*>(lijst.Laatste());
+    auto* grid = laatste ? qobject_cast<TKolomGrid*>(laatste->Grid.data()) : nullptr;
+    if (!grid || !IsBereikbaar(grid)) {
+        QApplication::beep();
+        return false;
+    }
+    vorigeCel_ = maten_.Huidig();
+    if (ControleerCel(-1, -1) != 0) return false;
+    const std::unique_ptr<TUndoRecord> record = lijst.NeemLaatste();
+    const auto* info = static_cast<TUndoInfo*>(record.get());
+    if (!grid->IsInGrid({info->Kolom, info->Rij})) return true;
+    grid->maten_.ZetHuidig({info->Kolom, info->Rij});
+    grid->undoCel_.Onthouden = false;
+    grid->PlakBlok(info->Kolom, info->Rij, info->Tekst);
+    grid->PostGaNaarCel(info->Kolom, info->Rij - grid->maten_.FixedRows());
+    return true;
+}
+
+void TKolomGrid::PostGaNaarCel(int kolom, int datarij)
+{
+    const intptr_t l = (kolom & 0xFF) | ((datarij & 0xFF) << 8);
+    QCoreApplication::postEvent(this, new TTavBericht(tavbericht::GaNaarCel, 0, l));
+}
+
+int TKolomGrid::EersteInvoerKolom() const
+{
+    for (int k = maten_.FixedCols(); k < maten_.KolomCount(); ++k)
+        if (!IsAlleenLezenKolom(k)) return k;
+    return -1;
+}
+
+bool TKolomGrid::VoegRijIn()
+{
+    const int eerste = EersteInvoerKolom();
+    if (eerste < 0) return false;
+    const TGridCel huidig = maten_.Huidig();
+    int laatste = maten_.InterneRijCount() - 1;
+    bool toegevoegd = false;
+    if (!RijIsLeeg(laatste)) {
+        RijToevoegen();
+        toegevoegd = maten_.InterneRijCount() - 1 > laatste;
+    }
+    // One empty row, then the rows from the current row on, one lower; the
+    // last row's content drops off unless a row was added.
+    const int tabs = maten_.KolomCount() - 1 - eerste;
+    QString tekst = LegeBlokTekst(1, tabs);
+    const int totRij = toegevoegd ? laatste : laatste - 1;
+    for (int r = huidig.Rij; r <= totRij; ++r) {
+        for (int k = eerste; k < maten_.KolomCount(); ++k) {
+            if (k > eerste) tekst += u'\t';
+            tekst += GeefCel(k, r);
+        }
+        tekst += QStringLiteral("\r\n");
+    }
+    maten_.ZetHuidig({eerste, huidig.Rij});
+    WerkEditorBij();
+    PlakTekst(tekst, true);
+    PostGaNaarCel(huidig.Kolom, huidig.Rij - maten_.FixedRows());
+    return true;
+}
+
+void TKolomGrid::InvoegenBlancoRegel() { VoegRijIn(); }
+
+void TKolomGrid::LeegmakenRegel()
+{
+    const int eerste = EersteInvoerKolom();
+    if (eerste < 0) return;
+    const TGridCel huidig = maten_.Huidig();
+    maten_.ZetHuidig({eerste, huidig.Rij});
+    WerkEditorBij();
+    PlakTekst(LegeBlokTekst(1, maten_.KolomCount() - 1 - eerste), true);
+    PostGaNaarCel(huidig.Kolom, huidig.Rij - maten_.FixedRows());
+}
+
+void TKolomGrid::EuroNaarGulden()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return;
+    const TColObject& k = Kolom(c.Kolom);
+    const int decimalen = ValutaDecimalen(k.Validatie(), k.Decs());
+    if (decimalen < 0) return;
+    SetCel(c.Kolom, c.Rij, EuroNaarGuldenTekst(GeefCel(c.Kolom, c.Rij), decimalen));
+    RondCelAf();
+}
+
+void TKolomGrid::GuldenNaarEuro()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return;
+    const TColObject& k = Kolom(c.Kolom);
+    const int decimalen = ValutaDecimalen(k.Validatie(), k.Decs());
+    if (decimalen < 0) return;
+    SetCel(c.Kolom, c.Rij, GuldenNaarEuroTekst(GeefCel(c.Kolom, c.Rij), decimalen));
+    RondCelAf();
+}
+
+bool TKolomGrid::OpenRekenmachine(QChar toets, const QString& tekst)
+{
+    if (!GridRekenmachineDienst()) return false;
+    const TGridCel c = maten_.Huidig();
+    if (!GridRekenmachineDienst()(window(), this, toets, tekst.trimmed())) return false;
+    // The result arrives as message 408 after the calculator has closed.
+    editor_->clear();
+    if (IsInGrid(c)) cellen_.insert(Sleutel(c.Kolom, c.Rij), QString());
+    return true;
+}
+
+void TKolomGrid::Rekenmachine() { OpenRekenmachine(QChar(), QString()); }
+
+void TKolomGrid::Kalender()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return;
+    QString datum = VandaagTekst(QStringLiteral("ddMMyyyy"));
+    const QString vandaag = datum;
+    if (!KiesDatum(datum, 8)) datum = vandaag;  // cancelled: today
+    const TvalType soort = Kolom(c.Kolom).Validatie();
+    if (soort == valTekst || soort == valTekstMetAcc)
+        SetCel(c.Kolom, c.Rij, DatumVoluit(datum));
+    else if (soort == valDatumEE)
+        SetCel(c.Kolom, c.Rij, datum);
+    else
+        return;
+    RondCelAf();
+}
+
+void TKolomGrid::DatumVandaag()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return;
+    const TvalType soort = Kolom(c.Kolom).Validatie();
+    if (soort == valTekst || soort == valTekstMetAcc)
+        SetCel(c.Kolom, c.Rij, DatumVoluit(VandaagTekst(QStringLiteral("ddMMyyyy"))));
+    else if (soort == valDatum)
+        SetCel(c.Kolom, c.Rij, VandaagTekst(QStringLiteral("ddMMyy")));
+    else if (soort == valDatumEE)
+        SetCel(c.Kolom, c.Rij, VandaagTekst(QStringLiteral("ddMMyyyy")));
+    else
+        return;
+    RondCelAf();
+}
+
+void TKolomGrid::LandCode()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return;
+    const TvalType soort = Kolom(c.Kolom).Validatie();
+    if (soort != valTekst && soort != valTekstMetAcc) return;
+    QString code = GeefCel(c.Kolom, c.Rij).trimmed().toUpper();
+    if (LandCodeKeuzeDienst() && LandCodeKeuzeDienst()(window(), 1, code)) SetCel(c.Kolom, c.Rij, code);
+    RondCelAf();
+}
+
+void TKolomGrid::MeerdereCellen()
+{
+    if (maten_.RijCount() == 1 && maten_.KolomCount() == 1) {
+        editor_->selectAll();
+        return;
+    }
+    TGridCopyDlg::Toon(this);
+}
+
+void TKolomGrid::Doorkopieren()
+{
+    const TGridCel c = maten_.Huidig();
+    if (!IsInGrid(c)) return;
+    const QString regel = GeefCel(c.Kolom, c.Rij) + QStringLiteral("\r\n");
+    QString tekst;
+    for (int r = c.Rij; r < maten_.InterneRijCount(); ++r) tekst += regel;
+    PlakTekst(tekst, true);
+}
+
+// ------------------------------------------------------- moving and scale
+
+void TKolomGrid::MoveColumn(int van, int naar)
+{
+    maten_.MoveColumn(van, naar);
+    if (van == naar) return;
+    // The cells of every row move with the column.
+    for (int r = 0; r < maten_.InterneRijCount(); ++r) {
+        const QString tekst = GeefCel(van, r);
+        const QVariant object = GeefObject(van, r);
+        const int stap = naar > van ? 1 : -1;
+        for (int k = van; k != naar; k += stap) {
+            cellen_.insert(Sleutel(k, r), GeefCel(k + stap, r));
+            objecten_.insert(Sleutel(k, r), GeefObject(k + stap, r));
+        }
+        cellen_.insert(Sleutel(naar, r), tekst);
+        objecten_.insert(Sleutel(naar, r), object);
+    }
+    viewport()->update();
+    WerkEditorBij();
+    if (OnColumnMoved) OnColumnMoved(van, naar);
+}
+
+void TKolomGrid::MoveRow(int van, int naar)
+{
+    maten_.MoveRow(van, naar);
+    if (van == naar) return;
+    for (int k = 0; k < maten_.KolomCount(); ++k) {
+        const QString tekst = GeefCel(k, van);
+        const QVariant object = GeefObject(k, van);
+        const int stap = naar > van ? 1 : -1;
+        for (int r = van; r != naar; r += stap) {
+            cellen_.insert(Sleutel(k, r), GeefCel(k, r + stap));
+            objecten_.insert(Sleutel(k, r), GeefObject(k, r + stap));
+        }
+        cellen_.insert(Sleutel(k, naar), tekst);
+        objecten_.insert(Sleutel(k, naar), object);
+    }
+    viewport()->update();
+    WerkEditorBij();
+    if (OnRowMoved) OnRowMoved(van, naar);
+}
+
+void TKolomGrid::SchaalAan(int vermenigvuldiger, int deler)
+{
+    if (vermenigvuldiger == deler || deler == 0) return;
+    maten_.SetDefaultRowHeight(MulDiv(maten_.DefaultRowHeight() + 1, vermenigvuldiger, deler) - 1);
+    QFont f = font();
+    f.setFamily(maten_.DefaultRowHeight() == 15 ? QStringLiteral("MS Sans Serif") : QStringLiteral("Courier New"));
+    setFont(f);
+    SetSizeGridGoed();
 }

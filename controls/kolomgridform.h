@@ -5,13 +5,16 @@
 // the tab stops, leaving the grid at its ends for the neighbouring
 // controls, and the check and store of every cell that is left.
 
+#include "controls/gridbewerken.h"
 #include "controls/gridmaten.h"
 #include "controls/kolomwaarden.h"
+#include "controls/rekenmachine.h"
 #include "foundation/kleuren.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
 
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QHash>
 #include <QVariant>
 #include <QPointer>
@@ -33,9 +36,31 @@ public:
 // the grid message 408 with the result in RekenmachineUitkomst()).
 using TGridRekenmachine = std::function<bool(QWidget* eigenaar, QWidget* grid, QChar toets, const QString& tekst)>;
 void RegistreerGridRekenmachine(TGridRekenmachine dienst);
-QString& RekenmachineUitkomst();
+
+// The country dialog of the "Land&code" command: the list kind (1 the full
+// list) and the code to preselect; true with the chosen code after OK.
+using TLandCodeKeuze = std::function<bool(QWidget* eigenaar, int lijstSoort, QString& code)>;
+void RegistreerLandCodeKeuze(TLandCodeKeuze dienst);
 
 class TKolomGrid;
+
+// The context menu of a column grid. Its entries are the same, in the same
+// order, in every grid; which are offered depends on the current cell.
+class TKolomPopUp : public QMenu {
+    Q_OBJECT
+public:
+    explicit TKolomPopUp(TKolomGrid* grid);
+    // Binds the menu to a grid once: every entry runs that grid's command.
+    void ZetGrid(TKolomGrid* grid);
+    TKolomGrid* Grid() const { return grid_; }
+    QAction* Item(int nr) const { return items_.at(static_cast<size_t>(nr)); }
+    // Shows and enables the entries for the grid's current cell.
+    void BijPopup();
+
+private:
+    TKolomGrid* grid_ = nullptr;
+    std::vector<QAction*> items_;
+};
 
 // The row view or column view of one row or column of a grid, as a string
 // list: reading and writing go to the grid's cell store.
@@ -180,6 +205,64 @@ public:
     void AlignCalcLabels(int kolom, int links, int breedte);
     QLineEdit* Editor() const { return editor_; }
 
+    // Editing commands of the context menu; a derived grid changes an
+    // entry's action by overriding its command.
+    TKolomPopUp* PopupMenu() const { return popup_; }
+    // Opens the context menu at a screen position (it does not block).
+    void ToonPopup(const QPoint& globaal);
+    // Runs a menu entry as its shortcut does: only when it is offered.
+    bool VoerPopupItemUit(int item);
+    TPopupContext PopupContext() const;
+    virtual void MenuOngedaanMaken();
+    virtual void MenuKopieer();
+    virtual void MenuPlak();
+    virtual void MenuKnip();
+    virtual void InvoegenBlancoRegel();
+    virtual void LeegmakenRegel();
+    virtual void EuroNaarGulden();
+    virtual void GuldenNaarEuro();
+    virtual void Rekenmachine();
+    virtual void Kalender();
+    virtual void DatumVandaag();
+    virtual void LandCode();
+    virtual void OmzettenNaarIBAN() {}
+    virtual void MeerdereCellen();
+    virtual void Doorkopieren();
+    // Called when a row must be added at the bottom; nothing here.
+    virtual void RijToevoegen() {}
+
+    // What the editor asks before it copies, cuts, pastes or undoes by
+    // itself; true when the grid handled it.
+    bool Kopieren();
+    bool Knippen();
+    bool Plakken();
+    bool OngedaanMaken();
+    // Moves the rows from the current row down by one and empties it.
+    bool VoegRijIn();
+    // Pastes into the current cell, with an undo record first when asked.
+    void PlakTekst(const QString& tekst, bool metUndo);
+    // Empties a block (physical rows) by pasting, with undo.
+    void WisBlok(int links, int boven, int onder, int rechts);
+    // Remembers the cell's text as the undo candidate of this visit.
+    void OnthoudCel(int kolom, int rij);
+    // Adds the undo candidate to the undo list before the current cell changes.
+    void VoorCelWissen();
+    void BewaarBlokVoorUndo(int kolom, int rij, const QString& tekst);
+    bool IsLeeg(int kolom, int rij) const;
+    bool RijIsLeeg(int rij) const;
+
+    // Options of the base grid; sizing and moving rows and columns with the
+    // mouse are allowed by goColSizing, goRowSizing, goColMoving and
+    // goRowMoving (none of them is on by default).
+    TGridOptions Options = TGridOptions::Standaard | goEditing | goAlwaysShowEditor;
+    // Moves a column or a row; the cells move with it.
+    void MoveColumn(int van, int naar);
+    void MoveRow(int van, int naar);
+    std::function<void(int van, int naar)> OnColumnMoved, OnRowMoved;
+    // The change of scale of the window from `deler` to `vermenigvuldiger`
+    // pixels per inch: row height and font follow, then the layout.
+    void SchaalAan(int vermenigvuldiger, int deler);
+
     // TBindbaarControl
     QObject* ControlObject() override { return this; }
     bool IsIngeschakeld() const override { return isEnabled(); }
@@ -194,6 +277,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -202,6 +287,15 @@ protected:
 private:
     bool GridToets(int toets, Qt::KeyboardModifiers mod);
     bool EditorTeken(QKeyEvent* e);
+    bool OpenRekenmachine(QChar toets, const QString& tekst);
+    void NaCelWissel();
+    int EersteInvoerKolom() const;
+    void PostGaNaarCel(int kolom, int datarij);
+    // Sizing and moving with the mouse.
+    enum class TMuisStaat { Normaal, KolomGrootte, RijGrootte, KolomVerplaatsen, RijVerplaatsen };
+    TMuisStaat BepaalMuisStaat(QPoint p, int& index) const;
+    TMuisStaat muisStaat_ = TMuisStaat::Normaal;
+    int muisIndex_ = -1, muisStart_ = 0, muisMaat_ = 0;
     void PlakInCel(const QString& tekst);
     void PlakVeld(int kolom, int rij, const QString& veld, QString& laatsteFout);
     bool VerlaatGrid(int richting);
@@ -237,4 +331,11 @@ private:
     TGridCel vorigeCel_{-1, -1};
     bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool editBezig_ = false, layoutBezig_ = false, controleBezig_ = false;
+    TKolomPopUp* popup_ = nullptr;
+    struct TUndoCel {
+        int Kolom = -1, Rij = -1;
+        QString Tekst;
+        bool Onthouden = false;
+    } undoCel_;
+    int dpi_ = 96;
 };

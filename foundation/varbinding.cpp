@@ -106,6 +106,12 @@ bool SlaWaardeOp(const TTransClass& k, const TWaardeRecord& w)
 
 }  // namespace
 
+void TUndoList::VoegToe(std::unique_ptr<TUndoRecord> record)
+{
+    m_records.push_back(std::move(record));
+    if (Count() > MaxRecords) m_records.erase(m_records.begin());
+}
+
 std::unique_ptr<TUndoRecord> TUndoList::NeemLaatste()
 {
     if (m_records.empty()) return nullptr;

@@ -165,13 +165,18 @@ public:
     virtual ~TUndoRecord() = default;
 };
 
-// The undo list of the grid edits of the bound screen.
+// The undo list of the grid edits of the bound screen: the last 20 changes
+// of all grids of the screen.
 class TUndoList {
 public:
-    void VoegToe(std::unique_ptr<TUndoRecord> record) { m_records.push_back(std::move(record)); }
+    static constexpr int MaxRecords = 20;
+    // Adds at the end; beyond 20 records the oldest is dropped.
+    void VoegToe(std::unique_ptr<TUndoRecord> record);
     int Count() const { return static_cast<int>(m_records.size()); }
     // Takes the last record off the list; none when the list is empty.
     std::unique_ptr<TUndoRecord> NeemLaatste();
+    // The last record, left on the list; none when the list is empty.
+    TUndoRecord* Laatste() const { return m_records.empty() ? nullptr : m_records.back().get(); }
     // Releases every record.
     void WisAlles() { m_records.clear(); }
 

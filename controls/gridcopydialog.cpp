@@ -1,0 +1,159 @@
+#include "controls/gridcopydialog.h"
+
+#include "controls/basiscontrolsform.h"
+#include "controls/kolomgridform.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+QTableWidget* MaakGrid(QWidget* ouder)
+{
+    auto* g = new QTableWidget(ouder);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    g->setFrameShape(QFrame::NoFrame);
+    return g;
+}
+}  // namespace
+
+TGridCopyDlg::TGridCopyDlg(QWidget* eigenaar) : QDialog(eigenaar)
+{
+    setWindowTitle(QStringLiteral("Bewerken meerdere cellen"));
+    setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    Grid1 = MaakGrid(this);
+    Grid2 = MaakGrid(this);
+    Grid2->setFocusPolicy(Qt::NoFocus);
+    Grid1->installEventFilter(this);
+
+    auto* paneel = new QWidget(this);
+    paneel->setObjectName(QStringLiteral("Panel1"));
+    paneel->setFixedHeight(41);
+    bbKopieer = new QPushButton(QStringLiteral("Kopiëren"), paneel);
+    bbKopieer->setDefault(true);
+    bbWissen = new TTavBitBtn(QStringLiteral("Wissen"), paneel);
+    bbKnippen = new TTavBitBtn(QStringLiteral("Knippen"), paneel);
+    bbCancel = new QPushButton(QStringLiteral("Annuleren"), paneel);
+    auto* knoppen = new QHBoxLayout(paneel);
+    knoppen->addStretch();
+    for (QPushButton* b : {bbKopieer, bbWissen, bbKnippen, bbCancel}) knoppen->addWidget(b);
+    connect(bbKopieer, &QPushButton::clicked, this, [this] {
+        Kopieer();
+        done(Gekopieerd);
+    });
+    connect(bbKnippen, &QPushButton::clicked, this, [this] {
+        Kopieer();
+        done(Leegmaken);
+    });
+    connect(bbWissen, &QPushButton::clicked, this, [this] { done(Leegmaken); });
+    connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+    paneel->setGeometry(0, 0, 460, 41);
+    resize(460, 140);
+}
+
+QRect TGridCopyDlg::Selectie() const
+{
+    const QList<QTableWidgetSelectionRange> bereiken = Grid1->selectedRanges();
+    if (bereiken.isEmpty()) return QRect(QPoint(Grid1->currentColumn(), Grid1->currentRow()), QSize(1, 1));
+    const QTableWidgetSelectionRange& b = bereiken.last();  // the latest selection
+    return QRect(QPoint(b.leftColumn(), b.topRow()), QPoint(b.rightColumn(), b.bottomRow()));
+}
+
+QString TGridCopyDlg::BlokTekst() const
+{
+    const QRect s = Selectie();
+    QString tekst;
+    for (int r = s.top(); r <= s.bottom(); ++r) {
+        for (int k = s.left(); k <= s.right(); ++k) {
+            if (k > s.left()) tekst += u'\t';
+            if (const QTableWidgetItem* item = Grid2->item(r, k)) tekst += item->text();
+        }
+        tekst += QStringLiteral("\r\n");
+    }
+    return tekst;
+}
+
+void TGridCopyDlg::Kopieer() { QGuiApplication::clipboard()->setText(BlokTekst()); }
+
+bool TGridCopyDlg::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Grid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) {
+            done(Leegmaken);
+            return true;
+        }
+        if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_C || k->key() == Qt::Key_X)) {
+            Kopieer();
+            done(k->key() == Qt::Key_C ? Gekopieerd : Leegmaken);
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            bbKopieer->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TGridCopyDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Grid2->move(Grid2->x(), height() + 100);  // the hidden copy lies out of sight
+}
+
+void TGridCopyDlg::Toon(TKolomGrid* grid)
+{
+    TGridCopyDlg dlg(grid);
+    const TGridMaten& m = grid->Maten();
+    const int kolommen = m.KolomCount(), rijen = m.InterneRijCount();
+    const TGridCel huidig = m.Huidig();
+    for (QTableWidget* g : {dlg.Grid1, dlg.Grid2}) {
+        g->setFont(grid->font());
+        g->setColumnCount(kolommen);
+        g->setRowCount(rijen);
+        g->verticalHeader()->setDefaultSectionSize(m.DefaultRowHeight());
+        for (int k = 0; k < kolommen; ++k) g->setColumnWidth(k, m.ColWidth(k) + m.LijnBreedte());
+        for (int r = 0; r < rijen; ++r) g->setRowHeight(r, m.RowHeight(r) + m.LijnBreedte());
+    }
+    for (int r = 0; r < rijen; ++r) {
+        for (int k = 0; k < kolommen; ++k) {
+            const TColObject& kolom = grid->Kolom(k);
+            QString getoond = grid->GeefCel(k, r);
+            // The cell being edited shows its display form, as the others do.
+            if (TGridCel{k, r} == huidig && r >= m.FixedRows() && k >= m.FixedCols())
+                getoond = CelWeergave(StripString(getoond, kolom), kolom);
+            auto* item = new QTableWidgetItem(getoond);
+            if (k < m.FixedCols() || r < m.FixedRows()) item->setBackground(QColor(0xE0, 0xE0, 0xE0));
+            dlg.Grid1->setItem(r, k, item);
+            const QString edit = r < m.FixedRows() ? grid->GeefCel(k, r) : StripString(grid->GeefCel(k, r), kolom);
+            dlg.Grid2->setItem(r, k, new QTableWidgetItem(edit));
+        }
+    }
+    dlg.Grid1->resize(grid->width(), grid->height() + 1);
+    dlg.Grid2->resize(grid->width(), grid->height() + 1);
+    dlg.Grid1->move(4, 4);
+    dlg.Grid1->setCurrentCell(huidig.Rij, huidig.Kolom);
+    const int breedte = std::max(dlg.Grid1->width() + 8, 460);
+    const int hoogte = dlg.Grid1->height() + 41 + 8;
+    dlg.resize(breedte, hoogte);
+    dlg.findChild<QWidget*>(QStringLiteral("Panel1"))->setGeometry(0, hoogte - 41, breedte, 41);
+    const QPoint oorsprong = grid->viewport()->mapToGlobal(QPoint(0, 0));
+    dlg.move(oorsprong - dlg.Grid1->pos());
+    if (dlg.exec() != Leegmaken) return;
+    QRect s = dlg.Selectie();
+    s.setLeft(std::max(s.left(), m.FixedCols()));
+    s.setTop(std::max(s.top(), m.FixedRows()));
+    if (s.left() > s.right() || s.top() > s.bottom()) return;
+    grid->WisBlok(s.left(), s.top(), s.bottom(), s.right());
+}
