@@ -436,7 +436,7 @@ void TDoos::ToonAlsLijst()
     TfrmDoos::ToonVoorDoos(this);
 }
 
-void TDoos::ZetFocus()
+void TDoos::SetFocus()
 {
     if (ToontFrame()) {
         m_frame->setFocus();
@@ -448,7 +448,7 @@ void TDoos::ZetFocus()
     m_grid->setFocus();
 }
 
-void TDoos::setBounds(int x, int y, int w, int h)
+void TDoos::SetBounds(int x, int y, int w, int h)
 {
     setGeometry(x, y, w, h);
     if (m_frame && m_frame->parentWidget() == parentWidget()) m_frame->move(x, y);
