@@ -215,7 +215,15 @@ void TDoos::SetLeftMargin(int marge)
     m_grid->move(marge, m_grid->y());
 }
 
-void TDoos::SetMaxRijCount(int rijen) { m_maxRijCount = std::max(rijen, 1); }
+void TDoos::SetMaxRijCount(int rijen)
+{
+    m_maxRijCount = std::max(rijen, 1);
+    // A grid that shows cards changes the rows it shows; its cards stay.
+    if (m_grid->KolomCount() > 0 && !m_kolommen.empty()) {
+        m_grid->Maten().ZetRijen(std::max(m_grid->RijCount(), m_maxRijCount), m_maxRijCount);
+        m_grid->SetSizeGridGoed();
+    }
+}
 
 void TDoos::ZetControls(TTavCustomLabel* kopLabel, QLabel* tekstControl, TTavEtiket* toelichting, QLabel* tweedeLabel)
 {
