@@ -462,6 +462,16 @@ void TDoos::SetBounds(int x, int y, int w, int h)
     if (m_frame && m_frame->parentWidget() == parentWidget()) m_frame->move(x, y);
 }
 
+void TDoos::changeEvent(QEvent* e)
+{
+    QFrame::changeEvent(e);
+    // A colour change of the box reaches its grid and its card frame.
+    if (e->type() == QEvent::PaletteChange) {
+        m_grid->setPalette(palette());
+        if (m_frame && m_frame->parentWidget() != this) m_frame->setPalette(palette());
+    }
+}
+
 void TDoos::moveEvent(QMoveEvent* e)
 {
     QFrame::moveEvent(e);

@@ -164,6 +164,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void BouwKolommen();
