@@ -466,6 +466,7 @@ void TKolomGrid::SetSizeGridGoed()
     resize(x, h);
     layoutBezig_ = false;
     WerkEditorBij();
+    if (NaLayout) NaLayout();
 }
 
 void TKolomGrid::resizeEvent(QResizeEvent* e)
@@ -681,6 +682,10 @@ void TKolomGrid::GaNaarCel(int kolom, int rij)
 bool TKolomGrid::VerlaatGrid(int richting)
 {
     if (ControleerCel(-1, -1) != 0) {
+        InvoerRichting() = 0;
+        return true;
+    }
+    if (VoorVerlaten && VoorVerlaten(richting)) {
         InvoerRichting() = 0;
         return true;
     }

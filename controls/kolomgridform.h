@@ -199,6 +199,13 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // Run at the end of every layout (a card box sizes itself and places
+    // its totals).
+    std::function<void()> NaLayout;
+    // Run when the grid is about to be left at one of its ends (direction
+    // 1 forward, 2 backward), after the cell that is left was accepted; true
+    // keeps the focus in the grid (the handler may move the current cell).
+    std::function<bool(int richting)> VoorVerlaten;
     // Scroll bars for hidden columns (horizontal) and hidden rows (vertical).
     void ZetScrollBars();
     // Places the calc labels and total rules bound to a column under it.

@@ -372,3 +372,24 @@ void FocusGridVoorVariabele(TBindbaarGrid* grid, intptr_t wParam, intptr_t lPara
     if (QObject* doel = grid->ControlObject())
         QCoreApplication::postEvent(doel, new TTavBericht(tavbericht::GaNaarCel, wParam, lParam));
 }
+
+TVariabele TVariabele::RecordTekst(ib::TRecordBytes* record, int offset, int capaciteit)
+{
+    TVariabele v;
+    if (!record) return v;
+    v.m_soort = Soort::Tekst;
+    v.m_adres = record;
+    v.m_recordOffset = offset;
+    v.m_capaciteit = capaciteit;
+    return v;
+}
+
+TVariabele TVariabele::RecordInt32(ib::TRecordBytes* record, int offset)
+{
+    TVariabele v;
+    if (!record) return v;
+    v.m_soort = Soort::Int32;
+    v.m_adres = record;
+    v.m_recordOffset = offset;
+    return v;
+}

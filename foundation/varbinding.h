@@ -16,6 +16,7 @@
 // active form its refresh request as a Qt event.
 
 #include "foundation/kortetekst.h"
+#include "foundation/recordbytes.h"
 #include "foundation/waardetypen.h"
 
 #include <QObject>
@@ -108,25 +109,46 @@ public:
     TVariabele(int32_t* p) : m_soort(p ? Soort::Int32 : Soort::Geen), m_adres(p) {}
     TVariabele(long double* p) : m_soort(p ? Soort::Ext : Soort::Geen), m_adres(p) {}
     TVariabele(int64_t* p) : m_soort(p ? Soort::Int64 : Soort::Geen), m_adres(p) {}
+    // A text field or a 32-bit field of a stored record (a box card), read
+    // and written through the record's own accessors, so the binding holds
+    // also when the record's bytes are replaced by those of a copy.
+    static TVariabele RecordTekst(ib::TRecordBytes* record, int offset, int capaciteit);
+    static TVariabele RecordInt32(ib::TRecordBytes* record, int offset);
 
     Soort VarSoort() const { return m_soort; }
     bool IsGeen() const { return m_soort == Soort::Geen; }
     const void* Adres() const { return m_adres; }
     int Capaciteit() const { return m_capaciteit; }
 
-    QString LeesTekst() const { return m_soort == Soort::Tekst ? m_lees(m_adres) : QString(); }
-    int32_t LeesInt() const { return m_soort == Soort::Int32 ? *static_cast<const int32_t*>(m_adres) : 0; }
+    QString LeesTekst() const
+    {
+        if (m_soort != Soort::Tekst) return QString();
+        return m_recordOffset >= 0 ? Record()->Tekst(m_recordOffset, m_capaciteit) : m_lees(m_adres);
+    }
+    int32_t LeesInt() const
+    {
+        if (m_soort != Soort::Int32) return 0;
+        return m_recordOffset >= 0 ? Record()->Int32(m_recordOffset) : *static_cast<const int32_t*>(m_adres);
+    }
     long double LeesExt() const { return m_soort == Soort::Ext ? *static_cast<const long double*>(m_adres) : 0; }
     int64_t LeesInt64() const { return m_soort == Soort::Int64 ? *static_cast<const int64_t*>(m_adres) : 0; }
     // Each writer stores only into a variable of its own kind; a text is cut
     // to the variable's capacity.
     void SchrijfTekst(const QString& t) const
     {
-        if (m_soort == Soort::Tekst) m_schrijf(m_adres, t);
+        if (m_soort != Soort::Tekst) return;
+        if (m_recordOffset >= 0)
+            Record()->ZetTekst(m_recordOffset, m_capaciteit, t);
+        else
+            m_schrijf(m_adres, t);
     }
     void SchrijfInt(int32_t v) const
     {
-        if (m_soort == Soort::Int32) *static_cast<int32_t*>(m_adres) = v;
+        if (m_soort != Soort::Int32) return;
+        if (m_recordOffset >= 0)
+            Record()->ZetInt32(m_recordOffset, v);
+        else
+            *static_cast<int32_t*>(m_adres) = v;
     }
     void SchrijfExt(long double v) const
     {
@@ -143,6 +165,8 @@ private:
     int m_capaciteit = 0;
     QString (*m_lees)(const void*) = nullptr;
     void (*m_schrijf)(void*, const QString&) = nullptr;
+    int m_recordOffset = -1;  // >= 0: m_adres is a TRecordBytes, the field at this offset
+    ib::TRecordBytes* Record() const { return static_cast<ib::TRecordBytes*>(m_adres); }
 };
 
 // One binding.
