@@ -2,6 +2,7 @@
 
 #include "database/datamodule.h"
 #include "shell/openaangifte.h"
+#include "print/afdrukinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/helpdiensten.h"
@@ -300,7 +301,12 @@ void TTavHoofdForm::Afdrukinstellingen()
     const bool gewijzigd = BindingStatus().DocumentGewijzigd;
     SetOpslagPrinter();
     WinPrinterLees();
-    // The print-settings dialog of the print engine takes over from here.
+    // The print engine's own dialog is not one of the main window's dialog
+    // chain, so the page is left here as the chain would.
+    if (!m_actieveSubForm || VerlaatActievePagina()) {
+        TfrmPrIns dialoog(this);
+        dialoog.exec();
+    }
     BindingStatus().DocumentGewijzigd = gewijzigd;
 }
 
