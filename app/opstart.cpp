@@ -21,6 +21,8 @@
 #include "printparts/koplabels.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
+#include "screens/subformdoos.h"
+#include "screens/tavtreeviewform.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/jaarstukbron.h"
@@ -187,6 +189,10 @@ void VoerOpstartWerkUit()
     AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
+    // The return screens: the navigation tree beside them and the box
+    // screen under "Aangifte".
+    RegistreerNavigatieBoom();
+    RegistreerDoosScherm();
 }
 
 QString EmbeddedDatabasePad() { return GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db"); }

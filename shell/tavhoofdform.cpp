@@ -40,6 +40,17 @@ QString Tekst(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 TTavHoofdForm* HoofdForm() { return HoofdFormRef(); }
 
+namespace {
+TBoomMaker& BoomMakerRef()
+{
+    static TBoomMaker maker;
+    return maker;
+}
+}  // namespace
+
+void RegistreerBoomMaker(TBoomMaker maker) { BoomMakerRef() = std::move(maker); }
+void VerwijderBoomMaker() { BoomMakerRef() = nullptr; }
+
 TTavHoofdForm::TTavHoofdForm(QWidget* eigenaar) : TTavForm(eigenaar)
 {
     setWindowFlags(Qt::Window);
@@ -153,6 +164,7 @@ void TTavHoofdForm::BouwTav()
     LogStap(QStringLiteral("TTavHoofdForm.BouwTav"));
     HoofdFormRef() = this;
     ZetWachtCursor();
+    if (BoomMakerRef() && m_boomPaneel && !BoomForm) BoomForm = BoomMakerRef()(this, m_boomPaneel);
     RegistreerSubForms();
     for (const auto& [naam, rec] : m_register) CreateSubForm(naam);
     CreateTabSet();
