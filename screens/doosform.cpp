@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLayout>
 
 namespace {
 
@@ -84,7 +86,7 @@ void TDsCalc::ZetWaarde(int32_t waarde)
     TWaardeRecord w;
     w.Type = valInt;
     w.Int = waarde;
-    if (HeeftVariabele()) ToonWaarde(w);
+    ToonWaarde(w);
 }
 
 // --- TDsGrid -----------------------------------------------------------------------
@@ -95,7 +97,10 @@ TDsGrid::TDsGrid(TDoos* doos) : TKolomGrid(doos), m_doos(doos)
     NaLayout = [this] { m_doos->NaGridLayout(); };
     VoorVerlaten = [this](int richting) {
         if (richting != 1 || !MagRijToevoegen()) return false;
+        const int rijen = m_doos->Kaarten().AantalKaarten();
         VoegRijToe();
+        // The cursor goes on into the new row.
+        if (m_doos->Kaarten().AantalKaarten() > rijen) GaNaarCel(0, rijen);
         return true;
     };
 }
@@ -150,7 +155,9 @@ TDoos::TDoos(QWidget* parent) : QFrame(parent)
     m_frame->LijstActie = [this] { ToonAlsLijst(); };
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
-    InitCode(const_cast<TCode&>(m_kaarten.Regel()));
+    TCode leeg;
+    InitCode(leeg);
+    m_kaarten.ZetRegel(leeg, QString());
     LeegKaart(HuidigeKaart());
     m_grid = new TDsGrid(this);
     SetAchtergrondKleur(MaakKleur(255, 255, 255));
@@ -163,7 +170,7 @@ TDoos::TDoos(QWidget* parent) : QFrame(parent)
         m_lijnen[static_cast<size_t>(i)] = l;
     }
     m_grid->move(m_leftMargin, m_topMargin);
-    Wis();
+    WisVelden();
     m_frame->hide();
 }
 
@@ -224,6 +231,12 @@ bool TDoos::ToontFrame() const { return m_kaarten.Regel().Soort == doos::SoortKa
 
 void TDoos::Wis()
 {
+    WisVelden();
+    if (TVarList* lijst = GlobaleVarList()) lijst->Herstart();
+}
+
+void TDoos::WisVelden()
+{
     m_laatsteRij = -1;
     for (TDsCalc* t : m_totalen) t->Ontkoppel();
     for (TDsLijn* l : m_lijnen) {
@@ -232,7 +245,6 @@ void TDoos::Wis()
         l->hide();
     }
     m_kaarten.WisLijst();
-    if (TVarList* lijst = GlobaleVarList()) lijst->Herstart();
 }
 
 void TDoos::RuimKaartenOp() { m_kaarten.RuimKaartenOp(); }
@@ -243,7 +255,6 @@ void TDoos::LaadCode(const TCode& regel, const QString& persoonLetters)
     RuimKaartenOp();
     const bool zelfdeDoos = regel.Code == m_kaarten.Regel().Code && persoonLetters.left(1) == m_kaarten.PersoonLetters();
     if (!zelfdeDoos) m_conversieGetoond = false;
-    const QString vorigeLetters = m_kaarten.PersoonLetters();
     m_kaarten.ZetRegel(regel, persoonLetters);
     HuidigeCode() = regel;
     if (regel.SchermNummer == doos::SchermGeneriek) {
@@ -251,12 +262,14 @@ void TDoos::LaadCode(const TCode& regel, const QString& persoonLetters)
         if (ToontFrame()) {
             if (m_frame->Code() != regel.Code) {
                 m_frame->SetTabIndex(0);
-            } else if (vorigeLetters != m_kaarten.PersoonLetters()) {
+            } else if (m_frameLetters != m_kaarten.PersoonLetters()) {
+                // Each person returns to his own last tab of this box.
                 const int tab = m_frame->TabIndex();
                 m_frame->SetTabIndex(m_bewaardeTab);
                 m_bewaardeTab = tab;
             }
             m_frame->ZetCode(regel.Code);
+            m_frameLetters = m_kaarten.PersoonLetters();
             m_grid->hide();
             m_frame->setGeometry(x(), y(), m_frame->width(), m_frame->height());
             m_frame->Toon();
@@ -325,8 +338,12 @@ void TDoos::ZetKolom(int kolom, const TKolomDef& def)
 void TDoos::KoppelCalcLabels()
 {
     const TCode& r = m_kaarten.Regel();
-    for (int i = 0; i < doos::AantalTotalen; ++i)
-        if (r.ItemNummers[i] != 0) m_totalen[static_cast<size_t>(i)]->Koppel(r.ItemNummers[i]);
+    for (int i = 0; i < doos::AantalTotalen; ++i) {
+        if (r.ItemNummers[i] == 0) continue;
+        TDsCalc* totaal = m_totalen[static_cast<size_t>(i)];
+        totaal->setText(QString());
+        totaal->Koppel(r.ItemNummers[i]);
+    }
 }
 
 void TDoos::PlaatsCalcLabels()

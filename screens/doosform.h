@@ -18,6 +18,7 @@
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "screens/doosbase.h"
+#include "screens/doosframeform.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -27,7 +28,6 @@
 
 class QLabel;
 class TDoos;
-class TFrameDoos;
 
 // A total under an amount column.
 class TDsCalc : public TCalcLabel, public TBindbaarControl {
@@ -131,7 +131,8 @@ public:
     void VoegKaartToe(int slot);
     // Binds the card to a grid row; with schrijf its values go into the cells.
     void KoppelKaartAanRij(int slot, int rij, bool schrijf);
-    // Empties the card list, unbinds the totals and lines.
+    // Empties the card list, unbinds the totals and lines, and restarts the
+    // active binding list.
     void Wis();
 
     // The local recalculation of the box's cards with the routine of the
@@ -173,6 +174,8 @@ private:
     void ToonTeksten();
     void WisConversieMarkeringen();
     void NaGridLayout();
+    // Wis without restarting the binding list (also at construction).
+    void WisVelden();
 
     friend class TDsGrid;
 
@@ -192,6 +195,7 @@ private:
     TDsGrid* m_grid = nullptr;
     QPointer<TFrameDoos> m_frame;
     int m_bewaardeTab = 0;
+    QString m_frameLetters;  // the person letters of the cards the frame showed last
     bool m_lijstModus = false;
     bool m_conversieGetoond = false;
     TKaartRoutine m_routine;
