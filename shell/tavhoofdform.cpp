@@ -760,7 +760,9 @@ bool TTavHoofdForm::event(QEvent* e)
         return true;
     }
     if (IsTavBericht(e, tavbericht::ControlActief)) {
-        auto* control = reinterpret_cast<QWidget*>(static_cast<TTavBericht*>(e)->WParam);
+        // The first parameter points to a reference to the control.
+        auto* ref = reinterpret_cast<QWidget**>(static_cast<TTavBericht*>(e)->WParam);
+        QWidget* control = ref ? *ref : nullptr;
         if (control != m_laatsteControl.data()) {
             m_laatsteControl = control;
             if (m_actieveSubForm) m_actieveSubForm->NaPaginaWissel();

@@ -116,9 +116,10 @@ TEST_F(OrvSubFormTest, PeriodeBalkVolgtDeLettersVanDeDoos)
     EXPECT_EQ(scherm->PersoonBalk()->width(), scherm->PersoonBalk()->parentWidget()->width() / 2);
 
     // A click on "NLD periode" recalculates and shows the Dutch period.
+    const int herberekeningen = h.Herberekeningen;
     Klik(scherm->PeriodeBalk(), PeriodeNaam(4));
     EXPECT_EQ(h.HuidigePeriode(), 4);
-    EXPECT_EQ(h.Herberekeningen, 1);
+    EXPECT_EQ(h.Herberekeningen, herberekeningen + 1);
     scherm->SetSchermBuitMogelijk(QStringLiteral("M"));
     EXPECT_EQ(scherm->PeriodeBalk()->ActieveTab(), PeriodeNaam(4));
     EXPECT_EQ(scherm->RechterMarkering()->Kleur(), QColor(Qt::green));
