@@ -37,7 +37,8 @@ TKolomDef TekstDef(TKaartVeld veld, int breedte, const QString& kop)
 }
 
 // An extra column by its kind: 1 date, 2 period, 3 year, 4 text; none for
-// any other kind. A text column takes the row's width, or 9 when below 1.
+// any other kind. A text column takes the row's width, or 9 when below 1;
+// the card keeps at most 9 characters of it, so no wider entry is offered.
 bool ExtraDef(TKaartVeld veld, uint8_t soort, int breedte, const QString& kop, TKolomDef& d)
 {
     d = TKolomDef();
@@ -60,7 +61,7 @@ bool ExtraDef(TKaartVeld veld, uint8_t soort, int breedte, const QString& kop, T
             return true;
         case 4:
             d.Validatie = valTekst;
-            d.Breedte = breedte < 1 ? 9 : breedte;
+            d.Breedte = breedte < 1 ? 9 : std::min(breedte, 9);
             d.Kop = kop;
             return true;
         default:

@@ -215,7 +215,15 @@ void TDoos::SetLeftMargin(int marge)
     m_grid->move(marge, m_grid->y());
 }
 
-void TDoos::SetMaxRijCount(int rijen) { m_maxRijCount = std::max(rijen, 1); }
+void TDoos::SetMaxRijCount(int rijen)
+{
+    m_maxRijCount = std::max(rijen, 1);
+    // A grid that shows cards changes the rows it shows; its cards stay.
+    if (m_grid->KolomCount() > 0 && !m_kolommen.empty()) {
+        m_grid->Maten().ZetRijen(std::max(m_grid->RijCount(), m_maxRijCount), m_maxRijCount);
+        m_grid->SetSizeGridGoed();
+    }
+}
 
 void TDoos::ZetControls(TTavCustomLabel* kopLabel, QLabel* tekstControl, TTavEtiket* toelichting, QLabel* tweedeLabel)
 {
@@ -436,7 +444,7 @@ void TDoos::ToonAlsLijst()
     TfrmDoos::ToonVoorDoos(this);
 }
 
-void TDoos::ZetFocus()
+void TDoos::SetFocus()
 {
     if (ToontFrame()) {
         m_frame->setFocus();
@@ -448,10 +456,20 @@ void TDoos::ZetFocus()
     m_grid->setFocus();
 }
 
-void TDoos::setBounds(int x, int y, int w, int h)
+void TDoos::SetBounds(int x, int y, int w, int h)
 {
     setGeometry(x, y, w, h);
     if (m_frame && m_frame->parentWidget() == parentWidget()) m_frame->move(x, y);
+}
+
+void TDoos::changeEvent(QEvent* e)
+{
+    QFrame::changeEvent(e);
+    // A colour change of the box reaches its grid and its card frame.
+    if (e->type() == QEvent::PaletteChange) {
+        m_grid->setPalette(palette());
+        if (m_frame && m_frame->parentWidget() != this) m_frame->setPalette(palette());
+    }
 }
 
 void TDoos::moveEvent(QMoveEvent* e)

@@ -147,8 +147,8 @@ public:
     void ToonAlsLijst();
     // Focus to the grid (first editable column of the last loaded card) or
     // to the card frame.
-    void ZetFocus();
-    void setBounds(int x, int y, int w, int h);
+    void SetFocus();
+    void SetBounds(int x, int y, int w, int h);
 
     // The grid also for layout 3 (the list dialog).
     bool LijstModus() const { return m_lijstModus; }
@@ -164,6 +164,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void BouwKolommen();

@@ -118,6 +118,7 @@ TEST(DoosKolommen, ExtraColumnsByKind)
         {3, 0, QStringLiteral("Jaar van"), valJaarStr, 4, QStringLiteral("Jaar van")},
         {4, 0, QStringLiteral("Land"), valTekst, 9, QStringLiteral("Land")},
         {4, 3, QStringLiteral("Land"), valTekst, 3, QStringLiteral("Land")},
+        {4, 25, QStringLiteral("Activiteit"), valTekst, 9, QStringLiteral("Activiteit")},  // the card holds 9
     };
     for (const Geval& g : gevallen) {
         TCode r = Regel(QStringLiteral("0110.00"), 1, {});

@@ -33,7 +33,7 @@ public:
         toelichting->move(10, 24);
         tweede = new TNewLabel(this);
         doos = new TDoos(this);
-        doos->setBounds(10, 60, 500, 200);
+        doos->SetBounds(10, 60, 500, 200);
         doos->ZetControls(kop, nullptr, toelichting, tweede);
         na = new QLineEdit(this);
         na->setGeometry(10, 420, 100, 20);
@@ -210,7 +210,7 @@ TEST_F(DoosFormTest, TypedAmountsReachCardAndCodeTotalsAndAFilledLastRowAddsARow
     form->routine = [] { HuidigeKaart().ZetBedrag(0, HuidigeKaart().Bedrag(1) + HuidigeKaart().Bedrag(4)); };
     Open(LoonRegel());
     TDsGrid* grid = form->doos->Grid();
-    form->doos->ZetFocus();
+    form->doos->SetFocus();
     QApplication::processEvents();
     ASSERT_TRUE(grid->Editor()->hasFocus());
     Typ(QStringLiteral("Bakkerij"));
@@ -237,7 +237,7 @@ TEST_F(DoosFormTest, TypedAmountsReachCardAndCodeTotalsAndAFilledLastRowAddsARow
     EXPECT_EQ(grid->RijCount(), 4);
 
     // With the last row filled the grid gets a row and keeps the focus.
-    form->doos->ZetFocus();
+    form->doos->SetFocus();
     QApplication::processEvents();
     Toets(Qt::Key_End, Qt::ControlModifier);
     Typ(QStringLiteral("50"));
@@ -260,7 +260,7 @@ TEST_F(DoosFormTest, FullStoreShowsBothMessagesAndAddsNoRow)
 {
     Open(LoonRegel());
     TDsGrid* grid = form->doos->Grid();
-    form->doos->ZetFocus();
+    form->doos->SetFocus();
     QApplication::processEvents();
     Toets(Qt::Key_End, Qt::ControlModifier);
     Typ(QStringLiteral("7"));
@@ -320,4 +320,31 @@ TEST_F(DoosFormTest, CardFrameAddsATabForAFilledCardAndTheListShowsTheSameCards)
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->AantalTabs(), 2);
     EXPECT_TRUE(meldingen.isEmpty());
+}
+
+TEST_F(DoosFormTest, EachPersonReturnsToHisOwnTabOfTheCardFrame)
+{
+    TKaart& kaart = Kaartenbak().Kaart(1);
+    kaart.ZetCode(QStringLiteral("1110.00"));
+    kaart.ZetLetter(QStringLiteral("A"));
+    kaart.ZetOmschrijving(QStringLiteral("Hoofdwoning"));
+    Kaartenbak().ZetStatus(1, doos::StatusInGebruik);
+    Kaartenbak().ZetVolgendeVrij(2);
+    Open(WoningRegel());
+    TFrameDoos* frame = form->doos->FrameDoos();
+    ASSERT_EQ(frame->AantalTabs(), 2);
+    EXPECT_EQ(frame->HuidigeKaart(), 1);
+    frame->TabControl1()->setCurrentIndex(1);  // as a click on tab "2"
+    QApplication::processEvents();
+    EXPECT_EQ(frame->TabIndex(), 1);
+    EXPECT_EQ(Kaartenbak().Kaart(frame->HuidigeKaart()).Omschrijving(), QString());
+
+    form->letters = QStringLiteral("E");
+    form->StartLaden();
+    EXPECT_EQ(frame->AantalTabs(), 1);
+    EXPECT_EQ(frame->TabIndex(), 0);
+    form->letters = QStringLiteral("A");
+    form->StartLaden();
+    EXPECT_EQ(frame->AantalTabs(), 2);
+    EXPECT_EQ(frame->TabIndex(), 1);
 }
