@@ -218,7 +218,7 @@ void TSubFrmDoos::NaVerversen()
     const int doosBoven = (LConversieWaarschuwing->isVisible() ? LConversieWaarschuwing->y() + LConversieWaarschuwing->height()
                                                                 : eeInfoTekst->y() + eeInfoTekst->height()) +
                           6;
-    Doos->setBounds(14, doosBoven, Doos->width(), Doos->height());
+    Doos->SetBounds(14, doosBoven, Doos->width(), Doos->height());
     LOpmerking->setVisible(!LOpmerking->text().isEmpty());
     if (code.Soort == 3 && Doos->FrameDoos()) {
         LOpmerking->move(Doos->LeftMargin(), Doos->FrameDoos()->height() + 1);
