@@ -29,6 +29,8 @@
 #include "printparts/koplabels.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
+#include "screens/subformdoos.h"
+#include "screens/tavtreeviewform.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/jaarstukbron.h"
@@ -251,6 +253,10 @@ void VoerOpstartWerkUit()
             if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->GaNaarTocTekst(tekst);
         };
     };
+    // The return screens: the navigation tree beside them and the box
+    // screen under "Aangifte".
+    RegistreerNavigatieBoom();
+    RegistreerDoosScherm();
 }
 
 QString EmbeddedDatabasePad() { return GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db"); }

@@ -58,3 +58,11 @@ void TOrvHoofdForm::HerstelDocumentNaCrash(int documentID)
     if (antwoord == mr::Yes) TTavDbHoofdForm::HerstelDocumentNaCrash(documentID);
     else if (antwoord == mr::No) Beeindig();
 }
+
+void TOrvHoofdForm::ZetHuidigePersoon(int persoon)
+{
+    m_huidigePersoon = persoon;
+    VulCaption();
+}
+
+void TOrvHoofdForm::ZetPeriodeWeergave(int periode) { m_huidigePeriode = periode; }

@@ -26,10 +26,24 @@ public:
     void HerstelDocumentNaCrash(int documentID) override;
     QString GeefWeergaveNaam() const override;
 
+    // The person and the period view the return screens show: person 0
+    // declarant, 1 partner; view 0 foreign period, 2 qualifying foreign
+    // taxpayer, 4 Dutch period. They survive switches of screen.
+    int HuidigePersoon() const { return m_huidigePersoon; }
+    int HuidigePeriode() const { return m_huidigePeriode; }
+    // Stores the person and refreshes the caption.
+    virtual void ZetHuidigePersoon(int persoon);
+    virtual void ZetPeriodeWeergave(int periode);
+    void VerversCaption() { VulCaption(); }
+    // The box overview list that the box finder shows (filled by the box screen).
+    QStringList DoosOverzicht;
+
 protected:
     void RegistreerSubForms() override;
     void InitIniConst() override;
 
 private:
     qint64 m_werktijd = 0;
+    int m_huidigePersoon = 0;
+    int m_huidigePeriode = 0;
 };

@@ -42,6 +42,17 @@ QString Tekst(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 TTavHoofdForm* HoofdForm() { return HoofdFormRef(); }
 
+namespace {
+TBoomMaker& BoomMakerRef()
+{
+    static TBoomMaker maker;
+    return maker;
+}
+}  // namespace
+
+void RegistreerBoomMaker(TBoomMaker maker) { BoomMakerRef() = std::move(maker); }
+void VerwijderBoomMaker() { BoomMakerRef() = nullptr; }
+
 TTavHoofdForm::TTavHoofdForm(QWidget* eigenaar) : TTavForm(eigenaar)
 {
     setWindowFlags(Qt::Window);
@@ -155,6 +166,7 @@ void TTavHoofdForm::BouwTav()
     LogStap(QStringLiteral("TTavHoofdForm.BouwTav"));
     HoofdFormRef() = this;
     ZetWachtCursor();
+    if (BoomMakerRef() && m_boomPaneel && !BoomForm) BoomForm = BoomMakerRef()(this, m_boomPaneel);
     RegistreerSubForms();
     for (const auto& [naam, rec] : m_register) CreateSubForm(naam);
     CreateTabSet();
@@ -747,7 +759,9 @@ bool TTavHoofdForm::event(QEvent* e)
         return true;
     }
     if (IsTavBericht(e, tavbericht::ControlActief)) {
-        auto* control = reinterpret_cast<QWidget*>(static_cast<TTavBericht*>(e)->WParam);
+        // The first parameter points to a reference to the control.
+        auto* ref = reinterpret_cast<QWidget**>(static_cast<TTavBericht*>(e)->WParam);
+        QWidget* control = ref ? *ref : nullptr;
         if (control != m_laatsteControl.data()) {
             m_laatsteControl = control;
             if (m_actieveSubForm) m_actieveSubForm->NaPaginaWissel();

@@ -27,6 +27,12 @@ class TTavHoofdForm;
 // The one main window, nullptr before its build and after its destruction.
 TTavHoofdForm* HoofdForm();
 
+// The navigation tree lives with the return screens: they register how it
+// is made over the tree panel; the window build makes it first of all.
+using TBoomMaker = std::function<QWidget*(TTavHoofdForm* hoofd, QWidget* host)>;
+void RegistreerBoomMaker(TBoomMaker maker);
+void VerwijderBoomMaker();
+
 // What the main window asks of a dialog of its chain (the dialogs implement it).
 class TDialoogKetenLid {
 public:
@@ -288,6 +294,15 @@ public:
     std::function<void()> OnVensterGebouwd;
     std::function<void(const QString& pad)> OnKruimelpad;
     std::function<void()> OnInstellingenVerwerkt;
+    // Events the navigation tree sets: a section screen starts (its table of
+    // contents and index), the tree colours changed, the tree is to take the
+    // focus, the page warnings changed.
+    std::function<void(TTocList& toc, int subFormIndex)> OnSubFormGestart;
+    std::function<void()> OnBoomKleurGewijzigd;
+    std::function<void()> OnFocusBoom;
+    std::function<void(int aangever, int partner)> OnTocMarkeringenGewijzigd;
+    // The navigation tree, once the registered maker built it.
+    QWidget* BoomForm = nullptr;
 
     // The host panels.
     QWidget* FormulierPaneel() const { return m_formulierPaneel; }
@@ -348,7 +363,6 @@ public:
     bool Overschrijfmodus = false;
     bool MetPDF = true;
     std::function<void()> OnKleurSchemaGewijzigd;
-    std::function<void()> OnBoomKleurGewijzigd;
 
 protected:
     virtual void VerwerkIniBestand();

@@ -304,6 +304,7 @@ void TTavSubForm::ZetKopTab()
 void TTavSubForm::StartSubForm(int paginaNummer)
 {
     m_toetsNeer = false;  // a key held in another screen is not held here
+    if (m_hoofd->OnSubFormGestart) m_hoofd->OnSubFormGestart(m_hoofd->TocNavigatie().Toc, m_subFormIndex);
     show();
     raise();
     DummyKnop()->setEnabled(true);

@@ -155,6 +155,8 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* doel, QEvent* e) override;
     void ZetNotebook(QStackedWidget* notebook) { m_notebook = notebook; }
+    // For screens whose pages are not one notebook page each.
+    void ZetPaginaNamen(const QStringList& namen) { m_paginaNamen = namen; }
 
 private:
     void VolgTocPagina(int richting);

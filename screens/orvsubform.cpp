@@ -1,0 +1,385 @@
+#include "screens/orvsubform.h"
+
+#include "calc/steps/rekenvragen.h"
+#include "controls/kleurschema.h"
+#include "controls/labelsform.h"
+#include "controls/tavheaderform.h"
+#include "foundation/formhulp.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/ondernemingen.h"
+#include "screens/orvschermlogica.h"
+#include "shell/orvhoofdform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+constexpr int BalkBoven = 24;
+constexpr int BalkHoogte = 30;
+constexpr int BalkLinks = 24;
+constexpr int StrookBreedte = 9;
+
+QColor PaginaKleur()
+{
+    const TKleur k = KleurSchema().KleurVenster;
+    return QColor(Rood(k), Groen(k), Blauw(k));
+}
+
+TTavHeader* MaakBalk(QWidget* ouder, const QString& naam)
+{
+    auto* balk = new TTavHeader(ouder);
+    balk->setObjectName(naam);
+    balk->setFont(ouder->font());
+    return balk;
+}
+}  // namespace
+
+// ------------------------------------------------------------ TMarkeringStrook
+
+TMarkeringStrook::TMarkeringStrook(QWidget* ouder) : QWidget(ouder)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TMarkeringStrook::ZetKleur(const QColor& kleur)
+{
+    m_kleur = kleur;
+    update();
+}
+
+void TMarkeringStrook::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(PaginaKleur(), 2));
+    p.setBrush(m_kleur);
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+// ------------------------------------------------------------------ TOrvSubForm
+
+TOrvSubForm::TOrvSubForm(TTavHoofdForm* hoofd) : TTavSubForm(hoofd)
+{
+    const int breedte = hoofd && hoofd->FormulierPaneel() ? hoofd->FormulierPaneel()->width() : width();
+    m_persoonBalk = MaakBalk(this, QStringLiteral("PersoonBalk"));
+    m_persoonBalk->SetTabs({QStringLiteral("Aangever"), QStringLiteral("Echtgenoot")});
+    m_persoonBalk->setGeometry(BalkLinks, BalkBoven, breedte / 2, BalkHoogte);
+    m_persoonBalk->OnTabKlik = [this](const QString& tab) { PersoonTabKlik(tab); };
+
+    m_links = new TMarkeringStrook(this);
+    m_links->lower();
+
+    m_periodeBalk = MaakBalk(this, QStringLiteral("PeriodeBalk"));
+    m_periodeBalk->SetTabs({PeriodeNaam(0), PeriodeNaam(2), PeriodeNaam(4)});
+    m_periodeBalk->setGeometry(m_persoonBalk->width(), BalkBoven, std::max(0, breedte - m_persoonBalk->width()),
+                               BalkHoogte);
+    m_periodeBalk->OnTabKlik = [this](const QString& tab) { PeriodeTabKlik(tab); };
+
+    m_ondernemingBalk = MaakBalk(this, QStringLiteral("OndernemingBalk"));
+    m_ondernemingBalk->setGeometry(BalkLinks, BalkBoven, std::max(0, breedte - 2 * BalkLinks), BalkHoogte);
+    m_ondernemingBalk->OnTabKlik = [this](const QString& tab) { OndernemingTabKlik(tab); };
+
+    m_cBiljet = new TNewLabel(this);
+    m_cBiljet->setObjectName(QStringLiteral("LCBiljet"));
+    m_cBiljet->SetLabelOpmaak(loAttentie);
+    m_cBiljet->SetCaption(QStringLiteral("Niet voor IB-deel C-biljet; zie Aanslagen/Wereldinkomen voor evt. PH-plicht"));
+    m_cBiljet->move(m_persoonBalk->x(), m_persoonBalk->y() + m_persoonBalk->height() + 6);
+    m_cBiljet->hide();
+
+    m_rechts = new TMarkeringStrook(this);
+    m_rechts->lower();
+
+    m_persoonBalk->hide();
+    m_periodeBalk->hide();
+    m_ondernemingBalk->hide();
+}
+
+TOrvSubForm::~TOrvSubForm() = default;
+
+TOrvHoofdForm* TOrvSubForm::OrvHoofd() const { return dynamic_cast<TOrvHoofdForm*>(Hoofd()); }
+
+int TOrvSubForm::HuidigePersoon() const { return OrvHoofd() ? OrvHoofd()->HuidigePersoon() : 0; }
+
+int TOrvSubForm::HuidigePeriode() const { return OrvHoofd() ? OrvHoofd()->HuidigePeriode() : 0; }
+
+QWidget* TOrvSubForm::BalkOuder() const { return m_persoonBalk->parentWidget(); }
+
+int TOrvSubForm::OuderBreedte() const { return BalkOuder() ? BalkOuder()->width() : width(); }
+
+// ---------------------------------------------------------------- markers
+
+void TOrvSubForm::ZetPersoonMarkering(int soort)
+{
+    switch (soort) {
+        case 0: m_links->hide(); return;
+        case 1: m_links->ZetKleur(Qt::red); break;
+        case 2: m_links->ZetKleur(Qt::blue); break;
+        default: return;
+    }
+    m_links->setGeometry(0, 0, StrookBreedte, m_links->parentWidget()->height());
+    m_links->show();
+}
+
+void TOrvSubForm::ZetPeriodeMarkering(int soort)
+{
+    switch (soort) {
+        case 0: m_rechts->hide(); return;
+        case 2: m_rechts->ZetKleur(Qt::magenta); break;
+        case 4: m_rechts->ZetKleur(Qt::green); break;
+        default: return;
+    }
+    QWidget* ouder = m_rechts->parentWidget();
+    m_rechts->setGeometry(ouder->width() - StrookBreedte, 0, StrookBreedte, ouder->height());
+    m_rechts->show();
+}
+
+// ------------------------------------------------------------------- bars
+
+void TOrvSubForm::ToonPersoonTabs(bool tonen)
+{
+    m_persoonTabs = tonen;
+    m_persoonBalk->setVisible(tonen);
+    if (!tonen) {
+        m_links->hide();
+        return;
+    }
+    m_persoonBalk->setCurrentIndex(HuidigePersoon() == 1 ? 1 : 0);
+    ZetPersoonMarkering(HuidigePersoon());
+}
+
+void TOrvSubForm::ToonOndernemingTabs(bool tonen)
+{
+    m_ondernemingTabs = tonen;
+    if (!tonen || Ondernemingen().Aantal() < 2) {
+        m_ondernemingBalk->hide();
+        return;
+    }
+    m_ondernemingBalk->SetTabs(OndernemingTabs());
+    const int positie = HuidigeOndernemingPositie();
+    if (positie >= 0 && positie < m_ondernemingBalk->count()) m_ondernemingBalk->setCurrentIndex(positie);
+    m_ondernemingBalk->show();
+    m_ondernemingBalk->raise();
+}
+
+void TOrvSubForm::GeenPeriodeBalk()
+{
+    ZetPeriode(0);
+    m_periodeBalk->hide();
+    m_rechts->hide();
+    m_persoonBalk->resize(OuderBreedte(), BalkHoogte);
+}
+
+void TOrvSubForm::SetSchermBuitMogelijk(const QString& letters)
+{
+    m_cBiljet->hide();
+    const int persoon = HuidigePersoon();
+    if (letters.isEmpty() || !HeeftBuitenlandsePeriode(persoon)) {
+        GeenPeriodeBalk();
+        return;
+    }
+    const QStringList tabs = PeriodeTabs(letters, HeeftNlPeriode(persoon));
+    if (tabs.isEmpty()) {
+        m_cBiljet->move(m_persoonBalk->x(), m_persoonBalk->y() + m_persoonBalk->height() + 6);
+        m_cBiljet->show();
+        GeenPeriodeBalk();
+        return;
+    }
+    m_periodeBalk->SetTabs(tabs);
+    if (!tabs.contains(PeriodeNaam(HuidigePeriode()))) {
+        const int eerste = PeriodeVanNaam(tabs.first());
+        if (eerste < 0) throw ETavFout(QStringLiteral("SetSchermBuitMogelijk: Kan BoB niet zetten"));
+        if (OrvHoofd()) OrvHoofd()->ZetPeriodeWeergave(eerste);
+        m_periodeBalk->setCurrentIndex(0);
+    }
+    m_periodeBalk->SetActiveTab(PeriodeNaam(HuidigePeriode()));
+    m_periodeBalk->show();
+    m_periodeBalk->raise();
+    ZetPeriodeMarkering(HuidigePeriode());
+    m_persoonBalk->resize(OuderBreedte() / 2, BalkHoogte);
+    m_periodeBalk->setGeometry(m_persoonBalk->width(), BalkBoven, std::max(0, OuderBreedte() - m_persoonBalk->width()),
+                               BalkHoogte);
+}
+
+// ----------------------------------------------------------------- switches
+
+void TOrvSubForm::ZetPersoon(int persoon)
+{
+    TOrvHoofdForm* hoofd = OrvHoofd();
+    if (!hoofd || hoofd->ActieveDialoog() || persoon == hoofd->HuidigePersoon() || !RondInvoerAf()) return;
+    try {
+        hoofd->Calchoofdform();
+        hoofd->ZetHuidigePersoon(persoon);
+    } catch (...) {
+        VerversVerzoek();
+        throw;
+    }
+    VerversVerzoek();
+}
+
+void TOrvSubForm::ZetPeriode(int periode)
+{
+    TOrvHoofdForm* hoofd = OrvHoofd();
+    if (!hoofd || hoofd->ActieveDialoog() || periode == hoofd->HuidigePeriode() || !RondInvoerAf()) return;
+    try {
+        hoofd->Calchoofdform();
+        hoofd->ZetPeriodeWeergave(periode);
+    } catch (...) {
+        VerversVerzoek();
+        throw;
+    }
+    VerversVerzoek();
+}
+
+void TOrvSubForm::KiesPeriode(int periode)
+{
+    if (KanBinnBuit(HuidigePersoon(), periode)) ZetPeriode(periode);
+}
+
+void TOrvSubForm::WisselPersoon()
+{
+    if (AangifteHeeftPartner()) ZetPersoon(HuidigePersoon() == 0 ? 1 : 0);
+}
+
+void TOrvSubForm::ToetsF4() { WisselPersoon(); }
+
+void TOrvSubForm::ToetsF9()
+{
+    RondInvoerAf();
+    const QString naam = GeefWeergaveNaam();
+    if (naam == QLatin1String("Jaarstukken") || naam == QLatin1String("Investeringen")) {
+        // The annual-accounts overview belongs to the annual-accounts screens.
+        if (auto* actie = Hoofd()->findChild<QAction*>(QStringLiteral("axOverzichtJaarstukken"))) actie->trigger();
+        return;
+    }
+    ToonBerekeningsresultaten();
+}
+
+void TOrvSubForm::PersoonTabKlik(const QString& tab)
+{
+    QCoreApplication::processEvents();
+    const int index = m_persoonBalk->ZoekTab(tab);
+    if (index >= 0 && index != HuidigePersoon()) ToetsF4();
+}
+
+void TOrvSubForm::PeriodeTabKlik(const QString& tab)
+{
+    RondInvoerAf();
+    QCoreApplication::processEvents();
+    const int periode = PeriodeVanNaam(tab);
+    if (periode >= 0) KiesPeriode(periode);
+}
+
+void TOrvSubForm::OndernemingTabKlik(const QString& tab)
+{
+    if (Hoofd()->ActieveDialoog() || !RondInvoerAf()) return;
+    try {
+        Hoofd()->Calchoofdform();
+        TOndernemingen& lijst = Ondernemingen();
+        if (lijst.Aantal() > 1) {
+            for (int i = 0; i < lijst.Aantal(); ++i)
+                if (lijst.Onderneming(i).Naam().startsWith(tab, Qt::CaseInsensitive)) {
+                    lijst.ZetHuidigeIndex(i);
+                    break;
+                }
+            if (OrvHoofd()) OrvHoofd()->VerversCaption();
+        }
+    } catch (...) {
+        VerversVerzoek();
+        throw;
+    }
+    VerversVerzoek();
+}
+
+// ------------------------------------------------------------ page actions
+
+void TOrvSubForm::ZetAangifteActies()
+{
+    QWidget* pagina = LaatsteControl();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_persoonBalk, m_periodeBalk, m_ondernemingBalk, m_links, m_rechts})
+        if (w->parentWidget() != pagina) {
+            const bool zichtbaar = w->isVisibleTo(w->parentWidget());
+            w->setParent(pagina);
+            w->setVisible(zichtbaar);
+        }
+    if (m_cBiljet->parentWidget() != pagina) {
+        const bool zichtbaar = m_cBiljet->isVisibleTo(m_cBiljet->parentWidget());
+        m_cBiljet->setParent(pagina);
+        m_cBiljet->setVisible(zichtbaar);
+    }
+    m_links->lower();
+    m_rechts->lower();
+    m_persoonBalk->raise();
+    m_periodeBalk->raise();
+    m_ondernemingBalk->raise();
+
+    TAangifteActieInvoer invoer;
+    invoer.aangifteBeschikbaar = AangifteBeschikbaar();
+    invoer.heeftPartner = AangifteHeeftPartner();
+    invoer.vergrendeld = IsAlleenLezen();
+    invoer.dorlinAanwezig = Hoofd()->DorlinAanwezig();
+    for (const TActieStand& stand : AangifteActies(invoer)) {
+        auto* actie = Hoofd()->findChild<QAction*>(stand.naam);
+        if (!actie) continue;
+        if (stand.zichtbaar >= 0) actie->setVisible(stand.zichtbaar == 1);
+        if (stand.aan >= 0) actie->setEnabled(stand.aan == 1);
+    }
+}
+
+void TOrvSubForm::DoApplicationActivate() { TTavSubForm::DoApplicationActivate(); }
+
+void TOrvSubForm::ZetPaginaActies()
+{
+    m_persoonBalk->setTabText(1, HuidigePartnerSoortTekst());
+    const bool partner = AangifteHeeftPartner() && PartnerPeriodeCode() > 0;
+    ZetZichtbaarOpTag(partner, MaakTagSet({1}), this);
+    if (Hoofd()->BoomForm) QMetaObject::invokeMethod(Hoofd()->BoomForm, "ZetPartnerModus", Q_ARG(bool, partner));
+    auto zet = [this](const char* naam, bool aan) {
+        if (auto* actie = Hoofd()->findChild<QAction*>(QString::fromLatin1(naam))) actie->setEnabled(aan);
+    };
+    bool jaarstukken = false;
+    for (int i = 0; i < Ondernemingen().Aantal(); ++i) jaarstukken = jaarstukken || HeeftJaarstuk(Ondernemingen().Onderneming(i));
+    zet("axAfdrukkenJaarstukken", AangifteBeschikbaar() && jaarstukken);
+    const bool open = Hoofd()->DocumentID != 0;
+    zet("axAfdrukSamenvoegenAangever", open);
+    zet("axEigenTekst", open);
+    zet("axAfdrukSamenvoegenPartner", open && AangifteHeeftPartner());
+    const QString naam = GeefWeergaveNaam();
+    zet("axInhoudAangifte", naam == QLatin1String("Aangifte") || naam == QLatin1String("Jaarstukken"));
+}
+
+void TOrvSubForm::StartSubForm(int paginaNummer)
+{
+    if (HervatLaatstePagina && PaginaGeldig(HuidigePagina())) paginaNummer = HuidigePagina();
+    HervatLaatstePagina = false;
+    ToonPersoonTabs(false);
+    ToonOndernemingTabs(false);
+    if (GeefWeergaveNaam() != QLatin1String("Aangifte")) SetSchermBuitMogelijk(QString());
+    TTavSubForm::StartSubForm(paginaNummer);
+    repaint();
+    if (OrvHoofd()) OrvHoofd()->VerversCaption();
+}
+
+// ------------------------------------------------------------ jump by number
+
+void GaNaarNummer(int nummer)
+{
+    TTavHoofdForm* hoofd = HoofdForm();
+    if (!hoofd) return;
+    const TNummerDoel doel = NummerDoel(nummer);
+    switch (doel.soort) {
+        case TNummerDoel::Niets: return;
+        case TNummerDoel::Overzicht:
+            if (auto* actie = hoofd->findChild<QAction*>(QStringLiteral("axOverzichtAangifte"))) actie->trigger();
+            return;
+        case TNummerDoel::Scherm: {
+            int pagina = doel.pagina;
+            if (!doel.doosCode.isEmpty()) {
+                TTavSubForm* scherm = hoofd->GeefSubForm(doel.scherm);
+                pagina = scherm ? scherm->PaginaIndex(doel.doosCode) : -1;
+            }
+            hoofd->ToonSubForm(doel.scherm, QString(), pagina);
+            return;
+        }
+    }
+}

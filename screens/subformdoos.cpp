@@ -1,0 +1,334 @@
+#include "screens/subformdoos.h"
+
+#include "calc/herberekening.h"
+#include "calc/kaartenladen.h"
+#include "calc/kaartroutines.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/aftrekperperiode.h"
+#include "calc/winstoverdracht.h"
+#include "controls/labelsform.h"
+#include "controls/tavheaderform.h"
+#include "foundation/errormessage.h"
+#include "foundation/varbinding.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/kaartenbak.h"
+#include "screens/doosform.h"
+#include "screens/doosframeform.h"
+#include "shell/orvhoofdform.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int PaginaSoortGeneriek = 100;
+constexpr int BeginSchaal = 9;  // the font size the window is laid out for
+
+// The page types that no box uses.
+bool IsVerreFunctie(int soort) { return soort == 113 || soort == 123 || soort == 129 || soort == 130; }
+
+QString TypeNaam(uint8_t soort) { return QStringLiteral("val") + QString::number(soort); }
+}  // namespace
+
+TCode& HuidigeDoosCode()
+{
+    static TCode code;
+    return code;
+}
+
+TSubFrmDoos::TSubFrmDoos(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
+{
+    setObjectName(QStringLiteral("Aangifte"));
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    awbx = new QStackedWidget(this);
+    awbx->setObjectName(QStringLiteral("awbx"));
+    indeling->addWidget(awbx);
+    auto* pagina = new QWidget(awbx);
+    pagina->setObjectName(QStringLiteral("Doos"));
+    pagina->setAutoFillBackground(true);
+    awbx->addWidget(pagina);
+    ZetNotebook(awbx);
+
+    LTitel = new TNewLabel(pagina);
+    LTitel->setObjectName(QStringLiteral("LTitel"));
+    LTitel->SetLabelOpmaak(loKleineKop);
+    LTitel->move(24, 62);
+    Lhelpcontext = new TNewLabel(pagina);
+    Lhelpcontext->setObjectName(QStringLiteral("Lhelpcontext"));
+    Lhelpcontext->hide();
+    LConversieWaarschuwing = new TNewLabel(pagina);
+    LConversieWaarschuwing->setObjectName(QStringLiteral("LConversieWaarschuwing"));
+    LConversieWaarschuwing->SetLabelOpmaak(loAlarm);
+    LConversieWaarschuwing->SetCaption(QStringLiteral("<< controleer geconverteerde gegevens  >> "));
+    LConversieWaarschuwing->hide();
+    imNietVerzonden = new QLabel(pagina);
+    imNietVerzonden->setObjectName(QStringLiteral("imNietVerzonden"));
+    imNietVerzonden->setToolTip(QStringLiteral("Niet in elektronische aangifte"));
+    imNietVerzonden->setText(QStringLiteral("\u2709\u0338"));
+    imNietVerzonden->hide();
+    eeInfoTekst = new TTavEtiket(pagina);
+    eeInfoTekst->setObjectName(QStringLiteral("eeInfoTekst"));
+    eeInfoTekst->SetLabelOpmaak(loInfo);
+    eeInfoTekst->move(24, 86);
+    Doos = new TDoos(pagina);
+    Doos->setObjectName(QStringLiteral("Doos"));
+    Ltoelichting = new TNewLabel(Doos);
+    Ltoelichting->setObjectName(QStringLiteral("Ltoelichting"));
+    Ltoelichting->hide();
+    LOpmerking = new TNewLabel(Doos);
+    LOpmerking->setObjectName(QStringLiteral("LOpmerking"));
+    LOpmerking->hide();
+    sbAutoFill = new QToolButton(pagina);
+    sbAutoFill->setObjectName(QStringLiteral("sbAutoFill"));
+    sbAutoFill->setText(QStringLiteral("AutoFill"));
+    sbAutoFill->hide();
+    for (TDoosMarkering& m : m_markeringen) m = TDoosMarkering{};
+}
+
+TSubFrmDoos::~TSubFrmDoos() = default;
+
+QString TSubFrmDoos::BepaalKenmerk() const { return ::BepaalKenmerk(HuidigePersoon(), HuidigePeriode()); }
+
+// ------------------------------------------------------------ pages and toc
+
+void TSubFrmDoos::VulPaginaNamen()
+{
+    QStringList namen;
+    const TDoostabel& tabel = Doostabel();
+    for (int i = 1; i <= tabel.Aantal(); ++i) namen << tabel.Regel(i).KorteCode;
+    ZetPaginaNamen(namen);
+    m_overzichtPaginas.clear();
+    for (const QString& code : OverzichtDoosCodes())
+        if (const int regel = ZoekCodeIndex(code); regel > 0) m_overzichtPaginas << regel - 1;
+}
+
+void TSubFrmDoos::BouwToc()
+{
+    TTocRec scherm;
+    scherm.Titel = QStringLiteral("Aangifte");
+    scherm.PaginaIndex = -1;
+    scherm.Niveau = 1;
+    TocRecords().VoegToe(scherm);
+    const TDoostabel& tabel = Doostabel();
+    for (int i = 1; i <= tabel.Aantal(); ++i) {
+        TTocRec rec;
+        VulTocRec(tabel.Regel(i), i - 1, rec);
+        TocRecords().VoegToe(rec);
+    }
+}
+
+void TSubFrmDoos::Plaats(QWidget* host)
+{
+    TOrvSubForm::Plaats(host);
+    ZoekTocIndexen();
+}
+
+void TSubFrmDoos::ZoekTocIndexen()
+{
+    const TDoostabel& tabel = Doostabel();
+    for (std::size_t i = 0; i < m_markeringen.size(); ++i) {
+        TDoosMarkering& m = m_markeringen.at(i);
+        m = TDoosMarkering{};
+        const int regel = static_cast<int>(i) + 1;
+        if (regel > tabel.Aantal()) continue;
+        const QString tekst = CodeOmschrijving(tabel.Regel(regel));
+        int index = -1;
+        if (Hoofd()->TocNavigatie().ZoekTocRec(tekst, index)) {
+            m.TocIndex = index;
+        } else {
+            // A box without a record gets no marks at all (not those of record 0).
+            m.TocIndex = -1;
+            DebugMelding(QStringLiteral("niet gevonden : Tocnr bij ") + tekst);
+        }
+    }
+}
+
+void TSubFrmDoos::ToonNotebookPagina()
+{
+    HuidigeDoosCode() = Doostabel().Regel(HuidigePagina() + 1);
+    const TCode& code = HuidigeDoosCode();
+    int pagina = 0;
+    if (code.SchermNummer != PaginaSoortGeneriek)
+        for (int i = 1; i < awbx->count(); ++i)
+            if (awbx->widget(i)->objectName() == code.Code) pagina = i;
+    awbx->setCurrentIndex(pagina);
+}
+
+// ------------------------------------------------------------------ loading
+
+void TSubFrmDoos::KoppelVariabelen()
+{
+    TOrvSubForm::KoppelVariabelen();
+    const QString kenmerk = BepaalKenmerk();
+    Doos->LaadCode(HuidigeDoosCode(), kenmerk);
+    LConversieWaarschuwing->setVisible(Doos->ConversieGetoond());
+    if (IsVerreFunctie(HuidigeDoosCode().SchermNummer))
+        DebugMelding(QStringLiteral("Koppeling verre functie niet geimplementeerd!"));
+}
+
+void TSubFrmDoos::Bereken() { LaadKaartenEnHerbereken(); }
+
+void TSubFrmDoos::VoorVerversen()
+{
+    const TCode& code = HuidigeDoosCode();
+    switch (code.SchermNummer) {
+        case 113:
+        case 123: DebugMelding(QStringLiteral("Calculatie verre functie niet geimplementeerd!")); break;
+        case 129: BerekenVerschilKapitaalvergelijking(HuidigePersoon()); break;
+        case 130: BerekenScholingsStap(); break;
+        default: break;
+    }
+    const uint8_t routine = code.Routine;
+    Doos->CalcDoosLokaal([routine] { BerekenKaart(routine); });
+}
+
+void TSubFrmDoos::ToonGegevens()
+{
+    if (awbx->currentIndex() == 0) ZetFocusDoel(Doos->ToontFrame() ? static_cast<QWidget*>(Doos) : Doos->Grid());
+}
+
+void TSubFrmDoos::WisHelpOnderwerp() { BindingStatus().HelpOnderwerp = HuidigeDoosCode().HelpOnderwerp; }
+
+QString TSubFrmDoos::AlmanakTrefwoord() const
+{
+    QString naam = HuidigeDoosCode().KorteTitel.isEmpty() ? HuidigeDoosCode().Titel : HuidigeDoosCode().KorteTitel;
+    return naam.replace(u' ', u'_');
+}
+
+void TSubFrmDoos::WisGegevens() { Doos->Wis(); }
+
+void TSubFrmDoos::NaVerversen()
+{
+    TOrvSubForm::NaVerversen();
+    QWidget* pagina = LaatsteControl();
+    for (QWidget* w : std::initializer_list<QWidget*>{LTitel, Lhelpcontext})
+        if (w->parentWidget() != pagina) w->setParent(pagina);
+    LTitel->show();
+    const TCode& code = HuidigeDoosCode();
+    LOpmerking->SetCaption(DoosOpmerking(code.Code, HuidigePersoon()));
+    Lhelpcontext->hide();
+    ToonPersoonTabs(IsOverzichtDoos(HuidigePagina()) ? false : PartnerGetoond());
+    SetSchermBuitMogelijk(code.Letters);
+
+    // The box under its explanation, the remark under the box's grid or frame.
+    eeInfoTekst->move(24, LTitel->y() + LTitel->height() + 6);
+    LConversieWaarschuwing->move(eeInfoTekst->x(), eeInfoTekst->y() + eeInfoTekst->height() + 4);
+    const int doosBoven = (LConversieWaarschuwing->isVisible() ? LConversieWaarschuwing->y() + LConversieWaarschuwing->height()
+                                                                : eeInfoTekst->y() + eeInfoTekst->height()) +
+                          6;
+    Doos->SetBounds(14, doosBoven, Doos->width(), Doos->height());
+    LOpmerking->setVisible(!LOpmerking->text().isEmpty());
+    if (code.Soort == 3 && Doos->FrameDoos()) {
+        LOpmerking->move(Doos->LeftMargin(), Doos->FrameDoos()->height() + 1);
+    } else if (Doos->Grid()) {
+        const int schaal = BeginSchaal;
+        LOpmerking->move(Doos->LeftMargin(), Doos->Grid()->geometry().bottom() + 1 + 3 * schaal);
+    }
+    if (LOpmerking->isVisible() && LOpmerking->y() + LOpmerking->height() > Doos->height())
+        Doos->resize(Doos->width(), LOpmerking->y() + LOpmerking->height() + 2);
+    VoegPaginaWaarschuwingenToe();
+}
+
+// --------------------------------------------------------------------- start
+
+void TSubFrmDoos::StartSubForm(int paginaNummer)
+{
+    sbAutoFill->hide();
+    sbAutoFill->setEnabled(false);
+    Doos->KoppelGegevens(&Kaartenbak(), [](const QString& code, TCode& regel) { HaalCodeRegel(code, regel); });
+    Doos->ZetControls(LTitel, nullptr, eeInfoTekst, Ltoelichting);
+    BerekenAangifte();
+    VulDoosOverzichtLijst();
+    TOrvSubForm::StartSubForm(paginaNummer);
+}
+
+void TSubFrmDoos::ZetPaginaActies()
+{
+    TOrvSubForm::ZetPaginaActies();
+    const QString soort = HuidigePartnerSoortTekst();
+    for (const char* naam : {"LPartner", "LEchtIB", "LechtLR", "LechtAB", "LechtBox3", "LEchtWinst", "LpartnerLoon",
+                             "LpartnerVA", "LpartnerPGA"})
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(naam))) label->setText(soort);
+    QWidget* pagina = LaatsteControl();
+    if (imNietVerzonden->parentWidget() != pagina) imNietVerzonden->setParent(pagina);
+    imNietVerzonden->move(std::max(0, pagina->width() - 40), 62);
+    imNietVerzonden->setVisible(HuidigeDoosCode().InElektronischeAangifte == 0);
+}
+
+void TSubFrmDoos::WisselPersoon()
+{
+    TOrvSubForm::WisselPersoon();
+    BepaalKenmerk();
+}
+
+void TSubFrmDoos::EscapeOpEerstePagina() { Hoofd()->GaNaarTocTekst(QStringLiteral("AltF1")); }
+
+// ------------------------------------------------------------------ totals
+
+int TSubFrmDoos::KoppelDoosCalcLbl(void* label, int item, uint8_t soort)
+{
+    if (soort != valJaarInt && soort != valPosInt && soort != valInt) {
+        DebugMelding(QStringLiteral("KoppelDoosCalcLbl: rare validatie: ") + TypeNaam(soort));
+        return 0;
+    }
+    if (item < rv::EersteCode || item > rv::LaatsteCode)
+        throw ERangeError(QStringLiteral("KoppelDoosCalcLbl: item ") + QString::number(item) + QStringLiteral(" buiten bereik"));
+    const int array = HuidigePersoon() + HuidigePeriode();
+    KoppelCalcLabel(static_cast<TBindbaarControl*>(label), TVariabele(&Codetotaal(array, item)));
+    return 1;
+}
+
+// ------------------------------------------------------------ marks, overview
+
+void TSubFrmDoos::VoegPaginaWaarschuwingenToe()
+{
+    BepaalDoosMarkeringen(m_markeringen);
+    MeldMarkeringenAanToc();
+}
+
+void TSubFrmDoos::MeldMarkeringenAanToc()
+{
+    TTocList& toc = Hoofd()->TocNavigatie().Toc;
+    bool gewijzigd = false;
+    for (const TDoosMarkering& m : m_markeringen) {
+        if (m.TocIndex < 0) continue;
+        TTocRec* rec = toc.GetTocRec(m.TocIndex);
+        if (!rec) continue;
+        gewijzigd = gewijzigd || rec->WaarschuwingAangever != m.Aangever || rec->WaarschuwingPartner != m.Partner;
+        rec->WaarschuwingAangever = m.Aangever;
+        rec->WaarschuwingPartner = m.Partner;
+    }
+    if (gewijzigd && Hoofd()->OnTocMarkeringenGewijzigd) Hoofd()->OnTocMarkeringenGewijzigd(0, 0);
+}
+
+void TSubFrmDoos::VulDoosOverzichtLijst()
+{
+    if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->DoosOverzicht = DoosOverzichtLijst();
+}
+
+// ---------------------------------------------------------------- link labels
+
+void TSubFrmDoos::LLooninkomstenClick(const QString& hyperlink) { Hoofd()->GaNaarTocTekst(hyperlink); }
+
+void TSubFrmDoos::LinkAangeverClick(const QString& hyperlink)
+{
+    ZetPersoon(0);
+    LLooninkomstenClick(hyperlink);
+}
+
+void TSubFrmDoos::LinkEchtgenootClick(const QString& hyperlink)
+{
+    ZetPersoon(1);
+    LLooninkomstenClick(hyperlink);
+}
+
+// -------------------------------------------------------------- registration
+
+void RegistreerDoosScherm()
+{
+    for (const auto& [naam, maker] : SectieSchermen())
+        if (naam == QLatin1String("Aangifte")) return;
+    RegistreerSectieScherm(QStringLiteral("Aangifte"), [](TTavHoofdForm* hoofd) { return new TSubFrmDoos(hoofd); });
+}

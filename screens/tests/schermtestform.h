@@ -1,0 +1,104 @@
+#pragma once
+
+// The program's main form for the screen tests: fake return screens with
+// named pages (and the real box screen when asked), the navigation tree, a
+// counted recalculation and the overview action.
+
+#include "foundation/errormessage.h"
+#include "foundation/tests/instellingentest.h"
+#include "screens/orvsubform.h"
+#include "screens/tavtreeviewform.h"
+#include "shell/orvhoofdform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+class NepOrvScherm : public TOrvSubForm {
+public:
+    NepOrvScherm(TTavHoofdForm* hoofd, int paginas) : TOrvSubForm(hoofd)
+    {
+        auto* indeling = new QVBoxLayout(this);
+        auto* boek = new QStackedWidget(this);
+        for (int i = 0; i < paginas; ++i) {
+            auto* pagina = new QWidget(boek);
+            pagina->setObjectName(QStringLiteral("P%1").arg(i));
+            new QLabel(QStringLiteral("Pagina %1").arg(i), pagina);
+            boek->addWidget(pagina);
+        }
+        indeling->addWidget(boek);
+        ZetNotebook(boek);
+    }
+};
+
+class SchermHoofdForm : public TOrvHoofdForm {
+public:
+    explicit SchermHoofdForm(const std::function<void()>& registreer)
+    {
+        auto nep = [](int paginas) { return [paginas](TTavHoofdForm* h) { return new NepOrvScherm(h, paginas); }; };
+        RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
+        if (registreer) registreer();
+        RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
+        auto* overzicht = new QAction(QStringLiteral("Tussentijds overzicht"), this);
+        overzicht->setObjectName(QStringLiteral("axOverzichtAangifte"));
+        connect(overzicht, &QAction::triggered, this, [this] { ++Overzichten; });
+    }
+    ~SchermHoofdForm() override { HerstelSectieSchermen(); }
+
+    void Calchoofdform() override { ++Herberekeningen; }
+    void AanmakenTarvonikNetwerkIni() override {}
+    QString Waar() const
+    {
+        return ActieveSubForm() ? ActieveSubForm()->GeefWeergaveNaam() + QLatin1Char('/') + ActieveSubForm()->GeefPaginaNaam()
+                                : QString();
+    }
+
+    int Herberekeningen = 0;
+    int Overzichten = 0;
+};
+
+class SchermTest : public InstellingenTest {
+protected:
+    void SetUp() override
+    {
+        InstellingenTest::SetUp();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return antwoord;
+        };
+        RegistreerNavigatieBoom();
+    }
+    void TearDown() override
+    {
+        hoofd.reset();
+        VerwijderBoomMaker();
+        InstellingenTest::TearDown();
+    }
+    SchermHoofdForm& Bouw(const std::function<void()>& registreer = {})
+    {
+        hoofd = std::make_unique<SchermHoofdForm>(registreer);
+        hoofd->resize(1100, 760);
+        hoofd->BouwTav();
+        hoofd->show();
+        QCoreApplication::processEvents();
+        return *hoofd;
+    }
+    TfrmTavTreeView* Boom() const { return static_cast<TfrmTavTreeView*>(hoofd->BoomForm); }
+    void Toets(int toets)
+    {
+        QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : hoofd->ActieveSubForm();
+        QTest::keyClick(doel, static_cast<Qt::Key>(toets));
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<SchermHoofdForm> hoofd;
+};

@@ -1,0 +1,193 @@
+// The box screen as a user works with it: open a box by number, type
+// amounts in the card grid, leave the cell and see the code totals and the
+// totals under the grid recalculated; the card letter of person and period;
+// the marks of the boxes in the table of contents.
+
+#include "calc/aangiftegegevens.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/rekenstappen.h"
+#include "calc/rekenstart.h"
+#include "calc/rekenvariabelen.h"
+#include "foundation/tavfout.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/doosform.h"
+#include "screens/doosframeform.h"
+#include "screens/subformdoos.h"
+#include "screens/tests/schermtestform.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DoosSchermTest : public SchermTest {
+protected:
+    void SetUp() override
+    {
+        SchermTest::SetUp();
+        Herstel();
+        BouwDoostabel();
+        InitRekenkern();
+        MaakRekenvariabelen();
+        MaakPersoonRecords();
+        MaakKaarten();
+        InitAangifteGegevens();
+    }
+    void TearDown() override
+    {
+        SchermTest::TearDown();
+        Herstel();
+    }
+    static void Herstel()
+    {
+        ResetRekenGegevens();
+        ResetPersoonGegevens();
+        ResetKaartenbak();
+        ResetRekenStappen();
+        ResetDoostabel();
+    }
+    SchermHoofdForm& BouwMetDoos() { return Bouw([] { RegistreerDoosScherm(); }); }
+    TSubFrmDoos* Scherm() const { return static_cast<TSubFrmDoos*>(hoofd->GeefSubForm(QStringLiteral("Aangifte"))); }
+
+    // Box 0110.00 (wages): a generic box of the full grid whose third
+    // amount column ("Loon") feeds a code total.
+    static int KiesDoos(int& item)
+    {
+        const int regel = ZoekCodeIndex(QStringLiteral("0110.00"));
+        if (regel > 0) item = Doostabel().Regel(regel).ItemNummers[3];
+        return regel;
+    }
+    void TypBedrag(TDsGrid* grid, int kolom, int rij, const QString& tekst)
+    {
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        grid->GaNaarCel(kolom, rij);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(DoosSchermTest, BedragenInDeGridKomenInDeTotalen)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    ASSERT_GT(regel, 0);
+    const TCode code = Doostabel().Regel(regel);
+    GaNaarNummer(code.Code.left(4).toInt());
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/") + code.KorteCode);
+    TSubFrmDoos* s = Scherm();
+    EXPECT_EQ(HuidigeDoosCode().Code, code.Code);
+    EXPECT_EQ(s->LTitel->text().trimmed(), (code.KorteCode.leftJustified(9, u' ') + code.Titel).trimmed());
+
+    int kolom = -1;
+    const auto& defs = s->Doos->KolomDefs();
+    for (int k = 0; k < static_cast<int>(defs.size()); ++k)
+        if (defs.at(static_cast<std::size_t>(k)).ItemNummer == item) kolom = k;
+    ASSERT_GE(kolom, 0);
+
+    TypBedrag(s->Doos->Grid(), kolom, 0, QStringLiteral("1250"));
+    EXPECT_EQ(Codetotaal(0, item), 1250);
+    TypBedrag(s->Doos->Grid(), kolom, 1, QStringLiteral("750"));
+    EXPECT_EQ(Codetotaal(0, item), 2000);
+    EXPECT_TRUE(s->Doos->Totaal(3)->text().contains(QStringLiteral("2.000"))) << s->Doos->Totaal(3)->text().toStdString();
+    EXPECT_EQ(Codetotaal(1, item), 0);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+
+    // The box holds data for the declarant: its record gets mark 5.
+    const TDoosMarkering& m = s->DoosMarkeringen().at(static_cast<std::size_t>(regel - 1));
+    ASSERT_GE(m.TocIndex, 0);
+    EXPECT_EQ(m.Aangever, 5);
+    EXPECT_EQ(h.TocNavigatie().Toc.GetTocRec(m.TocIndex)->WaarschuwingAangever, 5);
+    s->VulDoosOverzichtLijst();
+    EXPECT_EQ(h.DoosOverzicht.value(regel - 1).at(1), u'*');
+}
+
+TEST_F(DoosSchermTest, KaartLetterVolgtPersoonEnPeriode)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    ASSERT_GT(regel, 0);
+    GaNaarNummer(Doostabel().Regel(regel).Code.left(4).toInt());
+    TSubFrmDoos* s = Scherm();
+    EXPECT_EQ(s->Doos->PersoonLetters(), QStringLiteral("A"));
+    // The partner's cards; without a foreign period the view stays 0.
+    h.ZetHuidigePersoon(1);
+    h.ZetPeriodeWeergave(4);
+    s->StartLaden();
+    EXPECT_EQ(s->Doos->PersoonLetters(), QStringLiteral("E"));
+    EXPECT_EQ(h.HuidigePeriode(), 0);
+    h.ZetPeriodeWeergave(3);
+    try {
+        s->StartLaden();
+        ADD_FAILURE() << "no error for period kind 3";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Foutieve BoB in BepaalKenmerk"));
+    }
+    h.ZetPeriodeWeergave(0);
+}
+
+TEST_F(DoosSchermTest, DoosZonderTocRecordMarkeertRecordNulNiet)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    ASSERT_GT(regel, 0);
+    TSubFrmDoos* s = Scherm();
+    TTocList& toc = h.TocNavigatie().Toc;
+    const int index = s->DoosMarkeringen().at(static_cast<std::size_t>(regel - 1)).TocIndex;
+    ASSERT_GT(index, 0);
+    toc.GetTocRec(index)->CodeTekst = QStringLiteral("weg");
+    s->ZoekTocIndexen();
+    EXPECT_EQ(s->DoosMarkeringen().at(static_cast<std::size_t>(regel - 1)).TocIndex, -1);
+
+    Codetotaal(0, item) = 10;
+    s->VoegPaginaWaarschuwingenToe();
+    EXPECT_EQ(s->DoosMarkeringen().at(static_cast<std::size_t>(regel - 1)).Aangever, 5);
+    EXPECT_EQ(toc.GetTocRec(0)->WaarschuwingAangever, 0);
+    EXPECT_EQ(toc.GetTocRec(index)->WaarschuwingAangever, 0);
+}
+
+TEST_F(DoosSchermTest, TotaalLabelAlleenVoorGeheleGetallenBinnenBereik)
+{
+    BouwMetDoos();
+    TSubFrmDoos* s = Scherm();
+    GaNaarNummer(100);
+    auto& label = *new TDsCalc(s);
+    EXPECT_EQ(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 1100, valTekst), 0);
+    EXPECT_EQ(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 1100, valPosInt), 1);
+    EXPECT_THROW(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 1801, valInt), ERangeError);
+    EXPECT_THROW(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 999, valInt), ERangeError);
+}
+
+// Pictures of the box screen with a filled box and of the tree, for a look
+// by eye; written only when IB_SCHERMAFDRUK names a folder.
+TEST_F(DoosSchermTest, Schermafdruk)
+{
+    const QString map = qEnvironmentVariable("IB_SCHERMAFDRUK");
+    if (map.isEmpty()) GTEST_SKIP();
+    SchermHoofdForm& h = BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    GaNaarNummer(Doostabel().Regel(regel).Code.left(4).toInt());
+    TSubFrmDoos* s = Scherm();
+    int kolom = 0;
+    const auto& defs = s->Doos->KolomDefs();
+    for (int k = 0; k < static_cast<int>(defs.size()); ++k)
+        if (defs.at(static_cast<std::size_t>(k)).ItemNummer == item) kolom = k;
+    TypBedrag(s->Doos->Grid(), 0, 0, QStringLiteral("Bouwbedrijf Jansen"));
+    TypBedrag(s->Doos->Grid(), kolom, 0, QStringLiteral("41250"));
+    TypBedrag(s->Doos->Grid(), 0, 1, QStringLiteral("Uitzendbureau Snel"));
+    TypBedrag(s->Doos->Grid(), kolom, 1, QStringLiteral("3800"));
+    QCoreApplication::processEvents();
+    h.grab().save(QDir(map).filePath(QStringLiteral("doosscherm.png")));
+    Boom()->grab().save(QDir(map).filePath(QStringLiteral("boom.png")));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The navigation tree: built from the table of contents of the section on
+// screen, following moves elsewhere, moving by a click, the collapsed
+// branch's mark and the message for a record it does not hold.
+
+#include "screens/tests/schermtestform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoomTest : public SchermTest {
+protected:
+    // Records of sub form 0 at the given levels (the form record first).
+    static void VulToc(TTocList& toc, const QList<int>& niveaus, int subForm = 0)
+    {
+        TTocRec form;
+        form.Titel = QStringLiteral("Scherm");
+        form.Niveau = 1;
+        form.SubFormIndex = subForm;
+        toc.VoegToe(form);
+        int n = 0;
+        for (const int niveau : niveaus) {
+            TTocRec r;
+            r.Titel = QStringLiteral("R%1").arg(n++);
+            r.Niveau = niveau;
+            r.SubFormIndex = subForm;
+            toc.VoegToe(r);
+        }
+    }
+};
+
+TEST_F(BoomTest, BouwtDeSectieAlsBoomOfPlatteLijst)
+{
+    Bouw();
+    TfrmTavTreeView* boom = Boom();
+    ASSERT_NE(boom, nullptr);
+    TTocList toc;
+    VulToc(toc, {2, 3, 4, 3, 2, 2});
+    VulToc(toc, {2, 2}, 1);
+    boom->BouwBoom(toc, 0);
+    QTreeWidget* lijst = boom->Boom();
+    ASSERT_EQ(lijst->topLevelItemCount(), 3);
+    EXPECT_EQ(lijst->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(lijst->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("R2"));
+    EXPECT_EQ(lijst->topLevelItem(0)->child(1)->data(boomkolom::Index, Qt::DisplayRole).toInt(), 4);
+    EXPECT_TRUE(lijst->rootIsDecorated());
+
+    TTocList plat;
+    VulToc(plat, {2, 2, 2});
+    boom->BouwBoom(plat, 0);
+    EXPECT_EQ(lijst->topLevelItemCount(), 3);
+    EXPECT_FALSE(lijst->rootIsDecorated());
+}
+
+TEST_F(BoomTest, IngeklapteTakToontZwaarsteMarkeringBehalve10)
+{
+    Bouw();
+    TfrmTavTreeView* boom = Boom();
+    TTocList toc;
+    VulToc(toc, {2, 3, 3, 2, 3});
+    toc.GetTocRec(2)->WaarschuwingAangever = 7;   // child of R0
+    toc.GetTocRec(3)->WaarschuwingAangever = 6;
+    toc.GetTocRec(5)->WaarschuwingAangever = NeutraleMarkering;  // child of R3
+    toc.GetTocRec(4)->WaarschuwingAangever = 3;
+    boom->BouwBoom(toc, 0);
+    QTreeWidget* lijst = boom->Boom();
+    QTreeWidgetItem* r0 = lijst->topLevelItem(0);
+    QTreeWidgetItem* r3 = lijst->topLevelItem(1);
+    r0->setExpanded(false);
+    EXPECT_EQ(boom->HoogsteMarkering(r0, boomkolom::Markering), 7);
+    r0->setExpanded(true);
+    EXPECT_EQ(boom->HoogsteMarkering(r0, boomkolom::Markering), 0);
+    r3->setExpanded(false);
+    EXPECT_EQ(boom->HoogsteMarkering(r3, boomkolom::Markering), 0);  // own 3 counts as 0, 10 does not raise
+    EXPECT_EQ(boom->HoogsteMarkering(r3->child(0), boomkolom::Markering), NeutraleMarkering);
+}
+
+TEST_F(BoomTest, OnbekendRecordGeeftMeldingMetAlleNodes)
+{
+    Bouw();
+    TfrmTavTreeView* boom = Boom();
+    TTocList toc;
+    VulToc(toc, {2, 3});
+    boom->BouwBoom(toc, 0);
+    meldingen.clear();
+    boom->SelecteerToc(42);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen.first(), QStringLiteral("SetSelected:  Tocnr 42 niet gevonden in 2 nodes\r\nR0  1\r\nR1  2"));
+}
+
+TEST_F(BoomTest, KlikGaatNaarDePaginaEnDeBoomVolgt)
+{
+    SchermHoofdForm& h = Bouw();
+    TfrmTavTreeView* boom = Boom();
+    QTreeWidget* lijst = boom->Boom();
+    // The tree holds the pages of "Persoon", the current one selected.
+    ASSERT_EQ(lijst->topLevelItemCount(), 3);
+    EXPECT_EQ(lijst->selectedItems().value(0), lijst->topLevelItem(0));
+
+    QTreeWidgetItem* doel = lijst->topLevelItem(2);
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::NoModifier, lijst->visualItemRect(doel).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P2"));
+    EXPECT_TRUE(lijst->hasFocus());
+
+    // Moving elsewhere selects the node; another screen rebuilds the tree.
+    h.ToonSubForm(QStringLiteral("Persoon"), QString(), 1);
+    EXPECT_EQ(lijst->selectedItems().value(0), lijst->topLevelItem(1));
+    h.ToonSubForm(QStringLiteral("Aanslagen"), QString(), 5);
+    ASSERT_EQ(lijst->topLevelItemCount(), 6);
+    EXPECT_EQ(lijst->selectedItems().value(0), lijst->topLevelItem(5));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+}  // namespace
