@@ -17,7 +17,10 @@
 // The credits are split into a tax part and a part per premium in the
 // proportion of the rates; each part is rounded up to whole euros on its own,
 // so a credit can be one euro above the rounded sum.
+#include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/persoonsteksten.h"
+#include "calc/winstoverdracht.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +253,37 @@ TEST(HeleAangifteTabel, TegenDeGepubliceerdeCijfersVan2021)
             EXPECT_EQ(Tekst(Lees(1)), Tekst(g.partner)) << g.naam << " (partner)";
         }
     }
+}
+
+// The recalculation keeps each person's own home at the end of the year: the
+// last flat-rate card whose period runs to 31 December. The next-year figures
+// take its WOZ value, or with the take-over its value for the next year.
+TEST(HeleAangifteTabel, EigenWoningEindeJaar)
+{
+    {
+        TTestAangifte a;
+        a.Aangever("01061975").Partner("01061977");
+        a.Kaart("1110.00", 0, {{1, 200000}, {2, 100}, {5, 210000}}, "0101-3006");
+        a.Kaart("1110.00", 0, {{1, 300000}, {2, 100}, {5, 320000}}, "0107-3112");
+        a.Kaart("1110.00", 1, {{1, 250000}, {2, 100}}, "0101-3112");
+        a.Herbereken();
+
+        EXPECT_EQ(EindejaarWoning(0).Periode, QStringLiteral("0107-3112"));
+        EXPECT_EQ(EindejaarWoning(0).Waarde, 300000);
+        EXPECT_EQ(EindejaarWoning(0).WaardeVolgendJaar, 320000);
+        EXPECT_EQ(EindejaarWoning(1).Waarde, 250000);
+
+        VulIndicatieGegevens(true);
+        EXPECT_EQ(IndicatieGegevens().Waarden[0][31], 300000);
+        VulIndicatieGegevens(false);
+        EXPECT_EQ(IndicatieGegevens().Waarden[0][31], 320000);
+    }
+
+    // A person without such a card has none; a new return forgets it.
+    TTestAangifte b;
+    b.Aangever("01061975").Kaart("1110.00", 0, {{1, 200000}, {2, 100}}, "0101-3006").Herbereken();
+    EXPECT_TRUE(EindejaarWoning(0).Periode.isEmpty());
+    EXPECT_EQ(EindejaarWoning(0).Waarde, 0);
 }
 
 }  // namespace
