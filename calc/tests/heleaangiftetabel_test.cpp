@@ -40,7 +40,7 @@ constexpr int kGeboortedatumJongsteKind = 10038;
 
 // The figures of one person, from the section of his calculation variant.
 struct TCijfers {
-    int32_t Box1Belasting;  // 602
+    int32_t Box1Belasting;  // 599: over the brackets, with the rate adjustment
     int32_t Premies;        // 603
     int32_t Algemeen;       // 481
     int32_t Arbeid;         // 482
@@ -59,7 +59,7 @@ TCijfers Lees(int p)
 {
     const int s = RekenToestand().Berekeningsvariant[p];
     auto i = [&](int n) { return Item(s, p, n); };
-    return {i(602), i(603), i(481), i(482), i(484), i(488), i(489), i(613), i(621), i(742), i(444), i(658), i(746)};
+    return {i(599), i(603), i(481), i(482), i(484), i(488), i(489), i(613), i(621), i(742), i(444), i(658), i(746)};
 }
 
 std::string Tekst(const TCijfers& c)
@@ -207,6 +207,23 @@ const TGeval kGevallen[] = {
       0, 0, 0, 0, 0, 0,
       43500,
       11297,  // 6,424 + 9,713 - 1,495 - 3,345
+      0}},
+    {"eigen woning met de aftrek in de hoogste schijf",
+     [](TTestAangifte& a) {
+         a.Aangever("01061975");
+         Loon(a, 0, 100000, 35000);
+         a.Kaart("1110.00", 0, {{1, 300000}, {2, 100}}, "0101-3112");
+         a.Kaart("1150.00", 0, {{1, 300000}, {3, 10000}, {4, 300000}});
+     },
+     {27733,  // income 100,000 + 1,500 - 10,000 = 91,500: 3,319.69 + 12,383.24 + 49.50% x 22,993
+              //   = 11,381.54; deductions only at 43%: + 6.5% x 10,000 = 650, taken over the
+              //   own-home deductions themselves, not over their balance with the flat rate
+      9713,
+      0,      // box-1 income above 68,507
+      345,    // 4,205 - 6% x (100,000 - 35,652) = 344.12
+      0, 0, 0, 0, 0, 0,
+      91500,
+      2101,   // 27,733 + 9,713 - 345 - 35,000 withheld
       0}},
     {"overleden op 30 juni 2021",
      [](TTestAangifte& a) {
