@@ -1,4 +1,5 @@
 #include "calc/aangiftegegevens.h"
+#include "calc/steps/persoonsteksten.h"
 
 #include "calc/middeling.h"
 
@@ -108,6 +109,8 @@ void WisAangifteRekengegevens()
         for (int slot = 1; slot <= 210; ++slot) g.Bewaard.PersoonResultaat(p, slot) = 0;
     // A division saved for the previous return must not reach this one.
     VergeetGekopieerdeVerdeling();
+    // The end-of-year own home is the open return's too.
+    WisEindejaarWoningen();
 }
 
 // --- Storage conversion ------------------------------------------------------------------

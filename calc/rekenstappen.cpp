@@ -1,6 +1,8 @@
 #include "calc/rekenstappen.h"
 
 #include "foundation/checkedint.h"
+#include "foundation/errormessage.h"
+#include "foundation/logfile.h"
 
 #include <memory>
 
@@ -18,6 +20,10 @@ constexpr TStapInfo kStappen[] = {
 };
 static_assert(std::size(kStappen) == AantalRekenstappen);
 
+constexpr const char* kToetsNamen[] = {"VerzilveringNodig", "HeeftBFKaarten", "CompensatieBelgie",
+                                        "CompensatieDuitsland", "BijzondereCompensatie"};
+static_assert(std::size(kToetsNamen) == static_cast<std::size_t>(TToets::Aantal));
+
 std::size_t Nr(TStap stap) { return static_cast<std::size_t>(stap); }
 
 std::unique_ptr<TRekenStappen>& Eigenaar()
@@ -33,6 +39,11 @@ const char* StapNaam(TStap stap) { return kStappen[ib::ChkIndex(static_cast<long
 const char* StapArgumenten(TStap stap)
 {
     return kStappen[ib::ChkIndex(static_cast<long long>(Nr(stap)), 0, AantalRekenstappen - 1)].argumenten;
+}
+
+const char* ToetsNaam(TToets toets)
+{
+    return kToetsNamen[ib::ChkIndex(static_cast<long long>(toets), 0, static_cast<int>(TToets::Aantal) - 1)];
 }
 
 TRekenStappen::TRekenStappen()
@@ -65,15 +76,60 @@ void TRekenStappen::Registreer(TStap stap, std::function<void(int, int, int)> ro
 void TRekenStappen::RegistreerToets(TToets toets, TToetsRoutine routine)
 {
     m_toetsen[static_cast<std::size_t>(toets)] = std::move(routine);
+    m_toetsGeregistreerd[static_cast<std::size_t>(toets)] = true;
+}
+
+bool TRekenStappen::ToetsGeregistreerd(TToets toets) const
+{
+    return m_toetsGeregistreerd[static_cast<std::size_t>(toets)];
+}
+
+void TRekenStappen::MeldOntbrekend(const char* naam) const
+{
+    m_gemeld.push_back(naam);
+    TLogFile log(LogBestandsnaam(), false);
+    log.SchrijfRegels(LogKopRegel() + QStringLiteral(" Rekenstap niet geregistreerd: ") + QLatin1String(naam));
 }
 
 bool TRekenStappen::Geregistreerd(TStap stap) const { return m_geregistreerd[Nr(stap)]; }
 
 const TStapRoutine& TRekenStappen::Routine(TStap stap) const { return m_routines[Nr(stap)]; }
 
-void TRekenStappen::Voer(TStap stap, int a, int b, int c) const { m_routines[Nr(stap)](a, b, c); }
+void TRekenStappen::Voer(TStap stap, int a, int b, int c) const
+{
+    const std::size_t n = Nr(stap);
+    if (!m_geregistreerd[n]) {
+        if (!m_stapGemeld[n]) {
+            m_stapGemeld[n] = true;
+            MeldOntbrekend(StapNaam(stap));
+        }
+        return;
+    }
+    m_routines[n](a, b, c);
+}
 
-bool TRekenStappen::Toets(TToets toets, int persoon) const { return m_toetsen[static_cast<std::size_t>(toets)](persoon); }
+bool TRekenStappen::Toets(TToets toets, int persoon) const
+{
+    const auto n = static_cast<std::size_t>(toets);
+    if (!m_toetsGeregistreerd[n]) {
+        if (!m_toetsGemeld[n]) {
+            m_toetsGemeld[n] = true;
+            MeldOntbrekend(ToetsNaam(toets));
+        }
+        return false;
+    }
+    return m_toetsen[n](persoon);
+}
+
+std::vector<const char*> OntbrekendeRekenstappen(const TRekenStappen& stappen)
+{
+    std::vector<const char*> namen;
+    for (int i = 0; i < AantalRekenstappen; ++i)
+        if (!stappen.Geregistreerd(static_cast<TStap>(i))) namen.push_back(StapNaam(static_cast<TStap>(i)));
+    for (int i = 0; i < static_cast<int>(TToets::Aantal); ++i)
+        if (!stappen.ToetsGeregistreerd(static_cast<TToets>(i))) namen.push_back(ToetsNaam(static_cast<TToets>(i)));
+    return namen;
+}
 
 TRekenStappen& RekenStappen()
 {

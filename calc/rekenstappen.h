@@ -11,12 +11,17 @@
 //
 // Besides the steps, a few yes/no tests of other packages are asked by the
 // drivers (TToets); an unregistered test answers false.
+//
+// Start-up registers every step and test. One that is still missing when a
+// pass meets it is a hole in the engine, not a harmless skip: the first time
+// in a run that a pass meets it, one line naming it goes to the program log.
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // clang-format off
 #define IB_REKENSTAPPEN(X) \
@@ -155,6 +160,7 @@ using TStapRoutine = std::function<void(int, int, int)>;
 using TToetsRoutine = std::function<bool(int)>;
 
 const char* StapNaam(TStap stap);
+const char* ToetsNaam(TToets toets);
 // The arguments of the step as listed above ("-" for none).
 const char* StapArgumenten(TStap stap);
 
@@ -171,6 +177,7 @@ public:
     // True once a routine is registered for the step (the drivers' own steps
     // are registered from the start).
     bool Geregistreerd(TStap stap) const;
+    bool ToetsGeregistreerd(TToets toets) const;
     // The routine now registered (a no-op for an unregistered step), so that a
     // caller can wrap it.
     const TStapRoutine& Routine(TStap stap) const;
@@ -178,11 +185,25 @@ public:
     void Voer(TStap stap, int a = 0, int b = 0, int c = 0) const;
     bool Toets(TToets toets, int persoon = 0) const;
 
+    // The names of the unregistered steps and tests that passes have met so
+    // far in this run, each once, in the order met.
+    const std::vector<const char*>& GemeldeOntbrekende() const { return m_gemeld; }
+
 private:
+    void MeldOntbrekend(const char* naam) const;
+
     std::array<TStapRoutine, AantalRekenstappen> m_routines;
     std::array<bool, AantalRekenstappen> m_geregistreerd{};
     std::array<TToetsRoutine, static_cast<int>(TToets::Aantal)> m_toetsen;
+    std::array<bool, static_cast<int>(TToets::Aantal)> m_toetsGeregistreerd{};
+    // Met unregistered steps and tests that are already in the log.
+    mutable std::array<bool, AantalRekenstappen> m_stapGemeld{};
+    mutable std::array<bool, static_cast<int>(TToets::Aantal)> m_toetsGemeld{};
+    mutable std::vector<const char*> m_gemeld;
 };
+
+// The names of the steps and tests that are not registered now.
+std::vector<const char*> OntbrekendeRekenstappen(const TRekenStappen& stappen);
 
 // The single registry; ResetRekenStappen (tests) forgets every registration
 // except the drivers' own steps.

@@ -11,6 +11,7 @@
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/jaarstukbron.h"
 #include "calc/aangiftegegevens.h"
+#include "calc/rekenstappen.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,16 @@ TEST(Opstartwerk, GeheimenOpslagZonderDienst)
         EXPECT_EQ(geheim, "oud");
     }
     EXPECT_LT(tijd.elapsed(), 10000);
+}
+
+// After the program's start-up work every calculation step and test that the
+// recalculation asks for is registered; a missing one is named.
+TEST(Opstartwerk, ElkeRekenstapIsGeregistreerd)
+{
+    VoerOpstartWerkUit();
+    QString ontbrekend;
+    for (const char* naam : OntbrekendeRekenstappen(RekenStappen())) ontbrekend += QLatin1Char(' ') + QLatin1String(naam);
+    EXPECT_TRUE(ontbrekend.isEmpty()) << "niet geregistreerd:" << ontbrekend.toStdString();
 }
 
 }  // namespace

@@ -290,12 +290,16 @@ void BerekenABEindtotalen()
     }
 }
 
+void BepaalAlgemeneItems()
+{
+    for (const auto& [item, invoer] : {std::pair{279, 6327}, {277, 6328}, {583, 6349}, {270, 6329}, {243, 6330}})
+        ZetAlgemeenItem(item, invoer);
+}
+
 void VoerTussenstappenUit()
 {
     BoekSparenEnBeleggen();
-    // The requested divisions of the return into block 3.
-    for (const auto& [item, invoer] : {std::pair{279, 6327}, {277, 6328}, {583, 6349}, {270, 6329}, {243, 6330}})
-        ZetAlgemeenItem(item, invoer);
+    BepaalAlgemeneItems();
     BerekenDeelbaarItem();
     BerekenBox3();
     BerekenABEindtotalen();
@@ -304,6 +308,7 @@ void VoerTussenstappenUit()
 void RegistreerBuitenlandsePeriodeStappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::VoerTussenstappenUit, &VoerTussenstappenUit);
+    stappen.Registreer(TStap::BepaalAlgemeneItems, &BepaalAlgemeneItems);
     stappen.Registreer(TStap::VerhoudingBuitenland, &VerhoudingBuitenland);
     stappen.Registreer(TStap::ZetAlgemeneWaarde, &ZetAlgemeneWaarde);
     stappen.Registreer(TStap::VerdeelGezamenlijkNaarVerhouding, std::function<void(int, int)>([](int a, int b) {

@@ -51,6 +51,9 @@ void BepaalBox2Deel();
 void BoekSparenEnBeleggen();
 void BerekenABEindtotalen();
 // The intermediate step group of the main pass.
+// The divisions the return asks for, into block 3 of section 0 from the
+// declarant's inputs: 279, 277, 583, 270 and 243.
+void BepaalAlgemeneItems();
 void VoerTussenstappenUit();
 
 void RegistreerBuitenlandsePeriodeStappen(TRekenStappen& stappen);

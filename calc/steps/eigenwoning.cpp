@@ -164,4 +164,10 @@ void VerdeelEigenWoning()
 void RegistreerEigenWoningStappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::VerdeelEigenWoningPosten, std::function<void(int)>(&VerdeelEigenWoningPosten));
+    // The pass divides the joint own-home balance of section 1, where the
+    // fiscal partners' joint figures are; the division works on the whole-year
+    // group of blocks 0 to 3 of that section.
+    stappen.Registreer(TStap::VerdeelGezamenlijk, std::function<void(int, int)>([](int item, int sectie) {
+                           if (sectie == 1) VerdeelGezamenlijk(item, 0);
+                       }));
 }

@@ -9,9 +9,13 @@
 #include "foundation/namen.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tekstfuncties.h"
+#include "calc/winstoverdracht.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 
 #include <algorithm>
+#include <array>
 
 using ib::ChkAdd;
 
@@ -383,8 +387,55 @@ void VulAangifteTeksten()
 
 void BepaalBijtelling(int persoon) { CT(persoon, 1252) = PAntw(persoon, kGestaakt).isEmpty() ? 0 : 1; }
 
+namespace {
+
+std::array<TEindejaarWoning, 2>& EindejaarWoningen()
+{
+    static std::array<TEindejaarWoning, 2> woningen;
+    return woningen;
+}
+
+}  // namespace
+
+const TEindejaarWoning& EindejaarWoning(int persoon)
+{
+    return EindejaarWoningen()[static_cast<std::size_t>(ib::ChkIndex(persoon, 0, 1))];
+}
+
+void WisEindejaarWoningen() { EindejaarWoningen() = {}; }
+
+void BepaalEindejaar(int persoon)
+{
+    TEindejaarWoning& w = EindejaarWoningen()[static_cast<std::size_t>(ib::ChkIndex(persoon, 0, 1))];
+    w = TEindejaarWoning{};
+    const TKaartenbak& bak = Kaartenbak();
+    if (!bak.Aangemaakt()) return;
+    // The own-home flat rate card: column 1 the WOZ value, column 5 the value
+    // for the next year; the period is the card's second period text.
+    const QString code = QStringLiteral("1110.00");
+    const int eind = std::min(bak.VolgendeVrij(), bak.Capaciteit() + 1);
+    for (int slot = 1; slot < eind; ++slot) {
+        if (bak.Status(slot) == 0) continue;
+        const TKaart& k = bak.Kaart(slot);
+        if (k.Code() != code || KaartSoortIndex(k.Letter()) % 2 != persoon) continue;
+        const QString periode = k.Periode2().trimmed();
+        if (!periode.endsWith(QLatin1String("3112"))) continue;
+        w.Periode = periode;
+        w.Waarde = k.Bedrag(1);
+        w.WaardeVolgendJaar = k.Bedrag(5);
+    }
+}
+
+int32_t EindejaarWoningBedrag(bool overname)
+{
+    const TEindejaarWoning& w = EindejaarWoning(rv::Aangever);
+    return overname ? w.Waarde : w.WaardeVolgendJaar;
+}
+
 void RegistreerPersoonstekstStappen(TRekenStappen& stappen)
 {
+    stappen.Registreer(TStap::BepaalEindejaar, std::function<void(int)>(&BepaalEindejaar));
+    WinstGegevens().Eindejaarbedrag = &EindejaarWoningBedrag;
     stappen.Registreer(TStap::BepaalPremieperiodes, std::function<void(int)>(&BepaalPremieperiodes));
     stappen.Registreer(TStap::VulAangifteTeksten, &VulAangifteTeksten);
     stappen.Registreer(TStap::BepaalBijtelling, std::function<void(int)>(&BepaalBijtelling));

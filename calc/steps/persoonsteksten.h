@@ -48,4 +48,21 @@ void VulAangifteTeksten();
 void BepaalBijtelling(int persoon);
 
 // Registers BepaalPremieperiodes, VulAangifteTeksten and BepaalBijtelling.
+// The person's own home at the end of the year: the last of the person's
+// "1110.00" cards whose period ends on 31 December, with its WOZ value and
+// its value for the next year. Kept by BepaalEindejaar in every full
+// recalculation; empty when the person has no such card.
+struct TEindejaarWoning {
+    QString Periode;
+    int32_t Waarde = 0;
+    int32_t WaardeVolgendJaar = 0;
+};
+const TEindejaarWoning& EindejaarWoning(int persoon);
+void WisEindejaarWoningen();
+void BepaalEindejaar(int persoon);
+// The declarant's end-of-year own-home amount for the next-year figures:
+// with the take-over flag the value of the end-of-year card, otherwise the
+// card's value of the other kind (its value for the next year).
+int32_t EindejaarWoningBedrag(bool overname);
+
 void RegistreerPersoonstekstStappen(TRekenStappen& stappen);

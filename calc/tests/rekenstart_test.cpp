@@ -7,10 +7,17 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "returndoc/kaartenbak.h"
+#include "foundation/errormessage.h"
 #include "returndoc/persoonrecords.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,6 +58,56 @@ TEST_F(RekenStartTest, RegistreertDeGebouwdeStappen)
     ZetPersoonVeld(0, 10053, "14");
     EXPECT_EQ(BelastingkantoorVanPersoon(0), 6);
     ResetBerekeningsvariantGegevens();
+}
+
+// Every step and test the drivers' tables and the packages ask for has its
+// routine after the start-up of the engine; a missing one is named.
+TEST_F(RekenStartTest, NaDeStartIsElkeStapEnToetsGeregistreerd)
+{
+    InitRekenkern();
+    std::string ontbrekend;
+    for (const char* naam : OntbrekendeRekenstappen(RekenStappen())) ontbrekend += std::string(" ") + naam;
+    EXPECT_EQ(ontbrekend, "") << "niet geregistreerd:" << ontbrekend;
+}
+
+// A pass that meets an unregistered step or test writes one line naming it
+// to the program log, once per run however many passes meet it.
+TEST_F(RekenStartTest, OntbrekendeStapStaatEenmaalInHetLog)
+{
+    QDir().mkpath(QFileInfo(LogBestandsnaam()).path());
+    QFile::remove(LogBestandsnaam());
+    MaakPersoonRecords();
+    MaakRekenvariabelen();
+    MaakKaarten();
+    InitAangifteGegevens();
+    // Only the drivers' own steps are registered.
+    HerberekenAlles();
+    HerberekenAlles();
+
+    const std::vector<const char*>& gemeld = RekenStappen().GemeldeOntbrekende();
+    std::vector<std::string> namen(gemeld.begin(), gemeld.end());
+    EXPECT_NE(std::find(namen.begin(), namen.end(), "BoekKaarttotalen"), namen.end());
+    EXPECT_NE(std::find(namen.begin(), namen.end(), "CompensatieBelgie"), namen.end());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(std::adjacent_find(namen.begin(), namen.end()), namen.end()) << "een stap is twee keer gemeld";
+
+    QFile log(LogBestandsnaam());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = log.readAll().split('\n');
+    int boek = 0, totaal = 0;
+    for (const QByteArray& r : regels) {
+        if (!r.contains("Rekenstap niet geregistreerd: ")) continue;
+        ++totaal;
+        if (r.trimmed().endsWith(": BoekKaarttotalen")) ++boek;
+    }
+    EXPECT_EQ(boek, 1);
+    EXPECT_EQ(totaal, static_cast<int>(gemeld.size()));
+
+    // After the start-up of the engine a pass meets none.
+    ResetRekenStappen();
+    InitRekenkern();
+    HerberekenAlles();
+    EXPECT_TRUE(RekenStappen().GemeldeOntbrekende().empty());
 }
 
 TEST_F(RekenStartTest, LegeAangifteRekentDoorEnIsHerhaalbaar)
