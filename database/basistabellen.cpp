@@ -10,7 +10,7 @@ namespace {
 
 using namespace catalogusnotatie;
 
-constexpr TKolomDef kDatabaseInfo[] = {
+constexpr TTabelKolomDef kDatabaseInfo[] = {
     {"DbGUID", K::Tekst, 40, NN},
     {"UpdateNummer", K::Int, 0, NU},
     {"UpdateOk", K::Bool, 0, NU},
@@ -27,7 +27,7 @@ constexpr TConstraintDef cDatabaseInfo[] = {
     {C::PrimaryKey, "DbGUID"},
 };
 
-constexpr TKolomDef kAdressen[] = {
+constexpr TTabelKolomDef kAdressen[] = {
     {"ID", K::Auto, 0, NN},
     {"StraatPostbus", K::Tekst, 255, NU},
     {"Huisnr", K::Tekst, 25, NU},
@@ -43,7 +43,7 @@ constexpr TConstraintDef cAdressen[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kKantoren[] = {
+constexpr TTabelKolomDef kKantoren[] = {
     {"ID", K::Auto, 0, NN},
     {"BECONnr", K::Tekst, 10, NU},
     {"Kantoornaam", K::Tekst, 255, NU},
@@ -73,7 +73,7 @@ constexpr TConstraintDef cKantoren[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kGebruikers[] = {
+constexpr TTabelKolomDef kGebruikers[] = {
     {"ID", K::Auto, 0, NN},
     {"Gebruikersnaam", K::Tekst, 128, NN},
     {"KantoorID", K::Int, 0, NU},
@@ -96,7 +96,7 @@ constexpr TConstraintDef cGebruikers[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kKlanten[] = {
+constexpr TTabelKolomDef kKlanten[] = {
     {"ID", K::Auto, 0, NN},
     {"KantoorID", K::Int, 0, NU},
     {"Klantnummer", K::Tekst, 50, NU},
@@ -115,7 +115,7 @@ constexpr TConstraintDef cKlanten[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kPersonen[] = {
+constexpr TTabelKolomDef kPersonen[] = {
     {"KlantID", K::Int, 0, NN},
     {"AdresID", K::Int, 0, NU},
     {"PartnerID", K::Int, 0, NU},
@@ -150,7 +150,7 @@ constexpr TConstraintDef cPersonen[] = {
 // Clients are looked up by personal number, surname and fiscal number.
 constexpr const char* iPersonen[] = {"SoFiNummer", "Achternaam"};
 
-constexpr TKolomDef kBedrijven[] = {
+constexpr TTabelKolomDef kBedrijven[] = {
     {"KlantID", K::Int, 0, NN},
     {"Bedrijfsnaam", K::Tekst, 255, NU},
     {"Bedrijfsnaam_A", K::Tekst, 255, NU},
@@ -178,7 +178,7 @@ constexpr TConstraintDef cBedrijven[] = {
 
 constexpr const char* iBedrijven[] = {"FiNummer"};
 
-constexpr TKolomDef kSoortDocumenten[] = {
+constexpr TTabelKolomDef kSoortDocumenten[] = {
     {"Code", K::Tekst, 50, NN},
     {"Toepassing", K::Tekst, 50, NU},
     {"Extentie", K::Tekst, 10, NU},
@@ -189,7 +189,7 @@ constexpr TConstraintDef cSoortDocumenten[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kDocumenten[] = {
+constexpr TTabelKolomDef kDocumenten[] = {
     {"ID", K::Auto, 0, NN},
     {"Flag", K::Int, 0, NN, "1"},
     {"Bestandsnaam", K::Tekst, 255, NU},
@@ -206,7 +206,7 @@ constexpr TConstraintDef cDocumenten[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kKlantenDocumenten[] = {
+constexpr TTabelKolomDef kKlantenDocumenten[] = {
     {"KlantID", K::Int, 0, NN},
     {"DocumentID", K::Int, 0, NN},
     {"Kenmerk", K::Tekst, 3, NU},
@@ -218,7 +218,7 @@ constexpr TConstraintDef cKlantenDocumenten[] = {
     {C::PrimaryKey, "KlantID,DocumentID"},
 };
 
-constexpr TKolomDef kDocumentenGebruikers[] = {
+constexpr TTabelKolomDef kDocumentenGebruikers[] = {
     {"GebruikerID", K::Int, 0, NN},
     {"DocumentID", K::Int, 0, NN},
     {"DatumInvoer", K::Datum, 0, NU},
@@ -230,7 +230,7 @@ constexpr TConstraintDef cDocumentenGebruikers[] = {
     {C::PrimaryKey, "GebruikerID,DocumentID"},
 };
 
-constexpr TKolomDef kProgrammaGebruikers[] = {
+constexpr TTabelKolomDef kProgrammaGebruikers[] = {
     {"GebruikerID", K::Int, 0, NN},
     {"Programma", K::Tekst, 50, NN},
     {"OpslagTabel", K::Tekst, 50, NU},
@@ -241,7 +241,7 @@ constexpr TConstraintDef cProgrammaGebruikers[] = {
     {C::PrimaryKey, "GebruikerID,Programma"},
 };
 
-constexpr TKolomDef kInspecties[] = {
+constexpr TTabelKolomDef kInspecties[] = {
     {"BeCode", K::Int, 0, NN},
     {"Plaats", K::Tekst, 25, NU},
     {"SoortInsp", K::Tekst, 7, NU},
@@ -261,7 +261,7 @@ constexpr TConstraintDef cInspecties[] = {
     {C::PrimaryKey, "BeCode"},
 };
 
-constexpr TKolomDef kAanslagen[] = {
+constexpr TTabelKolomDef kAanslagen[] = {
     {"ID", K::Auto, 0, NN},
     {"KlantID", K::Int, 0, NU},
     {"Jaar", K::Int, 0, NU},
@@ -295,7 +295,7 @@ constexpr TConstraintDef cAanslagen[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kEKA[] = {
+constexpr TTabelKolomDef kEKA[] = {
     {"ID", K::Auto, 0, NN},
     {"KlantID", K::Int, 0, NU},
     {"Bestelnummer", K::Int, 0, NU},
@@ -328,7 +328,7 @@ constexpr TConstraintDef cEKA[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kEkaStatus[] = {
+constexpr TTabelKolomDef kEkaStatus[] = {
     {"KlantID", K::Int, 0, NU},
     {"Bestelnummer", K::Int, 0, NN},
     {"BECONnr", K::Tekst, 10, NN},
@@ -351,7 +351,7 @@ constexpr const char* iEkaStatus[] = {"Bestelnummer"};
 
 // The auto filter of secured databases: its presence limits the client lists
 // of users outside qx_lijstop to their personal client list.
-constexpr TKolomDef kAutoFilter[] = {
+constexpr TTabelKolomDef kAutoFilter[] = {
     {"ID", K::Auto, 0, NN},
     {"GebruikerID", K::Int, 0, NU},
     {"Omschrijving", K::Tekst, 255, NU},
@@ -361,7 +361,7 @@ constexpr TConstraintDef cAutoFilter[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kOpslag[] = {
+constexpr TTabelKolomDef kOpslag[] = {
     {"ID", K::Auto, 0, NN},
     {"DocumentID", K::Int, 0, NU},
     {"KlantID", K::Int, 0, NU},

@@ -104,8 +104,8 @@ void HerbouwTabel(TTavDataModule& dm, const QString& tabel, const QStringList& z
             aanwezig << k.naam;
 
     // The catalogue's layout, limited to what the table has.
-    std::vector<TKolomDef> kolommen;
-    for (const TKolomDef& k : def->kolommen)
+    std::vector<TTabelKolomDef> kolommen;
+    for (const TTabelKolomDef& k : def->kolommen)
         if (BevatNaam(aanwezig, QLatin1String(k.naam)))
             kolommen.push_back(k);
     std::vector<TConstraintDef> constraints;
@@ -122,7 +122,7 @@ void HerbouwTabel(TTavDataModule& dm, const QString& tabel, const QStringList& z
     for (const TSqliteKolom& k : huidig) {
         if (!BevatNaam(aanwezig, k.naam) ||
             std::any_of(kolommen.begin(), kolommen.end(),
-                        [&](const TKolomDef& d) { return Gelijk(QLatin1String(d.naam), k.naam); }))
+                        [&](const TTabelKolomDef& d) { return Gelijk(QLatin1String(d.naam), k.naam); }))
             continue;
         ControleerSchemaNaam(k.naam);
         QString type = k.type;

@@ -33,7 +33,7 @@ bool AutoNummerDraagtSleutel(const TTabelDef& def, const TConstraintDef& c)
     const QStringList kolommen = KolomLijst(c.kolommen);
     if (kolommen.size() != 1)
         return false;
-    for (const TKolomDef& k : def.kolommen)
+    for (const TTabelKolomDef& k : def.kolommen)
         if (k.soort == TKolomSoort::Auto && kolommen.front().compare(QLatin1String(k.naam), Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -41,7 +41,7 @@ bool AutoNummerDraagtSleutel(const TTabelDef& def, const TConstraintDef& c)
 
 // The column type text; on SQLite, which cannot add a default afterwards,
 // with the column's default.
-QString KolomType(const TTavDataModule& dm, const TKolomDef& k)
+QString KolomType(const TTavDataModule& dm, const TTabelKolomDef& k)
 {
     QString type = KolomTypeTekst(k.soort, k.lengte);
     if (k.standaard != nullptr && dm.ProviderSoort() == providersoort::SQLite)
@@ -52,7 +52,7 @@ QString KolomType(const TTavDataModule& dm, const TKolomDef& k)
 QStringList MaakElementen(const TTavDataModule& dm, const TTabelDef& def, const QString& naam)
 {
     QStringList elementen;
-    for (const TKolomDef& k : def.kolommen) {
+    for (const TTabelKolomDef& k : def.kolommen) {
         ControleerSchemaNaam(QLatin1String(k.naam));
         elementen << MaakKolomElement(QLatin1String(k.naam), KolomType(dm, k), k.nietNull);
     }
@@ -103,7 +103,7 @@ bool MaakCatalogusTabel(TTavDataModule& dm, const TTabelDef& def, bool grant, co
         for (const char* index : def.indexen)
             MaakIndex(dm, KolomLijst(index), true, naam);
         if (dm.ProviderSoort() != providersoort::SQLite)
-            for (const TKolomDef& k : def.kolommen)
+            for (const TTabelKolomDef& k : def.kolommen)
                 if (k.standaard != nullptr)
                     ZetDefault(dm, naam, QLatin1String(k.naam), QLatin1String(k.standaard));
         if (grant)

@@ -6,7 +6,7 @@ namespace {
 
 using namespace catalogusnotatie;
 
-constexpr TKolomDef kAangifte[] = {
+constexpr TTabelKolomDef kAangifte[] = {
     {"ID", K::Auto, 0, NN},
     {"KlantID", K::Int, 0, NN},
     {"Jaar", K::Int, 0, NN},
@@ -27,7 +27,7 @@ constexpr TConstraintDef cAangifte[] = {
 };
 constexpr const char* iAangifte[] = {"HuidigeStatusID", "KlantID,Jaar,Periode"};
 
-constexpr TKolomDef kStatusRegel[] = {
+constexpr TTabelKolomDef kStatusRegel[] = {
     {"ID", K::Auto, 0, NN},
     {"AangifteID", K::Int, 0, NN},
     {"Datum", K::Datum, 0, NN},
@@ -45,7 +45,7 @@ constexpr TConstraintDef cStatusRegel[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kTaken[] = {
+constexpr TTabelKolomDef kTaken[] = {
     {"AangifteID", K::Int, 0, NN},
     {"TaakCode", K::Int, 0, NN},
     {"StatusID", K::Int, 0, NU},
@@ -62,7 +62,7 @@ constexpr TConstraintDef cTaken[] = {
     {C::PrimaryKey, "AangifteID,TaakCode"},
 };
 
-constexpr TKolomDef kOpvraag[] = {
+constexpr TTabelKolomDef kOpvraag[] = {
     {"ID", K::Auto, 0, NN},
     {"AangifteID", K::Int, 0, NN},
     {"OpvraagStatus", K::Int, 0, NN},
@@ -83,7 +83,7 @@ constexpr TConstraintDef cOpvraag[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kNotitie[] = {
+constexpr TTabelKolomDef kNotitie[] = {
     {"AangifteID", K::Int, 0, NN},
     {"SubForm", K::Tekst, 50, NN},
     {"Pagina", K::Tekst, 50, NN},
@@ -101,7 +101,7 @@ constexpr TConstraintDef cNotitie[] = {
 };
 constexpr const char* iNotitie[] = {"AangifteID"};
 
-constexpr TKolomDef kBezwaar[] = {
+constexpr TTabelKolomDef kBezwaar[] = {
     {"AangifteID", K::Int, 0, NN},
     {"BezwBerpCode", K::Int, 0, NN},
     {"BezwaarStatus", K::Tekst, 1, NU},
@@ -131,7 +131,7 @@ constexpr TConstraintDef cBezwaar[] = {
     {C::PrimaryKey, "AangifteID,BezwBerpCode"},
 };
 
-constexpr TKolomDef kTaakCode[] = {
+constexpr TTabelKolomDef kTaakCode[] = {
     {"Code", K::Int, 0, NN},
     {"Omschrijving", K::Tekst, 50, NN},
 };
@@ -139,7 +139,7 @@ constexpr TConstraintDef cTaakCode[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kStatusCode[] = {
+constexpr TTabelKolomDef kStatusCode[] = {
     {"Code", K::Int, 0, NN},
     {"Omschrijving", K::Tekst, 255, NU},
     {"TaakCode", K::Int, 0, NN},
@@ -149,7 +149,7 @@ constexpr TConstraintDef cStatusCode[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kPeriode[] = {
+constexpr TTabelKolomDef kPeriode[] = {
     {"Code", K::Int, 0, NN},
     {"Omschrijving", K::Tekst, 255, NU},
 };
@@ -157,7 +157,7 @@ constexpr TConstraintDef cPeriode[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kBelastingMiddel[] = {
+constexpr TTabelKolomDef kBelastingMiddel[] = {
     {"Code", K::Int, 0, NN},
     {"Omschrijving", K::Tekst, 50, NU},
     {"Afkorting", K::Tekst, 5, NU},
@@ -166,7 +166,7 @@ constexpr TConstraintDef cBelastingMiddel[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kBezwaarBeroepCode[] = {
+constexpr TTabelKolomDef kBezwaarBeroepCode[] = {
     {"Code", K::Int, 0, NN},
     {"Omschrijving", K::Tekst, 255, NU},
 };
@@ -174,7 +174,7 @@ constexpr TConstraintDef cBezwaarBeroepCode[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kAanslagCode[] = {
+constexpr TTabelKolomDef kAanslagCode[] = {
     {"Code", K::Tekst, 20, NN},
     {"Omschrijving", K::Tekst, 255, NU},
 };
@@ -182,7 +182,7 @@ constexpr TConstraintDef cAanslagCode[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kFunctieCode[] = {
+constexpr TTabelKolomDef kFunctieCode[] = {
     {"Code", K::Int, 0, NN},
     {"Omschrijving", K::Tekst, 255, NU},
     {"Flag", K::Int, 0, NN},
@@ -191,7 +191,7 @@ constexpr TConstraintDef cFunctieCode[] = {
     {C::PrimaryKey, "Code"},
 };
 
-constexpr TKolomDef kAantekening[] = {
+constexpr TTabelKolomDef kAantekening[] = {
     {"ID", K::Auto, 0, NN},
     {"KlantID", K::Int, 0, NN},
     {"Titel", K::Tekst, 50, NU},
@@ -207,7 +207,7 @@ constexpr TConstraintDef cAantekening[] = {
 };
 constexpr const char* iAantekening[] = {"KlantID"};
 
-constexpr TKolomDef kSubBedrijven[] = {
+constexpr TTabelKolomDef kSubBedrijven[] = {
     {"KlantID", K::Int, 0, NN},
     {"SubNummer", K::Int, 0, NN},
     {"BelastingMiddel", K::Int, 0, NN},
@@ -223,7 +223,7 @@ constexpr TConstraintDef cSubBedrijven[] = {
     {C::PrimaryKey, "KlantID,SubNummer,BelastingMiddel"},
 };
 
-constexpr TKolomDef kKlantenGebruikers[] = {
+constexpr TTabelKolomDef kKlantenGebruikers[] = {
     {"KlantID", K::Int, 0, NN},
     {"GebruikerID", K::Int, 0, NN},
     {"Relatie", K::Tekst, 1, NN},
@@ -235,7 +235,7 @@ constexpr TConstraintDef cKlantenGebruikers[] = {
     {C::PrimaryKey, "KlantID,GebruikerID"},
 };
 
-constexpr TKolomDef kBtwJaar[] = {
+constexpr TTabelKolomDef kBtwJaar[] = {
     {"KlantID", K::Int, 0, NN},
     {"Jaar", K::Int, 0, NN},
     {"SubNummer", K::Int, 0, NN},
@@ -266,7 +266,7 @@ constexpr TConstraintDef cBtwJaar[] = {
 };
 constexpr const char* iBtwJaar[] = {"KlantID,Jaar,SubNummer"};
 
-constexpr TKolomDef kSBAstatus[] = {
+constexpr TTabelKolomDef kSBAstatus[] = {
     {"KlantID", K::Int, 0, NN},
     {"Jaar", K::Int, 0, NN},
     {"BelastingMiddel", K::Int, 0, NN},
@@ -296,7 +296,7 @@ constexpr TConstraintDef cSBAstatus[] = {
 };
 constexpr const char* iSBAstatus[] = {"KlantID,Jaar,BelastingMiddel,SubNummer", "BelastingNummer,SBA_dienst"};
 
-constexpr TKolomDef kUitExtraJaar[] = {
+constexpr TTabelKolomDef kUitExtraJaar[] = {
     {"KlantID", K::Int, 0, NN},
     {"Jaar", K::Int, 0, NN},
     {"Blobtabel", K::Tekst, 50, NU},
@@ -386,7 +386,7 @@ constexpr TConstraintDef cUitExtraJaar[] = {
     {C::PrimaryKey, "KlantID,Jaar"},
 };
 
-constexpr TKolomDef kKantorenJaren[] = {
+constexpr TTabelKolomDef kKantorenJaren[] = {
     {"ID", K::Auto, 0, NN},
     {"KantoorID", K::Int, 0, NN},
     {"Jaar", K::Int, 0, NN},
@@ -416,7 +416,7 @@ constexpr TConstraintDef cKantorenJaren[] = {
 };
 constexpr const char* iKantorenJaren[] = {"KantoorID,Jaar"};
 
-constexpr TKolomDef kCertificaten[] = {
+constexpr TTabelKolomDef kCertificaten[] = {
     {"ID", K::Auto, 0, NN},
     {"Blobtabel", K::Tekst, 50, NN},
     {"BlobID", K::Int, 0, NN},
@@ -439,7 +439,7 @@ constexpr TConstraintDef cCertificaten[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kRVX[] = {
+constexpr TTabelKolomDef kRVX[] = {
     {"ID", K::Auto, 0, NN},
     {"Omschrijving", K::Tekst, 255, NU},
     {"Opslaggebied", K::Tekst, 255, NN},
@@ -469,7 +469,7 @@ constexpr TConstraintDef cRVX[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kRvxDispMode[] = {
+constexpr TTabelKolomDef kRvxDispMode[] = {
     {"GebruikerID", K::Int, 0, NN},
     {"RvxID", K::Int, 0, NU},
     {"DisplayMode", K::Int, 0, NU},
@@ -481,7 +481,7 @@ constexpr TConstraintDef cRvxDispMode[] = {
     {C::PrimaryKey, "GebruikerID"},
 };
 
-constexpr TKolomDef kVerzendInfo[] = {
+constexpr TTabelKolomDef kVerzendInfo[] = {
     {"ID", K::Auto, 0, NN},
     {"BerichtGUID", K::Tekst, 50, NN},
     {"RvxID", K::Int, 0, NN},
@@ -531,7 +531,7 @@ constexpr TConstraintDef cVerzendInfo[] = {
 };
 constexpr const char* iVerzendInfo[] = {"BerichtGUID", "VerzendStatus", "RvxID", "Gearchiveerd", "Flag"};
 
-constexpr TKolomDef kOntvangstInfo[] = {
+constexpr TTabelKolomDef kOntvangstInfo[] = {
     {"ID", K::Auto, 0, NN},
     {"RvxID", K::Int, 0, NN},
     {"Blobtabel", K::Tekst, 50, NN},
@@ -553,7 +553,7 @@ constexpr TConstraintDef cOntvangstInfo[] = {
     {C::ForeignKey, "RvxID", "TavRVX", nullptr},
 };
 
-constexpr TKolomDef kSubDocumenten[] = {
+constexpr TTabelKolomDef kSubDocumenten[] = {
     {"HoofdDocumentID", K::Int, 0, NN},
     {"SubDocumentID", K::Int, 0, NN},
 };
@@ -563,7 +563,7 @@ constexpr TConstraintDef cSubDocumenten[] = {
     {C::PrimaryKey, "HoofdDocumentID,SubDocumentID"},
 };
 
-constexpr TKolomDef kConversie[] = {
+constexpr TTabelKolomDef kConversie[] = {
     {"DocumentID_VJ", K::Int, 0, NN},
     {"DocumentID_DJ", K::Int, 0, NN},
     {"DatumMutatie", K::Datum, 0, NN},
@@ -574,7 +574,7 @@ constexpr TConstraintDef cConversie[] = {
     {C::PrimaryKey, "DocumentID_VJ"},
 };
 
-constexpr TKolomDef kAdvQuery[] = {
+constexpr TTabelKolomDef kAdvQuery[] = {
     {"ID", K::Auto, 0, NN},
     {"RecStatus", K::Int, 0, NU},
     {"Soort", K::Int, 0, NU},
@@ -590,7 +590,7 @@ constexpr TConstraintDef cAdvQuery[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kFoutMeldingen[] = {
+constexpr TTabelKolomDef kFoutMeldingen[] = {
     {"ID", K::Auto, 0, NN},
     {"Datum", K::Datum, 0, NN},
     {"Foutmelding", K::MaxTekst, 0, NU},
@@ -607,7 +607,7 @@ constexpr TConstraintDef cFoutMeldingen[] = {
     {C::PrimaryKey, "ID"},
 };
 
-constexpr TKolomDef kMigratie[] = {
+constexpr TTabelKolomDef kMigratie[] = {
     {"ID", K::Auto, 0, NN},
     {"DatumGemaakt", K::Datum, 0, NN},
     {"MigratieStatus", K::Int, 0, NN},

@@ -25,7 +25,7 @@ enum class TKolomSoort : unsigned char {
     Geld,      // money, four decimals
 };
 
-struct TKolomDef {
+struct TTabelKolomDef {
     const char* naam;
     TKolomSoort soort;
     int lengte;                       // only for TKolomSoort::Tekst
@@ -48,7 +48,7 @@ enum class TTabelRechten : unsigned char { Select, SelectInsertUpdate, SelectIns
 
 struct TTabelDef {
     const char* naam;
-    std::span<const TKolomDef> kolommen;
+    std::span<const TTabelKolomDef> kolommen;
     std::span<const TConstraintDef> constraints;
     std::span<const char* const> indexen;  // the columns of each index, joined by ","
     TTabelRechten rechten;

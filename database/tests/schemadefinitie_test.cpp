@@ -74,7 +74,7 @@ TEST(TabelCatalogus, DertigEigenTabellenEnBasisTabellen)
             namen.insert(naam);
             // Every key and index names existing columns.
             QSet<QString> kolommen;
-            for (const TKolomDef& k : def.kolommen)
+            for (const TTabelKolomDef& k : def.kolommen)
             {
                 EXPECT_FALSE(kolommen.contains(QString::fromLatin1(k.naam))) << def.naam << "." << k.naam;
                 kolommen.insert(QString::fromLatin1(k.naam));

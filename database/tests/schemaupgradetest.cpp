@@ -74,8 +74,8 @@ protected:
             for (const TStapKolom& k : UpgradeKolommen())
                 if (naam.compare(QLatin1String(k.tabel), Qt::CaseInsensitive) == 0)
                     weg << QLatin1String(k.kolom);
-            std::vector<TKolomDef> kolommen;
-            for (const TKolomDef& k : def->kolommen)
+            std::vector<TTabelKolomDef> kolommen;
+            for (const TTabelKolomDef& k : def->kolommen)
                 if (!Bevat(weg, QLatin1String(k.naam)))
                     kolommen.push_back(k);
             std::vector<TConstraintDef> constraints;
