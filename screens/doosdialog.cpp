@@ -14,7 +14,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-TfrmDoos::TfrmDoos(QWidget* eigenaar) : TTavBasisForm(eigenaar)
+TfrmDoos::TfrmDoos(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 {
     setObjectName(QStringLiteral("frmDoos"));
     setWindowTitle(QStringLiteral("Specificatie"));
@@ -105,7 +105,7 @@ void TfrmDoos::EersteKeerGetoond(void* startParameter)
 
 void TfrmDoos::KoppelVariabelen()
 {
-    TTavBasisForm::KoppelVariabelen();
+    TTavDlgForm::KoppelVariabelen();
     if (!m_aanroeper) return;
     m_doos1->LaadCode(m_aanroeper->Regel(), m_aanroeper->PersoonLetters());
     m_lConversie->setVisible(m_doos1->ConversieGetoond());
@@ -127,5 +127,5 @@ bool TfrmDoos::event(QEvent* e)
                                                         static_cast<uint8_t>((b->WParam >> 16) & 0xFF));
         return true;
     }
-    return TTavBasisForm::event(e);
+    return TTavDlgForm::event(e);
 }

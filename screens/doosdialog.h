@@ -7,7 +7,7 @@
 // code totals as the screen's: the dialog passes their binding message to
 // the section screen that owns the calling box.
 
-#include "foundation/tavform.h"
+#include "shell/tavdlgform.h"
 
 #include <QPointer>
 
@@ -19,7 +19,7 @@ class TNewLabel;
 class TTavEtiket;
 class TTavSubForm;
 
-class TfrmDoos : public TTavBasisForm {
+class TfrmDoos : public TTavDlgForm {
     Q_OBJECT
 public:
     explicit TfrmDoos(QWidget* eigenaar = nullptr);

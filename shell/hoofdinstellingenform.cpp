@@ -239,6 +239,7 @@ void TTavHoofdForm::PasVoorkeurenToe(const TVoorkeuren& v)
     }
     m_voorkeuren = v;
     m_voorkeuren.Kleur = QString(letter);
+    VoorkeurAutomatischOpslaan = v.AutomatischeOpslag;
     if (THintFilter* filter = HintFilter()) filter->Aan = v.Hints;
     ZetGeenEuroTeken(v.EenvoudigValutaSymbool);
     ZetOverschrijfModus(v.Overstrikemode);
