@@ -27,6 +27,7 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
 #include "printparts/koplabels.h"
+#include "shell/openaangifte.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/subformdoos.h"
@@ -136,6 +137,7 @@ void RegistreerAfdrukOnderdelen()
     d.zetEngelsAan = &ZetEngelsAan;
     d.zetEngelsUit = &ZetEngelsUit;
     d.invoer = [](int persoon, int invoer) { return Invoervariabelen()(persoon, invoer); };
+    d.huidigBestand = [] { return HuidigBestand(); };
     TOnderdeelStaat& o = OnderdeelStaat();
     o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
     o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");

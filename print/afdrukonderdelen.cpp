@@ -178,9 +178,16 @@ QString MaakAfdrukNaam(bool partner, const QString& basis, const QString& naam)
     return uit.trimmed();
 }
 
+namespace {
+QString OpenAangifteNaam()
+{
+    return Diensten().huidigBestand ? Diensten().huidigBestand() : Staat().HuidigBestand;
+}
+}  // namespace
+
 QString OnderdeelTitel(int persoon, int onderdeel)
 {
-    QString basis = GeefBestandsnaam(Staat().HuidigBestand);
+    QString basis = GeefBestandsnaam(OpenAangifteNaam());
     if (onderdeel >= onderdeel::JaarstukkenBijAangifte && onderdeel <= onderdeel::Jaarrapport) {
         const QString jaarstuk = Diensten().jaarstukBestandsnaam ? Diensten().jaarstukBestandsnaam() : QString();
         basis = VerwijderExtensie(GeefBestandsnaam(jaarstuk));
@@ -195,7 +202,7 @@ QString OnderdeelBestandsnaam(int persoon, int onderdeel)
 
 QString BriefBestandsnaam(int persoon, const QString& sjabloon)
 {
-    return MaakAfdrukNaam(persoon == pr::Partner, GeefBestandsnaam(Staat().HuidigBestand),
+    return MaakAfdrukNaam(persoon == pr::Partner, GeefBestandsnaam(OpenAangifteNaam()),
                           VerwijderExtensie(GeefBestandsnaam(sjabloon))) +
            UitvoerExtensie();
 }
@@ -203,7 +210,7 @@ QString BriefBestandsnaam(int persoon, const QString& sjabloon)
 QString EigenTekstBestand()
 {
     return QDir(Staat().TekstenMap)
-        .filePath(GeefBestandsnaam(Staat().HuidigBestand).trimmed() + QStringLiteral(" Eigen tekst.rtf"));
+        .filePath(GeefBestandsnaam(OpenAangifteNaam()).trimmed() + QStringLiteral(" Eigen tekst.rtf"));
 }
 
 void ZetAfdrukOnderdeel(int onderdeel, int persoon)

@@ -72,7 +72,8 @@ struct TOnderdeelStaat {
     // True while the next part of a composed job is its first.
     bool EersteOnderdeel = false;
     // Folders of the part files, the letter templates and the send reports,
-    // and the name of the open return; the main window fills them.
+    // and the name of the open return (when no service gives it); the main
+    // window fills them.
     QString TekstenMap;
     QString BrievenMap;
     QString VerzendverslagMap;
@@ -87,6 +88,8 @@ struct TOnderdeelDiensten {
     // The content routine of each part, writing into the running job for
     // OnderdeelStaat().AfdrukPersoon. Part 6 prints the content of part 4.
     std::array<TInhoudRoutine, onderdeel::Aantal> inhoud;
+    // The name of the open return; without it OnderdeelStaat().HuidigBestand.
+    std::function<QString()> huidigBestand;
     // Builds the page header of a part for a person (after the print
     // control has chosen the margins and computed the print settings).
     std::function<void(int onderdeel, int persoon)> paginaKop;
