@@ -130,6 +130,23 @@ void TTavDbHoofdForm::VerwerkIniBestand()
     UpdateSoortDocumenten();
     InitGebruiker();
     if (!IsBeeindigd() && GeefGebruikerID() != 0) UpdateInspectietabel();
+    BeperkCentraalSchrijven();
+}
+
+void TTavDbHoofdForm::AanmakenTarvonikNetwerkIni()
+{
+    TTavHoofdForm::AanmakenTarvonikNetwerkIni();
+    BeperkCentraalSchrijven();
+}
+
+void TTavDbHoofdForm::BeperkCentraalSchrijven()
+{
+    // Only the database administrators change the central settings through
+    // the program. The file system decides who can write the file at all:
+    // it must be writable only by the administrators.
+    TTavDataModule* dm = DataModule();
+    if (Instellingen().NetwerkIniSchrijfbaar && dm && dm->IsVerbonden() && !IsLidRolVtoop(*dm))
+        Instellingen().NetwerkIniSchrijfbaar = false;
 }
 
 bool TTavDbHoofdForm::ReadConnectionString()

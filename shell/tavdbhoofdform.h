@@ -102,6 +102,9 @@ protected:
     void VulCentraalInstellingenbestand(const QString& bestandsnaam) override;
     void StartHetProgramma() override;
     void ev_Afsluiten() override;
+    // The central settings file, writable through the program only for the
+    // database administrators.
+    void AanmakenTarvonikNetwerkIni() override;
 
     // True when the settings name a database of their own (then it is read
     // and checked); false when the program's own database is used.
@@ -123,6 +126,7 @@ protected:
 
 private:
     void ControleerDatabaseID();
+    void BeperkCentraalSchrijven();
     void BeeindigNaFout();
     bool ZonderClaimOfAlleenLezen();
 

@@ -8,6 +8,8 @@
 #include "database/documentclaims.h"
 #include "database/documenten.h"
 #include "database/documentgroepen.h"
+#include "database/datumwaarden.h"
+#include "database/foutmeldingen.h"
 #include "database/kantoren.h"
 #include "database/login.h"
 #include "database/logindialog.h"
@@ -19,6 +21,8 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/inilocaties.h"
 #include "foundation/mappen.h"
+#include "foundation/programmas.h"
+#include "foundation/systeeminfo.h"
 #include "foundation/tavinifile.h"
 #include "foundation/varbinding.h"
 #include "shell/databaseverbinding.h"
@@ -32,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -404,6 +409,35 @@ TEST_P(DbHoofdFormTest, HerstelVerbindingMarkeertAangifteGewijzigd)
     EXPECT_TRUE(BindingStatus().DocumentGewijzigd);
     EXPECT_EQ(meldingen, QStringList{QStringLiteral("De verbinding met de database is hersteld.")});
     BindingStatus().DocumentGewijzigd = false;
+}
+
+// The export of the database error log: one quoted record per row, newest
+// first, also for a message with a line break and a ";" in it; the file is
+// then opened.
+TEST_P(DbHoofdFormTest, FoutmeldingenNaarExcel)
+{
+    TestDbHoofdForm& h = Bouw();
+    VoerUit(QStringLiteral("DELETE FROM TavFoutMeldingen"));
+    const auto moment = [](int dag) { return QDateTimeNaarDatumTijd(QDateTime(QDate(2022, 3, dag), QTime(10, 30))); };
+    ASSERT_TRUE(InsertFoutmelding(Dm(), kSectie, QStringLiteral("1.0"), moment(1),
+                                  QStringLiteral("Fout bij openen:\r\nregel; twee")));
+    ASSERT_TRUE(InsertFoutmelding(Dm(), kSectie, QStringLiteral("1.0"), moment(2), QStringLiteral("nieuwste")));
+    QUrl geopend;
+    RegistreerBureaubladOpener([&](const QUrl& adres) {
+        geopend = adres;
+        return true;
+    });
+    antwoorden = {mr::Yes};
+    h.ShowErrorLog();
+    RegistreerBureaubladOpener({});
+    const QString bestand = GeefMijnDocumentenMap() + QStringLiteral("/Tave4dor_Errors.csv");
+    EXPECT_EQ(geopend.toLocalFile(), QFileInfo(bestand).absoluteFilePath());
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList regels = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(regels.size(), 2);
+    EXPECT_TRUE(regels[0].contains(QStringLiteral("\"nieuwste\"")));
+    EXPECT_TRUE(regels[1].contains(QStringLiteral(";\"Fout bij openen:regel; twee\";")));
 }
 
 IB_DB_TESTS(DbHoofdFormTest);
