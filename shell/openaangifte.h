@@ -1,64 +1,91 @@
 #pragma once
 
-// What the database main window needs of the open return: its name, its
-// read-only state, the save question, and reading and writing its content.
-// The return-file layer of the main window implements it; the database main
-// window keeps a pointer to it (TTavDbHoofdForm::ZetOpenAangifte).
-//
-// Without an implementation the main window uses TAangifteZonderInhoud: it
-// keeps the name and the read-only state, and refuses every operation on the
-// content of a return with an error.
+// The open return outside the main window: its name and folder, the changed
+// and refresh flags, the emptying of the whole return in memory, and the
+// small rules on return-file names, document ids in parameter texts and the
+// list of recently opened documents. The main window (tavhoofdform.h) holds
+// the open return and runs the user's operations on it with these.
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-class TOpenAangifte {
-public:
-    virtual ~TOpenAangifte() = default;
+#include <functional>
 
-    // The extension of a return file ("A22a") and of its lock file ("A22$").
-    virtual QString GeefExtensie() const { return QStringLiteral("A22a"); }
-    QString GeefBackupExtensie() const { return GeefExtensie().left(3) + QLatin1Char('$'); }
+// The open return's file name: the full path without extension; empty when
+// no return is open (or a database document without a name is open).
+QString& HuidigBestand();
+// The folder of the open return file.
+QString& HuidigeMap();
+// The open return has changes that are not saved (the binding layer sets it).
+bool& AangifteGewijzigd();
+// A refresh of the screens is due.
+bool& VerversNodig();
+// Back to the start state (tests).
+void HerstelOpenAangifte();
 
-    // The current file text: the return's name (empty when none is open).
-    virtual QString HuidigBestand() const = 0;
-    virtual void ZetHuidigBestand(const QString& naam) = 0;
+// Empties everything the open return keeps process-wide: the calculation
+// data of a new return (InitAangifteGegevens: person records, calculation
+// store, inputs, next-year indication, averaging, the filing copy of the
+// annual accounts), the card store, the enterprises (one blank enterprise
+// remains, so there is always a current one), the investments register and
+// the send-report names. Every new return and every load runs it first, so
+// nothing of the previous client survives.
+void LeegOpenAangifte();
 
-    // Read-only, with its reason: 0 locked ("Vergrendeld"), 1 taken out
-    // ("Uitgenomen"), 2 in use by another user ("In gebruik").
-    virtual bool IsAlleenLezen() const = 0;
-    virtual int AlleenLezenReden() const = 0;
-    virtual void ZetAlleenLezen(bool aan, int reden) = 0;
+// The name without its return extension: in conversion mode any extension
+// is removed; otherwise only a trailing "." + extension, compared without
+// regard to case.
+QString ZonderExtensie(const QString& naam, const QString& extensie, bool conversie);
 
-    // The save question before the return is closed; true when the caller
-    // may go on (the return was saved, or the user chose not to save).
-    virtual bool VraagOpslaan() = 0;
-    // Reads the return from its content and recalculates it.
-    virtual void OpenAllesEnRekenDoor(const QByteArray& inhoud) = 0;
-    // Saves the return as a file under that name.
-    virtual void OpslaanBestand(const QString& bestandsnaam) = 0;
-    // Empties the list of recently opened documents (and the file menu's entries).
-    virtual void WisRecenteBestanden() = 0;
+// The backup (lock) extension of a return extension: its first three
+// characters followed by "$" (A22a gives A22$).
+QString BackupExtensie(const QString& extensie);
+
+// A name chosen for a return file (without extension): warns and answers
+// false when it is empty or its last component holds a point.
+bool ControleerBestandsnaam(const QString& naam);
+
+// The document id after the last "/d" of a text: the following '-' and
+// digits, converted. False (id 0) when the text has no "/d".
+bool DocIdUitParameter(const QString& tekst, qint64& id);
+
+// The look-ups HaalDocID needs of the client database.
+struct TDocIdZoeker {
+    // Whether the active document exists (deleted rows do not count).
+    std::function<bool(qint64 documentID)> documentBestaat;
+    // The client with the fiscal number for tax kind 1; 0 when none.
+    std::function<qint32(const QString& fiscaalNummer)> zoekKlantOpFiscaalNummer;
+    // The client's active return document of this program without a
+    // distinguishing mark; 0 when none.
+    std::function<qint64(qint32 klantID)> zoekActiefDocumentID;
 };
+// The look-ups on the open data module.
+TDocIdZoeker DataModuleDocIdZoeker();
 
-class TAangifteZonderInhoud : public TOpenAangifte {
-public:
-    QString HuidigBestand() const override { return m_bestand; }
-    void ZetHuidigBestand(const QString& naam) override { m_bestand = naam; }
-    bool IsAlleenLezen() const override { return m_alleenLezen; }
-    int AlleenLezenReden() const override { return m_reden; }
-    void ZetAlleenLezen(bool aan, int reden) override
-    {
-        m_alleenLezen = aan;
-        m_reden = reden;
-    }
-    bool VraagOpslaan() override { return true; }
-    void OpenAllesEnRekenDoor(const QByteArray&) override;
-    void OpslaanBestand(const QString&) override;
-    void WisRecenteBestanden() override {}
+// The document a parameter text or recent-list entry names: "/d" with an
+// existing document id, or "/f" with up to nine digits of a fiscal number
+// whose client has an active return document. Errors are reported
+// ("Fout in HaalDocID:") and give false.
+bool HaalDocID(const QString& tekst, qint64& id);
+bool HaalDocID(const QString& tekst, qint64& id, const TDocIdZoeker& zoeker);
 
-private:
-    QString m_bestand;
-    bool m_alleenLezen = false;
-    int m_reden = 0;
-};
+// ---- the list of recently opened documents (entries "name/d<id>", newest first)
+
+// The number of settings keys "Bestandsnaam0" .. "Bestandsnaam9".
+constexpr int AantalRecenteBestanden = 10;
+// The entry of a document: the file name without folder, "/d" and the id.
+QString RecentEntry(const QString& bestand, qint64 documentID);
+// Puts an entry in front: replaces an empty first entry, otherwise inserted.
+void ZetRecentVooraan(QStringList& lijst, const QString& entry);
+// For each entry, every later entry with the same "/d" id is deleted.
+void VerwijderDubbeleBestandsnamen(QStringList& lijst);
+// From the last entry down to the second: an entry is deleted when it is
+// empty, has no "/d" id, or the document does not exist. The first entry
+// always stays.
+void VerwijderOngeldigeBestandsnamen(QStringList& lijst, const std::function<bool(qint64)>& documentBestaat);
+
+// The window caption of the open return: title, version, the name (or
+// "(naamloos)") and why a read-only return is read-only (0 locked, 1 taken
+// out, 2 in use).
+QString CaptionTekst(const QString& titel, const QString& versie, const QString& bestand, bool alleenLezen,
+                     int vergrendeling);

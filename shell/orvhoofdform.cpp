@@ -28,6 +28,14 @@ void TOrvHoofdForm::RegistreerSubForms()
     for (const auto& [naam, maker] : SectieSchermen()) RegistreerSubForm(naam, maker);
 }
 
+void TOrvHoofdForm::InitIniConst()
+{
+    TTavDbHoofdForm::InitIniConst();
+    // Return files: the program letter, the program year and "a".
+    BestandsExtensie = QStringLiteral("A22a");
+    BestandsTitel = QStringLiteral("Aangiften Bswkvk9661");
+}
+
 void TOrvHoofdForm::BouwTav()
 {
     TTavDbHoofdForm::BouwTav();

@@ -28,6 +28,7 @@ public:
 
 protected:
     void RegistreerSubForms() override;
+    void InitIniConst() override;
 
 private:
     qint64 m_werktijd = 0;

@@ -30,6 +30,7 @@
 #include "shell/databaseverbinding.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -190,13 +191,20 @@ void TTavDbHoofdForm::ControleerDatabaseID()
         const QString database = DatabaseGUID(*dm);
         if (LeesIniTekst(ProgrammaSectie(), QStringLiteral("DatabaseID"), QStringLiteral("BestaatNiet")) != database) {
             // The recent documents belong to another database.
-            OpenAangifte().WisRecenteBestanden();
+            WisRecenteBestanden();
             SchrijfIniTekst(ProgrammaSectie(), QStringLiteral("DatabaseID"), database);
         }
     } catch (const std::exception& e) {
         ErrorMessage(QStringLiteral("fout bij wijzigen bestandsmenu:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK,
                      false, 0);
     }
+}
+
+void TTavDbHoofdForm::WisRecenteBestanden()
+{
+    Bestandsnamen.clear();
+    SchrijfBestandsNamen();
+    WijzigBestandsMenu();
 }
 
 void TTavDbHoofdForm::VulCentraalInstellingenbestand(const QString& bestandsnaam)
@@ -212,7 +220,7 @@ void TTavDbHoofdForm::UpdateSoortDocumenten()
     if (!dm || !dm->IsVerbonden()) return;
     LogStap(QStringLiteral("TTavDbHoofdForm.UpdateSoortDocumenten"));
     RegistreerSoortDocument(*dm, Toepassing(), Toepassing(), QStringLiteral("Aangiften ") + Toepassing(),
-                            QStringLiteral("2022"), OpenAangifte().GeefExtensie());
+                            QStringLiteral("2022"), GeefExtensie());
 }
 
 void TTavDbHoofdForm::InitGebruiker()
@@ -394,7 +402,7 @@ void TTavDbHoofdForm::ev_Afsluiten()
 
 void TTavDbHoofdForm::InloggenAndereNaam()
 {
-    if (!OpenAangifte().VraagOpslaan()) return;
+    if (!VraagOpslaan()) return;
     try {
         VerwerkWachtendeBerichten();
         if (TTavDataModule* dm = DataModule(); dm && dm->IsVerbonden()) dm->DisConnect();
@@ -471,7 +479,9 @@ void TTavDbHoofdForm::ShowErrorLog()
     try {
         TTavDataModule* dm = DataModule();
         if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("TTavDbHoofdForm.ShowErrorLog()\r\nGeen database"));
-        const QString bestand = GeefMijnDocumentenMap() + QStringLiteral("/Tave4dor_Errors.csv");
+        const QString map = GeefMijnDocumentenMap();
+        QDir().mkpath(map);
+        const QString bestand = map + QStringLiteral("/Tave4dor_Errors.csv");
         if (QFileInfo::exists(bestand) && !QFile::remove(bestand))
             throw ETavFout(QStringLiteral("TTavDbHoofdForm.ShowErrorLog()\r\n") + QStringLiteral("Bestand ") + bestand +
                            QStringLiteral(" kan niet worden verwijderd"));
@@ -487,6 +497,7 @@ void TTavDbHoofdForm::ShowErrorLog()
 int TTavDbHoofdForm::AantalBestanden()
 {
     TTavDataModule* dm = DataModule();
+    if (!GetDatabaseMode()) return TTavHoofdForm::AantalBestanden();
     if (!dm || !dm->IsVerbonden()) return 0;
     return dm->TelRecords(QStringLiteral("TavDocumenten"),
                           QStringLiteral("SoortDocument = '") + Toepassing() + QStringLiteral("' AND Flag IN (1, 3)"));
@@ -516,12 +527,10 @@ void TTavDbHoofdForm::ResetAlles()
 {
     TTavHoofdForm::ResetAlles();
     IsUitgenomen = false;
-    DocumentOmschrijving.clear();
     Documentbuffer.clear();
-    OpenAangifte().ZetAlleenLezen(false, 0);
 }
 
-bool TTavDbHoofdForm::ZonderClaimOfAlleenLezen() { return ZonderClaim || OpenAangifte().IsAlleenLezen(); }
+bool TTavDbHoofdForm::ZonderClaimOfAlleenLezen() { return ZonderClaim || AlleenLezen; }
 
 int TTavDbHoofdForm::KiesBijClaim(const QString& melding)
 {
@@ -533,13 +542,13 @@ int TTavDbHoofdForm::KiesBijClaim(const QString& melding)
 
 QString TTavDbHoofdForm::DocumentBestandsnaam(const QString& naam)
 {
-    return (GeefBestandsnaam(naam) + QLatin1Char('.') + OpenAangifte().GeefExtensie()).toLower().trimmed();
+    return (::GeefBestandsnaam(naam) + QLatin1Char('.') + GeefExtensie()).toLower().trimmed();
 }
 
 QString TTavDbHoofdForm::LockBestandsnaam(const QString& bestandsnaam)
 {
-    return VerwijderExtensieAls(bestandsnaam, OpenAangifte().GeefExtensie()) + QLatin1Char('.') +
-           OpenAangifte().GeefBackupExtensie();
+    return VerwijderExtensieAls(bestandsnaam, GeefExtensie()) + QLatin1Char('.') +
+           GeefBackupExtensie();
 }
 
 bool TTavDbHoofdForm::DocumentBestaat(int documentID)
@@ -551,6 +560,7 @@ bool TTavDbHoofdForm::DocumentBestaat(int documentID)
 bool TTavDbHoofdForm::BestandOk(int documentID)
 {
     try {
+        if (!DataModule() || !DataModule()->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
         TTavDataModule& dm = *DataModule();
         TTavDocumentRec rec;
         if (!GetDocument(dm, documentID, rec, true)) {
@@ -568,13 +578,15 @@ bool TTavDbHoofdForm::BestandOk(int documentID)
         }
         IsUitgenomen = false;
         if (!rec.AlleenLezen) {
-            OpenAangifte().ZetAlleenLezen(false, 0);
-        } else if (BezigMetOntgrendelen) {
+            ZetAlleenLezen(false);
+        } else if (BezigMetHerladen) {
             rec.AlleenLezen = false;
             BergOvrDocumentInfo(dm, rec);
         } else {
             IsUitgenomen = rec.LockGebruikerID != 0;
-            OpenAangifte().ZetAlleenLezen(true, IsUitgenomen ? 1 : 0);
+            Vergrendeling = IsUitgenomen ? 1 : 0;
+            ZetAlleenLezen(true);
+            VulCaption();
             if (!StilleModus && !ZonderClaim) {
                 QString melding;
                 if (IsUitgenomen)
@@ -605,7 +617,8 @@ bool TTavDbHoofdForm::BestandsToegang(int documentID)
 {
     if (!GetDatabaseMode()) return false;
     try {
-        if (!BezigMetOntgrendelen && ZonderClaimOfAlleenLezen()) return true;
+        if (!BezigMetHerladen && ZonderClaimOfAlleenLezen()) return true;
+        if (!DataModule() || !DataModule()->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
         TTavDataModule& dm = *DataModule();
         const qint64 ik = GeefGebruikerID();
         qint64 houder = 0;
@@ -614,7 +627,9 @@ bool TTavDbHoofdForm::BestandsToegang(int documentID)
         switch (KiesBijClaim(QStringLiteral("Dit bestand wordt momenteel bewerkt door ") + houderNaam + kCrLf +
                              QStringLiteral("of is (door een storing) niet op de juiste manier afgesloten."))) {
         case 1:
-            OpenAangifte().ZetAlleenLezen(true, 2);
+            Vergrendeling = 2;
+            ZetAlleenLezen(true);
+            VulCaption();
             return true;
         case 2: {
             // Only the claim that was shown is taken over: when it changed
@@ -648,9 +663,9 @@ bool TTavDbHoofdForm::BestandsToegang(int documentID)
 
 bool TTavDbHoofdForm::BestandsToegang(const QString& bestandsnaam)
 {
-    if (!BezigMetOntgrendelen && ZonderClaimOfAlleenLezen()) return true;
-    const QString naam = VerwijderExtensieAls(bestandsnaam, OpenAangifte().GeefExtensie());
-    if (GeefBestandsnaam(naam).isEmpty()) return false;
+    if (!BezigMetHerladen && ZonderClaimOfAlleenLezen()) return true;
+    const QString naam = VerwijderExtensieAls(bestandsnaam, GeefExtensie());
+    if (::GeefBestandsnaam(naam).isEmpty()) return false;
     const QString lock = LockBestandsnaam(naam);
     if (lock.size() >= 261) {
         ToonMelding(QStringLiteral("De bestandsnaam inclusief het pad is langer dan toegestaan:\r\n") + lock + kCrLf +
@@ -671,7 +686,9 @@ bool TTavDbHoofdForm::BestandsToegang(const QString& bestandsnaam)
         switch (KiesBijClaim(QStringLiteral("Dit bestand wordt momenteel bewerkt door een andere gebruiker\r\nof is (door "
                                             "een storing) niet op de juiste manier afgesloten."))) {
         case 1:
-            OpenAangifte().ZetAlleenLezen(true, 2);
+            Vergrendeling = 2;
+            ZetAlleenLezen(true);
+            VulCaption();
             return true;
         case 2:
             return true;  // the lock file stays and now stands for this user
@@ -705,7 +722,7 @@ void TTavDbHoofdForm::BestandVrijgeven(int documentID)
             if (rec.LockGebruikerID == GeefGebruikerID())
                 VrijgevenDocument(*dm, documentID);
             else
-                ToonMelding(QStringLiteral("Document ") + OpenAangifte().HuidigBestand() +
+                ToonMelding(QStringLiteral("Document ") + HuidigBestand() +
                                 QStringLiteral(" is in gebruikgenomen door ") + GetGebruikersNaam(*dm, rec.LockGebruikerID),
                             TMsgDlgType::mtWarning, mb::OK, 0);
         }
@@ -717,20 +734,21 @@ void TTavDbHoofdForm::BestandVrijgeven(int documentID)
 
 void TTavDbHoofdForm::OpenDocumentUitDataBase(int documentID, QString& naam)
 {
+    if (!DataModule() || !DataModule()->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
     TTavDataModule& dm = *DataModule();
     TTavDocumentRec rec;
     const QString id = QString::number(documentID);
     if (!GetDocument(dm, documentID, rec, true))
         throw ETavFout(QStringLiteral("TTavDbHoofdForm.OpenDocumentUitDataBase(") + id + QStringLiteral(")") +
                        QStringLiteral("Document niet gevonden in database (Id = ") + id + QStringLiteral(")"));
-    naam = VerwijderExtensieAls(rec.Bestandsnaam, OpenAangifte().GeefExtensie());
+    naam = VerwijderExtensieAls(rec.Bestandsnaam, GeefExtensie());
     DocumentOmschrijving = rec.Omschrijving;
     Documentbuffer.clear();
     if (!LeesBlobInStream(dm, rec.Blobtabel, rec.BlobID, Documentbuffer))
         throw ETavFout(QStringLiteral("TTavDbHoofdForm.OpenDocumentUitDataBase(") + id + QStringLiteral(")") +
                        QStringLiteral("Inhoud van het document niet gevonden in database (Id = ") + id +
                        QStringLiteral(")"));
-    DocumentID = documentID;
+    ZetDocumentID(documentID);
 }
 
 bool TTavDbHoofdForm::LeesGegevens(int documentID)
@@ -746,10 +764,10 @@ bool TTavDbHoofdForm::LeesGegevens(int documentID)
         if (BestandOk(documentID) && BestandsToegang(documentID)) {
             geclaimd = !ZonderClaimOfAlleenLezen();
             OpenDocumentUitDataBase(documentID, naam);
-            OpenAangifte().ZetHuidigBestand(naam);
+            HuidigBestand() = naam;
             Databasedocument = true;
-            DocumentID = documentID;
-            OpenAangifte().OpenAllesEnRekenDoor(Documentbuffer);
+            ZetDocumentID(documentID);
+            OpenAllesEnRekenDoor();
             geopend = true;
         }
         dm->CloseAllQuerys();
@@ -760,7 +778,7 @@ bool TTavDbHoofdForm::LeesGegevens(int documentID)
         // Only a claim that this open took is released.
         if (geclaimd) BestandVrijgeven(documentID);
         VulCaption();
-        if (FoutenDoorgeven) throw;
+        if (BatchModus) throw;
         ErrorMessage(QStringLiteral("Fout bij openen van ") + naam + QStringLiteral(" (") + QString::number(documentID) +
                          QStringLiteral(")") + QStringLiteral("\n\r") + Tekst(e),
                      TMsgDlgType::mtError, mb::OK, StilleModus, 0);
@@ -770,13 +788,14 @@ bool TTavDbHoofdForm::LeesGegevens(int documentID)
 
 int TTavDbHoofdForm::SlaDocumentOp(int documentID)
 {
-    const QString bestand = OpenAangifte().HuidigBestand();
-    if (OpenAangifte().IsAlleenLezen()) {
+    const QString bestand = HuidigBestand();
+    if (AlleenLezen) {
         if (!StilleModus)
             ToonMelding(bestand + kCrLf + QStringLiteral("Dit is een alleen-lezen bestand en kan niet worden opgeslagen"),
                         TMsgDlgType::mtWarning, mb::OK, 0);
         return 0;
     }
+    if (!DataModule() || !DataModule()->IsVerbonden()) return TTavHoofdForm::SlaDocumentOp(documentID);
     TTavDataModule& dm = *DataModule();
     const qint64 ik = GeefGebruikerID();
     TTavDocumentRec rec;
@@ -797,7 +816,7 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
         rec.ID = 0;
     }
     rec.Bestandsnaam = DocumentBestandsnaam(bestand);
-    rec.Omschrijving = !DocumentOmschrijving.isEmpty() ? DocumentOmschrijving : GeefBestandsnaam(bestand);
+    rec.Omschrijving = !DocumentOmschrijving.isEmpty() ? DocumentOmschrijving : ::GeefBestandsnaam(bestand);
     if (BezigMetVergrendelen) {
         rec.LockGebruikerID = 0;
         rec.AlleenLezen = true;
@@ -832,19 +851,28 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
     return static_cast<int>(rec.ID);
 }
 
-bool TTavDbHoofdForm::OpenenUitDatabase()
+bool TTavDbHoofdForm::Openen()
 {
+    if (!GetDatabaseMode()) return TTavHoofdForm::Openen();
+    const QString vorigBestand = HuidigBestand();
     const int vorigID = DocumentID;
     const bool vorigDatabase = Databasedocument;
-    if (!OpenAangifte().VraagOpslaan()) return false;
+    if (!VraagOpslaan()) return false;
     bool geopend = false;
     if (const int id = KiesAangifte(); id != 0) geopend = LeesGegevens(id);
     if (!geopend) {
         // The return that was open is taken up again.
-        if (vorigDatabase && vorigID != 0) LeesGegevens(vorigID);
-        else ResetAlles();
+        if (vorigDatabase) {
+            if (vorigID != 0) LeesGegevens(vorigID);
+            else ResetAlles();
+        } else if (!vorigBestand.isEmpty()) {
+            Leesgegevens(vorigBestand);
+        } else {
+            ResetAlles();
+        }
     }
     if (ActieveSubForm()) VerversActieveForm();
+    NaOpenen();
     return geopend;
 }
 
@@ -864,29 +892,30 @@ void TTavDbHoofdForm::HerstelDocumentNaCrash(int documentID)
 
 void TTavDbHoofdForm::NeemDocumentUit(const QString& map)
 {
+    if (!DataModule() || !DataModule()->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
     TTavDataModule& dm = *DataModule();
-    const QString vorigBestand = OpenAangifte().HuidigBestand();
+    const QString vorigBestand = HuidigBestand();
     QString naam;
-    for (const QChar c : GeefBestandsnaam(vorigBestand))
+    for (const QChar c : ::GeefBestandsnaam(vorigBestand))
         if (MagInBestandsnaam(c)) naam += c;
     dm.StartTransactie();
     try {
         Databasedocument = false;
-        OpenAangifte().ZetHuidigBestand(map + QLatin1Char('/') + naam);
+        HuidigBestand() = map + QLatin1Char('/') + naam;
         // The user's own claim becomes the taking out, in the same transaction.
         TTavDocumentRec rec;
         if (GetDocument(dm, DocumentID, rec, true) && rec.LockGebruikerID != 0 &&
             rec.LockGebruikerID == GeefGebruikerID())
             VrijgevenDocument(dm, DocumentID);
         CheckOutDocument(dm, DocumentID, GeefGebruikerID());
-        OpenAangifte().OpslaanBestand(OpenAangifte().HuidigBestand());
+        OpslaanBestand();
     } catch (...) {
         Databasedocument = true;
-        OpenAangifte().ZetHuidigBestand(vorigBestand);
+        HuidigBestand() = vorigBestand;
         dm.RollbackTransactie();
         throw;
     }
     Databasedocument = true;
-    OpenAangifte().ZetHuidigBestand(vorigBestand);
+    HuidigBestand() = vorigBestand;
     dm.CommitTransactie();
 }

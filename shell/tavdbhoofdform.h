@@ -12,7 +12,6 @@
 // conditional update on that holder, and the break is logged with both names.
 
 #include "shell/gebruikersinstellingen.h"
-#include "shell/openaangifte.h"
 #include "shell/tavhoofdform.h"
 
 #include <QByteArray>
@@ -50,7 +49,6 @@ public:
     bool NieuweGebruiker = false;
     void ControleerModaleDialoog(bool modaal) override;
     bool VoegDatabaseGegevensToe(QStringList& regels);
-    int AantalBestanden();
     // Offers the export of the database error log; otherwise the base list.
     virtual void ShowErrorLog();
     // The user-details dialog; true when the details were confirmed and read again.
@@ -58,37 +56,30 @@ public:
     void ToonDebugVenster(QWidget* form);
 
     // ---- documents ----
+    // Receives the content of the document being opened; the return's
+    // screens fill it before it is stored.
     QByteArray Documentbuffer;
-    QString DocumentOmschrijving;
     bool IsUitgenomen = false;
-    // Batch work: no messages; errors while opening go to the caller.
-    bool StilleModus = false;
-    bool FoutenDoorgeven = false;
     // The document is opened without claiming it: no claim and no release.
     bool ZonderClaim = false;
-    // Set while the return is saved to lock it / reopened to unlock it.
-    bool BezigMetVergrendelen = false;
-    bool BezigMetOntgrendelen = false;
 
-    // The open return (its name, read-only state, save question, content).
-    TOpenAangifte& OpenAangifte() { return m_openAangifte ? *m_openAangifte : m_zonderInhoud; }
-    void ZetOpenAangifte(TOpenAangifte* aangifte) { m_openAangifte = aangifte; }
-
-    bool BestandOk(int documentID);
-    bool BestandsToegang(int documentID);
-    bool BestandsToegang(const QString& bestandsnaam);
-    void BestandVrijgeven(int documentID);
-    void BestandVrijgeven(const QString& bestandsnaam);
+    bool BestandOk(int documentID) override;
+    bool BestandsToegang(int documentID) override;
+    bool BestandsToegang(const QString& bestandsnaam) override;
+    void BestandVrijgeven(int documentID) override;
+    void BestandVrijgeven(const QString& bestandsnaam) override;
     void OpenDocumentUitDataBase(int documentID, QString& naam);
     // Stores the open return from Documentbuffer; the document ID stored, or
-    // 0 when nothing was stored (read-only, or the save was cancelled).
-    int SlaDocumentOp(int documentID);
+    // 0 when the return is read-only. Raises when the store cannot be done
+    // (the document is held by someone else, or it vanished and the user did
+    // not agree to a new one), so the return stays marked as changed.
+    int SlaDocumentOp(int documentID) override;
     bool LeesGegevens(int documentID) override;
     void ResetAlles() override;
-    void Openen() override { OpenenUitDatabase(); }
-    bool OpenenUitDatabase();
+    bool Openen() override;
     void HerstelDocumentNaCrash(int documentID) override;
     bool DocumentBestaat(int documentID) override;
+    int AantalBestanden() override;
     void NeemDocumentUit(const QString& map);
     // The stored file name of a return: the name part + "." + the return
     // extension, in lower case.
@@ -120,6 +111,8 @@ protected:
     virtual int KiesAangifte() { return 0; }
     // The user-details dialog for that user; true when confirmed.
     virtual bool VraagGebruikerGegevens(qint64 gebruikerID);
+    // Empties the list of recently opened documents and the file menu's entries.
+    void WisRecenteBestanden();
     // The forced choice when a document or file is claimed by someone else:
     // 0 do not open, 1 open read-only, 2 release and open.
     virtual int KiesBijClaim(const QString& melding);
@@ -127,12 +120,9 @@ protected:
 private:
     void ControleerDatabaseID();
     void BeperkCentraalSchrijven();
-    void BeeindigNaFout();
     bool ZonderClaimOfAlleenLezen();
 
     std::unique_ptr<TGebruikersInstellingen> m_gebruikersInstellingen;
-    TOpenAangifte* m_openAangifte = nullptr;
-    TAangifteZonderInhoud m_zonderInhoud;
     QPointer<QDialog> m_debugVenster;
     QPlainTextEdit* m_debugMemo = nullptr;
 };

@@ -175,6 +175,7 @@ void TTavHoofdForm::BouwTav()
             return;
         }
         AanmakenTarvonikNetwerkIni();
+        HaalBestandsNamen();
         if (OnInstellingenVerwerkt) OnInstellingenVerwerkt();
         LogStap(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".InitInfoBalk"));
         InitInfoBalk();
@@ -182,7 +183,9 @@ void TTavHoofdForm::BouwTav()
         if (!m_correctAfgesloten) {
             CrashControle();
         } else if (!OpenDocumentViaParameter(m_argumenten)) {
+            Bestandsnamen.prepend(QString());
             LogStap(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".WijzigBestandsMenu"));
+            WijzigBestandsMenu();
         }
         m_correctAfgesloten = false;
         m_boomPaneel->show();
@@ -267,8 +270,6 @@ void TTavHoofdForm::StartHetProgramma()
     ToonStartScherm();
 }
 
-void TTavHoofdForm::VulCaption() { setWindowTitle(GeefWeergaveNaam()); }
-
 QString TTavHoofdForm::GeefParameterTekst(const QStringList& argumenten)
 {
     QStringList delen;
@@ -281,22 +282,10 @@ bool TTavHoofdForm::OpenDocumentViaParameter(const QStringList& argumenten)
 {
     if (MigratieSlaveActief() || argumenten.size() < 2) return false;
     LogStap(QStringLiteral("BouwTav.OpenDocumentViaParameter"));
-    const QStringList delen = GeefParameterTekst(argumenten).split(u' ');
-    qsizetype d = 0;
-    while (d < delen.size() && delen.at(d).compare(QLatin1String("/d"), Qt::CaseInsensitive) != 0) ++d;
-    if (d + 1 >= delen.size()) return false;
-    bool ok = false;
-    const int id = delen.at(d + 1).toInt(&ok);
-    if (!ok || id <= 0 || !DocumentBestaat(id)) return false;
-    return LeesGegevens(id);
-}
-
-void TTavHoofdForm::ResetAlles()
-{
-    m_toc.WisHistorie();
-    DocumentID = 0;
-    BindingStatus().DocumentGewijzigd = false;
-    VorigTijdstip = QDateTime::currentDateTimeUtc();
+    qint64 id = 0;
+    if (!HaalDocID(GeefParameterTekst(argumenten), id, DocIdZoeker()) || id <= 0 || id > INT_MAX) return false;
+    if (!DocumentBestaat(static_cast<int>(id))) return false;
+    return LeesGegevens(static_cast<int>(id));
 }
 
 void TTavHoofdForm::Afdrukken()

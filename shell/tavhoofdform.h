@@ -8,6 +8,7 @@
 
 #include "foundation/tavform.h"
 #include "shell/hoofdinstellingen.h"
+#include "shell/openaangifte.h"
 #include "shell/startlog.h"
 #include "shell/toclijst.h"
 
@@ -152,16 +153,101 @@ public:
     bool IsBezig() const { return m_bezigMetWisselen; }
     virtual bool IsConversieModus() const { return m_conversieModus; }
     virtual void ZetConversieModus(bool aan) { m_conversieModus = aan; }
-    virtual bool DocumentBestaat(int documentID) { return false; }
-    virtual bool LeesGegevens(int documentID) { return false; }
     virtual void HerstelDocumentNaCrash(int documentID) {}
-    virtual void ResetAlles();
     virtual void Notitie() {}
-    virtual void Opslaan() {}
-    virtual void OpslaanAls() {}
-    virtual void Openen() {}
     virtual void Afdrukken();
-    virtual void AutomatischOpslaan() {}
+
+    // ---- The open return (tavhoofdformbestanden.cpp). One return is open at
+    // a time: a file (HuidigBestand, openaangifte.h) or a database document
+    // (Databasedocument, DocumentID). The document operations are the
+    // database main window's; the base keeps only the identity.
+    bool AlleenLezen = false;
+    int Vergrendeling = 0;  // why read-only: 0 locked, 1 taken out, 2 in use by another user
+    bool BezigMetVergrendelen = false;
+    bool BezigMetHerladen = false;
+    // Batch work: errors are raised to the caller, no recent list.
+    bool BatchModus = false;
+    // Quiet: messages of the file check and of reading only go to the log.
+    bool StilleModus = false;
+    // No questions: the save question and the read-only warning are skipped.
+    bool ZonderVragen = false;
+    bool Afsluiten() const { return m_afsluiten; }
+    // Preference: save automatically (the five-minute save and the save question).
+    bool VoorkeurAutomatischOpslaan = false;
+    // The recently opened documents, newest first ("name/d<id>").
+    QStringList Bestandsnamen;
+    // The description under which the database main window stores the document.
+    QString DocumentOmschrijving;
+    std::function<void(bool alleenLezen)> OnAlleenLezenGewijzigd;
+    std::function<void(const QStringList& bestandsnamen)> OnBestandenGewijzigd;
+
+    // The return-file extension (for example A22a) and the title of return
+    // files in the file dialogs, set by the program's main form.
+    QString BestandsExtensie;
+    QString BestandsTitel;
+    virtual QString GeefExtensie() const { return BestandsExtensie; }
+    QString GeefBackupExtensie() const;
+    virtual QString GeefBestandsnaam() const;
+    virtual void ZetDocumentID(int documentID) { DocumentID = documentID; }
+
+    // Claims and checks; the base grants and releases nothing.
+    virtual bool BestandsToegang(const QString& bestandsnaam) { return true; }
+    virtual bool BestandsToegang(int documentID) { return true; }
+    virtual void BestandVrijgeven(const QString& bestandsnaam) {}
+    virtual void BestandVrijgeven(int documentID) {}
+    virtual bool DocumentBestaat(int documentID) { return false; }
+    virtual void HerstelBestandNaCrash(const QString& bestandsnaam);
+
+    // Expected of the database main window: whether the document may be
+    // opened, reading and opening it, storing the open return (the new id).
+    virtual bool BestandOk(int documentID) { return true; }
+    virtual bool LeesGegevens(int documentID) { return false; }
+    virtual int SlaDocumentOp(int documentID);
+
+    virtual void OpenAllesEnRekenDoor();
+    virtual bool OpenBestand(const QString& volledigeNaam);
+    virtual bool OpenDocument(int documentID);
+    // Closes the return in memory; the one way back to "no return open".
+    virtual void ResetAlles();
+    virtual bool KanOpslaan();
+    virtual bool DocumentGeopend();
+    // Asks to save changes; false means stop. Releases the claim when it
+    // answers true.
+    virtual bool VraagOpslaan();
+    virtual void VulCaption();
+    virtual bool ControleerBestand(const QString& volledigeNaam);
+    virtual bool Nieuw();
+    virtual bool Openen();
+    virtual bool OpenBestandNaVraag(const QString& bestandsnaam);
+    virtual bool OpenDocumentNaVraag(int documentID);
+    virtual bool OpenRecent(int index);
+    virtual bool Opslaan();
+    virtual bool OpslaanAls();
+    virtual void Importeren(int nummer);
+    virtual void ImporteerBestand(int nummer);
+    // The five-minute save.
+    virtual bool AutomatischOpslaan();
+    virtual void ZetAlleenLezen(bool alleenLezen);
+    virtual int AantalBestanden();
+    virtual void NaOpenen() {}
+
+    bool Leesgegevens(const QString& bestandsnaam);
+    void OpslaanBestand();
+    bool OpslaanEnVergrendel();
+    bool HerlaadDocument();
+    QString ZonderExtensie(const QString& naam) const;
+    void SlaAlleSubFormsOp();
+    void LeesAlleSubForms();
+    void HaalBestandsNamen();
+    void SchrijfBestandsNamen();
+    void WerkRecenteBestandenBij();
+    void VerwijderDubbeleBestandsnamen();
+    void WijzigBestandsMenu();
+    // Empties the notes of every page.
+    void WisNotities();
+    // The look-ups of HaalDocID, with the existence of a document asked of
+    // this window (DocumentBestaat).
+    TDocIdZoeker DocIdZoeker();
     virtual QString GeefWeergaveNaam() const { return QStringLiteral("Bswkvk9661"); }
     bool CorrectAfgesloten() const { return m_correctAfgesloten; }
     int VorigDocumentID() const { return m_vorigDocumentID; }
@@ -214,8 +300,11 @@ protected:
     virtual void RegistreerSubForms() {}
     virtual void ZetWachtCursor();
     virtual void InitInfoBalk() {}
-    virtual void VulCaption();
     virtual void CrashControle();
+    // The file dialogs of Openen and OpslaanAls: the chosen full file name,
+    // or empty when the user cancels.
+    virtual QString KiesOpenBestand();
+    virtual QString KiesOpslagBestand(const QString& voorstel);
 
     void VerwerkVerversBericht() override { VerversActieveForm(); }
     bool MagSluiten() override;

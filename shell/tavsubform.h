@@ -74,6 +74,8 @@ public:
     const QStringList* GeefPaginaNotities(int index) const;
     const QStringList* GeefPaginaNotitiesVanNaam(const QString& naam) const;
     void ToonNotitie();
+    // Removes the notes of every page (a new or another return).
+    void WisPaginaNotities() { m_notities.clear(); }
 
     // Focuses the screen; without a focused control in it the form's focus
     // message picks the right one.

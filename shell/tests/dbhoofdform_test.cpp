@@ -26,6 +26,7 @@
 #include "foundation/tavinifile.h"
 #include "foundation/varbinding.h"
 #include "shell/databaseverbinding.h"
+#include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
 
 #include <QApplication>
@@ -57,21 +58,11 @@ void WisInstellingen(const QString& programmaMap)
     else ResetInstellingenStaat(programmaMap);
 }
 
-// The open return as the return-file layer would keep it; the content read
-// and the files saved are recorded.
-class NepAangifte : public TAangifteZonderInhoud {
-public:
-    void OpenAllesEnRekenDoor(const QByteArray& inhoud) override { Gelezen = inhoud; }
-    void OpslaanBestand(const QString& naam) override { Opgeslagen << naam; }
-    void WisRecenteBestanden() override { ++RecentGewist; }
-    QByteArray Gelezen;
-    QStringList Opgeslagen;
-    int RecentGewist = 0;
-};
-
+// The main window with the return's screens faked: the content read and
+// the name under which the return is saved are recorded.
 class TestDbHoofdForm : public TTavDbHoofdForm {
 public:
-    TestDbHoofdForm() { ZetOpenAangifte(&Aangifte); }
+    TestDbHoofdForm() { BestandsExtensie = QStringLiteral("A22a"); }
     int KiesBijClaim(const QString& melding) override
     {
         Keuzes << melding;
@@ -79,12 +70,16 @@ public:
     }
     bool VraagGebruikerGegevens(qint64) override { return GegevensBevestigd; }
     void AanmakenTarvonikNetwerkIni() override {}
+    void OpenAllesEnRekenDoor() override { Gelezen = Documentbuffer; }
+    void Calchoofdform() override { OpgeslagenAls << HuidigBestand(); }
+    QStringList Recent() const { return Bestandsnamen.filter(QStringLiteral("/d")); }
     using TTavDbHoofdForm::ev_Afsluiten;
 
-    NepAangifte Aangifte;
     QStringList Keuzes;
     int Keuze = 0;
     bool GegevensBevestigd = true;
+    QByteArray Gelezen;
+    QStringList OpgeslagenAls;
 };
 
 class DbHoofdFormTest : public ibtest::VolledigeDbTest {
@@ -185,6 +180,10 @@ TEST_P(DbHoofdFormTest, StartMaaktGebruikerEnBewaartZijnInstellingen)
     QDir().mkpath(QFileInfo(LokaleIniNaam()).absolutePath());
     TTavIniFile(LokaleIniNaam()).WriteInteger(kSectie, QStringLiteral("KantoorID"), ander.ID);
 
+    const qint64 doc = Document("inhoud");
+    const QString entry = QStringLiteral("jansen/d") + QString::number(doc);
+    const auto zetRecent = [&] { TTavIniFile(LokaleIniNaam()).WriteString(kSectie, QStringLiteral("Bestandsnaam0"), entry); };
+    zetRecent();
     TestDbHoofdForm& h = Bouw();
     ASSERT_FALSE(h.IsBeeindigd()) << meldingen.join(u'|').toStdString();
     ASSERT_NE(h.GeefGebruikerID(), 0);
@@ -193,7 +192,7 @@ TEST_P(DbHoofdFormTest, StartMaaktGebruikerEnBewaartZijnInstellingen)
     EXPECT_EQ(piet.Gebruikersnaam, QStringLiteral("piet"));
     EXPECT_EQ(piet.KantoorID, hoofdkantoor);
     EXPECT_TRUE(h.NieuweGebruiker);
-    EXPECT_EQ(h.Aangifte.RecentGewist, 1);
+    EXPECT_EQ(h.Recent(), QStringList{});
     EXPECT_EQ(h.LeesIniTekst(kSectie, QStringLiteral("DatabaseID"), QString()), DatabaseGUID(Dm()));
 
     h.GebruikersInstellingen().WriteString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QStringLiteral("Arial"));
@@ -201,13 +200,14 @@ TEST_P(DbHoofdFormTest, StartMaaktGebruikerEnBewaartZijnInstellingen)
 
     // The same database: the recent documents stay. Another database's id
     // clears them again.
+    zetRecent();
     TestDbHoofdForm& h2 = Bouw();
-    EXPECT_EQ(h2.Aangifte.RecentGewist, 0);
+    EXPECT_EQ(h2.Recent(), QStringList{entry});
     EXPECT_FALSE(h2.NieuweGebruiker);
     EXPECT_EQ(h2.GebruikersInstellingen().ReadString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QString()),
               QStringLiteral("Arial"));
     h2.SchrijfIniTekst(kSectie, QStringLiteral("DatabaseID"), QStringLiteral("{andere-database}"));
-    EXPECT_EQ(Bouw().Aangifte.RecentGewist, 1);
+    EXPECT_EQ(Bouw().Recent(), QStringList{});
 }
 
 // Last year's program row gives its settings to a user who has none of this
@@ -264,20 +264,20 @@ TEST_P(DbHoofdFormTest, DocumentVanEenAnderMetDrieKeuzes)
         const qint64 doc = Document("aangifte", klaas);
         h.Keuzes.clear();
         h.Keuze = g.keuze;
-        h.Aangifte.Gelezen.clear();
+        h.Gelezen.clear();
         EXPECT_EQ(h.LeesGegevens(static_cast<int>(doc)), g.geopend) << g.keuze;
         ASSERT_EQ(h.Keuzes.size(), 1);
         EXPECT_EQ(h.Keuzes.first(), QStringLiteral("Dit bestand wordt momenteel bewerkt door Klaas Vaak\r\nof is (door "
                                                    "een storing) niet op de juiste manier afgesloten."));
-        EXPECT_EQ(h.Aangifte.IsAlleenLezen(), g.alleenLezen);
+        EXPECT_EQ(h.AlleenLezen, g.alleenLezen);
         EXPECT_EQ(Rij(doc).LockGebruikerID, g.houder) << g.keuze;
         if (g.geopend) {
-            EXPECT_EQ(h.Aangifte.Gelezen, QByteArray("aangifte"));
+            EXPECT_EQ(h.Gelezen, QByteArray("aangifte"));
             EXPECT_EQ(h.DocumentID, doc);
-            EXPECT_EQ(h.Aangifte.HuidigBestand(), QStringLiteral("jansen"));
+            EXPECT_EQ(HuidigBestand(), QStringLiteral("jansen"));
         }
         if (g.alleenLezen) {
-            EXPECT_EQ(h.Aangifte.AlleenLezenReden(), 2);
+            EXPECT_EQ(h.Vergrendeling, 2);
             meldingen.clear();
             h.Documentbuffer = "gewijzigd";
             EXPECT_EQ(h.SlaDocumentOp(static_cast<int>(doc)), 0);
@@ -351,16 +351,16 @@ TEST_P(DbHoofdFormTest, VergrendelenEnOntgrendelen)
 
     meldingen.clear();
     ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
-    EXPECT_TRUE(h.Aangifte.IsAlleenLezen());
-    EXPECT_EQ(h.Aangifte.AlleenLezenReden(), 0);
+    EXPECT_TRUE(h.AlleenLezen);
+    EXPECT_EQ(h.Vergrendeling, 0);
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Deze aangifte is vergrendeld.")));
     EXPECT_EQ(Rij(doc).LockGebruikerID, 0);
 
-    h.BezigMetOntgrendelen = true;
+    h.BezigMetHerladen = true;
     ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
-    h.BezigMetOntgrendelen = false;
-    EXPECT_FALSE(h.Aangifte.IsAlleenLezen());
+    h.BezigMetHerladen = false;
+    EXPECT_FALSE(h.AlleenLezen);
     EXPECT_FALSE(Rij(doc).AlleenLezen);
     EXPECT_EQ(Rij(doc).LockGebruikerID, h.GeefGebruikerID());
 }
@@ -373,10 +373,10 @@ TEST_P(DbHoofdFormTest, HerstelNaCrash)
     const qint64 eigen = Document("eigen", h.GeefGebruikerID());
     const qint64 vreemd = Document("vreemd", klaas);
     h.HerstelDocumentNaCrash(static_cast<int>(vreemd));
-    EXPECT_TRUE(h.Aangifte.Gelezen.isEmpty());
+    EXPECT_TRUE(h.Gelezen.isEmpty());
     EXPECT_TRUE(h.Keuzes.isEmpty());
     h.HerstelDocumentNaCrash(static_cast<int>(eigen));
-    EXPECT_EQ(h.Aangifte.Gelezen, QByteArray("eigen"));
+    EXPECT_EQ(h.Gelezen, QByteArray("eigen"));
     EXPECT_TRUE(h.Keuzes.isEmpty());
     EXPECT_EQ(Rij(eigen).LockGebruikerID, h.GeefGebruikerID());
 }
@@ -388,10 +388,11 @@ TEST_P(DbHoofdFormTest, NeemDocumentUit)
     TestDbHoofdForm& h = Bouw();
     const qint64 doc = Document("inhoud");
     ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
-    h.Aangifte.ZetHuidigBestand(QStringLiteral("jan\"sen*"));
+    HuidigBestand() = QStringLiteral("jan\"sen*");
+    h.OpgeslagenAls.clear();
     h.NeemDocumentUit(QStringLiteral("/uit"));
-    EXPECT_EQ(h.Aangifte.Opgeslagen, QStringList{QStringLiteral("/uit/jansen")});
-    EXPECT_EQ(h.Aangifte.HuidigBestand(), QStringLiteral("jan\"sen*"));
+    EXPECT_EQ(h.OpgeslagenAls, QStringList{QStringLiteral("/uit/jansen")});
+    EXPECT_EQ(HuidigBestand(), QStringLiteral("jan\"sen*"));
     EXPECT_TRUE(h.Databasedocument);
     EXPECT_EQ(Rij(doc).LockGebruikerID, h.GeefGebruikerID());
     EXPECT_TRUE(Rij(doc).AlleenLezen);
@@ -431,7 +432,7 @@ TEST_P(DbHoofdFormTest, FoutmeldingenNaarExcel)
     h.ShowErrorLog();
     RegistreerBureaubladOpener({});
     const QString bestand = GeefMijnDocumentenMap() + QStringLiteral("/Tave4dor_Errors.csv");
-    EXPECT_EQ(geopend.toLocalFile(), QFileInfo(bestand).absoluteFilePath());
+    EXPECT_EQ(geopend.toLocalFile(), QFileInfo(bestand).absoluteFilePath()) << meldingen.join(u'|').toStdString();
     QFile f(bestand);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList regels = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -489,12 +490,12 @@ TEST_F(LockBestandTest, LengteEnBestaandLockbestand)
     EXPECT_EQ(h.Keuzes.size(), 1);
     h.Keuze = 1;
     EXPECT_TRUE(h.BestandsToegang(naam260));
-    EXPECT_TRUE(h.Aangifte.IsAlleenLezen());
-    EXPECT_EQ(h.Aangifte.AlleenLezenReden(), 2);
+    EXPECT_TRUE(h.AlleenLezen);
+    EXPECT_EQ(h.Vergrendeling, 2);
     // Read-only: nothing is released.
     h.BestandVrijgeven(naam260);
     EXPECT_TRUE(QFileInfo::exists(h.LockBestandsnaam(naam260)));
-    h.Aangifte.ZetAlleenLezen(false, 0);
+    h.ZetAlleenLezen(false);
     h.BestandVrijgeven(naam260);
     EXPECT_FALSE(QFileInfo::exists(h.LockBestandsnaam(naam260)));
 }

@@ -118,7 +118,11 @@ public:
     }
     // Shared settings files are not made by the tests.
     void AanmakenTarvonikNetwerkIni() override {}
-    void AutomatischOpslaan() override { Verloop << QStringLiteral("AutomatischOpslaan"); }
+    bool AutomatischOpslaan() override
+    {
+        Verloop << QStringLiteral("AutomatischOpslaan");
+        return false;
+    }
     void InitIniConst() override
     {
         if (FoutInStap8) throw ETavFout(QStringLiteral("kapot"));
@@ -457,7 +461,7 @@ TEST_F(HoofdFormTest, CrashControleEnOpdrachtregel)
     }
     // After an orderly close the document on the command line is opened.
     TTavIniFile(LokaleIniNaam()).WriteInteger(S, QStringLiteral("Correct_afgesloten"), 1);
-    TestHoofdForm& h = Bouw({QStringLiteral("ib2021"), QStringLiteral(" "), QStringLiteral(" /d "), QStringLiteral("5")});
+    TestHoofdForm& h = Bouw({QStringLiteral("ib2021"), QStringLiteral(" "), QStringLiteral(" /d5 ")});
     EXPECT_EQ(h.Verloop.filter(QStringLiteral("LeesGegevens")), QStringList{QStringLiteral("LeesGegevens 5")});
     EXPECT_EQ(TTavHoofdForm::GeefParameterTekst({QStringLiteral("p"), QStringLiteral("  /d "), QString(),
                                                  QStringLiteral(" 5")}),
