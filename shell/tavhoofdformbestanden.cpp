@@ -168,8 +168,10 @@ bool TTavHoofdForm::Leesgegevens(const QString& bestandsnaam)
 {
     TTimerPauze pauze(m_opslagTimer);
     LogStap(QStringLiteral("TTavHoofdForm.Leesgegevens"));
+    // A copy: the name may be the open return's own, which the reset empties.
+    const QString gevraagd = bestandsnaam;
     ResetAlles();
-    const QString naam = ZonderExtensie(bestandsnaam);
+    const QString naam = ZonderExtensie(gevraagd);
     const QString bestand = naam + QLatin1Char('.') + GeefExtensie();
     if (!ControleerBestand(bestand)) return false;
     if (!BestandsToegang(naam)) return false;

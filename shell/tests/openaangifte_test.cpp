@@ -103,7 +103,9 @@ TEST_F(OpenAangifteTest, HaalDocID)
         gezocht.clear();
         qint64 id = -1;
         EXPECT_EQ(HaalDocID(QString::fromUtf8(g.tekst), id, zoeker), g.gevonden) << g.tekst;
-        if (g.gevonden) EXPECT_EQ(id, g.id) << g.tekst;
+        if (g.gevonden) {
+            EXPECT_EQ(id, g.id) << g.tekst;
+        }
         EXPECT_EQ(gezocht.value(0), QString::fromUtf8(g.fiscaalNummer)) << g.tekst;
     }
     EXPECT_TRUE(meldingen.isEmpty());

@@ -102,6 +102,12 @@ public:
         return Keuzes.isEmpty() ? QString() : Keuzes.takeFirst();
     }
     QString KiesOpenBestand() override { return Keuzes.isEmpty() ? QString() : Keuzes.takeFirst(); }
+    int SlaDocumentOp(int id) override
+    {
+        Claims << QStringLiteral("berg #%1").arg(id);
+        if (OpslagFout) throw ETavFout(OpslagFout);
+        return id + 1;
+    }
     void AanmakenTarvonikNetwerkIni() override {}
 
     QStringList Claims;
@@ -109,6 +115,7 @@ public:
     QStringList Keuzes;
     QStringList Voorstellen;
     QList<int> BestaandeDocumenten;
+    const char* OpslagFout = nullptr;
 
 protected:
     // Return files: the window works outside the database here.
@@ -355,6 +362,8 @@ TEST_F(OpenAangifteFormTest, OpslaanAlsEnNieuw)
 
     // Cancelling the name of a new return saves nothing and keeps the
     // changes marked, also after a refused name.
+    EXPECT_FALSE(h.Opslaan());
+    EXPECT_TRUE(AangifteGewijzigd());
     h.Keuzes = {Pad(QStringLiteral("Jan.sen.A22a"))};
     EXPECT_FALSE(h.Opslaan());
     EXPECT_TRUE(AangifteGewijzigd());
@@ -395,7 +404,56 @@ TEST_F(OpenAangifteFormTest, OpslaanAlsEnNieuw)
     EXPECT_TRUE(HuidigBestand().isEmpty());
     EXPECT_EQ(PersoonVeld(0, 10021), QString());
     EXPECT_TRUE(h.windowTitle().endsWith(QStringLiteral("  (naamloos)")));
-    EXPECT_EQ(h.LeesIniTekst(h.ProgrammaSectie(), QStringLiteral("Huidige_Bestand"), QStringLiteral("?")), QString());
+    EXPECT_EQ(h.LeesIniTekst(h.ProgrammaSectie(), QStringLiteral("Huidige_Bestand"), QString()), QString());
+}
+
+// Reloading the open file keeps the unsaved changes (they are written
+// first) and lifts the read-only attribute of the file.
+TEST_F(OpenAangifteFormTest, HerlaadDocument)
+{
+    MaakBestand(QStringLiteral("A"), QStringLiteral("Aalders"), 111);
+    BestandHoofdForm& h = Bouw();
+    ASSERT_TRUE(h.Leesgegevens(Pad(QStringLiteral("A"))));
+    ZetPersoonVeld(0, 10021, QStringLiteral("Gewijzigd"));
+    AangifteGewijzigd() = true;
+    EXPECT_TRUE(h.HerlaadDocument());
+    EXPECT_EQ(HuidigBestand(), Pad(QStringLiteral("A")));
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Gewijzigd"));
+    EXPECT_FALSE(h.AlleenLezen);
+
+    // A read-only file is made writable by the reload, without a warning.
+    h.Scherm()->SchrijfFout = true;  // nothing is written in between
+    AangifteGewijzigd() = false;
+    ASSERT_TRUE(PlaatsBestandsKenmerken(Pad(QStringLiteral("A.A22a")), kenmerk::AlleenLezen));
+    meldingen.clear();
+    EXPECT_TRUE(h.HerlaadDocument());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(IsAlleenLezen(Pad(QStringLiteral("A.A22a"))), 0);
+    EXPECT_FALSE(h.AlleenLezen);
+}
+
+// A database document is stored by the database main window; when that
+// fails the return keeps its id and stays marked changed.
+TEST_F(OpenAangifteFormTest, DatabasedocumentOpslaan)
+{
+    BestandHoofdForm& h = Bouw();
+    ASSERT_TRUE(h.Nieuw());
+    h.Databasedocument = true;
+    h.ZetDocumentID(5);
+    HuidigBestand() = Pad(QStringLiteral("Jansen"));
+    AangifteGewijzigd() = true;
+    EXPECT_TRUE(h.Opslaan());
+    EXPECT_EQ(h.DocumentID, 6);
+    EXPECT_FALSE(AangifteGewijzigd());
+
+    AangifteGewijzigd() = true;
+    h.OpslagFout = "Oorspronkelijk document niet gevonden";
+    EXPECT_FALSE(h.Opslaan());
+    EXPECT_EQ(h.DocumentID, 6);
+    EXPECT_TRUE(AangifteGewijzigd());
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Fout bij het opslaan van ") + Pad(QStringLiteral("Jansen")) +
+                                     QStringLiteral("\n\rOorspronkelijk document niet gevonden")});
+    EXPECT_EQ(h.Claims, (QStringList{QStringLiteral("berg #5"), QStringLiteral("berg #6")}));
 }
 
 // The recent list in the settings: the newest document in front, each
@@ -427,7 +485,7 @@ TEST_F(OpenAangifteFormTest, RecenteBestandenInDeInstellingen)
     // A shorter list empties the keys beyond it.
     h.Bestandsnamen = {QStringLiteral("Klant 3/d3")};
     h.SchrijfBestandsNamen();
-    EXPECT_EQ(h.LeesIniTekst(S, QStringLiteral("Bestandsnaam1"), QStringLiteral("?")), QString());
+    EXPECT_EQ(h.LeesIniTekst(S, QStringLiteral("Bestandsnaam1"), QString()), QString());
 }
 
 // The five-minute tick saves a changed return when the preference asks for
