@@ -353,6 +353,8 @@ void TTavDbHoofdForm::HaalKantoorGegevens()
 
 bool TTavDbHoofdForm::VraagGebruikerGegevens(qint64 gebruikerID)
 {
+    // Without a display nobody can confirm the details.
+    if (ZonderScherm()) return false;
     TdlgGebruikerGegevens dialoog(*DataModule(), gebruikerID, this);
     return dialoog.exec() == QDialog::Accepted;
 }
@@ -534,6 +536,8 @@ bool TTavDbHoofdForm::ZonderClaimOfAlleenLezen() { return ZonderClaim || AlleenL
 
 int TTavDbHoofdForm::KiesBijClaim(const QString& melding)
 {
+    // Without a display the preselected first option holds: not opened.
+    if (ZonderScherm()) return 0;
     return MaakKeuzeIndex(melding, QStringLiteral("Wat wilt u doen"),
                           {QStringLiteral("Bestand niet openen"), QStringLiteral("Bestand als Alleen-lezen openen"),
                            QStringLiteral("Bestand vrijgeven en openen")},
