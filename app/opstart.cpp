@@ -45,6 +45,14 @@
 #include "database/tavdataset.h"
 #include "returndoc/orvdatabasediensten.h"
 
+#include "database/beheerderrechten.h"
+#include "database/modulestaat.h"
+#include "foundation/systeeminfo.h"
+#include "database/rechten.h"
+#include "print/afdrukinstellingen.h"
+#include "returndoc/orvvjstream.h"
+#include "shell/tavdbhoofdform.h"
+
 #include <QDesktopServices>
 
 #include "calc/rekenstart.h"
@@ -166,6 +174,68 @@ bool KiesLandCode(QWidget*, int, QString& code)
     return true;
 }
 
+// The next-year document's database operations, each on the data module of
+// the moment of the call; every value is bound by the routines below.
+void RegistreerVjDocumentOpslag()
+{
+    TVjDocumentDiensten d;
+    const auto dm = []() -> TTavDataModule& {
+        TTavDataModule* m = VerbondenDataModule();
+        if (!m) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+        return *m;
+    };
+    d.getBlobtabelVanDocument = [dm](int32_t documentID) { return GetBlobtabelVanDocument(dm(), documentID); };
+    d.getSubDocumenten = [dm](int32_t documentID, const QString& soort, QList<TSubDocument>& lijst) {
+        lijst.clear();
+        TTavSubDocumentList subs;
+        if (!GetSubDocumenten(dm(), documentID, soort, subs)) return false;
+        for (const TTavSubDocumentRec& s : subs) lijst.append({s.ID, s.Bestandsnaam, s.SoortDocument});
+        return true;
+    };
+    d.getDocument = [dm](int32_t documentID, TVjDocument& document) {
+        TTavDocumentRec rec;
+        if (!GetDocument(dm(), documentID, rec, false)) return false;
+        document.Nieuw = false;
+        document.ID = static_cast<int32_t>(rec.ID);
+        document.Blobtabel = rec.Blobtabel;
+        document.Bestandsnaam = rec.Bestandsnaam;
+        document.Omschrijving = rec.Omschrijving;
+        document.SoortDocument = rec.SoortDocument;
+        return true;
+    };
+    d.isBeveiligdeDatabase = [] {
+        TTavDataModule* m = VerbondenDataModule();
+        return m && IsBeveiligdeDatabase(*m);
+    };
+    d.heeftRechtOpDocumentgroep = [dm](const QString& tabel) { return HeeftRechtOpDocumentgroep(dm(), tabel); };
+    d.tabelNaarDocumentgroep = [](const QString& tabel) { return TabelNaarDocumentgroep(tabel); };
+    d.wijzigDocumentgroep = [dm](int32_t documentID, const QString& tabel) {
+        TTavDataModule& m = dm();
+        WijzigDocumentgroep(m, documentID, tabel, false, ModuleStaat(m).HuidigeGebruiker.ID);
+    };
+    d.bergDocumentUitStream = [dm](const QByteArray& stream, TVjDocument& document) {
+        TTavDocumentRec rec;
+        rec.Nieuw = document.Nieuw;
+        rec.ID = document.ID;
+        rec.Flag = 1;
+        rec.Blobtabel = document.Blobtabel;
+        rec.Bestandsnaam = document.Bestandsnaam;
+        rec.Omschrijving = document.Omschrijving;
+        rec.SoortDocument = document.SoortDocument;
+        BergDocumentUitStream(dm(), stream, rec);
+        document.Nieuw = false;
+        document.ID = static_cast<int32_t>(rec.ID);
+        document.Blobtabel = rec.Blobtabel;
+    };
+    d.createKlantenDocumentenRec = [dm](int32_t klantID, int32_t documentID, const QString& kenmerk) {
+        CreateKlantenDocumentenRec(dm(), klantID, documentID, kenmerk);
+    };
+    d.deleteKlantenDocumentenRec = [dm](int32_t klantID, int32_t documentID) {
+        DeleteKlantenDocumentenRec(dm(), klantID, documentID);
+    };
+    RegistreerVjDocumentDiensten(std::move(d));
+}
+
 }  // namespace
 
 void VoerOpstartWerkUit()
@@ -240,6 +310,20 @@ void VoerOpstartWerkUit()
     VoortgangDiensten().einde = &EindeVoortgang;
     // A new return also clears the filing side's copy of the annual accounts.
     AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
+    // The next-year document is stored through the client database; the
+    // print settings may live in the user's settings held in the database.
+    RegistreerVjDocumentOpslag();
+    AfdrukInstellingenOpslag().inDatabase = [] {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->LeesIniBoolean(hoofd->ProgrammaSectie(), QStringLiteral("AfdrukInstellingenInDataBase"), false);
+    };
+    AfdrukInstellingenOpslag().databaseInstellingen = []() -> TTavIniFile* {
+        auto* hoofd = dynamic_cast<TTavDbHoofdForm*>(HoofdForm());
+        return hoofd && hoofd->GeefGebruikerID() != 0 ? hoofd->GeefInstellingen() : nullptr;
+    };
+    // Every database service works on the data module of the moment of the
+    // call, so they hold for the server database the settings may name too.
+    RegistreerDatabaseDiensten();
     // Screen size class for the layout of the windows.
     BepaalSchermKlasse();
     // The error routine records the version of the running main window; a
@@ -381,6 +465,8 @@ bool OpenEmbeddedDatabase(QString& reden)
     info.Authenticatie = dbauth::Bestand;
     info.DataSource = pad;
     if (!OpenEnMaak(dm, reden)) return false;
+    // The file database knows no logins: the user is the system user.
+    ModuleStaat(dm).HuidigeGebruiker.Gebruikersnaam = GeefWindowsGebruiker();
     if (nieuw)
         QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                        QFileDevice::WriteGroup);

@@ -77,6 +77,37 @@ void VrijgevenDocument(TTavDataModule& dm, qint64 documentID)
     VoerClaimUit(dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = NULL WHERE ID = ?"), {documentID});
 }
 
+bool NeemClaimOver(TTavDataModule& dm, qint64 documentID, qint64 oudeHouder, qint64 nieuweHouder)
+{
+    if (documentID == 0 || oudeHouder == 0 || nieuweHouder == 0)
+        throw ETavFout(QStringLiteral("NeemClaimOver: documentID of GebrID = 0"));
+    const int aantal = VoerClaimUit(
+        dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = ? WHERE ID = ? AND LockGebruikerID = ?"),
+        {nieuweHouder, documentID, oudeHouder});
+    return aantal > 0;
+}
+
+bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qint64& houder)
+{
+    houder = 0;
+    if (documentID == 0 || gebruikerID == 0)
+        throw ETavFout(QStringLiteral("ClaimVoorOpslag: documentID of GebrID = 0"));
+    // The UPDATE also holds the row until the transaction ends, so nobody can
+    // take it between this check and the store.
+    const int aantal = dm.ExecSQLAantal(
+        QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = ? WHERE ID = ? AND "
+                       "(LockGebruikerID IS NULL OR LockGebruikerID = ?)"),
+        {gebruikerID, documentID, gebruikerID});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    if (aantal > 0)
+        return true;
+    if (!LeesClaim(documentID, houder))
+        throw EIDnotFound(QStringLiteral("Document met ID = ") + QString::number(documentID) +
+                          QStringLiteral(" niet gevonden"));
+    return false;
+}
+
 void CheckOutDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
 {
     if (documentID == 0)

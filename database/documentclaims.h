@@ -28,6 +28,14 @@ public:
 // the asking user).
 bool LockDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qint64& houder);
 void VrijgevenDocument(TTavDataModule& dm, qint64 documentID);
+// Takes over the claim that oudeHouder holds (a claim left behind by a crash
+// or an interrupted session), in one conditional UPDATE: false when the row
+// no longer has that holder (someone else took or released it meanwhile).
+bool NeemClaimOver(TTavDataModule& dm, qint64 documentID, qint64 oudeHouder, qint64 nieuweHouder);
+// Before a store, inside the caller's transaction: makes sure the document is
+// free or held by the user and holds it for him until the commit. False with
+// the holder when another user holds it; raises EIDnotFound when the row is gone.
+bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qint64& houder);
 void CheckOutDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 bool CheckInDocument(TTavDataModule& dm, qint64 documentID);
 bool CheckInDocumentMetSubs(TTavDataModule& dm, qint64 documentID);

@@ -8,6 +8,7 @@ PAKKETTEN=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-pdf-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libzip-dev zlib1g-dev libjpeg-dev
   qtkeychain-qt6-dev
+  dbus-daemon gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql
   fonts-liberation2

@@ -1,10 +1,27 @@
 #pragma once
 
 // The database-mode main window: the connection and the login at start-up,
-// the central settings file with the connection settings, and the recovery
-// of a document after a run that ended without an orderly close.
+// the user's settings held in the database, the user's office, the table of
+// tax offices; and the documents of the client database: their claims,
+// opening, storing, taking out and the recovery after a run that ended
+// without an orderly close.
+//
+// A document is claimed for the logged-in user before it opens (its
+// LockGebruikerID), and stored only while the user still holds it. Another
+// user's claim can be broken (for a claim left by a crash), but only by one
+// conditional update on that holder, and the break is logged with both names.
 
+#include "shell/gebruikersinstellingen.h"
 #include "shell/tavhoofdform.h"
+
+#include <QByteArray>
+#include <QPointer>
+
+#include <memory>
+
+class TTavDataModule;
+class QDialog;
+class QPlainTextEdit;
 
 class TTavDbHoofdForm : public TTavHoofdForm {
     Q_OBJECT
@@ -12,10 +29,100 @@ public:
     explicit TTavDbHoofdForm(QWidget* eigenaar = nullptr);
     ~TTavDbHoofdForm() override;
 
-    // Releases the user's own claim of the document and opens it again.
+    // The program's document kind and program name.
+    static QString Toepassing() { return QStringLiteral("Bswkvk9661"); }
+
+    // ---- connection, login and user ----
+    TTavDataModule* DataModule() const;
+    // The logged-in user's ID; 0 before the login.
+    qint64 GeefGebruikerID() const;
+    bool DoeLogIn();
+    void UpdateInspectietabel();
+    void InloggenAndereNaam();
+    void HerstelVerbinding();
+    bool IsConversieModus() const override;
+    void ZetConversieModus(bool aan) override;
+    bool BepaalDorlinAanwezig() override;
+    // The user's settings of this program (in memory, from the database).
+    TTavIniFile* GeefInstellingen() { return m_gebruikersInstellingen.get(); }
+    TGebruikersInstellingen& GebruikersInstellingen() { return *m_gebruikersInstellingen; }
+    bool NieuweGebruiker = false;
+    void ControleerModaleDialoog(bool modaal) override;
+    bool VoegDatabaseGegevensToe(QStringList& regels);
+    // Offers the export of the database error log; otherwise the base list.
+    virtual void ShowErrorLog();
+    // The user-details dialog; true when the details were confirmed and read again.
+    virtual bool ev_GebruikerGegevens();
+    void ToonDebugVenster(QWidget* form);
+
+    // ---- documents ----
+    // Receives the content of the document being opened; the return's
+    // screens fill it before it is stored.
+    QByteArray Documentbuffer;
+    bool IsUitgenomen = false;
+    // The document is opened without claiming it: no claim and no release.
+    bool ZonderClaim = false;
+
+    bool BestandOk(int documentID) override;
+    bool BestandsToegang(int documentID) override;
+    bool BestandsToegang(const QString& bestandsnaam) override;
+    void BestandVrijgeven(int documentID) override;
+    void BestandVrijgeven(const QString& bestandsnaam) override;
+    void OpenDocumentUitDataBase(int documentID, QString& naam);
+    // Stores the open return from Documentbuffer; the document ID stored, or
+    // 0 when the return is read-only. Raises when the store cannot be done
+    // (the document is held by someone else, or it vanished and the user did
+    // not agree to a new one), so the return stays marked as changed.
+    int SlaDocumentOp(int documentID) override;
+    bool LeesGegevens(int documentID) override;
+    void ResetAlles() override;
+    bool Openen() override;
     void HerstelDocumentNaCrash(int documentID) override;
+    bool DocumentBestaat(int documentID) override;
+    int AantalBestanden() override;
+    void NeemDocumentUit(const QString& map);
+    // The stored file name of a return: the name part + "." + the return
+    // extension, in lower case.
+    QString DocumentBestandsnaam(const QString& naam);
+    // The lock file of a return file: its name without extension + "." +
+    // the lock extension.
+    QString LockBestandsnaam(const QString& bestandsnaam);
 
 protected:
     void VerwerkIniBestand() override;
     void VulCentraalInstellingenbestand(const QString& bestandsnaam) override;
+    void StartHetProgramma() override;
+    void ev_Afsluiten() override;
+    // The central settings file, writable through the program only for the
+    // database administrators.
+    void AanmakenTarvonikNetwerkIni() override;
+
+    // True when the settings name a database of their own (then it is read
+    // and checked); false when the program's own database is used.
+    virtual bool ReadConnectionString();
+    virtual void OpenConnection();
+    virtual void InitGebruiker();
+    virtual bool OnbekendeGebruikerOK();
+    virtual void NaGebruikersInstellingen() {}
+    virtual void NaAutoFilter() {}
+    void HaalKantoorGegevens();
+    virtual void UpdateSoortDocumenten();
+    // Chooses a document to open; 0 when none was chosen.
+    virtual int KiesAangifte() { return 0; }
+    // The user-details dialog for that user; true when confirmed.
+    virtual bool VraagGebruikerGegevens(qint64 gebruikerID);
+    // Empties the list of recently opened documents and the file menu's entries.
+    void WisRecenteBestanden();
+    // The forced choice when a document or file is claimed by someone else:
+    // 0 do not open, 1 open read-only, 2 release and open.
+    virtual int KiesBijClaim(const QString& melding);
+
+private:
+    void ControleerDatabaseID();
+    void BeperkCentraalSchrijven();
+    bool ZonderClaimOfAlleenLezen();
+
+    std::unique_ptr<TGebruikersInstellingen> m_gebruikersInstellingen;
+    QPointer<QDialog> m_debugVenster;
+    QPlainTextEdit* m_debugMemo = nullptr;
 };

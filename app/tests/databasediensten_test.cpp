@@ -12,6 +12,8 @@
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "returndoc/orvdatabasediensten.h"
+#include "print/afdrukinstellingen.h"
+#include "returndoc/orvvjstream.h"
 
 namespace {
 
@@ -137,6 +139,43 @@ TEST_P(DatabaseDienstenTest, MiddelingLeestDeAanslagenVanKlantEnJaar)
     EXPECT_EQ(a.Belasting, 40000 / 3);
     EXPECT_FALSE(d.getAanslag(QStringLiteral("1 OR 1=1"), a));
     EXPECT_FALSE(d.getAanslag(QStringLiteral("999999"), a));
+}
+
+// The next-year document is stored, found and linked to its clients
+// through the client database; without a main window the print settings
+// stay out of the database.
+TEST_P(DatabaseDienstenTest, VolgjaarDocumentEnAfdrukInstellingen)
+{
+    const TVjDocumentDiensten& d = VjDocumentDiensten();
+    ASSERT_TRUE(d.bergDocumentUitStream && d.getDocument && d.getBlobtabelVanDocument && d.getSubDocumenten &&
+                d.isBeveiligdeDatabase && d.heeftRechtOpDocumentgroep && d.tabelNaarDocumentgroep &&
+                d.wijzigDocumentgroep && d.createKlantenDocumentenRec && d.deleteKlantenDocumentenRec);
+    TVjDocument doc;
+    doc.Bestandsnaam = QStringLiteral("jansen-vj");
+    doc.SoortDocument = QStringLiteral("Bswkvk9661-VJ");
+    doc.Blobtabel = QStringLiteral("Standaardopslagtabel");
+    d.bergDocumentUitStream(QByteArray("volgend jaar"), doc);
+    ASSERT_NE(doc.ID, 0);
+    EXPECT_FALSE(doc.Nieuw);
+    TVjDocument gelezen;
+    ASSERT_TRUE(d.getDocument(doc.ID, gelezen));
+    EXPECT_EQ(gelezen.SoortDocument, QStringLiteral("Bswkvk9661-VJ"));
+    EXPECT_EQ(d.getBlobtabelVanDocument(doc.ID), QStringLiteral("Standaardopslagtabel"));
+    EXPECT_FALSE(d.getDocument(999999, gelezen));
+    EXPECT_FALSE(d.isBeveiligdeDatabase());
+    EXPECT_TRUE(d.heeftRechtOpDocumentgroep(QStringLiteral("Standaardopslagtabel")));
+
+    TavKlantenRec klant;
+    klant.NieuweKlant = true;
+    BergKlant(Dm(), klant);
+    d.createKlantenDocumentenRec(klant.ID, doc.ID, QStringLiteral("A"));
+    EXPECT_EQ(OrvDatabaseDiensten().klantenVanDocument(doc.ID).size(), 1);
+    d.deleteKlantenDocumentenRec(klant.ID, doc.ID);
+    EXPECT_TRUE(OrvDatabaseDiensten().klantenVanDocument(doc.ID).isEmpty());
+
+    ASSERT_TRUE(AfdrukInstellingenOpslag().inDatabase && AfdrukInstellingenOpslag().databaseInstellingen);
+    EXPECT_FALSE(AfdrukInstellingenOpslag().inDatabase());
+    EXPECT_EQ(AfdrukInstellingenOpslag().databaseInstellingen(), nullptr);
 }
 
 IB_DB_TESTS(DatabaseDienstenTest);

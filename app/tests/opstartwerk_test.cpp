@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 
 namespace {
 
@@ -73,11 +75,25 @@ TEST(Opstartwerk, GeheimenOpslagZonderDienst)
     QElapsedTimer tijd;
     tijd.start();
     QString geheim = "oud";
-    if (opslag.BewaarGeheim("proef/sleutel", "Geheim-12")) {
+    // Under scripts/geheimdienst.sh a private secret service runs and must be used.
+    const bool vereist = qEnvironmentVariableIntValue("IB_GEHEIMDIENST_VEREIST") == 1;
+    const bool bewaard = opslag.BewaarGeheim("proef/sleutel", "Geheim-12");
+    EXPECT_TRUE(bewaard || !vereist);
+    if (bewaard) {
         // A secret service is running here: the value comes back and is removed.
         EXPECT_TRUE(opslag.LeesGeheim("proef/sleutel", geheim));
         EXPECT_EQ(geheim, "Geheim-12");
+        // No file of the session's home holds it in the clear.
+        if (const QString map = qEnvironmentVariable("IB_GEHEIMDIENST_MAP"); !map.isEmpty()) {
+            QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile f(it.next());
+                if (f.open(QIODevice::ReadOnly)) EXPECT_FALSE(f.readAll().contains("Geheim-12")) << f.fileName().toStdString();
+            }
+        }
         opslag.VerwijderGeheim("proef/sleutel");
+        geheim = "oud";
+        EXPECT_FALSE(opslag.LeesGeheim("proef/sleutel", geheim));
     } else {
         EXPECT_FALSE(opslag.LeesGeheim("proef/sleutel", geheim));
         EXPECT_EQ(geheim, "oud");
