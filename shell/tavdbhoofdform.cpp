@@ -219,7 +219,7 @@ void TTavDbHoofdForm::UpdateSoortDocumenten()
     TTavDataModule* dm = DataModule();
     if (!dm || !dm->IsVerbonden()) return;
     LogStap(QStringLiteral("TTavDbHoofdForm.UpdateSoortDocumenten"));
-    RegistreerSoortDocument(*dm, Toepassing(), Toepassing(), QStringLiteral("Aangiften ") + Toepassing(),
+    RegistreerSoortDocument(*dm, Toepassing, Toepassing, QStringLiteral("Aangiften ") + Toepassing,
                             QStringLiteral("2022"), GeefExtensie());
 }
 
@@ -254,7 +254,7 @@ void TTavDbHoofdForm::InitGebruiker()
         if (staat.HuidigeGebruiker.Gebruikersnaam.isEmpty()) staat.HuidigeGebruiker.Gebruikersnaam = login;
         // This program's row, otherwise the one of last year's program.
         TTavAdoQuery query(cursorsoort::Statisch);
-        const bool gevonden = SelectProgrammaGebruiker(*dm, query, static_cast<qint32>(id), Toepassing()) ||
+        const bool gevonden = SelectProgrammaGebruiker(*dm, query, static_cast<qint32>(id), Toepassing) ||
                               SelectProgrammaGebruiker(*dm, query, static_cast<qint32>(id), QStringLiteral("Kalvor2021"));
         if (gevonden) {
             TTavProgrammaGebruikerRec rij;
@@ -265,7 +265,7 @@ void TTavDbHoofdForm::InitGebruiker()
             } catch (const std::exception&) {
                 // refused: the group chosen above stays
             }
-            NieuweGebruiker = rij.Programma.compare(Toepassing(), Qt::CaseInsensitive) != 0 && beveiligd;
+            NieuweGebruiker = rij.Programma.compare(Toepassing, Qt::CaseInsensitive) != 0 && beveiligd;
             if (!rij.OpslagTabel.trimmed().isEmpty() &&
                 GetOpslagtabel(*dm).compare(rij.OpslagTabel.trimmed(), Qt::CaseInsensitive) != 0)
                 ToonMelding(QStringLiteral("Documentgroep ") + GetDocumentgroepNaam(rij.OpslagTabel) +
@@ -385,7 +385,7 @@ void TTavDbHoofdForm::ev_Afsluiten()
     try {
         TTavProgrammaGebruikerRec rij;
         rij.GebruikerID = static_cast<qint32>(GeefGebruikerID());
-        rij.Programma = Toepassing();
+        rij.Programma = Toepassing;
         rij.OpslagTabel = GetOpslagtabel(*dm);
         const QByteArray instellingen = m_gebruikersInstellingen->Tekst();
         dm->StartTransactie();
@@ -502,7 +502,7 @@ int TTavDbHoofdForm::AantalBestanden()
     if (!GetDatabaseMode()) return TTavHoofdForm::AantalBestanden();
     if (!dm || !dm->IsVerbonden()) return 0;
     return dm->TelRecords(QStringLiteral("TavDocumenten"),
-                          QStringLiteral("SoortDocument = '") + Toepassing() + QStringLiteral("' AND Flag IN (1, 3)"));
+                          QStringLiteral("SoortDocument = '") + Toepassing + QStringLiteral("' AND Flag IN (1, 3)"));
 }
 
 void TTavDbHoofdForm::ToonDebugVenster(QWidget* form)
@@ -803,7 +803,7 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
     TTavDataModule& dm = *DataModule();
     const qint64 ik = GeefGebruikerID();
     TTavDocumentRec rec;
-    rec.SoortDocument = Toepassing();
+    rec.SoortDocument = Toepassing;
     rec.ID = documentID;
     rec.Nieuw = documentID == 0;
     if (documentID != 0 && !::DocumentBestaat(dm, documentID, true)) {

@@ -30,7 +30,6 @@ public:
     ~TTavDbHoofdForm() override;
 
     // The program's document kind and program name.
-    static QString Toepassing() { return QStringLiteral("Bswkvk9661"); }
 
     // ---- connection, login and user ----
     TTavDataModule* DataModule() const;

@@ -63,6 +63,11 @@ void WisInstellingen(const QString& programmaMap)
 class TestDbHoofdForm : public TTavDbHoofdForm {
 public:
     TestDbHoofdForm() { BestandsExtensie = QStringLiteral("A22a"); }
+    void InitIniConst() override
+    {
+        TTavDbHoofdForm::InitIniConst();
+        Toepassing = QStringLiteral("Bswkvk9661");
+    }
     int KiesBijClaim(const QString& melding) override
     {
         Keuzes << melding;
