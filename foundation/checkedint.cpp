@@ -39,11 +39,19 @@ int32_t ChkNaar32(long long waarde)
 
 int32_t ChkTrunc(long double waarde)
 {
-    if (std::isnan(waarde)) throw ERangeError();
-    const long double t = std::trunc(waarde);
-    if (t < static_cast<long double>(std::numeric_limits<int32_t>::min()) ||
-        t > static_cast<long double>(std::numeric_limits<int32_t>::max()))
-        throw ERangeError();
+    // The value truncates into the 32-bit range exactly when it lies strictly
+    // between min - 1 and max + 1; NaN fails both comparisons.
+    if (!(waarde > -2147483649.0L && waarde < 2147483648.0L)) throw ERangeError();
+    // Truncating an extended value directly switches the x87 rounding mode on
+    // every call, which is slow in the engine's inner loops. Truncate the
+    // nearest double instead and correct the one step its rounding may have
+    // taken across a whole number: the result is the exact truncation.
+    int64_t t = static_cast<int64_t>(static_cast<double>(waarde));
+    if (waarde >= 0) {
+        if (static_cast<long double>(t) > waarde) --t;
+    } else if (static_cast<long double>(t) < waarde) {
+        ++t;
+    }
     return static_cast<int32_t>(t);
 }
 

@@ -59,6 +59,13 @@ TEST(CheckedInt, TruncEnBereik)
     EXPECT_THROW(ib::ChkTrunc(std::nanl("")), ERangeError);
     // int(x + 0.5) rounds half up, the addend is the rule's own
     EXPECT_EQ(ib::ChkTrunc(0.1L * 25 + 0.5L), 3);
+    // Extended values just short of a whole number, which the nearest double
+    // would round onto it, still truncate towards zero.
+    EXPECT_EQ(ib::ChkTrunc(1235.0L - 1e-15L), 1234);
+    EXPECT_EQ(ib::ChkTrunc(-1235.0L + 1e-15L), -1234);
+    EXPECT_EQ(ib::ChkTrunc(2147483648.0L - 1e-9L), kMax);
+    EXPECT_EQ(ib::ChkTrunc(1235.0L + 1e-15L), 1235);
+    EXPECT_THROW(ib::ChkTrunc(std::numeric_limits<long double>::infinity()), ERangeError);
 }
 
 TEST(CheckedInt, BereikArrayControleertIndex)
