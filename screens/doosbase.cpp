@@ -1,5 +1,6 @@
 #include "screens/doosbase.h"
 
+#include "controls/labelopmaak.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
@@ -95,21 +96,6 @@ TKolomDef VlagDef(const TCode& regel)
     return d;
 }
 
-bool IsGetalSoort(TvalType t)
-{
-    switch (t) {
-        case valJaarInt:
-        case valPosInt:
-        case valInt:
-        case valPercExt:
-        case valPosExt:
-        case valExt:
-        case valPosInt64:
-        case valInt64: return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 std::vector<TKolomDef> BouwKolomDefs(const TCode& regel)
@@ -120,7 +106,7 @@ std::vector<TKolomDef> BouwKolomDefs(const TCode& regel)
             DebugMelding(QStringLiteral("BouwKolommen: meer dan 24 kolommen"));
             return;
         }
-        if (d.Kop.isEmpty() && IsGetalSoort(d.Validatie)) d.Kop = QStringLiteral("Bedrag");
+        if (d.Kop.isEmpty() && IsGetalLabelSoort(d.Validatie)) d.Kop = QStringLiteral("Bedrag");
         defs.push_back(std::move(d));
     };
     voegToe(TekstDef(TKaartVeld::Omschrijving, regel.OmschrijvingLengte, regel.OmschrijvingKop));
