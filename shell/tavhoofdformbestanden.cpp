@@ -495,29 +495,29 @@ bool TTavHoofdForm::Nieuw()
     return true;
 }
 
+namespace {
+// Asks the active screen to refresh once the opening is over, also when the
+// reading raised.
+struct TVerversNaOpenen {
+    TTavSubForm* form;
+    ~TVerversNaOpenen()
+    {
+        if (form) form->VerversVerzoek();
+    }
+};
+}  // namespace
+
 bool TTavHoofdForm::OpenBestandNaVraag(const QString& bestandsnaam)
 {
     if (!VraagOpslaan()) return false;
-    struct Ververs {
-        TTavSubForm* form;
-        ~Ververs()
-        {
-            if (form) form->VerversVerzoek();
-        }
-    } ververs{m_actieveSubForm};
+    TVerversNaOpenen ververs{m_actieveSubForm};
     return Leesgegevens(bestandsnaam);
 }
 
 bool TTavHoofdForm::OpenDocumentNaVraag(int documentID)
 {
     if (!VraagOpslaan()) return false;
-    struct Ververs {
-        TTavSubForm* form;
-        ~Ververs()
-        {
-            if (form) form->VerversVerzoek();
-        }
-    } ververs{m_actieveSubForm};
+    TVerversNaOpenen ververs{m_actieveSubForm};
     return LeesGegevens(documentID);
 }
 

@@ -4,7 +4,9 @@
 #include "database/documenttypeherkenning.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/voortgangdiensten.h"
+#include "print/afdrukonderdelen.h"
 #include "print/afdrukstaat.h"
+#include "shell/openaangifte.h"
 #include "printparts/koplabels.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "returndoc/doostabel.h"
@@ -18,6 +20,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -109,6 +112,17 @@ TEST(Opstartwerk, ElkeRekenstapIsGeregistreerd)
     QString ontbrekend;
     for (const char* naam : OntbrekendeRekenstappen(RekenStappen())) ontbrekend += QLatin1Char(' ') + QLatin1String(naam);
     EXPECT_TRUE(ontbrekend.isEmpty()) << "niet geregistreerd:" << ontbrekend.toStdString();
+}
+
+// The print parts take their file names from the open return.
+TEST(Opstartwerk, AfdrukOnderdelenHetenNaarDeOpenAangifte)
+{
+    VoerOpstartWerkUit();
+    HuidigBestand() = QStringLiteral("/tmp/Jansen");
+    const QString naam = QFileInfo(OnderdeelBestandsnaam(1, 5)).fileName();
+    HuidigBestand().clear();
+    EXPECT_TRUE(naam.startsWith(QStringLiteral("Jansen 2021 "))) << naam.toStdString();
+    EXPECT_TRUE(naam.contains(QStringLiteral("partner"))) << naam.toStdString();
 }
 
 }  // namespace

@@ -302,6 +302,14 @@ TEST_F(HoofdVoorkeurenTest, AlleenLezenSchemaEnProgrammaKleur)
     h.PasVoorkeurenToe(v);
     EXPECT_EQ(h.KleurLetter, QLatin1Char('R'));
     EXPECT_EQ(h.ProgrammaKleurLetter, QLatin1Char('N'));
+
+    // The automatic-save preference reaches the five-minute save.
+    v.AutomatischeOpslag = true;
+    h.PasVoorkeurenToe(v);
+    EXPECT_TRUE(h.VoorkeurAutomatischOpslaan);
+    v.AutomatischeOpslag = false;
+    h.PasVoorkeurenToe(v);
+    EXPECT_FALSE(h.VoorkeurAutomatischOpslaan);
 }
 
 // A dialog takes the scheme and the main window's font; it is scaled only
