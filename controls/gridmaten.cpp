@@ -35,6 +35,8 @@ void TGridMaten::HoudHuidigBinnen()
 {
     huidig_.Kolom = std::clamp(huidig_.Kolom, 0, kolommen_ - 1);
     huidig_.Rij = std::clamp(huidig_.Rij, 0, rijen_ - 1);
+    anker_.Kolom = std::clamp(anker_.Kolom, 0, kolommen_ - 1);
+    anker_.Rij = std::clamp(anker_.Rij, 0, rijen_ - 1);
     linkerKolom_ = std::clamp(linkerKolom_, 0, kolommen_ - 1);
     bovensteRij_ = std::clamp(bovensteRij_, 0, rijen_ - 1);
 }
@@ -146,10 +148,23 @@ void TGridMaten::SetTabStop(int kolom, bool aan)
     tabStops_[kolom] = aan;
 }
 
-void TGridMaten::ZetHuidig(TGridCel cel)
+void TGridMaten::ZetHuidig(TGridCel cel, bool ankerMee)
 {
     if (cel.Kolom < 0 || cel.Kolom >= kolommen_ || cel.Rij < 0 || cel.Rij >= rijen_) Buiten();
     huidig_ = cel;
+    if (ankerMee) anker_ = cel;
+}
+
+void TGridMaten::ZetAnker(TGridCel cel)
+{
+    if (cel.Kolom < 0 || cel.Kolom >= kolommen_ || cel.Rij < 0 || cel.Rij >= rijen_) Buiten();
+    anker_ = cel;
+}
+
+TGridRect TGridMaten::Selectie() const
+{
+    return {std::min(huidig_.Kolom, anker_.Kolom), std::min(huidig_.Rij, anker_.Rij),
+            std::max(huidig_.Kolom, anker_.Kolom), std::max(huidig_.Rij, anker_.Rij)};
 }
 
 void TGridMaten::ZetLinksBoven(int kolom, int rij)
@@ -267,6 +282,7 @@ void TGridMaten::MoveColumn(int van, int naar)
     VerplaatsEntry(breedtes_, van, naar);
     VerplaatsEntry(tabStops_, van, naar);
     huidig_.Kolom = NaVerplaatsing(huidig_.Kolom, van, naar);
+    anker_.Kolom = NaVerplaatsing(anker_.Kolom, van, naar);
 }
 
 void TGridMaten::MoveRow(int van, int naar)
@@ -275,4 +291,5 @@ void TGridMaten::MoveRow(int van, int naar)
     if (van == naar) return;
     VerplaatsEntry(hoogtes_, van, naar);
     huidig_.Rij = NaVerplaatsing(huidig_.Rij, van, naar);
+    anker_.Rij = NaVerplaatsing(anker_.Rij, van, naar);
 }

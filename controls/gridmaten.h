@@ -53,6 +53,16 @@ struct TGridCel {
     bool operator==(const TGridCel&) const = default;
 };
 
+// A block of cells from (Left, Top) to (Right, Bottom), both included.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TGridRect&) const = default;
+    bool Bevat(TGridCel c) const { return c.Kolom >= Left && c.Kolom <= Right && c.Rij >= Top && c.Rij <= Bottom; }
+};
+
 class TGridMaten {
 public:
     // Called at the start of every change of the column or row count.
@@ -95,8 +105,14 @@ public:
 
     // Current cell (internal coordinates).
     TGridCel Huidig() const { return huidig_; }
+    // Raises "Grid index out of range" outside the grid. The anchor, the
+    // other corner of the selection, moves along unless told otherwise.
+    void ZetHuidig(TGridCel cel, bool ankerMee = true);
+    TGridCel Anker() const { return anker_; }
     // Raises "Grid index out of range" outside the grid.
-    void ZetHuidig(TGridCel cel);
+    void ZetAnker(TGridCel cel);
+    // The block between the current cell and the anchor.
+    TGridRect Selectie() const;
     int LinkerKolom() const { return linkerKolom_; }
     int BovensteRij() const { return bovensteRij_; }
     void ZetLinksBoven(int kolom, int rij);
@@ -123,7 +139,7 @@ private:
     int standaardBreedte_ = 92, standaardHoogte_ = 17, lijnBreedte_ = 1;
     std::vector<int> breedtes_, hoogtes_;
     std::vector<bool> tabStops_;
-    TGridCel huidig_;
+    TGridCel huidig_, anker_;
     int linkerKolom_ = 0, bovensteRij_ = 0;
     bool kolomPassing_ = true, rijPassing_ = true;
 };

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimerEvent>
 
 namespace {
 constexpr int VerlaatBericht = 500;  // own event: move the focus on after the key (posted)
@@ -382,9 +383,8 @@ void TKolomGrid::scrollContentsBy(int, int)
     WerkEditorBij();
 }
 
-void TKolomGrid::HoudHuidigZichtbaar()
+void TKolomGrid::HoudZichtbaar(TGridCel c)
 {
-    const TGridCel c = maten_.Huidig();
     const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - maten_.FixedCols());
     const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - maten_.FixedRows());
     int kolom = EersteKolom(), rij = EersteRij();
@@ -625,6 +625,22 @@ void TKolomGrid::paintEvent(QPaintEvent*)
                              k.Validatie(), 2, TextMarge);
         }
     }
+    // Selected cells get no colour of their own. A focused grid without an
+    // editor always in view shows its current cell in a focus rectangle;
+    // with row selection the rectangle goes round the selected rows.
+    if (!hasFocus()) return;
+    QRect focus;
+    if (options_.Heeft(goRowSelect)) {
+        const TGridRect s = Selection();
+        for (int j = s.Top; j <= s.Bottom; ++j)
+            for (int i = s.Left; i <= s.Right; ++i) focus |= CelRect(i, j);
+    } else if (!(options_.Heeft(goEditing) && options_.Heeft(goAlwaysShowEditor))) {
+        focus = CelRect(HuidigeKolom(), maten_.Huidig().Rij);
+    }
+    if (focus.isEmpty()) return;
+    p.setPen(QPen(palette().windowText().color(), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(focus.adjusted(0, 0, -1, -1));
 }
 
 void TKolomGrid::WerkEditorBij()
@@ -635,6 +651,13 @@ void TKolomGrid::WerkEditorBij()
     const Qt::FocusPolicy beleid = (actief_ && !vergrendeld_) ? Qt::StrongFocus : Qt::NoFocus;
     setFocusPolicy(beleid);
     editor_->setFocusPolicy(beleid);
+    if (!EditorInGebruik()) {
+        // The grid itself takes the focus and the keys.
+        setFocusProxy(nullptr);
+        editor_->hide();
+        return;
+    }
+    if (focusProxy() != editor_) setFocusProxy(editor_);
     const TGridCel c = maten_.Huidig();
     if (!actief_ || vergrendeld_ || !IsInGrid(c) || IsAlleenLezenKolom(c.Kolom)) {
         editor_->setReadOnly(true);
@@ -657,7 +680,7 @@ void TKolomGrid::WerkEditorBij()
 void TKolomGrid::ZetEditVorm()
 {
     const TGridCel c = maten_.Huidig();
-    if (!IsInGrid(c) || Kolom(c.Kolom).Readonly) return;
+    if (!EditorInGebruik() || !IsInGrid(c) || Kolom(c.Kolom).Readonly) return;
     SetCel(c.Kolom, c.Rij, StripString(GeefCel(c.Kolom, c.Rij), Kolom(c.Kolom)));
     WerkEditorBij();
 }
@@ -673,7 +696,7 @@ void TKolomGrid::GaNaarCel(int kolom, int rij)
         c = t;
     }
     OnthoudCel(c.Kolom, c.Rij);
-    maten_.ZetHuidig(c);
+    ZetHuidigeCel(c);
     HoudHuidigZichtbaar();
     WerkEditorBij();
     viewport()->update();
@@ -695,7 +718,7 @@ bool TKolomGrid::VerlaatGrid(int richting)
     return true;
 }
 
-void TKolomGrid::Verplaats(TGridCel naar)
+void TKolomGrid::Verplaats(TGridCel naar, bool ankerMee)
 {
     naar.Kolom = std::clamp(naar.Kolom, maten_.FixedCols(), maten_.KolomCount() - 1);
     naar.Rij = std::clamp(naar.Rij, maten_.FixedRows(), maten_.InterneRijCount() - 1);
@@ -703,39 +726,139 @@ void TKolomGrid::Verplaats(TGridCel naar)
     const int code = ControleerCel(naar.Kolom, naar.Rij - maten_.FixedRows());
     if (code != 0) return;  // the refused cell keeps the cursor
     OnthoudCel(naar.Kolom, naar.Rij);
-    maten_.ZetHuidig(naar);
+    ZetHuidigeCel(naar, ankerMee);
     HoudHuidigZichtbaar();
     ZetEditVorm();
     viewport()->update();
 }
 
+void TKolomGrid::ZetHuidigeCel(TGridCel cel, bool ankerMee)
+{
+    const TGridRect oud = Selection();
+    const bool anker = ankerMee || !options_.Heeft(goRangeSelect);
+    maten_.ZetHuidig(cel, anker);
+    if (options_.Heeft(goRowSelect)) {
+        if (anker) maten_.ZetAnker({maten_.KolomCount() - 1, cel.Rij});
+        maten_.ZetHuidig({maten_.FixedCols(), cel.Rij}, false);
+    }
+    SelectieVerplaatst(oud);
+}
+
+void TKolomGrid::MoveAnchor(TGridCel cel)
+{
+    if (!options_.Heeft(goRangeSelect) || options_.Heeft(goEditing)) {
+        Verplaats(cel);
+        return;
+    }
+    const TGridRect oud = Selection();
+    maten_.ZetAnker({options_.Heeft(goRowSelect) ? maten_.KolomCount() - 1 : cel.Kolom, cel.Rij});
+    HoudZichtbaar(cel);
+    SelectieVerplaatst(oud);
+}
+
+void TKolomGrid::SelectieVerplaatst(const TGridRect& oud)
+{
+    if (oud != Selection()) viewport()->update();
+}
+
+void TKolomGrid::SetSelection(const TGridRect& blok)
+{
+    const TGridRect oud = Selection();
+    const TGridCel huidig = maten_.Huidig(), anker = maten_.Anker();
+    try {
+        maten_.ZetHuidig({blok.Right, blok.Bottom}, false);
+        maten_.ZetAnker({blok.Left, blok.Top});
+    } catch (...) {
+        maten_.ZetHuidig(huidig, false);
+        maten_.ZetAnker(anker);
+        throw;
+    }
+    WerkEditorBij();
+    SelectieVerplaatst(oud);
+}
+
+void TKolomGrid::SetOptions(TGridOptions opties)
+{
+    if (opties.Heeft(goRowSelect)) opties.Bits &= static_cast<uint16_t>(~goAlwaysShowEditor);
+    if (opties.Bits == options_.Bits) return;
+    const bool hadFocus = hasFocus();
+    options_ = opties;
+    ZetHuidigeCel(maten_.Huidig());  // with goRowSelect the current row is selected again
+    WerkEditorBij();
+    if (hadFocus && !hasFocus()) setFocus();
+    viewport()->update();
+}
+
 bool TKolomGrid::GridToets(int toets, Qt::KeyboardModifiers mod)
 {
+    mod &= ~Qt::KeypadModifier;
+    const bool shift = (mod & Qt::ShiftModifier) != 0;
+    if ((toets == Qt::Key_Up || toets == Qt::Key_Down) && mod == Qt::ShiftModifier) {
+        MeerdereCellen();
+        return true;
+    }
     const TGridCel huidig = maten_.Huidig();
     TGridCel nieuw = huidig;
-    const int richting = (mod & Qt::ShiftModifier) ? 2 : 1;
+    int nieuwLinks = maten_.LinkerKolom(), nieuwBoven = maten_.BovensteRij();
+    const int richting = shift ? 2 : 1;
+    const bool rijSelectie = options_.Heeft(goRowSelect);
     auto verlaat = [this](int r) { return VerlaatGrid(r); };
     const int laatsteKolom = maten_.KolomCount() - 1, laatsteRij = maten_.InterneRijCount() - 1;
-    if (mod & Qt::ControlModifier) {
-        if (toets == Qt::Key_End)
-            nieuw = {laatsteKolom, laatsteRij};
-        else if (toets == Qt::Key_Home)
-            nieuw = {maten_.FixedCols(), maten_.FixedRows()};
-        else
-            return false;
+    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - maten_.FixedCols());
+    const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - maten_.FixedRows());
+    const int paginaBreedte = std::max(1, zichtbareKolommen - 1);
+    const bool tabOfEnter =
+        toets == Qt::Key_Tab || toets == Qt::Key_Backtab || toets == Qt::Key_Return || toets == Qt::Key_Enter;
+    if ((mod & Qt::ControlModifier) && !tabOfEnter) {
+        switch (toets) {
+            case Qt::Key_End:
+                nieuw = {laatsteKolom, laatsteRij};
+                break;
+            case Qt::Key_Home:
+                nieuw = {maten_.FixedCols(), maten_.FixedRows()};
+                break;
+            case Qt::Key_Left:
+            case Qt::Key_Right: {
+                if (rijSelectie) return true;
+                const int stap = toets == Qt::Key_Left ? -paginaBreedte : paginaBreedte;
+                nieuw.Kolom += stap;
+                nieuwLinks += stap;
+                break;
+            }
+            case Qt::Key_Up:
+                --nieuwBoven;
+                break;
+            case Qt::Key_Down:
+                ++nieuwBoven;
+                break;
+            default:
+                return false;
+        }
     } else {
         switch (toets) {
             case Qt::Key_End:
-                nieuw.Kolom = laatsteKolom;
+                if (rijSelectie)
+                    nieuw.Rij = laatsteRij;
+                else
+                    nieuw.Kolom = laatsteKolom;
                 break;
             case Qt::Key_Home:
-                nieuw.Kolom = maten_.FixedCols();
+                if (rijSelectie)
+                    nieuw.Rij = maten_.FixedRows();
+                else
+                    nieuw.Kolom = maten_.FixedCols();
                 break;
             case Qt::Key_Left:
-                if (DoorgaandeCursor || huidig.Kolom > maten_.FixedCols()) --nieuw.Kolom;
+                if (rijSelectie)
+                    --nieuw.Rij;
+                else if (DoorgaandeCursor || huidig.Kolom > maten_.FixedCols())
+                    --nieuw.Kolom;
                 break;
             case Qt::Key_Right:
-                if (DoorgaandeCursor || huidig.Kolom < laatsteKolom) ++nieuw.Kolom;
+                if (rijSelectie)
+                    ++nieuw.Rij;
+                else if (DoorgaandeCursor || huidig.Kolom < laatsteKolom)
+                    ++nieuw.Kolom;
                 break;
             case Qt::Key_Up:
                 --nieuw.Rij;
@@ -764,7 +887,18 @@ bool TKolomGrid::GridToets(int toets, Qt::KeyboardModifiers mod)
         const int r = (toets == Qt::Key_Left || toets == Qt::Key_Up) ? 2 : 1;
         if (!maten_.TabStap(r, nieuw, verlaat)) return true;
     }
-    Verplaats(nieuw);
+    // The top-left cell stays between the fixed cells and the last place
+    // at which the grid is still full.
+    nieuwLinks = std::clamp(nieuwLinks, maten_.FixedCols(), std::max(maten_.FixedCols(), laatsteKolom + 1 - zichtbareKolommen));
+    nieuwBoven = std::clamp(nieuwBoven, maten_.FixedRows(), std::max(maten_.FixedRows(), laatsteRij + 1 - zichtbareRijen));
+    if (nieuwLinks != EersteKolom() || nieuwBoven != EersteRij()) {
+        maten_.ZetLinksBoven(nieuwLinks, nieuwBoven);
+        WerkScrollBarsBij();
+        viewport()->update();
+        WerkEditorBij();
+    }
+    // A move with Shift leaves the anchor, so the selection grows.
+    Verplaats(nieuw, !shift);
     return true;
 }
 
@@ -852,10 +986,6 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
                 ToonPopup(editor_->mapToGlobal(plek));
                 return true;
             }
-            if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && mod == Qt::ShiftModifier) {
-                MeerdereCellen();
-                return true;
-            }
             const bool wijzigbaar = !editor_->isReadOnly();
             if (mod == Qt::ControlModifier) {
                 switch (k->key()) {
@@ -919,28 +1049,50 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
         case QEvent::ContextMenu:
             ToonPopup(static_cast<QContextMenuEvent*>(e)->globalPos());
             return true;
-        case QEvent::FocusIn: {
-            // Controls outside the kit do not set the direction: the focus
-            // reason gives it. The grid's own menu does not take the focus
-            // away: its opening and closing are no leaving and entering.
-            const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
-            if (reden == Qt::PopupFocusReason) return false;
-            if (reden == Qt::TabFocusReason) InvoerRichting() = 1;
-            if (reden == Qt::BacktabFocusReason) InvoerRichting() = 2;
-            if (!KanInvoeren()) {
-                QCoreApplication::postEvent(this, new TTavBericht(VerlaatBericht, InvoerRichting() == 2 ? 2 : 1));
-                return false;
-            }
-            BijBinnenkomst();
+        case QEvent::FocusIn:
+            FocusErin(static_cast<QFocusEvent*>(e)->reason());
             return false;
-        }
         case QEvent::FocusOut:
-            if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) return false;
-            BijVerlaten();
+            FocusEruit(static_cast<QFocusEvent*>(e)->reason());
             return false;
         default:
             return false;
     }
+}
+
+void TKolomGrid::FocusErin(Qt::FocusReason reden)
+{
+    // Controls outside the kit do not set the direction: the focus reason
+    // gives it. The grid's own menu does not take the focus away: its
+    // opening and closing are no leaving and entering.
+    if (reden == Qt::PopupFocusReason) return;
+    if (reden == Qt::TabFocusReason) InvoerRichting() = 1;
+    if (reden == Qt::BacktabFocusReason) InvoerRichting() = 2;
+    if (!KanInvoeren()) {
+        QCoreApplication::postEvent(this, new TTavBericht(VerlaatBericht, InvoerRichting() == 2 ? 2 : 1));
+        return;
+    }
+    BijBinnenkomst();
+}
+
+void TKolomGrid::FocusEruit(Qt::FocusReason reden)
+{
+    if (reden != Qt::PopupFocusReason) BijVerlaten();
+}
+
+// Without an editor in view the grid itself has the focus.
+void TKolomGrid::focusInEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    FocusErin(e->reason());
+    viewport()->update();
+}
+
+void TKolomGrid::focusOutEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    FocusEruit(e->reason());
+    viewport()->update();
 }
 
 void TKolomGrid::BijBinnenkomst()
@@ -974,7 +1126,7 @@ TKolomGrid::TMuisStaat TKolomGrid::BepaalMuisStaat(QPoint p, int& index) const
     constexpr int Marge = 3;
     const bool inVasteRij = c.Rij < maten_.FixedRows();
     const bool inVasteKolom = c.Kolom < maten_.FixedCols();
-    if (inVasteRij && Options.Heeft(goColSizing)) {
+    if (inVasteRij && options_.Heeft(goColSizing)) {
         for (int i = 0; i < maten_.KolomCount(); ++i) {
             const QRect r = CelRect(i, 0);
             if (!r.isNull() && std::abs(p.x() - (r.right() + 1)) <= Marge) {
@@ -983,7 +1135,7 @@ TKolomGrid::TMuisStaat TKolomGrid::BepaalMuisStaat(QPoint p, int& index) const
             }
         }
     }
-    if (inVasteKolom && Options.Heeft(goRowSizing)) {
+    if (inVasteKolom && options_.Heeft(goRowSizing)) {
         for (int j = 0; j < maten_.InterneRijCount(); ++j) {
             const QRect r = CelRect(0, j);
             if (!r.isNull() && std::abs(p.y() - (r.bottom() + 1)) <= Marge) {
@@ -992,11 +1144,11 @@ TKolomGrid::TMuisStaat TKolomGrid::BepaalMuisStaat(QPoint p, int& index) const
             }
         }
     }
-    if (inVasteRij && !inVasteKolom && Options.Heeft(goColMoving)) {
+    if (inVasteRij && !inVasteKolom && options_.Heeft(goColMoving)) {
         index = c.Kolom;
         return TMuisStaat::KolomVerplaatsen;
     }
-    if (inVasteKolom && !inVasteRij && Options.Heeft(goRowMoving)) {
+    if (inVasteKolom && !inVasteRij && options_.Heeft(goRowMoving)) {
         index = c.Rij;
         return TMuisStaat::RijVerplaatsen;
     }
@@ -1028,8 +1180,21 @@ void TKolomGrid::mousePressEvent(QMouseEvent* e)
     } else {
         InvoerRichting() = 0;
         vorigeCel_ = maten_.Huidig();
-        if (!editor_->hasFocus()) editor_->setFocus(Qt::MouseFocusReason);
-        Verplaats(c);
+        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+        if (e->button() == Qt::LeftButton && !options_.Heeft(goEditing)) {
+            // Without editing a press starts a selection: the anchor follows
+            // the mouse, and while the mouse is outside the cells a 60 ms
+            // timer scrolls the grid. Shift extends the present selection.
+            muisStaat_ = TMuisStaat::Selecteren;
+            muisPlek_ = p;
+            selectieTimer_.start(60, this);
+            if (e->modifiers() & Qt::ShiftModifier)
+                MoveAnchor(c);
+            else
+                Verplaats(c);
+        } else {
+            Verplaats(c);
+        }
     }
     if (e->button() == Qt::RightButton) ToonPopup(e->globalPosition().toPoint());
 }
@@ -1037,6 +1202,12 @@ void TKolomGrid::mousePressEvent(QMouseEvent* e)
 void TKolomGrid::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
+    if (muisStaat_ == TMuisStaat::Selecteren) {
+        muisPlek_ = p;
+        const TGridCel c = CelOp(p);
+        if (viewport()->rect().contains(p) && IsInGrid(c)) MoveAnchor(c);
+        return;
+    }
     if (muisStaat_ == TMuisStaat::KolomGrootte || muisStaat_ == TMuisStaat::RijGrootte) {
         const bool kolom = muisStaat_ == TMuisStaat::KolomGrootte;
         const int maat = std::max(1, muisMaat_ + (kolom ? p.x() : p.y()) - muisStart_);
@@ -1073,6 +1244,10 @@ void TKolomGrid::mouseMoveEvent(QMouseEvent* e)
 void TKolomGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     const TMuisStaat staat = muisStaat_;
+    if (staat == TMuisStaat::Selecteren) {
+        mouseMoveEvent(e);
+        selectieTimer_.stop();
+    }
     muisStaat_ = TMuisStaat::Normaal;
     if (staat == TMuisStaat::KolomVerplaatsen || staat == TMuisStaat::RijVerplaatsen) {
         const TGridCel c = CelOp(e->position().toPoint());
@@ -1080,6 +1255,39 @@ void TKolomGrid::mouseReleaseEvent(QMouseEvent* e)
             MoveColumn(muisIndex_, c.Kolom);
         if (staat == TMuisStaat::RijVerplaatsen && c.Rij >= maten_.FixedRows()) MoveRow(muisIndex_, c.Rij);
     }
+}
+
+void TKolomGrid::timerEvent(QTimerEvent* e)
+{
+    if (e->timerId() != selectieTimer_.timerId()) {
+        QAbstractScrollArea::timerEvent(e);
+        return;
+    }
+    if (muisStaat_ != TMuisStaat::Selecteren) {
+        selectieTimer_.stop();
+        return;
+    }
+    SelectieTimerStap();
+}
+
+void TKolomGrid::SelectieTimerStap()
+{
+    // Outside the cells the anchor takes one step towards the mouse and
+    // the grid scrolls along with it.
+    const int w = maten_.LijnBreedte();
+    int vastX = 0, vastY = 0, randX = 0, randY = 0;
+    for (int i = 0; i < maten_.FixedCols(); ++i) vastX += maten_.ColWidth(i) + w;
+    for (int j = 0; j < maten_.FixedRows(); ++j) vastY += maten_.RowHeight(j) + w;
+    const QRect laatste = CelRect(maten_.KolomCount() - 1, maten_.InterneRijCount() - 1);
+    randX = laatste.isNull() ? viewport()->width() : std::min(viewport()->width(), laatste.right() + 1 + w);
+    randY = laatste.isNull() ? viewport()->height() : std::min(viewport()->height(), laatste.bottom() + 1 + w);
+    const QPoint p = muisPlek_;
+    TGridCel anker = maten_.Anker();
+    if (p.x() < vastX && anker.Kolom > maten_.FixedCols()) --anker.Kolom;
+    else if (p.x() > randX && anker.Kolom < maten_.KolomCount() - 1) ++anker.Kolom;
+    if (p.y() < vastY && anker.Rij > maten_.FixedRows()) --anker.Rij;
+    else if (p.y() > randY && anker.Rij < maten_.InterneRijCount() - 1) ++anker.Rij;
+    if (!(anker == maten_.Anker())) MoveAnchor(anker);
 }
 
 bool TKolomGrid::PlakBlok(int kolom, int rij, const QString& tekst)
@@ -1177,14 +1385,16 @@ void TKolomGrid::PlakInCel(const QString& tekst)
 int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
 {
     const TGridCel cel = vorigeCel_;
-    if (layoutBezig_ || controleBezig_ || !IsInGrid(cel) || !actief_ || vergrendeld_ || Kolom(cel.Kolom).Readonly)
+    // Without editing nothing can have been typed, so nothing is checked or stored.
+    if (layoutBezig_ || controleBezig_ || !options_.Heeft(goEditing) || !IsInGrid(cel) || !actief_ || vergrendeld_ ||
+        Kolom(cel.Kolom).Readonly)
         return 0;
     const TColObject& k = Kolom(cel.Kolom);
     const QString edit = StripString(GeefCel(cel.Kolom, cel.Rij), k);
     int code = ControleerTekst(edit, k, FoutTekst);
     controleBezig_ = true;
     auto terug = [&] {
-        maten_.ZetHuidig(cel);
+        ZetHuidigeCel(cel);
         HoudHuidigZichtbaar();
         WerkEditorBij();
         editor_->setFocus();
@@ -1244,6 +1454,11 @@ void TKolomGrid::RondCelAf()
 
 bool TKolomGrid::event(QEvent* e)
 {
+    // Without an editor in view the keys reach the grid itself.
+    if (e->type() == QEvent::KeyPress && !EditorInGebruik()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (GridToets(k->key(), k->modifiers())) return true;
+    }
     // The border moves along to the grid's new parent.
     if (e->type() == QEvent::ParentChange) PlaatsRand();
     // On a screen of another resolution the grid is scaled once more.
@@ -1429,7 +1644,7 @@ void TKolomGrid::PlakTekst(const QString& tekst, bool metUndo)
 
 void TKolomGrid::WisBlok(int links, int boven, int onder, int rechts)
 {
-    maten_.ZetHuidig({links, boven});
+    ZetHuidigeCel({links, boven});
     WerkEditorBij();
     PlakTekst(LegeBlokTekst(onder - boven + 1, rechts - links), true);
 }
@@ -1501,7 +1716,7 @@ bool TKolomGrid::OngedaanMaken()
     const std::unique_ptr<TUndoRecord> record = lijst.NeemLaatste();
     const auto* info = static_cast<TUndoInfo*>(record.get());
     if (!grid->IsInGrid({info->Kolom, info->Rij})) return true;
-    grid->maten_.ZetHuidig({info->Kolom, info->Rij});
+    grid->ZetHuidigeCel({info->Kolom, info->Rij});
     grid->undoCel_.Onthouden = false;
     grid->PlakBlok(info->Kolom, info->Rij, info->Tekst);
     grid->PostGaNaarCel(info->Kolom, info->Rij - grid->maten_.FixedRows());
@@ -1544,7 +1759,7 @@ bool TKolomGrid::VoegRijIn()
         }
         tekst += QStringLiteral("\r\n");
     }
-    maten_.ZetHuidig({eerste, huidig.Rij});
+    ZetHuidigeCel({eerste, huidig.Rij});
     WerkEditorBij();
     PlakTekst(tekst, true);
     PostGaNaarCel(huidig.Kolom, huidig.Rij - maten_.FixedRows());
@@ -1558,7 +1773,7 @@ void TKolomGrid::LeegmakenRegel()
     const int eerste = EersteInvoerKolom();
     if (eerste < 0) return;
     const TGridCel huidig = maten_.Huidig();
-    maten_.ZetHuidig({eerste, huidig.Rij});
+    ZetHuidigeCel({eerste, huidig.Rij});
     WerkEditorBij();
     PlakTekst(LegeBlokTekst(1, maten_.KolomCount() - 1 - eerste), true);
     PostGaNaarCel(huidig.Kolom, huidig.Rij - maten_.FixedRows());

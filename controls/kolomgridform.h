@@ -14,6 +14,7 @@
 #include "foundation/varbinding.h"
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QMenu>
 #include <QHash>
 #include <QVariant>
@@ -181,6 +182,13 @@ public:
     int HuidigeKolom() const { return maten_.Huidig().Kolom; }
     int HuidigeRij() const { return maten_.Huidig().Rij - maten_.FixedRows(); }
     void GaNaarCel(int kolom, int rij) override;
+    // The block between the current cell and the anchor (physical rows).
+    // With goRangeSelect and without goEditing the user drags it with the
+    // mouse; Shift with a moving key leaves the anchor where it was. Setting
+    // it makes its top-left corner the anchor and its bottom-right corner
+    // the current cell; a cell outside the grid raises "Grid index out of range".
+    TGridRect Selection() const { return maten_.Selectie(); }
+    void SetSelection(const TGridRect& blok);
 
     // Pastes a text from the cell (physical row): Tab goes to the next
     // column, a line end to the start column of the next row; each field is
@@ -260,8 +268,11 @@ public:
 
     // Options of the base grid; sizing and moving rows and columns with the
     // mouse are allowed by goColSizing, goRowSizing, goColMoving and
-    // goRowMoving (none of them is on by default).
-    TGridOptions Options = TGridOptions::Standaard | goEditing | goAlwaysShowEditor;
+    // goRowMoving (none of them is on by default). Without goEditing, or
+    // with goRowSelect (which takes goAlwaysShowEditor away), no editor
+    // shows and the grid takes the keys itself.
+    const TGridOptions& Options() const { return options_; }
+    void SetOptions(TGridOptions opties);
     // Moves a column or a row; the cells move with it.
     void MoveColumn(int van, int naar);
     void MoveRow(int van, int naar);
@@ -290,6 +301,9 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool GridToets(int toets, Qt::KeyboardModifiers mod);
@@ -299,14 +313,29 @@ private:
     int EersteInvoerKolom() const;
     void PostGaNaarCel(int kolom, int datarij);
     // Sizing and moving with the mouse.
-    enum class TMuisStaat { Normaal, KolomGrootte, RijGrootte, KolomVerplaatsen, RijVerplaatsen };
+    enum class TMuisStaat { Normaal, Selecteren, KolomGrootte, RijGrootte, KolomVerplaatsen, RijVerplaatsen };
     TMuisStaat BepaalMuisStaat(QPoint p, int& index) const;
     TMuisStaat muisStaat_ = TMuisStaat::Normaal;
     int muisIndex_ = -1, muisStart_ = 0, muisMaat_ = 0;
+    // Selecting: the last mouse position and the 60 ms timer that scrolls
+    // while the mouse is outside the cells.
+    QPoint muisPlek_;
+    QBasicTimer selectieTimer_;
+    void SelectieTimerStap();
+    // Moves the anchor; without range selection (or with editing) the
+    // current cell moves instead.
+    void MoveAnchor(TGridCel cel);
+    // Sets the current cell; the anchor follows unless told otherwise (and
+    // always without goRangeSelect). With goRowSelect the whole row is selected.
+    void ZetHuidigeCel(TGridCel cel, bool ankerMee = true);
+    void SelectieVerplaatst(const TGridRect& oud);
+    bool EditorInGebruik() const { return options_.Heeft(goEditing) && !options_.Heeft(goRowSelect); }
+    void FocusErin(Qt::FocusReason reden);
+    void FocusEruit(Qt::FocusReason reden);
     void PlakInCel(const QString& tekst);
     void PlakVeld(int kolom, int rij, const QString& veld, QString& laatsteFout);
     bool VerlaatGrid(int richting);
-    void Verplaats(TGridCel naar);
+    void Verplaats(TGridCel naar, bool ankerMee = true);
     void BepaalVergrendeld();
     void VoorGrootteWijziging();
     void WerkEditorBij();
@@ -317,8 +346,9 @@ private:
     int EersteKolom() const;
     int EersteRij() const;
     void WerkScrollBarsBij();
-    // Scrolls so that the current cell shows.
-    void HoudHuidigZichtbaar();
+    // Scrolls so that the current cell (or the given cell) shows.
+    void HoudHuidigZichtbaar() { HoudZichtbaar(maten_.Huidig()); }
+    void HoudZichtbaar(TGridCel cel);
     TGridCel CelOp(QPoint p) const;
     bool IsInGrid(TGridCel c) const;
 
@@ -326,6 +356,7 @@ private:
     void PlaatsRand();
     QColor LijnKleur() const;
     TGridMaten maten_;
+    TGridOptions options_ = TGridOptions::Standaard | goEditing | goAlwaysShowEditor;
     QPointer<TGridBorder> border_;
     bool borderVisible_ = true;
     std::vector<TColObject> kolommen_;

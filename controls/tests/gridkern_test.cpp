@@ -40,6 +40,23 @@ TEST(GridMaten, ZetAfmetingenEnTellingen)
     EXPECT_THROW(f.SetColWidth(9, 10), EInvalidGridOperation);
 }
 
+TEST(GridMaten, AnkerEnSelectie)
+{
+    TGridMaten g;
+    g.SetFixedRows(1);
+    g.ZetAfmetingen(4, 5, 4, 5);
+    g.ZetHuidig({2, 3});
+    EXPECT_EQ(g.Selectie(), (TGridRect{2, 3, 2, 3}));
+    g.ZetHuidig({0, 1}, false);  // the anchor stays: the block is normalised
+    EXPECT_EQ(g.Selectie(), (TGridRect{0, 1, 2, 3}));
+    EXPECT_THROW(g.ZetAnker({4, 1}), EInvalidGridOperation);
+    g.MoveColumn(2, 3);  // the anchor moves with its column
+    EXPECT_EQ(g.Anker(), (TGridCel{3, 3}));
+    g.ZetAfmetingen(2, 1, 2, 1);  // a smaller grid keeps both corners inside
+    EXPECT_EQ(g.Anker(), (TGridCel{1, 1}));
+    EXPECT_EQ(g.Selectie(), (TGridRect{0, 1, 1, 1}));
+}
+
 TEST(GridMaten, EenmaligePassingBij120Dpi)
 {
     TGridMaten g;

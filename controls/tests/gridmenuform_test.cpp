@@ -324,7 +324,7 @@ TEST_F(GridMenuTest, KolommenVerplaatsenEnGrootteMetDeMuis)
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, lijn + QPoint(20, 0));
     EXPECT_EQ(grid->Maten().ColWidth(0), breedte);
 
-    grid->Options = grid->Options.Bits | goColSizing | goColMoving;
+    grid->SetOptions(grid->Options().Bits | goColSizing | goColMoving);
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, lijn);
     QMouseEvent beweeg(QEvent::MouseMove, QPointF(lijn + QPoint(20, 0)), grid->viewport()->mapToGlobal(QPointF(lijn + QPoint(20, 0))),
                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -346,6 +346,123 @@ TEST(GridScrollen, HiddenRowsAndColumnsScrollIntoView)
     EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+namespace {
+// The centre of a cell of a grid that has not scrolled (physical row).
+QPoint CelPunt(TKolomGrid* grid, int kolom, int rij)
+{
+    const TGridMaten& m = grid->Maten();
+    int x = 0, y = 0;
+    for (int i = 0; i < kolom; ++i) x += m.ColWidth(i) + m.LijnBreedte();
+    for (int j = 0; j < rij; ++j) y += m.RowHeight(j) + m.LijnBreedte();
+    return {x + m.ColWidth(kolom) / 2, y + m.RowHeight(rij) / 2};
+}
+
+void Sleep(TKolomGrid* grid, QPoint p)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), grid->viewport()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+}
+}  // namespace
+
+TEST(GridSelectie, DeMuisSelecteertEenBlokEnScroltBuitenHetGrid)
+{
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(3, 8, 3, 3);
+    grid->SetSizeGridGoed();
+    grid->SetOptions(TGridOptions::Standaard);  // range selection, no editing
+    form.resize(400, 200);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_FALSE(grid->Editor()->isVisible());
+
+    // Drag from (0, 1) to (2, 2); Shift with a click moves only the anchor.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 0, 1));
+    Sleep(grid, CelPunt(grid, 2, 2));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 2, 2));
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 1, 2, 2}));
+    EXPECT_EQ(grid->HuidigeKolom(), 0);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+    EXPECT_TRUE(grid->hasFocus());
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, CelPunt(grid, 1, 3));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, CelPunt(grid, 1, 3));
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 1, 1, 3}));
+
+    // Below the grid the timer takes the anchor down and scrolls; after the
+    // release it stops.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 1, 2));
+    const QPoint onder(CelPunt(grid, 1, 2).x(), grid->viewport()->height() + 20);
+    Sleep(grid, onder);
+    QTRY_VERIFY_WITH_TIMEOUT(grid->Selection().Bottom >= 6, 3000);
+    EXPECT_GT(grid->Maten().BovensteRij(), 1);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, onder);
+    const TGridRect losgelaten = grid->Selection();
+    EXPECT_EQ(losgelaten.Top, 2);
+    QTest::qWait(200);
+    EXPECT_EQ(grid->Selection(), losgelaten);
+
+    // The grid takes the keys itself; Shift with a moving key keeps the anchor.
+    grid->verticalScrollBar()->setValue(0);
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 1, 0, 1}));
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 2, 1, 2}));
+
+    // Row selection selects whole rows; End goes to the last row.
+    grid->SetOptions(TGridOptions::Standaard | goRowSelect);
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 2, 2, 2}));
+    QTest::keyClick(grid, Qt::Key_End);
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 8, 2, 8}));
+    EXPECT_EQ(grid->Maten().BovensteRij(), 6);
+}
+
+TEST_F(GridFormTest, MetInvoerSelecteertDeMuisNietEnBlijftShiftHetAnker)
+{
+    Binnen();
+    // With editing a drag only moves the current cell.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 1, 1));
+    Sleep(grid, CelPunt(grid, 2, 2));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 2, 2));
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1}));
+    EXPECT_TRUE(grid->Editor()->hasFocus());
+    // Shift+Right in an empty cell leaves the anchor; Tab collapses the block.
+    Toets(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 2, 1}));
+    EXPECT_EQ(grid->HuidigeKolom(), 2);
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(grid->Selection(), (TGridRect{0, 2, 0, 2}));
+}
+
+TEST(GridToetsen, CtrlScroltEnBladert)
+{
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(7, 6, 3, 3);
+    grid->SetSizeGridGoed();
+    form.show();
+    grid->setFocus();
+    // Ctrl+Down scrolls one row and leaves the current cell where it is.
+    QTest::keyClick(grid->Editor(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grid->Maten().BovensteRij(), 2);
+    EXPECT_EQ(grid->HuidigeRij(), 0);
+    QTest::keyClick(grid->Editor(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(grid->Editor(), Qt::Key_Up, Qt::ControlModifier);  // not above the first row
+    EXPECT_EQ(grid->Maten().BovensteRij(), 1);
+    // Ctrl+Right moves the cell and the left column one page (two columns).
+    QTest::keyClick(grid->Editor(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(grid->HuidigeKolom(), 2);
+    EXPECT_EQ(grid->Maten().LinkerKolom(), 2);
+    QTest::keyClick(grid->Editor(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(grid->Editor(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(grid->HuidigeKolom(), 6);
+    EXPECT_EQ(grid->Maten().LinkerKolom(), 4);  // the last full page
+}
+
 TEST(GridPlakken, BlockKeepsAccentsWhereTheColumnAllowsThem)
 {
     QStringList meldingen;
