@@ -1,4 +1,4 @@
-#include "afdruktestbasis.h"
+#include "onderdeeltestbasis.h"
 
 #include "foundation/logfile.h"
 #include "foundation/tavfout.h"
@@ -19,17 +19,11 @@
 
 namespace {
 
-class AfdrukOnderdelenTest : public AfdrukTestBasis {
+class AfdrukOnderdelenTest : public OnderdeelTestBasis {
 protected:
     void SetUp() override
     {
-        AfdrukTestBasis::SetUp();
-        HerstelOnderdeelStaat();
-        HerstelOnderdeelDiensten();
-        HerstelAfdrukInstellingen();
-        AfdrukInstellingenOpslag().PrinterBestandMap = map.path();
-        ResetPersoonGegevens();
-        MaakPersoonRecords();
+        OnderdeelTestBasis::SetUp();
         ResetOndernemingen();
         OnderdeelStaat().TekstenMap = map.filePath(QStringLiteral("Teksten"));
         OnderdeelStaat().BrievenMap = map.filePath(QStringLiteral("Brieven"));
@@ -45,12 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        HerstelOnderdeelStaat();
-        HerstelOnderdeelDiensten();
-        HerstelAfdrukInstellingen();
         ResetOndernemingen();
-        ResetPersoonGegevens();
-        AfdrukTestBasis::TearDown();
+        OnderdeelTestBasis::TearDown();
     }
 
     // The visible lines of every preview page, page by page.
@@ -72,7 +62,6 @@ protected:
         return uit;
     }
 
-    QTemporaryDir map;
     std::map<int, int> runs;
     std::map<std::pair<int, int>, int32_t> invoer;
 };

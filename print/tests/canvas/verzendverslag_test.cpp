@@ -1,5 +1,5 @@
 // The send report at filing is written as PDF, which needs the font system.
-#include "../afdruktestbasis.h"
+#include "../onderdeeltestbasis.h"
 
 #include "foundation/tavfout.h"
 #include "print/afdrukinstellingen.h"
@@ -15,17 +15,11 @@
 
 namespace {
 
-class VerzendverslagTest : public AfdrukTestBasis {
+class VerzendverslagTest : public OnderdeelTestBasis {
 protected:
     void SetUp() override
     {
-        AfdrukTestBasis::SetUp();
-        HerstelOnderdeelStaat();
-        HerstelOnderdeelDiensten();
-        HerstelAfdrukInstellingen();
-        AfdrukInstellingenOpslag().PrinterBestandMap = map.path();
-        ResetPersoonGegevens();
-        MaakPersoonRecords();
+        OnderdeelTestBasis::SetUp();
         ZetPersoonVeld(0, 10031, QStringLiteral("VV Jansen"));
         ZetAlgemeenAntwoord(11020, QStringLiteral("p"));
         ZetAlgemeenAntwoord(11014, QStringLiteral("n"));
@@ -34,15 +28,6 @@ protected:
             LeegRegelBuffer();
         };
     }
-    void TearDown() override
-    {
-        HerstelOnderdeelStaat();
-        HerstelOnderdeelDiensten();
-        HerstelAfdrukInstellingen();
-        ResetPersoonGegevens();
-        AfdrukTestBasis::TearDown();
-    }
-    QTemporaryDir map;
 };
 
 TEST_F(VerzendverslagTest, PdfInHetOpslaggebied)
