@@ -1793,7 +1793,10 @@ bool TKolomGrid::OpenRekenmachine(QChar toets, const QString& tekst)
     if (!GridRekenmachineDienst()) return false;
     const TGridCel c = maten_.Huidig();
     if (!GridRekenmachineDienst()(window(), this, toets, tekst.trimmed())) return false;
-    // The result arrives as message 408 after the calculator has closed.
+    // The cell is emptied also when no result follows ("Plak" on an error):
+    // the old text goes to the undo list first. The result arrives as
+    // message 408 after the calculator has closed.
+    VoorCelWissen();
     editor_->clear();
     if (IsInGrid(c)) cellen_.insert(Sleutel(c.Kolom, c.Rij), QString());
     return true;
