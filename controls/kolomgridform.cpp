@@ -1767,9 +1767,7 @@ void TKolomGrid::LeegmakenRegel()
     const int eerste = EersteInvoerKolom();
     if (eerste < 0) return;
     const TGridCel huidig = maten_.Huidig();
-    ZetHuidigeCel({eerste, huidig.Rij});
-    WerkEditorBij();
-    PlakTekst(LegeBlokTekst(1, maten_.KolomCount() - 1 - eerste), true);
+    WisBlok(eerste, huidig.Rij, huidig.Rij, maten_.KolomCount() - 1);
     PostGaNaarCel(huidig.Kolom, huidig.Rij - maten_.FixedRows());
 }
 
