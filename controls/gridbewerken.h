@@ -56,7 +56,6 @@ struct TPopupContext {
     int RijCount = 1;  // data rows
     int KolomCount = 1;
     int FixedCols = 0;
-    int FixedRows = 0;
     int HuidigeRij = 0;  // data row
     TvalType Soort = valInt;
     int MaxKars = 0;

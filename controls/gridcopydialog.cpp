@@ -89,17 +89,19 @@ bool TGridCopyDlg::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Grid1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete) {
-            done(Leegmaken);
-            return true;
-        }
-        if (k->modifiers() == Qt::ControlModifier && (k->key() == Qt::Key_C || k->key() == Qt::Key_X)) {
-            Kopieer();
-            done(k->key() == Qt::Key_C ? Gekopieerd : Leegmaken);
-            return true;
-        }
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            bbKopieer->click();
+        // The keys do what their buttons do.
+        const bool ctrl = k->modifiers() == Qt::ControlModifier;
+        QPushButton* knop = nullptr;
+        if (k->key() == Qt::Key_Delete)
+            knop = bbWissen;
+        else if (ctrl && k->key() == Qt::Key_C)
+            knop = bbKopieer;
+        else if (ctrl && k->key() == Qt::Key_X)
+            knop = bbKnippen;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            knop = bbKopieer;
+        if (knop) {
+            knop->click();
             return true;
         }
     }

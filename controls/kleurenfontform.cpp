@@ -75,9 +75,10 @@ bool IsRadioGroep(const QGroupBox* box)
     return radio;
 }
 
-void PasKolomGridToe(TKolomGrid* grid, int grootte, const QString& naam, const TKleurSchema& s)
+// The grid draws its headings and cells in one font: Courier New's size for
+// the size asked, whatever the user's font.
+void PasKolomGridToe(TKolomGrid* grid, int grootte, const TKleurSchema& s)
 {
-    (void)naam;  // the grid draws its headings and cells in one font
     QFont f = grid->font();
     f.setPointSize(BepaalCourierGrootte(grootte));
     grid->setFont(f);
@@ -102,7 +103,7 @@ void PasToe(QWidget* container, int grootte, const QString& naam, int grootteAcc
         } else if (auto* eigen = dynamic_cast<TKleurOntvanger*>(w)) {
             eigen->PasKleurenEnLettertypeToe(grootte, naam);
         } else if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
-            PasKolomGridToe(grid, grootte, naam, s);
+            PasKolomGridToe(grid, grootte, s);
         } else if (auto* box = qobject_cast<TTavCheckBox*>(w)) {
             if (box->StaatOpTavVlak()) ZetKleur(box, QPalette::Window, s.KleurVlak);
             ZetTekstKleur(box, s.KleurTekst);

@@ -1501,7 +1501,7 @@ bool TKolomGrid::event(QEvent* e)
 
 // ------------------------------------------------------------ context menu
 
-TKolomPopUp::TKolomPopUp(TKolomGrid* grid) : QMenu(grid)
+TKolomPopUp::TKolomPopUp(TKolomGrid* grid) : QMenu(grid), grid_(grid)
 {
     for (int i = 0; i < piAantal; ++i) {
         const TPopupItemInfo& info = PopupItemInfo(i);
@@ -1518,17 +1518,12 @@ TKolomPopUp::TKolomPopUp(TKolomGrid* grid) : QMenu(grid)
         items_.push_back(actie);
     }
     connect(this, &QMenu::aboutToShow, this, &TKolomPopUp::BijPopup);
-    ZetGrid(grid);
-}
-
-void TKolomPopUp::ZetGrid(TKolomGrid* grid)
-{
-    if (grid_ == grid || !grid) return;
-    grid_ = grid;
+    // Every entry runs the grid's command; Ctrl+G on the separator is run
+    // by VoerPopupItemUit.
     const std::array<void (TKolomGrid::*)(), piAantal> acties{
         &TKolomGrid::MenuOngedaanMaken, &TKolomGrid::MenuKopieer,   &TKolomGrid::MenuPlak,
         &TKolomGrid::MenuKnip,          nullptr,                    &TKolomGrid::InvoegenBlancoRegel,
-        &TKolomGrid::LeegmakenRegel,    &TKolomGrid::EuroNaarGulden, &TKolomGrid::EuroNaarGulden,
+        &TKolomGrid::LeegmakenRegel,    nullptr,                    &TKolomGrid::EuroNaarGulden,
         &TKolomGrid::GuldenNaarEuro,    &TKolomGrid::Rekenmachine,  &TKolomGrid::DatumVandaag,
         &TKolomGrid::LandCode,          &TKolomGrid::OmzettenNaarIBAN, &TKolomGrid::Kalender,
         nullptr,                        &TKolomGrid::MeerdereCellen, &TKolomGrid::Doorkopieren,
@@ -1543,7 +1538,6 @@ void TKolomPopUp::ZetGrid(TKolomGrid* grid)
 
 void TKolomPopUp::BijPopup()
 {
-    if (!grid_) return;
     const TPopupStaat staat = BepaalPopupStaat(grid_->PopupContext());
     for (int i = 0; i < piAantal; ++i) {
         items_[static_cast<size_t>(i)]->setVisible(staat.Zichtbaar[static_cast<size_t>(i)]);
@@ -1564,7 +1558,6 @@ TPopupContext TKolomGrid::PopupContext() const
     c.RijCount = maten_.RijCount();
     c.KolomCount = maten_.KolomCount();
     c.FixedCols = maten_.FixedCols();
-    c.FixedRows = maten_.FixedRows();
     c.HuidigeRij = HuidigeRij();
     if (IsInGrid(huidig)) {
         const TColObject& k = kolommen_.at(static_cast<size_t>(huidig.Kolom));
@@ -1581,8 +1574,9 @@ bool TKolomGrid::VoerPopupItemUit(int item)
     popup_->BijPopup();
     QAction* actie = popup_->Item(item);
     // A separator carries a shortcut too (Ctrl+G); it is always offered.
+    // Nothing is enabled on a read-only column.
     const bool aangeboden = actie->isEnabled() && (actie->isVisible() || item == piScheiding2);
-    if (!aangeboden || !IsInGrid(maten_.Huidig()) || IsAlleenLezenKolom(maten_.Huidig().Kolom)) return false;
+    if (!aangeboden) return false;
     if (item == piScheiding2)
         EuroNaarGulden();
     else
@@ -1773,40 +1767,34 @@ void TKolomGrid::LeegmakenRegel()
     const int eerste = EersteInvoerKolom();
     if (eerste < 0) return;
     const TGridCel huidig = maten_.Huidig();
-    ZetHuidigeCel({eerste, huidig.Rij});
-    WerkEditorBij();
-    PlakTekst(LegeBlokTekst(1, maten_.KolomCount() - 1 - eerste), true);
+    WisBlok(eerste, huidig.Rij, huidig.Rij, maten_.KolomCount() - 1);
     PostGaNaarCel(huidig.Kolom, huidig.Rij - maten_.FixedRows());
 }
 
-void TKolomGrid::EuroNaarGulden()
+void TKolomGrid::ZetOmgerekend(QString (*omrekening)(const QString& tekst, int decimalen))
 {
     const TGridCel c = maten_.Huidig();
     if (!IsInGrid(c)) return;
     const TColObject& k = Kolom(c.Kolom);
     const int decimalen = ValutaDecimalen(k.Validatie(), k.Decs());
     if (decimalen < 0) return;
-    SetCel(c.Kolom, c.Rij, EuroNaarGuldenTekst(GeefCel(c.Kolom, c.Rij), decimalen));
+    SetCel(c.Kolom, c.Rij, omrekening(GeefCel(c.Kolom, c.Rij), decimalen));
     RondCelAf();
 }
 
-void TKolomGrid::GuldenNaarEuro()
-{
-    const TGridCel c = maten_.Huidig();
-    if (!IsInGrid(c)) return;
-    const TColObject& k = Kolom(c.Kolom);
-    const int decimalen = ValutaDecimalen(k.Validatie(), k.Decs());
-    if (decimalen < 0) return;
-    SetCel(c.Kolom, c.Rij, GuldenNaarEuroTekst(GeefCel(c.Kolom, c.Rij), decimalen));
-    RondCelAf();
-}
+void TKolomGrid::EuroNaarGulden() { ZetOmgerekend(&EuroNaarGuldenTekst); }
+
+void TKolomGrid::GuldenNaarEuro() { ZetOmgerekend(&GuldenNaarEuroTekst); }
 
 bool TKolomGrid::OpenRekenmachine(QChar toets, const QString& tekst)
 {
     if (!GridRekenmachineDienst()) return false;
     const TGridCel c = maten_.Huidig();
     if (!GridRekenmachineDienst()(window(), this, toets, tekst.trimmed())) return false;
-    // The result arrives as message 408 after the calculator has closed.
+    // The cell is emptied also when no result follows ("Plak" on an error):
+    // the old text goes to the undo list first. The result arrives as
+    // message 408 after the calculator has closed.
+    VoorCelWissen();
     editor_->clear();
     if (IsInGrid(c)) cellen_.insert(Sleutel(c.Kolom, c.Rij), QString());
     return true;

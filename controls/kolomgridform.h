@@ -50,10 +50,8 @@ class TKolomGrid;
 class TKolomPopUp : public QMenu {
     Q_OBJECT
 public:
+    // Every entry runs the command of this grid.
     explicit TKolomPopUp(TKolomGrid* grid);
-    // Binds the menu to a grid once: every entry runs that grid's command.
-    void ZetGrid(TKolomGrid* grid);
-    TKolomGrid* Grid() const { return grid_; }
     QAction* Item(int nr) const { return items_.at(static_cast<size_t>(nr)); }
     // Shows and enables the entries for the grid's current cell.
     void BijPopup();
@@ -309,6 +307,8 @@ private:
     bool GridToets(int toets, Qt::KeyboardModifiers mod);
     bool EditorTeken(QKeyEvent* e);
     bool OpenRekenmachine(QChar toets, const QString& tekst);
+    // Converts the current cell's amount with the column's decimals.
+    void ZetOmgerekend(QString (*omrekening)(const QString& tekst, int decimalen));
     void NaCelWissel();
     int EersteInvoerKolom() const;
     void PostGaNaarCel(int kolom, int datarij);

@@ -23,12 +23,10 @@ TTavHeader::TTavHeader(QWidget* ouder) : QTabBar(ouder)
 void TTavHeader::SetTabs(const QStringList& tabs)
 {
     const QString actief = ActieveTab();
-    m_stil = true;
     blockSignals(true);
     while (count() > 0) removeTab(count() - 1);
     for (const QString& t : tabs) addTab(t.trimmed());
     blockSignals(false);
-    m_stil = false;
     if (!actief.isEmpty()) SetActiveTab(actief);
 }
 
@@ -72,7 +70,7 @@ void TTavHeader::mousePressEvent(QMouseEvent* e)
 void TTavHeader::mouseReleaseEvent(QMouseEvent* e)
 {
     const int i = tabAt(e->position().toPoint());
-    if (i >= 0 && e->button() == Qt::LeftButton && !m_stil) {
+    if (i >= 0 && e->button() == Qt::LeftButton) {
         const QString tab = tabText(i);
         if (OnTabKlik) OnTabKlik(tab);
         e->accept();

@@ -30,7 +30,4 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    bool m_stil = false;
 };

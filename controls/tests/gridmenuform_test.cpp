@@ -311,6 +311,20 @@ TEST_F(GridMenuTest, RekenmachinePlaktInDeCel)
     EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 16);
     Toets(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 15);
+
+    // "Plak" on an error closes the calculator and empties the cell without
+    // a result; undo from the next cell brings the value back.
+    GlobaleVarList()->UndoLijst().WisAlles();
+    BijModaal<TRekenMachine>([](TRekenMachine* r) { QTest::keyClicks(r->ButtonKopie, QStringLiteral("0P")); });
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Backtab, Qt::ShiftModifier);
+    Typ(QStringLiteral("/"));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GeefCel(1, 1), QString());
+    Toets(Qt::Key_Tab);
+    Toets(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid->GeefCel(1, 1).trimmed(), QStringLiteral("15"));
+    EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 15);
 }
 
 TEST_F(GridMenuTest, KolommenVerplaatsenEnGrootteMetDeMuis)

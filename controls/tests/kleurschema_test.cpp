@@ -33,7 +33,9 @@ TEST(KleurSchemaTabel, AlleenLezenSchemaPerVergrendeling)
         EXPECT_EQ(s.KleurAlarm(), 0x0000FFu);  // red
     }
     // The locked tint is green: more green than red or blue.
-    EXPECT_EQ(Groen(0xC0DCC0), 0xDC);
+    const TKleur vergrendeld = Gevuld('R', true, vergrendeling::Vergrendeld).KleurVast;
+    EXPECT_GT(Groen(vergrendeld), Rood(vergrendeld));
+    EXPECT_GT(Groen(vergrendeld), Blauw(vergrendeld));
 
     TKleurSchema s;
     try {
