@@ -24,8 +24,9 @@ TdlgGebruikerGegevens::TdlgGebruikerGegevens(TTavDataModule& dm, qint64 gebruike
         v->setMaxLength(lengte);
         velden->addRow(label, v);
     };
-    velden->addRow(QStringLiteral("Gebruikersnaam:"), new QLineEdit(m_rec.Gebruikersnaam, this));
-    static_cast<QLineEdit*>(velden->itemAt(0, QFormLayout::FieldRole)->widget())->setReadOnly(true);
+    auto* gebruikersnaam = new QLineEdit(m_rec.Gebruikersnaam, this);
+    gebruikersnaam->setReadOnly(true);
+    velden->addRow(QStringLiteral("Gebruikersnaam:"), gebruikersnaam);
     veld(Voorletters, QStringLiteral("Voorletters:"), m_rec.GebrVoorvoegsels, 80);
     veld(Tussenvoegsels, QStringLiteral("Tussenvoegsels:"), m_rec.GebrTussenvoegsels, 20);
     veld(Achternaam, QStringLiteral("Achternaam:"), m_rec.GebrAchternaam, 80);

@@ -9,6 +9,7 @@ trap 'rm -rf "$thuis"' EXIT
 export HOME="$thuis" XDG_DATA_HOME="$thuis/.local/share" XDG_RUNTIME_DIR="$thuis/run"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export IB_GEHEIMDIENST_VEREIST=1 IB_GEHEIMDIENST_MAP="$thuis"
-exec dbus-run-session -- bash -c '
+# Not exec: the shell must outlive the test to remove the home folder.
+dbus-run-session -- bash -c '
   printf "proef" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
   exec "$@"' geheimdienst "$@"

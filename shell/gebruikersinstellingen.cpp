@@ -1,5 +1,6 @@
 #include "shell/gebruikersinstellingen.h"
 
+#include "foundation/cp1252.h"
 #include "foundation/tavfout.h"
 
 namespace {
@@ -115,7 +116,7 @@ void TGebruikersInstellingen::ZetTekst(const QByteArray& tekst)
     // always wrote it, or UTF-8.
     QString t = QString::fromUtf8(tekst);
     if (t.contains(QChar::ReplacementCharacter))
-        t = QString::fromLatin1(tekst);
+        t = ib::VanCp1252(tekst);
     m_regels = t.split(QLatin1Char('\n'));
     for (QString& r : m_regels)
         if (r.endsWith(QLatin1Char('\r')))

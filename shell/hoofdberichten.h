@@ -9,7 +9,7 @@ namespace tavbericht {
 constexpr int MigratieGereed = 406;   // the migration slave is ready
 constexpr int EindeUpdate = 415;      // end one level of repaint suppression of a section screen
 constexpr int ActiveerDialoog = 416;  // give the focus back to the open dialog chain
-constexpr int ControlActief = 418;    // an input control received the focus (WParam: the control)
+constexpr int ControlActief = 418;    // an input control received the focus (WParam: address of a pointer to it)
 constexpr int KoppelCalcLabel = 419;  // bind a total label (sent; the result is the answer)
 constexpr int OpslagTimer = 431;      // five-minute save tick
 }  // namespace tavbericht

@@ -1,6 +1,5 @@
 #include "shell/hoofdinstellingenform.h"
 
-#include "database/datamodule.h"
 #include "shell/openaangifte.h"
 #include "print/afdrukinstellingendialog.h"
 #include "foundation/errormessage.h"
@@ -203,12 +202,6 @@ void TTavHoofdForm::LeesMappen()
     KiesHuidigePrinter();
     ::HuidigeMap() = LeesMap(ProgrammaSectie(), QStringLiteral("Dir_DitJaar"), GeefStandaardOpslagMap());
     VorigJaarMap = LeesMap(ProgrammaSectie(), QStringLiteral("Dir_VorigJaar"), QString());
-}
-
-void TTavHoofdForm::ControleerModaleDialoog(bool modaal)
-{
-    if (TTavDataModule* dm = GetDataModule(); modaal && dm && dm->InTransactie())
-        FoutMelding(QStringLiteral("Een modale dialoog wordt gestart terwijl een database transaktie niet is afgesloten"));
 }
 
 // ----------------------------------------------- TTavHoofdForm: preferences

@@ -781,7 +781,6 @@ bool TTavDbHoofdForm::LeesGegevens(int documentID)
         ResetAlles();
         // Only a claim that this open took is released.
         if (geclaimd) BestandVrijgeven(documentID);
-        VulCaption();
         if (BatchModus) throw;
         ErrorMessage(QStringLiteral("Fout bij openen van ") + naam + QStringLiteral(" (") + QString::number(documentID) +
                          QStringLiteral(")") + QStringLiteral("\n\r") + Tekst(e),

@@ -141,7 +141,9 @@ public:
     void KoppelDialoog(QWidget* dialoog);
     virtual void EindeDialoogKeten();
     virtual void DialoogGedeactiveerd();
-    virtual void ControleerModaleDialoog(bool modaal);
+    // Told before a dialog shows whether it runs modally; the database main
+    // window checks for an open transaction.
+    virtual void ControleerModaleDialoog(bool modaal) { (void)modaal; }
 
     // The leave check of the page on screen; true without a screen.
     bool VerlaatActievePagina();

@@ -188,7 +188,6 @@ bool TTavHoofdForm::Leesgegevens(const QString& bestandsnaam)
                          QStringLiteral("\n\r") + QStringLiteral("Let op: Gegevens kunnen onjuist zijn."),
                      TMsgDlgType::mtError, mb::OK, StilleModus, 0);
         ResetAlles();
-        VulCaption();
         if (BatchModus) throw;
         return false;
     }

@@ -90,15 +90,6 @@ void BegrensVoorkeuren(TVoorkeuren& v, const TSchermMaten& scherm)
     v.PosY = std::max(0, std::min(v.PosY, std::max(0, scherm.Hoogte - v.Hoogte)));
 }
 
-int PadWeergaveModusVan(int displayPathMode)
-{
-    switch (displayPathMode) {
-    case 0: return 1;
-    case 1: return 2;
-    default: return 0;
-    }
-}
-
 TVensterPlaatsing LeesVensterPlaatsing(TTavIniFile& ini, const QString& sectie, const TVensterPlaatsing& huidig,
                                        const TSchermMaten& scherm)
 {

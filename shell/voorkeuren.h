@@ -56,9 +56,6 @@ void SchrijfVoorkeuren(TTavIniFile& ini, const QString& sectie, const TVoorkeure
 // position such that it stays on the screen.
 void BegrensVoorkeuren(TVoorkeuren& voorkeuren, const TSchermMaten& scherm);
 
-// How the user wants folder paths shown, from "DisplayPathMode".
-int PadWeergaveModusVan(int displayPathMode);
-
 // The placement of a window.
 struct TVensterPlaatsing {
     bool Maximaal = false;

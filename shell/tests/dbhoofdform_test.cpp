@@ -71,6 +71,7 @@ public:
     int KiesBijClaim(const QString& melding) override
     {
         Keuzes << melding;
+        if (BijKeuze) BijKeuze();
         return Keuze;
     }
     bool VraagGebruikerGegevens(qint64) override { return GegevensBevestigd; }
@@ -82,6 +83,8 @@ public:
 
     QStringList Keuzes;
     int Keuze = 0;
+    // Runs while the choice is on screen (another user acting meanwhile).
+    std::function<void()> BijKeuze;
     bool GegevensBevestigd = true;
     QByteArray Gelezen;
     QStringList OpgeslagenAls;
@@ -294,6 +297,23 @@ TEST_P(DbHoofdFormTest, DocumentVanEenAnderMetDrieKeuzes)
     }
 }
 
+// "Release and open" takes over only the claim that was shown: when a third
+// user took the document while the choice was on screen, he keeps it.
+TEST_P(DbHoofdFormTest, VrijgevenNeemtAlleenDeGetoondeClaimOver)
+{
+    TestDbHoofdForm& h = Bouw();
+    const qint64 jan = MaakGebruiker(QStringLiteral("jan"), QStringLiteral("Jan Smit"));
+    const qint64 doc = Document("aangifte", klaas);
+    h.Keuze = 2;
+    h.BijKeuze = [&] { EXPECT_TRUE(NeemClaimOver(Dm(), doc, klaas, jan)); };
+    meldingen.clear();
+    EXPECT_FALSE(h.LeesGegevens(static_cast<int>(doc)));
+    EXPECT_EQ(Rij(doc).LockGebruikerID, jan);
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Document ") + QString::number(doc) +
+                                     QStringLiteral(" is in gebruik bij Jan Smit")});
+    EXPECT_TRUE(h.Gelezen.isEmpty());
+}
+
 // A store happens only while the user still holds the document: a claim
 // that another user took over is not silently taken back, and a document
 // whose row vanished is stored only as a new document with the user's consent.
@@ -415,6 +435,24 @@ TEST_P(DbHoofdFormTest, HerstelVerbindingMarkeertAangifteGewijzigd)
     EXPECT_TRUE(BindingStatus().DocumentGewijzigd);
     EXPECT_EQ(meldingen, QStringList{QStringLiteral("De verbinding met de database is hersteld.")});
     BindingStatus().DocumentGewijzigd = false;
+}
+
+// A modal dialog that starts inside an open transaction is reported once;
+// a modeless one, or one outside a transaction, is not.
+TEST_P(DbHoofdFormTest, ModaleDialoogInTransactieEenMelding)
+{
+    TestDbHoofdForm& h = Bouw();
+    const QString melding =
+        QStringLiteral("Een modale dialoog wordt gestart terwijl een database transaktie niet is afgesloten");
+    meldingen.clear();
+    h.ControleerModaleDialoog(true);
+    EXPECT_TRUE(meldingen.isEmpty());
+    Dm().StartTransactie();
+    h.ControleerModaleDialoog(false);
+    EXPECT_TRUE(meldingen.isEmpty());
+    h.ControleerModaleDialoog(true);
+    Dm().RollbackTransactie();
+    EXPECT_EQ(meldingen, QStringList{melding});
 }
 
 // The export of the database error log: one quoted record per row, newest

@@ -1,3 +1,4 @@
+#include "foundation/paden.h"
 #include "foundation/tavinifile.h"
 #include "shell/voorkeuren.h"
 
@@ -5,6 +6,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -94,9 +98,13 @@ TEST_F(VoorkeurenTest, StandaardEnGrenzenVanHetScherm)
     EXPECT_EQ(ExtraBreedte(9), 0);
     EXPECT_EQ(ExtraBreedte(8), 0);
     EXPECT_EQ(ExtraBreedte(12), 48);
-    EXPECT_EQ(PadWeergaveModusVan(0), 1);
-    EXPECT_EQ(PadWeergaveModusVan(1), 2);
-    EXPECT_EQ(PadWeergaveModusVan(5), 0);
+    // "DisplayPathMode" as the path display takes it.
+    const int padWeergave = PadWeergave();
+    for (const auto& [voorkeur, modus] : std::initializer_list<std::pair<int, int>>{{0, 1}, {1, 2}, {5, 0}}) {
+        ZetPadWeergaveVoorkeur(voorkeur);
+        EXPECT_EQ(PadWeergave(), modus) << voorkeur;
+    }
+    ZetPadWeergave(padWeergave);
 }
 
 TEST_F(VoorkeurenTest, VensterPlaatsingBlijftOpHetScherm)
