@@ -210,9 +210,7 @@ void RuimKaartenOp(TKaartenbak& bak, const TCodeOpvraag& opvraag)
         }
         // A card whose code has no row of its own is judged against the row
         // without code (anything filled counts).
-        const bool gevuld = regel.Code == kaart.Code() || regel.Code.isEmpty()
-                                ? KaartIsIngevuld(kaart, regel)
-                                : false;
+        const bool gevuld = (regel.Code.isEmpty() || regel.Code == kaart.Code()) && KaartIsIngevuld(kaart, regel);
         bak.ZetStatus(slot, gevuld ? doos::StatusInGebruik : doos::StatusVrij);
     }
     // Close up: the cards in use move to the lowest slots, in their order.
@@ -258,14 +256,6 @@ void TDoosKaarten::KoppelGegevens(TKaartenbak* bak, TCodeOpvraag opvraag)
 {
     m_bak = bak;
     m_opvraag = std::move(opvraag);
-}
-
-void TDoosKaarten::LeesCode(const QString& code, TCode& regel) const
-{
-    if (m_opvraag)
-        m_opvraag(code, regel);
-    else
-        InitCode(regel);
 }
 
 void TDoosKaarten::ZetRegel(const TCode& regel, const QString& persoonLetters)

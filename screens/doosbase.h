@@ -138,8 +138,6 @@ public:
     bool Gekoppeld() const { return m_bak != nullptr; }
     TKaartenbak* Bak() const { return m_bak; }
     const TCodeOpvraag& CodeOpvraag() const { return m_opvraag; }
-    // The row of a code through the lookup; a cleared row without one.
-    void LeesCode(const QString& code, TCode& regel) const;
 
     // The row shown and the owner letter (the first character of the letters).
     void ZetRegel(const TCode& regel, const QString& persoonLetters);

@@ -17,14 +17,6 @@
 
 namespace {
 
-// The nearest form above a widget: the one that answers the box's messages.
-TTavBasisForm* EigenForm(QWidget* w)
-{
-    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
-        if (auto* f = qobject_cast<TTavBasisForm*>(p)) return f;
-    return nullptr;
-}
-
 struct TWachtCursor {
     TWachtCursor()
     {
@@ -36,6 +28,14 @@ struct TWachtCursor {
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
     }
 };
+
+// Shift+F1 in the grid only beeps.
+bool IsShiftF1(const QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    return k->key() == Qt::Key_F1 && (k->modifiers() & Qt::ShiftModifier);
+}
 
 }  // namespace
 
@@ -125,24 +125,18 @@ void TDsGrid::PlaatsLabels()
 
 bool TDsGrid::event(QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F1 && (k->modifiers() & Qt::ShiftModifier)) {
-            QApplication::beep();
-            return true;
-        }
+    if (IsShiftF1(e)) {
+        QApplication::beep();
+        return true;
     }
     return TKolomGrid::event(e);
 }
 
 bool TDsGrid::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Editor() && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F1 && (k->modifiers() & Qt::ShiftModifier)) {
-            QApplication::beep();
-            return true;
-        }
+    if (o == Editor() && IsShiftF1(e)) {
+        QApplication::beep();
+        return true;
     }
     return TKolomGrid::eventFilter(o, e);
 }
@@ -318,29 +312,18 @@ void TDoos::ToonTeksten()
 
 void TDoos::BouwKolommen()
 {
-    m_kolommen.clear();
-    for (const TKolomDef& d : BouwKolomDefs(m_kaarten.Regel())) VoegKolomToe(d);
+    m_kolommen = BouwKolomDefs(m_kaarten.Regel());
     const int n = static_cast<int>(m_kolommen.size());
     m_grid->Maten().SetFixedRows(1);
     m_grid->ZetAfmetingen(n, m_maxRijCount, n, m_maxRijCount);
-    for (int i = 0; i < n; ++i) ZetKolom(i, m_kolommen[static_cast<size_t>(i)]);
+    for (int i = 0; i < n; ++i) {
+        const TKolomDef& d = m_kolommen[static_cast<size_t>(i)];
+        ZetKolomDef(m_grid, i, d, d.Validatie);
+    }
     KoppelCalcLabels();
     LaadKaarten();
     PlaatsCalcLabels();
     m_grid->SetSizeGridGoed();
-}
-
-void TDoos::VoegKolomToe(const TKolomDef& def) { m_kolommen.push_back(def); }
-
-void TDoos::ZetKolom(int kolom, const TKolomDef& def)
-{
-    TColObject& k = m_grid->Kolom(kolom);
-    m_grid->SetKolomValidatie(kolom, def.Validatie);
-    k.SetMaxKars(def.Breedte);
-    m_grid->SetKolomKopRegel(kolom, def.Kop);
-    m_grid->SetKolomReadonly(kolom, def.AlleenLezen);
-    if (!def.SpecialeTekens.isEmpty()) k.SetSpecStr(def.SpecialeTekens);
-    k.ValutaDisp = def.ValutaWeergave;
 }
 
 void TDoos::KoppelCalcLabels()
@@ -400,9 +383,7 @@ void TDoos::KoppelKaartAanRij(int slot, int rij, bool schrijf)
 {
     TKaart& kaart = m_kaarten.Bak()->Kaart(slot);
     for (int kolom = 0; kolom < static_cast<int>(m_kolommen.size()); ++kolom) {
-        const TKolomDef& d = m_kolommen[static_cast<size_t>(kolom)];
-        TTransClass& k = d.Veld == TKaartVeld::Bedrag ? KoppelGridGetal(kolom, rij, m_grid, KaartVariabele(kaart, d))
-                                                      : KoppelGridTekst(kolom, rij, m_grid, KaartVariabele(kaart, d));
+        TTransClass& k = KoppelKaartVeld(m_grid, kolom, rij, kaart, m_kolommen[static_cast<size_t>(kolom)]);
         if (schrijf) m_grid->ZetWaarde(kolom, rij, VarNaarWaarde(k));
     }
 }
@@ -424,13 +405,11 @@ void TDoos::CalcDoosLokaal(TKaartRoutine routine)
 
 void TDoos::TelKolommen()
 {
-    if (!m_kaarten.Gekoppeld()) return;
+    // The card frame shows no totals.
+    if (!m_kaarten.Gekoppeld() || ToontFrame()) return;
     const TCode& r = m_kaarten.Regel();
-    for (int i = 0; i < doos::AantalTotalen; ++i) {
-        if (r.ItemNummers[i] == 0) continue;
-        const int32_t som = m_kaarten.KolomTotaal(i);
-        if (!ToontFrame()) m_totalen[static_cast<size_t>(i)]->ZetWaarde(som);
-    }
+    for (int i = 0; i < doos::AantalTotalen; ++i)
+        if (r.ItemNummers[i] != 0) m_totalen[static_cast<size_t>(i)]->ZetWaarde(m_kaarten.KolomTotaal(i));
 }
 
 void TDoos::SetAlleenLezen(bool alleenLezen)

@@ -168,8 +168,6 @@ protected:
 
 private:
     void BouwKolommen();
-    void VoegKolomToe(const TKolomDef& def);
-    void ZetKolom(int kolom, const TKolomDef& def);
     void KoppelCalcLabels();
     void PlaatsCalcLabels();
     void ToonTeksten();

@@ -19,24 +19,35 @@ void RichtGridIn(TKolomGrid* grid, const std::vector<TKolomDef>& defs, bool kopR
     grid->ZetAfmetingen(n, 1, n, 1);
     for (int i = 0; i < n; ++i) {
         const TKolomDef& d = defs[static_cast<size_t>(i)];
-        grid->SetKolomValidatie(i, PositiefSoort(d.Validatie));
-        grid->Kolom(i).SetMaxKars(d.Breedte);
-        grid->SetKolomKopRegel(i, d.Kop);
-        grid->SetKolomReadonly(i, d.AlleenLezen);
-        if (!d.SpecialeTekens.isEmpty()) grid->Kolom(i).SetSpecStr(d.SpecialeTekens);
-        grid->Kolom(i).ValutaDisp = d.ValutaWeergave;
+        ZetKolomDef(grid, i, d, PositiefSoort(d.Validatie));
     }
     grid->SetSizeGridGoed();
 }
-
-void KoppelVeld(TKolomGrid* grid, int kolom, TKaart& kaart, const TKolomDef& d)
-{
-    if (d.Veld == TKaartVeld::Bedrag)
-        KoppelGridGetal(kolom, 0, grid, KaartVariabele(kaart, d));
-    else
-        KoppelGridTekst(kolom, 0, grid, KaartVariabele(kaart, d));
-}
 }  // namespace
+
+TTavBasisForm* EigenForm(const QWidget* w)
+{
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* f = qobject_cast<TTavBasisForm*>(p)) return f;
+    return nullptr;
+}
+
+void ZetKolomDef(TKolomGrid* grid, int kolom, const TKolomDef& def, TvalType validatie)
+{
+    TColObject& k = grid->Kolom(kolom);
+    grid->SetKolomValidatie(kolom, validatie);
+    k.SetMaxKars(def.Breedte);
+    grid->SetKolomKopRegel(kolom, def.Kop);
+    grid->SetKolomReadonly(kolom, def.AlleenLezen);
+    if (!def.SpecialeTekens.isEmpty()) k.SetSpecStr(def.SpecialeTekens);
+    k.ValutaDisp = def.ValutaWeergave;
+}
+
+TTransClass& KoppelKaartVeld(TKolomGrid* grid, int kolom, int rij, TKaart& kaart, const TKolomDef& def)
+{
+    return def.Veld == TKaartVeld::Bedrag ? KoppelGridGetal(kolom, rij, grid, KaartVariabele(kaart, def))
+                                          : KoppelGridTekst(kolom, rij, grid, KaartVariabele(kaart, def));
+}
 
 TFrameDoos::TFrameDoos(QWidget* parent, TDoosKaarten* kaarten) : QFrame(parent), m_kaarten(kaarten)
 {
@@ -86,7 +97,7 @@ TFrameDoos::TFrameDoos(QWidget* parent, TDoosKaarten* kaarten) : QFrame(parent),
     });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (m_tabsBouwen || index < 0 || index == m_tabIndex) return;
-        TTavBasisForm* form = Form();
+        TTavBasisForm* form = EigenForm(this);
         // The input of the active field must be accepted before the tab
         // changes; otherwise the tab stays.
         if (form && !form->RondInvoerAf()) {
@@ -108,23 +119,6 @@ TFrameDoos::TFrameDoos(QWidget* parent, TDoosKaarten* kaarten) : QFrame(parent),
                        static_cast<QWidget*>(m_nlLandcode), static_cast<QWidget*>(m_landGrid)})
         w->hide();
     resize(560, 200);
-}
-
-TTavBasisForm* TFrameDoos::Form()
-{
-    if (!m_form)
-        for (QWidget* p = parentWidget(); p; p = p->parentWidget())
-            if (auto* f = qobject_cast<TTavBasisForm*>(p)) {
-                m_form = f;
-                break;
-            }
-    return m_form;
-}
-
-void TFrameDoos::showEvent(QShowEvent* e)
-{
-    QFrame::showEvent(e);
-    Form();
 }
 
 void TFrameDoos::Toon()
@@ -240,16 +234,16 @@ void TFrameDoos::KoppelKaart()
     TKaart& kaart = m_kaarten->Bak()->Kaart(slot);
     // Every field that is shown is bound, amounts 16 to 18 included.
     for (int i = 0; i < m_volgendVeld; ++i)
-        KoppelVeld(m_grids[static_cast<size_t>(i)], 0, kaart, m_velden[static_cast<size_t>(i)]);
+        KoppelKaartVeld(m_grids[static_cast<size_t>(i)], 0, 0, kaart, m_velden[static_cast<size_t>(i)]);
     const TCode& regel = m_kaarten->Regel();
     if (regel.HeeftAdres != 0) {
         const auto defs = AdresDefs();
-        for (int k = 0; k < 3; ++k) KoppelVeld(m_adresGrid, k, kaart, defs[static_cast<size_t>(k)]);
+        for (int k = 0; k < 3; ++k) KoppelKaartVeld(m_adresGrid, k, 0, kaart, defs[static_cast<size_t>(k)]);
     }
-    if (regel.Locatie == 2) KoppelVeld(m_landGrid, 0, kaart, LandDef());
+    if (regel.Locatie == 2) KoppelKaartVeld(m_landGrid, 0, 0, kaart, LandDef());
     if (regel.Locatie != 0) {
         const auto defs = PlaatsDefs();
-        for (int k = 0; k < 3; ++k) KoppelVeld(m_plaatsGrid, k, kaart, defs[static_cast<size_t>(k)]);
+        for (int k = 0; k < 3; ++k) KoppelKaartVeld(m_plaatsGrid, k, 0, kaart, defs[static_cast<size_t>(k)]);
     }
     if (kaart.Merk() == QStringLiteral("*")) kaart.ZetMerk(QString());
 }

@@ -12,7 +12,6 @@
 #include "screens/doosbase.h"
 
 #include <QFrame>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -21,6 +20,17 @@ class QTabBar;
 class TTavBasisForm;
 class TTavPanel;
 class TTavSpeedButton;
+struct TTransClass;
+
+// The nearest form above a widget: the one that answers the box's messages.
+TTavBasisForm* EigenForm(const QWidget* w);
+
+// Sets a grid column from a column definition, with the validation given
+// (the card frame offers the positive-only kinds).
+void ZetKolomDef(TKolomGrid* grid, int kolom, const TKolomDef& def, TvalType validatie);
+
+// Binds a grid cell to the card field of a column definition.
+TTransClass& KoppelKaartVeld(TKolomGrid* grid, int kolom, int rij, TKaart& kaart, const TKolomDef& def);
 
 class TFrameDoos : public QFrame {
     Q_OBJECT
@@ -66,15 +76,10 @@ public:
     void HerstelLabelOpmaak();
     void ZetAchtergrond(TKleur kleur);
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void ZetTabs();
     void VoegVeldToe(const TKolomDef& def);
     void Herschik();
-    // The nearest form above the frame (found once).
-    TTavBasisForm* Form();
 
     TDoosKaarten* m_kaarten;
     QString m_code;
@@ -94,5 +99,4 @@ private:
     int m_tabIndex = 0;
     bool m_alleenLezen = false;
     bool m_tabsBouwen = false;
-    QPointer<TTavBasisForm> m_form;
 };

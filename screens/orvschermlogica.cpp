@@ -176,26 +176,26 @@ void BepaalDoosMarkeringen(TDoosMarkeringen& tabel)
 {
     const TDoostabel& doos = Doostabel();
     const bool partner = RekenToestand().FiscalePartnerStatus != 0;
+    const TConversieVlaggen conversie = OngezieneConversies();
     for (int i = 1; i <= doos.Aantal(); ++i) {
         TDoosMarkering& m = tabel.at(static_cast<std::size_t>(i - 1));
         m.Aangever = DoosHeeftGegevens(doos.Regel(i), 0) ? 5 : 0;
         if (partner) m.Partner = DoosHeeftGegevens(doos.Regel(i), 1) ? 5 : 0;
-    }
-    const TConversieVlaggen conversie = OngezieneConversies();
-    for (int i = 1; i <= doos.Aantal(); ++i) {
-        TDoosMarkering& m = tabel.at(static_cast<std::size_t>(i - 1));
-        if (conversie.doos.at(static_cast<std::size_t>(i - 1))[0]) m.Aangever = 6;
-        if (conversie.doos.at(static_cast<std::size_t>(i - 1))[1]) m.Partner = 6;
+        const auto& vlag = conversie.doos.at(static_cast<std::size_t>(i - 1));
+        if (vlag[0]) m.Aangever = 6;
+        if (vlag[1]) m.Partner = 6;
     }
 }
 
 QString DoosOverzichtRegel(const TCode& regel, QChar aangever, QChar partner)
 {
+    // At least seven characters (the five leading and two further blanks),
+    // so both marks always have their place.
     QString r = (QStringLiteral("     ") + regel.KorteCode).left(12);
     r = (r + QStringLiteral("  ")).left(14);
     r += regel.Titel;
-    if (r.size() > 1) r[1] = aangever;
-    if (r.size() > 3) r[3] = partner;
+    r[1] = aangever;
+    r[3] = partner;
     return r;
 }
 
@@ -212,9 +212,7 @@ QStringList DoosOverzichtLijst()
                        : DoosHeeftGegevens(regel, p)                                              ? u'*'
                                                                                                    : u' ';
         }
-        const QString r = DoosOverzichtRegel(regel, teken[0], teken[1]);
-        if (r.size() < 3) break;
-        lijst << r;
+        lijst << DoosOverzichtRegel(regel, teken[0], teken[1]);
     }
     return lijst;
 }

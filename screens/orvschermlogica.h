@@ -6,6 +6,7 @@
 // the box screen's marks and overview lines. The screens call these and
 // only show the results.
 
+#include "returndoc/doostabel.h"
 #include "returndoc/tcode.h"
 
 #include <QString>
@@ -82,7 +83,7 @@ bool DoosHeeftGegevens(const TCode& regel, int persoon);
 
 // Per box the converted cards not yet seen, per person (declarant, partner).
 struct TConversieVlaggen {
-    std::array<std::array<bool, 2>, 195> doos{};
+    std::array<std::array<bool, 2>, dt::AantalSlots> doos{};
 };
 TConversieVlaggen OngezieneConversies();
 
@@ -93,7 +94,7 @@ struct TDoosMarkering {
     int32_t Aangever = 0;
     int32_t Partner = 0;
 };
-using TDoosMarkeringen = std::array<TDoosMarkering, 195>;
+using TDoosMarkeringen = std::array<TDoosMarkering, dt::AantalSlots>;
 // Fills the marks: 5 for data, 6 for a converted card not yet seen.
 void BepaalDoosMarkeringen(TDoosMarkeringen& tabel);
 

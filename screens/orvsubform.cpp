@@ -203,13 +203,11 @@ void TOrvSubForm::SetSchermBuitMogelijk(const QString& letters)
 
 // ----------------------------------------------------------------- switches
 
-void TOrvSubForm::ZetPersoon(int persoon)
+void TOrvSubForm::WisselNaHerberekening(const std::function<void()>& wissel)
 {
-    TOrvHoofdForm* hoofd = OrvHoofd();
-    if (!hoofd || hoofd->ActieveDialoog() || persoon == hoofd->HuidigePersoon() || !RondInvoerAf()) return;
     try {
-        hoofd->Calchoofdform();
-        hoofd->ZetHuidigePersoon(persoon);
+        Hoofd()->Calchoofdform();
+        wissel();
     } catch (...) {
         VerversVerzoek();
         throw;
@@ -217,18 +215,18 @@ void TOrvSubForm::ZetPersoon(int persoon)
     VerversVerzoek();
 }
 
+void TOrvSubForm::ZetPersoon(int persoon)
+{
+    TOrvHoofdForm* hoofd = OrvHoofd();
+    if (!hoofd || hoofd->ActieveDialoog() || persoon == hoofd->HuidigePersoon() || !RondInvoerAf()) return;
+    WisselNaHerberekening([hoofd, persoon] { hoofd->ZetHuidigePersoon(persoon); });
+}
+
 void TOrvSubForm::ZetPeriode(int periode)
 {
     TOrvHoofdForm* hoofd = OrvHoofd();
     if (!hoofd || hoofd->ActieveDialoog() || periode == hoofd->HuidigePeriode() || !RondInvoerAf()) return;
-    try {
-        hoofd->Calchoofdform();
-        hoofd->ZetPeriodeWeergave(periode);
-    } catch (...) {
-        VerversVerzoek();
-        throw;
-    }
-    VerversVerzoek();
+    WisselNaHerberekening([hoofd, periode] { hoofd->ZetPeriodeWeergave(periode); });
 }
 
 void TOrvSubForm::KiesPeriode(int periode)
@@ -273,22 +271,16 @@ void TOrvSubForm::PeriodeTabKlik(const QString& tab)
 void TOrvSubForm::OndernemingTabKlik(const QString& tab)
 {
     if (Hoofd()->ActieveDialoog() || !RondInvoerAf()) return;
-    try {
-        Hoofd()->Calchoofdform();
+    WisselNaHerberekening([this, &tab] {
         TOndernemingen& lijst = Ondernemingen();
-        if (lijst.Aantal() > 1) {
-            for (int i = 0; i < lijst.Aantal(); ++i)
-                if (lijst.Onderneming(i).Naam().startsWith(tab, Qt::CaseInsensitive)) {
-                    lijst.ZetHuidigeIndex(i);
-                    break;
-                }
-            if (OrvHoofd()) OrvHoofd()->VerversCaption();
-        }
-    } catch (...) {
-        VerversVerzoek();
-        throw;
-    }
-    VerversVerzoek();
+        if (lijst.Aantal() < 2) return;
+        for (int i = 0; i < lijst.Aantal(); ++i)
+            if (lijst.Onderneming(i).Naam().startsWith(tab, Qt::CaseInsensitive)) {
+                lijst.ZetHuidigeIndex(i);
+                break;
+            }
+        if (OrvHoofd()) OrvHoofd()->VerversCaption();
+    });
 }
 
 // ------------------------------------------------------------ page actions
@@ -296,17 +288,13 @@ void TOrvSubForm::OndernemingTabKlik(const QString& tab)
 void TOrvSubForm::ZetAangifteActies()
 {
     QWidget* pagina = LaatsteControl();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_persoonBalk, m_periodeBalk, m_ondernemingBalk, m_links, m_rechts})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_persoonBalk, m_periodeBalk, m_ondernemingBalk, m_links, m_rechts,
+                                                      m_cBiljet})
         if (w->parentWidget() != pagina) {
             const bool zichtbaar = w->isVisibleTo(w->parentWidget());
             w->setParent(pagina);
             w->setVisible(zichtbaar);
         }
-    if (m_cBiljet->parentWidget() != pagina) {
-        const bool zichtbaar = m_cBiljet->isVisibleTo(m_cBiljet->parentWidget());
-        m_cBiljet->setParent(pagina);
-        m_cBiljet->setVisible(zichtbaar);
-    }
     m_links->lower();
     m_rechts->lower();
     m_persoonBalk->raise();
@@ -325,8 +313,6 @@ void TOrvSubForm::ZetAangifteActies()
         if (stand.aan >= 0) actie->setEnabled(stand.aan == 1);
     }
 }
-
-void TOrvSubForm::DoApplicationActivate() { TTavSubForm::DoApplicationActivate(); }
 
 void TOrvSubForm::ZetPaginaActies()
 {

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TOrvHoofdForm;
 class TTavHeader;
 class TNewLabel;
@@ -59,7 +61,6 @@ public:
     void ZetAangifteActies();
 
     void NaVerversen() override { ZetAangifteActies(); }
-    void DoApplicationActivate() override;
     void ZetPaginaActies() override;
     void ZetInfoBalk() override {}
     void StartSubForm(int paginaNummer) override;
@@ -88,6 +89,9 @@ public:
 private:
     QWidget* BalkOuder() const;
     int OuderBreedte() const;
+    // Recalculates through the main form, runs the switch and asks for a
+    // refresh, also when either of them raises.
+    void WisselNaHerberekening(const std::function<void()>& wissel);
 
     bool m_persoonTabs = false;
     bool m_ondernemingTabs = false;

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int PaginaSoortGeneriek = 100;
 constexpr int BeginSchaal = 9;  // the font size the window is laid out for
 
 // The page types that no box uses.
@@ -84,7 +83,6 @@ TSubFrmDoos::TSubFrmDoos(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     sbAutoFill->setObjectName(QStringLiteral("sbAutoFill"));
     sbAutoFill->setText(QStringLiteral("AutoFill"));
     sbAutoFill->hide();
-    for (TDoosMarkering& m : m_markeringen) m = TDoosMarkering{};
 }
 
 TSubFrmDoos::~TSubFrmDoos() = default;
@@ -129,19 +127,18 @@ void TSubFrmDoos::ZoekTocIndexen()
 {
     const TDoostabel& tabel = Doostabel();
     for (std::size_t i = 0; i < m_markeringen.size(); ++i) {
+        // A box without a record keeps index -1 and gets no marks at all
+        // (not those of record 0).
         TDoosMarkering& m = m_markeringen.at(i);
         m = TDoosMarkering{};
         const int regel = static_cast<int>(i) + 1;
         if (regel > tabel.Aantal()) continue;
         const QString tekst = CodeOmschrijving(tabel.Regel(regel));
         int index = -1;
-        if (Hoofd()->TocNavigatie().ZoekTocRec(tekst, index)) {
+        if (Hoofd()->TocNavigatie().ZoekTocRec(tekst, index))
             m.TocIndex = index;
-        } else {
-            // A box without a record gets no marks at all (not those of record 0).
-            m.TocIndex = -1;
+        else
             DebugMelding(QStringLiteral("niet gevonden : Tocnr bij ") + tekst);
-        }
     }
 }
 
@@ -150,7 +147,7 @@ void TSubFrmDoos::ToonNotebookPagina()
     HuidigeDoosCode() = Doostabel().Regel(HuidigePagina() + 1);
     const TCode& code = HuidigeDoosCode();
     int pagina = 0;
-    if (code.SchermNummer != PaginaSoortGeneriek)
+    if (code.SchermNummer != doos::SchermGeneriek)
         for (int i = 1; i < awbx->count(); ++i)
             if (awbx->widget(i)->objectName() == code.Code) pagina = i;
     awbx->setCurrentIndex(pagina);
@@ -220,11 +217,10 @@ void TSubFrmDoos::NaVerversen()
                           6;
     Doos->SetBounds(14, doosBoven, Doos->width(), Doos->height());
     LOpmerking->setVisible(!LOpmerking->text().isEmpty());
-    if (code.Soort == 3 && Doos->FrameDoos()) {
+    if (code.Soort == doos::SoortKaartFrame && Doos->FrameDoos()) {
         LOpmerking->move(Doos->LeftMargin(), Doos->FrameDoos()->height() + 1);
     } else if (Doos->Grid()) {
-        const int schaal = BeginSchaal;
-        LOpmerking->move(Doos->LeftMargin(), Doos->Grid()->geometry().bottom() + 1 + 3 * schaal);
+        LOpmerking->move(Doos->LeftMargin(), Doos->Grid()->geometry().bottom() + 1 + 3 * BeginSchaal);
     }
     if (LOpmerking->isVisible() && LOpmerking->y() + LOpmerking->height() > Doos->height())
         Doos->resize(Doos->width(), LOpmerking->y() + LOpmerking->height() + 2);

@@ -105,7 +105,6 @@ TfrmTavTreeView::TfrmTavTreeView(TTavHoofdForm* hoofd) : TTavChildForm(hoofd)
     cxTreeList1->setColumnWidth(boomkolom::Index, 0);
     cxTreeList1->setColumnHidden(boomkolom::Index, true);
     cxTreeList1->setColumnHidden(boomkolom::PartnerMarkering, true);
-    m_kolommenGemaakt = true;
 
     connect(cxTreeList1, &QTreeWidget::itemSelectionChanged, this, [this] { SelectieGewijzigd(); });
     connect(cxTreeList1, &QTreeWidget::itemExpanded, this, [this] { PasKolomBreedteAan(); });
@@ -188,7 +187,7 @@ QTreeWidgetItem* TfrmTavTreeView::ZoekNode(int index) const
 
 void TfrmTavTreeView::SelecteerToc(int index)
 {
-    if (!m_kolommenGemaakt || m_bijwerken) return;
+    if (m_bijwerken) return;
     m_bijwerken = true;
     cxTreeList1->setUpdatesEnabled(false);
     cxTreeList1->clearSelection();
@@ -377,7 +376,10 @@ bool TfrmTavTreeView::Toets(QKeyEvent* e)
         if (!m_zoekklok.isValid() || m_zoekklok.elapsed() > ZoekPauzeMs) m_zoektekst.clear();
         m_zoekklok.restart();
         m_zoektekst += tekst;
-        if (!ZoekIncrementeel(m_zoektekst)) m_zoektekst = tekst, ZoekIncrementeel(m_zoektekst);
+        if (!ZoekIncrementeel(m_zoektekst)) {
+            m_zoektekst = tekst;
+            ZoekIncrementeel(m_zoektekst);
+        }
         return true;
     }
     return false;

@@ -65,7 +65,6 @@ private:
     QTreeWidget* cxTreeList1;
     bool m_bijwerken = false;
     bool m_partnerModus = false;
-    bool m_kolommenGemaakt = false;
     int m_subFormIndex = -2;
     const TTocList* m_toc = nullptr;
     int m_tocAantal = -1;

@@ -140,9 +140,13 @@ TEST(DoosKolommen, FrameFieldsStopAtEighteenAndKeepEmptyHeadings)
     r.KolomKop[16].vast.clear();
     r.TekstLengte = 25;
     QStringList log;
+    QStringList vastgelegd;
     FoutRoutineDiensten().toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
         log.append(m);
         return 1;
+    };
+    FoutRoutineDiensten().registreerInDatabase = [&](const QString&, const QString&, const QString& m) {
+        vastgelegd.append(m);
     };
     const auto defs = BouwVeldDefs(r);
     HerstelFoutRoutineDiensten();
@@ -155,6 +159,8 @@ TEST(DoosKolommen, FrameFieldsStopAtEighteenAndKeepEmptyHeadings)
     // The two fields past the 18th only go to the log (a test run without
     // a writable log shows the log's own failure note instead).
     for (const QString& m : log) EXPECT_TRUE(m.startsWith(QStringLiteral("viRer32"))) << m.toStdString();
+    ASSERT_EQ(vastgelegd.size(), 1);
+    EXPECT_TRUE(vastgelegd[0].contains(QStringLiteral("3805.00: 2 velden"))) << vastgelegd[0].toStdString();
 }
 
 TEST(DoosKolommen, CardVariablesReachTheCardFields)

@@ -348,3 +348,18 @@ TEST_F(DoosFormTest, EachPersonReturnsToHisOwnTabOfTheCardFrame)
     EXPECT_EQ(frame->AantalTabs(), 2);
     EXPECT_EQ(frame->TabIndex(), 1);
 }
+
+TEST_F(DoosFormTest, AColourChangeOfTheBoxReachesItsGridAndTheCardFrame)
+{
+    // The card frame lives beside the box, not in it: it only follows a
+    // colour change the box passes on.
+    Open(WoningRegel());
+    TFrameDoos* frame = form->doos->FrameDoos();
+    ASSERT_NE(frame->parentWidget(), form->doos);
+    QPalette p = form->doos->palette();
+    const QColor kleur(10, 120, 30);
+    p.setColor(QPalette::Window, kleur);
+    form->doos->setPalette(p);
+    EXPECT_EQ(form->doos->Grid()->palette().color(QPalette::Window), kleur);
+    EXPECT_EQ(frame->palette().color(QPalette::Window), kleur);
+}
