@@ -30,6 +30,13 @@ int TSchermVoorbeeld::DocumentVanPagina(int pagina) const
     return paginas[pagina].Tekst.toInt();
 }
 
+int TSchermVoorbeeld::EerstePaginaVan(int document) const
+{
+    for (int p = 1; p <= m_laatstePagina; ++p)
+        if (DocumentVanPagina(p) == document) return p;
+    return 0;
+}
+
 void TSchermVoorbeeld::ZetPagina(int pagina)
 {
     AfdrukStaat().GetoondePagina = pagina;
@@ -54,26 +61,16 @@ void TSchermVoorbeeld::VorigDocument()
 {
     if (AfdrukStaat().AfdrukBezig || m_huidigDocument <= 1) return;
     --m_huidigDocument;
-    int pagina = 1;
-    for (int p = 1; p <= m_laatstePagina; ++p)
-        if (DocumentVanPagina(p) == m_huidigDocument) {
-            pagina = p;
-            break;
-        }
-    ZetPagina(pagina);
+    const int pagina = EerstePaginaVan(m_huidigDocument);
+    ZetPagina(pagina > 0 ? pagina : 1);
 }
 
 void TSchermVoorbeeld::VolgendDocument()
 {
     if (AfdrukStaat().AfdrukBezig || m_huidigDocument >= LaatsteDocument()) return;
     ++m_huidigDocument;
-    int pagina = m_laatstePagina;
-    for (int p = 1; p <= m_laatstePagina; ++p)
-        if (DocumentVanPagina(p) == m_huidigDocument) {
-            pagina = p;
-            break;
-        }
-    ZetPagina(pagina);
+    const int pagina = EerstePaginaVan(m_huidigDocument);
+    ZetPagina(pagina > 0 ? pagina : m_laatstePagina);
 }
 
 void TSchermVoorbeeld::TekenPaginaRegels(int pagina)
@@ -151,12 +148,7 @@ void TSchermVoorbeeld::DrukDocumentAf(TUitvoerSoort soort, const QString& bestan
     TAfdrukStaat& s = AfdrukStaat();
     if (s.AfdrukBezig) return;
     ZetOrientatie();
-    int eerste = 0;
-    for (int p = 1; p <= m_laatstePagina; ++p)
-        if (DocumentVanPagina(p) == m_huidigDocument) {
-            eerste = p;
-            break;
-        }
+    const int eerste = EerstePaginaVan(m_huidigDocument);
     if (eerste > 0) {
         int laatste = eerste;
         while (laatste < m_laatstePagina && DocumentVanPagina(laatste + 1) == m_huidigDocument) ++laatste;

@@ -7,7 +7,9 @@
 #include "print/orvschermafwindow.h"
 
 #include <QLabel>
+#include <QPdfDocument>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -102,6 +104,26 @@ TEST_F(SchermVoorbeeldTest, BladerenPerDocument)
     QTest::keyClick(&venster, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(venster.LHuidigNum->text(), "1");
     EXPECT_EQ(venster.LHuidigBil->text(), "1");
+}
+
+// Printing from the preview takes the pages of the shown document only, and
+// the preview stays on the page it showed.
+TEST_F(SchermVoorbeeldTest, HuidigDocumentAlsPdf)
+{
+    TestVoorbeeld venster({2, 3, 1});
+    venster.show();
+    QTest::mouseClick(venster.spbVolgendFormulier, Qt::LeftButton);
+    QTest::mouseClick(venster.spbVolgendePag, Qt::LeftButton);
+    ASSERT_EQ(venster.LHuidigNum->text(), "4");
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString bestand = map.filePath("document2.pdf");
+    venster.Voorbeeld().DrukDocumentAf(TUitvoerSoort::Pdf, bestand);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(bestand), QPdfDocument::Error::None);
+    EXPECT_EQ(pdf.pageCount(), 3);
+    EXPECT_EQ(venster.Voorbeeld().GetoondePagina(), 4);
+    EXPECT_FALSE(AfdrukStaat().AfdrukBezig);
 }
 
 TEST_F(SchermVoorbeeldTest, ZoomenTekentDePaginaOpnieuw)
