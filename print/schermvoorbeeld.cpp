@@ -11,8 +11,8 @@ bool TSchermVoorbeeld::Start()
 {
     TAfdrukStaat& s = AfdrukStaat();
     s.GetoondePagina = 1;
-    m_huidigDocument = 1;
     m_laatstePagina = qMax(0, static_cast<int>(s.VoorbeeldPaginas.size()) - 1);
+    m_huidigDocument = qMax(1, EersteDocument());
     if (s.VoorbeeldRegels.size() < 2) return false;
     m_eenDocument = true;
     for (int p = 2; p <= m_laatstePagina; ++p)
@@ -57,20 +57,25 @@ void TSchermVoorbeeld::VolgendePagina()
     ZetPagina(GetoondePagina() + 1);
 }
 
+// A document number whose part printed nothing has no pages: paging by
+// document skips it, so that the current document always has pages to print.
 void TSchermVoorbeeld::VorigDocument()
 {
-    if (AfdrukStaat().AfdrukBezig || m_huidigDocument <= 1) return;
-    --m_huidigDocument;
-    const int pagina = EerstePaginaVan(m_huidigDocument);
-    ZetPagina(pagina > 0 ? pagina : 1);
+    if (AfdrukStaat().AfdrukBezig || m_huidigDocument <= EersteDocument()) return;
+    const int vorigePagina = EerstePaginaVan(m_huidigDocument) - 1;
+    if (vorigePagina < 1) return;
+    m_huidigDocument = DocumentVanPagina(vorigePagina);
+    ZetPagina(EerstePaginaVan(m_huidigDocument));
 }
 
 void TSchermVoorbeeld::VolgendDocument()
 {
     if (AfdrukStaat().AfdrukBezig || m_huidigDocument >= LaatsteDocument()) return;
-    ++m_huidigDocument;
-    const int pagina = EerstePaginaVan(m_huidigDocument);
-    ZetPagina(pagina > 0 ? pagina : m_laatstePagina);
+    int pagina = qMax(1, EerstePaginaVan(m_huidigDocument));
+    while (pagina <= m_laatstePagina && DocumentVanPagina(pagina) <= m_huidigDocument) ++pagina;
+    if (pagina > m_laatstePagina) return;
+    m_huidigDocument = DocumentVanPagina(pagina);
+    ZetPagina(pagina);
 }
 
 void TSchermVoorbeeld::TekenPaginaRegels(int pagina)
