@@ -11,8 +11,8 @@ bool TSchermVoorbeeld::Start()
 {
     TAfdrukStaat& s = AfdrukStaat();
     s.GetoondePagina = 1;
+    m_huidigDocument = 1;
     m_laatstePagina = qMax(0, static_cast<int>(s.VoorbeeldPaginas.size()) - 1);
-    m_huidigDocument = qMax(1, EersteDocument());
     if (s.VoorbeeldRegels.size() < 2) return false;
     m_eenDocument = true;
     for (int p = 2; p <= m_laatstePagina; ++p)
@@ -57,11 +57,12 @@ void TSchermVoorbeeld::VolgendePagina()
     ZetPagina(GetoondePagina() + 1);
 }
 
-// A document number whose part printed nothing has no pages: paging by
-// document skips it, so that the current document always has pages to print.
+// A document number whose part printed nothing has no pages (the preview's
+// first job starts at document 1): paging by document skips it, so that the
+// current document always has pages to print.
 void TSchermVoorbeeld::VorigDocument()
 {
-    if (AfdrukStaat().AfdrukBezig || m_huidigDocument <= EersteDocument()) return;
+    if (AfdrukStaat().AfdrukBezig || m_huidigDocument <= 1) return;
     const int vorigePagina = EerstePaginaVan(m_huidigDocument) - 1;
     if (vorigePagina < 1) return;
     m_huidigDocument = DocumentVanPagina(vorigePagina);

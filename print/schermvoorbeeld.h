@@ -30,7 +30,6 @@ public:
     bool EenDocument() const { return m_eenDocument; }
     // The document number of a page (1..LaatstePagina); 0 without one.
     int DocumentVanPagina(int pagina) const;
-    int EersteDocument() const { return DocumentVanPagina(1); }
     int LaatsteDocument() const { return DocumentVanPagina(m_laatstePagina); }
 
     // Navigation; each is ignored while a print job runs and redraws.

@@ -190,7 +190,7 @@ void TfrmSchermPrtStrList::WerkControlsBij()
     for (QWidget* w : std::initializer_list<QWidget*>{spbVorigFormulier, spbVolgendFormulier, lblHuidigBil, LHuidigBil,
                                                        lblLaatsteBil, LLaatsteBil})
         w->setVisible(documenten);
-    ZetActief(spbVorigFormulier, v.HuidigDocument() > v.EersteDocument());
+    ZetActief(spbVorigFormulier, v.HuidigDocument() > 1);
     ZetActief(spbVolgendFormulier, v.HuidigDocument() < v.LaatsteDocument());
     LHuidigNum->setText(QString::number(v.GetoondePagina()));
     LLaatsteNum->setText(QString::number(v.LaatstePagina()));

@@ -19,7 +19,7 @@ namespace {
 
 // A preview of documents with the given numbers of pages; every page says
 // which document and page it is. A document of 0 pages is a number whose
-// part printed nothing.
+// part printed nothing (not the first: the preview's first job starts at 1).
 class TestVoorbeeld : public TfrmSchermPrtStrList {
 public:
     explicit TestVoorbeeld(std::vector<int> documenten) : m_documenten(std::move(documenten)) {}
@@ -127,30 +127,31 @@ TEST_F(SchermVoorbeeldTest, HuidigDocumentAlsPdf)
     EXPECT_FALSE(AfdrukStaat().AfdrukBezig);
 }
 
-// Paging by document passes over numbers without pages, also the first, so
-// that printing always has the shown document's pages.
+// Paging by document passes over numbers without pages, so that printing
+// always has the shown document's pages.
 TEST_F(SchermVoorbeeldTest, DocumentZonderPaginasWordtOvergeslagen)
 {
-    TestVoorbeeld venster({0, 1, 0, 0, 2});
+    TestVoorbeeld venster({1, 0, 0, 2});
     venster.show();
-    EXPECT_EQ(venster.LHuidigBil->text(), "2");
-    EXPECT_FALSE(venster.spbVorigFormulier->isEnabled());
+    EXPECT_EQ(venster.LLaatsteBil->text(), "4");
     QTest::mouseClick(venster.spbVolgendFormulier, Qt::LeftButton);
     EXPECT_EQ(venster.LHuidigNum->text(), "2");
-    EXPECT_EQ(venster.LHuidigBil->text(), "5");
-    EXPECT_EQ(venster.Voorbeeld().HuidigDocument(), 5);
+    EXPECT_EQ(venster.LHuidigBil->text(), "4");
+    EXPECT_EQ(venster.Voorbeeld().HuidigDocument(), 4);
     EXPECT_FALSE(venster.spbVolgendFormulier->isEnabled());
-    QTest::keyClick(&venster, Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(venster.LHuidigNum->text(), "1");
-    EXPECT_EQ(venster.Voorbeeld().HuidigDocument(), 2);
 
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
-    const QString bestand = map.filePath("document2.pdf");
+    const QString bestand = map.filePath("document4.pdf");
     venster.Voorbeeld().DrukDocumentAf(TUitvoerSoort::Pdf, bestand);
     QPdfDocument pdf;
     ASSERT_EQ(pdf.load(bestand), QPdfDocument::Error::None);
-    EXPECT_EQ(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.pageCount(), 2);
+
+    QTest::keyClick(&venster, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(venster.LHuidigNum->text(), "1");
+    EXPECT_EQ(venster.Voorbeeld().HuidigDocument(), 1);
+    EXPECT_FALSE(venster.spbVorigFormulier->isEnabled());
 }
 
 TEST_F(SchermVoorbeeldTest, ZoomenTekentDePaginaOpnieuw)
