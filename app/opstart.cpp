@@ -47,9 +47,7 @@
 
 #include "database/beheerderrechten.h"
 #include "database/modulestaat.h"
-#include "foundation/systeeminfo.h"
 #include "database/rechten.h"
-#include "print/afdrukinstellingen.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/tavdbhoofdform.h"
 
@@ -137,8 +135,9 @@ void RegistreerMiddelingDiensten()
 
 // The print control of the return's print parts: the English switch of the
 // print content, the calculation inputs it reads, the default folders of
-// part files, letters and send reports, and the print settings file named
-// after the program, read once at start.
+// part files, letters and send reports, and what the main window gives the
+// print-settings dialog. The main window names and reads the print settings
+// file when it is built.
 void RegistreerAfdrukOnderdelen()
 {
     TOnderdeelDiensten& d = OnderdeelDiensten();
@@ -150,12 +149,22 @@ void RegistreerAfdrukOnderdelen()
     o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
     o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");
     o.VerzendverslagMap = GeefGebruikersDataMap() + QStringLiteral("Verzendverslagen");
-    AfdrukInstellingenOpslag().PrinterBestandNaam = ProgrammaNaamZonderExtensie() + QStringLiteral(".prs");
-    AfdrukInstellingenVensterDiensten().zetInDatabase = [](bool inDatabase) {
+    TAfdrukInstellingenVensterDiensten& venster = AfdrukInstellingenVensterDiensten();
+    venster.zetInDatabase = [](bool inDatabase) {
         if (TTavHoofdForm* hoofd = HoofdForm())
             hoofd->SchrijfIniBoolean(hoofd->ProgrammaSectie(), QStringLiteral("AfdrukInstellingenInDataBase"), inDatabase);
     };
-    WinPrinterLees();
+    venster.kiesMap = [](QString& map, const QString& titel) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->KiesOpslagMap(map, QStringLiteral("Afdrukinstellingen"), titel);
+    };
+    venster.schermToontValutateken = [] {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && !hoofd->EenvoudigValutaSymbool;
+    };
+    venster.zetGeenEuroTeken = [](bool geenEuroTeken) {
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->ZetGeenEuroTeken(geenEuroTeken);
+    };
 }
 
 // The country code of a grid cell, chosen from the country table ("CODE  naam").

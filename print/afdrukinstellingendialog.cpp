@@ -220,11 +220,10 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : QDialog(eigenaar)
         connect(c, &QCheckBox::toggled, this, gewijzigd);
     for (QButtonGroup* g : {ergLijnen, ErgAfln, ergRaster})
         connect(g, &QButtonGroup::idClicked, this, gewijzigd);
-    connect(ergValuta, &QButtonGroup::idClicked, this, [this] {
+    connect(ergValuta, &QButtonGroup::idClicked, this, [this, gewijzigd] {
         if (m_laden) return;
         ValutaGewijzigd();
-        NeemOver();
-        Ververs();
+        gewijzigd();
     });
     connect(cmBxLettertype, &QComboBox::currentTextChanged, this, gewijzigd);
     for (QLineEdit* e : {edRKopIB, edRKopVB}) connect(e, &QLineEdit::editingFinished, this, gewijzigd);

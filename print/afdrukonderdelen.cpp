@@ -125,8 +125,6 @@ void DrukPartAf(int persoon, int onderdeel)
     default: break;
     }
     if (onderdeel < 0 || onderdeel >= onderdeel::Aantal || !Inhoud(onderdeel)) return;
-    // The annual-accounts parts print the current enterprise for the person.
-    if (onderdeel >= onderdeel::JaarstukkenBijAangifte) Staat().AfdrukPersoon = persoon;
     ZetAfdrukOnderdeel(onderdeel, persoon);
     DrukAf([onderdeel] { SchrijfInhoud(onderdeel); });
 }

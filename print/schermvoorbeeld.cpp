@@ -30,6 +30,13 @@ int TSchermVoorbeeld::DocumentVanPagina(int pagina) const
     return paginas[pagina].Tekst.toInt();
 }
 
+int TSchermVoorbeeld::EerstePaginaVan(int document) const
+{
+    for (int p = 1; p <= m_laatstePagina; ++p)
+        if (DocumentVanPagina(p) == document) return p;
+    return 0;
+}
+
 void TSchermVoorbeeld::ZetPagina(int pagina)
 {
     AfdrukStaat().GetoondePagina = pagina;
@@ -50,29 +57,25 @@ void TSchermVoorbeeld::VolgendePagina()
     ZetPagina(GetoondePagina() + 1);
 }
 
+// A document number whose part printed nothing has no pages (the preview's
+// first job starts at document 1): paging by document skips it, so that the
+// current document always has pages to print.
 void TSchermVoorbeeld::VorigDocument()
 {
     if (AfdrukStaat().AfdrukBezig || m_huidigDocument <= 1) return;
-    --m_huidigDocument;
-    int pagina = 1;
-    for (int p = 1; p <= m_laatstePagina; ++p)
-        if (DocumentVanPagina(p) == m_huidigDocument) {
-            pagina = p;
-            break;
-        }
-    ZetPagina(pagina);
+    const int vorigePagina = EerstePaginaVan(m_huidigDocument) - 1;
+    if (vorigePagina < 1) return;
+    m_huidigDocument = DocumentVanPagina(vorigePagina);
+    ZetPagina(EerstePaginaVan(m_huidigDocument));
 }
 
 void TSchermVoorbeeld::VolgendDocument()
 {
     if (AfdrukStaat().AfdrukBezig || m_huidigDocument >= LaatsteDocument()) return;
-    ++m_huidigDocument;
-    int pagina = m_laatstePagina;
-    for (int p = 1; p <= m_laatstePagina; ++p)
-        if (DocumentVanPagina(p) == m_huidigDocument) {
-            pagina = p;
-            break;
-        }
+    int pagina = qMax(1, EerstePaginaVan(m_huidigDocument));
+    while (pagina <= m_laatstePagina && DocumentVanPagina(pagina) <= m_huidigDocument) ++pagina;
+    if (pagina > m_laatstePagina) return;
+    m_huidigDocument = DocumentVanPagina(pagina);
     ZetPagina(pagina);
 }
 
@@ -151,12 +154,7 @@ void TSchermVoorbeeld::DrukDocumentAf(TUitvoerSoort soort, const QString& bestan
     TAfdrukStaat& s = AfdrukStaat();
     if (s.AfdrukBezig) return;
     ZetOrientatie();
-    int eerste = 0;
-    for (int p = 1; p <= m_laatstePagina; ++p)
-        if (DocumentVanPagina(p) == m_huidigDocument) {
-            eerste = p;
-            break;
-        }
+    const int eerste = EerstePaginaVan(m_huidigDocument);
     if (eerste > 0) {
         int laatste = eerste;
         while (laatste < m_laatstePagina && DocumentVanPagina(laatste + 1) == m_huidigDocument) ++laatste;

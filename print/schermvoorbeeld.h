@@ -54,6 +54,8 @@ public:
 
 private:
     void ZetPagina(int pagina);
+    // The first page of a document; 0 when no page belongs to it.
+    int EerstePaginaVan(int document) const;
     // Sends the lines of a page to the open output.
     void TekenPaginaRegels(int pagina);
 

@@ -181,7 +181,6 @@ void TfrmSchermPrtStrList::ToonBeeld()
 void TfrmSchermPrtStrList::WerkControlsBij()
 {
     const TSchermVoorbeeld& v = m_voorbeeld;
-    for (QToolButton* k : {spbVorigePag, spbVolgendePag, spbVorigFormulier, spbVolgendFormulier}) k->setVisible(true);
     const bool paginas = v.LaatstePagina() >= 2;
     spbVorigePag->setVisible(paginas);
     spbVolgendePag->setVisible(paginas);
@@ -204,9 +203,8 @@ void TfrmSchermPrtStrList::WerkControlsBij()
 void TfrmSchermPrtStrList::Navigeer(void (TSchermVoorbeeld::*stap)())
 {
     if (AfdrukStaat().AfdrukBezig) return;
-    scrollBox->horizontalScrollBar()->setValue(0);
-    scrollBox->verticalScrollBar()->setValue(0);
     (m_voorbeeld.*stap)();
+    // Shows the new page from its top left corner.
     ToonBeeld();
 }
 

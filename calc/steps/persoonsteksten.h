@@ -47,7 +47,6 @@ void VulAangifteTeksten();
 // Code-total mark 1252: the person's activities were transferred or stopped.
 void BepaalBijtelling(int persoon);
 
-// Registers BepaalPremieperiodes, VulAangifteTeksten and BepaalBijtelling.
 // The person's own home at the end of the year: the last of the person's
 // "1110.00" cards whose period ends on 31 December, with its WOZ value and
 // its value for the next year. Kept by BepaalEindejaar in every full
@@ -65,4 +64,6 @@ void BepaalEindejaar(int persoon);
 // card's value of the other kind (its value for the next year).
 int32_t EindejaarWoningBedrag(bool overname);
 
+// Registers BepaalEindejaar, BepaalPremieperiodes, VulAangifteTeksten and
+// BepaalBijtelling, and the end-of-year own-home amount of the next-year figures.
 void RegistreerPersoonstekstStappen(TRekenStappen& stappen);

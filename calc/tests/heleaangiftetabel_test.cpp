@@ -17,6 +17,7 @@
 // The credits are split into a tax part and a part per premium in the
 // proportion of the rates; each part is rounded up to whole euros on its own,
 // so a credit can be one euro above the rounded sum.
+#include "calc/aangiftegegevens.h"
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/persoonsteksten.h"
@@ -294,9 +295,15 @@ TEST(HeleAangifteTabel, EigenWoningEindeJaar)
         EXPECT_EQ(IndicatieGegevens().Waarden[0][31], 300000);
         VulIndicatieGegevens(false);
         EXPECT_EQ(IndicatieGegevens().Waarden[0][31], 320000);
+
+        // Starting a new return forgets the previous return's home.
+        InitAangifteGegevens();
+        EXPECT_TRUE(EindejaarWoning(0).Periode.isEmpty());
+        EXPECT_EQ(EindejaarWoning(0).Waarde, 0);
+        EXPECT_EQ(EindejaarWoning(1).Waarde, 0);
     }
 
-    // A person without such a card has none; a new return forgets it.
+    // A person without such a card has none.
     TTestAangifte b;
     b.Aangever("01061975").Kaart("1110.00", 0, {{1, 200000}, {2, 100}}, "0101-3006").Herbereken();
     EXPECT_TRUE(EindejaarWoning(0).Periode.isEmpty());

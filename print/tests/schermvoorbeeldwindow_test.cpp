@@ -7,7 +7,9 @@
 #include "print/orvschermafwindow.h"
 
 #include <QLabel>
+#include <QPdfDocument>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,7 +18,8 @@
 namespace {
 
 // A preview of documents with the given numbers of pages; every page says
-// which document and page it is.
+// which document and page it is. A document of 0 pages is a number whose
+// part printed nothing (not the first: the preview's first job starts at 1).
 class TestVoorbeeld : public TfrmSchermPrtStrList {
 public:
     explicit TestVoorbeeld(std::vector<int> documenten) : m_documenten(std::move(documenten)) {}
@@ -29,7 +32,7 @@ protected:
         s.VoorbeeldOpnieuw = true;
         for (std::size_t d = 0; d < m_documenten.size(); ++d) {
             const int paginas = m_documenten[d];
-            DrukAf([&] {
+            if (paginas > 0) DrukAf([&] {
                 for (int p = 1; p <= paginas; ++p) {
                     if (p > 1) EindePagina();
                     VoegRegelToe(MaakKopRegel("Document " + QByteArray::number(static_cast<int>(d) + 1), 1));
@@ -102,6 +105,53 @@ TEST_F(SchermVoorbeeldTest, BladerenPerDocument)
     QTest::keyClick(&venster, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(venster.LHuidigNum->text(), "1");
     EXPECT_EQ(venster.LHuidigBil->text(), "1");
+}
+
+// Printing from the preview takes the pages of the shown document only, and
+// the preview stays on the page it showed.
+TEST_F(SchermVoorbeeldTest, HuidigDocumentAlsPdf)
+{
+    TestVoorbeeld venster({2, 3, 1});
+    venster.show();
+    QTest::mouseClick(venster.spbVolgendFormulier, Qt::LeftButton);
+    QTest::mouseClick(venster.spbVolgendePag, Qt::LeftButton);
+    ASSERT_EQ(venster.LHuidigNum->text(), "4");
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString bestand = map.filePath("document2.pdf");
+    venster.Voorbeeld().DrukDocumentAf(TUitvoerSoort::Pdf, bestand);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(bestand), QPdfDocument::Error::None);
+    EXPECT_EQ(pdf.pageCount(), 3);
+    EXPECT_EQ(venster.Voorbeeld().GetoondePagina(), 4);
+    EXPECT_FALSE(AfdrukStaat().AfdrukBezig);
+}
+
+// Paging by document passes over numbers without pages, so that printing
+// always has the shown document's pages.
+TEST_F(SchermVoorbeeldTest, DocumentZonderPaginasWordtOvergeslagen)
+{
+    TestVoorbeeld venster({1, 0, 0, 2});
+    venster.show();
+    EXPECT_EQ(venster.LLaatsteBil->text(), "4");
+    QTest::mouseClick(venster.spbVolgendFormulier, Qt::LeftButton);
+    EXPECT_EQ(venster.LHuidigNum->text(), "2");
+    EXPECT_EQ(venster.LHuidigBil->text(), "4");
+    EXPECT_EQ(venster.Voorbeeld().HuidigDocument(), 4);
+    EXPECT_FALSE(venster.spbVolgendFormulier->isEnabled());
+
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString bestand = map.filePath("document4.pdf");
+    venster.Voorbeeld().DrukDocumentAf(TUitvoerSoort::Pdf, bestand);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(bestand), QPdfDocument::Error::None);
+    EXPECT_EQ(pdf.pageCount(), 2);
+
+    QTest::keyClick(&venster, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(venster.LHuidigNum->text(), "1");
+    EXPECT_EQ(venster.Voorbeeld().HuidigDocument(), 1);
+    EXPECT_FALSE(venster.spbVorigFormulier->isEnabled());
 }
 
 TEST_F(SchermVoorbeeldTest, ZoomenTekentDePaginaOpnieuw)
