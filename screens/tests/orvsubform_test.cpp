@@ -141,6 +141,8 @@ TEST_F(OrvSubFormTest, OndernemingTabsPerOndernemingEnWisselen)
 {
     SchermHoofdForm& h = Bouw();
     TOrvSubForm* scherm = Scherm();
+    // The start's empty return has its one blank enterprise; these are the test's own.
+    Ondernemingen().Leeg();
     auto voegToe = [](const QString& naam) {
         ib::TRecordBytes link(ond::LinkRecordGrootte);
         link.ZetTekst(ond::OffNaam, ond::NaamLengte, naam);
