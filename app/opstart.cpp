@@ -27,6 +27,7 @@
 #include "print/afdrukonderdelen.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
+#include "foundation/tarvonikini.h"
 #include "printparts/koplabels.h"
 #include "shell/openaangifte.h"
 #include "shell/tavhoofdform.h"

@@ -120,7 +120,7 @@ TCheckItem* TTavCheckList::VoegItemVol(const QString& tekst, int id, const QStri
     item.Tekst = tekst;
 
     item.Paneel = new QFrame(m_inhoud);
-    item.Paneel->setFrameShape(BorderSingle ? QFrame::Box : QFrame::NoFrame);
+    item.Paneel->setFrameShape(BorderStyle == bsSingle ? QFrame::Box : QFrame::NoFrame);
     ZetAchtergrond(item.Paneel, PaneelKleur());
     const int rand = item.Paneel->frameWidth();
 

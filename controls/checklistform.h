@@ -53,8 +53,9 @@ public:
     const QStringList& ImageHints() const { return m_imageHints; }
     void SetImageHints(const QStringList& hints) { m_imageHints = hints; }
     TKleur HighlightedFontColor = MaakKleur(0, 0, 255);
-    // Whether every item has a single border (else none).
-    bool BorderSingle = true;
+    // The border of every item: a single line or none.
+    enum TBorderStyle { bsNone, bsSingle };
+    TBorderStyle BorderStyle = bsSingle;
     // Extra space under each wrapped text.
     int VerticalSpacing = 18;
     // The list's colour, and whether it takes its parent's colour instead.

@@ -78,6 +78,8 @@ TDirDlg::TDirDlg(QWidget* eigenaar) : QDialog(eigenaar), m_model(new QFileSystem
     cxShellTreeView1->setObjectName(QStringLiteral("cxShellTreeView1"));
     cxShellTreeView1->setModel(m_model);
     cxShellTreeView1->setHeaderHidden(true);
+    cxShellTreeView1->setSortingEnabled(true);
+    cxShellTreeView1->sortByColumn(0, Qt::AscendingOrder);
     for (int kolom = 1; kolom < m_model->columnCount(); ++kolom) cxShellTreeView1->hideColumn(kolom);
     cxShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(cxShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TDirDlg::BoomGewijzigd);

@@ -36,6 +36,17 @@ TInfoPanel::TInfoPanel(QWidget* ouder) : QFrame(ouder)
     setPalette(p);
 }
 
+TKleur TInfoPanel::Color() const { return VanQKleur(palette().color(QPalette::Window)); }
+
+void TInfoPanel::SetColor(TKleur k)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, NaarQKleur(k));
+    setPalette(p);
+}
+
+void TInfoPanel::SetFontColor(TKleur k) { ZetFontKleur(this, k); }
+
 TInfoLabel::TInfoLabel(TInfoBar* eigenaar) : TNewLabel(eigenaar) { SetAutoSize(false); }
 
 void TInfoLabel::PasGrootteAan() { resize(width(), fontMetrics().height()); }

@@ -17,6 +17,10 @@ class TInfoPanel : public QFrame {
     Q_OBJECT
 public:
     explicit TInfoPanel(QWidget* ouder = nullptr);
+    // The panel's colour and its font colour (which its labels take over).
+    TKleur Color() const;
+    void SetColor(TKleur k);
+    void SetFontColor(TKleur k);
 };
 
 class TInfoBar;

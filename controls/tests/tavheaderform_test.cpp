@@ -151,6 +151,8 @@ TEST(InfoBar, LabelsShareTheWidthAndPanelsCoverTheBar)
 {
     QWidget venster;
     auto* balk = new TInfoBar(&venster);
+    EXPECT_EQ(balk->objectName(), QStringLiteral("InfoPanel"));
+    EXPECT_EQ(balk->Color(), MaakKleur(255, 255, 255));
     balk->resize(745, 20);
     balk->SetAantal(4);
     ASSERT_EQ(balk->Labels().Count(), 4);
@@ -162,6 +164,8 @@ TEST(InfoBar, LabelsShareTheWidthAndPanelsCoverTheBar)
     }
     balk->GetLabel(1)->SetCaption(QStringLiteral("F1 - Help"));
     EXPECT_EQ(balk->GetLabel(1)->width(), 185);
+    balk->SetFontColor(MaakKleur(255, 255, 0));  // the labels follow the bar
+    EXPECT_EQ(balk->GetLabel(1)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     venster.show();
     balk->SetLabelTop(1);
     EXPECT_EQ(balk->GetLabel(3)->y(), 1);
