@@ -57,8 +57,12 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
 
     EXPECT_EQ(AfdrukStaat().RegelAantal, 0);
     EXPECT_FALSE(AfdrukStaat().PdfWriter.Actief);
-    EXPECT_EQ(Koplabels().Blad, "Blad: ");
+    EXPECT_EQ(Koplabels().NummerLabel, "Burgerservicenummer");
+    EXPECT_EQ(Koplabels().BladLabelLengte, 9);
     EXPECT_EQ(Koplabels().ControlelijstKolommen[5], 77);
+    // The print content: every part's page header and the return form.
+    EXPECT_TRUE(OnderdeelDiensten().paginaKop && OnderdeelDiensten().rapportTitel);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
 
     // Progress of work below the windows reaches the progress window.
