@@ -9,6 +9,7 @@
 #include "print/blokbuffer.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,19 @@ TEST_F(AfdrukOnderdelenTest, MargesEnPaginakopPerOnderdeel)
     EXPECT_EQ(Paginas(), (QList<QStringList>{{"inhoud 18"}, {"kop 19", "inhoud 19"}}));
     // A part person other than the declarant or the partner stops the part.
     EXPECT_THROW(ZetAfdrukOnderdeel(onderdeel::Aangifte, 2), ERangeError);
+}
+
+// The part's period of the tax year is the person's: it ends at the date of
+// death of a person who died in the year, and the next person's part starts
+// from the whole year again.
+TEST_F(AfdrukOnderdelenTest, PeriodeVanDePersoonVanHetOnderdeel)
+{
+    ZetPersoonVeld(pr::Partner, pveld::P_Dat_OVerl, QStringLiteral("15062021"));
+    ZetAfdrukOnderdeel(onderdeel::Aanslagen, pr::Partner);
+    EXPECT_EQ(PersoonGegevens().PeriodeEinde.Tekst().left(5), "15/06");
+    ZetAfdrukOnderdeel(onderdeel::Aanslagen, pr::Aangever);
+    EXPECT_EQ(PersoonGegevens().PeriodeEinde.Tekst().left(5), "31/12");
+    EXPECT_EQ(PersoonGegevens().PeriodeBegin.Tekst().left(5), "01/01");
 }
 
 TEST_F(AfdrukOnderdelenTest, OrientatieEnTitelKomenTerugOokNaEenFout)
