@@ -28,7 +28,10 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
+#include "printparts/aangifteprint.h"
 #include "printparts/koplabels.h"
+#include "printparts/paginakop.h"
+#include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
@@ -170,6 +173,17 @@ void RegistreerAfdrukOnderdelen()
     };
 }
 
+// The print content of the return (subsystem 10): the page header of every
+// part, the report title of the annual accounts, and the content routines
+// of the parts built so far. Part 6 prints the content of part 4 in English.
+void RegistreerAangifteAfdruk()
+{
+    TOnderdeelDiensten& d = OnderdeelDiensten();
+    d.paginaKop = &BouwPaginaKop;
+    d.rapportTitel = &RapportTitel;
+    d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
+}
+
 // The country code of a grid cell, chosen from the country table ("CODE  naam").
 bool KiesLandCode(QWidget*, int, QString& code)
 {
@@ -277,6 +291,7 @@ void VoerOpstartWerkUit()
     // The print engine: the default printer as a text device, printing files.
     RegistreerPrintDiensten();
     RegistreerAfdrukOnderdelen();
+    RegistreerAangifteAfdruk();
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;

@@ -52,20 +52,31 @@ const TInhoudRoutine& Inhoud(int onderdeel)
     return Diensten().inhoud[static_cast<std::size_t>(onderdeel)];
 }
 
+// The English switch of the print content for as long as it lives: the
+// Dutch mode comes back on every exit, also when the part raises, so that
+// the next Dutch print keeps its labels and notation.
+class TEngelseInhoud {
+public:
+    TEngelseInhoud()
+    {
+        if (Diensten().zetEngelsAan) Diensten().zetEngelsAan();
+    }
+    ~TEngelseInhoud()
+    {
+        if (Diensten().zetEngelsUit) Diensten().zetEngelsUit();
+    }
+    TEngelseInhoud(const TEngelseInhoud&) = delete;
+    TEngelseInhoud& operator=(const TEngelseInhoud&) = delete;
+};
+
 // Runs content with the English switch of the print content around it.
 void InhoudInHetEngels(const TInhoudRoutine& inhoud)
 {
-    if (Diensten().zetEngelsAan) Diensten().zetEngelsAan();
-    struct Terug {
-        ~Terug()
-        {
-            if (Diensten().zetEngelsUit) Diensten().zetEngelsUit();
-        }
-    } terug;
+    TEngelseInhoud engels;
     inhoud();
 }
 
-// The content of a part as a composed job and a wrapper run it.
+// The content of a part inside a composed job.
 void SchrijfInhoud(int onderdeel)
 {
     const TInhoudRoutine& inhoud = Inhoud(onderdeel);
@@ -76,8 +87,9 @@ void SchrijfInhoud(int onderdeel)
         inhoud();
 }
 
-// Parts whose page layout keeps the top and bottom margins of the print settings.
-bool GebruiktMarges(int onderdeel)
+// Parts that print a page header; their page layout keeps the top and
+// bottom margins of the print settings.
+bool HeeftPaginaKop(int onderdeel)
 {
     return (onderdeel >= 4 && onderdeel <= 11) || (onderdeel >= 14 && onderdeel <= 17) || onderdeel == 19 ||
            (onderdeel >= 21 && onderdeel <= 23) || onderdeel == 25 || onderdeel == 26;
@@ -125,8 +137,16 @@ void DrukPartAf(int persoon, int onderdeel)
     default: break;
     }
     if (onderdeel < 0 || onderdeel >= onderdeel::Aantal || !Inhoud(onderdeel)) return;
+    if (onderdeel == onderdeel::AangifteEngels) {
+        // English before the part start: the separators are English, the
+        // zero word is the one the print settings give.
+        TEngelseInhoud engels;
+        ZetAfdrukOnderdeel(onderdeel, persoon);
+        DrukAf(Inhoud(onderdeel));
+        return;
+    }
     ZetAfdrukOnderdeel(onderdeel, persoon);
-    DrukAf([onderdeel] { SchrijfInhoud(onderdeel); });
+    DrukAf(Inhoud(onderdeel));
 }
 
 void WisselOnderneming(int index)
@@ -176,12 +196,10 @@ QString MaakAfdrukNaam(bool partner, const QString& basis, const QString& naam)
     return uit.trimmed();
 }
 
-namespace {
 QString OpenAangifteNaam()
 {
     return Diensten().huidigBestand ? Diensten().huidigBestand() : Staat().HuidigBestand;
 }
-}  // namespace
 
 QString OnderdeelTitel(int persoon, int onderdeel)
 {
@@ -213,9 +231,17 @@ QString EigenTekstBestand()
 
 void ZetAfdrukOnderdeel(int onderdeel, int persoon)
 {
+    ib::ChkIndex(persoon, pr::Aangever, pr::Partner);
     Staat().AfdrukOnderdeel = onderdeel;
     Staat().AfdrukPersoon = persoon;
-    AfdrukStaat().MargesGebruiken = GebruiktMarges(onderdeel);
+    // The person's period of the tax year: it ends at the date of death.
+    if (PersoonGegevens().RecordsAangemaakt())
+        ZetPeriodeEinde(persoon);
+    else
+        InitPeriode();
+    TAfdrukStaat& s = AfdrukStaat();
+    s.PaginaKopAan = HeeftPaginaKop(onderdeel);
+    s.MargesGebruiken = s.PaginaKopAan;
     WinPrinterCalc();
     if (Diensten().paginaKop) Diensten().paginaKop(onderdeel, persoon);
 }

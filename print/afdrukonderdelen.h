@@ -117,6 +117,9 @@ struct TOnderdeelDiensten {
 TOnderdeelDiensten& OnderdeelDiensten();
 void HerstelOnderdeelDiensten();
 
+// The name of the open return: the service's, otherwise OnderdeelStaat().HuidigBestand.
+QString OpenAangifteNaam();
+
 // The title of documents outside a part, and of the preview pages without
 // their own title.
 QString ProgrammaAfdrukTitel();
@@ -133,9 +136,11 @@ QString BriefBestandsnaam(int persoon, const QString& sjabloon);
 // The return's own-text file: TekstenMap / the return's name + " Eigen tekst.rtf".
 QString EigenTekstBestand();
 
-// Chooses a part for a person before its job: AfdrukOnderdeel and
-// AfdrukPersoon, the print settings' top and bottom margins for the parts
-// that use them, the print settings computed, and the part's page header.
+// Chooses a part for a person (0 or 1; another person raises ERangeError)
+// before its job: AfdrukPersoon and AfdrukOnderdeel, the person's period of
+// the tax year, whether the part prints a page header (parts 4-11, 14-17,
+// 19, 21-23, 25 and 26, which also keep the print settings' top and bottom
+// margins), the print settings computed, and the part's page header.
 void ZetAfdrukOnderdeel(int onderdeel, int persoon);
 
 // Prints one part for one person (0 declarant, 1 partner) on the current

@@ -217,6 +217,13 @@ QByteArray NormaliseerOpmaak(const QByteArray& regel)
     return uit;
 }
 
+QByteArray AfdrukDataTekst(const QString& tekst)
+{
+    QByteArray uit = ib::NaarCp1252(tekst);
+    uit.removeIf([](char c) { return !IsZichtbaar(c); });
+    return uit;
+}
+
 QByteArray MaakLinksVeld(const QByteArray& tekst, int breedte)
 {
     QByteArray t = tekst.left(qMax(0, breedte));

@@ -51,6 +51,11 @@ QByteArray AfdrukSpaties(int n);
 // the switching codes inside a field are repeated around it.
 QByteArray NormaliseerOpmaak(const QByteArray& regel);
 
+// A data text of the return (a name, a place, a description) as print text:
+// Windows-1252, with the control characters below 32 removed, since those
+// bytes carry the layout of a print line.
+QByteArray AfdrukDataTekst(const QString& tekst);
+
 // Field builders.
 QByteArray MaakLinksVeld(const QByteArray& tekst, int breedte);
 QByteArray MaakRechtsVeld(const QByteArray& tekst, int breedte);

@@ -101,6 +101,9 @@ struct TAfdrukStaat {
     int TussenRegels = 0;  // spacer lines of the block not yet emitted
     std::array<QByteArray, kPaginaKopRegels> PaginaKop;
     int KopAantal = 0;
+    // Whether the current part prints its page header (set per part by
+    // ZetAfdrukOnderdeel); a part without it keeps its header lines unprinted.
+    bool PaginaKopAan = true;
     bool KopOpEerstePagina = true;
     bool PaginaKopNodig = true;
     bool PaginaHeeftInhoud = false;
@@ -112,6 +115,10 @@ struct TAfdrukStaat {
     int Paginalengte = 64;
     QByteArray Linkermarge = "    ";
     bool AfdrukAfgebroken = false;
+    // The kind of print run that the shared card and specification print
+    // adapts to: 0 outside such a run, 2 the capital comparison, 5 the
+    // return form.
+    int SpecificatieContext = 0;
 
     // The job.
     TUitvoerSoort UitvoerSoort = TUitvoerSoort::Printer;

@@ -64,6 +64,13 @@ void SchuifRegelBuffer(int n)
     s.RegelAantal = nieuw;
 }
 
+// The header lines that the current part prints on a page.
+int GedrukteKopRegels()
+{
+    const TAfdrukStaat& s = AfdrukStaat();
+    return s.PaginaKopAan ? s.KopAantal : 0;
+}
+
 bool HeeftZichtbaarTeken(const QByteArray& regel)
 {
     for (char c : regel)
@@ -98,7 +105,7 @@ int ZoekAfbreekpunt()
             antwoord = regel - 1;
             break;
         }
-    if (antwoord == 0 && !s.PaginaHeeftInhoud) antwoord = MaxopPagina() - s.KopAantal;
+    if (antwoord == 0 && !s.PaginaHeeftInhoud) antwoord = MaxopPagina() - GedrukteKopRegels();
     return qMin(antwoord, s.RegelAantal);
 }
 
@@ -167,7 +174,7 @@ void LeegRegelBuffer()
         return;
     }
     if (s.PaginaKopNodig && BufferHeeftRegels()) DrukPaginaKop();
-    while (!s.AfdrukAfgebroken && MaxopPagina() < s.RegelAantal + s.KopAantal) {
+    while (!s.AfdrukAfgebroken && MaxopPagina() < s.RegelAantal + GedrukteKopRegels()) {
         if (PaginaZonderRuimte()) return;
         const int d = ZoekAfbreekpunt();
         DrukRegels(d);
@@ -233,7 +240,7 @@ void DrukPaginaKop()
     if (s.AfdrukAfgebroken || !s.PaginaKopNodig) return;
     s.PaginaKopNodig = false;
     if (s.UitvoerSoort == TUitvoerSoort::Rtf) {
-        s.RegelsOpPagina = s.Bovenregels + s.KopAantal;
+        s.RegelsOpPagina = s.Bovenregels + GedrukteKopRegels();
         return;
     }
     ++s.PaginaNummer;
@@ -249,7 +256,7 @@ void DrukPaginaKop()
     }
     for (int i = 0; i < s.Bovenregels; ++i) SchrijfPaginaRegel(QByteArray());
     s.RegelsOpPagina = s.Bovenregels;
-    if (s.PaginaNummer == 1 && !s.KopOpEerstePagina) return;
+    if (!s.PaginaKopAan || (s.PaginaNummer == 1 && !s.KopOpEerstePagina)) return;
     for (int i = 0; i < s.KopAantal; ++i) {
         QByteArray regel = VulPaginanummerIn(s.PaginaKop[i], s.PaginaNummer);
         if (i == 0) regel.prepend(ac::PaginaKopFont);

@@ -29,6 +29,8 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
 {
     AfdrukStaat().RegelAantal = 5;
     AfdrukStaat().PdfWriter.Actief = true;
+    AfdrukStaat().Kolom = {};
+    AfdrukStaat().Regellengte = 0;
     TEKAwarning::ZetInstellingenGeladen();
     VoerOpstartWerkUit();
 
@@ -57,8 +59,16 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
 
     EXPECT_EQ(AfdrukStaat().RegelAantal, 0);
     EXPECT_FALSE(AfdrukStaat().PdfWriter.Actief);
-    EXPECT_EQ(Koplabels().Blad, "Blad: ");
+    EXPECT_EQ(Koplabels().NummerLabel, "Burgerservicenummer");
+    EXPECT_EQ(Koplabels().BladLabelLengte, 9);
     EXPECT_EQ(Koplabels().ControlelijstKolommen[5], 77);
+    // The print columns and line width that the print content lays out on.
+    EXPECT_EQ(AfdrukStaat().Kolom, (std::array<int, 6>{0, 31, 43, 55, 67, 75}));
+    EXPECT_EQ(AfdrukStaat().Regellengte, 77);
+    // The print content: every part's page header and the return form.
+    EXPECT_TRUE(OnderdeelDiensten().paginaKop && OnderdeelDiensten().rapportTitel);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
+    EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
 
     // Progress of work below the windows reaches the progress window.

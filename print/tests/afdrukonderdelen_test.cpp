@@ -9,6 +9,7 @@
 #include "print/blokbuffer.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -130,6 +132,37 @@ TEST_F(AfdrukOnderdelenTest, MargesEnPaginakopPerOnderdeel)
                                        {18, false}, {19, true}, {20, false}, {23, true}};
     EXPECT_EQ(marges, verwacht);
     EXPECT_EQ(AfdrukStaat().Bovenregels, 6);
+
+    // The parts with a page header; the others keep theirs unprinted.
+    std::set<int> metKop;
+    for (int o = 0; o <= 26; ++o) {
+        ZetAfdrukOnderdeel(o, 0);
+        if (AfdrukStaat().PaginaKopAan) metKop.insert(o);
+    }
+    EXPECT_EQ(metKop, (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 19, 21, 22, 23, 25, 26}));
+    OnderdeelDiensten().paginaKop = [](int o, int) {
+        WisPaginaKop();
+        VoegKopRegelToe("kop " + QByteArray::number(o));
+    };
+    ZetVoorbeeldJob();
+    DrukOnderdeel(pr::Aangever, onderdeel::Indicatie);
+    DrukOnderdeel(pr::Aangever, onderdeel::JaarstukkenBijAangifte);
+    EXPECT_EQ(Paginas(), (QList<QStringList>{{"inhoud 18"}, {"kop 19", "inhoud 19"}}));
+    // A part person other than the declarant or the partner stops the part.
+    EXPECT_THROW(ZetAfdrukOnderdeel(onderdeel::Aangifte, 2), ERangeError);
+}
+
+// The part's period of the tax year is the person's: it ends at the date of
+// death of a person who died in the year, and the next person's part starts
+// from the whole year again.
+TEST_F(AfdrukOnderdelenTest, PeriodeVanDePersoonVanHetOnderdeel)
+{
+    ZetPersoonVeld(pr::Partner, pveld::P_Dat_OVerl, QStringLiteral("15062021"));
+    ZetAfdrukOnderdeel(onderdeel::Aanslagen, pr::Partner);
+    EXPECT_EQ(PersoonGegevens().PeriodeEinde.Tekst().left(5), "15/06");
+    ZetAfdrukOnderdeel(onderdeel::Aanslagen, pr::Aangever);
+    EXPECT_EQ(PersoonGegevens().PeriodeEinde.Tekst().left(5), "31/12");
+    EXPECT_EQ(PersoonGegevens().PeriodeBegin.Tekst().left(5), "01/01");
 }
 
 TEST_F(AfdrukOnderdelenTest, OrientatieEnTitelKomenTerugOokNaEenFout)
@@ -213,6 +246,26 @@ TEST_F(AfdrukOnderdelenTest, VerzendverslagVolgtDeAntwoordenVanDeAangifte)
     EXPECT_EQ(paginas[2], QStringList({QString::fromUtf8("Berechnung der Steuer und Prämien 2021"), "inhoud 11"}));
     EXPECT_EQ(taal, QStringList({"en", "nl"}));
     EXPECT_EQ(OnderdeelStaat().AfdrukOnderdeel, onderdeel::Verzendverslag);
+}
+
+// The English return form switches before its part start, and back on
+// every exit, also when its content raises.
+TEST_F(AfdrukOnderdelenTest, EngelseAangifteSchakeltVoorDeStartEnAltijdTerug)
+{
+    QStringList stappen;
+    OnderdeelDiensten().zetEngelsAan = [&] { stappen << "en"; };
+    OnderdeelDiensten().zetEngelsUit = [&] { stappen << "nl"; };
+    OnderdeelDiensten().paginaKop = [&](int o, int) { stappen << "kop " + QString::number(o); };
+    OnderdeelDiensten().inhoud[onderdeel::Aangifte] = [&] {
+        stappen << "inhoud";
+        throw ETavFout(QStringLiteral("kapot"));
+    };
+    ZetVoorbeeldJob();
+    EXPECT_THROW(DrukOnderdeel(pr::Aangever, onderdeel::AangifteEngels), ETavFout);
+    EXPECT_EQ(stappen, QStringList({"en", "kop 6", "inhoud", "nl"}));
+    stappen.clear();
+    EXPECT_THROW(DrukOnderdeel(pr::Aangever, onderdeel::Aangifte), ETavFout);
+    EXPECT_EQ(stappen, QStringList({"kop 4", "inhoud"}));
 }
 
 TEST_F(AfdrukOnderdelenTest, JaarstukkenPerOndernemingVanDePersoon)
