@@ -71,12 +71,7 @@ protected:
             VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (%1, 'g%1', "
                                    "'Gebruiker %1', 1)")
                         .arg(id));
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        m_klant = k.ID;
+        m_klant = NieuweKlant();
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             m_meldingen << melding;
             return m_antwoord;
@@ -88,6 +83,16 @@ protected:
         PlanningInstellingen() = TPlanningInstellingen();
         SchrijfPlanningInstellingen();
         VolledigeDbTest::TearDown();
+    }
+    // An active private client: one whose client-year row can be made.
+    qint32 NieuweKlant()
+    {
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        return k.ID;
     }
     static void Instellingen(const QString& controleren, const QString& akkoord, std::array<int, 5> rollen)
     {
@@ -191,6 +196,36 @@ TEST_P(StatusObjectTest, MissingReturnRaisesAndStoringBeforeAFillDoesNothing)
     EXPECT_FALSE(status.Gevuld);
     EXPECT_EQ(status.GetAangifteID(), 0);
     EXPECT_THROW(status.GetTaakStatusCode(9), ERangeError);
+    // Without a return row the task code cannot be written and is not kept.
+    m_meldingen.clear();
+    status.SetHuidigeTaakCode(300);
+    EXPECT_EQ(status.GetHuidigeTaakCode(), 0);
+    ASSERT_EQ(m_meldingen.size(), 1);
+    EXPECT_TRUE(m_meldingen[0].startsWith(QStringLiteral("Fout in UpdateHuidigeTaakCode:\r\n")));
+}
+
+// A task row that cannot be stored undoes the rows stored before it.
+TEST_P(StatusObjectTest, StoringIsAllOrNothing)
+{
+    const qint32 id = NieuweAangifte(2021, 100);
+    TStatusObject status;
+    status.VulstatusObject(id);
+    AddStatusregel(Dm(), id, 3300, QString(), 0, QString());
+    status.VulstatusObject(id);
+    const int taakCode = TaakCodeInDatabase(id);
+    status.SetWerklast(0, 99);
+    status.SetTaakActief(2, true);
+    status.SetToegewezenAan(2, 4711);  // no such user
+    EXPECT_THROW(status.SlaTakenOp(), ETavFout);
+    EXPECT_EQ(GelezenTaak(id, 200).Werklast, 0);
+    EXPECT_FALSE(TaakBestaat(Dm(), id, 400));
+    EXPECT_EQ(TaakCodeInDatabase(id), taakCode);
+
+    status.SetToegewezenAan(2, 5);
+    status.SlaTakenOp();
+    EXPECT_EQ(GelezenTaak(id, 200).Werklast, 99);
+    EXPECT_EQ(GelezenTaak(id, 400).ToegewezenAanID, 5);
+    EXPECT_EQ(TaakCodeInDatabase(id), 400);
 }
 
 // A task that leaves the workflow is skipped when the current task is derived.
@@ -253,12 +288,7 @@ TEST_P(StatusObjectTest, PlanningFollowsExtensionAndPlanningMonth)
     qint32 klantBasis = m_klant;
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.verwacht);
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        m_klant = k.ID;
+        m_klant = NieuweKlant();
         const qint32 id = NieuweAangifte(2021, 200, g.middel, g.periode, g.sub);
         if (g.middel == 1) {
             TUitschatveldenRec u;
