@@ -95,6 +95,11 @@ public:
     bool KlantenlijstBezig = false;       // a rebuild is running
     int HuidigJaarCache = -1;             // -1 until first asked
 
+    // ---- workflow ----
+    // The repair of returns wrongly left at the provisional-assessment task
+    // ran for this module (once, before its first workflow state is read).
+    bool TaakReparatieGedaan = false;
+
     // Clears what belongs to a login: the user, the document groups, the
     // chosen group and the administrator answer.
     void WisLogin();

@@ -358,6 +358,24 @@ bool GetTaak(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode, TTavTaakRec
     return true;
 }
 
+QList<TTavTaakRec> GetTakenVanAangifte(TTavDataModule& dm, qint32 aangifteID)
+{
+    QList<TTavTaakRec> taken;
+    if (aangifteID == 0)
+        return taken;
+    // All rows at once: reading a row looks up its task description.
+    TTavAdoQuery query(cursorsoort::Statisch);
+    query.ZetTabel(kTaken);
+    query.OpenSQL(QStringLiteral(" SELECT *\r\n FROM TavTaken") +
+                  MaakWhere(MaakIntGelijk(QStringLiteral("TavTaken.AangifteID"), aangifteID)));
+    for (; !query.Eof(); query.Next()) {
+        TTavTaakRec rec;
+        LeesTaakRec(dm, query, rec);
+        taken.append(rec);
+    }
+    return taken;
+}
+
 bool VoegTaakToe(TTavDataModule&, const TTavTaakRec& rec)
 {
     QStringList velden{QStringLiteral("AangifteID"), QStringLiteral("TaakCode")};

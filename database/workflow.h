@@ -6,6 +6,7 @@
 
 #include "foundation/datums.h"
 
+#include <QList>
 #include <QString>
 
 class TTavAdoQuery;
@@ -78,6 +79,8 @@ TDatumTijd GetHoogsteDatum(TTavDataModule& dm, const QString& tabel, const QStri
 bool TaakInWorkflow(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode);
 bool SelectTaak(TTavDataModule& dm, TTavAdoQuery& query, qint32 aangifteID, qint32 taakCode);
 bool GetTaak(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode, TTavTaakRec& rec);
+// Every task row of the return, whatever its task code, in the order read.
+QList<TTavTaakRec> GetTakenVanAangifte(TTavDataModule& dm, qint32 aangifteID);
 bool TaakBestaat(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode);
 void LeesTaakRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavTaakRec& rec);
 // One INSERT; answers its success (shown and kept in LaatsteFout).

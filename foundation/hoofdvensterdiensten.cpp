@@ -61,6 +61,17 @@ QString LeesInstelling(const QString& sectie, const QString& sleutel, const QStr
     return waarde;
 }
 
+void SchrijfInstelling(const QString& sectie, const QString& sleutel, const QString& waarde)
+{
+    if (HoofdFormAanwezig() && Staat().diensten.schrijfIniTekst) {
+        Staat().diensten.schrijfIniTekst(sectie, sleutel, waarde);
+        return;
+    }
+    TTarvonikINI* ini = GeefIniBestand();
+    ini->WriteString(sectie, sleutel, waarde);
+    VrijIniBestand(ini);
+}
+
 void StopRSSTimer()
 {
     if (HoofdFormAanwezig() && Staat().diensten.stopRSSTimer)

@@ -43,6 +43,9 @@ void VrijIniBestand(TTarvonikINI* ini);
 // keeps one open and it gives a value, otherwise from the layered settings
 // files (LeesInstelling).
 QString LeesInstelling(const QString& sectie, const QString& sleutel, const QString& standaard = QString());
+// A setting written through the main window's writer when the main window
+// exists, otherwise into the local settings file.
+void SchrijfInstelling(const QString& sectie, const QString& sleutel, const QString& waarde);
 
 // Stops the main window's news-feed timer when a main window is there.
 void StopRSSTimer();

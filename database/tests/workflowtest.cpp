@@ -51,7 +51,8 @@ TEST(WorkflowTaak, TaskOfStatus)
     const struct {
         int cur, status, taak;
     } gevallen[] = {{200, 3300, 300}, {999, 3900, 600}, {800, 8000, 800}, {300, 8000, 600}, {300, 3000, 300},
-                    {200, 3000, 200}, {100, 999, 200},  {999, 999, 600},  {300, 9500, 900}, {300, 9800, 300}};
+                    {200, 3000, 200}, {100, 999, 200},  {999, 999, 600},  {300, 9500, 900}, {300, 9800, 300},
+                    {300, 7000, 600}, {700, 7000, 700}, {999, 2040, 600}};
     for (const auto& g : gevallen)
         EXPECT_EQ(TaakVanStatus(g.cur, g.status), g.taak) << g.cur << " " << g.status;
 }
@@ -105,7 +106,12 @@ TEST_P(WorkflowTest, TaskInWorkflowIsKeptAndFinishedReturnGoesBack)
 
 TEST_P(WorkflowTest, FailedStatusChangeLeavesNothing)
 {
-    EXPECT_THROW(AddStatusregel(Dm(), 0, 3300, QString(), 0, QString()), ETavFout);
+    try {
+        AddStatusregel(Dm(), 0, 3300, QString(), 0, QString());
+        ADD_FAILURE();
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("AddStatusregel: AangifteId is 0"));
+    }
     // A task row that cannot be inserted (an unknown task code breaks its
     // foreign key) rolls back the whole change, the line included.
     const qint32 id = NieuweAangifte(200);
