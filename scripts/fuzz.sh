@@ -11,7 +11,7 @@ top=$(pwd)
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ib2021-ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S . -B build-fuzz -G Ninja -DIB_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= \
-  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" >/dev/null
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -Xclang -fno-pch-timestamp" >/dev/null
 doelen=$(sed -n 's/^ib_fuzz_doel(\([a-z]*\) .*/\1_fuzz/p' fuzz/CMakeLists.txt)
 # shellcheck disable=SC2086
 cmake --build build-fuzz --target $doelen

@@ -95,7 +95,10 @@ TEST_P(UitvoerBestandTest, AlleenLezenDoelWordtGeweigerd)
     bool gedraaid = false;
     DrukAf([&] { gedraaid = true; });
     EXPECT_FALSE(gedraaid);
-    EXPECT_EQ(meldingen, QStringList{"Kon bestaand bestand niet vervangen:\r\nHet bestand is alleen-lezen.\r\n" + doel});
+    // The same message for both kinds, inside the error routine's text.
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains("\r\nKon bestaand bestand niet vervangen:\r\nHet bestand is alleen-lezen.\r\n" + doel))
+        << meldingen[0].toStdString();
     EXPECT_EQ(Inhoud(doel), "oud");
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"uit"});
 }
