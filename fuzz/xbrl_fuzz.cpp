@@ -46,8 +46,9 @@ public:
         for (size_t i = 0; i < lengte && !Leeg(); ++i) {
             const uint8_t b = Byte();
             if (b >= 0xF0) {
-                const uint16_t eenheid = static_cast<uint16_t>(Byte() << 8 | Byte());
-                t += QChar(eenheid);
+                const uint8_t hoog = Byte();  // two statements: the order of the reads is fixed
+                const uint8_t laag = Byte();
+                t += QChar(static_cast<char16_t>(hoog << 8 | laag));
             } else {
                 t += QChar(static_cast<char16_t>(b));
             }
