@@ -5,7 +5,7 @@
 // leaves where it was.
 
 #include "foundation/documentsoort.h"
-#include "foundation/errormessage.h"
+#include "fuzz/stillemeldingen.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -27,9 +27,7 @@ void Faal(const char* waarom)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool gestart = [] {
-        TFoutRoutineDiensten d;
-        d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
-        RegistreerFoutRoutineDiensten(d);
+        ZwijgMeldingen();
         return true;
     }();
     (void)gestart;

@@ -8,9 +8,9 @@
 
 #include "foundation/constrinfo.h"
 #include "foundation/cp1252.h"
-#include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
+#include "fuzz/stillemeldingen.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -37,9 +37,7 @@ void Start()
 {
     static std::unique_ptr<QTemporaryDir> map;
     if (map) return;
-    TFoutRoutineDiensten d;
-    d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
-    RegistreerFoutRoutineDiensten(d);
+    ZwijgMeldingen();
     // In memory where the system has such a folder: every input is a write.
     const QString basis = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     map = std::make_unique<QTemporaryDir>(basis + QStringLiteral("/ib-instellingen-XXXXXX"));

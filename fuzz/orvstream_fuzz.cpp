@@ -9,7 +9,7 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenvariabelen.h"
-#include "foundation/errormessage.h"
+#include "fuzz/stillemeldingen.h"
 #include "fuzz/streaminvoer.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
@@ -74,9 +74,7 @@ void Start()
     static bool klaar = false;
     if (klaar) return;
     klaar = true;
-    TFoutRoutineDiensten d;
-    d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
-    RegistreerFoutRoutineDiensten(d);
+    ZwijgMeldingen();
     MaakPersoonRecords();
     Kaartenbak().Maak();
     RegistreerOrvRekenKoppeling();

@@ -9,7 +9,7 @@
 #include "calc/middeling.h"
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/nextyear/orvvjkoppeling.h"
-#include "foundation/errormessage.h"
+#include "fuzz/stillemeldingen.h"
 #include "fuzz/streaminvoer.h"
 #include "returndoc/orvvjstream.h"
 
@@ -92,9 +92,7 @@ void Start()
     static bool klaar = false;
     if (klaar) return;
     klaar = true;
-    TFoutRoutineDiensten d;
-    d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
-    RegistreerFoutRoutineDiensten(d);
+    ZwijgMeldingen();
     RegistreerOrvVjKoppeling();
     TVjHoofdFormDiensten f;
     f.schrijfNotities = [](TTavIOStream& s) {

@@ -12,17 +12,17 @@
 // fields after them are fact operations: an operation byte, a concept choice
 // byte and a text field.
 
-#include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "fuzz/stillemeldingen.h"
 #include "xbrl/begrippentabel.h"
 #include "xbrl/burgcustom.h"
+#include "xbrl/tests/bouwfixture.h"
 #include "xbrl/xbrlcustom.h"
 #include "xbrl/xbuilder.h"
 #include "xbrl/xparams.h"
 
 #include <QByteArray>
 #include <QDate>
-#include <QXmlStreamReader>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+using xbrltest::TProefDeel;
+using xbrltest::XmlFout;
 
 class TInvoer {
 public:
@@ -81,31 +84,6 @@ int Kies(int soort, uint8_t keuze)
     return lijst.empty() ? 0 : lijst[keuze % lijst.size()];
 }
 
-class TDeel : public TXBRL_Custom {
-public:
-    using TBouw = std::function<bool(TDeel&)>;
-    TDeel(QChar cube, const QString& naam, TBouw bouw) : TXBRL_Custom(cube), m_naam(naam), m_bouw(std::move(bouw)) {}
-    bool Bouw() override { return m_bouw(*this); }
-
-protected:
-    void DefineTaxData() override
-    {
-        ZetFactData(std::make_unique<TBurg_Custom>());
-        FactData()->SetPartName(m_naam);
-    }
-
-private:
-    QString m_naam;
-    TBouw m_bouw;
-};
-
-QString XmlFout(const QString& document)
-{
-    QXmlStreamReader r(document);
-    while (!r.atEnd()) r.readNext();
-    return r.hasError() ? r.errorString() + QStringLiteral(" (regel %1)").arg(r.lineNumber()) : QString();
-}
-
 bool IsDatum(const QString& t)
 {
     return t.size() == 10 && QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).isValid() &&
@@ -123,13 +101,11 @@ void Start()
     static bool klaar = false;
     if (klaar) return;
     klaar = true;
-    TFoutRoutineDiensten d;
-    d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
-    RegistreerFoutRoutineDiensten(d);
+    ZwijgMeldingen();
 }
 
 // The fact operations of one part, read from the rest of the input.
-bool SchrijfFeiten(TDeel& d, TInvoer& in)
+bool SchrijfFeiten(TProefDeel& d, TInvoer& in)
 {
     while (!in.Leeg()) {
         const uint8_t operatie = in.Byte();
@@ -185,12 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         builder.Start(regels, p);
         // The declarant's part writes what the input asks; the partner's a
         // fixed fact, so that contexts of two parts fold.
-        builder.AddHolder(MaakHolder<TDeel>(QLatin1Char('A'), naamAangever, [&in](TDeel& d) {
+        builder.AddHolder(MaakHolder<TProefDeel>(QLatin1Char('A'), naamAangever, [&in](TProefDeel& d) {
             d.WriteInt(true, Kies(2, 0), 1234);
             return SchrijfFeiten(d, in);
         }));
-        builder.AddHolder(MaakHolder<TDeel>(QLatin1Char('C'), naamPartner,
-                                            [](TDeel& d) { return d.WriteInt(true, Kies(2, 0), 99); }));
+        builder.AddHolder(MaakHolder<TProefDeel>(QLatin1Char('C'), naamPartner,
+                                            [](TProefDeel& d) { return d.WriteInt(true, Kies(2, 0), 99); }));
         gebouwd = builder.Build();
     } catch (const ETavFout&) {
         return 0;
