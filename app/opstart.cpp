@@ -88,6 +88,11 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TTavDataModule* VerbondenDataModule();
@@ -421,12 +426,47 @@ bool OpenEnMaak(TTavDataModule& dm, QString& reden)
     return true;
 }
 
+// Why the database cannot be written by this user: its folder (where the
+// write-ahead log and the shared-memory file live) or the file itself, or a
+// companion file that exists, is read-only. Empty when it can be written.
+QString NietSchrijfbaarReden(const QString& pad)
+{
+    const auto reden = [](const QString& wat, int fout) -> QString {
+        if (fout == EROFS) return wat + QStringLiteral(" staat op een bestandssysteem dat alleen gelezen kan worden");
+        if (fout == EACCES || fout == EPERM) return wat + QStringLiteral(" is alleen-lezen voor deze gebruiker");
+        return {};
+    };
+    const QString map = QFileInfo(pad).absolutePath();
+    if (::access(QFile::encodeName(map).constData(), W_OK | X_OK) != 0)
+        return reden(QStringLiteral("de map ") + map, errno);
+    for (const char* achtervoegsel : {"", "-wal", "-shm", "-journal"}) {
+        const QByteArray bestand = QFile::encodeName(pad) + achtervoegsel;
+        struct stat info {};
+        if (::lstat(bestand.constData(), &info) != 0) continue;
+        if (::access(bestand.constData(), W_OK) != 0)
+            return reden(*achtervoegsel ? QStringLiteral("het bestand ") + QFile::decodeName(bestand)
+                                        : QStringLiteral("het bestand"),
+                         errno);
+    }
+    return {};
+}
+
+}  // namespace
+
 // An existing database file is checked before the program opens it for
 // writing: a damaged file (or one that is no database) is refused and left
-// exactly as it is, and a file that another program holds locked is reported
-// at once instead of after the long wait of the data module.
+// exactly as it is, a file that cannot be written is refused with the reason,
+// and a file that another program holds locked is reported at once instead
+// of after the long wait of the data module.
 bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
 {
+    if (const QString waarom = NietSchrijfbaarReden(pad); !waarom.isEmpty()) {
+        reden = QStringLiteral("De database %1 kan niet worden geschreven: %2. Het bestand is niet gewijzigd; geef de "
+                               "gebruiker schrijfrechten op het bestand en de map, of verplaats de database naar een "
+                               "map waarin geschreven kan worden.")
+                    .arg(pad, waarom);
+        return false;
+    }
     const QString naam = QStringLiteral("ib-controle-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool goed = false;
     {
@@ -473,8 +513,6 @@ bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
     QSqlDatabase::removeDatabase(naam);
     return goed;
 }
-
-}  // namespace
 
 bool OpenEmbeddedDatabase(QString& reden)
 {

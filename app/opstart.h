@@ -13,6 +13,12 @@ void VoerOpstartWerkUit();
 // "Database/ib2021.db".
 QString EmbeddedDatabasePad();
 
+// Checks an existing SQLite database file before it is opened for writing,
+// without changing it. False with the reason for a damaged file or one that
+// is no database, a file or folder this user cannot write, and a file that
+// another program holds locked.
+bool ControleerBestaandeDatabase(const QString& pad, QString& reden);
+
 // Opens the embedded SQLite database, creating the folder (owner and group
 // only) and a complete new database on first start. Answers false, with the
 // reason, when the database cannot be opened or made.

@@ -22,9 +22,12 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -42,14 +45,33 @@ int Eis(TTavDataModule& dm, int aantal)
     return aantal;
 }
 
-// Flushes a finished file to the disk, so that a rename never makes a file
-// visible whose content is still only in memory.
-bool SchrijfNaarSchijf(const QString& pad)
+// Makes the empty file a backup is written into, readable and writable by
+// its owner only: the copy holds the same client data as the database and
+// must never be open to more users than the database itself, not even for
+// the time it is being written.
+bool MaakLeegBestand(const QString& pad)
 {
-    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY);
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    const bool goed = ::fsync(fd) == 0;
+    ::close(fd);
+    return true;
+}
+
+// Gives a finished backup the rights of the database file (never more) and
+// flushes it to the disk, so that a rename never makes a file visible whose
+// content is still only in memory. The group's rights only go with the
+// database's own group: in a folder of another group they are dropped.
+bool RondBackupAf(const QString& pad, const struct stat& database)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat kopie {};
+    mode_t modus = database.st_mode & 0666;
+    if (::fstat(fd, &kopie) != 0 || (kopie.st_gid != database.st_gid && ::fchown(fd, static_cast<uid_t>(-1), database.st_gid) != 0))
+        modus &= 0606;
+    const bool goed = ::fchmod(fd, modus) == 0 && ::fsync(fd) == 0;
     ::close(fd);
     return goed;
 }
@@ -148,19 +170,23 @@ bool MaakBackUp(TTavDataModule& dm)
         return true;
     try {
         const QString bestand = dm.ConStrInfo().DataSource;
-        if (!QFileInfo::exists(bestand))
+        struct stat database {};
+        if (::stat(QFile::encodeName(bestand).constData(), &database) != 0)
             return false;
         const QString doel = QDir(BackupMap(bestand)).filePath(BackupNaam(QDateTime::currentDateTime(), bestand));
         const QString tijdelijk = doel + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
                                   QStringLiteral(".tmp");
         dm.CloseAllQuerys();
+        if (!MaakLeegBestand(tijdelijk))
+            throw ETavFout(QStringLiteral("De back-up kon niet worden aangemaakt als ") + tijdelijk + QStringLiteral(": ") +
+                           QString::fromLocal8Bit(std::strerror(errno)));
         // VACUUM INTO copies what the database holds now, the not yet
-        // checkpointed part of the write-ahead log included.
+        // checkpointed part of the write-ahead log included, into the empty file.
         if (dm.ExecSQLAantal(QStringLiteral("VACUUM INTO ?"), {tijdelijk}) < 0) {
             QFile::remove(tijdelijk);
             throw ETavFout(dm.LaatsteFout());
         }
-        if (!SchrijfNaarSchijf(tijdelijk) || std::rename(QFile::encodeName(tijdelijk).constData(),
+        if (!RondBackupAf(tijdelijk, database) || std::rename(QFile::encodeName(tijdelijk).constData(),
                                                          QFile::encodeName(doel).constData()) != 0) {
             QFile::remove(tijdelijk);
             throw ETavFout(QStringLiteral("De back-up kon niet worden opgeslagen als ") + doel);

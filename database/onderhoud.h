@@ -29,7 +29,8 @@ QString BackupNaam(const QDateTime& moment, const QString& databaseBestand);
 QString BackupMap(const QString& databaseBestand);
 
 // Copies the open SQLite database consistently (VACUUM INTO a temporary name,
-// then a rename) into the backup folder. False, reported, when it failed.
+// then a rename) into the backup folder. The copy has the rights of the
+// database file, never more. False, reported, when it failed.
 bool MaakBackUp(TTavDataModule& dm);
 
 // Compacts the SQLite database: first a backup; without one nothing is

@@ -35,16 +35,18 @@ int FoutCode(int fout)
 
 // Opens the companion file, creating it when missing. A new file gets read
 // and write rights for the owner and the group whatever the umask, so that
-// the other users of a shared folder can take the lock too.
+// the other users of a shared folder can take the lock too. A symbolic link
+// in its place is not followed (the open fails): in a shared folder it could
+// lead the lock's writes to any file of the user.
 int OpenOfMaak(const QByteArray& pad, int stand)
 {
-    int fd = ::open(pad.constData(), stand | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+    int fd = ::open(pad.constData(), stand | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
     if (fd >= 0) {
         ::fchmod(fd, 0660);
         return fd;
     }
     if (errno != EEXIST) return -1;
-    return ::open(pad.constData(), stand | O_CLOEXEC);
+    return ::open(pad.constData(), stand | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // The two companion files of one call, closed (and the guard released) on

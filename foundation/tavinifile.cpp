@@ -119,9 +119,11 @@ struct Bereik {
     qsizetype eind = -1;  // one past the section's last line
 };
 
-// The first section of that name.
-Bereik ZoekSectie(const QStringList& regels, const QString& sectie)
+// The first section of that name. Names are compared without the blanks
+// around them, as the file's lines are read.
+Bereik ZoekSectie(const QStringList& regels, const QString& sectieNaam)
 {
+    const QString sectie = sectieNaam.trimmed();
     Bereik b;
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const QString naam = SectieNaam(regels[i]);
@@ -139,8 +141,9 @@ Bereik ZoekSectie(const QStringList& regels, const QString& sectie)
     return b;
 }
 
-qsizetype ZoekSleutel(const QStringList& regels, const Bereik& b, const QString& sleutel)
+qsizetype ZoekSleutel(const QStringList& regels, const Bereik& b, const QString& sleutelNaam)
 {
+    const QString sleutel = sleutelNaam.trimmed();
     for (qsizetype i = b.kop + 1; i < b.eind; ++i)
         if (Gelijk(SleutelNaam(regels[i]), sleutel))
             return i;
@@ -171,10 +174,10 @@ void TTavIniFile::WriteString(const QString& sectie, const QString& sleutel, con
         throw ETavFout(QStringLiteral("Ongeldige waarde voor ") + sleutel);
     const TBestandsSlot slot(m_bestandsnaam);
     QStringList regels = LeesRegels(m_bestandsnaam);
-    const QString nieuw = sleutel + QLatin1Char('=') + waarde;
+    const QString nieuw = sleutel.trimmed() + QLatin1Char('=') + waarde;
     const Bereik b = ZoekSectie(regels, sectie);
     if (b.kop < 0) {
-        regels << QLatin1Char('[') + sectie + QLatin1Char(']') << nieuw;
+        regels << QLatin1Char('[') + sectie.trimmed() + QLatin1Char(']') << nieuw;
     } else {
         const qsizetype i = ZoekSleutel(regels, b, sleutel);
         if (i >= 0) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A plain settings file with the semantics of Windows settings files:
-// sections and keys compared without regard to case, texts in Windows-1252,
+// sections and keys compared without regard to case or the blanks around
+// them, texts in Windows-1252,
 // CR LF line ends, lines kept in file order. Every read and every write goes
 // straight to the file, because other programs and other users share it.
 // A write goes to a temporary file that is renamed into place (never into

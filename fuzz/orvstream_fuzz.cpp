@@ -3,20 +3,14 @@
 // a load that fails must leave the open return exactly as it was (saved
 // again, it gives the same bytes).
 //
-// The first byte of an input chooses how the rest is used, so that short
-// inputs reach deep into a valid document:
-//   0: the rest is the whole stream;
-//   1: four bytes give an offset into a valid stream of a filled return, the
-//      rest overwrites the stream from there;
-//   2: four bytes give the length at which the valid stream is cut, the rest
-//      is appended.
+// Inputs are shaped by StreamInvoer (streaminvoer.h).
 
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenvariabelen.h"
-#include "foundation/errormessage.h"
-#include "foundation/recordbytes.h"
+#include "fuzz/stillemeldingen.h"
+#include "fuzz/streaminvoer.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
@@ -80,9 +74,7 @@ void Start()
     static bool klaar = false;
     if (klaar) return;
     klaar = true;
-    TFoutRoutineDiensten d;
-    d.toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
-    RegistreerFoutRoutineDiensten(d);
+    ZwijgMeldingen();
     MaakPersoonRecords();
     Kaartenbak().Maak();
     RegistreerOrvRekenKoppeling();
@@ -96,23 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Start();
     if (size == 0) return 0;
-    const char* rest = reinterpret_cast<const char*>(data) + 1;
-    qsizetype restGrootte = static_cast<qsizetype>(size) - 1;
-    QByteArray invoer;
-    const uint8_t soort = data[0] % 3;
-    if (soort == 0 || restGrootte < 4) {
-        invoer = QByteArray(rest, restGrootte);
-    } else {
-        const QByteArray& geldig = GeldigeStream();
-        const qsizetype positie = static_cast<uint32_t>(ib::LeesInt32(rest)) % (geldig.size() + 1);
-        rest += 4;
-        restGrootte -= 4;
-        invoer = soort == 1 ? geldig : geldig.left(positie);
-        if (soort == 1)
-            invoer.replace(positie, std::min(restGrootte, invoer.size() - positie), QByteArray(rest, restGrootte));
-        else
-            invoer.append(rest, restGrootte);
-    }
+    const QByteArray invoer = StreamInvoer(data, size, GeldigeStream());
 
     VulAangifte();
     TOrvStream s;

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTemporaryFile>
 
@@ -29,6 +28,10 @@
 #include <memory>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -38,7 +41,7 @@ struct TUitvoerApparaat {
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<QPainter> painter;
     QImage beeld;
-    std::unique_ptr<QSaveFile> tekstBestand;
+    std::unique_ptr<QTemporaryFile> tekstBestand;  // beside its target, see OpenUitvoerBestand
     QString pdfDoel;
     QString pdfTijdelijk;
     bool verwerpen = false;
@@ -230,12 +233,80 @@ void BerekenOutputMaten()
     if (s.UitvoerSoort != TUitvoerSoort::Rtf) BerekenGlobalePrintervariabelen();
 }
 
+// Whether a path is taken: a symbolic link counts too, also one that leads
+// nowhere, because a file written there would create the file it points to.
+bool PadBezet(const QString& pad)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(pad).constData(), &info) == 0;
+}
+
+// A target that may not be replaced: a file without write rights, for this
+// user or for anyone. A symbolic link is never read-only: the link itself is
+// replaced, never the file it points to.
+bool IsAlleenLezen(const QString& pad)
+{
+    const QByteArray naam = QFile::encodeName(pad);
+    struct stat info {};
+    if (::lstat(naam.constData(), &info) != 0 || S_ISLNK(info.st_mode)) return false;
+    return (info.st_mode & 0222) == 0 || ::access(naam.constData(), W_OK) != 0;
+}
+
 bool VraagOverschrijven(const QString& omschrijving, const QString& bestand)
 {
-    if (!QFileInfo::exists(bestand)) return true;
+    if (!PadBezet(bestand)) return true;
     return ToonMelding(QStringLiteral("Het ") + omschrijving + QStringLiteral(" is al aanwezig: ") + kCrLf +
                            GeefBestandsnaam(bestand) + kCrLf + QStringLiteral("Wilt u dit bestand overschrijven? "),
                        TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) == mr::Yes;
+}
+
+// A file output (text or PDF) is written into a temporary file beside its
+// target, which the finished file replaces by a rename when the job ends
+// well: a failed job leaves the target as it was, and a symbolic link at the
+// target is replaced by a file of its own instead of being written through.
+// A read-only target is refused, before the question to overwrite it. Answers
+// the open temporary file (removed when it is destroyed), or nullptr after
+// the message or the user's No.
+std::unique_ptr<QTemporaryFile> OpenUitvoerBestand(const QString& omschrijving, const QString& doel)
+{
+    if (doel.isEmpty()) {
+        FoutMelding(QStringLiteral("Fout bij openen ") + omschrijving + kCrLf + QStringLiteral("Er is geen bestandsnaam opgegeven."));
+        return nullptr;
+    }
+    if (IsAlleenLezen(doel)) {
+        FoutMelding(QStringLiteral("Kon bestaand bestand niet vervangen:") + kCrLf +
+                    QStringLiteral("Het bestand is alleen-lezen.") + kCrLf + doel);
+        return nullptr;
+    }
+    if (!VraagOverschrijven(omschrijving, doel)) return nullptr;
+    const QFileInfo info(doel);
+    QDir().mkpath(info.absolutePath());
+    auto tijdelijk =
+        std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!tijdelijk->open()) {
+        FoutMelding(QStringLiteral("Fout bij openen ") + omschrijving + kCrLf + doel + kCrLf + tijdelijk->errorString());
+        return nullptr;
+    }
+    return tijdelijk;
+}
+
+// Puts a finished output file in place of its target: on the disk first,
+// with the rights of the file it replaces (a new file keeps the owner-only
+// rights of the temporary file), then renamed over the target. False with
+// errno set when a step failed.
+bool ZetUitvoerInPlaats(const QString& tijdelijk, const QString& doel)
+{
+    const int fd = ::open(QFile::encodeName(tijdelijk).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat oud {};
+    bool goed = true;
+    if (::lstat(QFile::encodeName(doel).constData(), &oud) == 0 && S_ISREG(oud.st_mode))
+        goed = ::fchmod(fd, oud.st_mode & 0777) == 0;
+    goed = goed && ::fsync(fd) == 0;
+    const int fout = errno;
+    ::close(fd);
+    errno = fout;
+    return goed && std::rename(QFile::encodeName(tijdelijk).constData(), QFile::encodeName(doel).constData()) == 0;
 }
 
 bool OpenTekstOutput()
@@ -245,16 +316,30 @@ bool OpenTekstOutput()
     s.Linkermarge.clear();
     s.Paginalengte = 60;
     s.TotaalStreepTeken = '=';
-    const QString omschrijving = QStringLiteral("tekstbestand");
-    if (!VraagOverschrijven(omschrijving, s.UitvoerBestand)) return false;
-    auto bestand = std::make_unique<QSaveFile>(s.UitvoerBestand);
-    if (s.UitvoerBestand.isEmpty() || !bestand->open(QIODevice::WriteOnly)) {
-        FoutMelding(QStringLiteral("Fout bij openen ") + omschrijving + kCrLf + s.UitvoerBestand + kCrLf +
-                    (s.UitvoerBestand.isEmpty() ? QStringLiteral("Er is geen bestandsnaam opgegeven.") : bestand->errorString()));
-        return false;
-    }
+    auto bestand = OpenUitvoerBestand(QStringLiteral("tekstbestand"), s.UitvoerBestand);
+    if (!bestand) return false;
     Apparaat().tekstBestand = std::move(bestand);
     return true;
+}
+
+// Puts the finished text file in place of its target, or removes it.
+void RondTekstAf(bool bewaren)
+{
+    TUitvoerApparaat& a = Apparaat();
+    if (!a.tekstBestand) return;
+    QTemporaryFile& f = *a.tekstBestand;
+    if (bewaren) {
+        f.close();
+        if (f.error() != QFileDevice::NoError)
+            FoutMelding(QStringLiteral("Fout bij schrijven tekstbestand") + kCrLf + AfdrukStaat().UitvoerBestand + kCrLf +
+                        f.errorString());
+        else if (!ZetUitvoerInPlaats(f.fileName(), AfdrukStaat().UitvoerBestand))
+            FoutMelding(QStringLiteral("Fout bij schrijven tekstbestand") + kCrLf + AfdrukStaat().UitvoerBestand + kCrLf +
+                        QString::fromLocal8Bit(std::strerror(errno)));
+        else
+            f.setAutoRemove(false);  // it is the target now
+    }
+    a.tekstBestand.reset();
 }
 
 bool OpenSchermOutput()
@@ -343,24 +428,13 @@ bool OpenPdfOutput()
     TAfdrukStaat& s = AfdrukStaat();
     TUitvoerApparaat& a = Apparaat();
     const QString doel = s.UitvoerBestand;
-    if (doel.isEmpty()) {
-        FoutMelding(QStringLiteral("Fout bij openen Pdf-bestand") + kCrLf + QStringLiteral("Er is geen bestandsnaam opgegeven."));
-        return false;
-    }
-    if (!VraagOverschrijven(QStringLiteral("Pdf-bestand"), doel)) return false;
-    const QFileInfo info(doel);
-    QDir().mkpath(info.absolutePath());
-    // The PDF is written beside its target and renamed into place when the
-    // job ends well, so that a failed job leaves the old file as it was.
-    QTemporaryFile tijdelijk(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    tijdelijk.setAutoRemove(false);
-    if ((info.exists() && !QFileInfo(info.absolutePath()).isWritable()) || !tijdelijk.open()) {
-        FoutMelding(QStringLiteral("Kon bestaand bestand niet vervangen:") + kCrLf + tijdelijk.errorString() + kCrLf + doel);
-        return false;
-    }
+    // The printer writes the PDF into the temporary file by its name.
+    const auto tijdelijk = OpenUitvoerBestand(QStringLiteral("Pdf-bestand"), doel);
+    if (!tijdelijk) return false;
+    tijdelijk->setAutoRemove(false);
     a.pdfDoel = doel;
-    a.pdfTijdelijk = tijdelijk.fileName();
-    tijdelijk.close();
+    a.pdfTijdelijk = tijdelijk->fileName();
+    tijdelijk->close();
     MaakPrinter(true);
     a.printer->setOutputFileName(a.pdfTijdelijk);
     s.PdfWriter.Actief = true;
@@ -376,7 +450,7 @@ void RondPdfAf(bool bewaren)
 {
     TUitvoerApparaat& a = Apparaat();
     if (a.pdfTijdelijk.isEmpty()) return;
-    if (bewaren && std::rename(QFile::encodeName(a.pdfTijdelijk).constData(), QFile::encodeName(a.pdfDoel).constData()) != 0)
+    if (bewaren && !ZetUitvoerInPlaats(a.pdfTijdelijk, a.pdfDoel))
         FoutMelding(QStringLiteral("Kon bestaand bestand niet vervangen:") + kCrLf +
                     QString::fromLocal8Bit(std::strerror(errno)) + kCrLf + a.pdfDoel);
     QFile::remove(a.pdfTijdelijk);
@@ -523,14 +597,7 @@ void SluitOutput()
         break;
     case TUitvoerSoort::Tekst:
     case TUitvoerSoort::TekstOpmaak:
-        if (a.tekstBestand) {
-            if (!bewaren)
-                a.tekstBestand->cancelWriting();
-            else if (!a.tekstBestand->commit())
-                FoutMelding(QStringLiteral("Fout bij schrijven tekstbestand") + kCrLf + s.UitvoerBestand + kCrLf +
-                            a.tekstBestand->errorString());
-            a.tekstBestand.reset();
-        }
+        RondTekstAf(bewaren);
         break;
     case TUitvoerSoort::Scherm:
         if (a.painter) a.painter->end();
@@ -642,7 +709,7 @@ void HerberekenPrintervariabelen() { BerekenGlobalePrintervariabelen(); }
 
 void SchrijfTekstBestandRegel(const QByteArray& regel)
 {
-    QSaveFile* f = Apparaat().tekstBestand.get();
+    QFile* f = Apparaat().tekstBestand.get();
     if (!f) throw ETavFout(QStringLiteral("Er is geen tekstbestand geopend."));
     if (f->write(regel + "\r\n") != regel.size() + 2) throw ETavFout(f->errorString());
 }

@@ -3,9 +3,11 @@
 // The output devices of a print job: opening and closing the output of the
 // chosen kind, the page measures taken from the printer and the standard
 // font, the six fonts, and drawing field texts, rules and shading on the
-// canvas of the screen preview, the printer or a PDF file. Text files are
-// written under a temporary name and renamed into place when the job ends
-// well; a failed job leaves no half-written file.
+// canvas of the screen preview, the printer or a PDF file. Text and PDF files
+// are written under a temporary name and renamed into place when the job
+// ends well; a failed job leaves no half-written file. A symbolic link at the
+// target is replaced by the file, never written through, and a read-only
+// target is refused.
 
 #include "foundation/tavfout.h"
 #include "print/afdrukstaat.h"

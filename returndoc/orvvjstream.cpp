@@ -8,7 +8,10 @@
 #include "returndoc/orvrekendata.h"
 #include "returndoc/persoonrecords.h"
 
+#include <algorithm>
 #include <exception>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -49,6 +52,14 @@ int32_t vj::BlokGrootte(int32_t type)
     case BlokPaginaWaarschuwing: return 776;
     default: return 0;
     }
+}
+
+void TOrvVjData::Wis()
+{
+    for (int32_t type : kIndicatieBlokken) ZetBlok(type, QByteArray(vj::BlokGrootte(type), '\0'));
+    for (int jaar = vj::EersteMiddelingsjaar; jaar <= vj::LaatsteMiddelingsjaar; ++jaar)
+        ZetMiddelingsrij(jaar, QByteArray(vj::BlokGrootte(vj::BlokMiddeling), '\0'));
+    WisMiddelingKeuzes();
 }
 
 void RegistreerOrvVjData(std::unique_ptr<TOrvVjData> data) { VjData() = std::move(data); }
@@ -116,13 +127,24 @@ void TOrvVjStream::Schrijf()
     if (form.schrijfPaginaWaarschuwingen) form.schrijfPaginaWaarschuwingen(*this);
 }
 
+// Everything read from a stream, before it is put into the open return.
+struct TOrvVjStream::TInhoud {
+    std::map<int32_t, QByteArray> blokken;    // the indication blocks the stream holds
+    std::map<int, QByteArray> rijen;          // its averaging rows by year
+    std::vector<std::pair<int, int>> keuzes;  // person, year
+    QByteArray notities;                      // the note items, as stored
+    QByteArray paginaWaarschuwingen;          // the page-warning items, as stored
+};
+
 bool TOrvVjStream::Inlezen()
 {
     m_laatsteFout.clear();
     try {
         Begin();
         if (Size() == 0 || FoutVlag()) throw ETavFout(QStringLiteral("Stream bevat geen gegevens"));
-        Lees();
+        TInhoud inhoud;
+        Lees(inhoud);
+        ZetInAangifte(inhoud);
     } catch (const std::exception& e) {
         m_laatsteFout = QStringLiteral("Fout bij lezen van stream\r\n") + Melding(e);
         ErrorMessage(m_laatsteFout, TMsgDlgType::mtError, mb::OK, false, 0);
@@ -131,13 +153,22 @@ bool TOrvVjStream::Inlezen()
     return true;
 }
 
-void TOrvVjStream::Lees()
+qsizetype TOrvVjStream::ItemBegin() const
 {
-    TOrvVjData& data = OrvVjData();
+    // The header of the current item has been read ahead.
+    return FoutVlag() ? Size() : Positie() - 8;
+}
+
+void TOrvVjStream::Lees(TInhoud& in)
+{
+    // A block of the right type that cannot be read whole damages the stream.
+    auto leesBlok = [this](QByteArray& bytes) {
+        if (!LeesData(bytes)) throw EStreamError(QStringLiteral("De stream is beschadigd of onvolledig"));
+    };
     for (int32_t type : kIndicatieBlokken) {
         if (!ControleerItem(vj::BlokGrootte(type), type)) continue;
         QByteArray bytes;
-        if (!LeesData(bytes)) continue;
+        leesBlok(bytes);
         if (type == vj::BlokTeksten) {
             // The partner answer (fourth text, a length byte and 15
             // characters) "s" is not an answer of this year: cleared.
@@ -145,37 +176,64 @@ void TOrvVjStream::Lees()
             if (bytes.at(kPartnerTekst) == 1 && bytes.at(kPartnerTekst + 1) == 's')
                 bytes.replace(kPartnerTekst, 16, QByteArray(16, '\0'));
         }
-        data.ZetBlok(type, bytes);
+        in.blokken[type] = bytes;
     }
 
-    const TVjHoofdFormDiensten& form = HoofdForm();
-    if (form.leesNotities) {
-        form.leesNotities(*this);
-        if (Conversie && form.converteerNotities) form.converteerNotities(NotitiesVorigJaarOvernemen());
-    } else {
-        while (!FoutVlag() && HuidigType() == TypeTekst) ReadString();
-    }
+    // The notes: kept as stored, for the main window to read when the whole
+    // stream has been read.
+    const qsizetype notitiesBegin = ItemBegin();
+    while (!FoutVlag() && HuidigType() == TypeTekst) ReadString();
+    in.notities = Bytes().mid(notitiesBegin, ItemBegin() - notitiesBegin);
 
-    data.WisMiddelingKeuzes();
     while (ControleerItem(vj::BlokGrootte(vj::BlokMiddeling), vj::BlokMiddeling)) {
         QByteArray rij;
-        if (!LeesData(rij)) break;
+        leesBlok(rij);
         const int32_t jaar = ib::LeesInt32(rij.constData());
         if (jaar < vj::EersteMiddelingsjaar || jaar > vj::LaatsteMiddelingsjaar) continue;
-        data.ZetMiddelingsrij(jaar, rij);
+        in.rijen[jaar] = rij;
+        std::erase_if(in.keuzes, [jaar](const auto& k) { return k.second == jaar; });
         for (int p = 0; p <= 1; ++p) {
-            if (ib::LeesInt32(rij.constData() + p * 120 + 29 * 4) == 1) data.ZetMiddelingKeuze(p, jaar);
+            if (ib::LeesInt32(rij.constData() + p * 120 + 29 * 4) == 1) in.keuzes.emplace_back(p, jaar);
         }
     }
 
-    if (form.leesPaginaWaarschuwingen) {
-        form.leesPaginaWaarschuwingen(*this);
-        if (Conversie && !NotitiesVorigJaarOvernemen() && form.wisPaginaWaarschuwingen) form.wisPaginaWaarschuwingen();
-    } else {
-        QByteArray overslaan;
-        while (ControleerItem(vj::BlokGrootte(vj::BlokPaginaWaarschuwing), vj::BlokPaginaWaarschuwing))
-            if (!LeesData(overslaan)) break;
+    const qsizetype waarschuwingenBegin = ItemBegin();
+    QByteArray waarschuwing;
+    while (ControleerItem(vj::BlokGrootte(vj::BlokPaginaWaarschuwing), vj::BlokPaginaWaarschuwing)) leesBlok(waarschuwing);
+    in.paginaWaarschuwingen = Bytes().mid(waarschuwingenBegin, ItemBegin() - waarschuwingenBegin);
+
+    // A stream cut off or damaged on the way is refused as a whole.
+    if (Beschadigd()) throw EStreamError(QStringLiteral("De stream is beschadigd of onvolledig"));
+}
+
+void TOrvVjStream::ZetInAangifte(const TInhoud& in)
+{
+    // The main window's parts first: they read from the kept items and are
+    // the only steps that may still fail, before the calculation's data is
+    // touched. Each replaces what it kept by what the stream holds.
+    const TVjHoofdFormDiensten& form = HoofdForm();
+    if (form.leesNotities) {
+        TOrvVjStream notities;
+        notities.LaadBytes(in.notities);
+        notities.Begin();
+        form.leesNotities(notities);
+        if (Conversie && form.converteerNotities) form.converteerNotities(NotitiesVorigJaarOvernemen());
     }
+    if (form.leesPaginaWaarschuwingen) {
+        TOrvVjStream waarschuwingen;
+        waarschuwingen.LaadBytes(in.paginaWaarschuwingen);
+        waarschuwingen.Begin();
+        form.leesPaginaWaarschuwingen(waarschuwingen);
+        if (Conversie && !NotitiesVorigJaarOvernemen() && form.wisPaginaWaarschuwingen) form.wisPaginaWaarschuwingen();
+    }
+
+    // From a cleared state, as a new return has it: what the stream does not
+    // hold is never the previous return's.
+    TOrvVjData& data = OrvVjData();
+    data.Wis();
+    for (const auto& [type, bytes] : in.blokken) data.ZetBlok(type, bytes);
+    for (const auto& [jaar, rij] : in.rijen) data.ZetMiddelingsrij(jaar, rij);
+    for (const auto& [persoon, jaar] : in.keuzes) data.ZetMiddelingKeuze(persoon, jaar);
 }
 
 int32_t BewaarMiddeling(int32_t aangifteDocumentID, int32_t vjDocumentID, const QString& soort,

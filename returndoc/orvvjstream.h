@@ -50,6 +50,9 @@ public:
     // The per-person answers that mark a period as chosen for averaging.
     virtual void WisMiddelingKeuzes() = 0;
     virtual void ZetMiddelingKeuze(int persoon, int jaar) = 0;
+    // Everything as a new return has it; by default zeroed blocks and rows
+    // and no choices.
+    virtual void Wis();
 };
 void RegistreerOrvVjData(std::unique_ptr<TOrvVjData> data);
 TOrvVjData& OrvVjData();  // raises ETavFout when none is registered
@@ -59,12 +62,14 @@ void ResetOrvVjData();
 // window the stream writes neither and skips them when reading.
 struct TVjHoofdFormDiensten {
     std::function<void(TTavIOStream&)> schrijfNotities;
-    // Reads texts while the current item is a text into the stored notes.
+    // Reads texts while the current item is a text; they replace the stored
+    // notes (a stream without notes leaves none).
     std::function<void(TTavIOStream&)> leesNotities;
     // After a load of last year's figures: convert the stored notes to this
     // year's page keys (true) or erase them (false).
     std::function<void(bool overnemen)> converteerNotities;
     std::function<void(TTavIOStream&)> schrijfPaginaWaarschuwingen;
+    // Reads the page-warning items; they replace the stored page warnings.
     std::function<void(TTavIOStream&)> leesPaginaWaarschuwingen;
     std::function<void()> wisPaginaWaarschuwingen;
 };
@@ -85,6 +90,11 @@ public:
     int32_t DocumentID = 0;
 
     bool Opslaan() override;
+    // Reads the whole stream before anything is put into the open return: a
+    // damaged stream fails with its message and changes nothing. A stream
+    // that reads replaces the next-year figures as a whole (TOrvVjData::Wis
+    // first): a block, an averaging row, notes or page warnings that it does
+    // not hold are afterwards as in a new return, never the previous return's.
     bool Inlezen() override;
     const QString& LaatsteFout() const { return m_laatsteFout; }
 
@@ -92,8 +102,12 @@ public:
     static void LeegConversieBuffers();
 
 private:
+    struct TInhoud;
     void Schrijf();
-    void Lees();
+    void Lees(TInhoud& inhoud);
+    void ZetInAangifte(const TInhoud& inhoud);
+    // Where the current item begins (the end of the bytes after the last).
+    qsizetype ItemBegin() const;
     QString m_laatsteFout;
 };
 

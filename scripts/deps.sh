@@ -10,6 +10,7 @@ PAKKETTEN=(
   qtkeychain-qt6-dev
   dbus-daemon gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   postgresql
   fonts-liberation2
 )

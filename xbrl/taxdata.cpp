@@ -341,6 +341,45 @@ QString XmlAttribuut(const QString& tekst)
     return XmlInhoud(tekst).replace(QLatin1Char('"'), QStringLiteral("&quot;"));
 }
 
+bool IsXmlTekst(const QString& tekst)
+{
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = tekst[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= tekst.size() || !QChar::isLowSurrogate(tekst[i + 1].unicode())) return false;
+            ++i;
+            continue;
+        }
+        if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) return false;
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') return false;
+    }
+    return true;
+}
+
+namespace {
+bool IsStuurteken(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+}  // namespace
+
+bool HeeftStuurteken(const QString& tekst)
+{
+    if (!IsXmlTekst(tekst)) return true;
+    for (QChar c : tekst)
+        if (IsStuurteken(c.unicode())) return true;
+    return false;
+}
+
+QString ZichtbareTekst(const QString& tekst)
+{
+    QString r;
+    for (QChar c : tekst) {
+        if (IsStuurteken(c.unicode()) || c.isSurrogate() || c.unicode() >= 0xFFFE)
+            r += QStringLiteral("[#%1]").arg(static_cast<unsigned>(c.unicode()), 0, 16);
+        else
+            r += c;
+    }
+    return r;
+}
+
 QString TTaxData::MakeAttribute(TXBuilderCust& builder, const TXTree& node)
 {
     const TXContext* context = CanonicalContext(node.Context);

@@ -134,6 +134,15 @@ bool IsXbrlDatum(const QString& tekst);
 // Escapes for element content (&, <, >) and attribute values (also ").
 QString XmlInhoud(const QString& tekst);
 QString XmlAttribuut(const QString& tekst);
+// True when every character may stand in an XML document (no NUL, no
+// control character other than tab, line feed and carriage return, no
+// U+FFFE or U+FFFF, no half of a surrogate pair).
+bool IsXmlTekst(const QString& tekst);
+// True when the text holds a control character (C0, DEL or C1) or anything
+// IsXmlTekst refuses: not allowed in identifiers, names and dates.
+bool HeeftStuurteken(const QString& tekst);
+// The text for a message, each control character shown as [#hex].
+QString ZichtbareTekst(const QString& tekst);
 
 // A "ddmmyyyy" date as "yyyy-mm-dd". The text is trimmed; an empty text and
 // the no-value date come back unchanged; any other length than 8 raises

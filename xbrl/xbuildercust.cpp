@@ -102,6 +102,17 @@ bool TXBuilderCust::AddHolder(std::unique_ptr<THolder> holder, const QString& id
 bool TXBuilderCust::Build()
 {
     const TXParams& params = Params();
+    // Dates that are no calendar dates, or texts that no XML reader accepts,
+    // stop the build before anything is written, with a blocking message.
+    auto blokkeer = [this](const QString& tekst) {
+        for (const TXbrlMelding& m : Meldingen)
+            if (m.Tekst == tekst && m.Soort == 0) return;
+        Meldingen.append({tekst, 0});
+    };
+    if (const QStringList fouten = ControleerContextParameters(params); !fouten.isEmpty()) {
+        for (const QString& f : fouten) blokkeer(f);
+        return false;
+    }
     // The contexts of every part in holder order, slot order within a part,
     // then the named contexts; equal ones are folded.
     m_contextLijst.clear();
@@ -118,7 +129,17 @@ bool TXBuilderCust::Build()
         if (!holder->Bouw()) return false;
         holder->FactData()->Root().RemoveEmpty();
     }
-    return WriteXML();
+    // Every context that a fact uses is written (as its canonical context):
+    // the dates a part writer fixed are checked too.
+    bool goed = true;
+    for (const TXContext* c : m_contextLijst) {
+        if (c->UseCount <= 0) continue;
+        if (const QString f = CanonicalContext(c)->Controleer(); !f.isEmpty()) {
+            blokkeer(f);
+            goed = false;
+        }
+    }
+    return goed && WriteXML();
 }
 
 bool TXBuilderCust::RootWriterVan(int kind, int& writer, TContextVorm& vorm)

@@ -47,7 +47,11 @@ public:
     // serial -1, or 1, 2, ... for company parts.
     bool AddHolder(std::unique_ptr<THolder> holder, const QString& identifier = QString(), int serial = -1);
     // Sets up the contexts, lets every part write (Bouw) and writes the
-    // document. On failure the output list is left as it was.
+    // document. On failure the output list is left as it was. Parameters or
+    // used contexts that cannot give a valid document (a date that is no
+    // calendar date, an end before its start, a control character in an
+    // identifier or name) stop it with a blocking message (kind 0) before
+    // anything is written.
     bool Build();
     // Writes the document into the output list (the last step of Build).
     bool WriteXML();

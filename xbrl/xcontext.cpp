@@ -141,6 +141,60 @@ QString TXContext::WriteXML(bool zonderScenario, bool plat) const
     return r.join(CrLf);
 }
 
+namespace {
+
+// The fault of a period: a date that is not a real calendar date, or an end
+// before its start. Empty when there is none.
+QString PeriodeFout(const QString& waar, const QString& begin, const QString& eind, bool metBegin, bool metEind)
+{
+    if (metBegin && !IsXbrlDatum(begin))
+        return waar + QStringLiteral(": de begindatum is geen geldige datum: ") + ZichtbareTekst(begin);
+    if (metEind && !IsXbrlDatum(eind))
+        return waar + QStringLiteral(": de einddatum is geen geldige datum: ") + ZichtbareTekst(eind);
+    // Texts of the form yyyy-mm-dd sort as their dates do.
+    if (metBegin && metEind && eind < begin)
+        return waar + QStringLiteral(": de einddatum ") + eind + QStringLiteral(" ligt voor de begindatum ") + begin;
+    return {};
+}
+
+QString StuurtekenFout(const QString& waar, const QString& tekst)
+{
+    return HeeftStuurteken(tekst) ? waar + QStringLiteral(" bevat een teken dat niet is toegestaan: ") + ZichtbareTekst(tekst)
+                                  : QString();
+}
+
+}  // namespace
+
+QString TXContext::Controleer() const
+{
+    const QString naam = NameStr + CubeName;
+    if (QString f = StuurtekenFout(QStringLiteral("De naam van context ") + ZichtbareTekst(naam), naam); !f.isEmpty()) return f;
+    const QString waar = QStringLiteral("Context ") + naam;
+    if (QString f = StuurtekenFout(waar + QStringLiteral(": de identificatie"), Identifier); !f.isEmpty()) return f;
+    if (QString f = StuurtekenFout(waar + QStringLiteral(": de schemanaam"), SchemaHost); !f.isEmpty()) return f;
+    if (Instant) return PeriodeFout(waar, InstantDate(), InstantDate(), true, false);
+    return PeriodeFout(waar, StartDate, EndDate, true, true);
+}
+
+QStringList ControleerContextParameters(const TXParams& p)
+{
+    QStringList fouten;
+    auto voeg = [&fouten](const QString& f) {
+        if (!f.isEmpty()) fouten << f;
+    };
+    voeg(PeriodeFout(QStringLiteral("Het belastingjaar"), p.BeginDatum, p.EindDatum, true, true));
+    voeg(PeriodeFout(QStringLiteral("Het vorige jaar"), p.VorigBeginDatum, p.VorigEindDatum, !p.VorigBeginDatum.isEmpty(),
+                     !p.VorigEindDatum.isEmpty()));
+    voeg(StuurtekenFout(QStringLiteral("Het fiscaal nummer van de aangever"), p.FinumAangever));
+    voeg(StuurtekenFout(QStringLiteral("Het fiscaal nummer van de partner"), p.FinumPartner));
+    voeg(StuurtekenFout(QStringLiteral("De schemanaam"), p.SchemaHost));
+    voeg(StuurtekenFout(QStringLiteral("De taxonomie"), p.TaxonomieBasis));
+    voeg(StuurtekenFout(QStringLiteral("De valuta"), p.Valuta));
+    voeg(StuurtekenFout(QStringLiteral("Het jaar"), p.DitJaar));
+    voeg(StuurtekenFout(QStringLiteral("Het volgende jaar"), p.VolgJaar));
+    return fouten;
+}
+
 void SetupContexts(TTaxData& data, const TXParams& params)
 {
     // The fiscal number first, so that a letter both refuse reports the GiveFinum text.

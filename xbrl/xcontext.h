@@ -74,10 +74,22 @@ public:
     QString InstantDate() const;
     // Equal period, identifier, party, company serial and members; names are not compared.
     bool SameAs(const TXContext& other) const;
+    // Why the context cannot be written: a date it writes that is not a real
+    // calendar date "yyyy-mm-dd", an end date before the start date, or a
+    // control character in its id, identifier or scheme host. Empty when it
+    // can be written.
+    QString Controleer() const;
     // The context element, lines joined by CR LF and indented two blanks per
     // level; empty when no fact uses the context.
     QString WriteXML(bool zonderScenario, bool plat = false) const;
 };
+
+// Why the parameters cannot give valid contexts and a valid document, one
+// text per fault: the current year's start and end dates must be real
+// calendar dates in order, the previous year's too when given; the fiscal
+// numbers, scheme host, taxonomy base, currency and years may hold no
+// control character. Empty when they can.
+QStringList ControleerContextParameters(const TXParams& params);
 
 // Fills the twenty contexts of a part from the parameters by the part's cube
 // letter. Raises the GiveFinum and GiveParty faults of the parameters.

@@ -9,11 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +99,99 @@ TEST(Opstart, WachtwoordInGedeeldBestandGeeftWaarschuwing)
         EXPECT_FALSE(reden.contains(QStringLiteral("Geheim")));
     }
     QDir(map).removeRecursively();
+}
+
+// The check of an existing database, as a user who may read but not write:
+// as root (who may write everywhere) in a child process that drops to the
+// user "nobody" first. The answer and the reason come back through a pipe.
+std::pair<bool, QString> ControleerAlsGewoneGebruiker(const QString& pad)
+{
+    QString reden;
+    if (::geteuid() != 0) {
+        const bool goed = ControleerBestaandeDatabase(pad, reden);
+        return {goed, reden};
+    }
+    int pijp[2];
+    if (::pipe(pijp) != 0) return {true, QStringLiteral("geen pijp")};
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(pijp[0]);
+        ::alarm(60);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const bool goed = ControleerBestaandeDatabase(pad, reden);
+        const QByteArray uit = QByteArray(goed ? "1" : "0") + reden.toUtf8();
+        qsizetype klaar = 0;
+        while (klaar < uit.size()) {
+            const ssize_t n = ::write(pijp[1], uit.constData() + klaar, static_cast<size_t>(uit.size() - klaar));
+            if (n <= 0) break;
+            klaar += n;
+        }
+        ::_exit(0);
+    }
+    ::close(pijp[1]);
+    QByteArray in;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pijp[0], buffer, sizeof buffer)) > 0;) in.append(buffer, n);
+    ::close(pijp[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || in.isEmpty()) return {true, QStringLiteral("kind mislukt")};
+    return {in.at(0) == '1', QString::fromUtf8(in.mid(1))};
+}
+
+// A read-only database file or folder is not called damaged: the reason
+// says that it cannot be written, and why. The file is left as it was.
+TEST(Opstart, AlleenLezenDatabaseIsNietBeschadigd)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("ib2021.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alleenlezen"));
+        db.setDatabaseName(pad);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("alleenlezen"));
+    const QByteArray inhoud = [&] {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(inhoud.isEmpty());
+
+    const struct {
+        const char* naam;
+        mode_t mapModus, bestandModus;
+        const char* waarom;
+    } gevallen[] = {
+        {"map alleen-lezen", 0555, 0666, "de map "},
+        {"bestand alleen-lezen", 0777, 0444, "het bestand is alleen-lezen"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), g.bestandModus), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(map.path()).constData(), g.mapModus), 0);
+        const auto [goed, reden] = ControleerAlsGewoneGebruiker(pad);
+        ::chmod(QFile::encodeName(map.path()).constData(), 0700);
+        EXPECT_FALSE(goed);
+        EXPECT_TRUE(reden.contains(QStringLiteral("kan niet worden geschreven"))) << reden.toStdString();
+        EXPECT_TRUE(reden.contains(QString::fromUtf8(g.waarom))) << reden.toStdString();
+        EXPECT_FALSE(reden.contains(QStringLiteral("beschadigd"))) << reden.toStdString();
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == inhoud);
+    }
+
+    // Writable again: the same file is sound.
+    ASSERT_EQ(::chmod(QFile::encodeName(pad).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(map.path()).constData(), 0777), 0);
+    const auto [goed, reden] = ControleerAlsGewoneGebruiker(pad);
+    EXPECT_TRUE(goed) << reden.toStdString();
+    ::chmod(QFile::encodeName(map.path()).constData(), 0700);
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ public:
     {
         Middelingsblok().MiddelingUitgevoerd(persoon, jaar) = QStringLiteral("j");
     }
+    void Wis() override
+    {
+        InitIndicatie();
+        InitMiddeling();
+    }
 };
 
 }  // namespace

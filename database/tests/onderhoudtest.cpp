@@ -11,7 +11,10 @@
 #include "foundation/tavfout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,6 +144,30 @@ TEST_P(OnderhoudTest, BackupIsEenLeesbareKopieEnZonderBackupGeenCompressie)
     ASSERT_TRUE(GetAangifteInfo(Dm(), aangifte, rec));
     EXPECT_EQ(rec.KlantID, klant);
     EXPECT_EQ(rec.HuidigeTaakCode, 300);
+}
+
+// A backup holds the same client data as the database: it gets the
+// database file's rights, never more than those.
+TEST_P(OnderhoudTest, BackupKrijgtDeRechtenVanDeDatabase)
+{
+    if (IsPostgres())
+        GTEST_SKIP() << "a server database has no backup file";
+    const QString bestand = Dm().ConStrInfo().DataSource;
+    const QDir map(BackupMap(bestand));
+    for (const mode_t modus : {mode_t(0600), mode_t(0640), mode_t(0660)}) {
+        SCOPED_TRACE(modus);
+        ASSERT_EQ(::chmod(QFile::encodeName(bestand).constData(), modus), 0);
+        const QStringList voor = map.entryList({"B*"}, QDir::Files);
+        ASSERT_TRUE(MaakBackUp(Dm()));
+        QStringList nieuw = map.entryList({"B*"}, QDir::Files);
+        for (const QString& n : voor)
+            nieuw.removeAll(n);
+        ASSERT_EQ(nieuw.size(), 1);
+        struct stat backup {};
+        ASSERT_EQ(::stat(QFile::encodeName(map.filePath(nieuw.front())).constData(), &backup), 0);
+        EXPECT_EQ(backup.st_mode & 07777, modus);
+        QFile::remove(map.filePath(nieuw.front()));
+    }
 }
 
 TEST_P(OnderhoudTest, DubbeleSofinummersSamenvoegen)

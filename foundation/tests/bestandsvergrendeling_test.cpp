@@ -77,6 +77,26 @@ TEST(Bestandsvergrendeling, OntbrekendeMapGeeftFoutcode)
     EXPECT_EQ(OntgrendelBestand("/bestaat/niet/r"), 3);
 }
 
+// A companion file that is a symbolic link is not followed: the file it
+// points to is neither written nor locked, and the lock is not taken.
+TEST(Bestandsvergrendeling, GezelAlsLinkWordtNietGevolgd)
+{
+    for (const char* teken : {"#", "!"}) {
+        SCOPED_TRACE(teken);
+        QTemporaryDir map;
+        const QString naam = map.filePath("r");
+        const QString ander = map.filePath("ander");
+        {
+            QFile f(ander);  // empty: a lock taken through the link would be written into it
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile::link(ander, naam + teken));
+        EXPECT_NE(VergrendelBestand(naam), 0);
+        EXPECT_EQ(QFile(ander).size(), 0);
+        EXPECT_NE(OntgrendelBestand(naam), 0);
+    }
+}
+
 TEST(Bestandsvergrendeling, GelijktijdigNeemtPreciesEen)
 {
     // Many takers at the same moment: the guard makes read-check-write one

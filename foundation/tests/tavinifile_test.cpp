@@ -103,6 +103,21 @@ TEST_F(TavIniFileTest, NamenDieNietTerugTeLezenZijnWordenGeweigerd)
     EXPECT_EQ(ini.ReadString(QStringLiteral("a B"), QStringLiteral("X[1;Y"), QString()), QStringLiteral("3"));
 }
 
+// Blanks around a name do not count, as in the file's lines: a key or
+// section written with them reads back, also without them, and a second
+// write changes the same line.
+TEST_F(TavIniFileTest, BlankoRondEenNaamTellenNiet)
+{
+    Zet("[A]\r\nx=1\r\n");
+    TTavIniFile ini(pad);
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("\tsleutel "), QStringLiteral("2"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("\tsleutel "), QString()), QStringLiteral("2"));
+    ini.WriteString(QStringLiteral(" B "), QStringLiteral("y"), QStringLiteral("3"));
+    ini.WriteString(QStringLiteral("A "), QStringLiteral("sleutel"), QStringLiteral("4"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral(" b"), QStringLiteral(" Y"), QString()), QStringLiteral("3"));
+    EXPECT_EQ(Inhoud(), QByteArray("[A]\r\nx=1\r\nsleutel=4\r\n[B]\r\ny=3\r\n"));
+}
+
 // Where no temporary file can be made beside the file (a folder the user may
 // not write in, the file itself writable), the file is never rewritten in
 // place: the save fails and the file stays whole.

@@ -230,19 +230,179 @@ TEST_F(OrvVjStreamTest, LadenVanDeMiddelingsrijen)
     ASSERT_TRUE(gelezen.ZetBytes(data->blokken[1013]));
     EXPECT_EQ(gelezen.Tekst(3 * 16, 15), "");
 
-    // A stream without averaging rows leaves the rows and clears the choices.
+    // A stream without averaging rows leaves rows and choices as a new
+    // return has them.
     TOrvVjStream kort;
     items = Items(bytes);
     pos = 0;
     for (int i = 0; i < 5; ++i) pos += 8 + items[static_cast<std::size_t>(i)].data.size();
     kort.LaadBytes(bytes.left(pos));
     ASSERT_TRUE(kort.Inlezen());
-    EXPECT_EQ(data->rijen.size(), 7u);
+    for (const auto& [jaar, rij] : data->rijen) EXPECT_EQ(rij, QByteArray(240, '\0')) << jaar;
     EXPECT_TRUE(data->keuzes.empty());
 
     TOrvVjStream leeg;
     EXPECT_FALSE(leeg.Inlezen());
     EXPECT_EQ(leeg.LaatsteFout(), "Fout bij lezen van stream\r\nStream bevat geen gegevens");
+}
+
+QByteArray Samen(const std::vector<Item>& items)
+{
+    QByteArray b;
+    for (const Item& i : items) {
+        char kop[8];
+        ib::SchrijfInt32(kop, i.type);
+        ib::SchrijfInt32(kop + 4, static_cast<int32_t>(i.data.size()));
+        b += QByteArray(kop, 8) + i.data;
+    }
+    return b;
+}
+
+// What a load leaves of the next-year figures: the data of the calculation
+// and the main window's notes and page warnings.
+struct VjStand {
+    std::map<int32_t, QByteArray> blokken;
+    std::map<int, QByteArray> rijen;
+    std::map<std::pair<int, int>, bool> keuzes;
+    QStringList notities;
+    int waarschuwingen = 0;
+    bool operator==(const VjStand&) const = default;
+};
+
+// A main window that keeps what it reads, as the real one does: each read
+// replaces what it kept.
+class VjVervangTest : public OrvVjStreamTest {
+protected:
+    QStringList notities;
+    int waarschuwingen = 0;
+
+    void SetUp() override
+    {
+        OrvVjStreamTest::SetUp();
+        TVjHoofdFormDiensten f;
+        f.schrijfNotities = [this](TTavIOStream& s) {
+            for (const QString& t : notities) s.WriteString(t);
+        };
+        f.leesNotities = [this](TTavIOStream& s) {
+            notities.clear();
+            while (!s.FoutVlag() && s.HuidigType() == TTavIOStream::TypeTekst) notities << s.ReadString();
+        };
+        f.schrijfPaginaWaarschuwingen = [this](TTavIOStream& s) {
+            for (int i = 0; i < waarschuwingen; ++i) s.SchrijfItem(QByteArray(776, 'w'), 112);
+        };
+        f.leesPaginaWaarschuwingen = [this](TTavIOStream& s) {
+            waarschuwingen = 0;
+            QByteArray b;
+            while (s.ControleerItem(776, 112) && s.LeesData(b)) ++waarschuwingen;
+        };
+        RegistreerVjHoofdForm(f);
+    }
+    void Vers()
+    {
+        auto fake = std::make_unique<FakeVjData>();
+        data = fake.get();
+        RegistreerOrvVjData(std::move(fake));
+        notities.clear();
+        waarschuwingen = 0;
+    }
+    VjStand Stand() const
+    {
+        VjStand st;
+        for (int32_t type : {1047, 1012, 1013, 1014, 1015}) st.blokken[type] = data->GeefBlok(type);
+        for (int jaar = 2016; jaar <= 2022; ++jaar) st.rijen[jaar] = data->GeefMiddelingsrij(jaar);
+        st.keuzes = data->keuzes;
+        st.notities = notities;
+        st.waarschuwingen = waarschuwingen;
+        return st;
+    }
+    bool Laad(const QByteArray& bytes)
+    {
+        TOrvVjStream s;
+        s.LaadBytes(bytes);
+        return s.Inlezen();
+    }
+};
+
+// Loading B after A leaves exactly what loading B in a fresh state leaves:
+// nothing of A, also not where B holds no block, row, note or warning.
+TEST_F(VjVervangTest, NaAKomtAlleenBTerug)
+{
+    // A: every block filled, two rows with choices, notes and warnings.
+    for (int32_t type : {1047, 1012, 1013, 1014, 1015}) data->blokken[type] = QByteArray(vj::BlokGrootte(type), 'a');
+    data->rijen[2018] = Rij(2018, 1, 0);
+    data->rijen[2020] = Rij(2020, 0, 1);
+    notities = {"TsubFrmPersoon", "Algemeen", "van A"};
+    waarschuwingen = 2;
+    TOrvVjStream a;
+    ASSERT_TRUE(a.Opslaan());
+
+    // B: only block 1047 and the row of 2019, without notes or warnings.
+    Vers();
+    data->blokken[1047] = QByteArray(1600, 'b');
+    data->rijen[2019] = Rij(2019, 0, 1);
+    TOrvVjStream volledigB;
+    ASSERT_TRUE(volledigB.Opslaan());
+    std::vector<Item> items;
+    for (const Item& i : Items(volledigB.Bytes()))
+        if (i.type == 1047 || (i.type == 1017 && ib::LeesInt32(i.data.constData() + 4) == 3019)) items.push_back(i);
+    ASSERT_EQ(items.size(), 2u);
+    const QByteArray b = Samen(items);
+
+    Vers();
+    ASSERT_TRUE(Laad(b));
+    const VjStand alleenB = Stand();
+    EXPECT_EQ(alleenB.blokken.at(1047), QByteArray(1600, 'b'));
+    EXPECT_EQ(alleenB.blokken.at(1012), QByteArray(256, '\0'));
+    EXPECT_EQ(alleenB.keuzes, (std::map<std::pair<int, int>, bool>{{{1, 2019}, true}}));
+
+    Vers();
+    ASSERT_TRUE(Laad(a.Bytes()));
+    EXPECT_EQ(notities.size(), 3);
+    EXPECT_EQ(waarschuwingen, 2);
+    ASSERT_TRUE(Laad(b));
+    EXPECT_TRUE(Stand() == alleenB);
+    EXPECT_TRUE(notities.isEmpty());
+    EXPECT_EQ(waarschuwingen, 0);
+}
+
+// A stream that is damaged halfway changes nothing: not the blocks it read
+// before the damage, nor the notes or rows.
+TEST_F(VjVervangTest, HalverwegeBeschadigdVerandertNiets)
+{
+    data->blokken[1047] = QByteArray(1600, 'a');
+    data->rijen[2018] = Rij(2018, 1, 0);
+    notities = {"van A"};
+    waarschuwingen = 1;
+    TOrvVjStream a;
+    ASSERT_TRUE(a.Opslaan());
+    ASSERT_TRUE(Laad(a.Bytes()));
+    const VjStand naA = Stand();
+
+    data->blokken[1047] = QByteArray(1600, 'c');
+    data->rijen[2018] = Rij(2018, 0, 1);
+    notities = {"van C"};
+    TOrvVjStream c;
+    ASSERT_TRUE(c.Opslaan());
+    ASSERT_TRUE(Laad(a.Bytes()));
+    ASSERT_TRUE(Stand() == naA);
+
+    // Cut in a row; block 1012 of another size after block 1047; cut in
+    // the header of the first row.
+    const std::vector<Item> items = Items(c.Bytes());
+    qsizetype rijBegin = 0;
+    for (const Item& i : items) {
+        if (i.type == 1017) break;
+        rijBegin += 8 + i.data.size();
+    }
+    QByteArray andereGrootte = c.Bytes();
+    ib::SchrijfInt32(andereGrootte.data() + 8 + 1600 + 4, 200);
+    const QByteArray gevallen[] = {c.Bytes().left(rijBegin + 8 + 120), andereGrootte, c.Bytes().left(rijBegin + 5)};
+    for (const QByteArray& bytes : gevallen) {
+        meldingen.clear();
+        EXPECT_FALSE(Laad(bytes));
+        EXPECT_FALSE(meldingen.isEmpty());
+        EXPECT_TRUE(Stand() == naA);
+    }
 }
 
 TEST_F(OrvVjStreamTest, BewaarMiddelingInDeDatabase)

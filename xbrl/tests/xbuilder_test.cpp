@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace xbrltest;
@@ -273,6 +275,78 @@ TEST(Instantie, AttribuutwaardenWordenGeescaped)
     EXPECT_EQ(XmlFout(doc), QString());
     EXPECT_TRUE(doc.contains(QStringLiteral("unitRef=\"X&quot;/\"")));
     EXPECT_TRUE(doc.contains(QStringLiteral("<xbrli:unit id=\"X&quot;/\">")));
+}
+
+// Dates and identifiers go into the document as they are: what would make a
+// date that is no calendar date, a period that ends before it begins, or a
+// document that no XML reader accepts, stops the build with a blocking
+// message before anything is written. What is accepted parses back.
+TEST(Instantie, ContextparametersWordenGecontroleerd)
+{
+    const struct {
+        const char* naam;
+        std::function<void(TXParams&)> wijzig;
+        const char* melding;  // the start of the blocking message; nullptr: accepted
+    } gevallen[] = {
+        {"30 februari", [](TXParams& p) { p.BeginDatum = "2021-02-30"; }, "Het belastingjaar: de begindatum is geen geldige datum"},
+        {"maand 13", [](TXParams& p) { p.EindDatum = "2021-13-45"; }, "Het belastingjaar: de einddatum is geen geldige datum"},
+        {"geen datum", [](TXParams& p) { p.BeginDatum = "abc"; }, "Het belastingjaar: de begindatum"},
+        {"leeg", [](TXParams& p) { p.EindDatum.clear(); }, "Het belastingjaar: de einddatum"},
+        {"markup", [](TXParams& p) { p.EindDatum = "<x>&"; }, "Het belastingjaar: de einddatum"},
+        {"einde voor begin", [](TXParams& p) { p.EindDatum = "2020-12-31"; },
+         "Het belastingjaar: de einddatum 2020-12-31 ligt voor de begindatum 2021-01-01"},
+        {"vorig jaar omgekeerd", [](TXParams& p) { p.VorigBeginDatum = "2021-01-02"; p.VorigEindDatum = "2021-01-01"; },
+         "Het vorige jaar: de einddatum"},
+        {"NUL in nummer", [](TXParams& p) { p.FinumAangever = QString("1112") + QChar(0) + "22333"; },
+         "Het fiscaal nummer van de aangever bevat een teken dat niet is toegestaan: 1112[#0]22333"},
+        {"stuurteken in nummer", [](TXParams& p) { p.FinumAangever = "111\x01" "222333"; }, "Het fiscaal nummer van de aangever"},
+        {"regeleinde in nummer", [](TXParams& p) { p.FinumAangever = "111222333\n"; }, "Het fiscaal nummer van de aangever"},
+        {"halve surrogaat", [](TXParams& p) { p.SchemaHost = QString("host") + QChar(0xD800); }, "De schemanaam"},
+        {"schrikkeldag", [](TXParams& p) { p.BeginDatum = "2020-02-29"; }, nullptr},
+        {"vorig jaar leeg", [](TXParams& p) { p.VorigBeginDatum.clear(); p.VorigEindDatum.clear(); }, nullptr},
+        {"markup in nummer", [](TXParams& p) { p.FinumAangever = "<1&2>\""; }, nullptr},
+        {"een dag", [](TXParams& p) { p.EindDatum = "2021-01-01"; }, nullptr},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TXParams p = Params();
+        g.wijzig(p);
+        const TUitkomst u = Bouw(p, {{'A', "IDecl", [](TProefDeel& d) {
+                                          return d.WriteInt(true, 2001, 7) && d.WriteInt(true, 2002, 5);
+                                      }}});
+        if (!g.melding) {
+            ASSERT_TRUE(u.ok) << u.MeldingTeksten().join('\n').toStdString();
+            EXPECT_EQ(XmlFout(u.document), QString());
+            continue;
+        }
+        EXPECT_FALSE(u.ok);
+        EXPECT_TRUE(u.regels.isEmpty());
+        ASSERT_FALSE(u.meldingen.isEmpty());
+        EXPECT_TRUE(u.meldingen[0].Tekst.startsWith(QString::fromUtf8(g.melding))) << u.meldingen[0].Tekst.toStdString();
+        EXPECT_EQ(u.meldingen[0].Soort, 0);
+    }
+}
+
+// A date that a part writer fixed on a context it uses is checked as well;
+// an unused context is not written, so its dates do not matter.
+TEST(Instantie, VasteDatumsVanEenDeelWordenGecontroleerd)
+{
+    auto bouw = [](const char* eind, bool gebruikt) {
+        return Bouw(Params(), {{'A', "IDecl", [=](TProefDeel& d) {
+                                    TXContext& c = d.FactData()->Context(4);
+                                    c.FixedDates = true;
+                                    c.EndDate = QString::fromLatin1(eind);
+                                    return d.WriteInt(true, 2001, 7) && (!gebruikt || d.WriteIntVJ(true, 2001, 8));
+                                }}});
+    };
+    const TUitkomst fout = bouw("2021-02-29", true);
+    EXPECT_FALSE(fout.ok);
+    EXPECT_TRUE(fout.regels.isEmpty());
+    EXPECT_EQ(fout.MeldingTeksten(), QStringList{"Context IDeclVJ: de einddatum is geen geldige datum: 2021-02-29"});
+
+    const TUitkomst ongebruikt = bouw("2021-02-29", false);
+    EXPECT_TRUE(ongebruikt.ok);
+    EXPECT_EQ(XmlFout(ongebruikt.document), QString());
 }
 
 TEST(Instantie, RegelsEnEenheden)
