@@ -287,10 +287,10 @@ void TOrvHoofdForm::ZetPeriodeWeergave(int periode) { m_huidigePeriode = periode
 
 bool TOrvHoofdForm::VraagOpslaan()
 {
-    // Without a client there is nothing to keep, unless something was typed:
-    // typed data is never dropped without the question.
+    // A return without a client goes on without the start screen. It still
+    // gets the question when something was typed (typed data is never
+    // dropped unasked), and its claim is released as for any other return.
     const bool zonderKlant = KlantID(0) == 0;
-    if (zonderKlant && !AangifteGewijzigd()) return true;
     const bool antwoord = TTavDbHoofdForm::VraagOpslaan();
     if (antwoord && !AlleenLezen && !zonderKlant) ToonStartScherm();
     return antwoord;

@@ -6,6 +6,7 @@
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
 #include "database/klanten.h"
+#include "database/sqlexecutors.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/tavfout.h"
@@ -94,6 +95,13 @@ TEST(SnelZoeken, LikePasLetterlijk)
 
 class SnelZoekenDbTest : public ibtest::VolledigeDbTest {
 protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // One shared login, as on the file database: the default storage table.
+        if (IsPostgres()) Dm().ConStrInfo().Authenticatie = dbauth::Geen;
+    }
     qint64 Aangifte(const QString& naam, const QString& achternaam, const QString& bsn, const QString& klantnummer,
                     int flag = 1)
     {
@@ -113,6 +121,8 @@ protected:
         doc.SoortDocument = QStringLiteral("Bswkvk9661");
         doc.Flag = flag;
         BergDocumentUitStream(Dm(), QByteArray("inhoud"), doc);
+        // Storing gives flag 1; a deleted or converted document gets its flag afterwards.
+        if (flag != 1) VoerSQLuitMetParameters(QStringLiteral("UPDATE TavDocumenten SET Flag = ? WHERE ID = ?"), {flag, doc.ID});
         CreateKlantenDocumentenRec(Dm(), klant.ID, doc.ID, QString());
         return doc.ID;
     }
