@@ -206,6 +206,8 @@ void TTavHoofdForm::BouwTav()
             [this](const QString& s, const QString& k, const QString& w) { SchrijfIniTekst(s, k, w); },
             [this](const QString& s, const QString& k) { VerwijderIniWaarde(s, k); },
             [this](const QString& s, const QString& k, const QString& d) { return LeesMap(s, k, d); },
+            // The news feed comes with its own window; until then there is no timer to stop.
+            nullptr,
         });
         VerwerkIniBestand();
         if (m_beeindigd) {
