@@ -341,7 +341,9 @@ TEST_F(HoofdVoorkeurenTest, DialoogInHetAlleenLezenSchema)
         EXPECT_EQ(dlg->findChild<QLabel*>()->text(), QStringLiteral("Omschrijving 2022"));
         EXPECT_TRUE(dlg->CorrectGestart());
         EXPECT_EQ(dlg->Starter(), &h);
-        if (!afbeelding.isEmpty()) EXPECT_TRUE(dlg->grab().save(afbeelding));
+        if (!afbeelding.isEmpty()) {
+            EXPECT_TRUE(dlg->grab().save(afbeelding));
+        }
         dlg->done(1);
     };
     ASSERT_EQ(h.DoeModaleDialoog(d), 1);
