@@ -42,6 +42,7 @@
 #include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
+#include "filing/rvxformdll.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
 #include "database/foutmeldingen.h"
@@ -377,16 +378,29 @@ void VoerOpstartWerkUit()
     PersoonlijkeInstellingenDiensten() = {
         []() -> TTavIniFile* {
             TTavHoofdForm* hoofd = HoofdForm();
-            if (!hoofd) return nullptr;
-            if (auto* db = dynamic_cast<TTavDbHoofdForm*>(hoofd); db && db->GeefGebruikerID() != 0)
-                return db->GeefInstellingen();
-            return hoofd->Instellingen().Inibestand();
+            return hoofd ? hoofd->GebruikersInstellingen() : nullptr;
         },
         &LeesVensterPositie, &SchrijfVensterPositie};
     // The return screens: the navigation tree beside them and the box
     // screen under "Aangifte".
     RegistreerNavigatieBoom();
     RegistreerDoosScherm();
+
+    // ---- The main window's frame and main form.
+    // The communication module's own layer: the main frame starts it during
+    // the window build; it reports the module as not running until the
+    // filing side gives it a module to start.
+    ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
+    // The print-settings dialog: the folder the central settings file
+    // prescribes for all users, and the return marked changed by settings
+    // taken from another file.
+    AfdrukInstellingenVensterDiensten().mapVoorAlleGebruikers = [] {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->CentraalVoorgeschreven(hoofd->ProgrammaSectie(), QStringLiteral("Afdrukinstellingen"));
+    };
+    AfdrukInstellingenVensterDiensten().markeerGewijzigd = [] {
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->MarkeerAangifteGewijzigd();
+    };
 }
 
 QString EmbeddedDatabasePad() { return GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db"); }

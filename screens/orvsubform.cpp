@@ -1,6 +1,7 @@
 #include "screens/orvsubform.h"
 
 #include "calc/steps/rekenvragen.h"
+#include "controls/infobarform.h"
 #include "controls/kleurschema.h"
 #include "controls/labelsform.h"
 #include "controls/tavheaderform.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -337,6 +339,38 @@ void TOrvSubForm::ZetPaginaActies()
     zet("axAfdrukSamenvoegenPartner", open && AangifteHeeftPartner());
     const QString naam = GeefWeergaveNaam();
     zet("axInhoudAangifte", naam == QLatin1String("Aangifte") || naam == QLatin1String("Jaarstukken"));
+}
+
+void TOrvSubForm::ZetInfoBalk()
+{
+    TTavHoofdForm* hoofd = Hoofd();
+    if (auto* info = hoofd->findChild<QLabel*>(QStringLiteral("LInfoTekst"))) info->clear();
+    TInfoBar* balk = hoofd->InfoBalk;
+    if (!balk || balk->Aantal() < 4) return;
+    const QString naam = GeefWeergaveNaam();
+    const bool jaarstukken = naam == QLatin1String("Jaarstukken");
+    const struct {
+        QString tekst;
+        const char* actie;
+        bool zichtbaar;
+    } hints[] = {
+        {QStringLiteral("F3 = zoeken"), "axZoeken", true},
+        {jaarstukken ? QStringLiteral("Alt+F7 = overzicht") : QStringLiteral("Alt+F1 = overzicht"),
+         jaarstukken ? "axOverzichtJaarstukken" : "axOverzichtAangifte", true},
+        {QStringLiteral("F11 = alle rubrieken"), "axInhoudAangifte", jaarstukken || naam == QLatin1String("Aangifte")},
+        {QStringLiteral("F7 = waarschuwingen"), "axWaarschuwingen", true},
+    };
+    for (int i = 0; i < 4; ++i) {
+        TInfoLabel* label = balk->GetLabel(i);
+        if (!label) continue;
+        label->SetCaption(hints[i].tekst);
+        label->SetFontKleur(KleurSchema().KleurLink);
+        const QString actie = QLatin1String(hints[i].actie);
+        label->OnClick = [hoofd, actie] {
+            if (auto* a = hoofd->findChild<QAction*>(actie)) a->trigger();
+        };
+        label->setVisible(hints[i].zichtbaar);
+    }
 }
 
 void TOrvSubForm::StartSubForm(int paginaNummer)

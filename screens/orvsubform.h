@@ -62,7 +62,8 @@ public:
 
     void NaVerversen() override { ZetAangifteActies(); }
     void ZetPaginaActies() override;
-    void ZetInfoBalk() override {}
+    // The key hints of the info bar, each a link to its action.
+    void ZetInfoBalk() override;
     void StartSubForm(int paginaNummer) override;
     void ToetsF4() override;
     void ToetsF6() override {}
@@ -82,9 +83,6 @@ public:
     TMarkeringStrook* RechterMarkering() const { return m_rechts; }
     bool PersoonTabsGetoond() const { return m_persoonTabs; }
     bool OndernemingTabsGetoond() const { return m_ondernemingTabs; }
-
-    // Set by the main form when the last page is to be shown again.
-    bool HervatLaatstePagina = false;
 
 private:
     QWidget* BalkOuder() const;

@@ -1,5 +1,7 @@
 #include "shell/hoofdinstellingenform.h"
 
+#include "controls/dirdialog.h"
+
 #include "shell/openaangifte.h"
 #include "print/afdrukinstellingendialog.h"
 #include "foundation/errormessage.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
@@ -282,7 +283,8 @@ void TTavHoofdForm::Printerinstellingen()
 void TTavHoofdForm::SetOpslagPrinter()
 {
     LogStap(QStringLiteral("TTavHoofdForm.SetOpslagPrinter"));
-    AfdrukinstellingenMap = ReadDirectory(m_instellingen.GetIniBestand(), ProgrammaSectie(), QStringLiteral("Afdrukinstellingen"));
+    // The central settings file may prescribe the folder for all users.
+    AfdrukinstellingenMap = LeesMap(ProgrammaSectie(), QStringLiteral("Afdrukinstellingen"), QString());
     AfdrukinstellingenBestand = Toepassing + QStringLiteral(".prs");
     if (!IsBruikbareMap(AfdrukinstellingenMap, false))
         AfdrukinstellingenMap = MetSlash(GeefDocumentMap()) + QStringLiteral("Afdrukinstellingen");
@@ -293,6 +295,7 @@ void TTavHoofdForm::SetOpslagPrinter()
 void TTavHoofdForm::Afdrukinstellingen()
 {
     const bool gewijzigd = BindingStatus().DocumentGewijzigd;
+    m_afdrukGewijzigd = false;
     SetOpslagPrinter();
     WinPrinterLees();
     // The print engine's own dialog is not one of the main window's dialog
@@ -301,7 +304,21 @@ void TTavHoofdForm::Afdrukinstellingen()
         TfrmPrIns dialoog(this);
         dialoog.exec();
     }
-    BindingStatus().DocumentGewijzigd = gewijzigd;
+    // Settings taken from another file mark the return changed; otherwise
+    // the dialog leaves the flag as it was.
+    BindingStatus().DocumentGewijzigd = gewijzigd || m_afdrukGewijzigd;
+}
+
+void TTavHoofdForm::MarkeerAangifteGewijzigd()
+{
+    BindingStatus().DocumentGewijzigd = true;
+    m_afdrukGewijzigd = true;
+}
+
+bool TTavHoofdForm::CentraalVoorgeschreven(const QString& sectie, const QString& sleutel) const
+{
+    TTavIniFile* netwerk = m_instellingen.NetwerkIni();
+    return netwerk && !netwerk->ReadString(sectie, sleutel, QString()).trimmed().isEmpty();
 }
 
 // --------------------------------------------------- TTavHoofdForm: folders
@@ -324,9 +341,8 @@ QString TTavHoofdForm::GeefStandaardOpslagMap() const { return MetSlash(GeefDocu
 bool TTavHoofdForm::KiesOpslagMap(QString& map, const QString& sleutel, const QString& titel)
 {
     if (ZonderScherm()) return false;
-    QString start = IsBruikbareMap(map, false) ? map : GeefDocumentMap();
-    const QString gekozen = QFileDialog::getExistingDirectory(this, titel, start);
-    if (gekozen.isEmpty()) return false;
+    QString gekozen = IsBruikbareMap(map, false) ? map : GeefDocumentMap();
+    if (!VraagDir(titel, gekozen) || gekozen.isEmpty()) return false;
     WriteDirectory(m_instellingen.GetIniBestand(), ProgrammaSectie(), sleutel, gekozen);
     map = MetSlash(gekozen);
     return true;

@@ -1,54 +1,178 @@
 #include "shell/orvhoofdform.h"
 
+#include "calc/invoernummers.h"
+#include "calc/kaartenladen.h"
+#include "calc/rekenvariabelen.h"
+#include "controls/tavheaderform.h"
+#include "database/aangifteinfo.h"
+#include "database/beheerderrechten.h"
+#include "database/rechten.h"
+#include "database/datamodule.h"
+#include "foundation/bestanden.h"
+#include "foundation/checkedint.h"
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
+#include "foundation/paden.h"
+#include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
+#include "print/winrtf.h"
+#include "returndoc/persoonrecords.h"
+#include "shell/actionpanelform.h"
 #include "shell/aangifteopslag.h"
+#include "shell/hoofdberichten.h"
+#include "shell/hoofdvensterlogica.h"
+#include "shell/openaangifte.h"
+#include "shell/tavhoofdframeform.h"
+#include "shell/tavsubform.h"
+#include "xbrl/xbrlsoftware.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
+
 QList<QPair<QString, TSubFormMaker>>& Schermen()
 {
     static QList<QPair<QString, TSubFormMaker>> schermen;
     return schermen;
 }
+
+std::function<void(QWidget*)>& UpdateMelding()
+{
+    static std::function<void(QWidget*)> melding;
+    return melding;
+}
+
+const QString kPersoonScherm = QStringLiteral("Persoon");
+
+QString Tekst(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
+    return QString::fromUtf8(e.what());
+}
+
+// The return answer that marks the allocation optimiser's result: "u" set
+// by the optimiser, "j" once confirmed.
+constexpr int kOptimalisatieAntwoord = pr::EersteAlgemeenAntwoord + 46;
+constexpr int kKlantnummerVeld = 10055;
+
+// The client id of a person held in the return; 0 without one.
+qint32 KlantID(int persoon)
+{
+    try {
+        return Invoer(persoon, b_PersoonID);
+    } catch (const std::exception&) {
+        return 0;  // no return in memory
+    }
+}
+
 }  // namespace
 
 void RegistreerSectieScherm(const QString& naam, TSubFormMaker maker) { Schermen().append({naam, std::move(maker)}); }
 const QList<QPair<QString, TSubFormMaker>>& SectieSchermen() { return Schermen(); }
 void HerstelSectieSchermen() { Schermen().clear(); }
 
-TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar) {}
+void RegistreerUpdateMelding(std::function<void(QWidget*)> melding) { UpdateMelding() = std::move(melding); }
+
+const std::array<TSectieScherm, 8>& SectieSchermVolgorde()
+{
+    static const std::array<TSectieScherm, 8> volgorde{{
+        {"Algemeen", "axAlgemeen"},
+        {"Persoon", "axPersoon"},
+        {"Aangifte", "axAangifte"},
+        {"Jaarstukken", "axJAarstukken"},
+        {"Investeringen", "axInvesteringen"},
+        {"Aanslagen", "axAanslagen"},
+        {"Volgend jaar 2022", "axIndicatieVlgdJ"},
+        {"Middeling IB", "axMiddeling"},
+    }};
+    return volgorde;
+}
+
+TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
+{
+    setWindowTitle(QStringLiteral("Vexilor Desktop Belasting Aangifte Systeem ###+"));
+    TavHoofdFrame1 = new TTavHoofdFrame(this);
+    TavActionPanel1 = new TTavActionPanel(this);
+    ZetActiePaneel(TavActionPanel1);
+    MaakActies();
+    // The frame's actions as this form sets them.
+    TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
+    TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
+    TavHoofdFrame1->Actie(QStringLiteral("axOpslaggebieden"))->setText(QStringLiteral("Opslaggebieden wijzigen..."));
+    QAction* helpdesk = TavHoofdFrame1->Actie(QStringLiteral("axEmailHelpDesk"));
+    helpdesk->setText(QStringLiteral("Service desk e-mailen"));
+    helpdesk->setToolTip(QStringLiteral("E-mail naar de service desk sturen"));
+    QList<QAction*> acties = TavHoofdFrame1->ActieLijst();
+    acties += m_acties;
+    TavActionPanel1->ZetActies(acties);
+    TavActionPanel1->BouwMenus(MenuItems());
+    TavActionPanel1->BouwWerkbalk(WerkbalkItems());
+    resize(1000, 760);
+}
 
 TOrvHoofdForm::~TOrvHoofdForm() = default;
+
+QAction* TOrvHoofdForm::Actie(const QString& naam) const
+{
+    for (QAction* a : m_acties)
+        if (a->objectName().compare(naam, Qt::CaseInsensitive) == 0) return a;
+    return nullptr;
+}
 
 QString TOrvHoofdForm::GeefWeergaveNaam() const { return QStringLiteral("Vexilor Desktop ORV Programma 2022 Database"); }
 
 void TOrvHoofdForm::RegistreerSubForms()
 {
-    for (const auto& [naam, maker] : SectieSchermen()) RegistreerSubForm(naam, maker);
+    // The screens in the program's order, whatever order they registered in.
+    for (const TSectieScherm& s : SectieSchermVolgorde())
+        for (const auto& [naam, maker] : SectieSchermen())
+            if (naam == QLatin1String(s.naam)) RegistreerSubForm(naam, maker);
 }
 
 void TOrvHoofdForm::InitIniConst()
 {
     TTavDbHoofdForm::InitIniConst();
     // Return files: the program letter, the program year and "a".
-    BestandsExtensie = QStringLiteral("A22a");
+    BestandsExtensie = QStringLiteral("A") + QStringLiteral("22") + QStringLiteral("a");
     BestandsTitel = QStringLiteral("Aangiften Bswkvk9661");
     Toepassing = QStringLiteral("Bswkvk9661");
 }
 
 void TOrvHoofdForm::BouwTav()
 {
+    ZonderClaim = false;
     TTavDbHoofdForm::BouwTav();
     if (IsBeeindigd()) return;
     WerktijdTeller = &m_werktijd;
+    m_huidigePersoon = 0;
+    m_huidigePeriode = 0;
+    for (const char* naam : {"axAlgemeen", "axVrijgevenAangiften", "axHerstelVerbinding", "axDocumentEigenschappen",
+                             "axSyncVexilorAangifte", "axMigratieManager"})
+        Actie(QLatin1String(naam))->setVisible(true);
+    TTavDataModule* dm = DataModule();
+    const bool verbonden = dm && dm->IsVerbonden();
+    Actie(QStringLiteral("axOntdubbelen"))->setVisible(verbonden && IsBeheerderLogin(*dm));
+    Actie(QStringLiteral("axLogIn"))->setVisible(verbonden && IsBeveiligdeDatabase(*dm));
+    for (const char* naam : {"axAlmanakLinkEditor", "axInspec", "axShowTocList", "axMigratie"})
+        Actie(QLatin1String(naam))->setVisible(false);
+    TavHoofdFrame1->Actie(QStringLiteral("axImporteren"))->setVisible(false);
+    TavHoofdFrame1->KantoorCaptionEvent = [this](const QString&) {
+        return HuidigBestand().isEmpty() ? QString() : QStringLiteral("Cliënt: ") + PersoonNaam(0);
+    };
 }
 
 void TOrvHoofdForm::ToonStartScherm()
 {
-    if (GeefSubForm(QStringLiteral("Persoon"))) GaNaarSubForm(QStringLiteral("Persoon"));
+    if (GeefSubForm(kPersoonScherm)) GaNaarSubForm(kPersoonScherm);
     else TTavDbHoofdForm::ToonStartScherm();
+}
+
+void TOrvHoofdForm::GaNaarSubForm(const QString& naam)
+{
+    if (TTavSubForm* scherm = GeefSubForm(naam)) scherm->HervatLaatstePagina = true;
+    TTavDbHoofdForm::GaNaarSubForm(naam);
 }
 
 void TOrvHoofdForm::HerstelDocumentNaCrash(int documentID)
@@ -60,16 +184,164 @@ void TOrvHoofdForm::HerstelDocumentNaCrash(int documentID)
     else if (antwoord == mr::No) Beeindig();
 }
 
+// ------------------------------------------------------------- settings
+
+QString TOrvHoofdForm::Getopslaggebied(const QString& sleutel, const QString& basisMap, const QString& submap)
+{
+    try {
+        QString map = LeesMap(ProgrammaSectie(), sleutel, QString());
+        if (!map.isEmpty() && IsBruikbareMap(map, true)) return map;
+        QString reden;
+        map = MetSlash(basisMap) + submap;
+        if (!EnsureDir(map, reden)) {
+            map = MetSlash(StandaardDocumentMap()) + submap;
+            // Not usable either: the folder is the answer, but it is not stored.
+            if (!EnsureDir(map, reden)) return map;
+        }
+        SchrijfIniMap(ProgrammaSectie(), sleutel, map);
+        return map;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Getopslaggebied: ") + Tekst(e), true);
+        return QString();
+    }
+}
+
+void TOrvHoofdForm::VerwerkIniBestand()
+{
+    TTavDbHoofdForm::VerwerkIniBestand();
+    if (IsBeeindigd()) return;
+    BrievenMap = Getopslaggebied(QStringLiteral("Dir_Brieven"), GeefDocumentMap(), QStringLiteral("Brieven"));
+    if (!BrievenMap.isEmpty()) ZetDocumentMap(QFileInfo(ZonderSlash(BrievenMap)).absolutePath());
+    TekstenMap = Getopslaggebied(QStringLiteral("Dir_Teksten"), GeefDocumentMap(), QStringLiteral("Teksten"));
+    VerzendverslagMap =
+        Getopslaggebied(QStringLiteral("Dir_Verzendverslag"), GeefDocumentMap(), QStringLiteral("Verzendverslagen"));
+    DigiDMap = Getopslaggebied(QStringLiteral("EasyFileDir"), GeefDocumentMap(), QStringLiteral("DigiD XML"));
+    KantoorMap = Getopslaggebied(QStringLiteral("Dir_Kantoor"), GeefDocumentMap(), QStringLiteral("Kantoor"));
+    AfdrukinstellingenMap = Getopslaggebied(QStringLiteral("Afdrukinstellingen"), KantoorMap, QString());
+    HuidigeMap() = Getopslaggebied(QStringLiteral("Dir_DitJaar"), GeefDocumentMap(), QStringLiteral("IB2021"));
+    AfdrukSelectie = LeesIniTekst(ProgrammaSectie(), QStringLiteral("Afdrukken"), QString());
+    DorlinProgramma = LeesIniTekst(QStringLiteral("Dorlin2022"), QStringLiteral("Programma_naam"), QStringLiteral("*"));
+    if (DorlinProgramma == QLatin1String("*"))
+        DorlinProgramma = LeesIniTekst(QStringLiteral("Dorlin2022 Voorlopige versie"), QStringLiteral("Programma_naam"),
+                                       QStringLiteral("*"));
+    DorlinGeinstalleerd = DorlinProgramma != QLatin1String("*") && QFileInfo::exists(DorlinProgramma);
+    DorlinUitstelMap = LeesIniTekst(QStringLiteral("Dorlin2022"), QStringLiteral("Dir_Uitstel"), QStringLiteral("*")).left(255);
+}
+
+void TOrvHoofdForm::StartHetProgramma()
+{
+    TTavDbHoofdForm::StartHetProgramma();
+    if (IsBeeindigd()) return;
+    TWinRtf::SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
+    TXbrlSoftwareTeksten& xbrl = XbrlSoftwareTeksten();
+    xbrl = {QStringLiteral("XORV"), GeefVersie(), QStringLiteral("W"), QStringLiteral("XBORV"), GeefVersie()};
+    if (UpdateMelding() && UpdateMeldingTonen(GeefVersie(), QDate::currentDate(),
+                                              LeesIniGetal(ProgrammaSectie(), QStringLiteral("UpdateMelding"), -1)))
+        UpdateMelding()(this);
+}
+
+QString TOrvHoofdForm::GeefProductNamen()
+{
+    return OrvProductNamen(TTavDbHoofdForm::GeefProductNamen(), QDate::currentDate());
+}
+
+// ------------------------------------------------------------- caption
+
+QString TOrvHoofdForm::GeefNaamRegel(int persoon) const
+{
+    if (!PersoonGegevens().RecordsAangemaakt()) return {};
+    return NaamRegel(PersoonVeld(persoon, kKlantnummerVeld), PersoonNaam(persoon));
+}
+
+void TOrvHoofdForm::VulCaption()
+{
+    LogStap(QStringLiteral("TOrvHoofdForm.VulCaption"));
+    const QString basis = VervangJaarCodes(GeefWeergaveNaam() + QLatin1Char(' ') + GetVersieNummer(), this);
+    const QString bestand = ::GeefBestandsnaam(HuidigBestand());
+    if (bestand.isEmpty() || !PersoonGegevens().RecordsAangemaakt()) {
+        if (Kop) Kop->SetCaption(QString());
+        setWindowTitle(basis);
+        return;
+    }
+    QString caption = basis + QStringLiteral("  ") + bestand;
+    const int persoon = m_huidigePersoon;
+    if (Kop) {
+        if (persoon == 2) Kop->SetCaption(GeefNaamRegel(0) + QStringLiteral("\r\n") + GeefNaamRegel(1));
+        else Kop->SetCaption(GeefNaamRegel(persoon));
+    }
+    if (AlleenLezen) caption += AlleenLezenToevoeging(IsUitgenomen);
+    setWindowTitle(caption);
+}
+
 void TOrvHoofdForm::ZetHuidigePersoon(int persoon)
 {
+    if (persoon == m_huidigePersoon) return;
     m_huidigePersoon = persoon;
     VulCaption();
+    if (persoon == 0 || persoon == 1) ZetPeriodeEinde(persoon);
 }
 
 void TOrvHoofdForm::ZetPeriodeWeergave(int periode) { m_huidigePeriode = periode; }
 
-namespace {
-const QString kPersoonScherm = QStringLiteral("Persoon");
+// ------------------------------------------------------------- the return
+
+bool TOrvHoofdForm::VraagOpslaan()
+{
+    // A return without a client goes on without the start screen. It still
+    // gets the question when something was typed (typed data is never
+    // dropped unasked), and its claim is released as for any other return.
+    const bool zonderKlant = KlantID(0) == 0;
+    const bool antwoord = TTavDbHoofdForm::VraagOpslaan();
+    if (antwoord && !AlleenLezen && !zonderKlant) ToonStartScherm();
+    return antwoord;
+}
+
+int32_t TOrvHoofdForm::BerekenOptimalisatieTotaal()
+{
+    TRekenZijArrays& zij = RekenGegevens().Zij;
+    int32_t totaal = Item(zij.SectieBlokKeuze(0, 0, 0), 0, 417);
+    if (RekenToestand().PartnerAanwezig) totaal = ib::ChkAdd(totaal, Item(zij.SectieBlokKeuze(1, 0, 0), 1, 417));
+    return totaal;
+}
+
+void TOrvHoofdForm::Calchoofdform()
+{
+    LaadKaartenEnHerbereken();
+    if (!AangifteGewijzigd()) return;
+    const QString merk = AlgemeenAntwoord(kOptimalisatieAntwoord);
+    if (merk == QLatin1String("u")) {
+        ZetAlgemeenAntwoord(kOptimalisatieAntwoord, QStringLiteral("j"));
+        OptimalisatieTotaal = BerekenOptimalisatieTotaal();
+    } else if (merk == QLatin1String("j") && BerekenOptimalisatieTotaal() != OptimalisatieTotaal) {
+        ZetAlgemeenAntwoord(kOptimalisatieAntwoord, QString());
+    }
+}
+
+void TOrvHoofdForm::ResetAlles()
+{
+    m_aangifteID = {};
+    TTavDbHoofdForm::ResetAlles();
+}
+
+int TOrvHoofdForm::GeefAangifteID()
+{
+    if (m_aangifteID[0] != 0) return m_aangifteID[0];
+    TTavDataModule* dm = DataModule();
+    const qint32 klant = KlantID(0);
+    if (!dm || !dm->IsVerbonden() || klant == 0) return 0;
+    try {
+        m_aangifteID[0] = GetAangifteID(*dm, klant, 2021, 40, 1, 0);
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("fout in GetAangifteIDs: \r\n") + Tekst(e));
+    }
+    return m_aangifteID[0];
+}
+
+int TOrvHoofdForm::GeefVorigJaarAangifteID()
+{
+    TTavDataModule* dm = DataModule();
+    const qint32 klant = KlantID(0);
+    return !dm || !dm->IsVerbonden() || klant == 0 ? 0 : GetAangifteID(*dm, klant, 2020, 40, 1, 0);
 }
 
 void TOrvHoofdForm::LeesAangifte()
@@ -107,4 +379,30 @@ bool TOrvHoofdForm::MagSluiten()
     const bool opgeslagen = VraagOpslaan();
     const bool schermen = TTavDbHoofdForm::MagSluiten();
     return opgeslagen && schermen;
+}
+
+// ------------------------------------------------------------- messages
+
+bool TOrvHoofdForm::event(QEvent* e)
+{
+    if (IsTavBericht(e, tavbericht::VervolgActie)) {
+        switch (static_cast<TTavBericht*>(e)->LParam) {
+            case 1: Afdrukken(); break;
+            case 2: TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger(); break;
+            case 5: ToonSectie(QStringLiteral("Jaarstukken")); break;
+            default: break;
+        }
+        return true;
+    }
+    if (IsTavBericht(e, tavbericht::Bestandsbeheer)) {
+        VerwerkWachtendeBerichten();
+        TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot"))->trigger();
+        return true;
+    }
+    if (IsTavBericht(e, tavbericht::ToonVerzendModule)) {
+        VerwerkWachtendeBerichten();
+        TavHoofdFrame1->ToonRvxOfVerzendlijst();
+        return true;
+    }
+    return TTavDbHoofdForm::event(e);
 }

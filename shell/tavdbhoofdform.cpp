@@ -70,6 +70,11 @@ TTavDbHoofdForm::~TTavDbHoofdForm() = default;
 
 TTavDataModule* TTavDbHoofdForm::DataModule() const { return GetDataModule(); }
 
+TTavIniFile* TTavDbHoofdForm::GebruikersInstellingen()
+{
+    return GeefGebruikerID() != 0 ? m_gebruikersInstellingen.get() : TTavHoofdForm::GebruikersInstellingen();
+}
+
 qint64 TTavDbHoofdForm::GeefGebruikerID() const
 {
     TTavDataModule* dm = DataModule();

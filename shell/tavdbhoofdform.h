@@ -44,7 +44,8 @@ public:
     bool BepaalDorlinAanwezig() override;
     // The user's settings of this program (in memory, from the database).
     TTavIniFile* GeefInstellingen() { return m_gebruikersInstellingen.get(); }
-    TGebruikersInstellingen& GebruikersInstellingen() { return *m_gebruikersInstellingen; }
+    // The logged-in user's settings; the program's settings file before the login.
+    TTavIniFile* GebruikersInstellingen() override;
     bool NieuweGebruiker = false;
     void ControleerModaleDialoog(bool modaal) override;
     bool VoegDatabaseGegevensToe(QStringList& regels);

@@ -2,6 +2,7 @@
 
 #include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/inilocaties.h"
 #include "foundation/tarvonikini.h"
@@ -10,7 +11,11 @@
 #include "foundation/varbinding.h"
 #include "print/afdrukinstellingen.h"
 #include "shell/hoofdberichten.h"
+#include "controls/actiontoolbarform.h"
+#include "controls/infobarform.h"
+#include "controls/tavheaderform.h"
 #include "shell/hoofdinstellingenform.h"
+#include "shell/hoofdvensterlogica.h"
 #include "shell/tavsubform.h"
 
 #include <QApplication>
@@ -21,12 +26,14 @@
 #include <QKeyEvent>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -62,18 +69,24 @@ TTavHoofdForm::TTavHoofdForm(QWidget* eigenaar) : TTavForm(eigenaar)
             [this] { QCoreApplication::postEvent(this, new TTavBericht(tavbericht::OpslagTimer)); });
     VorigTijdstip = QDateTime::currentDateTimeUtc();
 
-    // The navigation tree's panel and the host panel of the section screens.
-    auto* indeling = new QHBoxLayout(this);
+    // The navigation tree's panel and the host panel of the section screens,
+    // until a main frame hands its own.
+    m_indeling = new QVBoxLayout(this);
+    m_indeling->setContentsMargins(0, 0, 0, 0);
+    m_indeling->setSpacing(0);
+    m_lichaam = new QWidget(this);
+    auto* indeling = new QHBoxLayout(m_lichaam);
     indeling->setContentsMargins(0, 0, 0, 0);
     indeling->setSpacing(2);
-    m_boomPaneel = new QWidget(this);
+    m_boomPaneel = new QWidget(m_lichaam);
     m_boomPaneel->setObjectName(QStringLiteral("pTreeList"));
     m_boomPaneel->setMinimumWidth(180);
     m_boomPaneel->setMaximumWidth(260);
-    m_formulierPaneel = new QWidget(this);
+    m_formulierPaneel = new QWidget(m_lichaam);
     m_formulierPaneel->setObjectName(QStringLiteral("pFormulier"));
     indeling->addWidget(m_boomPaneel);
     indeling->addWidget(m_formulierPaneel, 1);
+    m_indeling->addWidget(m_lichaam, 1);
     resize(1000, 700);
     qApp->installEventFilter(this);
 }
@@ -168,6 +181,7 @@ void TTavHoofdForm::BouwTav()
     ZetWachtCursor();
     if (BoomMakerRef() && m_boomPaneel && !BoomForm) BoomForm = BoomMakerRef()(this, m_boomPaneel);
     RegistreerSubForms();
+    KoppelBalken();
     for (const auto& [naam, rec] : m_register) CreateSubForm(naam);
     CreateTabSet();
     // The program always has an open return, empty to begin with: its
@@ -192,12 +206,15 @@ void TTavHoofdForm::BouwTav()
             [this](const QString& s, const QString& k, const QString& w) { SchrijfIniTekst(s, k, w); },
             [this](const QString& s, const QString& k) { VerwijderIniWaarde(s, k); },
             [this](const QString& s, const QString& k, const QString& d) { return LeesMap(s, k, d); },
+            // The news feed comes with its own window; until then there is no timer to stop.
+            nullptr,
         });
         VerwerkIniBestand();
         if (m_beeindigd) {
             HerstelCursor();
             return;
         }
+        if (OnStartCommunicatieModule) OnStartCommunicatieModule();
         AanmakenTarvonikNetwerkIni();
         HaalBestandsNamen();
         if (OnInstellingenVerwerkt) OnInstellingenVerwerkt();
@@ -219,6 +236,7 @@ void TTavHoofdForm::BouwTav()
         if (OnVensterGebouwd) OnVensterGebouwd();
         StartHetProgramma();
         if (!MigratieSlaveActief()) m_opslagTimer.start();
+        m_opstartVoltooid = true;
     } catch (const std::exception& e) {
         if (!m_beeindigd)
             ErrorMessage(QStringLiteral("Fout bij opstarten:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
@@ -229,6 +247,26 @@ void TTavHoofdForm::BouwTav()
         m_log.LogAan = false;
         ToonResultatenMetKop(m_log.LogLijst, QStringLiteral("Opstartresultaten"));
     }
+}
+
+void TTavHoofdForm::KoppelBalken()
+{
+    // The first toolbar, info bar and header of the window (the main frame's).
+    if (!Werkbalk) Werkbalk = findChild<TTavActionToolBar*>();
+    if (!InfoBalk) InfoBalk = findChild<TInfoBar*>();
+    if (!Kop) Kop = findChild<TTavHeader*>();
+    if (!Kop) return;
+    Kop->OnTabClick = [this](const QString& tab) { GaNaarSubForm(tab); };
+    Kop->OnKruimelClick = [this](const QString& pad) { GaNaarPad(pad); };
+    Kop->OnCheckAdress = [this](const QString& adres, int& nummer) {
+        int index = -1;
+        const bool gevonden = m_toc.ZoekTocRecOpSleutel(adres, index);
+        nummer = gevonden ? index : -1;
+        return gevonden;
+    };
+    if (!OnKruimelpad) OnKruimelpad = [this](const QString& pad) {
+        if (Kop) Kop->SetKruimelpad(pad);
+    };
 }
 
 void TTavHoofdForm::VerwerkIniBestand()
@@ -319,7 +357,56 @@ bool TTavHoofdForm::OpenDocumentViaParameter(const QStringList& argumenten)
 
 void TTavHoofdForm::Afdrukken()
 {
-    // The page print of the section screens comes with the print engine.
+    if (m_actieveSubForm) m_actieveSubForm->DrukPaginaAf();
+}
+
+void TTavHoofdForm::Schermafdruk()
+{
+    ZetWachtCursorAan();
+    struct Herstel {
+        ~Herstel() { HerstelCursor(); }
+    } herstel;
+    DrukSchermAf(this);
+}
+
+void TTavHoofdForm::Rekenmachine()
+{
+    // The calculator pastes into the grid of the screen on display.
+    if (m_actieveSubForm) ToonRekenmachine(m_actieveSubForm);
+}
+
+TTavIniFile* TTavHoofdForm::GebruikersInstellingen() { return m_instellingen.Inibestand(); }
+
+bool TTavHoofdForm::GeefNotitieHint(QString& hint) const
+{
+    hint.clear();
+    if (!m_actieveSubForm) return false;
+    const QStringList* notities = m_actieveSubForm->GeefPaginaNotities(m_actieveSubForm->HuidigePagina());
+    if (!notities || notities->isEmpty()) return false;
+    hint = notities->join(QLatin1Char('\n'));
+    return true;
+}
+
+void TTavHoofdForm::ToonCommunicatieModule(int a, int b)
+{
+    if (OnToonCommunicatieModule) OnToonCommunicatieModule(a, b);
+}
+
+void ZetInfoMelding(const QString& tekst)
+{
+    if (TTavHoofdForm* hoofd = HoofdForm(); hoofd && hoofd->InfoBalk) hoofd->InfoBalk->SetMelding(tekst);
+}
+
+void DrukBitmapGeschaald(QPainter& p, const QImage& beeld, int x, int y, long double factor)
+{
+    const int breedte = static_cast<int>(std::lround(static_cast<long double>(beeld.width()) * factor));
+    const int hoogte = static_cast<int>(std::lround(static_cast<long double>(beeld.height()) * factor));
+    const QRect pagina = p.viewport();
+    if (beeld.isNull() || breedte <= 0 || hoogte <= 0 || !p.isActive())
+        throw ETavFout(QStringLiteral("Fout bij Afdrukken"));
+    p.drawImage(QRect(AfdrukPositie(x, pagina.width(), breedte), AfdrukPositie(y, pagina.height(), hoogte), breedte,
+                      hoogte),
+                beeld);
 }
 
 void TTavHoofdForm::TelWerktijd(const QDateTime& nu)
@@ -417,6 +504,7 @@ void TTavHoofdForm::CreateTabSet()
     LogStap(QStringLiteral("TTavHoofdForm.CreateTabSet"));
     m_tabNamen.clear();
     for (const auto& [naam, form] : m_subForms) form->VoegNaamToe(m_tabNamen);
+    if (Kop) Kop->SetTabs(m_tabNamen);
 }
 
 TTavSubForm* TTavHoofdForm::GeefSubForm(const QString& naam) const
@@ -605,6 +693,7 @@ void TTavHoofdForm::WerkTocBij()
         m_toc.HuidigeToc = index;
         if (OnTocGewijzigd) OnTocGewijzigd(index);
         if (OnKruimelpad) OnKruimelpad(GeefTocPad());
+        if (Kop) Kop->SetActiveTab(m_actieveSubForm->GeefWeergaveNaam());
         m_toc.NoteerInHistorie(m_toc.Toc.GetTocRec(index));
     } else if (!TocStil) {
         DebugMelding(QStringLiteral("TocNr (") + QString::number(index) + QStringLiteral(") niet gevonden"));
@@ -704,6 +793,7 @@ void TTavHoofdForm::StartDialoogKeten(QWidget* dialoog)
 {
     m_wachtendePagina = -1;
     m_actieveDialoog = dialoog;
+    if (InfoBalk) InfoBalk->SetSpeciaal(QStringLiteral("Esc - sluit venster"));
 }
 
 void TTavHoofdForm::KoppelDialoog(QWidget* dialoog)
@@ -718,6 +808,7 @@ void TTavHoofdForm::EindeDialoogKeten()
     if (!m_actieveSubForm) return;
     if (auto* lid = dynamic_cast<TDialoogKetenLid*>(m_actieveDialoog.data()); lid && !lid->LaatVrij()) return;
     m_actieveDialoog = nullptr;
+    if (InfoBalk) InfoBalk->SetSpeciaal(QString());
     m_actieveSubForm->ZetInfoBalk();
     if (m_wachtendePagina == -1 || m_wachtendePagina == m_actieveSubForm->HuidigePagina()) {
         m_actieveSubForm->VerversVerzoek();
@@ -784,6 +875,11 @@ bool TTavHoofdForm::event(QEvent* e)
 
 bool TTavHoofdForm::eventFilter(QObject* doel, QEvent* e)
 {
+    if (doel == m_formulierPaneel && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) {
+        for (const auto& [naam, form] : m_subForms)
+            if (form->Host() == m_formulierPaneel)
+                form->PlaatsOver(m_formulierPaneel, m_formulierPaneel->width(), m_formulierPaneel->height());
+    }
     // A left click in the main window while a dialog is open hands the
     // focus back to the dialog; without a dialog it commits the field.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
@@ -816,6 +912,28 @@ void TTavHoofdForm::PlaatsSubForms()
     layout()->activate();
     for (const auto& [naam, form] : m_subForms)
         if (form->Host()) form->PlaatsOver(form->Host(), form->Host()->width(), form->Host()->height());
+}
+
+void TTavHoofdForm::ZetPanelen(QWidget* lichaam, QWidget* boomPaneel, QWidget* formulierPaneel)
+{
+    if (m_lichaam) {
+        m_indeling->removeWidget(m_lichaam);
+        delete m_lichaam;
+    }
+    m_lichaam = nullptr;
+    lichaam->setParent(this);
+    m_indeling->addWidget(lichaam, 1);
+    m_boomPaneel = boomPaneel;
+    m_formulierPaneel = formulierPaneel;
+    // The section screens lie over the page panel: they follow it when it
+    // moves or changes size (the splitter, the toolbar's height).
+    m_formulierPaneel->installEventFilter(this);
+}
+
+void TTavHoofdForm::ZetActiePaneel(QWidget* paneel)
+{
+    paneel->setParent(this);
+    m_indeling->insertWidget(0, paneel);
 }
 
 void TTavHoofdForm::closeEvent(QCloseEvent* e)
@@ -855,6 +973,8 @@ void TTavHoofdForm::keyReleaseEvent(QKeyEvent* e)
 void TTavHoofdForm::changeEvent(QEvent* e)
 {
     TTavForm::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && OnVensterResizing)
+        OnVensterResizing(isMinimized() ? 1 : isMaximized() ? 2 : 0);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         DialoogGedeactiveerd();
         if (MigratieSlaveActief() && !m_migratieGereed)

@@ -21,11 +21,24 @@
 #include <memory>
 #include <type_traits>
 
+class QPainter;
+class QVBoxLayout;
+class TInfoBar;
+class TTavActionToolBar;
+class TTavHeader;
+class TTavIniFile;
 class TTavSubForm;
 class TTavHoofdForm;
 
 // The one main window, nullptr before its build and after its destruction.
 TTavHoofdForm* HoofdForm();
+
+// Shows a message in the main window's info bar when both exist.
+void ZetInfoMelding(const QString& tekst);
+// Draws an image on the painter's device at (x, y), enlarged by the factor
+// (width and height rounded); x or y -1 centres it on that side. Raises
+// "Fout bij Afdrukken" when nothing can be drawn.
+void DrukBitmapGeschaald(QPainter& p, const QImage& beeld, int x, int y, long double factor);
 
 // The navigation tree lives with the return screens: they register how it
 // is made over the tree panel; the window build makes it first of all.
@@ -59,6 +72,8 @@ public:
 
     // The window build; run once after construction.
     virtual void BouwTav();
+    // Set at the end of the window build.
+    bool OpstartVoltooid() const { return m_opstartVoltooid; }
     // Set when the program is to end (a refused login, "No" at the crash question).
     bool IsBeeindigd() const { return m_beeindigd; }
     // The exit code of the program when it ends this way.
@@ -168,7 +183,23 @@ public:
     virtual void ZetConversieModus(bool aan) { m_conversieModus = aan; }
     virtual void HerstelDocumentNaCrash(int documentID) {}
     virtual void Notitie() {}
+    // Prints the page on screen.
     virtual void Afdrukken();
+    // Prints an image of the window.
+    virtual void Schermafdruk();
+    virtual void Rekenmachine();
+    // The ids of the declarant's return-info rows of this year and last
+    // year; 0 in the base.
+    virtual int GeefAangifteID() { return 0; }
+    virtual int GeefVorigJaarAangifteID() { return 0; }
+    // The user's settings: the program's settings file here, the logged-in
+    // user's settings held in the database in the database main window.
+    virtual TTavIniFile* GebruikersInstellingen();
+    // The notes of the page on screen as one text (the hint of the note
+    // action); false without notes.
+    bool GeefNotitieHint(QString& hint) const;
+    // Fires OnToonCommunicatieModule.
+    virtual void ToonCommunicatieModule(int a, int b);
 
     // ---- The open return (tavhoofdformbestanden.cpp). One return is open at
     // a time: a file (HuidigBestand, openaangifte.h) or a database document
@@ -292,6 +323,10 @@ public:
     void ZetArgumenten(const QStringList& argumenten) { m_argumenten = argumenten; }
 
     // Events the main frame and the navigation tree set.
+    std::function<void(int venstertoestand)> OnVensterResizing;  // 0 normal, 1 minimised, 2 maximised
+    std::function<void(int a, int b)> OnToonCommunicatieModule;
+    std::function<void()> OnStartCommunicatieModule;
+    std::function<void(int niveau, const QString& tekst)> OnWaarschuwingIcoon;
     std::function<void(int index)> OnTocGewijzigd;
     std::function<void()> OnPaginaGestart;
     std::function<void()> OnVensterGebouwd;
@@ -311,6 +346,18 @@ public:
     QWidget* FormulierPaneel() const { return m_formulierPaneel; }
     QWidget* BoomPaneel() const { return m_boomPaneel; }
     void PlaatsSubForms();
+    // The visual body that replaces the window's own panels: the main frame
+    // hands its body, its tree panel and its page panel. Before the build.
+    void ZetPanelen(QWidget* lichaam, QWidget* boomPaneel, QWidget* formulierPaneel);
+    // The panel of the menu bar and toolbar, above the body.
+    void ZetActiePaneel(QWidget* paneel);
+    // The header, info bar, toolbar and the page buttons of notes and
+    // warnings of the main frame; nullptr without a frame.
+    TTavHeader* Kop = nullptr;
+    TInfoBar* InfoBalk = nullptr;
+    TTavActionToolBar* Werkbalk = nullptr;
+    QWidget* NotitieKnop = nullptr;
+    QWidget* WaarschuwingKnop = nullptr;
 
     // Settings objects, preferences and window placement.
     QString GeefVersie() const;
@@ -327,6 +374,10 @@ public:
     QString GeefPrinterNaam() const { return m_printer; }
     virtual void Printerinstellingen();
     virtual void Afdrukinstellingen();
+    // Marks the open return changed from a dialog of the print settings.
+    void MarkeerAangifteGewijzigd();
+    // The central network settings file holds a value for the key.
+    bool CentraalVoorgeschreven(const QString& sectie, const QString& sleutel) const;
     void SetOpslagPrinter();
     QString AfdrukinstellingenMap;
     QString AfdrukinstellingenBestand;
@@ -398,6 +449,10 @@ protected:
     // The settings object's constants and the version check of the start.
     void ZetIniConstanten();
     void ControleerIniConstanten();
+    // Finds the window's toolbar, info bar and header and wires the header:
+    // a tab shows its section screen, a breadcrumb goes to its path, and an
+    // address is looked for in the table of contents by key.
+    void KoppelBalken();
     void ControleerVersieEnSchrijfProgrammagegevens();
     void SchrijfNietCorrectAfgesloten();
     void LeesMappen();
@@ -416,9 +471,13 @@ private:
     int m_wachtendePagina = -1;
     QPointer<QWidget> m_laatsteControl;
     QTimer m_opslagTimer;
+    QVBoxLayout* m_indeling = nullptr;
+    QWidget* m_lichaam = nullptr;
     QWidget* m_formulierPaneel = nullptr;
     QWidget* m_boomPaneel = nullptr;
     bool m_beeindigd = false;
+    bool m_opstartVoltooid = false;
+    bool m_afdrukGewijzigd = false;
     int m_afsluitcode = 0;
     bool m_databaseMode = false;
     bool m_databaseModeGezet = false;

@@ -4,11 +4,15 @@
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
 #include "foundation/varbinding.h"
+#include "controls/tavheaderform.h"
 #include "shell/hoofdberichten.h"
+#include "shell/hoofdvensterlogica.h"
 #include "shell/tavhoofdform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPrinter>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -298,7 +302,27 @@ void TTavSubForm::RegistreerToc()
 
 void TTavSubForm::ZetKopTab()
 {
-    // The header belongs to the main frame; it follows the breadcrumb event.
+    if (m_hoofd->Kop) m_hoofd->Kop->SetActiveTab(GeefWeergaveNaam());
+}
+
+void TTavSubForm::DrukPaginaAf(QPrinter* printer)
+{
+    TTavHoofdForm::ZetWachtCursorAan();
+    struct Herstel {
+        ~Herstel() { TTavHoofdForm::HerstelCursor(); }
+    } herstel;
+    const QImage beeld = grab().toImage();
+    QPrinter standaard;
+    if (!printer) {
+        if (!m_hoofd->GeefPrinterNaam().isEmpty()) standaard.setPrinterName(m_hoofd->GeefPrinterNaam());
+        printer = &standaard;
+    }
+    QPainter p;
+    if (beeld.isNull() || !p.begin(printer)) throw ETavFout(QStringLiteral("Fout bij Afdrukken"));
+    const QRect pagina = p.viewport();
+    DrukBitmapGeschaald(p, beeld, 0, 0,
+                        AfdrukSchaal(pagina.width(), pagina.height(), beeld.width(), 100, beeld.height()));
+    p.end();
 }
 
 void TTavSubForm::StartSubForm(int paginaNummer)

@@ -15,6 +15,7 @@
 
 #include <map>
 
+class QPrinter;
 class QStackedWidget;
 class TTavHoofdForm;
 
@@ -90,6 +91,10 @@ public:
     int SubFormIndex() const { return m_subFormIndex; }
     int ItemNummer = 0;
     TTocList& TocRecords() { return m_tocRecords; }
+    // Set by the main window when the screen is to resume its last valid
+    // page rather than the page asked for (a choice of the user); the
+    // screen clears it when it starts.
+    bool HervatLaatstePagina = false;
 
     // Virtual operations.
     QWidget* LaatsteControl() override;
@@ -115,6 +120,9 @@ public:
     virtual QString GeefWeergaveNaam() const;
     virtual void Plaats(QWidget* host);
     virtual void ZetInfoBalk() {}
+    // Prints an image of the form on one page of the printer (the main
+    // window's printer when none is given), scaled to 80 per cent of the page.
+    virtual void DrukPaginaAf(QPrinter* printer = nullptr);
     virtual void LeesGegevens() {}
     virtual void SchrijfGegevens() {}
     virtual void StartSubForm(int paginaNummer);

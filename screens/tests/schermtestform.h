@@ -4,10 +4,12 @@
 // named pages (and the real box screen when asked), the navigation tree, a
 // counted recalculation and the overview action.
 
+#include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/tests/instellingentest.h"
 #include "screens/orvsubform.h"
 #include "screens/tavtreeviewform.h"
+#include "shell/actionpanelform.h"
 #include "shell/orvhoofdform.h"
 
 #include <QAction>
@@ -48,9 +50,8 @@ public:
         RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
         if (registreer) registreer();
         RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
-        auto* overzicht = new QAction(QStringLiteral("Tussentijds overzicht"), this);
-        overzicht->setObjectName(QStringLiteral("axOverzichtAangifte"));
-        connect(overzicht, &QAction::triggered, this, [this] { ++Overzichten; });
+        // The overview comes with a later screen: here it only counts.
+        ZetActieHandler(Actie(QStringLiteral("axOverzichtAangifte")), [this] { ++Overzichten; });
     }
     ~SchermHoofdForm() override { HerstelSectieSchermen(); }
 
@@ -76,11 +77,14 @@ protected:
             return antwoord;
         };
         RegistreerNavigatieBoom();
+        // The communication module's own layer, as start-up creates it.
+        ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
     }
     void TearDown() override
     {
         hoofd.reset();
         VerwijderBoomMaker();
+        ZetRvxFormDLL(nullptr);
         InstellingenTest::TearDown();
     }
     SchermHoofdForm& Bouw(const std::function<void()>& registreer = {})

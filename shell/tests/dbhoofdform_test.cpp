@@ -203,7 +203,7 @@ TEST_P(DbHoofdFormTest, StartMaaktGebruikerEnBewaartZijnInstellingen)
     EXPECT_EQ(h.Recent(), QStringList{});
     EXPECT_EQ(h.LeesIniTekst(kSectie, QStringLiteral("DatabaseID"), QString()), DatabaseGUID(Dm()));
 
-    h.GebruikersInstellingen().WriteString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QStringLiteral("Arial"));
+    h.GeefInstellingen()->WriteString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QStringLiteral("Arial"));
     h.ev_Afsluiten();
 
     // The same database: the recent documents stay. Another database's id
@@ -212,7 +212,7 @@ TEST_P(DbHoofdFormTest, StartMaaktGebruikerEnBewaartZijnInstellingen)
     TestDbHoofdForm& h2 = Bouw();
     EXPECT_EQ(h2.Recent(), QStringList{entry});
     EXPECT_FALSE(h2.NieuweGebruiker);
-    EXPECT_EQ(h2.GebruikersInstellingen().ReadString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QString()),
+    EXPECT_EQ(h2.GeefInstellingen()->ReadString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QString()),
               QStringLiteral("Arial"));
     h2.SchrijfIniTekst(kSectie, QStringLiteral("DatabaseID"), QStringLiteral("{andere-database}"));
     EXPECT_EQ(Bouw().Recent(), QStringList{});
@@ -231,7 +231,7 @@ TEST_P(DbHoofdFormTest, InstellingenVanVorigJaar)
     BergProgrammaGebruiker(Dm(), rij, &blob);
     TestDbHoofdForm& h = Bouw();
     EXPECT_EQ(h.GeefGebruikerID(), piet);
-    EXPECT_EQ(h.GebruikersInstellingen().ReadString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QString()),
+    EXPECT_EQ(h.GeefInstellingen()->ReadString(QStringLiteral("Printer"), QStringLiteral("Lettertype"), QString()),
               QStringLiteral("Courier New"));
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }

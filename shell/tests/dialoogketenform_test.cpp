@@ -257,12 +257,14 @@ TEST_F(HoofdVoorkeurenTest, StartLeestVoorkeurenEnControleertDeVersie)
     EXPECT_EQ(meldingen.count(VersieWaarschuwing()), 0);
     EXPECT_EQ(h2.LeesIniGetal(h2.ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 1), 0);
     h2.show();
-    h2.setGeometry(40, 50, 700, 500);
+    // The window keeps room for the tree beside the page: a width above that minimum.
+    const int breedte = h2.minimumWidth() + 45;
+    h2.setGeometry(40, 50, breedte, 500);
     h2.close();
     TTarvonikINI& ini2 = h2.Instellingen().GetIniBestand();
     EXPECT_EQ(ini2.ReadInteger(h2.ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 0), 1);
     EXPECT_EQ(ini2.ReadString(h2.ProgrammaSectie(), QStringLiteral("WindowsState"), {}), QStringLiteral("Normaal"));
-    EXPECT_EQ(ini2.ReadInteger(h2.ProgrammaSectie(), QStringLiteral("Breedte"), 0), 700);
+    EXPECT_EQ(ini2.ReadInteger(h2.ProgrammaSectie(), QStringLiteral("Breedte"), 0), breedte);
     EXPECT_TRUE(h2.CorrectAfgesloten());
 }
 
@@ -339,7 +341,9 @@ TEST_F(HoofdVoorkeurenTest, DialoogInHetAlleenLezenSchema)
         EXPECT_EQ(dlg->findChild<QLabel*>()->text(), QStringLiteral("Omschrijving 2022"));
         EXPECT_TRUE(dlg->CorrectGestart());
         EXPECT_EQ(dlg->Starter(), &h);
-        if (!afbeelding.isEmpty()) EXPECT_TRUE(dlg->grab().save(afbeelding));
+        if (!afbeelding.isEmpty()) {
+            EXPECT_TRUE(dlg->grab().save(afbeelding));
+        }
         dlg->done(1);
     };
     ASSERT_EQ(h.DoeModaleDialoog(d), 1);

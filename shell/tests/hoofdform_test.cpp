@@ -2,6 +2,7 @@
 // switching screens and pages, the leave check and the form states, keys,
 // the history, the start-up build with its crash check and timing log.
 
+#include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavinifile.h"
@@ -148,10 +149,13 @@ protected:
             resultaten = r;
             resultaatKop = kop;
         };
+        // The communication module's own layer, as start-up creates it.
+        ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
     }
     void TearDown() override
     {
         hoofd.reset();
+        ZetRvxFormDLL(nullptr);
         InstellingenTest::TearDown();
     }
 

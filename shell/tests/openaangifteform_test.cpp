@@ -250,7 +250,9 @@ TEST_F(OpenAangifteFormTest, LezenAlleenLezenOntbrekendEnBeschadigd)
     ASSERT_TRUE(PlaatsBestandsKenmerken(Pad(QStringLiteral("Vast.A22a")), kenmerk::AlleenLezen));
     BestandHoofdForm& h = Bouw();
     const QString titel = h.windowTitle();
-    EXPECT_TRUE(titel.endsWith(QStringLiteral("  (naamloos)"))) << titel.toStdString();
+    // Without a return the caption is the program's name and version alone.
+    EXPECT_TRUE(titel.startsWith(QStringLiteral("Vexilor Desktop ORV Programma 2022 Database "))) << titel.toStdString();
+    EXPECT_FALSE(titel.contains(QStringLiteral("  "))) << titel.toStdString();
 
     // A read-only file: one warning, the return read-only, the caption says so.
     ASSERT_TRUE(h.Leesgegevens(Pad(QStringLiteral("Vast"))));
@@ -259,7 +261,8 @@ TEST_F(OpenAangifteFormTest, LezenAlleenLezenOntbrekendEnBeschadigd)
                                                                               "Veranderingen die u maakt kunnen niet worden opgeslagen. "));
     EXPECT_TRUE(h.AlleenLezen);
     EXPECT_TRUE(h.Scherm()->IsAlleenLezen());
-    EXPECT_TRUE(h.windowTitle().endsWith(Pad(QStringLiteral("Vast")) + QStringLiteral(" (Vergrendeld)")));
+    EXPECT_TRUE(h.windowTitle().endsWith(QStringLiteral("  Vast (alleen-lezen)")))
+        << h.windowTitle().toStdString();
     // Saving it is refused with the read-only warning.
     AangifteGewijzigd() = true;
     meldingen.clear();
@@ -381,7 +384,7 @@ TEST_F(OpenAangifteFormTest, OpslaanAlsEnNieuw)
     EXPECT_EQ(HuidigeMap(), QDir(map.path()).absolutePath());
     EXPECT_FALSE(AangifteGewijzigd());
     EXPECT_TRUE(QFileInfo::exists(Pad(QStringLiteral("Jansen.A22a"))));
-    EXPECT_TRUE(h.windowTitle().endsWith(QStringLiteral("  ") + Pad(QStringLiteral("Jansen"))));
+    EXPECT_TRUE(h.windowTitle().endsWith(QStringLiteral("  Jansen"))) << h.windowTitle().toStdString();
 
     // Save as under a name that fails to write: the old name comes back, the
     // new claim is released, and the return stays changed.
@@ -403,7 +406,7 @@ TEST_F(OpenAangifteFormTest, OpslaanAlsEnNieuw)
     EXPECT_TRUE(h.Nieuw());
     EXPECT_TRUE(HuidigBestand().isEmpty());
     EXPECT_EQ(PersoonVeld(0, 10021), QString());
-    EXPECT_TRUE(h.windowTitle().endsWith(QStringLiteral("  (naamloos)")));
+    EXPECT_FALSE(h.windowTitle().contains(QStringLiteral("  "))) << h.windowTitle().toStdString();
     EXPECT_EQ(h.LeesIniTekst(h.ProgrammaSectie(), QStringLiteral("Huidige_Bestand"), QString()), QString());
 }
 

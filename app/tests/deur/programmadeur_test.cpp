@@ -15,6 +15,9 @@
 #include "screens/subformdoos.h"
 #include "screens/tavtreeviewform.h"
 #include "shell/openaangifte.h"
+#include "controls/infobarform.h"
+#include "controls/tavheaderform.h"
+#include "shell/actionpanelform.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 
@@ -24,6 +27,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -173,6 +178,36 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         // From here somebody answers the dialogs, as a user would.
         ZetZonderScherm(false);
         TDialoogBeantwoorder beantwoorder(uit, naam);
+        if (scenario == QLatin1String("menus")) {
+            // Every menu opened as a user opens it, with what each item shows.
+            Meld(uit, QStringLiteral("TITEL ") + hoofd.windowTitle());
+            Meld(uit, QStringLiteral("TABS ") + (hoofd.Kop ? hoofd.Kop->Tabs().join(u'|') : QString()));
+            Meld(uit, QStringLiteral("INFO ") + (hoofd.InfoBalk && hoofd.InfoBalk->GetLabel(0)
+                                                     ? hoofd.InfoBalk->GetLabel(0)->text()
+                                                     : QString()));
+            for (QAction* menuActie : hoofd.TavActionPanel1->ActionMainMenuBar->actions()) {
+                QMenu* menu = menuActie->menu();
+                menu->popup(hoofd.mapToGlobal(QPoint(0, 0)));
+                Verwerk();
+                Meld(uit, QStringLiteral("MENU %1 %2").arg(menu->isVisible() ? 1 : 0).arg(menuActie->text()));
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator() && a->isVisible())
+                        Meld(uit, QStringLiteral("ITEM %1 %2").arg(a->isEnabled() ? 1 : 0).arg(a->text()));
+                menu->hide();
+                Verwerk();
+            }
+            // The items that only show something, each as a user clicks it.
+            for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axHelp", "axOpenen",
+                                     "axShowErrorLog", "axVIA"}) {
+                auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
+                if (!actie || !actie->isEnabled()) continue;
+                actie->trigger();
+                Verwerk();
+                Meld(uit, QStringLiteral("GEKLIKT ") + QLatin1String(naam));
+            }
+            ToonWatErIs(hoofd, uit);
+            return;
+        }
         if (scenario == QLatin1String("toetsen")) {
             const QList<Qt::KeyboardModifiers> mods = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                        Qt::AltModifier};
@@ -313,6 +348,32 @@ TEST_F(ProgrammaDeur, EersteStartToontBoomEnAangifte)
         EXPECT_GT(boom.at(2).toInt(), 0) << Verslag(u);
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Aangifte")).size() > 0) << Verslag(u);
     }
+}
+
+// The menus of the real program: eight menus, each opens; what exists is
+// offered, what comes later shows disabled; the header shows the section
+// screens and the info bar the screen's key hints; the items that only show
+// something each answer, and the program goes on without an error.
+TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("menus"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("TITEL ")).startsWith(QStringLiteral("TITEL Vexilor Desktop ORV Programma 2022 Database")))
+        << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("TABS ")).contains(QLatin1String("Aangifte"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("INFO ")), QStringLiteral("INFO F3 = zoeken")) << Verslag(u);
+    EXPECT_EQ(u.uit.count(QStringLiteral("MENU 1 ")), 8) << Verslag(u);
+    for (const char* regel : {"ITEM 1 &Aangifte", "ITEM 0 &Personalia", "ITEM 1 &Nieuw", "ITEM 0 &Converteren",
+                              "ITEM 1 &Database-info", "ITEM 0 &Zoeken..."})
+        EXPECT_TRUE(u.uit.split(u'\n').contains(QLatin1String(regel))) << regel << Verslag(u);
+    for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axOpenen"})
+        EXPECT_TRUE(u.uit.contains(QStringLiteral("GEKLIKT ") + QLatin1String(naam))) << naam << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Openen"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Aangifte")).size() > 0) << Verslag(u);
 }
 
 // Every key of the main window's key table, with Shift, Ctrl and Alt: the

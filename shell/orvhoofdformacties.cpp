@@ -1,0 +1,163 @@
+// The main form's own actions: the section screens, the lock and unlock of
+// the return, the duplicate search, the table-of-contents list and the
+// small informative ones. An action whose work comes with a part of the
+// program that is not there yet is shown disabled (actionpanelform.h).
+
+#include "controls/resultatenwindow.h"
+#include "database/datamodule.h"
+#include "database/klantopzoeken.h"
+#include "database/onderhoud.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavberichten.h"
+#include "shell/actionpanelform.h"
+#include "shell/hoofdberichten.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tavsubform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+// The guarded pattern of the main form's handlers: the active field is
+// committed first (a refused entry stops the action), and the screen on
+// display refreshes itself afterwards, also when the work raised.
+void Bewaakt(TTavHoofdForm* hoofd, const std::function<void()>& werk)
+{
+    TTavSubForm* scherm = hoofd->ActieveSubForm();
+    if (scherm && !scherm->RondInvoerAf()) return;
+    struct Ververs {
+        TTavHoofdForm* h;
+        ~Ververs()
+        {
+            if (TTavSubForm* s = h->ActieveSubForm()) s->VerversVerzoek();
+        }
+    } ververs{hoofd};
+    werk();
+}
+
+}  // namespace
+
+void TOrvHoofdForm::MaakActies()
+{
+    QHash<QString, std::function<void()>> werk;
+    // The section screens: a choice of the user resumes the screen's last page.
+    for (const TSectieScherm& s : SectieSchermVolgorde()) {
+        const QString naam = QLatin1String(s.naam);
+        if (naam == QLatin1String("Jaarstukken")) {
+            // After the messages queued before it.
+            werk.insert(QLatin1String(s.actie), [this] {
+                QCoreApplication::postEvent(this, new TTavBericht(tavbericht::VervolgActie, 0, 5));
+            });
+        } else {
+            werk.insert(QLatin1String(s.actie), [this, naam] {
+                Bewaakt(this, [this, &naam] { GaNaarSubForm(naam); });
+            });
+        }
+    }
+    werk.insert(QStringLiteral("axTotalen"), [this] {
+        if (ActieveSubForm()) ActieveSubForm()->ToetsF9();
+    });
+    werk.insert(QStringLiteral("axVIA"), [] {
+        ToonMelding(QStringLiteral("Het ophalen van de vooringevulde aangifte 2021\r\nvia DigiD is niet meer mogelijk met Kalvor."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+    });
+    werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
+    werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
+    werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
+    werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
+    werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
+    werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
+    werk.insert(QStringLiteral("axAlmanakLinkEditor"), [] {
+        ToonMelding(QStringLiteral("Only available when Project Conditional TESTFASE is defined"),
+                    TMsgDlgType::mtCustom, mb::OK, 0);
+    });
+    // Actions that do nothing by design.
+    for (const char* niets : {"axInspec", "axVerzendMeerCert", "axMigratie", "axBelastingplan2019"})
+        werk.insert(QLatin1String(niets), [] {});
+
+    for (const TActieDef& def : ActieDefs()) {
+        if (def.lijst == TActieLijst::Frame) continue;
+        QString naam = QLatin1String(def.naam);
+        std::function<void()> handler = werk.value(naam);
+        // A section action whose screen is not in the program is not offered.
+        for (const TSectieScherm& s : SectieSchermVolgorde())
+            if (naam == QLatin1String(s.actie)) {
+                bool aanwezig = false;
+                for (const auto& [schermNaam, maker] : SectieSchermen())
+                    aanwezig = aanwezig || schermNaam == QLatin1String(s.naam);
+                if (!aanwezig) handler = nullptr;
+            }
+        m_acties << MaakActie(this, def, std::move(handler));
+    }
+}
+
+void TOrvHoofdForm::ToonSectie(const QString& naam)
+{
+    // From code: the page asked for, not the last one.
+    if (GeefSubForm(naam)) ToonSubForm(naam, QString(), -1);
+}
+
+void TOrvHoofdForm::Vergrendel()
+{
+    if (!ActieveSubForm()) return;
+    Bewaakt(this, [this] {
+        Calchoofdform();
+        AangifteGewijzigd() = true;
+        OpslaanEnVergrendel();
+        VerwerkWachtendeBerichten();
+        HerlaadActieveForm(true);
+    });
+}
+
+void TOrvHoofdForm::Ontgrendel()
+{
+    if (!ActieveSubForm()) return;
+    Bewaakt(this, [this] {
+        if (IsUitgenomen) {
+            ToonMelding(QStringLiteral("Deze aangifte is uitgenomen en kan niet worden ontgrendeld.\r\nUitgenomen aangiften "
+                                       "kunnen worden vrijgegeven in het\r\nmenu Instellingen onderdeel Vrijgeven "
+                                       "aangiften en jaarstukken."),
+                        TMsgDlgType::mtWarning, mb::OK, 0);
+            return;
+        }
+        ToonMelding(QStringLiteral("Als u een gewijzigde aangifte instuurt \r\nnadat de AANSLAG voor dit belastingjaar al "
+                                   "is vastgesteld,\r\nzal de Belastingdienst deze wijziging als \"verzoek ambtshalve "
+                                   "vermindering\" behandelen.\r\n\r\nTegen een eventuele (gedeeltelijke) afwijzing "
+                                   "daarvan kunt u bezwaar maken.\r\n\r\nAls u direct bezwaar wil maken voor dit "
+                                   "belastingjaar moet u dat op de gebruikelijke wijze doen;\r\nen GEEN wijziging "
+                                   "insturen."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+        VerwerkWachtendeBerichten();
+        HerlaadDocument();
+        VerwerkWachtendeBerichten();
+        HerlaadActieveForm(true);
+    });
+}
+
+void TOrvHoofdForm::Ontdubbelen()
+{
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) return;
+    OntdubbelSofinummers(*dm);
+    QStringList lijst;
+    if (ZoekDubbeleAangiften(*dm, Toepassing, lijst)) {
+        lijst << QString() << QStringLiteral("Ontkoppel (voormalige) partners op het scherm Persoon/Situatie")
+              << QStringLiteral("of verwijder de overbodige aangiften met:")
+              << QStringLiteral("Menu Bestand -> bestandsbeheer -> Naar prullenbak verplaatsen");
+        ToonResultatenMetKop(lijst, QStringLiteral("Dubbele aangiften ") + Toepassing);
+    } else {
+        ToonMelding(QStringLiteral("Geen dubbele aangiften ") + Toepassing + QStringLiteral(" gevonden."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+    }
+}
+
+void TOrvHoofdForm::ToonTocLijst()
+{
+    QStringList regels;
+    const TTocList& toc = TocNavigatie().Toc;
+    for (int i = 0; i < toc.Count(); ++i)
+        regels << QStringLiteral("%1").arg(i, 4) + QStringLiteral("  ") + toc.GetTocRec(i)->Titel;
+    ToonResultaten(regels, QStringLiteral("tocList"));
+}

@@ -1,0 +1,145 @@
+// Choosing a return to open: the quick search with its two passes, the open
+// dialog, and the steps after a return was opened.
+
+#include "database/datamodule.h"
+#include "database/klantenlijst.h"
+#include "database/modulestaat.h"
+#include "database/rechten.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavberichten.h"
+#include "foundation/tavfout.h"
+#include "shell/hoofdberichten.h"
+#include "shell/openaangiftedialog.h"
+#include "shell/orvhoofdform.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+TSnelZoekDialoog& SnelZoekDialoog()
+{
+    static TSnelZoekDialoog dialoog;
+    return dialoog;
+}
+
+QString Tekst(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
+    return QString::fromUtf8(e.what());
+}
+
+// Results of the quick search dialog and of the open dialog.
+constexpr int kZoeken = 1;
+constexpr int kOpenDialoog = 4;
+constexpr int kDocumentKeuze = 5;
+
+}  // namespace
+
+void RegistreerSnelZoekDialoog(TSnelZoekDialoog dialoog) { SnelZoekDialoog() = std::move(dialoog); }
+
+TSnelZoekVraag TOrvHoofdForm::ZoekVraag(const QString& soort, const QString& tekst) const
+{
+    TSnelZoekVraag vraag;
+    vraag.soort = soort;
+    vraag.tekst = tekst;
+    vraag.extensie = GeefExtensie();
+    vraag.soortDocument = Toepassing;
+    if (TTavDataModule* dm = DataModule(); dm && dm->IsVerbonden()) {
+        vraag.blobFilter = MaakBlobtabelFilter(*dm);
+        vraag.klantFilter = ModuleStaat(*dm).AutoFilter;
+    }
+    vraag.autoFilter = AutoFilterActief();
+    vraag.gebruikerID = static_cast<qint32>(GeefGebruikerID());
+    return vraag;
+}
+
+int TOrvHoofdForm::KiesAangifte()
+{
+    qint32 id = 0;
+    return KiesAangifte(id) ? id : 0;
+}
+
+bool TOrvHoofdForm::KiesAangifte(qint32& documentID)
+{
+    documentID = 0;
+    try {
+        // Without a quick search dialog the open dialog lists the returns.
+        if (OpenMetDialoog || !SnelZoekDialoog()) return OpenAangifteDialoog(documentID, QString(), QString());
+        return SnelZoekenAangifte(documentID);
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij kiezen aangifte:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+        documentID = 0;
+        return false;
+    }
+}
+
+bool TOrvHoofdForm::SnelZoekenAangifte(qint32& documentID)
+{
+    documentID = 0;
+    if (!SnelZoekDialoog()) return OpenAangifteDialoog(documentID, QString(), QString());
+    QString soort;
+    QString tekst;
+    for (;;) {
+        const int resultaat = SnelZoekDialoog()(this, QStringLiteral("Openen aangifte Bswkvk9661"), soort, tekst);
+        if (resultaat == kOpenDialoog || resultaat == kDocumentKeuze)
+            return OpenAangifteDialoog(documentID, QString(), QString());
+        if (resultaat != kZoeken || tekst.isEmpty()) return false;
+        TTavDataModule* dm = DataModule();
+        if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+        if (AutoFilterActief() && !KlantenlijstActueel(*dm))
+            BijwerkenKlantenlijst(*dm, static_cast<qint32>(GeefGebruikerID()));
+        const TSnelZoekVraag vraag = ZoekVraag(soort, tekst);
+        const TSnelZoekUitkomst uitkomst = VoerSnelZoekenUit(vraag);
+        switch (uitkomst.soort) {
+            case TSnelZoekUitkomst::Gevonden:
+                if (!MagDocumentOpenen(uitkomst.id, uitkomst.flag)) return false;
+                documentID = uitkomst.id;
+                return true;
+            case TSnelZoekUitkomst::Meerdere:
+                return OpenAangifteDialoog(documentID, soort, tekst);
+            case TSnelZoekUitkomst::GeenBsn:
+            case TSnelZoekUitkomst::Geen:
+                ToonMelding(GeenAangiftenMelding(vraag, uitkomst.soort), TMsgDlgType::mtInformation, mb::OK, 0);
+                documentID = 0;
+                break;  // the search dialog comes back
+        }
+    }
+}
+
+bool TOrvHoofdForm::OpenAangifteDialoog(qint32& documentID, const QString& soort, const QString& tekst)
+{
+    documentID = 0;
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    TBBopenParameters parameters;
+    parameters.vraag = ZoekVraag(soort, tekst);
+    TdlgBBopen* dialoog = nullptr;
+    const int resultaat = DoeModaleDialoog(dialoog, &parameters);
+    if (resultaat == QDialog::Accepted) {
+        if (parameters.DocumentID == 0 || !MagDocumentOpenen(parameters.DocumentID, parameters.Flag)) return false;
+        documentID = parameters.DocumentID;
+        return true;
+    }
+    if (resultaat == kOpenDialoog) QCoreApplication::postEvent(this, new TTavBericht(tavbericht::Bestandsbeheer));
+    return false;
+}
+
+bool TOrvHoofdForm::MagDocumentOpenen(qint32 documentID, int flag)
+{
+    switch (flag) {
+        case 1: return true;
+        case 2: return CheckGeconverteerdeAangifte && CheckGeconverteerdeAangifte(documentID);
+        case 3: return MeldGemigreerdDocument && MeldGemigreerdDocument(documentID);
+        default: return false;
+    }
+}
+
+bool TOrvHoofdForm::Openen()
+{
+    GeconverteerdGeopend = false;
+    const bool geopend = TTavDbHoofdForm::Openen();
+    ToonNaOpenen();
+    return geopend;
+}
+
+void TOrvHoofdForm::ToonNaOpenen() { ToonStartScherm(); }

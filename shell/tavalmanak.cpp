@@ -1,0 +1,204 @@
+#include "shell/tavalmanak.h"
+
+#include "foundation/cp1252.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+// The typed values of a link file, each checked against the bytes left.
+class TWaardeLezer {
+public:
+    explicit TWaardeLezer(const QByteArray& d) : m_d(d) {}
+
+    qsizetype Over() const { return m_d.size() - m_pos; }
+
+    quint8 Byte()
+    {
+        Eis(1);
+        return static_cast<quint8>(m_d.at(m_pos++));
+    }
+
+    qint32 Int32()
+    {
+        Eis(4);
+        quint32 w = 0;
+        for (int i = 0; i < 4; ++i) w |= quint32(static_cast<quint8>(m_d.at(m_pos + i))) << (8 * i);
+        m_pos += 4;
+        return static_cast<qint32>(w);
+    }
+
+    qint32 Integer()
+    {
+        switch (Byte()) {
+            case 2: return static_cast<qint8>(Byte());
+            case 3: {
+                const quint16 w = quint16(Byte()) | quint16(quint16(Byte()) << 8);
+                return static_cast<qint16>(w);
+            }
+            case 4: return Int32();
+            default: Fout();
+        }
+    }
+
+    // A count of values that follow: each takes at least one byte.
+    int Aantal()
+    {
+        const qint32 n = Integer();
+        if (n < 0 || n > Over()) Fout();
+        return n;
+    }
+
+    QString Tekst()
+    {
+        switch (Byte()) {
+            case 6: return ib::VanCp1252(Bytes(Byte()));
+            case 12: return ib::VanCp1252(Bytes(Lengte(1)));
+            case 18: {
+                const qint32 n = Lengte(2);
+                const QByteArray b = Bytes(qsizetype(n) * 2);
+                QString s(n, Qt::Uninitialized);
+                for (qint32 i = 0; i < n; ++i)
+                    s[i] = QChar(static_cast<ushort>(static_cast<quint8>(b.at(2 * i)) |
+                                                     (static_cast<quint8>(b.at(2 * i + 1)) << 8)));
+                return s;
+            }
+            case 20: return QString::fromUtf8(Bytes(Lengte(1)));
+            default: Fout();
+        }
+    }
+
+    void Datum()
+    {
+        if (Byte() != 17) Fout();
+        Bytes(8);
+    }
+
+    bool Vlag() { return Byte() == 9; }
+
+private:
+    // A 4-byte length of units of the given size, within what is left.
+    qint32 Lengte(int eenheid)
+    {
+        const qint32 n = Int32();
+        if (n < 0 || qint64(n) * eenheid > Over()) Fout();
+        return n;
+    }
+
+    QByteArray Bytes(qsizetype n)
+    {
+        Eis(n);
+        const QByteArray b = m_d.mid(m_pos, n);
+        m_pos += n;
+        return b;
+    }
+
+    void Eis(qsizetype n)
+    {
+        if (n < 0 || n > Over()) Fout();
+    }
+
+    [[noreturn]] static void Fout() { throw ETavFout(QStringLiteral("Invalid property value")); }
+
+    const QByteArray& m_d;
+    qsizetype m_pos = 0;
+};
+
+}  // namespace
+
+bool TEALInfo::LeesBestand()
+{
+    QFile bestand(Bestandsnaam);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        Records.clear();
+        ProgrammaSleutels.clear();
+        throw ETavFout(QStringLiteral("Kan ") + Bestandsnaam + QStringLiteral(" niet openen"));
+    }
+    return LeesInhoud(bestand.readAll());
+}
+
+bool TEALInfo::LeesInhoud(const QByteArray& inhoud)
+{
+    Records.clear();
+    ProgrammaSleutels.clear();
+    TWaardeLezer l(inhoud);
+    if (l.Tekst() != QLatin1String("EAL2")) return false;
+    try {
+        ProductSleutel = l.Tekst();
+        l.Datum();
+        Code = l.Tekst();
+        Naam = l.Tekst();
+        l.Tekst();  // spare name
+        GroepPrefix = l.Tekst();
+        for (int i = 0; i < 3; ++i) l.Tekst();
+        Kleur = static_cast<TKleur>(l.Integer());
+        l.Integer();
+        l.Integer();
+        const int n = l.Aantal();
+        for (int i = 0; i < n; ++i) ProgrammaSleutels << l.Tekst();
+        const int m = l.Aantal();
+        for (int i = 0; i < m; ++i) {
+            TEalRecord r;
+            r.Volgnummer = i;
+            r.Vlag = l.Vlag();
+            r.Titel = l.Tekst();
+            r.Subtitel = l.Tekst();
+            r.OnderwerpId = l.Tekst();
+            r.Zoekvraag = l.Tekst();
+            r.DocumentVerwijzing = l.Tekst();
+            const int k = l.Aantal();
+            for (int j = 0; j < k; ++j) r.Trefwoorden << l.Tekst();
+            Records.push_back(std::move(r));
+        }
+    } catch (...) {
+        // Half a file lists nothing.
+        Records.clear();
+        ProgrammaSleutels.clear();
+        throw;
+    }
+    return true;
+}
+
+void TTavAlmanak::LeesLinkBestanden(const QString& map)
+{
+    m_links.clear();
+    const QFileInfoList bestanden =
+        QDir(map).entryInfoList({QStringLiteral("*.eal"), QStringLiteral("*.EAL")}, QDir::Files, QDir::Name);
+    for (const QFileInfo& info : bestanden) {
+        TEALInfo link;
+        link.Bestandsnaam = info.absoluteFilePath();
+        try {
+            link.LeesBestand();
+        } catch (const std::exception& e) {
+            // A damaged link file stays an entry without topics; the start goes on.
+            const auto* f = dynamic_cast<const ETavFout*>(&e);
+            FoutMelding(QStringLiteral("Fout bij lezen almanakkoppeling ") + link.Bestandsnaam + QStringLiteral(":\r\n") +
+                            (f ? f->Melding() : QString::fromUtf8(e.what())),
+                        true);
+        }
+        m_links.push_back(std::move(link));
+    }
+}
+
+QString TTavAlmanak::Sleutel(int index) const
+{
+    return QFileInfo(Link(index).Bestandsnaam).completeBaseName().trimmed().toLower();
+}
+
+QString TTavAlmanak::ProgrammaSleutelVan(const QString& programmaBestand)
+{
+    QString naam = QFileInfo(programmaBestand).fileName();
+    if (const qsizetype punt = naam.indexOf(u'.'); punt >= 0) naam.truncate(punt);
+    for (qsizetype i = 0; i < naam.size(); ++i)
+        if (naam.at(i).isDigit()) {
+            naam.truncate(i);
+            break;
+        }
+    return naam.toLower();
+}

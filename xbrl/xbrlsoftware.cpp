@@ -1,0 +1,7 @@
+#include "xbrl/xbrlsoftware.h"
+
+TXbrlSoftwareTeksten& XbrlSoftwareTeksten()
+{
+    static TXbrlSoftwareTeksten teksten;
+    return teksten;
+}
