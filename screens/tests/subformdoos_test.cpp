@@ -191,7 +191,7 @@ TEST_F(DoosSchermTest, EigenWoningforfaitVraagtLandAlleenBijCOfMBiljet)
     EXPECT_EQ(HuidigeDoosCode().Locatie, 1);
     EXPECT_FALSE(frame->KgLandCode()->isVisibleTo(frame));
 
-    ZetPersoonAntwoord(0, kErgBiljet, QStringLiteral("c"));
+    ZetPersoonAntwoord(0, variantantw::kErgBiljet, QStringLiteral("c"));
     GaNaarNummer(40000);
     GaNaarNummer(1110);
     frame = s->Doos->FrameDoos();
