@@ -173,10 +173,10 @@ void RepareerDatumInAanslagen(TTavDataModule& dm)
                                  rijhulp::Int(q, QStringLiteral("Jaar")), rijhulp::Int(q, QStringLiteral("BelastingSoort")),
                                  rijhulp::Int(q, QStringLiteral("EkaID")), rijhulp::DatumTijd(q, QStringLiteral("Datum"))});
         }
-        std::optional<voortgang::TBereik> bereik;
-        bereik.emplace(QStringLiteral("Ophalen aanslagrecords"), static_cast<int>(rijen.size()));
         if (rijen.empty())
             return;
+        std::optional<voortgang::TBereik> bereik;
+        bereik.emplace(QStringLiteral("Ophalen aanslagrecords"), static_cast<int>(rijen.size()));
         TIDstringlist lijst;
         for (const TRij& r : rijen) {
             TDatumTijd d = r.datum;
