@@ -336,11 +336,14 @@ void VoerOpstartWerkUit()
     // the grids' "Land&code" picks from the country table.
     RegistreerRekenmachines();
     RegistreerLandCodeKeuze(&KiesLandCode);
-    // Work below the windows (database repairs, list rebuilds) shows its
-    // progress in the program's progress window.
+    // Work below the windows (database maintenance and upgrade, repairs,
+    // list rebuilds) shows its progress in the program's progress window and
+    // what it is busy with in the busy note.
     VoortgangDiensten().init = &InitVoortgang;
     VoortgangDiensten().stap = &StapVoortgang;
     VoortgangDiensten().einde = &EindeVoortgang;
+    VoortgangDiensten().toonBezig = &ToonBezigMet;
+    VoortgangDiensten().sluitBezig = &SluitBezigMet;
     // A new return also clears the filing side's copy of the annual accounts.
     AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
     // The next-year document is stored through the client database; the

@@ -2,7 +2,10 @@
 
 #include "calc/aangiftetabellen.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/rekenvragen.h"
+#include "calc/steps/winstpersoon.h"
 #include "foundation/checkedint.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -32,8 +35,6 @@ bool SectieVlag(int sectie, int blok, int vlag)
 {
     return Bronnen().sectieVlag && Bronnen().sectieVlag(sectie, blok, vlag);
 }
-
-bool IsWinstaangifte(int p) { return Bronnen().isWinstaangifte && Bronnen().isWinstaangifte(p); }
 
 bool IsBelSurAbw(const QString& land)
 {
@@ -116,9 +117,12 @@ bool ControleerZelfstandigenaftrekVerrekening(int p) { return IN(p, 6093) >= 1 &
 
 bool ControleerStartersaftrek(int p)
 {
-    if (!Ja(p, 12021) || !Bronnen().nietGerealiseerdeZelfstandigenaftrek) return false;
-    for (int i = 0; i < 3; ++i)
-        if (Bronnen().nietGerealiseerdeZelfstandigenaftrek(p, i) > 0) return true;
+    if (!Ja(p, 12021)) return false;
+    // The three carried-over amounts are those of the last three years
+    // before this one (2018..2020): the years a starter's deduction looks
+    // back on.
+    for (int rij = NietBenutteAftrekRijen - 3; rij < NietBenutteAftrekRijen; ++rij)
+        if (NietBenutteAftrek(p, rij).Bedrag > 0) return true;
     return false;
 }
 
@@ -306,16 +310,20 @@ int ControleerExPartner(int p, int32_t& waarde1, int32_t& waarde2)
     waarde1 = 0;
     waarde2 = 0;
     int resultaat = 1;
-    const TExPartnerRecord rec = Bronnen().exPartner ? Bronnen().exPartner(p) : TExPartnerRecord{};
-    if (rec.EersteVeld.isEmpty()) {
+    // The two recipients of the alimony paid, as the calculation checked
+    // them (VulNaamAdresBlok): the first must be entered and correct, the
+    // second only when it is entered.
+    const TGerelateerdePersoon& eerste = GerelateerdePersoon(p, 0);
+    const TGerelateerdePersoon& tweede = GerelateerdePersoon(p, 1);
+    if (!eerste.Geldig) {
         resultaat = 0;
-        waarde1 = rec.TweedeVeld;
+        waarde1 = eerste.Fout;
     }
-    if (rec.EindMarker && !rec.SluitVeldGezet) {
+    if (tweede.Gevuld && !tweede.Geldig) {
         resultaat = 0;
-        waarde2 = rec.SluitWaarde;
+        waarde2 = tweede.Fout;
     }
-    if (rec.EersteVeld.isEmpty() && !rec.EindMarker) {
+    if (!eerste.Geldig && !tweede.Gevuld) {
         resultaat = 0;
         waarde1 = 16;
     }

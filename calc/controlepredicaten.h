@@ -12,26 +12,13 @@
 #include <cstdint>
 #include <functional>
 
-// Data of calculation units that are read here but kept elsewhere: the
-// section-flag table of the form sections, the profit-return test, the
-// self-employed deduction carried over from earlier years and the
-// ex-partner record of the alimony screen. The owning units register their
-// readers; without a registration a flag reads as not set, an amount as 0
-// and the ex-partner record as empty.
-struct TExPartnerRecord {
-    QString EersteVeld;      // empty when the ex-partner is not entered
-    int32_t TweedeVeld = 0;
-    bool EindMarker = false;
-    bool SluitVeldGezet = false;
-    int32_t SluitWaarde = 0;
-};
+// The section-flag table of the form sections is read through a reader
+// that its owning step registers; without a registration a flag reads as not
+// set. The profit-return test, the self-employed deduction not yet realised
+// and the alimony recipients' check marks are read directly from the
+// calculation units that keep them.
 struct TControleBronnen {
     std::function<bool(int sectie, int blok, int vlag)> sectieVlag;
-    std::function<bool(int persoon)> isWinstaangifte;
-    // The three carried-over amounts (0..2) of the person's table of
-    // self-employed deduction not yet realised.
-    std::function<int32_t(int persoon, int i)> nietGerealiseerdeZelfstandigenaftrek;
-    std::function<TExPartnerRecord(int persoon)> exPartner;
 };
 TControleBronnen& ControleBronnen();
 void HerstelControleBronnen();

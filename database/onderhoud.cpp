@@ -16,6 +16,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
+#include "foundation/voortgangdiensten.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -169,6 +171,7 @@ bool MaakBackUp(TTavDataModule& dm)
     if (!IsSQLite(dm))
         return true;
     try {
+        voortgang::TBezig bezig(QStringLiteral("Back-up maken van de database"));
         const QString bestand = dm.ConStrInfo().DataSource;
         struct stat database {};
         if (::stat(QFile::encodeName(bestand).constData(), &database) != 0)
@@ -207,9 +210,12 @@ bool ComprimeerDatabase(TTavDataModule& dm, bool toonMelding)
             return false;
         // VACUUM rebuilds the file inside one transaction of its own: the
         // database is either compacted entirely or left as it was.
-        dm.CloseAllQuerys();
-        if (!dm.ExecSQL(QStringLiteral("VACUUM"), false))
-            throw ETavFout(dm.LaatsteFout());
+        {
+            voortgang::TBezig bezig(QStringLiteral("Comprimeren database"));
+            dm.CloseAllQuerys();
+            if (!dm.ExecSQL(QStringLiteral("VACUUM"), false))
+                throw ETavFout(dm.LaatsteFout());
+        }
         if (toonMelding)
             ToonMelding(QStringLiteral("De database is gecomprimeerd."), TMsgDlgType::mtInformation, mb::OK, 0);
         return true;
@@ -237,9 +243,14 @@ void OntdubbelSofinummers(TTavDataModule& dm)
     QStringList nummers;
     GeefDubbeleSofinummers(dm, nummers);
     QStringList resultaat;
-    for (const QString& nummer : nummers)
-        OntdubbelOpNummer(dm, nummer, resultaat, false);
-    VerXfinummers(dm, QStringLiteral("TavPersonen"), QStringLiteral("SoFiNummer"));
+    {
+        voortgang::TBereik bereik(QStringLiteral("Verwijderen dubbele sofinummers"), static_cast<int>(nummers.size()));
+        for (const QString& nummer : nummers) {
+            OntdubbelOpNummer(dm, nummer, resultaat, false);
+            voortgang::Stap();
+        }
+        VerXfinummers(dm, QStringLiteral("TavPersonen"), QStringLiteral("SoFiNummer"));
+    }
     if (nummers.isEmpty())
         ToonMelding(QStringLiteral("Geen dubbele sofinummers aangetroffen in de database"), TMsgDlgType::mtInformation,
                     mb::OK, 0);
@@ -372,7 +383,9 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
 
         // Client-year records: a year the kept client lacks is copied with
         // its blob; the duplicate's record stays, with its data, marked
-        // deleted.
+        // deleted. It is not emptied: for a year the kept client has too,
+        // nothing of it was copied, and it is the only place that still
+        // holds what was entered under the duplicate.
         {
             TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM TavUitSchatVelden") + vanDubbel);
             for (; !q.Eof(); q.Next()) {
@@ -414,6 +427,9 @@ void VerXfinummers(TTavDataModule& dm, const QString& tabel, const QString& kolo
                 rijen.emplace_back(rijhulp::Int(q, QStringLiteral("KlantID")), q.Waarde(kolom).toString());
         }
         const QDateTime nu = DatumTijdNaarQDateTime(QDateTimeNaarDatumTijd(QDateTime::currentDateTime()));
+        std::optional<voortgang::TBereik> bereik;
+        if (!rijen.empty())
+            bereik.emplace(QStringLiteral("Opschonen ") + tabel.mid(3), static_cast<int>(rijen.size()));
         for (const auto& [klantID, nummer] : rijen) {
             const QString bsn = NormaliseerBSN(nummer);
             const QVariant nieuw = bsn.isEmpty() ? QVariant() : QVariant(bsn.left(8) + QLatin1Char('X'));
@@ -421,6 +437,7 @@ void VerXfinummers(TTavDataModule& dm, const QString& tabel, const QString& kolo
             dm.ExecSQLAantal(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET ") + kolom +
                                  QStringLiteral(" = ?, DatumMutatie = ? WHERE KlantID = ? AND ") + kolom + QStringLiteral(" = ?"),
                              {nieuw, nu, klantID, nummer});
+            voortgang::Stap();
         }
     } catch (const ETavFout& e) {
         FoutMelding(QStringLiteral("fout in VerXfinummers (") + tabel + QLatin1Char(',') + kolom + QStringLiteral("): \r\n") +
@@ -447,6 +464,9 @@ void RepareerDubbeleAangifteInfo(TTavDataModule& dm, qint32 dubbel, qint32 behou
             // The objections would go with the row through the cascade: the
             // kept return gets those of a code it does not have.
             KopieerAangifteRijen(dm, QStringLiteral("TavBezwaar"), {QStringLiteral("BezwBerpCode")}, dubbel, behouden);
+            // The assessments move too: their AangifteID refers to the return
+            // without a cascade rule, so deleting the duplicate would fail
+            // while an assessment still points at it.
             for (const char* t : {"TavOpvraag", "TavStatusRegel", "TavAanslagen"})
                 Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE ") + QLatin1String(t) + QStringLiteral(" SET AangifteID = ") +
                                          QString::number(behouden) + vanDubbel));
@@ -465,11 +485,14 @@ bool OntDubbelAangifteInfo(TTavDataModule& dm)
     try {
         TTavDataSet rijen(cursorsoort::Statisch, QStringLiteral(" SELECT KlantID,Jaar,Periode,BelastingMiddel\r\n FROM TavAangifte") +
                                                      MaakWhere(QStringLiteral("SubNummer IS NULL ")));
+        voortgang::TBereik bereik(QStringLiteral("Ontdubbelen aangifteInfo"), rijen.RecordCount());
         TTavAdoQuery query(cursorsoort::Bewerkbaar);
-        for (; !rijen.Eof(); rijen.Next())
+        for (; !rijen.Eof(); rijen.Next()) {
             SelectAangifteInfo(dm, query, rijhulp::Int(rijen, QStringLiteral("KlantID")),
                                rijhulp::Int(rijen, QStringLiteral("Jaar")), rijhulp::Int(rijen, QStringLiteral("Periode")),
                                rijhulp::Int(rijen, QStringLiteral("BelastingMiddel")), 0);
+            voortgang::Stap();
+        }
         return true;
     } catch (const ETavFout& e) {
         FoutMelding(QStringLiteral("Fout in OntDubbelAangifteInfo:\r\n") + e.Melding());

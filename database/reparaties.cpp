@@ -17,9 +17,11 @@
 #include "foundation/errormessage.h"
 #include "foundation/idstringlist.h"
 #include "foundation/tavfout.h"
+#include "foundation/voortgangdiensten.h"
 
 #include <QDate>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -133,13 +135,19 @@ void RepareerEKAenAanslagenklantID(TTavDataModule& dm)
         const QString eka = QStringLiteral("TavEKA");
         const QString ekaStatus = QStringLiteral("TavEkaStatus");
         const QString soort = QStringLiteral("BelastingSoort");
+        voortgang::TBereik bereik(QStringLiteral("Omzetten EKA's en aanslagen naar bedrijf of persoon"),
+                                  static_cast<int>(6 * paren.size()));
+        const auto wissel = [&dm](qint32 van, qint32 naar, const QString& tabel, const QString& conditie) {
+            WisselID(dm, van, naar, tabel, conditie);
+            voortgang::Stap();
+        };
         for (const auto& [persoon, bedrijf] : paren) {
-            WisselID(dm, bedrijf, persoon, aanslagen, MaakInConditieInts(soort, kInkomstenSoorten));
-            WisselID(dm, persoon, bedrijf, aanslagen, MaakInConditieInts(soort, kBedrijfSoorten));
-            WisselID(dm, bedrijf, persoon, eka, MaakIntGelijk(soort, 1));
-            WisselID(dm, persoon, bedrijf, eka, MaakInConditieInts(soort, {2, 3, 4, 5}));
-            WisselID(dm, bedrijf, persoon, ekaStatus, MaakIntGelijk(soort, 1));
-            WisselID(dm, persoon, bedrijf, ekaStatus, MaakInConditieInts(soort, {2, 3, 4, 5}));
+            wissel(bedrijf, persoon, aanslagen, MaakInConditieInts(soort, kInkomstenSoorten));
+            wissel(persoon, bedrijf, aanslagen, MaakInConditieInts(soort, kBedrijfSoorten));
+            wissel(bedrijf, persoon, eka, MaakIntGelijk(soort, 1));
+            wissel(persoon, bedrijf, eka, MaakInConditieInts(soort, {2, 3, 4, 5}));
+            wissel(bedrijf, persoon, ekaStatus, MaakIntGelijk(soort, 1));
+            wissel(persoon, bedrijf, ekaStatus, MaakInConditieInts(soort, {2, 3, 4, 5}));
         }
     } catch (const ETavFout& e) {
         FoutMelding(QStringLiteral("Fout in RepareerEKAenAanslagenklantID: \r\n") + e.Melding());
@@ -167,6 +175,8 @@ void RepareerDatumInAanslagen(TTavDataModule& dm)
         }
         if (rijen.empty())
             return;
+        std::optional<voortgang::TBereik> bereik;
+        bereik.emplace(QStringLiteral("Ophalen aanslagrecords"), static_cast<int>(rijen.size()));
         TIDstringlist lijst;
         for (const TRij& r : rijen) {
             TDatumTijd d = r.datum;
@@ -206,12 +216,17 @@ void RepareerDatumInAanslagen(TTavDataModule& dm)
             if (d < 1.0)
                 d = QDateTimeNaarDatumTijd(QDateTime(QDate(std::max(r.jaar, 1950), 1, 1), QTime()));
             lijst.AddID(DatumNaarTekst(d), static_cast<int32_t>(r.id));
+            voortgang::Stap();
         }
+        bereik.reset();
+        bereik.emplace(QStringLiteral("Bijwerken datum in aanslagrecords"), lijst.Count());
         rijhulp::InTransactie(dm, [&] {
-            for (int i = 0; i < lijst.Count(); ++i)
+            for (int i = 0; i < lijst.Count(); ++i) {
                 if (UpdateTabelDatumOpID(QStringLiteral("TavAanslagen"), QStringLiteral("Datum"),
                                          TekstNaarDatumTijd(lijst.Strings(i)), lijst.GetID(i)) < 0)
                     throw ETavFout(dm.LaatsteFout());
+                voortgang::Stap();
+            }
         });
     } catch (const ETavFout& e) {
         FoutMelding(QStringLiteral("Fout in TTavDataModule.RepareerDatumInAanslagen:") + e.Melding());
@@ -284,9 +299,12 @@ void RepareerTaakIsVoorlopigeAanslag(TTavDataModule& dm)
                 ids << rijhulp::Int(q, QStringLiteral("ID"));
         }
         if (!ids.isEmpty()) {
+            voortgang::TBereik bereik(QStringLiteral("Reparatie ivm voorlopige aanslag.."), static_cast<int>(ids.size()));
             rapport += QStringLiteral("\r\n") + QString::number(ids.size()) + QStringLiteral(" aangifterecords aangepast");
-            for (const qint32 id : ids)
+            for (const qint32 id : ids) {
                 DoeRepareerTaakIsVoorlopigeAanslag(dm, id);
+                voortgang::Stap();
+            }
         }
         if (!rapport.isEmpty())
             ToonMelding(QStringLiteral("Uitgevoerde reparaties: \r\n") + rapport, TMsgDlgType::mtInformation, mb::OK, 0);

@@ -18,6 +18,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/logfile.h"
 #include "foundation/tavfout.h"
+#include "foundation/voortgangdiensten.h"
 
 #include <QSqlQuery>
 
@@ -54,13 +55,15 @@ bool VoerUpgradeUit(TTavDataModule& dm, int vanafNummer)
     if (dm.ProviderSoort() == providersoort::SQLite && !ComprimeerVoorUpdate(dm))
         return false;
     ZetFoutMeldingBezig(dm, true);
+    // Closed on every way out, before the caller clears the flag and puts
+    // the log switch back.
+    voortgang::TBezig bezig(QStringLiteral("Bijwerken van de database..."));
     dm.CloseAllQuerys();
     for (int stap = vanafNummer + 1; stap <= kHuidigUpdateNummer; ++stap)
         if (!VoerUpdateStapUit(dm, stap))
             return false;
 
     VulCodeTabellen(dm);
-    VulInspecties(dm);
 
     repareerAanslagen(dm);
     RepareerDatumTijd(dm);

@@ -20,6 +20,7 @@
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/voortgangdiensten.h"
 
 #include <QDateTime>
 
@@ -606,7 +607,9 @@ void VulGUIDKolom(TTavDataModule& dm, const QString& tabel, const QString& kolom
     TTavAdoQuery q(cursorsoort::Bewerkbaar, QStringLiteral("SELECT ") + sleutels.join(QLatin1Char(',')) +
                                                 QLatin1Char(',') + kolom + QStringLiteral(" FROM ") + tabel);
     q.ZetSleutelVelden(sleutels);
+    voortgang::TBereik bereik(QStringLiteral("Klanten voorzien van Globale Unieke IDentiteit"), q.RecordCount());
     for (; !q.Eof(); q.Next()) {
+        voortgang::Stap();
         if (!q.Waarde(kolom).toString().trimmed().isEmpty())
             continue;
         QString guid;

@@ -28,4 +28,16 @@ void Einde()
         VoortgangDiensten().einde();
 }
 
+void ToonBezig(const QString& tekst)
+{
+    if (VoortgangDiensten().toonBezig)
+        VoortgangDiensten().toonBezig(tekst);
+}
+
+void SluitBezig()
+{
+    if (VoortgangDiensten().sluitBezig)
+        VoortgangDiensten().sluitBezig();
+}
+
 }  // namespace voortgang

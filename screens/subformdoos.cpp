@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int BeginSchaal = 9;  // the font size the window is laid out for
-
 // The page types that no box uses.
 bool IsVerreFunctie(int soort) { return soort == 113 || soort == 123 || soort == 129 || soort == 130; }
 
@@ -220,7 +218,8 @@ void TSubFrmDoos::NaVerversen()
     if (code.Soort == doos::SoortKaartFrame && Doos->FrameDoos()) {
         LOpmerking->move(Doos->LeftMargin(), Doos->FrameDoos()->height() + 1);
     } else if (Doos->Grid()) {
-        LOpmerking->move(Doos->LeftMargin(), Doos->Grid()->geometry().bottom() + 1 + 3 * BeginSchaal);
+        // Three times the font size the window is scaled to, in pixels.
+        LOpmerking->move(Doos->LeftMargin(), Doos->Grid()->geometry().bottom() + 1 + 3 * Hoofd()->HuidigeSchaal);
     }
     if (LOpmerking->isVisible() && LOpmerking->y() + LOpmerking->height() > Doos->height())
         Doos->resize(Doos->width(), LOpmerking->y() + LOpmerking->height() + 2);
@@ -236,6 +235,9 @@ void TSubFrmDoos::StartSubForm(int paginaNummer)
     Doos->KoppelGegevens(&Kaartenbak(), [](const QString& code, TCode& regel) { HaalCodeRegel(code, regel); });
     Doos->ZetControls(LTitel, nullptr, eeInfoTekst, Ltoelichting);
     BerekenAangifte();
+    // The person-choice set-up of the own-home box (ZetPersoonKeuzeDoos):
+    // its country field only for a C- or M-form.
+    ZetLocatieModusEigenWoning();
     VulDoosOverzichtLijst();
     TOrvSubForm::StartSubForm(paginaNummer);
 }
@@ -284,6 +286,9 @@ void TSubFrmDoos::VoegPaginaWaarschuwingenToe()
     MeldMarkeringenAanToc();
 }
 
+// The marks are set, not raised to at least the box's value: nothing clears
+// the table of contents' marks before a page-warning cycle, so a raised mark
+// would stay after the box's data has gone.
 void TSubFrmDoos::MeldMarkeringenAanToc()
 {
     TTocList& toc = Hoofd()->TocNavigatie().Toc;

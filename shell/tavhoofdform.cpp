@@ -442,7 +442,7 @@ QString TTavHoofdForm::GeefProductNamen()
     QString titel = GeefWeergaveNaam();
     for (const char* woord : {"Tarvonik", "Vexilor desktop", "Classic", "Database"})
         titel.remove(QString::fromLatin1(woord), Qt::CaseInsensitive);
-    return titel.simplified() + QStringLiteral(";") + QStringLiteral("Bswkvk9661") + QStringLiteral(";") +
+    return titel.simplified() + QStringLiteral(";") + Toepassing + QStringLiteral(";") +
            QStringLiteral("RVX") + QStringLiteral(";") + QStringLiteral("Communicatie Module") + QStringLiteral(";") +
            QStringLiteral("VTO Programma");
 }

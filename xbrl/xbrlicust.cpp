@@ -120,15 +120,8 @@ void TXBRL_ICust::ControleerDatum(const QString& datum, int conceptId, QString& 
 {
     resultaat = datum;
     if (datum.isEmpty()) return;
-    if ((datum.size() == 8 || datum.size() == 6) && AlleCijfers(datum) && IsGeldigeDatum(datum)) {
-        if (datum.size() == 6) {
-            int jaar = 2021;
-            if (Builder && Builder->HeeftParams()) jaar = Builder->Params().DitJaar.trimmed().toInt();
-            const QString xbrl = DatumVoorFeit(datum, jaar);  // yyyy-mm-dd
-            resultaat = datum.left(4) + xbrl.left(4);
-        }
-        return;
-    }
+    // A valid date goes on as given: the date writer takes six digits as well.
+    if ((datum.size() == 8 || datum.size() == 6) && AlleCijfers(datum) && IsGeldigeDatum(datum)) return;
     AddMessage(0, FactData()->Label(conceptId) + QStringLiteral(" bevat ongeldige datum ") +
                       DatumMetScheidingsteken(datum, QLatin1Char('-')));
     resultaat.clear();

@@ -71,8 +71,9 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
 
-    // Progress of work below the windows reaches the progress window.
+    // Progress and busy notes of work below the windows reach their windows.
     EXPECT_TRUE(VoortgangDiensten().init && VoortgangDiensten().stap && VoortgangDiensten().einde);
+    EXPECT_TRUE(VoortgangDiensten().toonBezig && VoortgangDiensten().sluitBezig);
 
     // A new return forgets the previous client's enterprise data.
     JaarstukBron().BoekjaarBegin = QStringLiteral("01012021");

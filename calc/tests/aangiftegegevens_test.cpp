@@ -3,10 +3,15 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/controlepredicaten.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/persoonsteksten.h"
+#include "calc/steps/rekenvragen.h"
+#include "calc/steps/winstpersoon.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include "foundation/tavfout.h"
 
@@ -24,7 +29,9 @@ protected:
         ResetPersoonGegevens();
         ResetKaartenbak();
         ResetAangifteTabellen();
+        ResetPersoonTekstTabellen();
         HerstelControleBronnen();
+        HerstelBiljetDiensten();
         HerstelAangifteInitDiensten();
         WisFiscaleParameters();
         MaakRekenvariabelen();
@@ -37,7 +44,9 @@ protected:
         VrijRekenvariabelen();
         ResetRekenGegevens();
         ResetPersoonGegevens();
+        ResetPersoonTekstTabellen();
         HerstelControleBronnen();
+        HerstelBiljetDiensten();
         HerstelAangifteInitDiensten();
         VerwijderKaartLetterDiensten();
         VerwijderTotalenDiensten();
@@ -271,19 +280,59 @@ TEST_F(AangifteGegevensTest, CardPredicates)
     EXPECT_FALSE(BuitenlandseUitkeringCompleet(0));
 }
 
-TEST_F(AangifteGegevensTest, ExPartnerAndUrencriterium)
+TEST_F(AangifteGegevensTest, ExPartnerReadsTheCheckedRecipients)
 {
     int32_t w1 = -1, w2 = -1;
     EXPECT_EQ(ControleerExPartner(0, w1, w2), 1);  // no alimony paid
     ControleBronnen().sectieVlag = [](int, int, int vlag) { return vlag == 36; };
+    VulNaamAdresBlok(0);
     EXPECT_EQ(ControleerExPartner(0, w1, w2), 0);
-    EXPECT_EQ(w1, 16);
-    ControleBronnen().exPartner = [](int) { return TExPartnerRecord{"Jansen", 3, true, false, 44}; };
-    EXPECT_EQ(ControleerExPartner(0, w1, w2), 0);
-    EXPECT_EQ(w1, 0);
-    EXPECT_EQ(w2, 44);
+    EXPECT_EQ(w1, 16);  // no recipient entered
+    EXPECT_EQ(w2, 0);
 
+    // The first recipient lacks the initials, the second has a wrong BSN.
+    ZetPersoonVeld(0, pveld::p_AchternaamAlim, "Jansen");
+    ZetPersoonVeld(0, pveld::p_gebdatAlim, "01011970");
+    ZetPersoonVeld(0, pveld::p_BSNAlim, "123456782");
+    ZetPersoonVeld(0, pveld::p_voorlAlim2, "P");
+    ZetPersoonVeld(0, pveld::p_AchternaamAlim2, "Pietersen");
+    ZetPersoonVeld(0, pveld::p_gebdatAlim2, "01011975");
+    ZetPersoonVeld(0, pveld::p_BSNAlim2, "123456789");
+    VulNaamAdresBlok(0);
+    EXPECT_EQ(ControleerExPartner(0, w1, w2), 0);
+    EXPECT_EQ(w1, 14);
+    EXPECT_EQ(w2, 2);
+
+    ZetPersoonVeld(0, pveld::p_voorlAlim, "J");
+    ZetPersoonVeld(0, pveld::p_BSNAlim2, "123456782");
+    VulNaamAdresBlok(0);
+    EXPECT_EQ(ControleerExPartner(0, w1, w2), 1);
+}
+
+TEST_F(AangifteGegevensTest, StartersaftrekReadsTheRecentUnrealisedDeduction)
+{
+    ZetPersoonAntwoord(0, 12021, "j");
+    EXPECT_FALSE(ControleerStartersaftrek(0));
+    ZetNietBenutteAftrek(0, 0, {900, 0, 900, 2012});  // an old year does not count
+    EXPECT_FALSE(ControleerStartersaftrek(0));
+    ZetNietBenutteAftrek(0, NietBenutteAftrekRijen - 1, {500, 0, 500, 2020});
+    EXPECT_TRUE(ControleerStartersaftrek(0));
+    EXPECT_FALSE(ControleerStartersaftrek(1));
+    ZetPersoonAntwoord(0, 12021, "n");
+    EXPECT_FALSE(ControleerStartersaftrek(0));
+}
+
+TEST_F(AangifteGegevensTest, Urencriterium)
+{
     TUrencriteriumVlaggen v;
+    ControleerUrencriterium(v);
+    EXPECT_TRUE(v.AangeverBeantwoord);
+    // A profit return (form kind W) without an answer on the hours criterion.
+    Item(0, 0, 674) = rv::BiljetW;
+    ASSERT_TRUE(IsWinstaangifte(0));
+    ControleerUrencriterium(v);
+    EXPECT_FALSE(v.AangeverBeantwoord);
+    Item(0, 0, 674) = rv::BiljetP;
     Invoer(0, 6056) = 1;
     ControleerUrencriterium(v);
     EXPECT_FALSE(v.AangeverBeantwoord);

@@ -9,6 +9,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
+#include "foundation/voortgangdiensten.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +41,20 @@ protected:
             m_resultaten = regels;
             m_kop = kop;
         };
+        // The progress and busy windows as the runs drive them.
+        TVoortgangDiensten& v = VoortgangDiensten();
+        v.init = [this](const QString& tekst, int maximum, bool) {
+            m_voortgang << tekst + QStringLiteral(" (") + QString::number(maximum) + QLatin1Char(')');
+        };
+        v.stap = [this](int) { m_voortgang << QStringLiteral("stap"); };
+        v.einde = [this] { m_voortgang << QStringLiteral("einde"); };
+        v.toonBezig = [this](const QString& tekst) { m_voortgang << QStringLiteral("bezig: ") + tekst; };
+        v.sluitBezig = [this] { m_voortgang << QStringLiteral("dicht"); };
     }
     void TearDown() override
     {
         HerstelFoutRoutineDiensten();
+        HerstelVoortgangDiensten();
         VolledigeDbTest::TearDown();
     }
 
@@ -91,6 +102,7 @@ protected:
     QStringList m_meldingen;
     QStringList m_resultaten;
     QString m_kop;
+    QStringList m_voortgang;
 };
 
 TEST_P(OnderhoudTest, BackupIsEenLeesbareKopieEnZonderBackupGeenCompressie)
@@ -126,8 +138,11 @@ TEST_P(OnderhoudTest, BackupIsEenLeesbareKopieEnZonderBackupGeenCompressie)
     EXPECT_EQ(QDir(map).entryList({"B*"}, QDir::Files), voor);
 
     m_meldingen.clear();
+    m_voortgang.clear();
     ASSERT_TRUE(ComprimeerDatabase(Dm(), true));
     EXPECT_EQ(m_meldingen, QStringList{"De database is gecomprimeerd."});
+    EXPECT_EQ(m_voortgang, (QStringList{"bezig: Back-up maken van de database", "dicht", "bezig: Comprimeren database",
+                                        "dicht"}));
     EXPECT_EQ(Waarde("PRAGMA freelist_count").toInt(), 0);
     QStringList nieuw = QDir(map).entryList({"B*"}, QDir::Files);
     for (const QString& n : voor)
@@ -194,6 +209,9 @@ TEST_P(OnderhoudTest, DubbeleSofinummersSamenvoegen)
     Persoon(Kantoor(), "111222333", "Pieters");
 
     OntdubbelSofinummers(Dm());
+    // Two numbers: one merge, then the merged client's number is marked.
+    EXPECT_EQ(m_voortgang, (QStringList{"Verwijderen dubbele sofinummers (2)", "stap", "stap", "Opschonen Personen (1)",
+                                        "stap", "einde", "einde"}));
     EXPECT_EQ(m_kop, "Resultaten ontdubbelen personen");
     EXPECT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)});
     EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 0);
@@ -278,6 +296,12 @@ TEST_P(OnderhoudTest, DubbeleAangifteInfoHoudtBezwarenEnAanslagen)
     Code(QString("INSERT INTO TavAanslagen (KlantID, Jaar, BelastingSoort, AangifteID) VALUES (%1, 2021, 110, %2)")
              .arg(klant)
              .arg(dubbel));
+    // An assessment keeps its return from being deleted: the repair moves
+    // the assessments as well, or it could not delete the duplicate.
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_FALSE(q.exec(QString("DELETE FROM TavAangifte WHERE ID = %1").arg(dubbel)));
+    }
 
     RepareerDubbeleAangifteInfo(Dm(), dubbel, behouden);
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavAangifte").toInt(), 1);
@@ -291,6 +315,16 @@ TEST_P(OnderhoudTest, DubbeleAangifteInfoHoudtBezwarenEnAanslagen)
     // Duplicate 0: nothing happens.
     RepareerDubbeleAangifteInfo(Dm(), 0, behouden);
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavAangifte").toInt(), 1);
+}
+
+// Every return-info row has a sub-number: the progress runs empty and the
+// answer is true.
+TEST_P(OnderhoudTest, AangifteInfoZonderSubnummers)
+{
+    Aangifte(Persoon(0, "123456782", "Jansen"), 0);
+    EXPECT_TRUE(OntDubbelAangifteInfo(Dm()));
+    EXPECT_EQ(m_voortgang, (QStringList{"Ontdubbelen aangifteInfo (0)", "einde"}));
+    EXPECT_TRUE(m_meldingen.isEmpty());
 }
 
 TEST_P(OnderhoudTest, JarenVanOudeVerzendrijen)

@@ -56,26 +56,24 @@ TEST(ScramVerifier, VerifierEnWachtwoordBytes)
         EXPECT_EQ(ScramWachtwoordBytes(g.wachtwoord), g.bytes) << g.wachtwoord.toStdString();
 }
 
-class RechtenTest : public ibtest::DbTest {
+class RechtenTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        if (IsSkipped())
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        HerstelFoutRoutineDiensten();
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             m_meldingen << melding;
             return mr::OK;
         };
-        ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
     }
     void TearDown() override
     {
         for (const QString& rol : m_rollen)
             QSqlQuery(Dm().Verbinding()).exec(QStringLiteral("DROP ROLE IF EXISTS ") + rol);
         HerstelFoutRoutineDiensten();
-        DbTest::TearDown();
+        VolledigeDbTest::TearDown();
     }
 
     // A role of the server for this test (names are unique per process).

@@ -6,6 +6,7 @@
 #include "database/reparaties.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/voortgangdiensten.h"
 
 namespace {
 
@@ -77,7 +78,14 @@ TEST_P(ReparatieTest, AanslagenZonderDatum)
          "VALUES (?, 2018, ?, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)", {klant, Dag(2019, 5, 1)});
     Bind("UPDATE TavAanslagen SET Datum = ? WHERE ID = ?", {Dag(2018, 6, 1), heeftDatum});
 
+    QStringList voortgang;
+    VoortgangDiensten().init = [&voortgang](const QString& tekst, int maximum, bool) {
+        voortgang << tekst + QStringLiteral(" (") + QString::number(maximum) + QLatin1Char(')');
+    };
+    VoortgangDiensten().einde = [&voortgang] { voortgang << QStringLiteral("einde"); };
     RepareerDatumInAanslagen(Dm());
+    HerstelVoortgangDiensten();
+    EXPECT_EQ(voortgang, (QStringList{"Ophalen aanslagrecords (4)", "einde", "Bijwerken datum in aanslagrecords (4)", "einde"}));
     auto datum = [&](int id) { return DatumVan(QString("SELECT Datum FROM TavAanslagen WHERE ID = %1").arg(id)); };
     EXPECT_EQ(datum(oud), "01-01-1950");
     EXPECT_EQ(datum(metKopie), "15-03-2020");

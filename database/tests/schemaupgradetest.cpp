@@ -14,6 +14,7 @@
 #include "database/upgradestappen.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/voortgangdiensten.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -47,6 +48,7 @@ protected:
     void TearDown() override
     {
         HerstelFoutRoutineDiensten();
+        HerstelVoortgangDiensten();
         DbTest::TearDown();
     }
 
@@ -181,6 +183,11 @@ TEST_P(UpgradeTest, VanDeStarttabellenNaarHetHuidigeNiveau)
     MaakStartDatabase();
     LeesDatabaseInfo(Dm());
     ASSERT_EQ(ModuleStaat(Dm()).DatabaseInfo.UpdateNummer, 0);
+    // An office as the user changed it before the upgrade.
+    VoerUit("INSERT INTO TavInspecties (BeCode, Plaats, SoortInsp) VALUES (42, 'Eigen plaats', 'P')");
+    QStringList bezig;
+    VoortgangDiensten().toonBezig = [&bezig](const QString& tekst) { bezig << tekst; };
+    VoortgangDiensten().sluitBezig = [&bezig] { bezig << QStringLiteral("dicht"); };
 
     ASSERT_TRUE(VoerDatabaseUpdatesUit(Dm())) << m_meldingen.join("\n").toStdString();
     ASSERT_EQ(m_meldingen, QStringList{UpgradeBevestigingTekst()});
@@ -188,8 +195,13 @@ TEST_P(UpgradeTest, VanDeStarttabellenNaarHetHuidigeNiveau)
     EXPECT_EQ(Waarde("SELECT Informatie FROM TavDatabaseInfo").toString(), "59B");
     EXPECT_TRUE(Waarde("SELECT UpdateOk FROM TavDatabaseInfo").toBool());
     EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavStatusCode").toInt(), 80);
-    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavInspecties").toInt(), 96);
+    // The offices are left to the main window's versioned refresh.
+    EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavInspecties").toInt(), 1);
+    EXPECT_EQ(Waarde("SELECT Plaats FROM TavInspecties").toString(), "Eigen plaats");
     EXPECT_EQ(Verschil(volledig, Schema()), "");
+    // The busy note says what the program is doing, and is closed at the end.
+    ASSERT_GE(bezig.size(), 2);
+    EXPECT_EQ(bezig.mid(bezig.size() - 2), (QStringList{"Bijwerken van de database...", "dicht"}));
 
     // Every step again: nothing changes.
     const auto aantallen = Aantallen();
@@ -272,9 +284,15 @@ TEST_P(UpgradeTest, FoutZonderEigenAfhandelingWordtGemeld)
     ZetVersie(59, "59B");
     QString logKop;
     FoutRoutineDiensten().toonResultatenMetKop = [&](const QStringList&, const QString& kop, const QString&) { logKop = kop; };
+    VoortgangDiensten().toonBezig = [this](const QString& tekst) { m_meldingen << QStringLiteral("bezig: ") + tekst; };
+    VoortgangDiensten().sluitBezig = [this] { m_meldingen << QStringLiteral("dicht"); };
     EXPECT_FALSE(VoerDatabaseUpdatesUit(Dm()));
-    ASSERT_EQ(m_meldingen.size(), 2);
-    EXPECT_TRUE(m_meldingen[1].startsWith("Fout bij updaten database:\r\n")) << m_meldingen[1].toStdString();
+    // The busy note is closed before the error is reported.
+    const int bezig = static_cast<int>(m_meldingen.indexOf("bezig: Bijwerken van de database..."));
+    ASSERT_GE(bezig, 0) << m_meldingen.join("\n").toStdString();
+    ASSERT_EQ(m_meldingen.size(), bezig + 3);
+    EXPECT_EQ(m_meldingen[bezig + 1], "dicht");
+    EXPECT_TRUE(m_meldingen[bezig + 2].startsWith("Fout bij updaten database:\r\n")) << m_meldingen[bezig + 2].toStdString();
     EXPECT_EQ(logKop, TTavDataModule::DataModuleLogNaam());
     EXPECT_EQ(Waarde("SELECT UpdateNummer FROM TavDatabaseInfo").toInt(), 59);
     EXPECT_FALSE(ModuleStaat(Dm()).FoutMeldingBezig);

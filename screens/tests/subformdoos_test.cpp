@@ -8,6 +8,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/variantantwoorden.h"
 #include "foundation/tavfout.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -163,6 +164,67 @@ TEST_F(DoosSchermTest, DoosZonderTocRecordMarkeertRecordNulNiet)
     EXPECT_EQ(s->DoosMarkeringen().at(static_cast<std::size_t>(regel - 1)).Aangever, 5);
     EXPECT_EQ(toc.GetTocRec(0)->WaarschuwingAangever, 0);
     EXPECT_EQ(toc.GetTocRec(index)->WaarschuwingAangever, 0);
+}
+
+// A mark follows the box's data both ways: it goes when the data goes.
+TEST_F(DoosSchermTest, MarkeringVerdwijntMetDeGegevens)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    ASSERT_GT(regel, 0);
+    TSubFrmDoos* s = Scherm();
+    const int index = s->DoosMarkeringen().at(static_cast<std::size_t>(regel - 1)).TocIndex;
+    ASSERT_GE(index, 0);
+    TTocRec* rec = h.TocNavigatie().Toc.GetTocRec(index);
+    Codetotaal(0, item) = 10;
+    s->VoegPaginaWaarschuwingenToe();
+    EXPECT_EQ(rec->WaarschuwingAangever, 5);
+    Codetotaal(0, item) = 0;
+    s->VoegPaginaWaarschuwingenToe();
+    EXPECT_EQ(rec->WaarschuwingAangever, 0);
+}
+
+// Box 1110.00 (own-home forfait) asks for the country of the home only when
+// the declarant or the partner files a C- or M-form; its table row starts
+// with the country.
+TEST_F(DoosSchermTest, EigenWoningforfaitVraagtLandAlleenBijCOfMBiljet)
+{
+    BouwMetDoos();
+    const int regel = ZoekCodeIndex(QStringLiteral("1110.00"));
+    ASSERT_GT(regel, 0);
+    ASSERT_EQ(Doostabel().Regel(regel).Locatie, 2);
+    GaNaarNummer(1110);
+    TSubFrmDoos* s = Scherm();
+    ASSERT_EQ(HuidigeDoosCode().Code, QStringLiteral("1110.00"));
+    TFrameDoos* frame = s->Doos->FrameDoos();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(HuidigeDoosCode().Locatie, 1);
+    EXPECT_FALSE(frame->KgLandCode()->isVisibleTo(frame));
+
+    ZetPersoonAntwoord(0, variantantw::kErgBiljet, QStringLiteral("c"));
+    GaNaarNummer(40000);
+    GaNaarNummer(1110);
+    frame = s->Doos->FrameDoos();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(HuidigeDoosCode().Locatie, 2);
+    EXPECT_TRUE(frame->KgLandCode()->isVisibleTo(frame));
+}
+
+// The remark under the grid stands three times the window's font size below it.
+TEST_F(DoosSchermTest, OpmerkingOnderDeGridVolgtDeSchaal)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    ASSERT_GT(ZoekCodeIndex(QStringLiteral("4110.00")), 0);
+    GaNaarNummer(4110);
+    TSubFrmDoos* s = Scherm();
+    ASSERT_TRUE(s->Doos->Grid());
+    ASSERT_TRUE(s->LOpmerking->isVisibleTo(s));
+    for (const int schaal : {9, 12}) {
+        h.HuidigeSchaal = schaal;
+        s->NaVerversen();
+        EXPECT_EQ(s->LOpmerking->y(), s->Doos->Grid()->geometry().bottom() + 1 + 3 * schaal) << schaal;
+    }
 }
 
 TEST_F(DoosSchermTest, TotaalLabelAlleenVoorGeheleGetallenBinnenBereik)

@@ -525,6 +525,15 @@ TEST_F(HoofdFormTest, VerversenGaatNaarDeOpenDialoog)
     EXPECT_EQ(dialoog.verzoeken, 1);
 }
 
+// The news-feed keywords name the program by its Toepassing.
+TEST_F(HoofdFormTest, ProductNamenNoemenDeToepassing)
+{
+    TestHoofdForm& h = Bouw();
+    EXPECT_EQ(h.Toepassing, QStringLiteral("Bswkvk9661"));
+    h.Toepassing = QStringLiteral("Anders2021");
+    EXPECT_EQ(h.GeefProductNamen().section(u';', 1), QStringLiteral("Anders2021;RVX;Communicatie Module;VTO Programma"));
+}
+
 // Working time counts within a month, also across midnight; a change of month adds nothing.
 TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
 {

@@ -128,9 +128,11 @@ TEST_F(AangifteTest, ControleerDatum)
     EXPECT_TRUE(uit.isEmpty());
     d.deel->ControleerDatum(QStringLiteral("29022020"), id, uit);
     EXPECT_EQ(uit, QStringLiteral("29022020"));
-    // A valid six-digit date is expanded, so the date writer gets eight digits.
+    // A valid six-digit date goes on as given; the date writer reads it as
+    // the same day.
     d.deel->ControleerDatum(QStringLiteral("150321"), id, uit);
-    EXPECT_EQ(uit, QStringLiteral("15032021"));
+    EXPECT_EQ(uit, QStringLiteral("150321"));
+    EXPECT_EQ(DatumVoorFeit(uit, 2021), QStringLiteral("2021-03-15"));
     // Eight characters that are no date are refused as well.
     d.deel->ControleerDatum(QStringLiteral("AB122021"), id, uit);
     EXPECT_TRUE(uit.isEmpty());
