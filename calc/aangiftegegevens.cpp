@@ -6,6 +6,7 @@
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/partnerverdeling.h"
+#include "calc/persoondetails.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
@@ -111,6 +112,7 @@ void WisAangifteRekengegevens()
     VergeetGekopieerdeVerdeling();
     // The end-of-year own home is the open return's too.
     WisEindejaarWoningen();
+    ResetPersoonDetails();
 }
 
 // --- Storage conversion ------------------------------------------------------------------
