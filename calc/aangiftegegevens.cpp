@@ -6,12 +6,12 @@
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/partnerverdeling.h"
-#include "calc/persoondetails.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
+#include "returndoc/alimentatieontvangers.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -112,7 +112,7 @@ void WisAangifteRekengegevens()
     VergeetGekopieerdeVerdeling();
     // The end-of-year own home is the open return's too.
     WisEindejaarWoningen();
-    ResetPersoonDetails();
+    ResetAlimentatieOntvangers();
 }
 
 // --- Storage conversion ------------------------------------------------------------------

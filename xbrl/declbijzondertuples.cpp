@@ -9,7 +9,7 @@
 
 #include "calc/aangiftetabellen.h"
 #include "calc/fiscal/aftrekregels.h"
-#include "calc/persoondetails.h"
+#include "calc/steps/rekenvragen.h"
 #include "calc/steps/studiejaren.h"
 #include "foundation/checkedint.h"
 #include "foundation/recordbytes.h"
@@ -17,6 +17,7 @@
 #include "foundation/datums.h"
 #include "foundation/getallen.h"
 #include "foundation/tekstfuncties.h"
+#include "returndoc/alimentatieontvangers.h"
 #include "returndoc/persoonrecords.h"
 #include "xbrl/jaarstukbron.h"
 #include "xbrl/specificatieregels.h"
@@ -91,12 +92,13 @@ bool TIDeclDJ::SchrijfVertegenwoordiger(int, int tupleId)
                   Begrip("bd-i:TaxpayerHeirsRepresentativePrefix", tupleId)) ||
         !WriteStr(achternaam, true, Begrip("bd-i:TaxpayerHeirsRepresentativeSurname", tupleId)))
         return false;
-    const QString telefoon = PersoonDetail(0, 27);
+    const QString telefoon = AangifteTekst(0, at::VertegenwoordigerTelefoon);
     if (!telefoon.trimmed().isEmpty() &&
         !WriteStr(CijfersMax14(telefoon), true, Begrip("bd-i:TaxpayerHeirsRepresentativeTelephoneNumber", tupleId)))
         return false;
-    VulAdresGegevens(PersoonDetail(0, 24), PersoonDetail(0, 22), PersoonDetail(0, 33), PersoonDetail(0, 26),
-                     PersoonDetail(0, 25), PersoonDetail(0, 23));
+    VulAdresGegevens(AangifteTekst(0, at::VertegenwoordigerStraat), AangifteTekst(0, at::VertegenwoordigerHuisnummer),
+                     AangifteTekst(0, at::VertegenwoordigerToevoeging), AangifteTekst(0, at::VertegenwoordigerLand),
+                     AangifteTekst(0, at::VertegenwoordigerPlaats), AangifteTekst(0, at::VertegenwoordigerPostcode));
     return SchrijfAdres(tupleId) && Pull(tupleId);
 }
 
@@ -248,4 +250,19 @@ bool TIDeclDJ::SchrijfLandbouw(int, int t)
     for (const auto& [naam, item] : ditJaar)
         if (!WriteInt(true, Begrip(naam, t), JaarstukWaarde(item))) return false;
     return Pull(t);
+}
+
+bool TIDeclDJ::SchrijfAlimentatieOntvanger(int nr, int t)
+{
+    const TAlimentatieOntvanger& o = AlimentatieOntvanger(Persoon(), nr);
+    if (!Push(t)) return false;
+    if (o.Gebruik.isEmpty()) return Pull(t);
+    if (!WriteDate(o.Geboortedatum, true, Begrip("bd-i:MaintenanceObligationPaidPersonDateOfBirth", t)) ||
+        !WriteStr(TrimEnKort(o.Voorletters, 10), true, Begrip("bd-i:MaintenanceObligationPaidPersonInitials", t)) ||
+        !WriteStr(TrimEnKort(o.Tussenvoegsel, 10), true, Begrip("bd-i:MaintenanceObligationPaidPersonPrefix", t)) ||
+        !WriteStr(o.Achternaam, true, Begrip("bd-i:MaintenanceObligationPaidPersonSurname", t)) ||
+        !WriteStr(o.BSN, true, Begrip("bd-i:MaintenanceObligationPaidPersonIdentificationNumber", t)))
+        return false;
+    VulAdresGegevens(o.Straat, o.Huisnummer, o.Toevoeging, o.Landcode, o.Plaats, o.Postcode);
+    return SchrijfAdres(t) && Pull(t);
 }

@@ -1,7 +1,7 @@
 #include "xbrl/idecldj.h"
 
 #include "calc/nextyear/biljetsoorten.h"
-#include "calc/persoondetails.h"
+#include "calc/steps/rekenvragen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/buitenlandseperiodes.h"
@@ -101,11 +101,11 @@ bool TIDeclDJ::SchrijfKop()
         return false;
 
     // Personal data.
-    if (!WriteDate(PersoonDetail(p, 2), true, Begrip("bd-i:DateOfBirth")) ||
+    if (!WriteDate(AangifteTekst(p, at::Geboortedatum), true, Begrip("bd-i:DateOfBirth")) ||
         !WriteStr(TrimEnKort(PersoonVeld(p, 10114), 10), true, Begrip("bd-i:Initials")) ||
         !WriteStr(TrimEnKort(PersoonVeld(p, 10115), 10), true, Begrip("bd-i:Prefix")) ||
         !WriteStr(PersoonVeld(p, 10021), true, Begrip("bd-i:Surname")) ||
-        !WriteStr(CijfersMax14(PersoonDetail(p, 6)), true, Begrip("bd-i:TelephoneNumber")))
+        !WriteStr(CijfersMax14(AangifteTekst(p, at::Telefoon)), true, Begrip("bd-i:TelephoneNumber")))
         return false;
 
     // Residence and migration of a C- or M-form filer.
@@ -143,7 +143,7 @@ bool TIDeclDJ::SchrijfKop()
     if (!(t.IsCBiljet[p] && !HeeftBFKaarten(p)) && !SchrijfPartnerVragen()) return false;
 
     if (!SchrijfVertegenwoordiger(0, Begrip("bd-t:TaxpayerHeirsRepresentativePresentation"))) return false;
-    const QString kind = PersoonDetail(p, 37);
+    const QString kind = AangifteTekst(p, at::JongsteKindGeboortedatum);
     if (!kind.trimmed().isEmpty() && !WriteDate(kind, true, Begrip("bd-i:YoungestChildDateOfBirth"))) return false;
     return true;
 }
@@ -167,7 +167,7 @@ bool TIDeclDJ::SchrijfPartnerVragen()
         const int beide = Begrip("bd-i:BothQualifiedForeignTaxpayerOrQualificationNonDiscrimination");
         if (PartnerBuitenlandsePeriode(p)) {
             if (!WriteJN(kJ, true, beide)) return false;
-            if (PersoonDetail(p, 7) == kJ) {
+            if (AangifteTekst(p, at::PartnerOvergenomen) == kJ) {
                 if (!SchrijfHuwelijkseStaat()) return false;
                 if (!partnerPeriode.isEmpty() && t.FiscalePartnerStatus == 1 && staat == 2) {
                     if (!SchrijfDatum(PeriodeBeginDatum(partnerPeriode, kJaar),

@@ -51,6 +51,8 @@ public:
     bool SchrijfPriveGebruikWoning(int regel, int tupleId);
     // Study year nr (1..10) of the part's person with its study periods.
     bool SchrijfStudiejaar(int nr, int tupleId);
+    // Alimony recipient nr (0..1) of the part's person.
+    bool SchrijfAlimentatieOntvanger(int nr, int tupleId);
     // The agricultural activities of the current enterprise's annual accounts.
     bool SchrijfLandbouw(int nr, int tupleId);
 

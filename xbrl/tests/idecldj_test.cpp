@@ -6,10 +6,11 @@
 #include "bouwfixture.h"
 
 #include "calc/aangiftetabellen.h"
-#include "calc/persoondetails.h"
+#include "calc/steps/rekenvragen.h"
 #include "calc/steps/studiejaren.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "foundation/kantooridentiteit.h"
+#include "returndoc/alimentatieontvangers.h"
 #include "xbrl/aangiftesoftware.h"
 #include "xbrl/idecldj.h"
 #include "xbrl/xbuilder.h"
@@ -98,9 +99,10 @@ protected:
     static void Wis()
     {
         ResetBerekeningsvariantGegevens();
-        ResetPersoonDetails();
+        PersoonTekstTabellen().Wis();
         ResetAangifteSoftware();
         WisKantoorIdentiteit();
+        ResetAlimentatieOntvangers();
     }
     // Row i of the buffer, counted as collected.
     static TSpecRegel& Rij(int i)
@@ -146,8 +148,8 @@ TEST_F(DeclaratieTest, KopPersoonEnPartnervragen)
     HuidigeGebruiker(0).TelefoonNr = QStringLiteral("030 - 123 45 67");
     ZetPersoonVeld(0, 10114, QStringLiteral("A.B.C.D.E.F.G."));
     ZetPersoonVeld(0, 10021, QStringLiteral("de Vries"));
-    ZetPersoonDetail(0, 2, QStringLiteral("15031970"));
-    ZetPersoonDetail(0, 37, QStringLiteral("01022015"));
+    AangifteTekst(0, at::Geboortedatum) = QStringLiteral("15031970");
+    AangifteTekst(0, at::JongsteKindGeboortedatum) = QStringLiteral("01022015");
 
     BerekeningsvariantGegevens().HuwelijkseSituatie = 4;
     TUitkomst u = BouwDecl();
@@ -463,10 +465,10 @@ TEST_F(DeclaratieTest, HoofdverblijfEnVertegenwoordiger)
     // The heirs' representative needs both name fields, whatever the calculation says.
     Item(0, 0, 2) = 1;
     ZetPersoonVeld(0, 10121, QStringLiteral("P."));
-    ZetPersoonDetail(0, 24, QStringLiteral("Rue Neuve"));
-    ZetPersoonDetail(0, 22, QStringLiteral("5"));
-    ZetPersoonDetail(0, 26, QStringLiteral("BEL"));
-    ZetPersoonDetail(0, 25, QStringLiteral("Brussel"));
+    AangifteTekst(0, at::VertegenwoordigerStraat) = QStringLiteral("Rue Neuve");
+    AangifteTekst(0, at::VertegenwoordigerHuisnummer) = QStringLiteral("5");
+    AangifteTekst(0, at::VertegenwoordigerLand) = QStringLiteral("BEL");
+    AangifteTekst(0, at::VertegenwoordigerPlaats) = QStringLiteral("Brussel");
     const auto vertegenwoordiger = [](TProefDecl& d) {
         return d.SchrijfVertegenwoordiger(0, TIDeclDJ::Begrip("bd-t:TaxpayerHeirsRepresentativePresentation"));
     };
@@ -546,6 +548,33 @@ TEST_F(DeclaratieTest, Landbouwactiviteiten)
     EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:AnimalsFiscal")), QStringList{QStringLiteral("800")});
     EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:AnimalsPurchaseOrProductionCostsFiscalAmount")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:PlantsSeedsAndStandsPurchaseOrProductionCostsFiscalAmount")), 0);
+}
+
+TEST_F(DeclaratieTest, AlimentatieOntvangers)
+{
+    TAlimentatieOntvanger& o = AlimentatieOntvanger(0, 1);
+    o.Voorletters = QStringLiteral("M.");
+    o.Achternaam = QStringLiteral("Bakker");
+    o.Geboortedatum = QStringLiteral("02031980");
+    o.Straat = QStringLiteral("Kerkstraat");
+    o.Huisnummer = QStringLiteral("3");
+    o.Postcode = QStringLiteral("1234AB");
+    o.Plaats = QStringLiteral("Ede");
+    const auto bouw = [](TProefDecl& d) {
+        const int t = TIDeclDJ::Begrip("bd-t:MaintenanceObligationPaidPersonSpecification");
+        return d.SchrijfAlimentatieOntvanger(0, t) && d.SchrijfAlimentatieOntvanger(1, t);
+    };
+    TUitkomst u = BouwTuples(bouw);
+    ASSERT_TRUE(u.ok);
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-t:MaintenanceObligationPaidPersonSpecification")), 0);  // not in use
+    o.Gebruik = QStringLiteral("x");
+    u = BouwTuples(bouw);
+    ASSERT_TRUE(u.ok);
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-t:MaintenanceObligationPaidPersonSpecification")), 1);
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:MaintenanceObligationPaidPersonDateOfBirth")),
+              QStringList{QStringLiteral("1980-03-02")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:StreetNameNL")), QStringList{QStringLiteral("Kerkstraat")});
+    EXPECT_TRUE(xbrltest::XmlFout(u.document).isEmpty());
 }
 
 }  // namespace
