@@ -11,7 +11,6 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
-#include "returndoc/alimentatieontvangers.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -112,7 +111,6 @@ void WisAangifteRekengegevens()
     VergeetGekopieerdeVerdeling();
     // The end-of-year own home is the open return's too.
     WisEindejaarWoningen();
-    ResetAlimentatieOntvangers();
 }
 
 // --- Storage conversion ------------------------------------------------------------------

@@ -575,6 +575,35 @@ TEST_F(DeclaratieTest, AlimentatieOntvangers)
               QStringList{QStringLiteral("1980-03-02")});
     EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:StreetNameNL")), QStringList{QStringLiteral("Kerkstraat")});
     EXPECT_TRUE(xbrltest::XmlFout(u.document).isEmpty());
+    // They belong to the open return: emptying the person data empties them.
+    LeegPersoonGegevens();
+    EXPECT_TRUE(AlimentatieOntvanger(0, 1).Achternaam.isEmpty());
+    EXPECT_TRUE(AlimentatieOntvanger(0, 1).Gebruik.isEmpty());
+}
+
+TEST_F(DeclaratieTest, MBiljetPartnerZonderBuitenlandsePeriode)
+{
+    Biljet(7);
+    RekenToestand().KwalificatieKandidaat[0] = true;
+    RekenToestand().FiscalePartnerStatus = 1;
+    RekenToestand().PartnerAanwezig = true;
+    BerekeningsvariantGegevens().HuwelijkseSituatie = 2;
+    ZetPersoonVeld(0, 10016, QStringLiteral("0104-3112"));
+    ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 0, QStringLiteral("n"));
+    ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 2, QStringLiteral("j"));
+    const TUitkomst u = BouwDecl();
+    ASSERT_TRUE(u.ok) << u.MeldingTeksten().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:LivingTogetherSpousesExists")), QStringList{QStringLiteral("true")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:BothQualifiedForeignTaxpayerOrQualificationNonDiscrimination")),
+              QStringList{QStringLiteral("false")});
+    // No cohabitation period after that "n", though the partner period is filled.
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:CohabitationPeriodTaxYearStart")), 0);
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:RequestEntireYearPartnerTaxPurposes")), 0);
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:MigrationYearMarriedPeriod")), QStringList{QStringLiteral("false")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:MigrationYearConstraintSatisfactionPartnerTaxPurposesPeriod")),
+              QStringList{QStringLiteral("false")});
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:MigrationYearSameAddressPeriod")), 0);
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:DomesticTaxationObligationSameEqualPeriod")), QStringList{QStringLiteral("true")});
 }
 
 }  // namespace
