@@ -39,6 +39,7 @@
 #include "screens/tavtreeviewform.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
+#include "xbrl/aangiftesoftware.h"
 #include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
@@ -346,6 +347,10 @@ void VoerOpstartWerkUit()
     VoortgangDiensten().sluitBezig = &SluitBezigMet;
     // A new return also clears the filing side's copy of the annual accounts.
     AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
+    // The software facts of a filing. The package id and the supplier code
+    // come from the maker's registration with the tax authority and are
+    // not configured yet.
+    AangifteSoftware().PakketNaam = QStringLiteral("ib2021");
     // The next-year document is stored through the client database; the
     // print settings may live in the user's settings held in the database.
     RegistreerVjDocumentOpslag();

@@ -1,5 +1,7 @@
 #include "returndoc/persoonrecords.h"
 
+#include "returndoc/alimentatieontvangers.h"
+
 #include "foundation/belastingjaar.h"
 #include "foundation/cp1252.h"
 #include "foundation/datums.h"
@@ -96,6 +98,7 @@ void LeegPersoonGegevens()
     g.Buffer1.Wis();
     g.Buffer2.Wis();
     g.Buffer3.Wis();
+    ResetAlimentatieOntvangers();
 }
 
 QString PersoonVeld(int persoon, int nummer) { return PersoonGegevens().Record(persoon).Veld(nummer); }

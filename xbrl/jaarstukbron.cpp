@@ -39,6 +39,7 @@ void TJaarstukBron::Wis()
     for (auto& w : Waarden) w = {0, 0};
     for (auto& g : Investeringen) g.clear();
     Grond = {};
+    Landbouw = TLandbouwGegevens{};
 }
 
 TJaarstukBron& JaarstukBron()

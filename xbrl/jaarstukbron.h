@@ -59,6 +59,25 @@ struct TOndernemingAftrek {
     int32_t Aftrek3 = 0;
 };
 
+// The agricultural data of the annual accounts that the agricultural-activities
+// tuple reads besides the totals: names, flags, answers ("j"/"n") and the
+// purchase and residual values of the agricultural assets.
+struct TLandbouwGegevens {
+    QString Bedrijfsnaam;
+    QString Bedrijfstype1, Bedrijfstype2;
+    bool AfwijkingNormen = false;        // deviation from the national standards
+    QString GrondBelgieDuitsland;        // answer: soil in Belgium or Germany
+    bool GrondVervreemd = false;         // land disposed of
+    QString OpstallenVervreemd;          // answers on the disposal
+    QString HerinvesteringsreserveAfgeboekt;
+    QString GrondAanBoer;
+    QString SloopBijGrondAanBoer;
+    int32_t ProductierechtenAanschaf = 0;
+    int32_t DierenAanschaf = 0, DierenRestwaarde = 0;
+    int32_t PlantenAanschaf = 0, PlantenRestwaarde = 0;
+    int32_t OverigAanschaf = 0, OverigRestwaarde = 0;
+};
+
 struct TJaarstukBron {
     QString BoekjaarBegin;  // "ddmmyyyy"
     QString BoekjaarEinde;
@@ -67,6 +86,7 @@ struct TJaarstukBron {
     // The investment records in two groups of at most 100.
     std::array<std::vector<TJaarstukInvestering>, 2> Investeringen;
     std::array<TGrondRegel, jb::GrondRijen> Grond;
+    TLandbouwGegevens Landbouw;
 
     // Loads the annual accounts of enterprise `index` into this record;
     // raises ETavFout on failure. Registered by the annual accounts.

@@ -1,0 +1,268 @@
+// The tuples of the declaration that read other data than one specification
+// row's columns, or that nest an address: the address itself, the
+// professional association, residence abroad, the heirs' representative,
+// the main residence and the private use of a house. Each opens its tuple,
+// applies its guard, writes its facts and closes the tuple; the first
+// failure answers false with the tuple left open.
+
+#include "xbrl/idecldj.h"
+
+#include "calc/aangiftetabellen.h"
+#include "calc/fiscal/aftrekregels.h"
+#include "calc/steps/rekenvragen.h"
+#include "calc/steps/studiejaren.h"
+#include "foundation/checkedint.h"
+#include "foundation/recordbytes.h"
+#include "calc/rekenvariabelen.h"
+#include "foundation/datums.h"
+#include "foundation/getallen.h"
+#include "foundation/tekstfuncties.h"
+#include "returndoc/alimentatieontvangers.h"
+#include "returndoc/persoonrecords.h"
+#include "xbrl/jaarstukbron.h"
+#include "xbrl/specificatieregels.h"
+
+#include <QByteArray>
+
+#include <utility>
+
+namespace {
+const QString kJaar = QStringLiteral("2021");
+
+// The address tuples are defined once with their members in the concept
+// table; every tuple that holds an address nests that definition.
+int AdresTuple(const char* naam)
+{
+    for (const TXbrlRecord& r : xbrldata::Begrippentabel)
+        if (r.AantalLeden > 0 && qstrcmp(r.Naam, naam) == 0) return r.Id;
+    return TIDeclDJ::Begrip(naam);
+}
+}  // namespace
+
+bool TIDeclDJ::SchrijfAdres(int)
+{
+    const TAdresGegevens& a = AdresGegevens();
+    if (!a.Nederlands) {
+        const int t = AdresTuple("bd-t:AddressAbroadPresentation");
+        return Push(t) && WriteStr(a.BuitenlandStraat, true, Begrip("bd-i:StreetNameAbroad", t)) &&
+               WriteStr(a.BuitenlandHuisnummer, true, Begrip("bd-i:HouseNumberAbroad", t)) &&
+               WriteStr(a.BuitenlandPostcode, true, Begrip("bd-i:PostalCodeAbroad", t)) &&
+               WriteStr(a.BuitenlandPlaats, true, Begrip("bd-i:PlaceOfResidenceAbroad", t)) &&
+               WriteStr(a.BuitenlandLandcode, true, Begrip("nl-cd:CountryCodeISO", t)) && Pull(t);
+    }
+    const int t = AdresTuple("bd-t:AddressPresentation");
+    // The house letter is never held; the house number is a whole number.
+    return Push(t) && WriteStr(QLatin1String(NoValueStr), true, Begrip("nl-cd:HouseLetterNL", t)) &&
+           WriteStr(a.Toevoeging, true, Begrip("nl-cd:HouseNumberAddition", t)) &&
+           WriteInt(true, Begrip("nl-cd:HouseNumberNL", t), a.Huisnummer) &&
+           WriteStr(a.Woonplaats, true, Begrip("nl-cd:PlaceOfResidenceNL", t)) &&
+           WriteStr(a.Postcode, true, Begrip("nl-cd:PostalCodeNL", t)) &&
+           WriteStr(a.Straat, true, Begrip("nl-cd:StreetNameNL", t)) && Pull(t);
+}
+
+bool TIDeclDJ::SchrijfBeroepsorganisatie(int, int tupleId)
+{
+    return Push(tupleId) &&
+           WriteStr(QLatin1String(NoValueStr), true,
+                    Begrip("bd-i:ProfessionalAssociationForTaxServiceProvidersName", tupleId)) &&
+           Pull(tupleId);
+}
+
+bool TIDeclDJ::SchrijfWoonland(int n, int tupleId)
+{
+    const int p = Persoon();
+    const QString land = PersoonVeld(p, 10151 + n);
+    if (land.trimmed().isEmpty()) return true;
+    const QString periode = PersoonVeld(p, 10159 + n);
+    return Push(tupleId) &&
+           WriteDate(PeriodeEindDatum(periode, kJaar), true, Begrip("bd-i:CountryResidenceEndDate", tupleId)) &&
+           WriteDate(PeriodeBeginDatum(periode, kJaar), true, Begrip("bd-i:CountryResidenceStartDate", tupleId)) &&
+           WriteStr(land, true, Begrip("bd-i:ResidenceForeignCountryCountryCodeISO", tupleId)) && Pull(tupleId);
+}
+
+bool TIDeclDJ::SchrijfVertegenwoordiger(int, int tupleId)
+{
+    if (!(Rekenwaarde(674) == 5 || Rekenwaarde(2) != 0)) return true;
+    const QString voorletters = PersoonVeld(0, 10121);
+    const QString achternaam = PersoonVeld(0, 10123);
+    if (voorletters.trimmed().isEmpty() || achternaam.trimmed().isEmpty()) return true;
+    if (!Push(tupleId) ||
+        !WriteStr(TrimEnKort(voorletters, 10), true, Begrip("bd-i:TaxpayerHeirsRepresentativeInitials", tupleId)) ||
+        !WriteStr(TrimEnKort(PersoonVeld(0, 10122), 10), true,
+                  Begrip("bd-i:TaxpayerHeirsRepresentativePrefix", tupleId)) ||
+        !WriteStr(achternaam, true, Begrip("bd-i:TaxpayerHeirsRepresentativeSurname", tupleId)))
+        return false;
+    const QString telefoon = AangifteTekst(0, at::VertegenwoordigerTelefoon);
+    if (!telefoon.trimmed().isEmpty() &&
+        !WriteStr(CijfersMax14(telefoon), true, Begrip("bd-i:TaxpayerHeirsRepresentativeTelephoneNumber", tupleId)))
+        return false;
+    VulAdresGegevens(AangifteTekst(0, at::VertegenwoordigerStraat), AangifteTekst(0, at::VertegenwoordigerHuisnummer),
+                     AangifteTekst(0, at::VertegenwoordigerToevoeging), AangifteTekst(0, at::VertegenwoordigerLand),
+                     AangifteTekst(0, at::VertegenwoordigerPlaats), AangifteTekst(0, at::VertegenwoordigerPostcode));
+    return SchrijfAdres(tupleId) && Pull(tupleId);
+}
+
+bool TIDeclDJ::SchrijfHoofdverblijf(int regel, int tupleId)
+{
+    if (!Push(tupleId)) return false;
+    const TSpecRegel& r = SpecRegel(regel);
+    if (r.B(1) == 0 || r.T(2).isEmpty()) return Pull(tupleId);
+    const int p = Persoon();
+    const bool buitenland = RekenToestand().IsCBiljet[p] || RekenToestand().IsMBiljet[p] ||
+                            RekenToestand().IsCBiljet[AnderePersoon(p)] || RekenToestand().IsMBiljet[AnderePersoon(p)];
+    VulAdresGegevens(r.T(1), r.T(6), r.T(7), buitenland ? r.T(10) : QString(), r.T(9), r.T(8));
+    if (!SchrijfAdres(tupleId)) return false;
+    const int begin = Begrip("bd-i:OwnHousePrincipalResidencePeriodStart", tupleId);
+    const int eind = Begrip("bd-i:OwnHousePrincipalResidencePeriodEnd", tupleId);
+    QString b, e;
+    ControleerDatum(PeriodeBeginDatum(r.T(2), kJaar), begin, b);
+    ControleerDatum(PeriodeEindDatum(r.T(2), kJaar), eind, e);
+    return WriteDate(b, true, begin) && WriteDate(e, true, eind) &&
+           WriteInt(true, Begrip("bd-i:OwnHousePrincipalResidenceImmovablePropertyLawObjectNumber", tupleId),
+                    static_cast<long double>(TekstNaarInt64(AlleenCijfers(r.T(3))))) &&
+           WriteInt(true, Begrip("bd-i:OwnHousePrincipalResidenceImmovablePropertyLawValue", tupleId), r.B(1)) &&
+           WriteInt(r.B(2) != 100, Begrip("bd-i:OwnHousePrincipalResidencePercentageEntitlement", tupleId), r.B(2)) &&
+           WriteInt(true,
+                    Begrip("bd-i:OwnHousePrincipalResidenceImmovablePropertyLawAppurtenanceObjectNumber", tupleId),
+                    NoValueNum) &&
+           WriteStr(QLatin1String(NoValueStr), true,
+                    Begrip("bd-i:OwnHousePrincipalResidenceUsageSpecialSituationIndication", tupleId)) &&
+           Pull(tupleId);
+}
+
+bool TIDeclDJ::SchrijfPriveGebruikWoning(int regel, int tupleId)
+{
+    if (!Push(tupleId)) return false;
+    const TSpecRegel& r = SpecRegel(regel);
+    if (r.B(1) == 0) return Pull(tupleId);
+    VulAdresGegevens(r.T(1), r.T(6), r.T(7), r.T(10), r.T(9), r.T(8));
+    if (!SchrijfAdres(tupleId)) return false;
+    const int begin = Begrip("bd-i:PrivateUseHouseAdditionPeriodStart", tupleId);
+    const int eind = Begrip("bd-i:PrivateUseHouseAdditionPeriodEnd", tupleId);
+    QString b, e;
+    ControleerDatum(PeriodeBeginDatum(r.T(2), r.T(3)), begin, b);
+    ControleerDatum(PeriodeEindDatum(r.T(2), r.T(3)), eind, e);
+    return WriteDate(b, true, begin) && WriteDate(e, true, eind) &&
+           WriteInt(true, Begrip("bd-i:PrivateUseHouseAdditionImmovablePropertyLawValue", tupleId), r.B(5), true) &&
+           WritePerc(true, Begrip("bd-i:PrivateUseHouseAdditionRightsPercentage", tupleId), r.B(2), true) &&
+           WriteInt(true, Begrip("bd-i:PrivateUseHouseAdditionWithdrawal", tupleId), r.B(3), true) &&
+           WriteInt(true, Begrip("bd-i:PrivateUseHouseAdditionOwnHouseValue", tupleId), r.B(4), true) &&
+           Pull(tupleId);
+}
+
+bool TIDeclDJ::SchrijfStudiejaar(int nr, int tupleId)
+{
+    const int p = Persoon();
+    const ib::TRecordBytes& jaren = AangifteTabellen().Studiekosten;
+    const int o = studie::SlotOffset(p, static_cast<int>(ib::ChkIndex(nr, 1, studie::Rijen)) - 1);
+    if (!Push(tupleId)) return false;
+    const int32_t aftrek = jaren.Int32(o + studie::SlotAftrekbaar);
+    if (aftrek <= 0) return Pull(tupleId);
+    if (!WriteInt(true, Begrip("bd-i:LoanFinalStudyYearDataDeductableAmount", tupleId), aftrek) ||
+        !WriteInt(true, Begrip("bd-i:LoanFinalStudyYearDataForfaitAmountTotal", tupleId),
+                  jaren.Int32(o + studie::SlotForfait)) ||
+        !WriteInt(true, Begrip("bd-i:LoanFinalStudyYearDataLoanFinalAmount", tupleId),
+                  jaren.Int32(o + studie::SlotLening)) ||
+        !WriteStr(jaren.Tekst(o + studie::SlotLabel, 9), true, Begrip("bd-i:LoanFinalStudyYearDataStudyYear", tupleId)))
+        return false;
+
+    // The study periods of this study year, in their order.
+    const int32_t sleutel = jaren.Int32(o + studie::SlotJaar);
+    const ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
+    const int periode = Begrip("bd-t:LoanFinalStudyYearPeriodSpecification", tupleId);
+    for (int r = 0; r < studie::Rijen; ++r) {
+        const int ro = studie::RijOffset(p, r);
+        if (rijen.Int32(ro + studie::Beginjaar) != sleutel) continue;
+        if (!Push(periode)) return false;
+        const int32_t forfait = rijen.Int32(ro + studie::Bedrag);
+        if (forfait > 0) {
+            const uint8_t letter = rijen.Byte(ro + studie::Niveau);
+            const QString niveau = letter ? QString(QChar::fromLatin1(char(letter))).toLower() : QString();
+            if (!WriteDate(rijen.Tekst(ro + studie::Einddatum, 20).left(8), true,
+                           Begrip("bd-i:LoanFinalStudyYearPeriodEndDate", periode)) ||
+                !WriteInt(true, Begrip("bd-i:LoanFinalStudyYearPeriodForfaitAmount", periode), forfait) ||
+                !WriteDate(rijen.Tekst(ro + studie::Begindatum, 20).left(8), true,
+                           Begrip("bd-i:LoanFinalStudyYearPeriodStartDate", periode)) ||
+                !WriteStr(OpleidingsNiveau(niveau), true, Begrip("bd-i:LoanFinalStudyYearPeriodTrainingType", periode)))
+                return false;
+        }
+        if (!Pull(periode)) return false;
+    }
+    return Pull(tupleId);
+}
+
+bool TIDeclDJ::SchrijfLandbouw(int, int t)
+{
+    const TLandbouwGegevens& l = JaarstukBron().Landbouw;
+    const auto ja = [](const QString& antwoord) { return JNTekst(antwoord == QLatin1String("j")); };
+    if (!Push(t) || !WriteStr(l.Bedrijfsnaam, true, Begrip("bd-i:AgriculturalActivitiesBusinessName", t)) ||
+        !WriteStr((l.Bedrijfstype1 + QLatin1Char(' ') + l.Bedrijfstype2).left(81), true,
+                  Begrip("bd-i:AgriculturalEnterpriseType", t)) ||
+        !WriteJN(JNTekst(l.AfwijkingNormen), true, Begrip("bd-i:NationalAgriculturalStandardsDeviationExists", t)) ||
+        !WriteJN(ja(l.GrondBelgieDuitsland), true, Begrip("bd-i:SoilBelgiumOrGemanyExists", t)) ||
+        !WriteJN(JNTekst(l.GrondVervreemd), true,
+                 Begrip("bd-i:DisposalLandInConnectionWithAgriculturalActivitiesExists", t)))
+        return false;
+    if (l.GrondVervreemd) {
+        if (!WriteJN(ja(l.OpstallenVervreemd), true, Begrip("bd-i:DisposalPropertiesExists", t)) ||
+            !WriteJN(ja(l.HerinvesteringsreserveAfgeboekt), true,
+                     Begrip("bd-i:DisposalPropertiesFiscalReserveWriteOffExists", t)) ||
+            !WriteJN(ja(l.GrondAanBoer), true, Begrip("bd-i:DisposalLandToFarmerExists", t)))
+            return false;
+        if (l.GrondAanBoer == QLatin1String("j") &&
+            !WriteJN(ja(l.SloopBijGrondAanBoer), true,
+                     Begrip("bd-i:DemolitionInConnectionWithPurchaseOrDisposalLandToFarmerExists", t)))
+            return false;
+    }
+    // Current and previous year of an annual-accounts item.
+    const auto beide = [&](const char* naam, int item) {
+        const int id = Begrip(naam, t);
+        return WriteInt(true, id, JaarstukWaarde(item)) && WriteIntVJ(true, id, JaarstukWaarde(item, true));
+    };
+    const bool rechten = JaarstukWaarde(17030) != 0;
+    const bool dieren = JaarstukWaarde(17078) != 0;
+    const bool planten = JaarstukWaarde(17084) != 0;
+    const bool overig = JaarstukWaarde(17090) != 0;
+    if (!beide("bd-i:ProductionRightsFiscal", 17030) ||
+        !WriteInt(true, Begrip("bd-i:ProductionRightsPurchaseOrProductionCostsFiscal", t), l.ProductierechtenAanschaf,
+                  rechten) ||
+        !beide("bd-i:AnimalsFiscal", 17078) ||
+        !WriteInt(true, Begrip("bd-i:AnimalsPurchaseOrProductionCostsFiscalAmount", t), l.DierenAanschaf, dieren) ||
+        !WriteInt(true, Begrip("bd-i:AnimalsResidualValueFiscal", t), l.DierenRestwaarde, dieren) ||
+        !beide("bd-i:PlantsAndSeedsAndStandsFiscal", 17084) ||
+        !WriteInt(true, Begrip("bd-i:PlantsSeedsAndStandsPurchaseOrProductionCostsFiscalAmount", t), l.PlantenAanschaf,
+                  planten) ||
+        !WriteInt(true, Begrip("bd-i:PlantsAndSeedsAndStandsResidualValueFiscal", t), l.PlantenRestwaarde, planten) ||
+        !beide("bd-i:AgriculturalAssetsOtherFiscal", 17090) ||
+        !WriteInt(true, Begrip("bd-i:AgriculturalAssetsOtherPurchaseOrProductionCostsFiscalAmount", t), l.OverigAanschaf,
+                  overig) ||
+        !WriteInt(true, Begrip("bd-i:AgriculturalAssetsOtherResidualValueFiscal", t), l.OverigRestwaarde, overig))
+        return false;
+    static const std::pair<const char*, int> voorraden[] = {
+        {"bd-i:StockAnimalsFiscal", 17724}, {"bd-i:FlowerBulbsFiscal", 17730}, {"bd-i:MushroomsFiscal", 17736},
+        {"bd-i:FieldEquipmentFiscal", 17742}, {"bd-i:AgriculturalStockOtherFiscal", 17748}};
+    for (const auto& [naam, item] : voorraden)
+        if (!beide(naam, item)) return false;
+    static const std::pair<const char*, int> ditJaar[] = {{"bd-i:AgrarianNatureManagementSubsidyFiscal", 17338},
+                                                          {"bd-i:WorkThirdPartiesFiscal", 17344},
+                                                          {"bd-i:CartageFiscal", 17350},
+                                                          {"bd-i:ProductionRightsDepreciationFiscal", 17492}};
+    for (const auto& [naam, item] : ditJaar)
+        if (!WriteInt(true, Begrip(naam, t), JaarstukWaarde(item))) return false;
+    return Pull(t);
+}
+
+bool TIDeclDJ::SchrijfAlimentatieOntvanger(int nr, int t)
+{
+    const TAlimentatieOntvanger& o = AlimentatieOntvanger(Persoon(), nr);
+    if (!Push(t)) return false;
+    if (o.Gebruik.isEmpty()) return Pull(t);
+    if (!WriteDate(o.Geboortedatum, true, Begrip("bd-i:MaintenanceObligationPaidPersonDateOfBirth", t)) ||
+        !WriteStr(TrimEnKort(o.Voorletters, 10), true, Begrip("bd-i:MaintenanceObligationPaidPersonInitials", t)) ||
+        !WriteStr(TrimEnKort(o.Tussenvoegsel, 10), true, Begrip("bd-i:MaintenanceObligationPaidPersonPrefix", t)) ||
+        !WriteStr(o.Achternaam, true, Begrip("bd-i:MaintenanceObligationPaidPersonSurname", t)) ||
+        !WriteStr(o.BSN, true, Begrip("bd-i:MaintenanceObligationPaidPersonIdentificationNumber", t)))
+        return false;
+    VulAdresGegevens(o.Straat, o.Huisnummer, o.Toevoeging, o.Landcode, o.Plaats, o.Postcode);
+    return SchrijfAdres(t) && Pull(t);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// TIDeclDJ: the part writer of the declaration itself, cube "A", part name
+// "IDecl". Its Bouw writes the facts of the return of the instance's person
+// for the tax year in a fixed order, section by section of the return: the
+// message kind, the software and consultant facts, the personal data, the
+// residence and migration questions and the partner questions, and the
+// repeating groups of the return as tuples, one per specification row.
+//
+// Every writer answers success; the first failure ends the part (the tuple
+// or group stays open) and the build yields no instance. Faults in the data
+// become messages in the builder's list.
+//
+// The row-based tuple writers all follow one pattern and are driven by one
+// table of tuple definitions (declspecificaties.cpp); the tuples that read
+// other data or nest an address are written by their own routines
+// (declbijzondertuples.cpp).
+
+#include "xbrl/xbrlicust.h"
+
+#include <QString>
+#include <QStringList>
+
+class TIDeclDJ : public TXBRL_ICust {
+public:
+    TIDeclDJ();
+
+    bool Bouw() override;
+    // Opens the group `id`, writes all sections in order and closes it.
+    bool SchrijfFeiten(int id);
+    bool SchrijfHuwelijkseStaat();
+    bool SchrijfNonDiscriminatieLand();
+
+    // --- Row-based tuples -------------------------------------------------------
+    // Writes the tuple `tupleId` for row `regel` (1..count) of the
+    // specification rows by the tuple's definition; true also when its guard
+    // skips the row. Raises ETavFout for a tuple without a definition.
+    bool SchrijfSpecificatieTuple(int regel, int tupleId);
+    // The tuple for every collected row, 1 to the count, in order.
+    bool SchrijfSpecificatieTuples(int tupleId);
+
+    // --- Tuples from other data -------------------------------------------------
+    // The address tuple of AdresGegevens inside the open tuple (the
+    // enclosing tuple's id is not needed: the address concepts are shared).
+    bool SchrijfAdres(int ouderId);
+    bool SchrijfBeroepsorganisatie(int nr, int tupleId);
+    // Country of residence n (0..3) of the part's person.
+    bool SchrijfWoonland(int n, int tupleId);
+    bool SchrijfVertegenwoordiger(int nr, int tupleId);
+    bool SchrijfHoofdverblijf(int regel, int tupleId);
+    bool SchrijfPriveGebruikWoning(int regel, int tupleId);
+    // Study year nr (1..10) of the part's person with its study periods.
+    bool SchrijfStudiejaar(int nr, int tupleId);
+    // Alimony recipient nr (0..1) of the part's person.
+    bool SchrijfAlimentatieOntvanger(int nr, int tupleId);
+    // The agricultural activities of the current enterprise's annual accounts.
+    bool SchrijfLandbouw(int nr, int tupleId);
+
+    // The id of a concept by its element name: at top level, or as a member
+    // of tuple `ouderId`. Raises ETavFout when there is none (a programming error).
+    static int Begrip(const char* naam, int ouderId = 0);
+
+protected:
+    // The message kind, software, consultant, personal, residence and partner facts.
+    bool SchrijfKop();
+
+private:
+    bool SchrijfPartnerVragen();
+    bool SchrijfDatum(const QString& datum, int id);  // through the date check
+    bool IsCofM() const;
+};
+
+// A ratio text as the exchange-rate fact wants it: a value 0..99.99999999
+// with eight decimals and a "." ("05.50000000"); any other value, and a text
+// that is no number, "00.00000000".
+QString VerhoudingTekst(const QString& tekst);
+
+// The tuple elements of the row-based tuple writers, in table order.
+QStringList SpecificatieTupleNamen();
