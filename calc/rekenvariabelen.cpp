@@ -4,7 +4,7 @@
 
 namespace rvintern {
 
-std::unique_ptr<TRekenvariabelen>* LiveStore = nullptr;
+TRekenGegevens* Gegevens = nullptr;
 
 void GooiNietAangemaakt(const char* routine)
 {
@@ -40,21 +40,7 @@ void TRekenvariabelen::GooiIndexFout(int sectie, int blok, int item)
 
 void TRekenvariabelen::Wis() { m_items.fill(0); }
 
-int TInvoervariabelen::Index(int persoon, int invoer)
-{
-    ChkIndex(persoon, 0, 1);
-    ChkIndex(invoer, rv::EersteInvoer, rv::LaatsteInvoer);
-    return persoon * rv::InvoerPerPersoon + (invoer - rv::EersteInvoer);
-}
-
 void TInvoervariabelen::Wis() { m_items.fill(0); }
-
-int TCodetotalen::Index(int letterIndex, int code)
-{
-    ChkIndex(letterIndex, 0, rv::AantalCodeArrays - 1);
-    ChkIndex(code, rv::EersteCode, rv::LaatsteCode);
-    return letterIndex * rv::CodesPerArray + (code - rv::EersteCode);
-}
 
 void TCodetotalen::Wis()
 {
@@ -198,20 +184,18 @@ void TRekenGegevens::WisWerkArrays()
         if (w.wis) w.wis();
 }
 
-TRekenGegevens& RekenGegevens()
+TRekenGegevens& rvintern::MaakGegevens()
 {
     auto& e = Eigenaar();
-    if (!e) {
-        e = std::make_unique<TRekenGegevens>();
-        rvintern::LiveStore = &e->Store;
-    }
+    if (!e) e = std::make_unique<TRekenGegevens>();
+    Gegevens = e.get();
     return *e;
 }
 
 void ResetRekenGegevens()
 {
     Eigenaar() = std::make_unique<TRekenGegevens>();
-    rvintern::LiveStore = &Eigenaar()->Store;
+    rvintern::Gegevens = Eigenaar().get();
 }
 
 // ---------------------------------------------------------------------------
@@ -267,12 +251,3 @@ TRekenvariabelen& RekenvariabelenKopie()
     return *g.Kopie;
 }
 
-TInvoervariabelen& Invoervariabelen() { return RekenGegevens().Invoer; }
-
-TCodetotalen& Codetotalen() { return RekenGegevens().Codetotalen; }
-
-TRekenToestand& RekenToestand() { return RekenGegevens().Toestand; }
-
-int32_t& Invoer(int persoon, int invoer) { return RekenGegevens().Invoer(persoon, invoer); }
-
-int32_t& Codetotaal(int letterIndex, int code) { return RekenGegevens().Codetotalen(letterIndex, code); }

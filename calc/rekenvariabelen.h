@@ -110,7 +110,12 @@ private:
 // ---------------------------------------------------------------------------
 class TInvoervariabelen {
 public:
-    static int Index(int persoon, int invoer);
+    static int Index(int persoon, int invoer)
+    {
+        ib::ChkIndex(persoon, 0, 1);
+        ib::ChkIndex(invoer, rv::EersteInvoer, rv::LaatsteInvoer);
+        return persoon * rv::InvoerPerPersoon + (invoer - rv::EersteInvoer);
+    }
 
     int32_t& operator()(int persoon, int invoer) { return m_items[static_cast<std::size_t>(Index(persoon, invoer))]; }
     int32_t operator()(int persoon, int invoer) const { return m_items[static_cast<std::size_t>(Index(persoon, invoer))]; }
@@ -132,7 +137,12 @@ private:
 // ---------------------------------------------------------------------------
 class TCodetotalen {
 public:
-    static int Index(int letterIndex, int code);
+    static int Index(int letterIndex, int code)
+    {
+        ib::ChkIndex(letterIndex, 0, rv::AantalCodeArrays - 1);
+        ib::ChkIndex(code, rv::EersteCode, rv::LaatsteCode);
+        return letterIndex * rv::CodesPerArray + (code - rv::EersteCode);
+    }
 
     int32_t& operator()(int letterIndex, int code) { return m_totalen[static_cast<std::size_t>(Index(letterIndex, code))]; }
     int32_t operator()(int letterIndex, int code) const
@@ -333,7 +343,15 @@ private:
 
 // The single owner; ResetRekenGegevens (tests) releases the store and the
 // twin and puts every value back to its start state, registrations included.
-TRekenGegevens& RekenGegevens();
+// Inline: the steps reach the owner for every input and code total they touch.
+namespace rvintern {
+extern TRekenGegevens* Gegevens;  // the owner once it exists
+TRekenGegevens& MaakGegevens();
+}  // namespace rvintern
+inline TRekenGegevens& RekenGegevens()
+{
+    return rvintern::Gegevens ? *rvintern::Gegevens : rvintern::MaakGegevens();
+}
 void ResetRekenGegevens();
 
 // ---------------------------------------------------------------------------
@@ -361,23 +379,22 @@ bool RekenvariabelenAangemaakt();
 // ---------------------------------------------------------------------------
 TRekenvariabelen& Rekenvariabelen();
 TRekenvariabelen& RekenvariabelenKopie();
-TInvoervariabelen& Invoervariabelen();
-TCodetotalen& Codetotalen();
-TRekenToestand& RekenToestand();
+inline TInvoervariabelen& Invoervariabelen() { return RekenGegevens().Invoer; }
+inline TCodetotalen& Codetotalen() { return RekenGegevens().Codetotalen; }
+inline TRekenToestand& RekenToestand() { return RekenGegevens().Toestand; }
 
 // Item n of block b of section s of the live store. Inline: the steps call
 // it for every item they touch.
 namespace rvintern {
-extern std::unique_ptr<TRekenvariabelen>* LiveStore;  // &RekenGegevens().Store once the owner exists
 [[noreturn]] void GooiNietAangemaakt(const char* routine);
 }  // namespace rvintern
 inline int32_t& Item(int sectie, int blok, int item)
 {
-    TRekenvariabelen* store = rvintern::LiveStore ? rvintern::LiveStore->get() : nullptr;
+    TRekenvariabelen* store = RekenGegevens().Store.get();
     if (!store) rvintern::GooiNietAangemaakt("Rekenvariabelen");
     return (*store)(sectie, blok, item);
 }
 // Input i (6001..6800) of person p (0..1).
-int32_t& Invoer(int persoon, int invoer);
+inline int32_t& Invoer(int persoon, int invoer) { return RekenGegevens().Invoer(persoon, invoer); }
 // Code total c (1000..1800) of owner-letter index k (0..7).
-int32_t& Codetotaal(int letterIndex, int code);
+inline int32_t& Codetotaal(int letterIndex, int code) { return RekenGegevens().Codetotalen(letterIndex, code); }

@@ -56,6 +56,7 @@ using TAntwoord = TKorteTekst<1>;
 class TPersoonRecord {
 public:
     QString Veld(int nummer) const { return m_velden[nummer].Tekst(); }
+    const TPersoonVeld& VeldOpslag(int nummer) const { return m_velden[nummer]; }
     // Cut to 40 characters; field 10059 always stays empty.
     void ZetVeld(int nummer, const QString& tekst);
     void Wis();
@@ -75,8 +76,16 @@ public:
     // PersoonRecords: made by MaakPersoonRecords, released by VrijPersoonRecords.
     bool RecordsAangemaakt() const { return m_records != nullptr; }
     // The record of person 0 or 1; an error when the records are not made.
-    TPersoonRecord& Record(int persoon);
-    const TPersoonRecord& Record(int persoon) const;
+    TPersoonRecord& Record(int persoon)
+    {
+        if (!m_records) GooiNietAangemaakt();
+        return (*m_records)[static_cast<std::size_t>(ib::ChkIndex(persoon, 0, 1))];
+    }
+    const TPersoonRecord& Record(int persoon) const
+    {
+        if (!m_records) GooiNietAangemaakt();
+        return (*m_records)[static_cast<std::size_t>(ib::ChkIndex(persoon, 0, 1))];
+    }
 
     TAlgemeneAntwoorden AlgemeneAntwoorden;
     ib::BereikArray<TPersoonAntwoordenVanPersoon, 0, 1> PersoonAntwoorden;
@@ -97,12 +106,21 @@ public:
 private:
     friend void MaakPersoonRecords();
     friend void VrijPersoonRecords();
+    [[noreturn]] static void GooiNietAangemaakt();
     std::unique_ptr<std::array<TPersoonRecord, 2>> m_records;
 };
 
 // The one instance, and its reset to the start state (records not made, all
-// answers empty, default periods) for tests.
-TPersoonGegevens& PersoonGegevens();
+// answers empty, default periods) for tests. Inline: the calculation reads
+// fields and answers all the time.
+namespace printern {
+extern TPersoonGegevens* Gegevens;  // the instance once it exists
+TPersoonGegevens& MaakGegevens();
+}  // namespace printern
+inline TPersoonGegevens& PersoonGegevens()
+{
+    return printern::Gegevens ? *printern::Gegevens : printern::MaakGegevens();
+}
 void ResetPersoonGegevens();
 
 // Allocate / release the two person records; each does nothing when the
@@ -116,6 +134,18 @@ void LeegPersoonGegevens();
 
 // Field, general answer and person answer by number.
 QString PersoonVeld(int persoon, int nummer);
+// The same read without building a QString: a field decoded on the stack
+// (valid for the full expression that reads it), an answer as its stored
+// character (0 when unanswered), compared with a letter as it is.
+inline TStapelTekst<pr::VeldLengte> PersoonVeldTekst(int persoon, int nummer)
+{
+    return PersoonGegevens().Record(persoon).VeldOpslag(nummer).Stapel();
+}
+inline char AlgemeenAntwoordTeken(int nummer) { return PersoonGegevens().AlgemeneAntwoorden[nummer].Teken(); }
+inline char PersoonAntwoordTeken(int persoon, int nummer)
+{
+    return PersoonGegevens().PersoonAntwoorden[persoon][nummer].Teken();
+}
 void ZetPersoonVeld(int persoon, int nummer, const QString& tekst);
 QString AlgemeenAntwoord(int nummer);
 void ZetAlgemeenAntwoord(int nummer, const QString& tekst);

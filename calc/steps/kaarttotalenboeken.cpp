@@ -39,8 +39,8 @@ TBiljet Biljet(int p)
 
 // The arrays of person p, found by owner letter.
 int EigenArray(int p) { return p; }
-int CGArray(int p) { return KaartSoortIndex(p == 0 ? QStringLiteral("C") : QStringLiteral("G")); }
-int BFArray(int p) { return KaartSoortIndex(p == 0 ? QStringLiteral("B") : QStringLiteral("F")); }
+constexpr int CGArray(int p) { return p == 0 ? KaartSoortIndex('C') : KaartSoortIndex('G'); }
+constexpr int BFArray(int p) { return p == 0 ? KaartSoortIndex('B') : KaartSoortIndex('F'); }
 constexpr int GeboektArray(int p) { return 6 + p; }
 
 // Posts code total `code` of person p into `item` by the posting kind and

@@ -48,8 +48,6 @@ TSlotToestand& Slot()
     return t;
 }
 
-int AantalPersonen() { return RekenToestand().FiscalePartnerStatus != 0 ? 2 : 1; }
-
 bool IsCBiljet(int p) { return RekenToestand().IsCBiljet[p]; }
 
 }  // namespace
@@ -77,10 +75,9 @@ void NormaliseerOptimalisatieKeuze()
 // ---------------------------------------------------------------------------
 // Interest over periods
 // ---------------------------------------------------------------------------
-int32_t BerekenRenteBedrag(const QString& begin, const QString& eind, int32_t bedrag)
+int32_t BerekenRenteBedrag(QStringView begin, QStringView eind, int32_t bedrag)
 {
-    VulRenteperioden();
-    const long double rente = BerekenRenteOverPerioden(begin, eind, bedrag);
+    const long double rente = RenteOverPerioden(begin, eind, bedrag);
     return ChkTrunc(rente + 0.01L);
 }
 
@@ -89,7 +86,7 @@ void BerekenPosten787tot798()
     for (int p = 0; p <= 1; ++p) {
         for (int k = 0; k <= 2; ++k) {
             IN(p, 6565 + k) =
-                BerekenRenteBedrag(PersoonVeld(p, 10144 + k), PersoonVeld(p, 10147 + k), IN(p, 6562 + k));
+                BerekenRenteBedrag(PersoonVeldTekst(p, 10144 + k), PersoonVeldTekst(p, 10147 + k), IN(p, 6562 + k));
             IN(p, 6570 + k) = ChkTrunc(static_cast<long double>(IN(p, 6562 + k)) * 0.2L + 0.01L);
         }
         IN(p, 6573) = ChkSom({IN(p, 6562), IN(p, 6563), IN(p, 6564), IN(p, 6549)});
@@ -111,7 +108,7 @@ void BerekenPosten787tot798()
             Item(s, b, 791) = ChkSom({Item(s, b, 789), Item(s, b, 795), Item(s, b, 797)});
         }
         for (int p = 0; p <= 1; ++p)
-            if (PA(p, 28) == Ja()) Item(s, p, 798) = Item(s, p, 791);
+            if (PersoonAntwoordTeken(p, 12028) == 'j') Item(s, p, 798) = Item(s, p, 791);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/rijgeheugen.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
@@ -433,6 +434,42 @@ constexpr int Gevuld = inv::OffLandGebruikt, Volledig = 191;
 }  // namespace rr
 }  // namespace
 
+namespace {
+
+// The amounts of a complete, normalised relation row added to the person's totals.
+void TelRelatieRijOp(const ib::TRecordBytes& rij, int p)
+{
+    IN(p, 6414) = ChkAdd(IN(p, 6414), rij.Int32(rr::A));
+    IN(p, 6415) = ChkAdd(IN(p, 6415), rij.Int32(rr::Overschot));
+}
+
+// Checks and normalises one relation row of person p.
+void ControleerRelatieRij(ib::TRecordBytes& rij, int p)
+{
+    rij.ZetInt32(rr::Persoon, p);
+    rij.ZetTekst(rr::Weergave, 40, QString());
+    rij.ZetInt32(rr::A, rij.Int32(rr::D));
+    rij.ZetInt32(rr::Overschot, 0);
+    const QString naam = rij.Tekst(rr::Naam, 40);
+    const QString adres = rij.Tekst(rr::Adres, 40);
+    const QString plaats = rij.Tekst(rr::Plaats, 40);
+    const int32_t a = rij.Int32(rr::A);
+    const bool isGevuld = !(naam + adres + plaats).isEmpty() || ChkAdd(a, rij.Int32(rr::B)) != 0;
+    const bool isVolledig = isGevuld && !naam.isEmpty() && !adres.isEmpty() && !plaats.isEmpty();
+    rij.ZetByte(rr::Gevuld, isGevuld ? 1 : 0);
+    rij.ZetByte(rr::Volledig, isVolledig ? 1 : 0);
+    if (isVolledig && rij.Tekst(rr::Vlag, 1) == Ja())
+        rij.ZetInt32(rr::Overschot, std::max(0, ChkSub(a, rij.Int32(rr::B))));
+}
+
+TRijGeheugen& GecontroleerdeRelatieRijen()
+{
+    static TRijGeheugen geheugen(2 * inv::LandRijen);
+    return geheugen;
+}
+
+}  // namespace
+
 void VerwerkRelatieRijen(int p)
 {
     TLeningenEnAandelen& rijen = LeningenEnAandelen();
@@ -440,26 +477,25 @@ void VerwerkRelatieRijen(int p)
     IN(p, 6414) = 0;
     IN(p, 6415) = 0;
     int32_t gevuld = 0, volledig = 0;
+    TRijGeheugen& geheugen = GecontroleerdeRelatieRijen();
     for (int r = 1; r <= inv::LandRijen; ++r) {
         TLandRij& rij = Investeringsregister().LandRij(p, r);
-        rij.ZetInt32(rr::Persoon, p);
-        rij.ZetTekst(rr::Weergave, 40, QString());
-        rij.ZetInt32(rr::A, rij.Int32(rr::D));
-        rij.ZetInt32(rr::Overschot, 0);
-        const QString naam = rij.Tekst(rr::Naam, 40);
-        const QString adres = rij.Tekst(rr::Adres, 40);
-        const QString plaats = rij.Tekst(rr::Plaats, 40);
-        const int32_t a = rij.Int32(rr::A);
-        const bool isGevuld = !(naam + adres + plaats).isEmpty() || ChkAdd(a, rij.Int32(rr::B)) != 0;
-        const bool isVolledig = isGevuld && !naam.isEmpty() && !adres.isEmpty() && !plaats.isEmpty();
-        rij.ZetByte(rr::Gevuld, isGevuld ? 1 : 0);
-        rij.ZetByte(rr::Volledig, isVolledig ? 1 : 0);
-        if (isGevuld) ++gevuld;
-        if (!isVolledig) continue;
-        ++volledig;
-        if (rij.Tekst(rr::Vlag, 1) == Ja()) rij.ZetInt32(rr::Overschot, std::max(0, ChkSub(a, rij.Int32(rr::B))));
-        IN(p, 6414) = ChkAdd(IN(p, 6414), a);
-        IN(p, 6415) = ChkAdd(IN(p, 6415), rij.Int32(rr::Overschot));
+        const int slot = p * inv::LandRijen + r - 1;
+        if (geheugen.Ongewijzigd(slot, rij)) {
+            // Checked before and not changed since: only its amounts count.
+            if (rij.Byte(rr::Gevuld) != 0) ++gevuld;
+            if (rij.Byte(rr::Volledig) == 0) continue;
+            ++volledig;
+            TelRelatieRijOp(rij, p);
+            continue;
+        }
+        ControleerRelatieRij(rij, p);
+        if (rij.Byte(rr::Gevuld) != 0) ++gevuld;
+        if (rij.Byte(rr::Volledig) != 0) {
+            ++volledig;
+            TelRelatieRijOp(rij, p);
+        }
+        geheugen.Onthoud(slot, rij, [p](ib::TRecordBytes& kopie) { ControleerRelatieRij(kopie, p); });
     }
     IN(p, 6416) = gevuld;
     IN(p, 6413) = volledig;
