@@ -52,14 +52,6 @@ void TCodetotalen::Wis()
 // Side arrays
 // ---------------------------------------------------------------------------
 
-long double& TRekenZijArrays::Percentage(int sectie, int blok, int slot)
-{
-    ChkIndex(sectie, 0, rv::AantalSecties - 1);
-    ChkIndex(blok, 0, rv::AantalBlokken - 1);
-    ChkIndex(slot, 0, 10);
-    return m_percentages[static_cast<std::size_t>((sectie * rv::AantalBlokken + blok) * 11 + slot)];
-}
-
 TVariantRij& TRekenZijArrays::VariantRij(int persoon, int periodeSoort)
 {
     ChkIndex(persoon, 0, 2);
@@ -118,13 +110,6 @@ long double& TRekenBewaarArrays::KgbMaandbedrag(int jaar, int maand)
     ChkIndex(jaar, 0, 1);
     ChkIndex(maand, 1, 12);
     return m_kgbMaandbedragen[static_cast<std::size_t>(jaar * 12 + maand - 1)];
-}
-
-int32_t& TRekenBewaarArrays::PersoonResultaat(int persoon, int slot)
-{
-    ChkIndex(persoon, 0, 2);
-    ChkIndex(slot, 1, 210);
-    return m_persoonResultaten[static_cast<std::size_t>(persoon * 210 + slot - 1)];
 }
 
 void TRekenBewaarArrays::Wis()

@@ -239,7 +239,13 @@ struct TPrintBlokken {
 
 struct TRekenZijArrays {
     // Percentages and ratios per section, block and slot 0..10.
-    long double& Percentage(int sectie, int blok, int slot);
+    long double& Percentage(int sectie, int blok, int slot)
+    {
+        ib::ChkIndex(sectie, 0, rv::AantalSecties - 1);
+        ib::ChkIndex(blok, 0, rv::AantalBlokken - 1);
+        ib::ChkIndex(slot, 0, 10);
+        return m_percentages[static_cast<std::size_t>((sectie * rv::AantalBlokken + blok) * 11 + slot)];
+    }
     ib::BereikArray<TPremiePeriodeRecord, 0, 1> PremiePeriodes;
     // Nine variant rows: person (0..2) x period kind (0 whole year, 1 Dutch, 2 foreign).
     TVariantRij& VariantRij(int persoon, int periodeSoort);
@@ -276,7 +282,12 @@ struct TRekenBewaarArrays {
     int32_t& KgbMaand(int jaar, int maand, int slot);
     long double& KgbMaandbedrag(int jaar, int maand);
     // Result figures per person (0..2), slot 1..210; stored as stream block 1048.
-    int32_t& PersoonResultaat(int persoon, int slot);
+    int32_t& PersoonResultaat(int persoon, int slot)
+    {
+        ib::ChkIndex(persoon, 0, 2);
+        ib::ChkIndex(slot, 1, 210);
+        return m_persoonResultaten[static_cast<std::size_t>(persoon * 210 + slot - 1)];
+    }
     int32_t* PersoonResultatenData() { return m_persoonResultaten.data(); }
     // Filled only from an older stored return; 1800 bytes.
     std::array<uint8_t, 1800> OudZijblok{};

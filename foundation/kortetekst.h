@@ -46,7 +46,7 @@ public:
     TKorteTekst() = default;
     explicit TKorteTekst(const QString& tekst) { Zet(tekst); }
 
-    QString Tekst() const { return ib::VanCp1252(Bytes()); }
+    QString Tekst() const { return ib::VanCp1252(m_tekens.data(), m_lengte); }
     // The text decoded on the stack, for reading without allocating.
     TStapelTekst<N> Stapel() const { return TStapelTekst<N>(m_tekens.data(), m_lengte); }
     // The first character as stored (Windows-1252), 0 for an empty text: a
@@ -56,7 +56,11 @@ public:
     int Lengte() const { return m_lengte; }
     bool IsLeeg() const { return m_lengte == 0; }
 
-    void Zet(const QString& tekst) { ZetBytes(ib::NaarCp1252(tekst)); }
+    void Zet(const QString& tekst)
+    {
+        m_tekens.fill('\0');
+        m_lengte = static_cast<uint8_t>(ib::NaarCp1252(tekst, m_tekens.data(), N));
+    }
     void ZetBytes(const QByteArray& bytes)
     {
         m_lengte = static_cast<uint8_t>(std::min<qsizetype>(bytes.size(), N));

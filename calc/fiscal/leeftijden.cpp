@@ -4,6 +4,7 @@
 #include "foundation/tekstfuncties.h"
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -25,13 +26,17 @@ constexpr std::array<TAOWLeeftijd, 13> kAOWLeeftijden = {{
 
 bool InAOWTabel(int jaar) { return jaar >= AOWEersteJaar && jaar <= AOWLaatsteJaar; }
 
-// A text of digits only, read as a number.
+// A text of digits only, read as a number (0 for one beyond the 32-bit
+// range, as a text conversion gives).
 bool LeesCijfers(QStringView tekst, int32_t& waarde)
 {
     if (tekst.isEmpty()) return false;
-    for (QChar c : tekst)
+    int64_t w = 0;
+    for (QChar c : tekst) {
         if (c < u'0' || c > u'9') return false;
-    waarde = tekst.toInt();
+        if (w <= INT32_MAX) w = w * 10 + (c.unicode() - u'0');
+    }
+    waarde = w <= INT32_MAX ? static_cast<int32_t>(w) : 0;
     return true;
 }
 

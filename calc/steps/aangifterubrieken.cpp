@@ -165,21 +165,20 @@ void TAangifteRubrieken::Wis()
     FigurenSectie.fill(-1);
 }
 
-TAangifteRubrieken& AangifteRubrieken()
+TAangifteRubrieken* arintern::Rubrieken = nullptr;
+
+TAangifteRubrieken& arintern::MaakRubrieken()
 {
     auto& p = RubriekenPtr();
     if (!p) p = std::make_unique<TAangifteRubrieken>();
+    Rubrieken = p.get();
     return *p;
 }
 
-void ResetAangifteRubrieken() { RubriekenPtr().reset(); }
-
-uint8_t& RubriekVlag(int s, int b, int f)
+void ResetAangifteRubrieken()
 {
-    ib::ChkIndex(s, 0, 2);
-    ib::ChkIndex(b, 0, AantalRubriekBlokken - 1);
-    ib::ChkIndex(f, 0, AantalRubriekVlaggen - 1);
-    return AangifteRubrieken().Vlaggen[static_cast<std::size_t>((s * AantalRubriekBlokken + b) * AantalRubriekVlaggen + f)];
+    RubriekenPtr().reset();
+    arintern::Rubrieken = nullptr;
 }
 
 void BepaalAangifteRubrieken(int laatsteSectie)

@@ -159,14 +159,6 @@ int32_t Rij142(int p, int k)
 
 }  // namespace
 
-int32_t& Wereldwaarde(int p, int kolom, int rij)
-{
-    ib::ChkIndex(p, 0, 2);
-    ib::ChkIndex(kolom, 0, 2);
-    ib::ChkIndex(rij, wi::EersteRij, wi::LaatsteRij);
-    return RekenGegevens().Bewaard.PersoonResultaat(p, kolom * 70 + (rij - wi::EersteRij) + 1);
-}
-
 void TelWereldRij(int p, int r, int s, bool optellen)
 {
     for (int k = 0; k <= 2; ++k) R(p, k, r) = optellen ? ChkAdd(R(p, k, r), R(p, k, s)) : ChkSub(R(p, k, r), R(p, k, s));
