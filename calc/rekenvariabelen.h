@@ -399,12 +399,30 @@ inline TRekenToestand& RekenToestand() { return RekenGegevens().Toestand; }
 namespace rvintern {
 [[noreturn]] void GooiNietAangemaakt(const char* routine);
 }  // namespace rvintern
-inline int32_t& Item(int sectie, int blok, int item)
+[[gnu::always_inline]] inline int32_t& Item(int sectie, int blok, int item)
 {
     TRekenvariabelen* store = RekenGegevens().Store.get();
     if (!store) rvintern::GooiNietAangemaakt("Rekenvariabelen");
     return (*store)(sectie, blok, item);
 }
+// The items of one block of the store, for a rule that works within the
+// block: the first access reaches the block as Item does (with the same checks
+// and errors), later accesses check only the item number.
+class TBlokItems {
+public:
+    TBlokItems(int sectie, int blok) : m_sectie(sectie), m_blok(blok) {}
+    [[gnu::always_inline]] int32_t& operator()(int item) const
+    {
+        if (!m_items) m_items = &Item(m_sectie, m_blok, 1);
+        return m_items[ib::ChkIndex(item, 1, rv::AantalItems) - 1];
+    }
+
+private:
+    int m_sectie;
+    int m_blok;
+    mutable int32_t* m_items = nullptr;
+};
+
 // Input i (6001..6800) of person p (0..1).
 inline int32_t& Invoer(int persoon, int invoer) { return RekenGegevens().Invoer(persoon, invoer); }
 // Code total c (1000..1800) of owner-letter index k (0..7).

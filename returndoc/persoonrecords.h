@@ -141,10 +141,55 @@ inline TStapelTekst<pr::VeldLengte> PersoonVeldTekst(int persoon, int nummer)
 {
     return PersoonGegevens().Record(persoon).VeldOpslag(nummer).Stapel();
 }
+inline bool PersoonVeldLeeg(int persoon, int nummer) { return PersoonGegevens().Record(persoon).VeldOpslag(nummer).IsLeeg(); }
 inline char AlgemeenAntwoordTeken(int nummer) { return PersoonGegevens().AlgemeneAntwoorden[nummer].Teken(); }
 inline char PersoonAntwoordTeken(int persoon, int nummer)
 {
     return PersoonGegevens().PersoonAntwoorden[persoon][nummer].Teken();
+}
+
+// An answer as the calculation reads it: the stored character, compared with
+// a text without building a QString; it converts to the text that
+// PersoonAntwoord and AlgemeenAntwoord give where a text is needed.
+class TAntwoordWaarde {
+public:
+    explicit TAntwoordWaarde(const TAntwoord& antwoord)
+        : m_teken(QChar(ib::Cp1252NaarUnicode(static_cast<unsigned char>(antwoord.Teken())))),
+          m_leeg(antwoord.IsLeeg())
+    {
+    }
+
+    bool isEmpty() const { return m_leeg; }
+    QString Tekst() const { return m_leeg ? ib::VanCp1252(nullptr, 0) : QString(m_teken); }
+    operator QString() const { return Tekst(); }
+
+    bool operator==(QStringView tekst) const
+    {
+        return m_leeg ? tekst.isEmpty() : tekst.size() == 1 && tekst[0] == m_teken;
+    }
+    bool operator==(const QString& tekst) const { return *this == QStringView(tekst); }
+    bool operator==(QLatin1StringView tekst) const
+    {
+        return m_leeg ? tekst.isEmpty() : tekst.size() == 1 && QChar(tekst[0]) == m_teken;
+    }
+    template <std::size_t N>
+    bool operator==(const char16_t (&tekst)[N]) const
+    {
+        return *this == QStringView(tekst);
+    }
+
+private:
+    QChar m_teken;
+    bool m_leeg;
+};
+
+inline TAntwoordWaarde AlgemeenAntwoordWaarde(int nummer)
+{
+    return TAntwoordWaarde(PersoonGegevens().AlgemeneAntwoorden[nummer]);
+}
+inline TAntwoordWaarde PersoonAntwoordWaarde(int persoon, int nummer)
+{
+    return TAntwoordWaarde(PersoonGegevens().PersoonAntwoorden[persoon][nummer]);
 }
 void ZetPersoonVeld(int persoon, int nummer, const QString& tekst);
 QString AlgemeenAntwoord(int nummer);

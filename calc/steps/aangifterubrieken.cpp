@@ -194,7 +194,7 @@ void BepaalAangifteRubrieken(int laatsteSectie)
     }
 
     for (int p = 0; p <= 1; ++p) {
-        if (PersoonAntwoord(p, kAfwijkendeRekening) == QLatin1String("j"))
+        if (PersoonAntwoordWaarde(p, kAfwijkendeRekening) == QLatin1String("j"))
             AangifteTekst(p, at::AfwijkendeRekening) = AangifteTekst(p, at::Bankrekening);
         else
             AangifteTekst(p, at::AfwijkendeRekening).clear();

@@ -92,7 +92,7 @@ int lr::AandeelBedragOffset(int nr)
 
 void BerekenPosten171tot174()
 {
-    Item(1, 2, 173) = PersoonAntwoord(0, kAntwoordBijleenregeling) == QStringLiteral("j") ? 1 : 0;
+    Item(1, 2, 173) = PersoonAntwoordWaarde(0, kAntwoordBijleenregeling) == QStringLiteral("j") ? 1 : 0;
     for (int p = 0; p <= 1; ++p) {
         Codetotaal(p, 1160) = ChkSom({Invoer(p, 6604), Invoer(p, 6461), Invoer(p, 6458)});
         Item(0, p, 171) = Invoer(p, 6458);
@@ -407,10 +407,10 @@ void BoekABPosten()
     }
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int p = 0; p <= 1; ++p) {
-            auto antwoord = [p](int i) { return PersoonAntwoord(p, kAntwoordenAB[i]); };
+            auto antwoord = [p](int i) { return PersoonAntwoordWaarde(p, kAntwoordenAB[i]); };
             Item(s, p, 292) = antwoord(0) == QStringLiteral("j") ? 1 : 0;
             Item(s, p, 295) = antwoord(1) == QStringLiteral("j") ? 1 : 0;
-            const QString aflopend = antwoord(2);
+            const TAntwoordWaarde aflopend = antwoord(2);
             Item(s, p, 194) = aflopend == QStringLiteral("j") ? Invoer(p, 6744) : 0;
             Item(s, p, 195) = aflopend == QStringLiteral("j") || aflopend == QStringLiteral("w") ? 0 : Invoer(p, 6744);
         }

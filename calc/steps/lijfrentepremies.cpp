@@ -31,7 +31,7 @@ constexpr int kPrintReservering = pantw::JN_AfdrukSettingReserveringsruimte;
 constexpr int kCijfersDitJaar = pantw::JN_BerekenjaarruimteMetDITJAAR;
 
 int32_t& IN(int p, int n) { return Invoer(p, n); }
-QString Antwoord(int p, int n) { return PersoonAntwoord(p, n); }
+TAntwoordWaarde Antwoord(int p, int n) { return PersoonAntwoordWaarde(p, n); }
 
 int Offset(int p, int rij, int veld)
 {

@@ -34,7 +34,7 @@ constexpr int kPartnersVerdeelNed = pantw::Jn_partnerTijdensNed;           // Cl
 QString Ja() { return QStringLiteral("j"); }
 QString Nee() { return QStringLiteral("n"); }
 
-QString PAntw(int p, int nummer) { return PersoonAntwoord(p, nummer); }
+TAntwoordWaarde PAntw(int p, int nummer) { return PersoonAntwoordWaarde(p, nummer); }
 QString Veld(int p, int nummer) { return PersoonVeld(p, nummer); }
 
 void HoofdlettersInVeld(int p, int nummer) { ZetPersoonVeld(p, nummer, Hoofdletters(Veld(p, nummer))); }

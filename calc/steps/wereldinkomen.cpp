@@ -295,7 +295,7 @@ void VerwerkWereldinkomen()
 
         if (!t.KwalificatieKandidaat[p]) continue;
         for (int s = 0; s < rv::AantalSecties; ++s) {
-            auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+            const TBlokItems I(s, p);
             I(688) = R(p, W, 146);
             const bool premievrij = I(682) == 1;
             if (!premievrij)

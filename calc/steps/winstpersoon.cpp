@@ -28,7 +28,7 @@ using ib::ChkTrunc;
 namespace {
 
 QString Ja() { return QStringLiteral("j"); }
-QString PA(int p, int n) { return PersoonAntwoord(p, 12000 + n); }
+TAntwoordWaarde PA(int p, int n) { return PersoonAntwoordWaarde(p, 12000 + n); }
 void ZetPA(int p, int n, const QString& t) { ZetPersoonAntwoord(p, 12000 + n, t); }
 
 // The 56th value of the foreign-income row: the foreign wage of a candidate.
@@ -45,7 +45,7 @@ int32_t& CT(int p, int code) { return Codetotaal(p, code); }
 int32_t& IN(int p, int n) { return Invoer(p, n); }
 int32_t& I(int p, int n) { return Item(0, p, n); }
 int32_t AOW(int p) { return RekenToestand().AOWCode[p]; }
-bool Antw(int p, int nummer) { return PersoonAntwoord(p, nummer) == Ja(); }
+bool Antw(int p, int nummer) { return PersoonAntwoordWaarde(p, nummer) == Ja(); }
 
 struct TWinstTeksten {
     QString Winst[2];
@@ -225,7 +225,7 @@ void BerekenOndernemersaftrek(int p)
     // The deduction not realised earlier, oldest year first.
     IN(p, 6120) = std::max(0, ChkSub(IN(p, 6056), IN(p, 6121)));
     int32_t ruimte = std::max(0, IN(p, 6120));
-    const bool geenGebruik = PersoonAntwoord(p, kUrenKrit) == QLatin1String("n") && PA(p, 39) != Ja();
+    const bool geenGebruik = PersoonAntwoordWaarde(p, kUrenKrit) == QLatin1String("n") && PA(p, 39) != Ja();
     int32_t benut = 0, totaal = 0, restLater = 0;
     for (int r = 0; r < NietBenutteAftrekRijen; ++r) {
         TNietBenutteAftrekRij rij = NietBenutteAftrek(p, r);
@@ -413,7 +413,7 @@ void BerekenLoonItems()
         TPremiePeriodeRecord& periodes = RekenGegevens().Zij.PremiePeriodes[p];
         SplitsPeriode(militair, periodes.MilitairBegin, periodes.MilitairEind);
         const bool overledenVerzekerd =
-            OverledenIn2021(p) && PersoonAntwoord(p, pantw::JaNeeDeelAwbzZvw) != QLatin1String("n");
+            OverledenIn2021(p) && PersoonAntwoordWaarde(p, pantw::JaNeeDeelAwbzZvw) != QLatin1String("n");
         I(p, 752) = MaximumDagen(overledenVerzekerd ? QStringLiteral("0101-3112")
                                                     : PersoonVeld(p, pveld::p_PeriodeAWBZzvwplicht),
                                  militair);
