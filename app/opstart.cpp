@@ -7,6 +7,7 @@
 #include "controls/basiscontrolsform.h"
 #include "controls/kleurenfontform.h"
 #include "controls/maakkeuzedialog.h"
+#include "controls/persoonlijkeinstellingen.h"
 #include "controls/kolomgridform.h"
 #include "controls/rekenmachinedialog.h"
 #include "calc/fiscal/landentabellen.h"
@@ -26,6 +27,7 @@
 #include "print/afdrukonderdelen.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
+#include "foundation/tarvonikini.h"
 #include "printparts/koplabels.h"
 #include "shell/openaangifte.h"
 #include "shell/tavhoofdform.h"
@@ -49,6 +51,7 @@
 #include "database/modulestaat.h"
 #include "database/rechten.h"
 #include "returndoc/orvvjstream.h"
+#include "shell/hoofdinstellingenform.h"
 #include "shell/tavdbhoofdform.h"
 
 #include <QDesktopServices>
@@ -348,6 +351,18 @@ void VoerOpstartWerkUit()
             if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->GaNaarTocTekst(tekst);
         };
     };
+    // The controls' personal settings (the folder chooser's history and
+    // placement): the logged-in user's settings held in the database,
+    // otherwise the program's settings file.
+    PersoonlijkeInstellingenDiensten() = {
+        []() -> TTavIniFile* {
+            TTavHoofdForm* hoofd = HoofdForm();
+            if (!hoofd) return nullptr;
+            if (auto* db = dynamic_cast<TTavDbHoofdForm*>(hoofd); db && db->GeefGebruikerID() != 0)
+                return db->GeefInstellingen();
+            return hoofd->Instellingen().Inibestand();
+        },
+        &LeesVensterPositie, &SchrijfVensterPositie};
     // The return screens: the navigation tree beside them and the box
     // screen under "Aangifte".
     RegistreerNavigatieBoom();

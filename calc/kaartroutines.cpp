@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <initializer_list>
 
 using ib::ChkAdd;
 using ib::ChkSom;
@@ -311,6 +312,76 @@ void AutoVanDeZaak(TK a)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t K(std::initializer_list<int> kolommen)
+{
+    uint32_t bits = 0;
+    for (int k : kolommen) bits |= 1u << k;
+    return bits;
+}
+
+// What each routine does to the card's amounts, read off the routines below.
+// Routines 30 and 33 include the steps of 60, and 60 those of 43.
+// clang-format off
+constexpr TKaartRoutineKolommen kRoutineKolommen[] = {
+    {1,  K({3, 4, 5}),                            K({1, 2})},
+    {2,  K({8}),                                  K({1, 4, 5, 6, 7})},
+    {5,  K({3, 6}),                               K({1, 2})},
+    {7,  K({3}),                                  K({2})},
+    {11, K({3}),                                  K({1, 2})},
+    {14, K({0, 3}),                               K({1, 2, 4})},
+    {15, K({3}),                                  K({1, 2})},
+    {17, K({3}),                                  K({1, 2})},
+    {22, K({3}),                                  K({1, 2, 4})},
+    {25, K({3}),                                  K({})},
+    {26, K({3, 4, 5}),                            K({2})},
+    {27, K({3, 4, 5, 10, 11, 12, 13, 14}),        K({1, 2})},
+    {28, K({2, 3, 4}),                            K({1})},
+    {29, K({2, 3, 6, 8}),                         K({1, 4, 5, 7})},
+    {30, K({3, 4, 8, 9, 13, 14, 15, 16, 17, 18}), K({5, 6, 7, 11, 12})},
+    {31, K({3}),                                  K({1, 2})},
+    {33, K({3, 8, 13, 14, 15, 16, 18}),           K({5, 6, 7, 11, 12})},
+    {34, K({2, 4}),                               K({1})},
+    {35, K({6, 7}),                               K({2})},
+    {36, K({2}),                                  K({1})},
+    {39, K({3, 4, 5}),                            K({1, 2})},
+    {40, K({3, 4, 5}),                            K({1, 2})},
+    {41, K({3}),                                  K({1, 2})},
+    {42, K({}),                                   K({})},
+    {43, K({3, 8, 13}),                           K({6, 7, 11, 12})},
+    {44, K({3, 4}),                               K({2})},
+    {45, K({3}),                                  K({1, 2, 4})},
+    {46, K({3, 6, 10}),                           K({1, 2, 4, 5, 7, 8, 9})},
+    {47, K({3, 4, 5, 6, 7, 8}),                   K({1, 2})},
+    {48, K({3, 4}),                               K({2})},
+    {49, K({}),                                   K({})},
+    {50, K({5, 6}),                               K({1, 2})},
+    {51, K({2}),                                  K({3})},
+    {52, K({4, 5, 6, 7}),                         K({2, 3})},
+    {53, K({5}),                                  K({4})},
+    {54, K({4, 5}),                               K({3})},
+    {55, K({5, 6, 7, 9, 10, 11, 12}),             K({1, 2, 3, 4, 8})},
+    {56, K({5}),                                  K({2})},
+    {58, K({5}),                                  K({1, 2, 3})},
+    {59, K({4}),                                  K({1})},
+    {60, K({3, 8, 13, 14, 15, 16}),               K({5, 6, 7, 11, 12})},
+    {61, K({4}),                                  K({2, 3})},
+    {62, K({1, 4}),                               K({2, 3})},
+};
+// clang-format on
+
+}  // namespace
+
+TKaartRoutineKolommen KolommenVanKaartRoutine(uint8_t routine)
+{
+    for (const TKaartRoutineKolommen& r : kRoutineKolommen)
+        if (r.routine == routine) return r;
+    return {routine, 0, 0};
+}
+
+std::span<const TKaartRoutineKolommen> KaartRoutineKolommen() { return kRoutineKolommen; }
 
 int32_t VerkoopCorrectie(int32_t waarde, int maand, int persoon)
 {

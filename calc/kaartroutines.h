@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 class TKaart;
 
@@ -26,6 +27,24 @@ void BerekenKaart(uint8_t routine);
 
 // The same on a given card (the routines never look at another card).
 void BerekenKaartOp(TKaart& kaart, uint8_t routine);
+
+// The amount columns (0..18, as bits 1 << column) that a routine writes and
+// those it computes from. A column the routine only brings into range (a
+// percentage set to 100, days capped at 7) counts as read, not written: it
+// stays the user's input. The box table shows a written column as computed
+// (read-only) and a read column as editable; the table test holds the box
+// table to this.
+struct TKaartRoutineKolommen {
+    uint8_t routine;
+    uint32_t schrijft;
+    uint32_t leest;
+};
+
+// The columns of `routine`; a number without a routine gives empty sets.
+TKaartRoutineKolommen KolommenVanKaartRoutine(uint8_t routine);
+
+// Every routine that the box table may select, in number order.
+std::span<const TKaartRoutineKolommen> KaartRoutineKolommen();
 
 // Sale correction of box-3 real estate: the part of value v that stays for
 // a sale in month m (1..12) of the year, for the card's person (1 for owner

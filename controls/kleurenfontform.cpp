@@ -1,6 +1,7 @@
 #include "controls/kleurenfontform.h"
 
 #include "controls/basiscontrolsform.h"
+#include "controls/infobarform.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "foundation/errormessage.h"
@@ -100,6 +101,8 @@ void PasToe(QWidget* container, int grootte, const QString& naam, int grootteAcc
             label->PasOpmaakToe(label->LabelOpmaak(), grootteAccent, naam);
             if (!label->Hyperlink().isEmpty() && KleurenFontDiensten().labelNavigatie)
                 if (auto handler = KleurenFontDiensten().labelNavigatie()) label->OnHyperlink = handler;
+        } else if (qobject_cast<TInfoBar*>(w)) {
+            // The info bar keeps the colours its window gives it.
         } else if (auto* eigen = dynamic_cast<TKleurOntvanger*>(w)) {
             eigen->PasKleurenEnLettertypeToe(grootte, naam);
         } else if (auto* grid = qobject_cast<TKolomGrid*>(w)) {

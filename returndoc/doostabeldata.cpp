@@ -208,9 +208,9 @@ const TRegelData Regels[AantalRegels] = {
      .vlagKop = "J=BV",
      .kolommenZonderTotaal = "1",
      .kolommenNulWeglaten = "12",
-     .toelichting = "Vul per regel de gegevens in voor de rubriek Inkomsten uit ter beschikking gesteld vermogen.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
+     .toelichting = "Vul per regel de gegevens in voor de rubriek Inkomsten uit ter beschikking gesteld vermogen.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Inkomsten~beschikking~gesteld~vermogen",
-     .kolommen = {{.nr = 1, .item = 1401, .kop = "Kosten", .lengte = 7, .positief = 1}, {.nr = 2, .item = 1402, .kop = "Opbrengst", .lengte = 9}, {.nr = 3, .item = 1403, .kop = "Resultaat", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1392}}},
+     .kolommen = {{.nr = 1, .item = 1401, .kop = "Div.bel.", .lengte = 7, .positief = 1}, {.nr = 2, .item = 1402, .kop = "Kosten", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1403, .kop = "Opbrengst", .lengte = 9}, {.nr = 4, .item = 1392}}},
     // 18
     {.code = "0330.00",
      .titel = "Waarde onroerende zaken i.v.m. werkzaamheden",
@@ -331,7 +331,7 @@ const TRegelData Regels[AantalRegels] = {
      .helpOnderwerp = "Inkomen_vorig_jaar",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Uitkering uit bredeherwaarderingskapitaalverzekering.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Uitkering~bredeherwaarderingskapitaalverzekering",
-     .kolommen = {{.nr = 1, .item = 1107, .kop = "Uitkering", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1110, .kop = "Premies", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1111, .kop = "Rente", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1108, .kop = "Vrijstell.", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .item = 1107, .kop = "Vrijstell.", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1110, .kop = "Premies", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1111, .kop = "Rente", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1108, .kop = "Uitkering", .lengte = 9, .positief = 1}}},
     // 30
     {.code = "0550.00",
      .titel = "Terugontvangen bedrag onderhoudsverplichtingen",
@@ -493,7 +493,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "J=20% revisierente",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Afkoopsommen lijfrenten (niet onder LH), andere neg.uitgaven inkomensvoorzieningen.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Afkoopsommen~lijfrenten~uitgaven~inkomensvoorzieningen",
-     .kolommen = {{.nr = 2, .item = 1178, .kop = "Afkoopsom", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1129, .kop = "Rev.rente", .lengte = 8, .alleenLezen = 1}, {.nr = 4, .item = 1127}}},
+     .kolommen = {{.nr = 2, .item = 1178, .kop = "Afkoopsom", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1129, .kop = "Ink.r-rente", .lengte = 8, .alleenLezen = 1}, {.nr = 4, .item = 1127}}},
     // 44
     {.code = "0800.00",
      .titel = "Winst uit onderneming - overzicht",
@@ -640,7 +640,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "X=geen WOZ Omschrijving verplicht J=periode in 2020",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Bijtelling wegens wonen in bedrijfspand.\r\nGrijze kolommen worden door het programma berekend.",
      .zoekwoorden = "Bijtelling~wonen~bedrijfspand",
-     .kolommen = {{.nr = 3, .item = 1192, .kop = "Bijtelling", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .kop = "WOZ-waarde ", .lengte = 8, .positief = 1}, {.nr = 2, .kop = "Gb%", .lengte = 3, .positief = 1, .valuta = 0}, {.nr = 3, .item = 1192, .kop = "Bijtelling", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .kop = "WOZ vr vorig jaar", .lengte = 8, .positief = 1}, {.nr = 5, .kop = "WOZ vr volgend jaar", .lengte = 8, .positief = 1}}},
     // 57
     {.code = "0845.00",
      .titel = "Maximale verliesverrekening medegerechtigde",
@@ -711,7 +711,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "J=beperkt aftrekbaar",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Niet-aftrekbare deel van kosten.\r\nGrijze kolommen worden door het programma berekend.",
      .zoekwoorden = "Niet-aftrekbare~kosten",
-     .kolommen = {{.nr = 3, .item = 1421, .kop = "Niet aftr.", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1410}}},
+     .kolommen = {{.nr = 1, .kop = "Kosten", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1421, .kop = "Niet aftr.", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1410}}},
     // 64
     {.code = "0931.00",
      .titel = "Van aftrek uitgesloten boeten",
@@ -745,7 +745,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Aandeel in 1000-sten    X=nieuw of 5jr buiten EU   Zie ook 0900.00 ",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Forfaitaire winstbepaling zeescheepvaart volgens tonnageregeling.\r\nGrijze kolommen worden door het programma berekend.",
      .zoekwoorden = "Forfaitaire~winstbepaling~zeescheepvaart~volgens~tonnageregeling",
-     .kolommen = {{.nr = 3, .item = 1423, .kop = "Tonnagewst", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1483, .kop = "Netto tonn.", .lengte = 8, .positief = 1}, {.nr = 5, .item = 1484}}},
+     .kolommen = {{.nr = 1, .kop = "Aandeel", .lengte = 4, .positief = 1, .valuta = 0}, {.nr = 2, .kop = "Netto tonn.", .lengte = 8, .positief = 1, .valuta = 0}, {.nr = 3, .item = 1423, .kop = "Tonnagewst", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1483, .kop = "Dagen", .lengte = 4, .valuta = 0, .alleenLezen = 1}, {.nr = 5, .item = 1484}}},
     // 67
     {.code = "0950.00",
      .titel = "Investeringsregelingen",
@@ -857,16 +857,16 @@ const TRegelData Regels[AantalRegels] = {
      .kolommenZonderTotaal = "23",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Vrijstelling buitenlandse winst.\r\nGrijze kolommen worden door het programma berekend.",
      .zoekwoorden = "Vrijstelling~buitenlandse~winst",
-     .kolommen = {{.nr = 2, .item = 1271, .kop = "Winst", .lengte = 9}, {.nr = 3, .item = 1272, .kop = "Vrijstell.", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .kop = "Winst val.", .lengte = 9, .valuta = 0}, {.nr = 2, .item = 1271, .kop = "Winst EUR", .lengte = 9, .alleenLezen = 1}, {.nr = 3, .item = 1272, .kop = "In te halen", .lengte = 9}}},
     // 77
     {.code = "0996.00",
      .titel = "Buitenlandse winst: verrekeningsmethode (koninkrijk of besluit) ",
      .soort = 1,
      .routine = 2,
      .helpOnderwerp = "Winstaangifte_Buitenlandse_winst",
-     .toelichting = "Vul per regel de gegevens in voor de rubriek Buitenlandse winst: verrekeningsmethode (koninkrijk of besluit).\r\nGrijze kolommen worden door het programma berekend.",
+     .toelichting = "Vul per regel de gegevens in voor de rubriek Buitenlandse winst: verrekeningsmethode (koninkrijk of besluit).",
      .zoekwoorden = "Buitenlandse~winst~verrekeningsmethode~koninkrijk~besluit",
-     .kolommen = {{.nr = 2, .item = 1275, .kop = "Winst", .lengte = 9}, {.nr = 3, .item = 1273, .kop = "Te verr.", .lengte = 9, .alleenLezen = 1}, {.nr = 8, .item = 1023}}},
+     .kolommen = {{.nr = 1, .kop = "Kosten", .lengte = 8, .positief = 1}, {.nr = 2, .item = 1275, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1273, .kop = "Te verr.", .lengte = 9, .positief = 1}, {.nr = 4, .kop = "Dividend", .lengte = 8}, {.nr = 5, .kop = "Rente", .lengte = 8}, {.nr = 6, .kop = "Royalty's", .lengte = 8}, {.nr = 7, .kop = "Overig", .lengte = 8}, {.nr = 8, .item = 1023}}},
     // 78
     {.code = "1000.00",
      .titel = "Gemeenschappelijke posten - overzicht",
@@ -922,7 +922,7 @@ const TRegelData Regels[AantalRegels] = {
      .kenmerk = 500,
      .toelichting = "Vul per regel de gegevens in voor de rubriek Uitkering kapitaalverzekering eigen woning e.d.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Uitkering~kapitaalverzekering~eigen~woning",
-     .kolommen = {{.nr = 1, .item = 1485, .kop = "Uitkering", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1478, .kop = "Premies", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1486, .kop = "Rente", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1400, .kop = "Vrijstell.", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .item = 1485, .kop = "Vrijstell.", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1478, .kop = "Premies", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1486, .kop = "Rente", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1400, .kop = "Uitkering", .lengte = 9, .positief = 1}}},
     // 82
     {.code = "1130.00",
      .titel = "Inkomsten uit tijdelijke verhuur eigen woning",
@@ -1235,7 +1235,7 @@ const TRegelData Regels[AantalRegels] = {
      .kolommenNulWeglaten = "4",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Tijdelijk verblijf thuis ernstig gehandicapten van 21 jaar en ouder.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Tijdelijk~verblijf~thuis~ernstig~gehandicapten~jaar~ouder",
-     .kolommen = {{.nr = 3, .item = 1326, .kop = "Dagen", .lengte = 4, .positief = 1, .valuta = 0}, {.nr = 4, .item = 1327, .kop = "Aftrek", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .kop = "Dagen", .lengte = 4, .positief = 1, .valuta = 0}, {.nr = 2, .kop = "Km", .lengte = 6, .positief = 1, .valuta = 0}, {.nr = 3, .item = 1326, .kop = "Kosten", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1327, .kop = "Vergoeding", .lengte = 9, .positief = 1}}},
     // 110
     {.code = "1440.00",
      .titel = "Studiekosten en overige scholingsuitgaven",
@@ -1331,7 +1331,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Omschrijving verplicht  Markeer culturele ANBI met J, SBBI met s",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Gewone giften.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Gewone~giften",
-     .kolommen = {{.nr = 2, .item = 1146, .kop = "Verhoging", .lengte = 8, .alleenLezen = 1}, {.nr = 3, .item = 1137, .kop = "Gift", .lengte = 9, .positief = 1}, {.nr = 4, .item = 1138}, {.nr = 5, .item = 1140}}},
+     .kolommen = {{.nr = 2, .item = 1146, .kop = "Gift", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1137, .kop = "Cult. ANBI", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1138, .kop = "SBBI", .lengte = 9, .alleenLezen = 1}, {.nr = 5, .item = 1140, .kop = "Overig", .lengte = 9, .alleenLezen = 1}}},
     // 117
     {.code = "2000.00",
      .titel = "Box 2: Inkomen uit aanmerkelijk belang",
@@ -1369,7 +1369,7 @@ const TRegelData Regels[AantalRegels] = {
      .paginaNummer = 29,
      .toelichting = "Vul per regel de gegevens in voor de rubriek Vervreemdingsvoordelen uit aanmerkelijk belang.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Vervreemdingsvoordelen~aanmerkelijk~belang",
-     .kolommen = {{.nr = 1, .item = 1361, .kop = "Opbrengst", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1362, .kop = "Verkr.prijs", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1360, .kop = "Voordeel", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1391, .kop = "Aftrek", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .item = 1361, .kop = "Verkr.prijs", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1362, .kop = "Overdr.prs", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1360, .kop = "Voordeel", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1391, .kop = "Div.bel.", .lengte = 9, .positief = 1}}},
     // 121
     {.code = "2040.00",
      .titel = "In box 2 te verrekenen verliezen",
@@ -1516,7 +1516,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Ongebruikelijke huur = JA",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Berekening waarde woningen met huurbescherming.\r\nGrijze kolommen worden door het programma berekend.\r\nDeze rubriek gaat niet mee in de elektronische aangifte.",
      .zoekwoorden = "Berekening~waarde~woningen~huurbescherming",
-     .kolommen = {{.nr = 3, .item = 1504, .kop = "Waarde", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .kop = "Jaarhuur", .lengte = 8, .positief = 1}, {.nr = 3, .item = 1504, .kop = "Waarde", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .kop = "Verh.%", .lengte = 3, .positief = 1, .valuta = 0}, {.nr = 5, .kop = "WOZ-waarde", .lengte = 9, .positief = 1}, {.nr = 7, .kop = "Evt. deel ander", .lengte = 9, .positief = 1}, {.nr = 8, .kop = "Netto WOZ", .lengte = 9, .alleenLezen = 1}}},
     // 132
     {.code = "3060.00",
      .titel = "Niet-vrijgesteld deel kapitaalverzekeringen",
@@ -1709,9 +1709,9 @@ const TRegelData Regels[AantalRegels] = {
      .datum2Lengte = 25,
      .vlagLetters = "JjNn",
      .vlagKop = "Betaalt winstbelasting?",
-     .toelichting = "Vul per regel de gegevens in voor de rubriek Afgezonderd particulier vermogen.\r\nGrijze kolommen worden door het programma berekend.",
+     .toelichting = "Vul per regel de gegevens in voor de rubriek Afgezonderd particulier vermogen.",
      .zoekwoorden = "Afgezonderd~particulier~vermogen",
-     .kolommen = {{.nr = 1, .item = 1113, .kop = "Verm. 1/1", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1114, .kop = "Verm. 31/12", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1117}, {.nr = 4, .item = 1115, .kop = "Inkomsten", .lengte = 9}, {.nr = 5, .item = 1116, .kop = "Winstbel.", .lengte = 8, .positief = 1}, {.nr = 6, .item = 1118}, {.nr = 7, .item = 1133, .kop = "Toerekening", .lengte = 8, .alleenLezen = 1}, {.nr = 8, .item = 1134, .kop = "Box 3 1/1", .lengte = 9, .alleenLezen = 1}, {.nr = 9, .item = 1135, .kop = "Box 3 31/12", .lengte = 9, .valuta = 1, .alleenLezen = 1}, {.nr = 10, .item = 1147}}},
+     .kolommen = {{.nr = 1, .item = 1113, .kop = "Verm. 1/1", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1114, .kop = "Verm. 31/12", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1117}, {.nr = 4, .item = 1115, .kop = "Inkomsten", .lengte = 9}, {.nr = 5, .item = 1116, .kop = "Winstbel.", .lengte = 8, .positief = 1}, {.nr = 6, .item = 1118}, {.nr = 7, .item = 1133, .kop = "Toerekening", .lengte = 8}, {.nr = 8, .item = 1134, .kop = "Box 3 1/1", .lengte = 9}, {.nr = 9, .item = 1135, .kop = "Box 3 31/12", .lengte = 9, .valuta = 1}, {.nr = 10, .item = 1147}}},
     // 145
     {.code = "3810.00",
      .titel = "Toelichting afgezonderd particulier vermogen",
@@ -1892,7 +1892,7 @@ const TRegelData Regels[AantalRegels] = {
      .tekstLengte = 3,
      .toelichting = "Vul per regel de gegevens in voor de rubriek Box 3 elders belaste onroerende zaken.\r\nGrijze kolommen worden door het programma berekend.",
      .zoekwoorden = "elders~belaste~onroerende~zaken",
-     .kolommen = {{.nr = 3, .item = 1064}, {.nr = 6, .item = 1057, .kop = "Waarde 1/1", .lengte = 9, .positief = 1}, {.nr = 7, .item = 1058, .kop = "Waarde 31/12", .lengte = 9, .positief = 1}, {.nr = 8, .item = 1287, .kop = "Wrd 1/1 box 3", .lengte = 9, .alleenLezen = 1}, {.nr = 13, .item = 1288, .kop = "Wrd 31/12 box 3", .lengte = 9, .valuta = 1, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 3, .item = 1064}, {.nr = 6, .item = 1057, .kop = "Waarde 1/1", .lengte = 9, .positief = 1}, {.nr = 7, .item = 1058, .kop = "Schuld 1/1", .lengte = 9, .positief = 1}, {.nr = 8, .item = 1287, .kop = "Wrd 1/1 box 3", .lengte = 9, .alleenLezen = 1}, {.nr = 11, .kop = "Waarde 31/12", .lengte = 9, .positief = 1, .valuta = 1}, {.nr = 12, .kop = "Schuld 31/12", .lengte = 9, .positief = 1, .valuta = 1}, {.nr = 13, .item = 1288, .kop = "Wrd 31/12 box 3", .lengte = 9, .valuta = 1, .alleenLezen = 1}}},
     // 160
     {.code = "4140.00",
      .titel = "Gestald inkomen voorgaand jaar",
@@ -1906,9 +1906,9 @@ const TRegelData Regels[AantalRegels] = {
      .soort = 1,
      .inElektronischeAangifte = 0,
      .helpOnderwerp = "Buitenlands",
-     .toelichting = "Vul per regel de gegevens in voor de rubriek Gestalde belasting voorgaand jaar.\r\nGrijze kolommen worden door het programma berekend.\r\nDeze rubriek gaat niet mee in de elektronische aangifte.",
+     .toelichting = "Vul per regel de gegevens in voor de rubriek Gestalde belasting voorgaand jaar.\r\nDeze rubriek gaat niet mee in de elektronische aangifte.",
      .zoekwoorden = "Gestalde~belasting~voorgaand~jaar",
-     .kolommen = {{.nr = 1, .item = 1278, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1279, .kop = "Rente", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1280, .kop = "Totaal", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 1, .item = 1278, .kop = "Box 1", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1279, .kop = "Box 2", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1280, .kop = "Box 3", .lengte = 9, .positief = 1}}},
     // 162
     {.code = "4170.00",
      .titel = "Compensatieregeling Belgie",

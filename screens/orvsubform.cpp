@@ -30,6 +30,7 @@ TTavHeader* MaakBalk(QWidget* ouder, const QString& naam)
 {
     auto* balk = new TTavHeader(ouder);
     balk->setObjectName(naam);
+    balk->SetTabSetOnly(true);
     balk->setFont(ouder->font());
     return balk;
 }
@@ -65,7 +66,7 @@ TOrvSubForm::TOrvSubForm(TTavHoofdForm* hoofd) : TTavSubForm(hoofd)
     m_persoonBalk = MaakBalk(this, QStringLiteral("PersoonBalk"));
     m_persoonBalk->SetTabs({QStringLiteral("Aangever"), QStringLiteral("Echtgenoot")});
     m_persoonBalk->setGeometry(BalkLinks, BalkBoven, breedte / 2, BalkHoogte);
-    m_persoonBalk->OnTabKlik = [this](const QString& tab) { PersoonTabKlik(tab); };
+    m_persoonBalk->OnTabClick = [this](const QString& tab) { PersoonTabKlik(tab); };
 
     m_links = new TMarkeringStrook(this);
     m_links->lower();
@@ -74,11 +75,11 @@ TOrvSubForm::TOrvSubForm(TTavHoofdForm* hoofd) : TTavSubForm(hoofd)
     m_periodeBalk->SetTabs({PeriodeNaam(0), PeriodeNaam(2), PeriodeNaam(4)});
     m_periodeBalk->setGeometry(m_persoonBalk->width(), BalkBoven, std::max(0, breedte - m_persoonBalk->width()),
                                BalkHoogte);
-    m_periodeBalk->OnTabKlik = [this](const QString& tab) { PeriodeTabKlik(tab); };
+    m_periodeBalk->OnTabClick = [this](const QString& tab) { PeriodeTabKlik(tab); };
 
     m_ondernemingBalk = MaakBalk(this, QStringLiteral("OndernemingBalk"));
     m_ondernemingBalk->setGeometry(BalkLinks, BalkBoven, std::max(0, breedte - 2 * BalkLinks), BalkHoogte);
-    m_ondernemingBalk->OnTabKlik = [this](const QString& tab) { OndernemingTabKlik(tab); };
+    m_ondernemingBalk->OnTabClick = [this](const QString& tab) { OndernemingTabKlik(tab); };
 
     m_cBiljet = new TNewLabel(this);
     m_cBiljet->setObjectName(QStringLiteral("LCBiljet"));
@@ -144,7 +145,7 @@ void TOrvSubForm::ToonPersoonTabs(bool tonen)
         m_links->hide();
         return;
     }
-    m_persoonBalk->setCurrentIndex(HuidigePersoon() == 1 ? 1 : 0);
+    m_persoonBalk->SetTabIndex(HuidigePersoon() == 1 ? 1 : 0);
     ZetPersoonMarkering(HuidigePersoon());
 }
 
@@ -157,7 +158,7 @@ void TOrvSubForm::ToonOndernemingTabs(bool tonen)
     }
     m_ondernemingBalk->SetTabs(OndernemingTabs());
     const int positie = HuidigeOndernemingPositie();
-    if (positie >= 0 && positie < m_ondernemingBalk->count()) m_ondernemingBalk->setCurrentIndex(positie);
+    if (positie >= 0 && positie < m_ondernemingBalk->Tabs().size()) m_ondernemingBalk->SetTabIndex(positie);
     m_ondernemingBalk->show();
     m_ondernemingBalk->raise();
 }
@@ -190,7 +191,7 @@ void TOrvSubForm::SetSchermBuitMogelijk(const QString& letters)
         const int eerste = PeriodeVanNaam(tabs.first());
         if (eerste < 0) throw ETavFout(QStringLiteral("SetSchermBuitMogelijk: Kan BoB niet zetten"));
         if (OrvHoofd()) OrvHoofd()->ZetPeriodeWeergave(eerste);
-        m_periodeBalk->setCurrentIndex(0);
+        m_periodeBalk->SetTabIndex(0);
     }
     m_periodeBalk->SetActiveTab(PeriodeNaam(HuidigePeriode()));
     m_periodeBalk->show();
@@ -316,7 +317,11 @@ void TOrvSubForm::ZetAangifteActies()
 
 void TOrvSubForm::ZetPaginaActies()
 {
-    m_persoonBalk->setTabText(1, HuidigePartnerSoortTekst());
+    QStringList personen = m_persoonBalk->Tabs();
+    if (personen.size() > 1 && personen[1] != HuidigePartnerSoortTekst()) {
+        personen[1] = HuidigePartnerSoortTekst();
+        m_persoonBalk->SetTabs(personen);
+    }
     const bool partner = AangifteHeeftPartner() && PartnerPeriodeCode() > 0;
     ZetZichtbaarOpTag(partner, MaakTagSet({1}), this);
     if (Hoofd()->BoomForm) QMetaObject::invokeMethod(Hoofd()->BoomForm, "ZetPartnerModus", Q_ARG(bool, partner));

@@ -97,6 +97,15 @@ bool ControleerBestandsnaam(const QString& naam)
     return true;
 }
 
+QString ControleerAangifteNaam(TTavDataModule& dm, const QString& naam, const QString& documentBestandsnaam,
+                               const QString& soortDocument)
+{
+    if (naam.trimmed().isEmpty()) return QStringLiteral("U moet een aangiftenaam opgeven");
+    if (ZoekDocumentID(dm, documentBestandsnaam, soortDocument, ActieveDocumentFlags()) != 0)
+        return QStringLiteral("Aangiftenaam bestaat al.") + QStringLiteral("\n\r") + QStringLiteral("Kies een andere naam.");
+    return QString();
+}
+
 bool DocIdUitParameter(const QString& tekst, qint64& id)
 {
     id = 0;

@@ -45,6 +45,15 @@ QString BackupExtensie(const QString& extensie);
 // false when it is empty or its last component holds a point.
 bool ControleerBestandsnaam(const QString& naam);
 
+// The name of a return stored in the database for the first time, already
+// turned into its document file name (name + "." + extension, lower case):
+// empty gives "U moet een aangiftenaam opgeven", the name of an active
+// document of the kind gives "Aangiftenaam bestaat al." and "Kies een andere
+// naam.". Answers the message, or an empty text when the name may be used.
+class TTavDataModule;
+QString ControleerAangifteNaam(TTavDataModule& dm, const QString& naam, const QString& documentBestandsnaam,
+                               const QString& soortDocument);
+
 // The document id after the last "/d" of a text: the following '-' and
 // digits, converted. False (id 0) when the text has no "/d".
 bool DocIdUitParameter(const QString& tekst, qint64& id);

@@ -2,6 +2,7 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "shell/aangifteopslag.h"
 
 #include <QApplication>
 
@@ -66,3 +67,44 @@ void TOrvHoofdForm::ZetHuidigePersoon(int persoon)
 }
 
 void TOrvHoofdForm::ZetPeriodeWeergave(int periode) { m_huidigePeriode = periode; }
+
+namespace {
+const QString kPersoonScherm = QStringLiteral("Persoon");
+}
+
+void TOrvHoofdForm::LeesAangifte()
+{
+    if (Databasedocument) LeesAangifteInhoud(Documentbuffer, DocumentID);
+    else LeesAangifteBestand(HuidigBestand() + QLatin1Char('.') + GeefExtensie());
+}
+
+void TOrvHoofdForm::SchrijfAangifte()
+{
+    if (Databasedocument) {
+        // The buffer changes only once the whole stream is made.
+        Documentbuffer = SchrijfAangifteInhoud();
+    } else {
+        SchrijfAangifteBestand(HuidigBestand() + QLatin1Char('.') + GeefExtensie());
+    }
+}
+
+void TOrvHoofdForm::LeesAlleSubForms()
+{
+    // The stream first: the screens read their parts from the loaded return.
+    if (!GeefSubForm(kPersoonScherm)) LeesAangifte();
+    TTavDbHoofdForm::LeesAlleSubForms();
+}
+
+void TOrvHoofdForm::SlaAlleSubFormsOp()
+{
+    TTavDbHoofdForm::SlaAlleSubFormsOp();
+    if (!GeefSubForm(kPersoonScherm)) SchrijfAangifte();
+}
+
+bool TOrvHoofdForm::MagSluiten()
+{
+    // Every screen is asked as well, also after the save question refused.
+    const bool opgeslagen = VraagOpslaan();
+    const bool schermen = TTavDbHoofdForm::MagSluiten();
+    return opgeslagen && schermen;
+}

@@ -38,9 +38,20 @@ public:
     // The box overview list that the box finder shows (filled by the box screen).
     QStringList DoosOverzicht;
 
+    // The whole return stream of the open return: read from the document
+    // memory (database) or the return file, and written back to it. The
+    // person screen runs these from its own read and write; until it is
+    // registered the main form runs them with the other screens.
+    void LeesAangifte();
+    void SchrijfAangifte();
+    void LeesAlleSubForms() override;
+    void SlaAlleSubFormsOp() override;
+
 protected:
     void RegistreerSubForms() override;
     void InitIniConst() override;
+    // Closing asks to save unsaved changes first.
+    bool MagSluiten() override;
 
 private:
     qint64 m_werktijd = 0;

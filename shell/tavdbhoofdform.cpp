@@ -28,11 +28,13 @@
 #include "foundation/tekstfuncties.h"
 #include "foundation/varbinding.h"
 #include "shell/databaseverbinding.h"
+#include "shell/tavsubform.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -799,6 +801,12 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
         return 0;
     }
     if (!DataModule() || !DataModule()->IsVerbonden()) return TTavHoofdForm::SlaDocumentOp(documentID);
+    // A document without content or without a name is never stored: it
+    // could not be opened again, and it would replace a good one.
+    if (Documentbuffer.isEmpty())
+        throw ETavFout(QStringLiteral("De inhoud van de aangifte ontbreekt. Er is niets opgeslagen."));
+    if (::GeefBestandsnaam(bestand).trimmed().isEmpty())
+        throw ETavFout(QStringLiteral("De aangifte heeft geen naam. Er is niets opgeslagen."));
     TTavDataModule& dm = *DataModule();
     const qint64 ik = GeefGebruikerID();
     TTavDocumentRec rec;
@@ -852,6 +860,59 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
     }
     Databasedocument = true;
     return static_cast<int>(rec.ID);
+}
+
+bool TTavDbHoofdForm::Opslaan()
+{
+    if (GetDatabaseMode() && DocumentID == 0 && ::GeefBestandsnaam(HuidigBestand()).trimmed().isEmpty()) {
+        if (ActieveSubForm() && !ActieveSubForm()->RondInvoerAf()) return false;
+        QString naam;
+        if (!VraagAangifteNaam(naam)) return false;  // cancelled: the changes stay marked
+        HuidigBestand() = naam;
+        VulCaption();
+    }
+    return TTavHoofdForm::Opslaan();
+}
+
+bool TTavDbHoofdForm::VraagAangifteNaam(QString& naam)
+{
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) {
+        ToonMelding(QStringLiteral("Geen verbinding met de database: de aangifte kan niet worden opgeslagen."),
+                    TMsgDlgType::mtError, mb::OK, 0);
+        return false;
+    }
+    // Nobody could answer the question: the return is not stored.
+    if (ZonderScherm()) {
+        ToonMelding(QStringLiteral("De aangifte heeft nog geen naam en is niet opgeslagen."), TMsgDlgType::mtWarning,
+                    mb::OK, 0);
+        return false;
+    }
+    QString voorstel = naam;
+    for (;;) {
+        QInputDialog vraag(this);
+        vraag.setWindowTitle(QStringLiteral("Aangifte opslaan"));
+        vraag.setLabelText(QStringLiteral("Naam van de aangifte:"));
+        vraag.setOkButtonText(QStringLiteral("OK"));
+        vraag.setCancelButtonText(QStringLiteral("Annuleren"));
+        vraag.setTextValue(voorstel);
+        if (vraag.exec() != QDialog::Accepted) return false;
+        const QString gekozen = vraag.textValue().trimmed();
+        QString melding;
+        try {
+            melding = ControleerAangifteNaam(*dm, gekozen, DocumentBestandsnaam(gekozen), Toepassing);
+        } catch (const std::exception& e) {
+            ErrorMessage(QStringLiteral("Fout bij evalutie gegevens:") + kCrLf + Tekst(e), TMsgDlgType::mtError, mb::OK,
+                         false, 0);
+            return false;
+        }
+        if (melding.isEmpty()) {
+            naam = gekozen;
+            return true;
+        }
+        ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
+        voorstel = gekozen;
+    }
 }
 
 bool TTavDbHoofdForm::Openen()

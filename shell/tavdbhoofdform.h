@@ -76,6 +76,8 @@ public:
     bool LeesGegevens(int documentID) override;
     void ResetAlles() override;
     bool Openen() override;
+    // A database return that was never stored gets its name first.
+    bool Opslaan() override;
     void HerstelDocumentNaCrash(int documentID) override;
     bool DocumentBestaat(int documentID) override;
     int AantalBestanden() override;
@@ -108,6 +110,10 @@ protected:
     virtual void UpdateSoortDocumenten();
     // Chooses a document to open; 0 when none was chosen.
     virtual int KiesAangifte() { return 0; }
+    // Asks the name of a return that is stored for the first time, until
+    // it is one that no active document of this program has; false when
+    // the user cancels.
+    virtual bool VraagAangifteNaam(QString& naam);
     // The user-details dialog for that user; true when confirmed.
     virtual bool VraagGebruikerGegevens(qint64 gebruikerID);
     // Empties the list of recently opened documents and the file menu's entries.

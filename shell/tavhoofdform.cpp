@@ -170,6 +170,13 @@ void TTavHoofdForm::BouwTav()
     RegistreerSubForms();
     for (const auto& [naam, rec] : m_register) CreateSubForm(naam);
     CreateTabSet();
+    // The program always has an open return, empty to begin with: its
+    // stores exist before any screen or key can reach them.
+    try {
+        ResetAlles();
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij opstarten:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+    }
     try {
         LogStap(QStringLiteral("TTavHoofdForm.CreateIniBestanden"));
         m_instellingen.CreateIniBestanden(ProgrammaSectie());

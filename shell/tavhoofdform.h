@@ -249,8 +249,9 @@ public:
     bool OpslaanEnVergrendel();
     bool HerlaadDocument();
     QString ZonderExtensie(const QString& naam) const;
-    void SlaAlleSubFormsOp();
-    void LeesAlleSubForms();
+    // Every screen writes or reads its part of the open return.
+    virtual void SlaAlleSubFormsOp();
+    virtual void LeesAlleSubForms();
     void HaalBestandsNamen();
     void SchrijfBestandsNamen();
     void WerkRecenteBestandenBij();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -296,6 +297,72 @@ TEST_F(KaartRoutinesTest, VerkoopCorrectie)
     EXPECT_EQ(VerkoopCorrectie(1200, 10, 1), 600);  // n = 10 + 6 - 13
     Item(2, 9, 204) = 0;
     EXPECT_EQ(VerkoopCorrectie(1200, 10, 1), 0);
+}
+
+// The column table against the routines themselves: on a card full of
+// amounts a routine changes no column outside its table, and overwrites
+// every column the table says it writes.
+TEST_F(KaartRoutinesTest, KolommentabelKloptMetDeRoutines)
+{
+    constexpr int32_t kOud = 424242;
+    uint8_t vorige = 0;
+    for (const TKaartRoutineKolommen& r : KaartRoutineKolommen()) {
+        EXPECT_GT(r.routine, vorige) << "table not in number order";
+        vorige = r.routine;
+        EXPECT_EQ(r.schrijft & r.leest, 0u) << int(r.routine);
+        LeegKaart(k);
+        k.ZetPeriode2(QStringLiteral("0101-3112"));
+        for (int c = 0; c <= 18; ++c) k.ZetBedrag(c, (r.schrijft >> c & 1u) ? kOud : 100 + 7 * c);
+        const TKaart voor = k;
+        Run(r.routine);
+        for (int c = 0; c <= 18; ++c) {
+            const uint32_t bit = 1u << c;
+            if (r.schrijft & bit) {
+                EXPECT_NE(A(c), kOud) << "routine " << int(r.routine) << " leaves column " << c;
+            } else if (!(r.leest & bit)) {
+                EXPECT_EQ(A(c), voor.Bedrag(c)) << "routine " << int(r.routine) << " writes column " << c;
+            }
+        }
+    }
+    EXPECT_EQ(KolommenVanKaartRoutine(45).schrijft, KolommenVanKaartRoutine(22).schrijft);
+    EXPECT_EQ(KolommenVanKaartRoutine(3).schrijft | KolommenVanKaartRoutine(3).leest, 0u);
+}
+
+// The box table against the column table: a column that the box's routine
+// writes is shown as computed (read-only), every other shown column takes
+// input, and a box whose routine computes from amounts shows at least one
+// of them. A box without a routine has no computed columns. Every box that
+// differs is named.
+TEST_F(KaartRoutinesTest, DoostabelToontBerekendeKolommenAlleenLezen)
+{
+    BouwDoostabel();
+    const auto tabel = KaartRoutineKolommen();
+    QStringList fouten;
+    for (int i = 1; i <= Doostabel().Aantal(); ++i) {
+        const TCode& r = Doostabel().Regel(i);
+        const TKaartRoutineKolommen kolommen = KolommenVanKaartRoutine(r.Routine);
+        const auto bekend = [&r](const TKaartRoutineKolommen& t) { return t.routine == r.Routine; };
+        if (r.Routine != 0 && std::none_of(tabel.begin(), tabel.end(), bekend))
+            fouten << r.Code + QStringLiteral(": routine %1 niet in de kolommentabel").arg(r.Routine);
+        QStringList verschil;
+        bool invoerGetoond = false;
+        bool berekendGetoond = false;
+        for (int c = 1; c <= 18; ++c) {
+            const bool getoond = r.KolomLengte[c] != 0;
+            const bool berekend = getoond && (kolommen.schrijft >> c & 1u);
+            if ((r.KolomAlleenLezen[c] == 1) != berekend)
+                verschil << QStringLiteral("kolom %1 %2").arg(c).arg(berekend ? "berekend" : "invoer");
+            invoerGetoond = invoerGetoond || (getoond && (kolommen.leest >> c & 1u));
+            berekendGetoond = berekendGetoond || berekend;
+        }
+        if (kolommen.leest != 0 && !invoerGetoond) verschil << QStringLiteral("geen invoerkolom");
+        // The explanation speaks of grey columns only when there are some.
+        if (r.Toelichting.contains(QStringLiteral("Grijze kolommen")) && !berekendGetoond)
+            verschil << QStringLiteral("toelichting");
+        if (!verschil.isEmpty()) fouten << r.Code + QStringLiteral(": ") + verschil.join(QStringLiteral(", "));
+    }
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(u'\n').toStdString();
+    ResetDoostabel();
 }
 
 // The box table selects the routines by number.

@@ -32,7 +32,7 @@ protected:
     {
         const int i = balk->ZoekTab(tab);
         ASSERT_GE(i, 0) << tab.toStdString();
-        QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->tabRect(i).center());
+        QTest::mouseClick(balk, Qt::LeftButton, Qt::NoModifier, balk->TabRect(i).center());
         QCoreApplication::processEvents();
     }
 };
@@ -75,12 +75,12 @@ TEST_F(OrvSubFormTest, F4EnPersoonTabsWisselenAlleenMetPartner)
     EXPECT_EQ(h.HuidigePersoon(), 1);
     EXPECT_EQ(h.Herberekeningen, 1);
     scherm->ToonPersoonTabs(true);
-    EXPECT_EQ(scherm->PersoonBalk()->currentIndex(), 1);
+    EXPECT_EQ(scherm->PersoonBalk()->TabIndex(), 1);
     EXPECT_TRUE(scherm->LinkerMarkering()->isVisible());
     EXPECT_EQ(scherm->LinkerMarkering()->Kleur(), QColor(Qt::red));
 
     // The tab of the person on screen does nothing; the other one switches.
-    Klik(scherm->PersoonBalk(), scherm->PersoonBalk()->tabText(1));
+    Klik(scherm->PersoonBalk(), scherm->PersoonBalk()->Tabs()[1]);
     EXPECT_EQ(h.HuidigePersoon(), 1);
     Klik(scherm->PersoonBalk(), QStringLiteral("Aangever"));
     EXPECT_EQ(h.HuidigePersoon(), 0);
@@ -112,7 +112,7 @@ TEST_F(OrvSubFormTest, PeriodeBalkVolgtDeLettersVanDeDoos)
     EXPECT_FALSE(scherm->CBiljetNotitie()->isVisible());
     EXPECT_TRUE(scherm->PeriodeBalk()->isVisible());
     EXPECT_EQ(scherm->PeriodeBalk()->Tabs(), (QStringList{PeriodeNaam(0), PeriodeNaam(4)}));
-    EXPECT_EQ(scherm->PeriodeBalk()->ActieveTab(), PeriodeNaam(0));
+    EXPECT_EQ(scherm->PeriodeBalk()->ActiveTab(), PeriodeNaam(0));
     EXPECT_EQ(scherm->PersoonBalk()->width(), scherm->PersoonBalk()->parentWidget()->width() / 2);
 
     // A click on "NLD periode" recalculates and shows the Dutch period.
@@ -121,7 +121,7 @@ TEST_F(OrvSubFormTest, PeriodeBalkVolgtDeLettersVanDeDoos)
     EXPECT_EQ(h.HuidigePeriode(), 4);
     EXPECT_EQ(h.Herberekeningen, herberekeningen + 1);
     scherm->SetSchermBuitMogelijk(QStringLiteral("M"));
-    EXPECT_EQ(scherm->PeriodeBalk()->ActieveTab(), PeriodeNaam(4));
+    EXPECT_EQ(scherm->PeriodeBalk()->ActiveTab(), PeriodeNaam(4));
     EXPECT_EQ(scherm->RechterMarkering()->Kleur(), QColor(Qt::green));
 
     // A box that does not offer the view falls back to its first tab.
@@ -141,6 +141,8 @@ TEST_F(OrvSubFormTest, OndernemingTabsPerOndernemingEnWisselen)
 {
     SchermHoofdForm& h = Bouw();
     TOrvSubForm* scherm = Scherm();
+    // The start's empty return has its one blank enterprise; these are the test's own.
+    Ondernemingen().Leeg();
     auto voegToe = [](const QString& naam) {
         ib::TRecordBytes link(ond::LinkRecordGrootte);
         link.ZetTekst(ond::OffNaam, ond::NaamLengte, naam);
@@ -155,11 +157,11 @@ TEST_F(OrvSubFormTest, OndernemingTabsPerOndernemingEnWisselen)
     voegToe(QStringLiteral("Schildersbedrijf Jansen"));
     scherm->ToonOndernemingTabs(true);
     ASSERT_TRUE(scherm->OndernemingBalk()->isVisible());
-    ASSERT_EQ(scherm->OndernemingBalk()->count(), 3);
+    ASSERT_EQ(scherm->OndernemingBalk()->Tabs().size(), 3);
     for (const QString& t : scherm->OndernemingBalk()->Tabs()) EXPECT_LE(t.size(), 32);
-    EXPECT_EQ(scherm->OndernemingBalk()->currentIndex(), 0);
+    EXPECT_EQ(scherm->OndernemingBalk()->TabIndex(), 0);
 
-    Klik(scherm->OndernemingBalk(), scherm->OndernemingBalk()->tabText(1));
+    Klik(scherm->OndernemingBalk(), scherm->OndernemingBalk()->Tabs()[1]);
     EXPECT_EQ(Ondernemingen().HuidigeIndex(), 1);
     EXPECT_EQ(h.Herberekeningen, 1);
 }

@@ -60,6 +60,17 @@ protected:
         if (regel > 0) item = Doostabel().Regel(regel).ItemNummers[3];
         return regel;
     }
+    // The grid column of amount column `bedrag`, or of the flag for -1.
+    static int GridKolom(const TSubFrmDoos* s, int bedrag)
+    {
+        const auto& defs = s->Doos->KolomDefs();
+        for (int k = 0; k < static_cast<int>(defs.size()); ++k) {
+            const TKolomDef& d = defs.at(static_cast<std::size_t>(k));
+            if (bedrag < 0 ? d.Veld == TKaartVeld::Indicator : d.Veld == TKaartVeld::Bedrag && d.BedragNummer == bedrag)
+                return k;
+        }
+        return -1;
+    }
     void TypBedrag(TDsGrid* grid, int kolom, int rij, const QString& tekst)
     {
         grid->setFocus();
@@ -164,6 +175,58 @@ TEST_F(DoosSchermTest, TotaalLabelAlleenVoorGeheleGetallenBinnenBereik)
     EXPECT_EQ(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 1100, valPosInt), 1);
     EXPECT_THROW(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 1801, valInt), ERangeError);
     EXPECT_THROW(s->KoppelDoosCalcLbl(static_cast<TBindbaarControl*>(&label), 999, valInt), ERangeError);
+}
+
+// Box 1471.00 (ordinary gifts) as a user fills it: the gift is typed into
+// the column "Gift", the flag "j" marks a cultural institution. The routine
+// splits the gift over the grey columns; after leaving the box the
+// recalculated return deducts the gift above the threshold, a cultural gift
+// with its increase of 25%.
+TEST_F(DoosSchermTest, GewoneGiftKomtInDeGiftenaftrek)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    // Income, so that the gifts fall within the maximum: a wage of 40,000.
+    GaNaarNummer(110);
+    TSubFrmDoos* s = Scherm();
+    TypBedrag(s->Doos->Grid(), GridKolom(s, 3), 0, QStringLiteral("40000"));
+
+    GaNaarNummer(1471);
+    ASSERT_EQ(h.Waar(), QStringLiteral("Aangifte/1471.00"));
+    const int gift = GridKolom(s, 2);
+    const int vlag = GridKolom(s, -1);
+    ASSERT_GE(gift, 0);
+    ASSERT_GE(vlag, 0);
+    const auto& defs = s->Doos->KolomDefs();
+    EXPECT_EQ(defs.at(static_cast<std::size_t>(gift)).Kop, QStringLiteral("Gift"));
+    EXPECT_FALSE(defs.at(static_cast<std::size_t>(gift)).AlleenLezen);
+    for (int deel : {3, 4, 5}) {
+        ASSERT_GE(GridKolom(s, deel), 0) << deel;
+        EXPECT_TRUE(defs.at(static_cast<std::size_t>(GridKolom(s, deel))).AlleenLezen) << deel;
+    }
+    TypBedrag(s->Doos->Grid(), gift, 0, QStringLiteral("2000"));
+    const int slot = s->Doos->Kaarten().Kaarten().at(0);
+    const TKaart& kaart = Kaartenbak().Kaart(slot);
+    EXPECT_EQ(kaart.Bedrag(2), 2000);
+    EXPECT_EQ(kaart.Bedrag(5), 2000);
+
+    // Leaving the box recalculates the return: threshold 1% of 40,000.
+    GaNaarNummer(40000);
+    const int sectie = RekenToestand().Berekeningsvariant[0];
+    ASSERT_EQ(Item(sectie, 0, 420), 40000);
+    EXPECT_EQ(Item(sectie, 0, 369), 2000);
+    EXPECT_EQ(Item(sectie, 0, 392), 1600);
+
+    GaNaarNummer(1471);
+    s = Scherm();
+    TypBedrag(s->Doos->Grid(), vlag, 0, QStringLiteral("j"));
+    EXPECT_EQ(Kaartenbak().Kaart(slot).Bedrag(2), 2000);
+    EXPECT_EQ(Kaartenbak().Kaart(slot).Bedrag(3), 2000);
+    EXPECT_EQ(Kaartenbak().Kaart(slot).Bedrag(5), 0);
+    GaNaarNummer(40000);
+    EXPECT_EQ(Item(sectie, 0, 367), 2000);
+    EXPECT_EQ(Item(sectie, 0, 372), 500);
+    EXPECT_EQ(Item(sectie, 0, 392), 2100);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 
 // Pictures of the box screen with a filled box and of the tree, for a look

@@ -360,6 +360,31 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenMetDeClaim)
     EXPECT_EQ(Rij(nieuw).Bestandsnaam, QStringLiteral("jansen.a22a"));
 }
 
+// A return without content or without a name is never stored: no row is
+// written, and the save reports why.
+TEST_P(DbHoofdFormTest, LegeOfNaamlozeAangifteWordtNietOpgeslagen)
+{
+    TestDbHoofdForm& h = Bouw();
+    const int voor = Dm().TelRecords(QStringLiteral("TavDocumenten"), QString());
+    HuidigBestand() = QStringLiteral("jansen");
+    h.Documentbuffer.clear();
+    EXPECT_THROW(h.SlaDocumentOp(0), ETavFout);
+    HuidigBestand().clear();
+    h.Documentbuffer = "inhoud";
+    EXPECT_THROW(h.SlaDocumentOp(0), ETavFout);
+    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavDocumenten"), QString()), voor);
+
+    // The name a first store asks for: not empty, not an active document's.
+    EXPECT_EQ(ControleerAangifteNaam(Dm(), QStringLiteral(" "), h.DocumentBestandsnaam(QStringLiteral(" ")), kSectie),
+              QStringLiteral("U moet een aangiftenaam opgeven"));
+    Document("inhoud");
+    EXPECT_TRUE(ControleerAangifteNaam(Dm(), QStringLiteral("Jansen"), h.DocumentBestandsnaam(QStringLiteral("Jansen")), kSectie)
+                    .startsWith(QStringLiteral("Aangiftenaam bestaat al.")));
+    EXPECT_TRUE(ControleerAangifteNaam(Dm(), QStringLiteral("Pietersen"),
+                                       h.DocumentBestandsnaam(QStringLiteral("Pietersen")), kSectie)
+                    .isEmpty());
+}
+
 // Saving to lock leaves no holder; everybody then opens it read-only (reason
 // 0) until it is reopened to unlock, which stores it unlocked at once.
 TEST_P(DbHoofdFormTest, VergrendelenEnOntgrendelen)

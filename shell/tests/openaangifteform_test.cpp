@@ -535,7 +535,10 @@ TEST_F(OpenAangifteFormTest, VijfMinutenOpslag)
     ASSERT_TRUE(h.Leesgegevens(Pad(QStringLiteral("A"))));
     AangifteGewijzigd() = true;
     h.VoorkeurAutomatischOpslaan = true;
+    // The close query saves by the preference; a change after it waits.
     h.close();
+    EXPECT_FALSE(AangifteGewijzigd());
+    AangifteGewijzigd() = true;
     EXPECT_FALSE(h.AutomatischOpslaan());
     EXPECT_TRUE(AangifteGewijzigd());
 }

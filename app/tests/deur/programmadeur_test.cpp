@@ -1,0 +1,380 @@
+// The program's door: the real program, started as main() starts it,
+// offscreen, on a throw-away home with a fresh embedded database, worked with
+// keys as a user works it. Every run of the program is a process of its own:
+// this test program starts itself with "--programma <scenario>", and that
+// child runs the program with a driver for the scenario, which prints what
+// it saw on stdout for the test to check.
+
+#include "app/programma.h"
+#include "app/tavapplicatie.h"
+#include "calc/rekenvariabelen.h"
+#include "foundation/errormessage.h"
+#include "returndoc/doostabel.h"
+#include "screens/doosform.h"
+#include "screens/doosframeform.h"
+#include "screens/subformdoos.h"
+#include "screens/tavtreeviewform.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tavsubform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+// ------------------------------------------------------------ the child
+
+// Answers every modal dialog the program opens: a name question gets
+// `naam`, a message box gets `antwoord` (or its escape button), any other
+// dialog is cancelled. What each showed is written to the child's stdout.
+class TDialoogBeantwoorder : public QObject {
+public:
+    TDialoogBeantwoorder(QTextStream& uit, QString naam) : m_uit(uit), m_naam(std::move(naam))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Beantwoord(); });
+        m_timer.start();
+    }
+    // The answer to a message box as its result code (mr::Yes, ...); 0: its escape button.
+    int antwoord = 0;
+
+private:
+    void Beantwoord()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (auto* vraag = qobject_cast<QInputDialog*>(w)) {
+            m_uit << "NAAMVRAAG " << vraag->labelText() << '\n';
+            vraag->setTextValue(m_naam);
+            vraag->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            m_uit << "MELDING " << box->windowTitle() << ": " << box->text().simplified() << '\n';
+            QAbstractButton* knop = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (antwoord != 0 && b->property("resultaat").toInt() == antwoord) knop = b;
+            if (!knop) knop = box->escapeButton();
+            if (knop) knop->click();
+            else box->reject();
+        } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
+            m_uit << "DIALOOG " << dialoog->windowTitle() << '\n';
+            dialoog->reject();
+        } else {
+            w->close();
+        }
+        m_uit.flush();
+    }
+
+    QTextStream& m_uit;
+    QString m_naam;
+    QTimer m_timer;
+};
+
+void Verwerk()
+{
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void Druk(TOrvHoofdForm& hoofd, int toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : &hoofd;
+    QTest::keyClick(doel, static_cast<Qt::Key>(toets), mod);
+    Verwerk();
+}
+
+TSubFrmDoos* DoosScherm(TOrvHoofdForm& hoofd)
+{
+    return dynamic_cast<TSubFrmDoos*>(hoofd.GeefSubForm(QStringLiteral("Aangifte")));
+}
+
+// The first amount column of the box on screen that the user may type in.
+int InvoerKolom(TSubFrmDoos& scherm)
+{
+    const auto& defs = scherm.Doos->KolomDefs();
+    for (int k = 0; k < static_cast<int>(defs.size()); ++k) {
+        const auto& d = defs.at(static_cast<std::size_t>(k));
+        if (d.Veld == TKaartVeld::Bedrag && d.ItemNummer > 0 && !d.AlleenLezen) return k;
+    }
+    return -1;
+}
+
+void Meld(QTextStream& uit, const QString& regel)
+{
+    uit << regel << '\n';
+    uit.flush();
+}
+
+// What the user sees: the tree with its nodes and the screen on display.
+void ToonWatErIs(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    auto* boom = dynamic_cast<TfrmTavTreeView*>(hoofd.BoomForm);
+    const int knopen = boom ? boom->Boom()->topLevelItemCount() : 0;
+    Meld(uit, QStringLiteral("BOOM %1 %2").arg(boom && boom->isVisible() ? 1 : 0).arg(knopen));
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    Meld(uit, QStringLiteral("SCHERM %1 %2")
+                  .arg(scherm && scherm->isVisible() ? scherm->GeefWeergaveNaam() : QStringLiteral("-"))
+                  .arg(scherm ? scherm->GeefPaginaNaam() : QString()));
+}
+
+// Types an amount in the first open amount column of the box on screen,
+// row `rij`, and leaves the cell.
+bool TypBedrag(TOrvHoofdForm& hoofd, int rij, const QString& bedrag, QTextStream& uit)
+{
+    TSubFrmDoos* scherm = DoosScherm(hoofd);
+    if (!scherm || hoofd.ActieveSubForm() != scherm) return false;
+    const int kolom = InvoerKolom(*scherm);
+    if (kolom < 0) return false;
+    auto* grid = scherm->Doos->Grid();
+    grid->setFocus();
+    Verwerk();
+    grid->GaNaarCel(kolom, rij);
+    Verwerk();
+    QTest::keyClicks(QApplication::focusWidget(), bedrag);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Verwerk();
+    Meld(uit, QStringLiteral("DOOS %1 ITEM %2").arg(HuidigeDoosCode().Code).arg(scherm->Doos->KolomDefs().at(kolom).ItemNummer));
+    return true;
+}
+
+// The amounts of the box on screen in the first open column, as the grid shows them.
+void ToonBedragen(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    TSubFrmDoos* scherm = DoosScherm(hoofd);
+    if (!scherm || hoofd.ActieveSubForm() != scherm) return Meld(uit, QStringLiteral("GEEN DOOS"));
+    const int kolom = InvoerKolom(*scherm);
+    const int item = kolom >= 0 ? scherm->Doos->KolomDefs().at(kolom).ItemNummer : 0;
+    Meld(uit, QStringLiteral("DOOS %1 TOTAAL %2").arg(HuidigeDoosCode().Code).arg(Codetotaal(0, item)));
+}
+
+THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
+{
+    return [scenario, &uit](TOrvHoofdForm& hoofd) {
+        // Each run that saves gives the new return a name of its own.
+        const QString naam = scenario == QLatin1String("sluiten") ? QStringLiteral("Deur Pietersen")
+                                                                  : QStringLiteral("Deur Jansen");
+        hoofd.activateWindow();
+        Verwerk();
+        if (scenario == QLatin1String("start")) {
+            ToonWatErIs(hoofd, uit);
+            return;
+        }
+        // From here somebody answers the dialogs, as a user would.
+        ZetZonderScherm(false);
+        TDialoogBeantwoorder beantwoorder(uit, naam);
+        if (scenario == QLatin1String("toetsen")) {
+            const QList<Qt::KeyboardModifiers> mods = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                       Qt::AltModifier};
+            int aantal = 0;
+            for (const Qt::KeyboardModifiers mod : mods) {
+                for (int toets = Qt::Key_F1; toets <= Qt::Key_F12; ++toets) {
+                    Druk(hoofd, toets, mod);
+                    ++aantal;
+                }
+            }
+            for (const int toets : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab, Qt::Key_Escape}) {
+                Druk(hoofd, toets);
+                ++aantal;
+            }
+            Meld(uit, QStringLiteral("TOETSEN %1").arg(aantal));
+            ToonWatErIs(hoofd, uit);
+            // Whatever the keys changed is not kept.
+            AangifteGewijzigd() = false;
+            return;
+        }
+        // Page by page to the first box with an open amount column.
+        for (int i = 0; i < 10; ++i) {
+            TSubFrmDoos* doos = DoosScherm(hoofd);
+            if (doos && hoofd.ActieveSubForm() == doos && InvoerKolom(*doos) >= 0) break;
+            Druk(hoofd, Qt::Key_PageDown);
+        }
+        if (scenario == QLatin1String("invoer")) {
+            if (!TypBedrag(hoofd, 0, QStringLiteral("1250"), uit) || !TypBedrag(hoofd, 1, QStringLiteral("750"), uit))
+                return Meld(uit, QStringLiteral("GEEN INVOER"));
+            Meld(uit, QStringLiteral("GEWIJZIGD %1").arg(AangifteGewijzigd() ? 1 : 0));
+            ToonBedragen(hoofd, uit);
+            Druk(hoofd, Qt::Key_F12, Qt::ShiftModifier);
+            Meld(uit, QStringLiteral("DOCUMENT %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("sluiten")) {
+            // Typed, not saved, the window closed: the question comes and Yes saves.
+            beantwoorder.antwoord = mr::Yes;
+            if (!TypBedrag(hoofd, 0, QStringLiteral("300"), uit)) return Meld(uit, QStringLiteral("GEEN INVOER"));
+            const bool dicht = hoofd.close();
+            Meld(uit, QStringLiteral("GESLOTEN %1 DOCUMENT %2").arg(dicht ? 1 : 0).arg(hoofd.DocumentID));
+            // Nothing is left to ask when the run closes the window again.
+            AangifteGewijzigd() = false;
+            return;
+        }
+        if (scenario == QLatin1String("heropen")) {
+            ToonBedragen(hoofd, uit);
+            Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
+            return;
+        }
+    };
+}
+
+int DraaiProgramma(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TTavApplicatie app(argc, argv);
+    TTavApplicatie::ZetProgrammaGegevens();
+    QTextStream uit(stdout);
+    QTextStream fout(stderr);
+    // The program sees its own name and the parameters after the scenario.
+    QStringList args = QApplication::arguments();
+    const QString scenario = args.value(2);
+    args.remove(1, 2);
+    return VoerProgrammaUit(args, uit, fout, Bestuurder(scenario, uit));
+}
+
+// ------------------------------------------------------------ the tests
+
+struct Uitkomst {
+    bool klaar = false;
+    int code = -1;
+    QString uit;
+    QString fout;
+};
+
+QString g_zelf;
+
+Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(g_zelf, QStringList{QStringLiteral("--programma"), scenario} + parameters);
+    Uitkomst u;
+    u.klaar = p.waitForFinished(240000);
+    if (!u.klaar) {
+        p.kill();
+        p.waitForFinished();
+    }
+    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    u.uit = QString::fromLocal8Bit(p.readAllStandardOutput());
+    u.fout = QString::fromLocal8Bit(p.readAllStandardError());
+    return u;
+}
+
+// The lines of stderr that report an error.
+QStringList Foutregels(const QString& fout)
+{
+    QStringList regels;
+    for (const QString& r : fout.split(u'\n'))
+        if (r.startsWith(QLatin1String("Fout"))) regels << r;
+    return regels;
+}
+
+QString Regel(const QString& uit, const QString& begin)
+{
+    for (const QString& r : uit.split(u'\n'))
+        if (r.startsWith(begin)) return r;
+    return QString();
+}
+
+std::string Verslag(const Uitkomst& u) { return ("stdout:\n" + u.uit + "\nstderr:\n" + u.fout).toStdString(); }
+
+class ProgrammaDeur : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+};
+
+// A first start shows the navigation tree and a return screen, and reports
+// no error, offscreen as on a screen; so does the start after it.
+TEST_F(ProgrammaDeur, EersteStartToontBoomEnAangifte)
+{
+    ASSERT_TRUE(home.isValid());
+    for (int keer = 0; keer < 2; ++keer) {
+        const Uitkomst u = Draai(home.path(), QStringLiteral("start"));
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+        const QStringList boom = Regel(u.uit, QStringLiteral("BOOM ")).split(u' ');
+        ASSERT_EQ(boom.size(), 3) << Verslag(u);
+        EXPECT_EQ(boom.at(1), QStringLiteral("1")) << Verslag(u);
+        EXPECT_GT(boom.at(2).toInt(), 0) << Verslag(u);
+        EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Aangifte")).size() > 0) << Verslag(u);
+    }
+}
+
+// Every key of the main window's key table, with Shift, Ctrl and Alt: the
+// program goes on after each one.
+TEST_F(ProgrammaDeur, ElkeToetsLaatHetProgrammaDraaien)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("toetsen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("TOETSEN")), QStringLiteral("TOETSEN 53")) << Verslag(u);
+    EXPECT_FALSE(u.fout.contains(QLatin1String("Qt has caught an exception"))) << Verslag(u);
+}
+
+// Amounts typed on a box page and saved with Shift+F12 (the never-named
+// return asks its name) are there again after the program was closed,
+// started again and the return opened; closing with unsaved amounts asks
+// to save them.
+TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst invoer = Draai(home.path(), QStringLiteral("invoer"));
+    ASSERT_TRUE(invoer.klaar) << Verslag(invoer);
+    ASSERT_EQ(invoer.code, 0) << Verslag(invoer);
+    EXPECT_EQ(Regel(invoer.uit, QStringLiteral("GEWIJZIGD")), QStringLiteral("GEWIJZIGD 1")) << Verslag(invoer);
+    EXPECT_TRUE(Regel(invoer.uit, QStringLiteral("DOOS ")).size() > 0) << Verslag(invoer);
+    const QString voor = Regel(invoer.uit.section(QStringLiteral("GEWIJZIGD 1"), 1), QStringLiteral("DOOS "));
+    EXPECT_TRUE(voor.endsWith(QLatin1String("TOTAAL 2000"))) << Verslag(invoer);
+    EXPECT_TRUE(Regel(invoer.uit, QStringLiteral("NAAMVRAAG")).size() > 0) << Verslag(invoer);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^DOCUMENT (\\d+) GEWIJZIGD 0$"), QRegularExpression::MultilineOption)
+            .match(invoer.uit);
+    ASSERT_TRUE(m.hasMatch()) << Verslag(invoer);
+    const QString id = m.captured(1);
+    ASSERT_NE(id.toInt(), 0);
+
+    const Uitkomst heropen = Draai(home.path(), QStringLiteral("heropen"), {QStringLiteral("/d") + id});
+    ASSERT_TRUE(heropen.klaar) << Verslag(heropen);
+    EXPECT_EQ(heropen.code, 0) << Verslag(heropen);
+    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + id) << Verslag(heropen);
+    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("DOOS ")), voor) << Verslag(heropen);
+    EXPECT_TRUE(Foutregels(heropen.fout).isEmpty()) << Verslag(heropen);
+
+    const Uitkomst sluiten = Draai(home.path(), QStringLiteral("sluiten"));
+    ASSERT_TRUE(sluiten.klaar) << Verslag(sluiten);
+    EXPECT_TRUE(Regel(sluiten.uit, QStringLiteral("MELDING")).contains(QLatin1String("U heeft gegevens gewijzigd")))
+        << Verslag(sluiten);
+    const QRegularExpressionMatch s =
+        QRegularExpression(QStringLiteral("^GESLOTEN 1 DOCUMENT (\\d+)$"), QRegularExpression::MultilineOption)
+            .match(sluiten.uit);
+    ASSERT_TRUE(s.hasMatch()) << Verslag(sluiten);
+    EXPECT_NE(s.captured(1).toInt(), 0);
+    EXPECT_NE(s.captured(1), id);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return DraaiProgramma(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    QCoreApplication app(argc, argv);
+    g_zelf = QCoreApplication::applicationFilePath();
+    return RUN_ALL_TESTS();
+}

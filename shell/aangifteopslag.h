@@ -1,0 +1,26 @@
+#pragma once
+
+// The open return as one stream of bytes: what a save stores (the database
+// document's blob or the return file) and what opening a return reads back.
+// The person screen owns this duty once it exists; until then the program's
+// main form calls these itself.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// Writes the whole open return into its stream. Raises ETavFout when the
+// stream could not be made or came out empty: a save that would store
+// nothing, or half a return, stores nothing at all.
+QByteArray SchrijfAangifteInhoud();
+
+// Replaces the open return by the content of a stored stream (of document
+// `documentID`, 0 for a file). Raises ETavFout when the stream cannot be
+// read; the open return is then left as it was.
+void LeesAangifteInhoud(const QByteArray& inhoud, int32_t documentID);
+
+// The same for a return file on disk: read whole, or written through a
+// temporary name so that a failed write never leaves half a file.
+void LeesAangifteBestand(const QString& pad);
+void SchrijfAangifteBestand(const QString& pad);
