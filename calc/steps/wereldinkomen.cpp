@@ -8,6 +8,8 @@
 #include "foundation/checkedint.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 using ib::ChkAdd;
@@ -34,7 +36,21 @@ int32_t Som(std::initializer_list<int32_t> w)
 bool Kandidaat(int p) { return RekenToestand().KwalificatieKandidaat[p]; }
 int EigenSectie(int p) { return RekenToestand().Berekeningsvariant[p]; }
 
-QString PercentageTekst(int32_t pct) { return (QStringLiteral("    = ") + QString::number(pct) + QStringLiteral("% van ")).left(40); }
+QString BouwPercentageTekst(int32_t pct)
+{
+    return (QStringLiteral("    = ") + QString::number(pct) + QStringLiteral("% van ")).left(40);
+}
+
+// The texts of 0..100 % are built once: every recalculation sets three.
+QString PercentageTekst(int32_t pct)
+{
+    static const std::array<QString, 101> kTeksten = [] {
+        std::array<QString, 101> teksten;
+        for (int32_t i = 0; i <= 100; ++i) teksten[static_cast<std::size_t>(i)] = BouwPercentageTekst(i);
+        return teksten;
+    }();
+    return pct >= 0 && pct <= 100 ? kTeksten[static_cast<std::size_t>(pct)] : BouwPercentageTekst(pct);
+}
 
 // Box 3 of one column: rows 149..169, the yield percentage kept in `pct`.
 void Box3Kolom(int p, int k)
