@@ -679,20 +679,6 @@ QString VoerWijzigingUit(TGenerator& g, const std::vector<int>& boxen)
     return Voer([] { HerberekenAlles(); });
 }
 
-// The return of the recalculation benchmark.
-void BenchmarkAangifte(TTestAangifte& a)
-{
-    a.Aangever("01061975").Partner("15031978");
-    a.Kaart("0110.00", 0, {{2, 14000}, {3, 45000}});
-    a.Kaart("0110.00", 1, {{2, 6500}, {3, 28000}});
-    a.Kaart("0111.00", 1, {{1, 1800}, {2, 9000}});
-    a.Kaart("1110.00", 0, {{1, 350000}, {2, 100}}, "0101-3112");
-    a.Kaart("1150.00", 0, {{1, 125000}, {3, 3100}, {4, 128000}});
-    a.Kaart("1150.00", 1, {{1, 125000}, {3, 3100}, {4, 128000}});
-    a.Kaart("3010.00", 0, {{1, 20}, {2, 60000}, {3, 62000}});
-    a.Kaart("3010.00", 1, {{1, 15}, {2, 45000}, {3, 47000}});
-}
-
 // ---------------------------------------------------------------------------
 // The reference file: the names of the dumps in order, then per key (sorted)
 // the dumps that hold it, as the step from the previous such dump and the
@@ -809,7 +795,7 @@ std::vector<TOpname> NeemAllesOp()
 
     for (const THeleAangifteBouwer& b : HeleAangifteTabelBouwers())
         neemOp("tabel: " + b.naam, [&](TTestAangifte& a, TGenerator*) { b.bouw(a); }, kZaad);
-    neemOp("benchmark", [](TTestAangifte& a, TGenerator*) { BenchmarkAangifte(a); }, kZaad);
+    neemOp("benchmark", [](TTestAangifte& a, TGenerator*) { ibtest::BouwBenchmarkAangifte(a); }, kZaad);
     TGenerator zaden(kZaad);
     for (int i = 1; i <= kGegenereerd; ++i) {
         const unsigned zaad = static_cast<unsigned>(zaden.Kies(1 << 30));
