@@ -12,12 +12,6 @@ int VerliesOffset(int persoon, int rij, int kolom)
     return ((persoon * at::VerliesRijen + rij) * at::VerliesKolommen + kolom) * 4;
 }
 
-TAangifteTabellen& Eigenaar()
-{
-    static TAangifteTabellen tabellen;
-    return tabellen;
-}
-
 }  // namespace
 
 int32_t TAangifteTabellen::VerliesWaarde(const ib::TRecordBytes& tabel, int persoon, int rij, int kolom)
@@ -37,6 +31,4 @@ void TAangifteTabellen::Wis()
         t->Wis();
 }
 
-TAangifteTabellen& AangifteTabellen() { return Eigenaar(); }
-
-void ResetAangifteTabellen() { Eigenaar().Wis(); }
+void ResetAangifteTabellen() { AangifteTabellen().Wis(); }

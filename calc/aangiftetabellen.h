@@ -56,5 +56,9 @@ struct TAangifteTabellen {
 };
 
 // The tables of the open return, and their reset (tests).
-TAangifteTabellen& AangifteTabellen();
+inline TAangifteTabellen& AangifteTabellen()
+{
+    static TAangifteTabellen tabellen;
+    return tabellen;
+}
 void ResetAangifteTabellen();

@@ -17,7 +17,7 @@ using ib::ChkTrunc;
 // Person answer: choice for the statutory box-3 yield.
 constexpr int kWettelijkRendementKeuze = 12094;
 
-bool AntwoordJa(int persoon, int antwoord) { return PersoonAntwoord(persoon, antwoord) == u"j"; }
+bool AntwoordJa(int persoon, int antwoord) { return PersoonAntwoordWaarde(persoon, antwoord) == u"j"; }
 
 long double Begrensd01(long double x) { return std::clamp(x, 0.0L, 1.0L); }
 

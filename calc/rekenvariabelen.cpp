@@ -4,7 +4,7 @@
 
 namespace rvintern {
 
-std::unique_ptr<TRekenvariabelen>* LiveStore = nullptr;
+TRekenGegevens* Gegevens = nullptr;
 
 void GooiNietAangemaakt(const char* routine)
 {
@@ -40,21 +40,7 @@ void TRekenvariabelen::GooiIndexFout(int sectie, int blok, int item)
 
 void TRekenvariabelen::Wis() { m_items.fill(0); }
 
-int TInvoervariabelen::Index(int persoon, int invoer)
-{
-    ChkIndex(persoon, 0, 1);
-    ChkIndex(invoer, rv::EersteInvoer, rv::LaatsteInvoer);
-    return persoon * rv::InvoerPerPersoon + (invoer - rv::EersteInvoer);
-}
-
 void TInvoervariabelen::Wis() { m_items.fill(0); }
-
-int TCodetotalen::Index(int letterIndex, int code)
-{
-    ChkIndex(letterIndex, 0, rv::AantalCodeArrays - 1);
-    ChkIndex(code, rv::EersteCode, rv::LaatsteCode);
-    return letterIndex * rv::CodesPerArray + (code - rv::EersteCode);
-}
 
 void TCodetotalen::Wis()
 {
@@ -65,14 +51,6 @@ void TCodetotalen::Wis()
 // ---------------------------------------------------------------------------
 // Side arrays
 // ---------------------------------------------------------------------------
-
-long double& TRekenZijArrays::Percentage(int sectie, int blok, int slot)
-{
-    ChkIndex(sectie, 0, rv::AantalSecties - 1);
-    ChkIndex(blok, 0, rv::AantalBlokken - 1);
-    ChkIndex(slot, 0, 10);
-    return m_percentages[static_cast<std::size_t>((sectie * rv::AantalBlokken + blok) * 11 + slot)];
-}
 
 TVariantRij& TRekenZijArrays::VariantRij(int persoon, int periodeSoort)
 {
@@ -134,13 +112,6 @@ long double& TRekenBewaarArrays::KgbMaandbedrag(int jaar, int maand)
     return m_kgbMaandbedragen[static_cast<std::size_t>(jaar * 12 + maand - 1)];
 }
 
-int32_t& TRekenBewaarArrays::PersoonResultaat(int persoon, int slot)
-{
-    ChkIndex(persoon, 0, 2);
-    ChkIndex(slot, 1, 210);
-    return m_persoonResultaten[static_cast<std::size_t>(persoon * 210 + slot - 1)];
-}
-
 void TRekenBewaarArrays::Wis()
 {
     m_kgbMaanden.fill(0);
@@ -198,20 +169,18 @@ void TRekenGegevens::WisWerkArrays()
         if (w.wis) w.wis();
 }
 
-TRekenGegevens& RekenGegevens()
+TRekenGegevens& rvintern::MaakGegevens()
 {
     auto& e = Eigenaar();
-    if (!e) {
-        e = std::make_unique<TRekenGegevens>();
-        rvintern::LiveStore = &e->Store;
-    }
+    if (!e) e = std::make_unique<TRekenGegevens>();
+    Gegevens = e.get();
     return *e;
 }
 
 void ResetRekenGegevens()
 {
     Eigenaar() = std::make_unique<TRekenGegevens>();
-    rvintern::LiveStore = &Eigenaar()->Store;
+    rvintern::Gegevens = Eigenaar().get();
 }
 
 // ---------------------------------------------------------------------------
@@ -267,12 +236,3 @@ TRekenvariabelen& RekenvariabelenKopie()
     return *g.Kopie;
 }
 
-TInvoervariabelen& Invoervariabelen() { return RekenGegevens().Invoer; }
-
-TCodetotalen& Codetotalen() { return RekenGegevens().Codetotalen; }
-
-TRekenToestand& RekenToestand() { return RekenGegevens().Toestand; }
-
-int32_t& Invoer(int persoon, int invoer) { return RekenGegevens().Invoer(persoon, invoer); }
-
-int32_t& Codetotaal(int letterIndex, int code) { return RekenGegevens().Codetotalen(letterIndex, code); }

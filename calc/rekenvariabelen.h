@@ -110,7 +110,12 @@ private:
 // ---------------------------------------------------------------------------
 class TInvoervariabelen {
 public:
-    static int Index(int persoon, int invoer);
+    static int Index(int persoon, int invoer)
+    {
+        ib::ChkIndex(persoon, 0, 1);
+        ib::ChkIndex(invoer, rv::EersteInvoer, rv::LaatsteInvoer);
+        return persoon * rv::InvoerPerPersoon + (invoer - rv::EersteInvoer);
+    }
 
     int32_t& operator()(int persoon, int invoer) { return m_items[static_cast<std::size_t>(Index(persoon, invoer))]; }
     int32_t operator()(int persoon, int invoer) const { return m_items[static_cast<std::size_t>(Index(persoon, invoer))]; }
@@ -132,7 +137,12 @@ private:
 // ---------------------------------------------------------------------------
 class TCodetotalen {
 public:
-    static int Index(int letterIndex, int code);
+    static int Index(int letterIndex, int code)
+    {
+        ib::ChkIndex(letterIndex, 0, rv::AantalCodeArrays - 1);
+        ib::ChkIndex(code, rv::EersteCode, rv::LaatsteCode);
+        return letterIndex * rv::CodesPerArray + (code - rv::EersteCode);
+    }
 
     int32_t& operator()(int letterIndex, int code) { return m_totalen[static_cast<std::size_t>(Index(letterIndex, code))]; }
     int32_t operator()(int letterIndex, int code) const
@@ -229,7 +239,13 @@ struct TPrintBlokken {
 
 struct TRekenZijArrays {
     // Percentages and ratios per section, block and slot 0..10.
-    long double& Percentage(int sectie, int blok, int slot);
+    long double& Percentage(int sectie, int blok, int slot)
+    {
+        ib::ChkIndex(sectie, 0, rv::AantalSecties - 1);
+        ib::ChkIndex(blok, 0, rv::AantalBlokken - 1);
+        ib::ChkIndex(slot, 0, 10);
+        return m_percentages[static_cast<std::size_t>((sectie * rv::AantalBlokken + blok) * 11 + slot)];
+    }
     ib::BereikArray<TPremiePeriodeRecord, 0, 1> PremiePeriodes;
     // Nine variant rows: person (0..2) x period kind (0 whole year, 1 Dutch, 2 foreign).
     TVariantRij& VariantRij(int persoon, int periodeSoort);
@@ -266,7 +282,12 @@ struct TRekenBewaarArrays {
     int32_t& KgbMaand(int jaar, int maand, int slot);
     long double& KgbMaandbedrag(int jaar, int maand);
     // Result figures per person (0..2), slot 1..210; stored as stream block 1048.
-    int32_t& PersoonResultaat(int persoon, int slot);
+    int32_t& PersoonResultaat(int persoon, int slot)
+    {
+        ib::ChkIndex(persoon, 0, 2);
+        ib::ChkIndex(slot, 1, 210);
+        return m_persoonResultaten[static_cast<std::size_t>(persoon * 210 + slot - 1)];
+    }
     int32_t* PersoonResultatenData() { return m_persoonResultaten.data(); }
     // Filled only from an older stored return; 1800 bytes.
     std::array<uint8_t, 1800> OudZijblok{};
@@ -333,7 +354,15 @@ private:
 
 // The single owner; ResetRekenGegevens (tests) releases the store and the
 // twin and puts every value back to its start state, registrations included.
-TRekenGegevens& RekenGegevens();
+// Inline: the steps reach the owner for every input and code total they touch.
+namespace rvintern {
+extern TRekenGegevens* Gegevens;  // the owner once it exists
+TRekenGegevens& MaakGegevens();
+}  // namespace rvintern
+inline TRekenGegevens& RekenGegevens()
+{
+    return rvintern::Gegevens ? *rvintern::Gegevens : rvintern::MaakGegevens();
+}
 void ResetRekenGegevens();
 
 // ---------------------------------------------------------------------------
@@ -361,23 +390,40 @@ bool RekenvariabelenAangemaakt();
 // ---------------------------------------------------------------------------
 TRekenvariabelen& Rekenvariabelen();
 TRekenvariabelen& RekenvariabelenKopie();
-TInvoervariabelen& Invoervariabelen();
-TCodetotalen& Codetotalen();
-TRekenToestand& RekenToestand();
+inline TInvoervariabelen& Invoervariabelen() { return RekenGegevens().Invoer; }
+inline TCodetotalen& Codetotalen() { return RekenGegevens().Codetotalen; }
+inline TRekenToestand& RekenToestand() { return RekenGegevens().Toestand; }
 
 // Item n of block b of section s of the live store. Inline: the steps call
 // it for every item they touch.
 namespace rvintern {
-extern std::unique_ptr<TRekenvariabelen>* LiveStore;  // &RekenGegevens().Store once the owner exists
 [[noreturn]] void GooiNietAangemaakt(const char* routine);
 }  // namespace rvintern
-inline int32_t& Item(int sectie, int blok, int item)
+[[gnu::always_inline]] inline int32_t& Item(int sectie, int blok, int item)
 {
-    TRekenvariabelen* store = rvintern::LiveStore ? rvintern::LiveStore->get() : nullptr;
+    TRekenvariabelen* store = RekenGegevens().Store.get();
     if (!store) rvintern::GooiNietAangemaakt("Rekenvariabelen");
     return (*store)(sectie, blok, item);
 }
+// The items of one block of the store, for a rule that works within the
+// block: the first access reaches the block as Item does (with the same checks
+// and errors), later accesses check only the item number.
+class TBlokItems {
+public:
+    TBlokItems(int sectie, int blok) : m_sectie(sectie), m_blok(blok) {}
+    [[gnu::always_inline]] int32_t& operator()(int item) const
+    {
+        if (!m_items) m_items = &Item(m_sectie, m_blok, 1);
+        return m_items[ib::ChkIndex(item, 1, rv::AantalItems) - 1];
+    }
+
+private:
+    int m_sectie;
+    int m_blok;
+    mutable int32_t* m_items = nullptr;
+};
+
 // Input i (6001..6800) of person p (0..1).
-int32_t& Invoer(int persoon, int invoer);
+inline int32_t& Invoer(int persoon, int invoer) { return RekenGegevens().Invoer(persoon, invoer); }
 // Code total c (1000..1800) of owner-letter index k (0..7).
-int32_t& Codetotaal(int letterIndex, int code);
+inline int32_t& Codetotaal(int letterIndex, int code) { return RekenGegevens().Codetotalen(letterIndex, code); }

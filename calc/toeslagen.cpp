@@ -54,6 +54,7 @@ TToeslagGegevens& Eigenaar()
 int32_t& N(int p, int invoer) { return Invoer(p, invoer); }
 int Sectie(int p) { return RekenToestand().Berekeningsvariant[p]; }
 bool IsJa(const QString& a) { return a == kJa; }
+bool IsJa(const TAntwoordWaarde& a) { return a == kJa; }
 
 // The persons share a household without being fiscal partners.
 bool SamenwonendZonderFiscaalPartnerschap()
@@ -66,7 +67,7 @@ bool MetPartner() { return RekenToestand().FiscalePartnerStatus != 0 || RekenToe
 bool Gekoppeld()
 {
     if (AlgemeenAntwoord(kAntwKoppel).isEmpty()) ZetAlgemeenAntwoord(kAntwKoppel, kJa);
-    return IsJa(AlgemeenAntwoord(kAntwKoppel));
+    return IsJa(AlgemeenAntwoordWaarde(kAntwKoppel));
 }
 
 bool Overleden(int p) { return Item(0, p, 2) != 0; }
@@ -125,7 +126,7 @@ long double RondAfOpCentenReeel(long double x) { return ChkTrunc(x * 100.0L + 0.
 
 bool JongeHuurder(int32_t leeftijdAangever, int32_t leeftijdPartner, bool metKind)
 {
-    return leeftijdAangever <= 22 && (!IsJa(AlgemeenAntwoord(kAntwPartnerHuur)) || leeftijdPartner <= 22) && !metKind;
+    return leeftijdAangever <= 22 && (!IsJa(AlgemeenAntwoordWaarde(kAntwPartnerHuur)) || leeftijdPartner <= 22) && !metKind;
 }
 
 // ---------------------------------------------------------------------------
@@ -153,7 +154,7 @@ void BepaalToetsingsinkomen()
     }
 
     // 2. Joint income; whether the household works.
-    const bool partner = IsJa(AlgemeenAntwoord(kAntwPartnerOpvang));
+    const bool partner = IsJa(AlgemeenAntwoordWaarde(kAntwPartnerOpvang));
     const int32_t inkomen = partner ? ChkAdd(N(0, 6634), N(1, 6634)) : N(0, 6634);
     const QString werkt0 = PersoonAntwoord(0, kAntwWerkt);
     const QString werkt1 = PersoonAntwoord(1, kAntwWerkt);
@@ -273,7 +274,7 @@ void BerekenKindgebondenBudget()
     }
 
     // 3.
-    const bool partner = IsJa(AlgemeenAntwoord(kAntwPartnerKgb));
+    const bool partner = IsJa(AlgemeenAntwoordWaarde(kAntwPartnerKgb));
     const int32_t inkomen = partner ? ChkAdd(N(0, 6625), N(1, 6625)) : N(0, 6625);
     const int32_t vermogen = partner ? ChkAdd(N(0, 6627), N(1, 6627)) : N(0, 6627);
     const int32_t alleenstaand = partner ? 0 : 1;
@@ -347,7 +348,7 @@ void BerekenZorgtoeslag()
             N(1, 6619) = 0;
             ZetAlgemeenAntwoord(kAntwPartnerZorg, kNee);
         }
-        if (SamenwonendZonderFiscaalPartnerschap() && AlgemeenAntwoord(kAntwPartnerZorg) == u"w")
+        if (SamenwonendZonderFiscaalPartnerschap() && AlgemeenAntwoordWaarde(kAntwPartnerZorg) == u"w")
             ZetAlgemeenAntwoord(kAntwPartnerZorg, kJa);
         N(0, 6626) = Vermogen(0);
         if (t.PartnerAanwezig) N(1, 6626) = Vermogen(1);
@@ -362,7 +363,7 @@ void BerekenZorgtoeslag()
         Item(0, p, 701) = N(p, 6615);
         Item(0, p, 702) = N(p, 6619);
         const int32_t maanden = N(p, 6619);
-        if (maanden >= 1 && maanden <= 11 && IsJa(PersoonAntwoord(p, kAntwOverleden)))
+        if (maanden >= 1 && maanden <= 11 && IsJa(PersoonAntwoordWaarde(p, kAntwOverleden)))
             Item(0, p, 700) = ChkTrunc(static_cast<long double>(maanden) / (12 - maanden) * N(p, 6615));
         TZorgtoeslagUit uit;
         Item(0, p, 704) = ZorgAlleen(ChkAdd(Item(0, p, 700), Item(0, p, 701)), maanden, ChkSub(N(p, 6626), vrijAlleen),
@@ -420,7 +421,7 @@ void BerekenZorgtoeslag()
                                                                                  PersoonAntwoord(p, kAntwVerzekerd))
                                                : 0;
     };
-    const bool partners = IsJa(AlgemeenAntwoord(kAntwPartnerZorg));
+    const bool partners = IsJa(AlgemeenAntwoordWaarde(kAntwPartnerZorg));
     if (partners) {
         int32_t norm = 0;
         N(0, 6617) = regels.zorgtoeslagFormulePartners
@@ -481,7 +482,7 @@ void BerekenHuurtoeslagJaar(int jaar)
     }
 
     // 4. The partner.
-    const bool partner = IsJa(AlgemeenAntwoord(kAntwPartnerHuur));
+    const bool partner = IsJa(AlgemeenAntwoordWaarde(kAntwPartnerHuur));
     if (partner) {
         ++leden;
         leeftijdPartner = Leeftijd(PersoonVeld(1, kVeldHuurGeboorte), jaar);
@@ -593,7 +594,7 @@ void BerekenHuurtoeslag()
     const QString uitsluiting = PersoonAntwoord(0, kAntwHuurUitsluiting);
     const bool scan = Item(0, 0, 131) <= 0 && Item(0, 1, 131) <= 0 && uitsluiting != u"a" &&
                       (uitsluiting != u"j" || x.Huurtoeslag(0, 0) + x.Huurtoeslag(0, 1) <= 0) &&
-                      !IsJa(AlgemeenAntwoord(kAntwKoppel));
+                      !IsJa(AlgemeenAntwoordWaarde(kAntwKoppel));
     if (!scan) return;
 
     // 3. Save what the scan changes.

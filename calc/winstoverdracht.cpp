@@ -69,9 +69,9 @@ void VoegStaatToe(const TOnderneming& o)
         Tel(b, 6551, v[43]);
         Tel(b, 6537, v[36]);
     } else if (j.StaatSoort == 2) {
-        auto personen = eigenaar == 0 || eigenaar == 1 ? std::initializer_list<int>{eigenaar}
-                                                        : std::initializer_list<int>{0, 1};
-        for (int b : personen) {
+        // One owner takes it, an enterprise of both goes to both.
+        const bool eenEigenaar = eigenaar == 0 || eigenaar == 1;
+        for (int b = eenEigenaar ? eigenaar : 0; b <= (eenEigenaar ? eigenaar : 1); ++b) {
             Tel(b, 6552, v[42]);
             Tel(b, 6553, v[43]);
             Tel(b, 6586, v[static_cast<std::size_t>(b)]);

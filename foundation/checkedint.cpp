@@ -23,13 +23,6 @@ int32_t ChkDiv(int32_t a, int32_t b)
     return a / b;
 }
 
-int32_t ChkSom(std::initializer_list<int32_t> waarden)
-{
-    int32_t som = 0;
-    for (int32_t w : waarden) som = ChkAdd(som, w);
-    return som;
-}
-
 int32_t ChkNaar32(long long waarde)
 {
     if (waarde < std::numeric_limits<int32_t>::min() || waarde > std::numeric_limits<int32_t>::max())
@@ -37,22 +30,6 @@ int32_t ChkNaar32(long long waarde)
     return static_cast<int32_t>(waarde);
 }
 
-int32_t ChkTrunc(long double waarde)
-{
-    // The value truncates into the 32-bit range exactly when it lies strictly
-    // between min - 1 and max + 1; NaN fails both comparisons.
-    if (!(waarde > -2147483649.0L && waarde < 2147483648.0L)) throw ERangeError();
-    // Truncating an extended value directly switches the x87 rounding mode on
-    // every call, which is slow in the engine's inner loops. Truncate the
-    // nearest double instead and correct the one step its rounding may have
-    // taken across a whole number: the result is the exact truncation.
-    int64_t t = static_cast<int64_t>(static_cast<double>(waarde));
-    if (waarde >= 0) {
-        if (static_cast<long double>(t) > waarde) --t;
-    } else if (static_cast<long double>(t) < waarde) {
-        ++t;
-    }
-    return static_cast<int32_t>(t);
-}
+void GooiTruncBereikfout() { throw ERangeError(); }
 
 }  // namespace ib

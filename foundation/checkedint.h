@@ -14,6 +14,7 @@ namespace ib {
 
 [[noreturn]] void GooiOverloop();
 [[noreturn]] void GooiBereikfout(long long waarde, long long laag, long long hoog);
+[[noreturn]] void GooiTruncBereikfout();
 
 inline int32_t ChkAdd(int32_t a, int32_t b)
 {
@@ -44,14 +45,37 @@ inline int32_t ChkAbs(int32_t a) { return a < 0 ? ChkNeg(a) : a; }
 int32_t ChkDiv(int32_t a, int32_t b);
 
 // Sum of several amounts, each step checked.
-int32_t ChkSom(std::initializer_list<int32_t> waarden);
+inline int32_t ChkSom(std::initializer_list<int32_t> waarden)
+{
+    int32_t som = 0;
+    for (int32_t w : waarden) som = ChkAdd(som, w);
+    return som;
+}
 
 // A 64-bit intermediate brought back into the 32-bit range.
 int32_t ChkNaar32(long long waarde);
 
 // The whole part (towards zero) of an extended value; a value that does not
-// fit 32 bits (or is not a number) raises ERangeError.
-int32_t ChkTrunc(long double waarde);
+// fit 32 bits (or is not a number) raises ERangeError. Inline: the rules call
+// it for every amount they round, many of them zero.
+inline int32_t ChkTrunc(long double waarde)
+{
+    if (waarde == 0) return 0;
+    // The value truncates into the 32-bit range exactly when it lies strictly
+    // between min - 1 and max + 1; NaN fails both comparisons.
+    if (!(waarde > -2147483649.0L && waarde < 2147483648.0L)) GooiTruncBereikfout();
+    // Truncating an extended value directly switches the x87 rounding mode on
+    // every call, which is slow in the engine's inner loops. Truncate the
+    // nearest double instead and correct the one step its rounding may have
+    // taken across a whole number: the result is the exact truncation.
+    int64_t t = static_cast<int64_t>(static_cast<double>(waarde));
+    if (waarde >= 0) {
+        if (static_cast<long double>(t) > waarde) --t;
+    } else if (static_cast<long double>(t) < waarde) {
+        ++t;
+    }
+    return static_cast<int32_t>(t);
+}
 
 // Checks lo <= index <= hi and returns the index; otherwise ERangeError.
 inline long long ChkIndex(long long index, long long lo, long long hi)

@@ -58,34 +58,48 @@ const QHash<char16_t, char>& Terug()
 
 char16_t Cp1252NaarUnicode(unsigned char b) { return kCp1252[b]; }
 
-QString VanCp1252(const QByteArray& bytes)
+QString VanCp1252(const QByteArray& bytes) { return VanCp1252(bytes.constData(), bytes.size()); }
+
+QString VanCp1252(const char* bytes, qsizetype lengte)
 {
-    QString s;
-    s.resize(bytes.size());
+    // An empty text is empty but not null, as it always was.
+    QString s(lengte, Qt::Uninitialized);
     QChar* uit = s.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) uit[i] = QChar(kCp1252[static_cast<unsigned char>(bytes[i])]);
+    for (qsizetype i = 0; i < lengte; ++i) uit[i] = QChar(kCp1252[static_cast<unsigned char>(bytes[i])]);
     return s;
+}
+
+namespace {
+
+// The byte of the code point at i; a pair of surrogates (one code point
+// outside the BMP) is one replacement, and i is left on its second half.
+char Teken(QStringView tekst, qsizetype& i)
+{
+    const char16_t c = tekst[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < tekst.size() && QChar::isLowSurrogate(tekst[i + 1].unicode())) {
+        ++i;
+        return '?';
+    }
+    if (c < 0x80) return static_cast<char>(c);
+    const auto& terug = Terug();
+    const auto it = terug.constFind(c);
+    return it == terug.constEnd() ? '?' : it.value();
+}
+
+}  // namespace
+
+qsizetype NaarCp1252(QStringView tekst, char* uit, qsizetype max)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < tekst.size() && n < max; ++i) uit[n++] = Teken(tekst, i);
+    return n;
 }
 
 QByteArray NaarCp1252(const QString& tekst)
 {
-    const auto& terug = Terug();
     QByteArray uit;
     uit.reserve(tekst.size());
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t c = tekst[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < tekst.size() && QChar::isLowSurrogate(tekst[i + 1].unicode())) {
-            uit.append('?');  // one code point outside the BMP: one replacement
-            ++i;
-            continue;
-        }
-        if (c < 0x80) {
-            uit.append(static_cast<char>(c));
-            continue;
-        }
-        const auto it = terug.constFind(c);
-        uit.append(it == terug.constEnd() ? '?' : it.value());
-    }
+    for (qsizetype i = 0; i < tekst.size(); ++i) uit.append(Teken(tekst, i));
     return uit;
 }
 

@@ -33,9 +33,13 @@ constexpr long long kMsPerDag = 86400000LL;
 
 // Characters 1-based from `van`, at most `aantal`.
 QString Deel(const QString& tekst, int van, int aantal) { return van > tekst.size() ? QString() : tekst.mid(van - 1, aantal); }
+QStringView DeelView(QStringView tekst, int van, int aantal)
+{
+    return van > tekst.size() ? QStringView() : tekst.mid(van - 1, aantal);
+}
 
 // A part of a date text as a whole number; false when it is none.
-bool Getal(const QString& tekst, int& waarde)
+bool Getal(QStringView tekst, int& waarde)
 {
     int32_t w = 0;
     const bool ok = TekstNaarIntOk(tekst, w);
@@ -63,9 +67,6 @@ TDatumTijd MaakTijd(int uur, int minuut, int seconde, int ms)
     return ((uur * 3600000.0) + minuut * 60000.0 + seconde * 1000.0 + ms) / kMsPerDag;
 }
 
-QString Mmdd(const QString& ddmm) { return Deel(ddmm, 3, 2) + Deel(ddmm, 1, 2); }
-QString Ddmm(const QString& mmdd) { return Deel(mmdd, 3, 2) + Deel(mmdd, 1, 2); }
-
 }  // namespace
 
 QString MaandNaamVan(int maand) { return QString::fromLatin1(kMaandNamen[ib::ChkIndex(maand, 0, 13)]); }
@@ -74,17 +75,19 @@ int MaandLengte(int maand) { return kMaandLengtes[ib::ChkIndex(maand, 0, 12)]; }
 
 bool IsSchrikkeljaar(int jaar) { return (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0; }
 
-bool IsGeldigeDatum(const QString& tekst)
+namespace {
+
+bool GeldigeDatum(QStringView tekst)
 {
     int dag = 0, maand = 0, eeuw = 20, jaar = 0;
     if (tekst.size() == 6) {
-        if (!Getal(Deel(tekst, 5, 2), jaar)) return false;
+        if (!Getal(DeelView(tekst, 5, 2), jaar)) return false;
     } else if (tekst.size() == 8) {
-        if (!Getal(Deel(tekst, 5, 2), eeuw) || !Getal(Deel(tekst, 7, 2), jaar)) return false;
+        if (!Getal(DeelView(tekst, 5, 2), eeuw) || !Getal(DeelView(tekst, 7, 2), jaar)) return false;
     } else {
         return false;
     }
-    if (!Getal(Deel(tekst, 1, 2), dag) || !Getal(Deel(tekst, 3, 2), maand)) return false;
+    if (!Getal(DeelView(tekst, 1, 2), dag) || !Getal(DeelView(tekst, 3, 2), maand)) return false;
     // A negative part is refused as well as a zero one.
     if (dag <= 0 || maand <= 0 || eeuw <= 0 || jaar < 0 || dag > 31 || maand > 12) return false;
     if (maand == 2) return dag < (IsSchrikkeljaar(eeuw * 100 + jaar) ? 30 : 29);
@@ -92,20 +95,26 @@ bool IsGeldigeDatum(const QString& tekst)
     return true;
 }
 
-int32_t DatumNaarDagnummer(const QString& tekst)
+int32_t Dagnummer(QStringView tekst)
 {
-    if ((tekst.size() != 6 && tekst.size() != 8) || !IsGeldigeDatum(tekst)) return 0;
+    if ((tekst.size() != 6 && tekst.size() != 8) || !GeldigeDatum(tekst)) return 0;
     int dag = 0, maand = 0, jaar = 0;
-    Getal(Deel(tekst, 1, 2), dag);
-    Getal(Deel(tekst, 3, 2), maand);
+    Getal(DeelView(tekst, 1, 2), dag);
+    Getal(DeelView(tekst, 3, 2), maand);
     if (tekst.size() == 6) {
-        Getal(Deel(tekst, 5, 2), jaar);
+        Getal(DeelView(tekst, 5, 2), jaar);
         jaar += jaar < 20 ? 2000 : 1900;
     } else {
-        Getal(Deel(tekst, 5, 4), jaar);
+        Getal(DeelView(tekst, 5, 4), jaar);
     }
     return static_cast<int32_t>(QDate(jaar, maand, dag).toJulianDay() - QDate(1600, 1, 1).toJulianDay());
 }
+
+}  // namespace
+
+bool IsGeldigeDatum(const QString& tekst) { return GeldigeDatum(tekst); }
+
+int32_t DatumNaarDagnummer(const QString& tekst) { return Dagnummer(tekst); }
 
 QString DagnummerNaarDatum(int32_t n)
 {
@@ -142,7 +151,7 @@ QString VierCijfers(int n) { return IntNaarTekstNullen(n, 4); }
 int GeefMaand(const QString& tekst)
 {
     int maand = 0;
-    Getal(Deel(tekst, 3, 2), maand);
+    Getal(DeelView(tekst, 3, 2), maand);
     return maand;
 }
 
@@ -266,14 +275,14 @@ TDatumTijd TekstNaarDatumTijd(const QString& datum, const QString& tijd)
     TDatumTijd waarde = 0;
     if (!d.isEmpty()) {
         int dag = 0, maand = 0, jaar = 0;
-        Getal(Deel(d, 1, 2), dag);
-        Getal(Deel(d, 3, 2), maand);
+        Getal(DeelView(d, 1, 2), dag);
+        Getal(DeelView(d, 3, 2), maand);
         if (d.size() == 6) {
-            Getal(Deel(d, 5, 2), jaar);
+            Getal(DeelView(d, 5, 2), jaar);
             jaar += 2000;
             if (jaar > Belastingjaar().Jaar + 4) jaar -= 100;
         } else if (d.size() == 8) {
-            Getal(Deel(d, 5, 4), jaar);
+            Getal(DeelView(d, 5, 4), jaar);
         } else {
             throw ETavFout(QStringLiteral("ongeldige datum"));
         }
@@ -284,10 +293,10 @@ TDatumTijd TekstNaarDatumTijd(const QString& datum, const QString& tijd)
     if (t.isEmpty()) return waarde;
     if (t.size() != 4 && t.size() != 6 && t.size() != 9) throw ETavFout(QStringLiteral("ongeldige tijd"));
     int uur = 0, minuut = 0, seconde = 0, ms = 0;
-    Getal(Deel(t, 1, 2), uur);
-    Getal(Deel(t, 3, 2), minuut);
-    if (t.size() >= 6) Getal(Deel(t, 5, 2), seconde);
-    if (t.size() == 9) Getal(Deel(t, 7, 3), ms);
+    Getal(DeelView(t, 1, 2), uur);
+    Getal(DeelView(t, 3, 2), minuut);
+    if (t.size() >= 6) Getal(DeelView(t, 5, 2), seconde);
+    if (t.size() == 9) Getal(DeelView(t, 7, 3), ms);
     const TDatumTijd deel = MaakTijd(uur, minuut, seconde, ms);
     return waarde >= 0 ? waarde + deel : waarde - deel;
 }
@@ -395,23 +404,49 @@ QString PeriodeEindDatum(const QString& periode, const QString& jaar)
 
 QString DagMaandMetJaar(const QString& ddmm, const QString& jaar) { return ddmm.size() == 4 ? ddmm + jaar : QString(); }
 
+namespace {
+
+// The "mmdd" order of two "ddmm" texts of four characters: month first, then
+// day, compared as texts.
+bool EerderInJaar(QStringView a, QStringView b)
+{
+    const int maand = a.mid(2, 2).compare(b.mid(2, 2));
+    return maand < 0 || (maand == 0 && a.left(2).compare(b.left(2)) < 0);
+}
+
+QString Periode(QStringView begin, QStringView eind)
+{
+    QString r;
+    r.reserve(9);
+    r += begin;
+    r += u'-';
+    r += eind;
+    return r;
+}
+
+}  // namespace
+
 bool OverlapPeriodes(const QString& p1, const QString& p2, QString& overlap)
 {
     overlap.clear();
     if (p1.size() != 9 || p2.size() != 9) return false;
-    const QString begin = qMax(Mmdd(PeriodeBegin(p1)), Mmdd(PeriodeBegin(p2)));
-    const QString eind = qMin(Mmdd(PeriodeEinde(p1)), Mmdd(PeriodeEinde(p2)));
-    if (begin > eind) return false;
-    overlap = Ddmm(begin) + u'-' + Ddmm(eind);
+    const QStringView b1 = QStringView(p1).left(4), b2 = QStringView(p2).left(4);
+    const QStringView e1 = QStringView(p1).mid(5, 4), e2 = QStringView(p2).mid(5, 4);
+    const QStringView begin = EerderInJaar(b1, b2) ? b2 : b1;  // the later start
+    const QStringView eind = EerderInJaar(e1, e2) ? e1 : e2;   // the earlier end
+    if (EerderInJaar(eind, begin)) return false;
+    overlap = Periode(begin, eind);
     return true;
 }
 
 QString OmvattendePeriode(const QString& p1, const QString& p2)
 {
     if (p1.size() != 9 || p2.size() != 9) return {};
-    const QString begin = qMin(Mmdd(PeriodeBegin(p1)), Mmdd(PeriodeBegin(p2)));
-    const QString eind = qMax(Mmdd(PeriodeEinde(p1)), Mmdd(PeriodeEinde(p2)));
-    return Ddmm(begin) + u'-' + Ddmm(eind);
+    const QStringView b1 = QStringView(p1).left(4), b2 = QStringView(p2).left(4);
+    const QStringView e1 = QStringView(p1).mid(5, 4), e2 = QStringView(p2).mid(5, 4);
+    const QStringView begin = EerderInJaar(b1, b2) ? b1 : b2;  // the earlier start
+    const QStringView eind = EerderInJaar(e1, e2) ? e2 : e1;   // the later end
+    return Periode(begin, eind);
 }
 
 void HeelJaarBijEinde3112(QString& periode)
@@ -445,8 +480,8 @@ int Dag360(const QString& ddmm)
 {
     int dag = 0, maand = 1;
     if (ddmm.size() == 4) {
-        if (!Getal(Deel(ddmm, 1, 2), dag)) dag = 0;
-        if (!Getal(Deel(ddmm, 3, 2), maand)) maand = 1;
+        if (!Getal(DeelView(ddmm, 1, 2), dag)) dag = 0;
+        if (!Getal(DeelView(ddmm, 3, 2), maand)) maand = 1;
     }
     return (maand - 1) * 30 + qMin(dag, 30);
 }
@@ -462,9 +497,18 @@ int AantalDagen360Periode(const QString& tekst)
 
 int AantalDagenPeriode(const QString& periode, const QString& jaar)
 {
-    const QString cijfers = AlleenCijfers(periode);
-    if (cijfers.size() != 8 || jaar.size() != 4) return 0;
-    return qMax(0, DatumNaarDagnummer(cijfers.mid(4, 4) + jaar) - DatumNaarDagnummer(cijfers.left(4) + jaar) + 1);
+    // The two dates "ddmm" + jaar from the eight digits of the period.
+    char16_t begin[8], eind[8];
+    int n = 0;
+    for (QChar c : periode) {
+        if (c < u'0' || c > u'9') continue;
+        if (n == 8) return 0;
+        (n < 4 ? begin[n] : eind[n - 4]) = c.unicode();
+        ++n;
+    }
+    if (n != 8 || jaar.size() != 4) return 0;
+    for (int i = 0; i < 4; ++i) begin[4 + i] = eind[4 + i] = jaar[i].unicode();
+    return qMax(0, Dagnummer(QStringView(eind, 8)) - Dagnummer(QStringView(begin, 8)) + 1);
 }
 
 int AantalDagenJaar(const QString& jaar)

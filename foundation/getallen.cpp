@@ -98,7 +98,7 @@ long double StrNaarReal(const QString& tekst)
 // Whole-number conversion: leading blanks, optional sign, then digits.
 // Gives 0 on success, otherwise the 1-based position of the first character
 // that spoils the number (the position after the end when digits are missing).
-int ValInt(const QString& tekst, int32_t& waarde)
+int ValInt(QStringView tekst, int32_t& waarde)
 {
     qsizetype i = 0;
     const qsizetype n = tekst.size();
@@ -344,10 +344,14 @@ QString ZetDuizendtallen(const QString& tekst)
 
 QString BedragTekst10(int32_t i) { return i == 0 ? QString(10, QLatin1Char(' ')) : IntNaarTekstPunten(i, 10); }
 
-bool TekstNaarIntOk(const QString& tekst, int32_t& waarde)
+bool TekstNaarIntOk(QStringView tekst, int32_t& waarde)
 {
+    // Without the control characters and blanks around it.
+    qsizetype begin = 0, eind = tekst.size();
+    while (begin < eind && tekst[begin].unicode() <= 32) ++begin;
+    while (eind > begin && tekst[eind - 1].unicode() <= 32) --eind;
     int32_t w = 0;
-    const int fout = ValInt(TrimVolledig(tekst), w);
+    const int fout = ValInt(tekst.mid(begin, eind - begin), w);
     waarde = fout == 0 ? w : fout;
     return fout == 0;
 }

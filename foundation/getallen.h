@@ -77,7 +77,7 @@ QString RealNaarTekstPunten(int breedte, int decimalen, long double x);
 QString ZetDuizendtallen(const QString& tekst);
 QString BedragTekst10(int32_t i);
 
-bool TekstNaarIntOk(const QString& tekst, int32_t& waarde);
+bool TekstNaarIntOk(QStringView tekst, int32_t& waarde);
 int32_t TekstNaarInt(const QString& tekst);
 long double TekstNaarReal(const QString& tekst);  // raises EConversieFout
 long double LeesGetal(const QString& tekst);      // raises EConversieFout for a text of only "-"

@@ -7,19 +7,6 @@
 
 namespace ib {
 
-int32_t LeesInt32(const char* p)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    const uint32_t u = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-    return static_cast<int32_t>(u);
-}
-
-void SchrijfInt32(char* p, int32_t waarde)
-{
-    const auto u = static_cast<uint32_t>(waarde);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-}
-
 uint16_t LeesWord(const char* p)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -41,23 +28,6 @@ bool TRecordBytes::ZetBytes(const QByteArray& bytes)
     if (bytes.size() != m_data.size()) return false;
     m_data = bytes;
     return true;
-}
-
-void TRecordBytes::Controleer(int offset, int breedte) const
-{
-    ChkIndex(offset, 0, static_cast<long long>(m_data.size()) - breedte);
-}
-
-uint8_t TRecordBytes::Byte(int offset) const
-{
-    Controleer(offset, 1);
-    return static_cast<uint8_t>(m_data[offset]);
-}
-
-void TRecordBytes::ZetByte(int offset, uint8_t waarde)
-{
-    Controleer(offset, 1);
-    m_data[offset] = static_cast<char>(waarde);
 }
 
 int16_t TRecordBytes::Int16(int offset) const
@@ -84,33 +54,19 @@ void TRecordBytes::ZetWord(int offset, uint16_t waarde)
     SchrijfWord(m_data.data() + offset, waarde);
 }
 
-int32_t TRecordBytes::Int32(int offset) const
-{
-    Controleer(offset, 4);
-    return LeesInt32(m_data.constData() + offset);
-}
-
-void TRecordBytes::ZetInt32(int offset, int32_t waarde)
-{
-    Controleer(offset, 4);
-    SchrijfInt32(m_data.data() + offset, waarde);
-}
-
 QString TRecordBytes::Tekst(int offset, int capaciteit) const
 {
     Controleer(offset, capaciteit + 1);
     const int lengte = std::min<int>(static_cast<unsigned char>(m_data[offset]), capaciteit);
-    return VanCp1252(m_data.mid(offset + 1, lengte));
+    return VanCp1252(m_data.constData() + offset + 1, lengte);
 }
 
 void TRecordBytes::ZetTekst(int offset, int capaciteit, const QString& tekst)
 {
     Controleer(offset, capaciteit + 1);
-    const QByteArray bytes = NaarCp1252(tekst).left(std::min(capaciteit, 255));
     char* p = m_data.data() + offset;
     std::fill(p, p + capaciteit + 1, '\0');
-    p[0] = static_cast<char>(bytes.size());
-    std::copy(bytes.constBegin(), bytes.constEnd(), p + 1);
+    p[0] = static_cast<char>(NaarCp1252(tekst, p + 1, std::min(capaciteit, 255)));
 }
 
 }  // namespace ib

@@ -8,6 +8,8 @@
 // clamped to the field's capacity, so a damaged record never reads beyond
 // its field.
 
+#include "foundation/checkedint.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,8 +17,18 @@
 
 namespace ib {
 
-int32_t LeesInt32(const char* p);
-void SchrijfInt32(char* p, int32_t waarde);
+inline int32_t LeesInt32(const char* p)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    const uint32_t u = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+    return static_cast<int32_t>(u);
+}
+
+inline void SchrijfInt32(char* p, int32_t waarde)
+{
+    const auto u = static_cast<uint32_t>(waarde);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
 int16_t LeesInt16(const char* p);
 void SchrijfInt16(char* p, int16_t waarde);
 uint16_t LeesWord(const char* p);
@@ -38,14 +50,31 @@ public:
     // unchanged) when the size differs.
     bool ZetBytes(const QByteArray& bytes);
 
-    uint8_t Byte(int offset) const;
-    void ZetByte(int offset, uint8_t waarde);
+    // Inline, as the field reads and writes of the calculation's row steps are.
+    uint8_t Byte(int offset) const
+    {
+        Controleer(offset, 1);
+        return static_cast<uint8_t>(m_data.constData()[offset]);
+    }
+    void ZetByte(int offset, uint8_t waarde)
+    {
+        Controleer(offset, 1);
+        m_data.data()[offset] = static_cast<char>(waarde);
+    }
     int16_t Int16(int offset) const;
     void ZetInt16(int offset, int16_t waarde);
     uint16_t Word(int offset) const;
     void ZetWord(int offset, uint16_t waarde);
-    int32_t Int32(int offset) const;
-    void ZetInt32(int offset, int32_t waarde);
+    int32_t Int32(int offset) const
+    {
+        Controleer(offset, 4);
+        return LeesInt32(m_data.constData() + offset);
+    }
+    void ZetInt32(int offset, int32_t waarde)
+    {
+        Controleer(offset, 4);
+        SchrijfInt32(m_data.data() + offset, waarde);
+    }
 
     // A short text of at most `capaciteit` characters at `offset` (the field
     // takes capaciteit + 1 bytes). The length byte is clamped to the capacity.
@@ -56,7 +85,10 @@ public:
     bool operator==(const TRecordBytes& ander) const { return m_data == ander.m_data; }
 
 private:
-    void Controleer(int offset, int breedte) const;
+    void Controleer(int offset, int breedte) const
+    {
+        ChkIndex(offset, 0, static_cast<long long>(m_data.size()) - breedte);
+    }
 
     QByteArray m_data;
 };

@@ -369,12 +369,7 @@ int MBiljetKaartSoort(int selectie)
 
 int KaartSoortIndex(const QString& letter)
 {
-    if (letter == QLatin1String("E")) return 1;
-    if (letter == QLatin1String("B")) return 2;
-    if (letter == QLatin1String("F")) return 3;
-    if (letter == QLatin1String("C")) return 4;
-    if (letter == QLatin1String("G")) return 5;
-    return 0;
+    return letter.size() == 1 && letter[0].unicode() < 0x80 ? KaartSoortIndex(static_cast<char>(letter[0].unicode())) : 0;
 }
 
 // --- Adjustments and views -------------------------------------------------------------------

@@ -144,6 +144,17 @@ QString KaartLetters(int selectie, int soortNummer, bool persoonLetter);
 int MBiljetKaartSoort(int selectie);
 // "A" and any other letter 0, "E" 1, "B" 2, "F" 3, "C" 4, "G" 5.
 int KaartSoortIndex(const QString& letter);
+constexpr int KaartSoortIndex(char letter)
+{
+    switch (letter) {
+    case 'E': return 1;
+    case 'B': return 2;
+    case 'F': return 3;
+    case 'C': return 4;
+    case 'G': return 5;
+    default: return 0;
+    }
+}
 
 // --- Adjustments and views ---------------------------------------------------------
 

@@ -46,35 +46,27 @@ std::unique_ptr<TPersoonGegevens>& Instantie()
     return gegevens;
 }
 
-void ControleerRecords(const TPersoonGegevens& g)
-{
-    if (!g.RecordsAangemaakt()) throw ETavFout(QStringLiteral("De persoonsgegevens zijn niet aangemaakt"));
-}
-
 }  // namespace
+
+TPersoonGegevens* printern::Gegevens = nullptr;
 
 TPersoonGegevens::TPersoonGegevens() { ZetStandaardPeriodes(*this); }
 
-TPersoonRecord& TPersoonGegevens::Record(int persoon)
-{
-    ControleerRecords(*this);
-    return (*m_records)[ib::ChkIndex(persoon, 0, 1)];
-}
+void TPersoonGegevens::GooiNietAangemaakt() { throw ETavFout(QStringLiteral("De persoonsgegevens zijn niet aangemaakt")); }
 
-const TPersoonRecord& TPersoonGegevens::Record(int persoon) const
-{
-    ControleerRecords(*this);
-    return (*m_records)[ib::ChkIndex(persoon, 0, 1)];
-}
-
-TPersoonGegevens& PersoonGegevens()
+TPersoonGegevens& printern::MaakGegevens()
 {
     auto& g = Instantie();
     if (!g) g = std::make_unique<TPersoonGegevens>();
+    Gegevens = g.get();
     return *g;
 }
 
-void ResetPersoonGegevens() { Instantie().reset(); }
+void ResetPersoonGegevens()
+{
+    Instantie().reset();
+    printern::Gegevens = nullptr;
+}
 
 void MaakPersoonRecords()
 {

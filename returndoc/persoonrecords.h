@@ -56,6 +56,7 @@ using TAntwoord = TKorteTekst<1>;
 class TPersoonRecord {
 public:
     QString Veld(int nummer) const { return m_velden[nummer].Tekst(); }
+    const TPersoonVeld& VeldOpslag(int nummer) const { return m_velden[nummer]; }
     // Cut to 40 characters; field 10059 always stays empty.
     void ZetVeld(int nummer, const QString& tekst);
     void Wis();
@@ -75,8 +76,16 @@ public:
     // PersoonRecords: made by MaakPersoonRecords, released by VrijPersoonRecords.
     bool RecordsAangemaakt() const { return m_records != nullptr; }
     // The record of person 0 or 1; an error when the records are not made.
-    TPersoonRecord& Record(int persoon);
-    const TPersoonRecord& Record(int persoon) const;
+    TPersoonRecord& Record(int persoon)
+    {
+        if (!m_records) GooiNietAangemaakt();
+        return (*m_records)[static_cast<std::size_t>(ib::ChkIndex(persoon, 0, 1))];
+    }
+    const TPersoonRecord& Record(int persoon) const
+    {
+        if (!m_records) GooiNietAangemaakt();
+        return (*m_records)[static_cast<std::size_t>(ib::ChkIndex(persoon, 0, 1))];
+    }
 
     TAlgemeneAntwoorden AlgemeneAntwoorden;
     ib::BereikArray<TPersoonAntwoordenVanPersoon, 0, 1> PersoonAntwoorden;
@@ -97,12 +106,21 @@ public:
 private:
     friend void MaakPersoonRecords();
     friend void VrijPersoonRecords();
+    [[noreturn]] static void GooiNietAangemaakt();
     std::unique_ptr<std::array<TPersoonRecord, 2>> m_records;
 };
 
 // The one instance, and its reset to the start state (records not made, all
-// answers empty, default periods) for tests.
-TPersoonGegevens& PersoonGegevens();
+// answers empty, default periods) for tests. Inline: the calculation reads
+// fields and answers all the time.
+namespace printern {
+extern TPersoonGegevens* Gegevens;  // the instance once it exists
+TPersoonGegevens& MaakGegevens();
+}  // namespace printern
+inline TPersoonGegevens& PersoonGegevens()
+{
+    return printern::Gegevens ? *printern::Gegevens : printern::MaakGegevens();
+}
 void ResetPersoonGegevens();
 
 // Allocate / release the two person records; each does nothing when the
@@ -116,6 +134,63 @@ void LeegPersoonGegevens();
 
 // Field, general answer and person answer by number.
 QString PersoonVeld(int persoon, int nummer);
+// The same read without building a QString: a field decoded on the stack
+// (valid for the full expression that reads it), an answer as its stored
+// character (0 when unanswered), compared with a letter as it is.
+inline TStapelTekst<pr::VeldLengte> PersoonVeldTekst(int persoon, int nummer)
+{
+    return PersoonGegevens().Record(persoon).VeldOpslag(nummer).Stapel();
+}
+inline bool PersoonVeldLeeg(int persoon, int nummer) { return PersoonGegevens().Record(persoon).VeldOpslag(nummer).IsLeeg(); }
+inline char AlgemeenAntwoordTeken(int nummer) { return PersoonGegevens().AlgemeneAntwoorden[nummer].Teken(); }
+inline char PersoonAntwoordTeken(int persoon, int nummer)
+{
+    return PersoonGegevens().PersoonAntwoorden[persoon][nummer].Teken();
+}
+
+// An answer as the calculation reads it: the stored character, compared with
+// a text without building a QString; it converts to the text that
+// PersoonAntwoord and AlgemeenAntwoord give where a text is needed.
+class TAntwoordWaarde {
+public:
+    explicit TAntwoordWaarde(const TAntwoord& antwoord)
+        : m_teken(QChar(ib::Cp1252NaarUnicode(static_cast<unsigned char>(antwoord.Teken())))),
+          m_leeg(antwoord.IsLeeg())
+    {
+    }
+
+    bool isEmpty() const { return m_leeg; }
+    QString Tekst() const { return m_leeg ? ib::VanCp1252(nullptr, 0) : QString(m_teken); }
+    operator QString() const { return Tekst(); }
+
+    bool operator==(QStringView tekst) const
+    {
+        return m_leeg ? tekst.isEmpty() : tekst.size() == 1 && tekst[0] == m_teken;
+    }
+    bool operator==(const QString& tekst) const { return *this == QStringView(tekst); }
+    bool operator==(QLatin1StringView tekst) const
+    {
+        return m_leeg ? tekst.isEmpty() : tekst.size() == 1 && QChar(tekst[0]) == m_teken;
+    }
+    template <std::size_t N>
+    bool operator==(const char16_t (&tekst)[N]) const
+    {
+        return *this == QStringView(tekst);
+    }
+
+private:
+    QChar m_teken;
+    bool m_leeg;
+};
+
+inline TAntwoordWaarde AlgemeenAntwoordWaarde(int nummer)
+{
+    return TAntwoordWaarde(PersoonGegevens().AlgemeneAntwoorden[nummer]);
+}
+inline TAntwoordWaarde PersoonAntwoordWaarde(int persoon, int nummer)
+{
+    return TAntwoordWaarde(PersoonGegevens().PersoonAntwoorden[persoon][nummer]);
+}
 void ZetPersoonVeld(int persoon, int nummer, const QString& tekst);
 QString AlgemeenAntwoord(int nummer);
 void ZetAlgemeenAntwoord(int nummer, const QString& tekst);

@@ -57,4 +57,9 @@ public:
     TTestAangifte& Herbereken();
 };
 
+// The return of the full-recalculation benchmark (declarant and partner,
+// married all year: wages, a pension, an own home with its mortgage interest,
+// savings), also recalculated by the recalculation dump test; not recalculated.
+void BouwBenchmarkAangifte(TTestAangifte& a);
+
 }  // namespace ibtest

@@ -245,6 +245,8 @@ int32_t BelastingBox3(int32_t rendement) { return std::max(0, ChkTrunc(rendement
 int32_t ForfaitairRendementDelen(int32_t grondslag, TForfaitairRendementDelen& d)
 {
     d = TForfaitairRendementDelen{};
+    // Most returns have no basis above the exemption: every part is zero.
+    if (grondslag == 0) return 0;
     d.Schijf1 = std::min(grondslag, kRendementSchijf1);
     d.Schijf2 = std::min(std::max(0, ChkSub(grondslag, d.Schijf1)), kRendementSchijf2);
     d.Schijf3 = std::max(0, ChkSub(ChkSub(grondslag, d.Schijf2), d.Schijf1));
@@ -269,7 +271,8 @@ int32_t BerekenForfaitairRendement(int32_t grondslag)
 
 int32_t ForfaitairRendementCategorie(int32_t bedrag, int jaar, int categorie)
 {
-    if (jaar != 2021 && jaar != 2022) return 0;
+    // No amount yields nothing in every category.
+    if (bedrag == 0 || (jaar != 2021 && jaar != 2022)) return 0;
     const TForfaitairRendement& r = FiscaleFactoren().ForfaitairRendementCategorieen[jaar];
     switch (categorie) {
     case 1: return ChkTrunc(bedrag * r.Sparen / 100);

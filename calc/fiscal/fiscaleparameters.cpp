@@ -3,7 +3,9 @@
 #include "foundation/errormessage.h"
 #include "foundation/getallen.h"
 
+#include <array>
 #include <climits>
+#include <cstddef>
 
 namespace {
 
@@ -251,10 +253,16 @@ QString TekstPercentageZvw() { return Procent(2, 2, 5.75L); }
 QString TekstTariefAanmerkelijkBelang() { return (RealNaarTekstKomma(5, 2, 26.9L) + QLatin1Char('%')).trimmed(); }
 QString TekstAfbouwpercentageOuderenkorting() { return RealNaarTekstKomma(2, 0, 15); }
 
+// The three texts are constant; they are built once, as every recalculation
+// asks for them.
 QString TekstTariefEersteSchijven(bool vlag1, bool vlag2)
 {
-    long double tarief = 9.45L;
-    if (vlag1) tarief = 37.1L;
-    if (vlag2) tarief = 49.5L;
-    return (RealNaarTekstKomma(2, 2, tarief) + QLatin1Char('%')).left(40);
+    static const std::array<QString, 3> kTeksten = [] {
+        std::array<QString, 3> teksten;
+        const long double tarieven[3] = {9.45L, 37.1L, 49.5L};
+        for (std::size_t i = 0; i < teksten.size(); ++i)
+            teksten[i] = (RealNaarTekstKomma(2, 2, tarieven[i]) + QLatin1Char('%')).left(40);
+        return teksten;
+    }();
+    return kTeksten[vlag2 ? 2 : vlag1 ? 1 : 0];
 }

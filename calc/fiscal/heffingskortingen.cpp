@@ -103,8 +103,12 @@ int32_t Uitbetaling1333(int32_t bedrag) { return ChkTrunc(bedrag * kUitbetaling 
 int32_t BeperkUitbetaling1333(int32_t bedrag, const QString& geboortedatum, int32_t& vlag)
 {
     // Compared as "yyyymmdd"; a date that is not 8 characters counts as not before.
-    const bool voor1963 = geboortedatum.size() == 8 &&
-                          geboortedatum.mid(4, 4) + geboortedatum.mid(2, 2) + geboortedatum.left(2) < QStringLiteral("19630101");
+    bool voor1963 = false;
+    if (geboortedatum.size() == 8) {
+        const QChar* d = geboortedatum.constData();
+        const QChar jjjjmmdd[8] = {d[4], d[5], d[6], d[7], d[2], d[3], d[0], d[1]};
+        voor1963 = QStringView(jjjjmmdd, 8) < QStringView(u"19630101");
+    }
     if (voor1963) {
         vlag = 0;
         return bedrag;

@@ -4,6 +4,7 @@
 #include "foundation/tekstfuncties.h"
 
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -25,19 +26,71 @@ constexpr std::array<TAOWLeeftijd, 13> kAOWLeeftijden = {{
 
 bool InAOWTabel(int jaar) { return jaar >= AOWEersteJaar && jaar <= AOWLaatsteJaar; }
 
-// A text of digits only, read as a number.
-bool LeesCijfers(const QString& tekst, int32_t& waarde)
+// A text of digits only, read as a number (0 for one beyond the 32-bit
+// range, as a text conversion gives).
+bool LeesCijfers(QStringView tekst, int32_t& waarde)
 {
     if (tekst.isEmpty()) return false;
-    for (QChar c : tekst)
+    int64_t w = 0;
+    for (QChar c : tekst) {
         if (c < u'0' || c > u'9') return false;
-    waarde = tekst.toInt();
+        if (w <= INT32_MAX) w = w * 10 + (c.unicode() - u'0');
+    }
+    waarde = w <= INT32_MAX ? static_cast<int32_t>(w) : 0;
     return true;
+}
+
+struct TDatumDelen {
+    int32_t jaar = 0;
+    int32_t maand = 0;
+    int32_t dag = 0;
+};
+
+TDatumDelen Delen(QStringView datum)
+{
+    TDatumDelen d;
+    SplitsDatum(datum, d.jaar, d.maand, d.dag);
+    return d;
+}
+
+// The parts of the date "0101" followed by the year.
+TDatumDelen EersteJanuari(int jaar)
+{
+    // The text is eight digits only for a year of four digits.
+    if (jaar < 1000 || jaar > 9999) return {};
+    return {jaar, 1, 1};
+}
+
+void Verschil(const TDatumDelen& van, TDatumDelen tot, int32_t& jaren, int32_t& dagen, int32_t& maanden)
+{
+    // Borrow a month of 30 days when the day of `tot` is not past that of
+    // `van`, and a year of 12 months when the months run short.
+    if (tot.dag <= van.dag) {
+        tot.dag += 30;
+        tot.maand -= 1;
+    }
+    if (tot.maand < van.maand) {
+        tot.maand += 12;
+        tot.jaar -= 1;
+    }
+    jaren = ib::ChkSub(tot.jaar, van.jaar);
+    maanden = tot.maand - van.maand;
+    dagen = tot.dag - van.dag;
+}
+
+// The characters 4..7 of a date are the year `jaar` written out.
+bool JaarVanDatum(QStringView datum, int jaar)
+{
+    if (jaar >= 1000 && jaar <= 9999) {
+        int32_t j = 0;
+        return LeesCijfers(datum.mid(4, 4), j) && j == jaar;
+    }
+    return datum.mid(4, 4) == QString::number(jaar);
 }
 
 }  // namespace
 
-int32_t LeeftijdBeginJaar(const QString& geboortedatum, int jaar)
+int32_t LeeftijdBeginJaar(QStringView geboortedatum, int jaar)
 {
     int32_t geboortejaar = 0;
     if (geboortedatum.size() != 8 || !LeesCijfers(geboortedatum.mid(4, 4), geboortejaar)) return -3;
@@ -45,7 +98,7 @@ int32_t LeeftijdBeginJaar(const QString& geboortedatum, int jaar)
     return jaar - geboortejaar - 1;
 }
 
-QString LeeftijdTekst(const QString& geboortedatum)
+QString LeeftijdTekst(QStringView geboortedatum)
 {
     const int32_t leeftijd = LeeftijdBeginJaar(geboortedatum, 2021);
     switch (leeftijd) {
@@ -56,7 +109,7 @@ QString LeeftijdTekst(const QString& geboortedatum)
     }
 }
 
-void SplitsDatum(const QString& datum, int32_t& jaar, int32_t& maand, int32_t& dag)
+void SplitsDatum(QStringView datum, int32_t& jaar, int32_t& maand, int32_t& dag)
 {
     jaar = 0;
     maand = 0;
@@ -67,24 +120,9 @@ void SplitsDatum(const QString& datum, int32_t& jaar, int32_t& maand, int32_t& d
     LeesCijfers(datum.left(2), dag);
 }
 
-void VerschilDatums(const QString& van, const QString& tot, int32_t& jaren, int32_t& dagen, int32_t& maanden)
+void VerschilDatums(QStringView van, QStringView tot, int32_t& jaren, int32_t& dagen, int32_t& maanden)
 {
-    int32_t j1, m1, d1, j2, m2, d2;
-    SplitsDatum(van, j1, m1, d1);
-    SplitsDatum(tot, j2, m2, d2);
-    // Borrow a month of 30 days when the day of `tot` is not past that of
-    // `van`, and a year of 12 months when the months run short.
-    if (d2 <= d1) {
-        d2 += 30;
-        m2 -= 1;
-    }
-    if (m2 < m1) {
-        m2 += 12;
-        j2 -= 1;
-    }
-    jaren = ib::ChkSub(j2, j1);
-    maanden = m2 - m1;
-    dagen = d2 - d1;
+    Verschil(Delen(van), Delen(tot), jaren, dagen, maanden);
 }
 
 const TAOWLeeftijd& AOWLeeftijdTabel(int jaar)
@@ -111,28 +149,25 @@ int32_t AOWLeeftijdInJaren(int32_t jaren, int32_t maanden, int jaar)
     return code;
 }
 
-bool AOWDatum(const QString& geboortedatum, const QString& peildatum, int jaar, int32_t& code, int32_t& maand)
+bool AOWDatum(QStringView geboortedatum, QStringView peildatum, int jaar, int32_t& code, int32_t& maand)
 {
     code = -3;
     maand = 0;
-    const QString jaarTekst = QString::number(jaar);
+    const TDatumDelen geboren = Delen(geboortedatum);
     int32_t jaren, dagen, maanden;
-    VerschilDatums(geboortedatum, QStringLiteral("0101") + jaarTekst, jaren, dagen, maanden);
+    Verschil(geboren, EersteJanuari(jaar), jaren, dagen, maanden);
     if (jaar > 2011) {
         if (AOWLeeftijdBereikt(jaar - 1, jaren, maanden)) {
             code = jaren;
             return false;
         }
         code = AOWLeeftijdInJaren(jaren, maanden, jaar);
-        const QString eind = (peildatum.size() == 8 && peildatum.mid(4, 4) == jaarTekst)
-                                 ? peildatum
-                                 : QStringLiteral("0101") + QString::number(jaar + 1);
+        const TDatumDelen eind = (peildatum.size() == 8 && JaarVanDatum(peildatum, jaar)) ? Delen(peildatum)
+                                                                                           : EersteJanuari(jaar + 1);
         int32_t eindJaren, eindDagen, eindMaanden;
-        VerschilDatums(geboortedatum, eind, eindJaren, eindDagen, eindMaanden);
+        Verschil(geboren, eind, eindJaren, eindDagen, eindMaanden);
         if (!AOWLeeftijdBereikt(jaar, eindJaren, eindMaanden)) return false;
-        int32_t gj, gm, gd;
-        SplitsDatum(geboortedatum, gj, gm, gd);
-        maand = AOWLeeftijdTabel(jaar).Maanden + gm;
+        maand = AOWLeeftijdTabel(jaar).Maanden + geboren.maand;
         if (maand > 12) maand -= 12;
         return true;
     }
@@ -141,20 +176,28 @@ bool AOWDatum(const QString& geboortedatum, const QString& peildatum, int jaar, 
     return code == 64;
 }
 
-int32_t MaandIn2021(const QString& datum)
+int32_t MaandIn2021(QStringView datum)
 {
-    if (datum.size() != 8 || datum.mid(4, 4) != QStringLiteral("2021")) return 0;
+    if (datum.size() != 8 || datum.mid(4, 4) != u"2021") return 0;
     int32_t maand = 0;
     return LeesCijfers(datum.mid(2, 2), maand) ? maand : 0;
 }
 
-int32_t Periode360Dagen(const QString& periode)
+int32_t Periode360Dagen(QStringView periode)
 {
-    const QString cijfers = AlleenCijfers(periode.left(40));
-    if (cijfers.size() != 8) return 0;
-    int32_t bj, bm, bd, ej, em, ed;
-    SplitsDatum(cijfers.left(4) + QStringLiteral("2021"), bj, bm, bd);
-    SplitsDatum(cijfers.mid(4, 4) + QStringLiteral("2021"), ej, em, ed);
+    // The digits of the first 40 characters, "ddmmddmm".
+    char16_t cijfers[8];
+    int n = 0;
+    for (QChar c : periode.left(40)) {
+        if (c < u'0' || c > u'9') continue;
+        if (n == 8) return 0;
+        cijfers[n++] = c.unicode();
+    }
+    if (n != 8) return 0;
+    const int32_t bd = (cijfers[0] - u'0') * 10 + (cijfers[1] - u'0');
+    const int32_t bm = (cijfers[2] - u'0') * 10 + (cijfers[3] - u'0');
+    const int32_t ed = (cijfers[4] - u'0') * 10 + (cijfers[5] - u'0');
+    const int32_t em = (cijfers[6] - u'0') * 10 + (cijfers[7] - u'0');
     if (em < bm) return 0;
     return qMax(0, (em - bm) * 30 + ed - bd);
 }

@@ -13,18 +13,18 @@
 // Age at 1 January of `jaar`: -3 for a text that is not 8 characters or whose
 // year part is not a number, -2 for a birth year after `jaar` or more than
 // 120 years before it, otherwise jaar - birth year - 1 (-1: born in the year).
-int32_t LeeftijdBeginJaar(const QString& geboortedatum, int jaar);
+int32_t LeeftijdBeginJaar(QStringView geboortedatum, int jaar);
 
 // "Leeftijd op 01-01-2021 is .. jaar", "Geboren in 2021", "Foutieve datum"
 // or empty (at most 40 characters).
-QString LeeftijdTekst(const QString& geboortedatum);
+QString LeeftijdTekst(QStringView geboortedatum);
 
 // Year, month and day of an 8-character date, read in that order and stopping
 // at the first part that is not a number; all 0 otherwise.
-void SplitsDatum(const QString& datum, int32_t& jaar, int32_t& maand, int32_t& dag);
+void SplitsDatum(QStringView datum, int32_t& jaar, int32_t& maand, int32_t& dag);
 
 // Years, days and months between two dates on the 30-day-month scale.
-void VerschilDatums(const QString& van, const QString& tot, int32_t& jaren, int32_t& dagen, int32_t& maanden);
+void VerschilDatums(QStringView van, QStringView tot, int32_t& jaren, int32_t& dagen, int32_t& maanden);
 
 // State-pension age of the years 2012..2024.
 struct TAOWLeeftijd {
@@ -45,11 +45,11 @@ int32_t AOWLeeftijdInJaren(int32_t jaren, int32_t maanden, int jaar);
 // Whether pension age is reached during `jaar`; gives the pension-age code and
 // the month (1..12) in which it is reached (0 when not in the year).
 // `peildatum` (the date of death) ends the year when it lies in it.
-bool AOWDatum(const QString& geboortedatum, const QString& peildatum, int jaar, int32_t& code, int32_t& maand);
+bool AOWDatum(QStringView geboortedatum, QStringView peildatum, int jaar, int32_t& code, int32_t& maand);
 
 // Month of a date in 2021, otherwise 0.
-int32_t MaandIn2021(const QString& datum);
+int32_t MaandIn2021(QStringView datum);
 
 // Days of a period "ddmm-ddmm" of 2021 on a 360-day basis (0 for anything
 // that does not hold exactly 8 digits or ends before it starts).
-int32_t Periode360Dagen(const QString& periode);
+int32_t Periode360Dagen(QStringView periode);

@@ -3,6 +3,7 @@
 #include "foundation/checkedint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -37,7 +38,7 @@ constexpr TPeriodeData kPeriodes[AantalRenteperioden] = {
 };
 
 // Day, month and year of a "ddmmyyyy" text; parts that are not numbers are 0.
-void Delen(const QString& datum, int32_t& dag, int32_t& maand, int32_t& jaar)
+void Delen(QStringView datum, int32_t& dag, int32_t& maand, int32_t& jaar)
 {
     dag = datum.mid(0, 2).toInt();
     maand = datum.mid(2, 2).toInt();
@@ -49,6 +50,61 @@ int32_t Dagnummer(int32_t dag, int32_t maand, int32_t jaar)
 {
     return ib::ChkAdd(ib::ChkAdd(dag, ib::ChkMul(std::max(0, jaar - 1980), 360)), ib::ChkMul(maand - 1, 30));
 }
+
+int32_t DagnummerBegin(int32_t dag, int32_t maand, int32_t jaar)
+{
+    if (maand == 2 && dag == 29) {
+        maand = 3;
+        dag = 1;
+    } else if (dag == 31) {
+        maand += 1;
+        dag = 1;
+    }
+    return Dagnummer(dag, maand, jaar);
+}
+
+int32_t DagnummerEind(int32_t dag, int32_t maand, int32_t jaar)
+{
+    if (maand == 2 && dag == 29) dag = 28;
+    else if (dag == 31) dag = 30;
+    return Dagnummer(dag, maand, jaar);
+}
+
+// The day numbers of the constant periods, counted once.
+struct TPeriodeDagen {
+    int32_t Begin;
+    int32_t Eind;
+};
+
+constexpr int32_t Cijfers(const char* t, int n)
+{
+    int32_t w = 0;
+    for (int i = 0; i < n; ++i) w = w * 10 + (t[i] - '0');
+    return w;
+}
+
+constexpr std::array<TPeriodeDagen, AantalRenteperioden> PeriodeDagen()
+{
+    std::array<TPeriodeDagen, AantalRenteperioden> dagen{};
+    for (int n = 0; n < AantalRenteperioden; ++n) {
+        const char* b = kPeriodes[n].Begin;
+        const char* e = kPeriodes[n].Eind;
+        // Every period starts on the first of a month and ends on its last
+        // day, never on 29 February.
+        int32_t bd = Cijfers(b, 2), bm = Cijfers(b + 2, 2), bj = Cijfers(b + 4, 4);
+        int32_t ed = Cijfers(e, 2), em = Cijfers(e + 2, 2), ej = Cijfers(e + 4, 4);
+        if (bd == 31) {
+            bm += 1;
+            bd = 1;
+        }
+        if (ed == 31) ed = 30;
+        dagen[static_cast<std::size_t>(n)] = {bd + (bj > 1980 ? bj - 1980 : 0) * 360 + (bm - 1) * 30,
+                                              ed + (ej > 1980 ? ej - 1980 : 0) * 360 + (em - 1) * 30};
+    }
+    return dagen;
+}
+
+constexpr std::array<TPeriodeDagen, AantalRenteperioden> kPeriodeDagen = PeriodeDagen();
 
 }  // namespace
 
@@ -78,29 +134,20 @@ void VulRenteperioden()
     }
 }
 
-int32_t Dagnummer360Begin(const QString& datum)
+int32_t Dagnummer360Begin(QStringView datum)
 {
     if (datum.isEmpty()) return 30000;
     int32_t dag, maand, jaar;
     Delen(datum, dag, maand, jaar);
-    if (maand == 2 && dag == 29) {
-        maand = 3;
-        dag = 1;
-    } else if (dag == 31) {
-        maand += 1;
-        dag = 1;
-    }
-    return Dagnummer(dag, maand, jaar);
+    return DagnummerBegin(dag, maand, jaar);
 }
 
-int32_t Dagnummer360Eind(const QString& datum)
+int32_t Dagnummer360Eind(QStringView datum)
 {
     if (datum.isEmpty()) return 0;
     int32_t dag, maand, jaar;
     Delen(datum, dag, maand, jaar);
-    if (maand == 2 && dag == 29) dag = 28;
-    else if (dag == 31) dag = 30;
-    return Dagnummer(dag, maand, jaar);
+    return DagnummerEind(dag, maand, jaar);
 }
 
 long double BerekenRenteOverPerioden()
@@ -139,6 +186,39 @@ long double BerekenRenteOverPerioden()
         if (n <= LaatsteSlotTot2008) t.RenteTot2008 += slot.Rente;
     }
     return t.TotaleRente;
+}
+
+long double RenteOverPerioden(QStringView van, QStringView tot, long double bedrag)
+{
+    // As BerekenRenteOverPerioden over the constant periods: only the periods
+    // with days add interest to the total, in the same order.
+    van = van.left(40);
+    tot = tot.left(40);
+    if (tot.isEmpty()) return 0;
+    const int32_t eindDag = Dagnummer360Eind(tot);
+    const int32_t beginDag = std::max(0, Dagnummer360Begin(van));
+    if (eindDag < beginDag) return 0;
+
+    std::array<long double, AantalRenteperioden> dagen{};
+    int laatsteMetDagen = -1;
+    for (int n = 0; n < AantalRenteperioden; ++n) {
+        const TPeriodeDagen& p = kPeriodeDagen[static_cast<std::size_t>(n)];
+        const int32_t verschil = std::min(eindDag, p.Eind) - std::max(beginDag, p.Begin);
+        if (verschil >= 0) {
+            dagen[static_cast<std::size_t>(n)] = verschil + 1;
+            laatsteMetDagen = n;
+        }
+    }
+    if (laatsteMetDagen < 0) return 0;
+    if (tot.left(2) == QLatin1String("31")) dagen[static_cast<std::size_t>(laatsteMetDagen)] += 1;
+
+    long double totaal = 0;
+    for (int n = 0; n < AantalRenteperioden; ++n) {
+        const long double d = dagen[static_cast<std::size_t>(n)];
+        if (d == 0) continue;
+        totaal += std::trunc(kPeriodes[n].Percentage * d * bedrag / 360.0L + 0.0001L) / 100.0L;
+    }
+    return totaal;
 }
 
 long double BerekenRenteOverPerioden(const QString& van, const QString& tot, long double bedrag)

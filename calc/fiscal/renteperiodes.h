@@ -48,13 +48,16 @@ void VulRenteperioden();
 // Day number of a start date: day + max(0, year - 1980) x 360 + (month - 1) x
 // 30, with 29 February moved to 1 March and a 31st to the first of the next
 // month (month 0 counts as 1). An empty date gives 30000.
-int32_t Dagnummer360Begin(const QString& datum);
+int32_t Dagnummer360Begin(QStringView datum);
 // The same for an end date: 29 February counts as the 28th and a 31st as the
 // 30th. An empty date gives 0.
-int32_t Dagnummer360Eind(const QString& datum);
+int32_t Dagnummer360Eind(QStringView datum);
 
 // Computes the days and interest of every slot and the totals for the span
 // and amount set in the table; returns the total.
 long double BerekenRenteOverPerioden();
 // Sets span and amount (dates cut to 40 characters) and computes.
 long double BerekenRenteOverPerioden(const QString& van, const QString& tot, long double bedrag);
+// The same total over the constant periods, without the table: what the
+// recalculation uses, so that it never refills the table.
+long double RenteOverPerioden(QStringView van, QStringView tot, long double bedrag);

@@ -68,7 +68,7 @@ void VulVlaggen(int s, int b)
     const int gez = BlokVoorVerhouding(s, b);
     auto V = [s, b](int f) -> uint8_t& { return RubriekVlag(s, b, f); };
 
-    for (int f = 0; f < AantalRubriekVlaggen; ++f) V(f) = 0;
+    // The section's flags were cleared just before.
     V(0) = V(2) = V(3) = 1;
     V(4) = I(s, b, 115) != 0;
     V(5) = I(s, b, 12) != 0;
@@ -165,29 +165,29 @@ void TAangifteRubrieken::Wis()
     FigurenSectie.fill(-1);
 }
 
-TAangifteRubrieken& AangifteRubrieken()
+TAangifteRubrieken* arintern::Rubrieken = nullptr;
+
+TAangifteRubrieken& arintern::MaakRubrieken()
 {
     auto& p = RubriekenPtr();
     if (!p) p = std::make_unique<TAangifteRubrieken>();
+    Rubrieken = p.get();
     return *p;
 }
 
-void ResetAangifteRubrieken() { RubriekenPtr().reset(); }
-
-uint8_t& RubriekVlag(int s, int b, int f)
+void ResetAangifteRubrieken()
 {
-    ib::ChkIndex(s, 0, 2);
-    ib::ChkIndex(b, 0, AantalRubriekBlokken - 1);
-    ib::ChkIndex(f, 0, AantalRubriekVlaggen - 1);
-    return AangifteRubrieken().Vlaggen[static_cast<std::size_t>((s * AantalRubriekBlokken + b) * AantalRubriekVlaggen + f)];
+    RubriekenPtr().reset();
+    arintern::Rubrieken = nullptr;
 }
 
 void BepaalAangifteRubrieken(int laatsteSectie)
 {
     const TRekenToestand& t = RekenToestand();
     for (int s = 0; s <= laatsteSectie; ++s) {
-        for (int b = 0; b < AantalRubriekBlokken; ++b)
-            for (int f = 0; f < AantalRubriekVlaggen; ++f) RubriekVlag(s, b, f) = 0;
+        // The flags of a section are one run of the table.
+        uint8_t* sectie = &RubriekVlag(s, 0, 0);
+        std::fill(sectie, sectie + AantalRubriekBlokken * AantalRubriekVlaggen, uint8_t{0});
         for (int b = 0; b <= 1; ++b) {
             VulVlaggen(s, b);
             BepaalBiljetsoort(s, b);
@@ -195,7 +195,7 @@ void BepaalAangifteRubrieken(int laatsteSectie)
     }
 
     for (int p = 0; p <= 1; ++p) {
-        if (PersoonAntwoord(p, kAfwijkendeRekening) == QLatin1String("j"))
+        if (PersoonAntwoordWaarde(p, kAfwijkendeRekening) == QLatin1String("j"))
             AangifteTekst(p, at::AfwijkendeRekening) = AangifteTekst(p, at::Bankrekening);
         else
             AangifteTekst(p, at::AfwijkendeRekening).clear();

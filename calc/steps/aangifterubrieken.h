@@ -6,6 +6,8 @@
 // (items 672, 673 and 674), the rate text of the first brackets and the
 // partner marks of the print.
 
+#include "foundation/checkedint.h"
+
 #include <array>
 #include <cstdint>
 
@@ -24,11 +26,25 @@ struct TAangifteRubrieken {
 
     void Wis();
 };
-TAangifteRubrieken& AangifteRubrieken();
+// The table and its reset (tests). Inline, as the flags are set one by one.
+namespace arintern {
+extern TAangifteRubrieken* Rubrieken;  // the table once it exists
+TAangifteRubrieken& MaakRubrieken();
+}  // namespace arintern
+inline TAangifteRubrieken& AangifteRubrieken()
+{
+    return arintern::Rubrieken ? *arintern::Rubrieken : arintern::MaakRubrieken();
+}
 void ResetAangifteRubrieken();
 
 // Flag f of block b of section s; range checked.
-uint8_t& RubriekVlag(int s, int b, int f);
+inline uint8_t& RubriekVlag(int s, int b, int f)
+{
+    ib::ChkIndex(s, 0, 2);
+    ib::ChkIndex(b, 0, AantalRubriekBlokken - 1);
+    ib::ChkIndex(f, 0, AantalRubriekVlaggen - 1);
+    return AangifteRubrieken().Vlaggen[static_cast<std::size_t>((s * AantalRubriekBlokken + b) * AantalRubriekVlaggen + f)];
+}
 
 // Fills the flags of sections 0 up to `laatsteSectie` and the form kind of
 // both persons, then the return-form texts and M-form summary that follow.

@@ -42,7 +42,7 @@ void NeemInvoerPostenOver()
 
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int p = 0; p <= 1; ++p) {
-            if (PersoonAntwoord(p, 12112) == QLatin1String("j")) Item(s, p, 810) = 1;
+            if (PersoonAntwoordWaarde(p, 12112) == QLatin1String("j")) Item(s, p, 810) = 1;
             Item(s, p, 809) = Invoer(p, 6732);
             Item(s, p, 811) = Invoer(p, 6733);
         }
@@ -94,7 +94,7 @@ void TelAftrekSaldoOp(int s, int b)
 
 void BerekenOverigeInkomsten(int p)
 {
-    auto I = [p](int n) { return Item(0, p, n); };
+    const TBlokItems I(0, p);
     Invoer(p, 6365) = ChkSub(ChkSub(ChkSom({I(41), I(43), I(42), I(44), I(61), I(62), Invoer(p, 6266),
                                               Invoer(p, 6085), I(86), I(90)}),
                                       I(55)),

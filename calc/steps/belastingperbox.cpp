@@ -80,7 +80,7 @@ void BerekenDagenVoorAOW(int persoon)
 
 void BepaalPremiegrondslag(int s, int p)
 {
-    auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+    const TBlokItems I(s, p);
     BelastingPerBoxGegevens().VolledigePremieplicht(s, p) = I(680) == 0 && I(682) == 0;
     I(677) = RekenToestand().KwalificatieKandidaat[p] ? Nn(ChkSub(I(688), I(428))) : I(430);
     I(676) = I(682) == 1 ? 0 : ChkAdd(ChkSub(I(677), I(681)), I(608));
@@ -88,7 +88,7 @@ void BepaalPremiegrondslag(int s, int p)
 
 void BerekenBelastingPerBox(int s, int p)
 {
-    auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+    const TBlokItems I(s, p);
     const TRekenToestand& t = RekenToestand();
     const int32_t leeftijd = Codetotalen().Leeftijd[p];
 
@@ -203,7 +203,7 @@ void BerekenBelastingPerBox(int s, int p)
 
 void BerekenVoorkomingDubbeleBelasting(int s, int p)
 {
-    auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+    const TBlokItems I(s, p);
     TBelastingPerBoxGegevens& g = BelastingPerBoxGegevens();
     const TRekenToestand& t = RekenToestand();
     for (int k = 0; k <= 9; ++k) g.Verminderingsbreuk(s, p, k) = 0;
@@ -272,7 +272,7 @@ void BerekenVoorkomingDubbeleBelasting(int s, int p)
 void TelVerminderingenOp(int s)
 {
     for (int p = 0; p <= 1; ++p) {
-        auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+        const TBlokItems I(s, p);
         for (int j = 0; j <= 2; ++j) I(564 + j) = ChkSom({I(546 + j), I(558 + j), I(550 + j)});
         I(567) = ChkSom({I(558), I(559), I(560)});
     }

@@ -171,7 +171,7 @@ void BepaalPartnersituatie()
         else
             g.PartnervoorwaardenGelden.clear();
         bool ok = false;
-        g.HuwelijkseSituatie = Antw(kErggehuwd).toUInt(&ok);
+        g.HuwelijkseSituatie = Antw(kErggehuwd).Tekst().toUInt(&ok);
         if (!ok) g.HuwelijkseSituatie = 0;
 
         const QString& adres = g.WoonadresKeuze;

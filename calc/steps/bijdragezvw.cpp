@@ -30,7 +30,7 @@ int32_t Som(int p, std::initializer_list<int> plus, std::initializer_list<int> m
 
 void BerekenBijdrageZvwPersoon(int p)
 {
-    auto I = [p](int n) -> int32_t& { return Item(0, p, n); };
+    const TBlokItems I(0, p);
 
     // 1. Contribution income and its maximum.
     I(759) = 0;

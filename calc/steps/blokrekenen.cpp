@@ -85,13 +85,18 @@ void TelOpEnKopieerGezamenlijk(int n)
 
 void WisItemOveral(int n)
 {
+    // The first item is reached (and checked) as any item; the others lie at
+    // fixed distances from it.
+    int32_t* item = &I(0, 0, n);
     for (int s = 0; s < rv::AantalSecties; ++s)
-        for (int b = 0; b < rv::AantalBlokken; ++b) I(s, b, n) = 0;
+        for (int b = 0; b < rv::AantalBlokken; ++b) item[s * rv::ItemsPerSectie + b * rv::AantalItems] = 0;
 }
 
 void TelBlokkenOp(int s, int n)
 {
-    for (int g : {0, 4, 8}) I(s, g + 2, n) = ChkAdd(I(s, g, n), I(s, g + 1, n));
+    int32_t* item = &I(s, 0, n);
+    for (int g : {0, 4, 8})
+        item[(g + 2) * rv::AantalItems] = ChkAdd(item[g * rv::AantalItems], item[(g + 1) * rv::AantalItems]);
 }
 
 void TelPeriodenOp(int s, int d, int n)

@@ -27,7 +27,7 @@ constexpr int kBlokken[] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
 
 void BerekenBox2Blok(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(189) = ChkSub(I(187), I(188));
     I(192) = ChkSub(I(190), I(191));
     I(193) = ChkAdd(I(189), I(192));
@@ -48,7 +48,7 @@ void BerekenBox2()
 
 void VerrekenAftrekOverBoxen(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     int32_t rest = 0;
 
     // Personal deductions against box 1, then box 3, then box 2.

@@ -38,7 +38,7 @@ void AlleSectiesEnBlokken(F f)
         for (int b : kBlokken) f(s, b);
 }
 
-bool WettelijkRendementGekozen() { return PersoonAntwoord(0, kAntwoordWettelijkRendement) == QStringLiteral("j"); }
+bool WettelijkRendementGekozen() { return PersoonAntwoordWaarde(0, kAntwoordWettelijkRendement) == QStringLiteral("j"); }
 
 // The ratio for a period block: months of the period over 12.
 int32_t NaarPeriode(int s, int b, int32_t bedrag)
@@ -80,7 +80,7 @@ void ResetBox3Toestand() { Data() = TBox3Toestand{}; }
 
 void BerekenBezittingenEnSchulden(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     int32_t begin = ChkAdd(I(287), I(875));
     int32_t einde = ChkAdd(I(288), I(876));
     for (int n = 229; n <= 239; ++n) begin = ChkAdd(begin, I(n));
@@ -109,7 +109,7 @@ void BerekenVrijstellingGroen(int s, int b)
 
 void BerekenBezitNaVrijstelling(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(246) = std::max(0, ChkSub(I(293), I(242)));
     I(267) = std::max(0, ChkSub(I(294), I(263)));
     I(285) = ChkSub(ChkAdd(I(232), I(231)), I(242));
@@ -146,7 +146,7 @@ void BegrensDrempelSchulden()
 
 void BerekenWerkelijkRendement(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(271) = I(246);
     I(272) = I(241);
     I(202) = ChkSom({I(229), I(230), I(285), I(236), I(233), I(234), I(237), I(238), I(287), I(875)});
@@ -211,7 +211,7 @@ void BerekenGrondslagBovenVrijstelling(int s, int b)
 
 void BerekenGrondslagSparenBeleggen(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(279) = std::max(0, I(277));
     I(283) = std::max(0, ChkSub(I(276), I(273)));
     I(281) = std::max(0, ChkSub(I(272), I(271)));
@@ -220,7 +220,7 @@ void BerekenGrondslagSparenBeleggen(int s, int b)
 
 void BerekenForfaitairRendementBlok(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     TForfaitairRendementDelen d;
     I(278) = ForfaitairRendementDelen(I(279), d);
     I(844) = d.Schijf1;
@@ -259,7 +259,7 @@ void BerekenForfaitairRendementBlok(int s, int b)
 
 void BerekenRendementVariant(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     auto cat = [](int32_t x, int k) { return ForfaitairRendementCategorie(x, 2021, k); };
     I(533) = I(534);
     I(931) = ChkSub(I(930), I(533));
@@ -439,7 +439,7 @@ void BerekenBox3()
         }
 
     // 11-13. The deemed yield, the savings variant and the box-3 income.
-    if (PersoonAntwoord(0, kAntwoordWettelijkRendement).isEmpty())
+    if (PersoonAntwoordWaarde(0, kAntwoordWettelijkRendement).isEmpty())
         ZetPersoonAntwoord(0, kAntwoordWettelijkRendement, QStringLiteral("n"));
     const bool wettelijk = WettelijkRendementGekozen();
     for (int s = 0; s < rv::AantalSecties; ++s)

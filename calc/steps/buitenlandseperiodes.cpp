@@ -55,7 +55,7 @@ bool BuitenlandsePersoonSoort3(int p)
 
 bool HeeftBFKaarten(int p)
 {
-    return PersoonAntwoord(p, kWoondeInBijzonderLand) == QStringLiteral("j") || T().Kwalificerend[p];
+    return PersoonAntwoordWaarde(p, kWoondeInBijzonderLand) == QStringLiteral("j") || T().Kwalificerend[p];
 }
 
 bool PartnerBuitenlandsePeriode(int p)
@@ -203,7 +203,7 @@ void BepaalPeriodeMaanden()
         }
         Item(2, p, 204) = Invoer(p, 6579);
         if (t.IsMBiljet[p]) {
-            const bool emigratie = PersoonAntwoord(p, kMigratie) == QStringLiteral("e");
+            const bool emigratie = PersoonAntwoordWaarde(p, kMigratie) == QStringLiteral("e");
             const int32_t nl = emigratie ? std::max(0, m - 1) : std::max(0, 12 - m);
             const int32_t bu = emigratie ? std::max(0, 12 - m) : std::max(0, m - 1);
             for (int s = 0; s < rv::AantalSecties; ++s) {
@@ -211,7 +211,7 @@ void BepaalPeriodeMaanden()
                 Item(s, p + rv::OffsetBuitenland, 204) = bu;
             }
         }
-        if (PersoonAntwoord(p, kNederlandsInkomen) == QStringLiteral("n"))
+        if (PersoonAntwoordWaarde(p, kNederlandsInkomen) == QStringLiteral("n"))
             for (int s = 0; s < rv::AantalSecties; ++s) Item(s, p + rv::OffsetBuitenland, 204) = 0;
     }
 }

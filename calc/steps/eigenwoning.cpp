@@ -28,7 +28,7 @@ bool VerkochtInBelastingjaar(int32_t jaar) { return jaar == 0 || jaar == 2021; }
 
 void BerekenReserveBlok(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(153) = ChkSub(I(156), I(157));
     I(175) = ChkSub(I(153), I(158));
     int32_t h = I(175);
@@ -51,7 +51,7 @@ void BerekenReserveBlok(int s, int b)
 
 void BerekenEigenWoningBlok(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(134) = ChkSom({I(131), I(132), I(133)});
     const int32_t rente = ChkAdd(I(150), I(831));
     I(833) = NietNegatief(rente);

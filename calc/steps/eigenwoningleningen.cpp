@@ -7,6 +7,7 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/rijgeheugen.h"
 #include "calc/steps/blokrekenen.h"
 #include "calc/steps/box2verrekening.h"
 #include "calc/steps/eigenwoning.h"
@@ -91,7 +92,7 @@ int lr::AandeelBedragOffset(int nr)
 
 void BerekenPosten171tot174()
 {
-    Item(1, 2, 173) = PersoonAntwoord(0, kAntwoordBijleenregeling) == QStringLiteral("j") ? 1 : 0;
+    Item(1, 2, 173) = PersoonAntwoordWaarde(0, kAntwoordBijleenregeling) == QStringLiteral("j") ? 1 : 0;
     for (int p = 0; p <= 1; ++p) {
         Codetotaal(p, 1160) = ChkSom({Invoer(p, 6604), Invoer(p, 6461), Invoer(p, 6458)});
         Item(0, p, 171) = Invoer(p, 6458);
@@ -102,6 +103,111 @@ void BerekenPosten171tot174()
     BerekenEigenwoningreserve();
 }
 
+namespace {
+
+// Step 2 of the row check: the amounts of a normalised loan row added to the
+// person's totals.
+void TelLeningOp(const TRecordBytes& r, int p)
+{
+    auto bedrag = [&r](int nr) { return r.Int32(lr::BedragOffset(nr)); };
+    Invoer(p, 6194) = ChkAdd(Invoer(p, 6194), bedrag(6));
+    Invoer(p, 6196) = ChkAdd(Invoer(p, 6196), bedrag(7));
+    Invoer(p, 6165) = ChkAdd(Invoer(p, 6165), bedrag(4));
+    Invoer(p, 6168) = ChkAdd(Invoer(p, 6168), bedrag(3));
+    if (r.Byte(lr::EigenWoning) == 'j') {
+        Invoer(p, 6752) = ChkAdd(Invoer(p, 6752), bedrag(7));
+        Invoer(p, 6753) = ChkAdd(Invoer(p, 6753), bedrag(4));
+        Invoer(p, 6754) = ChkAdd(Invoer(p, 6754), bedrag(3));
+    }
+}
+
+// Checks and normalises one loan row of person p; with `optellen` its
+// amounts are added to the person's totals on the way. True for a filled row.
+bool ControleerLeningRij(TRecordBytes& r, int p, bool optellen)
+{
+    auto tekst = [&r](int offset, int lengte) { return r.Tekst(offset, lengte); };
+    auto bedrag = [&r](int nr) { return r.Int32(lr::BedragOffset(nr)); };
+
+    // 1. Normal forms.
+    QString valuta = tekst(lr::Valuta, lr::CodeLengte).toUpper().left(3);
+    if (valuta.isEmpty()) valuta = QStringLiteral("EUR");
+    r.ZetTekst(lr::Valuta, lr::CodeLengte, valuta);
+    const QString land = NormaliseerLandCode(tekst(lr::Land, lr::CodeLengte));
+    r.ZetTekst(lr::Land, lr::CodeLengte, land);
+    for (int nr = 1; nr <= 7; ++nr) r.ZetInt32(lr::BedragOffset(nr), std::max(0, bedrag(nr)));
+    r.ZetInt32(lr::Persoon, p);
+
+    // 2. Totals.
+    if (optellen) TelLeningOp(r, p);
+
+    // 3. Filled.
+    const QString omschrijving = tekst(lr::Omschrijving, lr::OmschrijvingLengte);
+    const QString naam = tekst(lr::Naam, lr::NaamLengte);
+    const QString adres = tekst(lr::Adres, lr::AdresLengte);
+    const QString plaats = tekst(lr::Plaats, lr::PlaatsLengte);
+    const QString nummer = tekst(lr::Nummer, lr::NummerLengte);
+    const QString tin = tekst(lr::Tin, lr::TinLengte);
+    const bool heeftBedrag = ChkSom({bedrag(6), bedrag(4), bedrag(3), bedrag(1), bedrag(2), bedrag(5)}) != 0;
+    const bool isGevuld = heeftBedrag || !(omschrijving + naam + adres + plaats + nummer + tin).isEmpty();
+    r.ZetByte(lr::Gevuld, isGevuld ? 1 : 0);
+
+    // 4. The period of the loan.
+    const int begin = DatumGetal(tekst(lr::Begindatum, lr::DatumLengte));
+    const int einde = DatumGetal(tekst(lr::Einddatum, lr::DatumLengte));
+    QString periode;
+    if (!tekst(lr::Begindatum, lr::DatumLengte).isEmpty()) {
+        if (begin < 20130101) periode = QStringLiteral("Na 2012");
+        if (tekst(lr::Einddatum, lr::DatumLengte).isEmpty())
+            periode = QStringLiteral("Einddatum?");
+        else if (einde < begin || einde < 20210101 || begin > 20220101)
+            periode = QStringLiteral("Datums?");
+    } else {
+        periode = QStringLiteral("Startdatum");
+    }
+    r.ZetTekst(lr::Periode, lr::PeriodeLengte, periode);
+
+    // 5. Remarks on an interest row; each later test overrides an earlier one.
+    const bool renterij = ChkAdd(bedrag(7), bedrag(6)) > 0;
+    r.ZetByte(lr::Renterij, renterij ? 1 : 0);
+    QString status;
+    if (renterij) {
+        if (Teken(r, lr::Leningvorm).isEmpty()) status = QStringLiteral("Kies de vorm (annuitair enz.)");
+        if (omschrijving.isEmpty() || naam.isEmpty() || adres.isEmpty() || plaats.isEmpty())
+            status = QStringLiteral("Vul in: Omschrijving, naam adres woonplaats");
+        if (!land.isEmpty() && land != QStringLiteral("NLD")) {
+            if (tin.isEmpty()) status = QStringLiteral("Vul TIN in");
+            else if (tin.size() > 20) status = QStringLiteral("TIN maximaal 20 cijfers");
+        } else {
+            const QString genormaliseerd = NormaliseerBSN(nummer);
+            r.ZetTekst(lr::Nummer, lr::NummerLengte, genormaliseerd);
+            if (!Elfproef9(genormaliseerd)) status = QStringLiteral("Incorrect BSN/RSIN");
+            if (!IsGeldigePostcode(tekst(lr::Postcode, lr::PostcodeLengte))) status = QStringLiteral("Postcode fout");
+        }
+        // A row without a country is a Dutch lender (above).
+        QString landcode = land;
+        if (!LandCodeGeldig(landcode, true, true, true))
+            status = QStringLiteral("Foutieve landcode");
+        else if (!landcode.isEmpty())
+            r.ZetTekst(lr::AfgeleideValuta, lr::CodeLengte, ValutaBijLandCode(landcode));
+        if (!ValutaCodeGeldig(valuta)) status = QStringLiteral("Onbekende valutacode");
+    }
+    r.ZetTekst(lr::Status, lr::StatusLengte, status);
+
+    // 6. The check result.
+    int32_t controle = 0;
+    if (renterij) controle = status.isEmpty() && periode.isEmpty() ? 1 : -1;
+    r.ZetInt32(lr::Controle, controle);
+    return isGevuld;
+}
+
+TRijGeheugen& GecontroleerdeLeningen()
+{
+    static TRijGeheugen geheugen(2 * la::Rijen);
+    return geheugen;
+}
+
+}  // namespace
+
 void ControleerLeningen(int p)
 {
     TLeningenEnAandelen& tabel = LeningenEnAandelen();
@@ -109,89 +215,18 @@ void ControleerLeningen(int p)
     for (int invoer : {6194, 6196, 6165, 6168, 6752, 6753, 6754}) Invoer(p, invoer) = 0;
     int32_t gevuld = 0;
 
+    TRijGeheugen& geheugen = GecontroleerdeLeningen();
     for (int rij = 1; rij <= la::Rijen; ++rij) {
         TRecordBytes& r = tabel.Lening(p, rij);
-        auto tekst = [&r](int offset, int lengte) { return r.Tekst(offset, lengte); };
-        auto bedrag = [&r](int nr) { return r.Int32(lr::BedragOffset(nr)); };
-
-        // 1. Normal forms.
-        QString valuta = tekst(lr::Valuta, lr::CodeLengte).toUpper().left(3);
-        if (valuta.isEmpty()) valuta = QStringLiteral("EUR");
-        r.ZetTekst(lr::Valuta, lr::CodeLengte, valuta);
-        const QString land = NormaliseerLandCode(tekst(lr::Land, lr::CodeLengte));
-        r.ZetTekst(lr::Land, lr::CodeLengte, land);
-        for (int nr = 1; nr <= 7; ++nr) r.ZetInt32(lr::BedragOffset(nr), std::max(0, bedrag(nr)));
-        r.ZetInt32(lr::Persoon, p);
-
-        // 2. Totals.
-        Invoer(p, 6194) = ChkAdd(Invoer(p, 6194), bedrag(6));
-        Invoer(p, 6196) = ChkAdd(Invoer(p, 6196), bedrag(7));
-        Invoer(p, 6165) = ChkAdd(Invoer(p, 6165), bedrag(4));
-        Invoer(p, 6168) = ChkAdd(Invoer(p, 6168), bedrag(3));
-        if (Teken(r, lr::EigenWoning) == QStringLiteral("j")) {
-            Invoer(p, 6752) = ChkAdd(Invoer(p, 6752), bedrag(7));
-            Invoer(p, 6753) = ChkAdd(Invoer(p, 6753), bedrag(4));
-            Invoer(p, 6754) = ChkAdd(Invoer(p, 6754), bedrag(3));
+        const int slot = p * la::Rijen + rij - 1;
+        if (geheugen.Ongewijzigd(slot, r)) {
+            // Checked before and not changed since: only its amounts count.
+            TelLeningOp(r, p);
+            if (r.Byte(lr::Gevuld) != 0) ++gevuld;
+            continue;
         }
-
-        // 3. Filled.
-        const QString omschrijving = tekst(lr::Omschrijving, lr::OmschrijvingLengte);
-        const QString naam = tekst(lr::Naam, lr::NaamLengte);
-        const QString adres = tekst(lr::Adres, lr::AdresLengte);
-        const QString plaats = tekst(lr::Plaats, lr::PlaatsLengte);
-        const QString nummer = tekst(lr::Nummer, lr::NummerLengte);
-        const QString tin = tekst(lr::Tin, lr::TinLengte);
-        const bool heeftBedrag = ChkSom({bedrag(6), bedrag(4), bedrag(3), bedrag(1), bedrag(2), bedrag(5)}) != 0;
-        const bool isGevuld = heeftBedrag || !(omschrijving + naam + adres + plaats + nummer + tin).isEmpty();
-        r.ZetByte(lr::Gevuld, isGevuld ? 1 : 0);
-        if (isGevuld) ++gevuld;
-
-        // 4. The period of the loan.
-        const int begin = DatumGetal(tekst(lr::Begindatum, lr::DatumLengte));
-        const int einde = DatumGetal(tekst(lr::Einddatum, lr::DatumLengte));
-        QString periode;
-        if (!tekst(lr::Begindatum, lr::DatumLengte).isEmpty()) {
-            if (begin < 20130101) periode = QStringLiteral("Na 2012");
-            if (tekst(lr::Einddatum, lr::DatumLengte).isEmpty())
-                periode = QStringLiteral("Einddatum?");
-            else if (einde < begin || einde < 20210101 || begin > 20220101)
-                periode = QStringLiteral("Datums?");
-        } else {
-            periode = QStringLiteral("Startdatum");
-        }
-        r.ZetTekst(lr::Periode, lr::PeriodeLengte, periode);
-
-        // 5. Remarks on an interest row; each later test overrides an earlier one.
-        const bool renterij = ChkAdd(bedrag(7), bedrag(6)) > 0;
-        r.ZetByte(lr::Renterij, renterij ? 1 : 0);
-        QString status;
-        if (renterij) {
-            if (Teken(r, lr::Leningvorm).isEmpty()) status = QStringLiteral("Kies de vorm (annuitair enz.)");
-            if (omschrijving.isEmpty() || naam.isEmpty() || adres.isEmpty() || plaats.isEmpty())
-                status = QStringLiteral("Vul in: Omschrijving, naam adres woonplaats");
-            if (!land.isEmpty() && land != QStringLiteral("NLD")) {
-                if (tin.isEmpty()) status = QStringLiteral("Vul TIN in");
-                else if (tin.size() > 20) status = QStringLiteral("TIN maximaal 20 cijfers");
-            } else {
-                const QString genormaliseerd = NormaliseerBSN(nummer);
-                r.ZetTekst(lr::Nummer, lr::NummerLengte, genormaliseerd);
-                if (!Elfproef9(genormaliseerd)) status = QStringLiteral("Incorrect BSN/RSIN");
-                if (!IsGeldigePostcode(tekst(lr::Postcode, lr::PostcodeLengte))) status = QStringLiteral("Postcode fout");
-            }
-            // A row without a country is a Dutch lender (above).
-            QString landcode = land;
-            if (!LandCodeGeldig(landcode, true, true, true))
-                status = QStringLiteral("Foutieve landcode");
-            else if (!landcode.isEmpty())
-                r.ZetTekst(lr::AfgeleideValuta, lr::CodeLengte, ValutaBijLandCode(landcode));
-            if (!ValutaCodeGeldig(valuta)) status = QStringLiteral("Onbekende valutacode");
-        }
-        r.ZetTekst(lr::Status, lr::StatusLengte, status);
-
-        // 6. The check result.
-        int32_t controle = 0;
-        if (renterij) controle = status.isEmpty() && periode.isEmpty() ? 1 : -1;
-        r.ZetInt32(lr::Controle, controle);
+        if (ControleerLeningRij(r, p, true)) ++gevuld;
+        geheugen.Onthoud(slot, r, [p](TRecordBytes& kopie) { ControleerLeningRij(kopie, p, false); });
     }
     Codetotaal(p, 1174) = gevuld;
     Invoer(p, 6762) = ChkSom({Invoer(p, 6752), Invoer(p, 6753), Invoer(p, 6754)});
@@ -254,46 +289,83 @@ QString SoortBezitTekst(const QString& letter)
     return {};
 }
 
+namespace {
+
+// The amounts of a normalised shareholding row added to the sums per amount
+// and over the row.
+void TelAandeelhoudingOp(const TRecordBytes& r, int32_t (&sommen)[5], int32_t& som)
+{
+    for (int nr = 1; nr <= 5; ++nr) {
+        const int32_t b = r.Int32(lr::AandeelBedragOffset(nr));
+        sommen[nr - 1] = ChkAdd(sommen[nr - 1], b);
+        som = ChkAdd(som, b);
+    }
+}
+
+// Checks and normalises one shareholding row of person p and adds its
+// amounts to `sommen`. True for a filled row.
+bool ControleerAandeelhoudingRij(TRecordBytes& r, int p, int32_t (&sommen)[5])
+{
+    long double ingevoerd = 0;
+    try {
+        ingevoerd = LeesGetal(r.Tekst(lr::PercentageIngevoerd, lr::PercentageIngevoerdLengte));
+    } catch (const ETavFout&) {
+        ingevoerd = 0;  // a percentage that is no number counts as none
+    }
+    ZetExtended(r, lr::PercentageInvoer, ingevoerd);
+    const long double aandeel = VerhoudingBegrensdReeel(LeesExtended(r, lr::PercentageTweede), ingevoerd);
+    ZetExtended(r, lr::Aandeel, aandeel);
+    r.ZetTekst(lr::PercentageTekst, lr::PercentageTekstLengte,
+               aandeel == 0 ? QString() : RealNaarTekstKomma(4, 2, aandeel * 100) + QStringLiteral("%"));
+
+    const QString soort = SoortAandelenTekst(Teken(r, lr::SoortLetter1), Teken(r, lr::SoortLetter2));
+    const QString bezit = SoortBezitTekst(Teken(r, lr::BezitLetter));
+    r.ZetTekst(lr::SoortAandelen, lr::SoortLengte, soort);
+    r.ZetTekst(lr::SoortBezit, lr::SoortLengte, bezit);
+    const QString naam = r.Tekst(lr::Vennootschap, lr::VennootschapLengte);
+    QString regel = naam + QStringLiteral("  ") + soort + QStringLiteral("  ") + bezit;
+    while (regel.endsWith(u' ')) regel.chop(1);
+    r.ZetTekst(lr::Omschrijvingsregel, lr::OmschrijvingsregelLengte, regel);
+
+    for (int nr : {4, 5}) r.ZetInt32(lr::AandeelBedragOffset(nr), std::max(0, r.Int32(lr::AandeelBedragOffset(nr))));
+    int32_t som = 0;
+    TelAandeelhoudingOp(r, sommen, som);
+    r.ZetInt32(lr::AandeelPersoon, p);
+    const bool isGevuld = som != 0 || (!naam.isEmpty() && !(soort + bezit).isEmpty());
+    r.ZetByte(lr::AandeelGevuld, isGevuld ? 1 : 0);
+    return isGevuld;
+}
+
+TRijGeheugen& GecontroleerdeAandeelhoudingen()
+{
+    static TRijGeheugen geheugen(2 * la::Rijen);
+    return geheugen;
+}
+
+}  // namespace
+
 void BerekenAanmerkelijkBelangRijen(int p)
 {
     TLeningenEnAandelen& tabel = LeningenEnAandelen();
     BegrensAantal(tabel.AantalAandeelhoudingen[p]);
     int32_t sommen[5] = {0, 0, 0, 0, 0};
     int32_t gevuld = 0;
+    TRijGeheugen& geheugen = GecontroleerdeAandeelhoudingen();
     for (int rij = 1; rij <= la::Rijen; ++rij) {
         TRecordBytes& r = tabel.Aandeelhouding(p, rij);
-        long double ingevoerd = 0;
-        try {
-            ingevoerd = LeesGetal(r.Tekst(lr::PercentageIngevoerd, lr::PercentageIngevoerdLengte));
-        } catch (const ETavFout&) {
-            ingevoerd = 0;  // a percentage that is no number counts as none
+        const int slot = p * la::Rijen + rij - 1;
+        if (geheugen.Ongewijzigd(slot, r)) {
+            // Checked before and not changed since: only its amounts count.
+            int32_t som = 0;
+            TelAandeelhoudingOp(r, sommen, som);
+            if (r.Byte(lr::AandeelGevuld) != 0) ++gevuld;
+            continue;
         }
-        ZetExtended(r, lr::PercentageInvoer, ingevoerd);
-        const long double aandeel = VerhoudingBegrensdReeel(LeesExtended(r, lr::PercentageTweede), ingevoerd);
-        ZetExtended(r, lr::Aandeel, aandeel);
-        r.ZetTekst(lr::PercentageTekst, lr::PercentageTekstLengte,
-                   aandeel == 0 ? QString() : RealNaarTekstKomma(4, 2, aandeel * 100) + QStringLiteral("%"));
-
-        const QString soort = SoortAandelenTekst(Teken(r, lr::SoortLetter1), Teken(r, lr::SoortLetter2));
-        const QString bezit = SoortBezitTekst(Teken(r, lr::BezitLetter));
-        r.ZetTekst(lr::SoortAandelen, lr::SoortLengte, soort);
-        r.ZetTekst(lr::SoortBezit, lr::SoortLengte, bezit);
-        const QString naam = r.Tekst(lr::Vennootschap, lr::VennootschapLengte);
-        QString regel = naam + QStringLiteral("  ") + soort + QStringLiteral("  ") + bezit;
-        while (regel.endsWith(u' ')) regel.chop(1);
-        r.ZetTekst(lr::Omschrijvingsregel, lr::OmschrijvingsregelLengte, regel);
-
-        for (int nr : {4, 5}) r.ZetInt32(lr::AandeelBedragOffset(nr), std::max(0, r.Int32(lr::AandeelBedragOffset(nr))));
-        int32_t som = 0;
-        for (int nr = 1; nr <= 5; ++nr) {
-            const int32_t b = r.Int32(lr::AandeelBedragOffset(nr));
-            sommen[nr - 1] = ChkAdd(sommen[nr - 1], b);
-            som = ChkAdd(som, b);
-        }
-        r.ZetInt32(lr::AandeelPersoon, p);
-        const bool isGevuld = som != 0 || (!naam.isEmpty() && !(soort + bezit).isEmpty());
-        r.ZetByte(lr::AandeelGevuld, isGevuld ? 1 : 0);
-        if (isGevuld) ++gevuld;
+        if (ControleerAandeelhoudingRij(r, p, sommen)) ++gevuld;
+        geheugen.Onthoud(slot, r, [p](TRecordBytes& kopie) {
+            int32_t proef[5] = {0, 0, 0, 0, 0};
+            ControleerAandeelhoudingRij(kopie, p, proef);
+        });
     }
     for (int i = 0; i < 5; ++i) Invoer(p, 6747 + i) = sommen[i];
     Codetotaal(p, 1264) = gevuld;
@@ -335,10 +407,10 @@ void BoekABPosten()
     }
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int p = 0; p <= 1; ++p) {
-            auto antwoord = [p](int i) { return PersoonAntwoord(p, kAntwoordenAB[i]); };
+            auto antwoord = [p](int i) { return PersoonAntwoordWaarde(p, kAntwoordenAB[i]); };
             Item(s, p, 292) = antwoord(0) == QStringLiteral("j") ? 1 : 0;
             Item(s, p, 295) = antwoord(1) == QStringLiteral("j") ? 1 : 0;
-            const QString aflopend = antwoord(2);
+            const TAntwoordWaarde aflopend = antwoord(2);
             Item(s, p, 194) = aflopend == QStringLiteral("j") ? Invoer(p, 6744) : 0;
             Item(s, p, 195) = aflopend == QStringLiteral("j") || aflopend == QStringLiteral("w") ? 0 : Invoer(p, 6744);
         }

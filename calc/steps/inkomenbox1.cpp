@@ -37,7 +37,7 @@ void KopieerItem103(int s, int b) { Item(s, b, 106) = Item(s, b, 103); }
 
 void BerekenInkomenBox1Blok(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     KopieerPersonenNaarSectie1(103);
     KopieerItem103(s, b);
     if (RekenToestand().AangifteGeinitialiseerd) I(64) = ChkAdd(I(68), I(69));
@@ -89,7 +89,7 @@ void BerekenInkomenBox1()
 
 void BerekenInkomenVoorAftrek(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(418) = ChkSub(ChkAdd(I(109), I(139)), I(148));
     I(448) = ChkAdd(I(51), I(52));
     I(449) = ChkAdd(I(418), I(448));
@@ -97,14 +97,14 @@ void BerekenInkomenVoorAftrek(int s, int b)
 
 void BerekenInkomenAlleBoxen(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(419) = ChkSom({I(418), I(193), I(280)});
     I(416) = ChkSub(ChkSub(ChkAdd(I(418), I(193)), I(524)), I(525));
 }
 
 void BerekenDrempelinkomen(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(422) = ChkSom({I(419), I(51), I(52)});
     I(420) = ChkAdd(I(422), I(415));
 }

@@ -39,17 +39,22 @@ TBiljet Biljet(int p)
 
 // The arrays of person p, found by owner letter.
 int EigenArray(int p) { return p; }
-int CGArray(int p) { return KaartSoortIndex(p == 0 ? QStringLiteral("C") : QStringLiteral("G")); }
-int BFArray(int p) { return KaartSoortIndex(p == 0 ? QStringLiteral("B") : QStringLiteral("F")); }
+constexpr int CGArray(int p) { return p == 0 ? KaartSoortIndex('C') : KaartSoortIndex('G'); }
+constexpr int BFArray(int p) { return p == 0 ? KaartSoortIndex('B') : KaartSoortIndex('F'); }
 constexpr int GeboektArray(int p) { return 6 + p; }
 
 // Posts code total `code` of person p into `item` by the posting kind and
-// keeps the combined amount in array p + 6.
-void BoekCodeVoorPersoon(int item, int p, int code, int soort)
+// keeps the combined amount in array p + 6. False when all three totals are
+// zero: nothing is added then.
+bool BoekCodeVoorPersoon(int item, int p, int code, int soort)
 {
     const int32_t eigen = Codetotaal(EigenArray(p), code);
     const int32_t cg = Codetotaal(CGArray(p), code);
     const int32_t bf = Codetotaal(BFArray(p), code);
+    if (eigen == 0 && cg == 0 && bf == 0) {
+        Codetotaal(GeboektArray(p), code) = 0;
+        return false;
+    }
     const bool alles = soort == boek::Alles;
     int32_t geboekt = eigen;
     const TBiljet biljet = soort == boek::AlsInwoner ? TBiljet::Inwoner : Biljet(p);
@@ -80,6 +85,7 @@ void BoekCodeVoorPersoon(int item, int p, int code, int soort)
         break;
     }
     Codetotaal(GeboektArray(p), code) = geboekt;
+    return true;
 }
 
 void TelAlleBlokkenOp(int item)
@@ -111,13 +117,17 @@ void BoekInvoer(int item, int invoer, int invoerNL, bool overslaan)
 void BoekCodesInItem(int item, std::initializer_list<int> codes, int soort, bool sumPeriodes)
 {
     WisItemOveral(item);
+    // While only zero totals are posted the item stays zero everywhere, and
+    // so do its period sums and block totals.
+    bool geboekt = false;
     for (int p = 0; p < AantalPersonen(); ++p) {
-        for (int code : codes) BoekCodeVoorPersoon(item, p, code, soort);
-        if (sumPeriodes && Biljet(p) == TBiljet::M)
+        for (int code : codes)
+            if (BoekCodeVoorPersoon(item, p, code, soort)) geboekt = true;
+        if (geboekt && sumPeriodes && Biljet(p) == TBiljet::M)
             for (int s = 0; s < rv::AantalSecties; ++s)
                 I(s, p, item) = ChkAdd(I(s, p + rv::OffsetNederland, item), I(s, p + rv::OffsetBuitenland, item));
     }
-    TelAlleBlokkenOp(item);
+    if (geboekt) TelAlleBlokkenOp(item);
 }
 
 void BoekCodeInItem(int item, int code, int soort) { BoekCodesInItem(item, {code}, soort, true); }
@@ -249,8 +259,8 @@ void BoekKaarttotalen()
 
     MaakItemNietNegatief(133);
     for (int p = 0; p <= 1; ++p) {
-        const bool gestaakt = PersoonAntwoord(p, kErgGestaaktA) == QStringLiteral("j");
-        const bool gestaaktNL = PersoonAntwoord(p, kERgGestaaktNedPer) == QStringLiteral("j");
+        const bool gestaakt = PersoonAntwoordWaarde(p, kErgGestaaktA) == QStringLiteral("j");
+        const bool gestaaktNL = PersoonAntwoordWaarde(p, kERgGestaaktNedPer) == QStringLiteral("j");
         for (int s = 0; s < rv::AantalSecties; ++s) {
             ZetVlag(s, p, 77, gestaakt);
             ZetVlag(s, p + rv::OffsetBuitenland, 77, gestaakt);

@@ -31,7 +31,7 @@ constexpr int kPrintReservering = pantw::JN_AfdrukSettingReserveringsruimte;
 constexpr int kCijfersDitJaar = pantw::JN_BerekenjaarruimteMetDITJAAR;
 
 int32_t& IN(int p, int n) { return Invoer(p, n); }
-QString Antwoord(int p, int n) { return PersoonAntwoord(p, n); }
+TAntwoordWaarde Antwoord(int p, int n) { return PersoonAntwoordWaarde(p, n); }
 
 int Offset(int p, int rij, int veld)
 {
@@ -46,31 +46,37 @@ int Offset(int p, int rij, int veld)
 // before, the premiums, earlier use and entered remainder of the year itself.
 TJaarruimteInvoer InvoerVanRij(int p, int rij)
 {
+    const ib::TRecordBytes& tabel = AangifteTabellen().JaarInhaalRuimte;
+    const int vorige = Offset(p, rij - 1, 0);
+    const int deze = Offset(p, rij, 0);
     TJaarruimteInvoer in;
-    in.Inkomen = JaarruimteVeld(p, rij - 1, lr::Inkomen);
-    in.FactorA = JaarruimteVeld(p, rij - 1, lr::Pensioenaangroei);
-    in.DotatieFOR = JaarruimteVeld(p, rij - 1, lr::ToenameFOR);
-    in.OmTeRekenen = JaarruimteVeld(p, rij - 1, lr::NettoPensioenpremies);
-    in.OverigeVermindering = JaarruimteVeld(p, rij, lr::PremiesJaarruimte);
-    in.EerderBenut = JaarruimteVeld(p, rij, lr::EerderBenut);
-    in.IngevoerdeRuimte = JaarruimteVeld(p, rij, lr::IngevoerdRestant);
+    in.Inkomen = tabel.Int32(vorige + lr::Inkomen * 4);
+    in.FactorA = tabel.Int32(vorige + lr::Pensioenaangroei * 4);
+    in.DotatieFOR = tabel.Int32(vorige + lr::ToenameFOR * 4);
+    in.OmTeRekenen = tabel.Int32(vorige + lr::NettoPensioenpremies * 4);
+    in.OverigeVermindering = tabel.Int32(deze + lr::PremiesJaarruimte * 4);
+    in.EerderBenut = tabel.Int32(deze + lr::EerderBenut * 4);
+    in.IngevoerdeRuimte = tabel.Int32(deze + lr::IngevoerdRestant * 4);
     return in;
 }
 
 void SchrijfRij(int p, int rij, const TJaarruimteJaar& j, int32_t franchise, bool bovenAOW)
 {
-    ZetJaarruimteVeld(p, rij, lr::Franchise, franchise);
-    ZetJaarruimteVeld(p, rij, lr::Premiegrondslag, j.Premiegrondslag);
-    ZetJaarruimteVeld(p, rij, lr::BrutoRuimte, j.BrutoRuimte);
-    ZetJaarruimteVeld(p, rij, lr::AangroeiDeel, j.FactorADeel);
-    ZetJaarruimteVeld(p, rij, lr::TotaleVermindering, j.TotaleVermindering);
-    ZetJaarruimteVeld(p, rij, lr::Ruimte, j.Ruimte);
-    ZetJaarruimteVeld(p, rij, lr::Benut, j.Benut);
-    ZetJaarruimteVeld(p, rij, lr::Restant, j.Restruimte);
-    ZetJaarruimteVeld(p, rij, lr::NietBenut, j.OvergebrachteRuimte);
-    ZetJaarruimteVeld(p, rij, lr::Resultaat, j.Onbenut);
-    ZetJaarruimteVeld(p, rij, lr::BovenAOW, bovenAOW ? 1 : 0);
-    ZetJaarruimteVeld(p, rij, lr::Omgerekend, j.Omgerekend);
+    ib::TRecordBytes& tabel = AangifteTabellen().JaarInhaalRuimte;
+    const int basis = Offset(p, rij, 0);
+    auto zet = [&tabel, basis](int veld, int32_t waarde) { tabel.ZetInt32(basis + veld * 4, waarde); };
+    zet(lr::Franchise, franchise);
+    zet(lr::Premiegrondslag, j.Premiegrondslag);
+    zet(lr::BrutoRuimte, j.BrutoRuimte);
+    zet(lr::AangroeiDeel, j.FactorADeel);
+    zet(lr::TotaleVermindering, j.TotaleVermindering);
+    zet(lr::Ruimte, j.Ruimte);
+    zet(lr::Benut, j.Benut);
+    zet(lr::Restant, j.Restruimte);
+    zet(lr::NietBenut, j.OvergebrachteRuimte);
+    zet(lr::Resultaat, j.Onbenut);
+    zet(lr::BovenAOW, bovenAOW ? 1 : 0);
+    zet(lr::Omgerekend, j.Omgerekend);
 }
 
 }  // namespace

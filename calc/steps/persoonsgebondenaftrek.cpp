@@ -22,7 +22,7 @@ bool MetPartner() { return RekenToestand().FiscalePartnerStatus != 0; }
 
 void BerekenGezinshulp(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(350) = DrempelGezinshulp(I(420));
     I(350) = std::min(I(350), std::max(0, I(344)));
     I(351) = ChkSub(I(344), I(350));
@@ -30,7 +30,7 @@ void BerekenGezinshulp(int s, int b)
 
 void BerekenZorgkosten(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     const TRekenToestand& t = RekenToestand();
     const int32_t factor = s == 1 ? 2 : 1;
     const int32_t aowCode = s == 1 ? std::max(t.AOWCode[0], t.AOWCode[1]) : t.AOWCode[IsPartnerBlok(b) ? 1 : 0];
@@ -61,7 +61,7 @@ void TelZorgEnGehandicapten(int s, int b) { Item(s, b, 404) = ChkAdd(Item(s, b, 
 
 void BerekenScholingsuitgaven(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(818) = std::max(0, ChkSub(I(804), I(805)));
     I(382) = ChkAdd(I(818), I(809));
     I(381) = DrempelScholingsuitgaven();
@@ -73,7 +73,7 @@ void BerekenScholingsuitgaven(int s, int b)
 
 void BerekenGiftenTotalen(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(395) = ChkAdd(I(365), I(366));
     I(396) = ChkSom({I(367), I(368), I(369)});
     I(394) = ChkAdd(I(395), I(396));
@@ -81,7 +81,7 @@ void BerekenGiftenTotalen(int s, int b)
 
 void BerekenGiften(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     // The cultural-gift ceiling is that of one person for a person's block,
     // that of two for a joint block.
     const int32_t personen = (b == 0 || b == 1) ? 1 : 2;
@@ -110,7 +110,7 @@ void BerekenGiftenStap()
 
 void BerekenPersoonsgebondenAftrek(int s, int b)
 {
-    auto I = [s, b](int n) -> int32_t& { return Item(s, b, n); };
+    const TBlokItems I(s, b);
     I(424) = ChkSom({I(397), I(363), I(338), I(384), I(392), I(399)});
     TelZorgEnGehandicapten(s, b);
 }

@@ -34,7 +34,7 @@ constexpr int kPartnersVerdeelNed = pantw::Jn_partnerTijdensNed;           // Cl
 QString Ja() { return QStringLiteral("j"); }
 QString Nee() { return QStringLiteral("n"); }
 
-QString PAntw(int p, int nummer) { return PersoonAntwoord(p, nummer); }
+TAntwoordWaarde PAntw(int p, int nummer) { return PersoonAntwoordWaarde(p, nummer); }
 QString Veld(int p, int nummer) { return PersoonVeld(p, nummer); }
 
 void HoofdlettersInVeld(int p, int nummer) { ZetPersoonVeld(p, nummer, Hoofdletters(Veld(p, nummer))); }
@@ -89,29 +89,33 @@ int32_t VerwerkPremieAntwoord(int p, int antwoord, int veld, const QString& stan
 void BepaalPremieperiodes(int persoon)
 {
     const int p = persoon;
+    // The answers and periods are the same in every section: once they are
+    // normalised, a second normalisation changes nothing, so they are
+    // worked out once and written into each section.
+    const QString standaard = StandaardPremieperiode(p);
+    const int32_t codeAOW = VerwerkPremieAntwoord(p, kPremieAOWAnw, pveld::p_PeriodeAowAnwplicht, standaard);
+    const int32_t codeWlz = VerwerkPremieAntwoord(p, kPremieWlzZvw, pveld::p_PeriodeAWBZzvwplicht, standaard);
+
+    TPremiePeriodeRecord& r = RekenGegevens().Zij.PremiePeriodes[p];
+    r.Periode1 = Veld(p, pveld::p_PeriodeAowAnwplicht).left(10);
+    r.Periode2 = Veld(p, pveld::p_PeriodeAWBZzvwplicht).left(10);
+    SplitsPeriode(r.Periode1, r.Begin1, r.Eind1);
+    SplitsPeriode(r.Periode2, r.Begin2, r.Eind2);
+
+    for (int invoer : {6147, 6116, 6561}) Invoer(p, invoer) = std::max(0, Invoer(p, invoer));
+    const TAntwoordWaarde ruimte = PAntw(p, kEconomischeRuimte);
+    const int32_t ruimteCode = ruimte == u"j" ? 1 : ruimte == u"x" ? 2 : ruimte == u"n" ? 3 : 0;
+
     for (int s = 0; s < rv::AantalSecties; ++s) {
-        const QString standaard = StandaardPremieperiode(p);
-        const int32_t codeAOW = VerwerkPremieAntwoord(p, kPremieAOWAnw, pveld::p_PeriodeAowAnwplicht, standaard);
-        const int32_t codeWlz = VerwerkPremieAntwoord(p, kPremieWlzZvw, pveld::p_PeriodeAWBZzvwplicht, standaard);
         Item(s, p, 683) = codeAOW;
         Item(s, p, 684) = codeWlz;
-
-        TPremiePeriodeRecord& r = RekenGegevens().Zij.PremiePeriodes[p];
-        r.Periode1 = Veld(p, pveld::p_PeriodeAowAnwplicht).left(10);
-        r.Periode2 = Veld(p, pveld::p_PeriodeAWBZzvwplicht).left(10);
-        SplitsPeriode(r.Periode1, r.Begin1, r.Eind1);
-        SplitsPeriode(r.Periode2, r.Begin2, r.Eind2);
-
-        for (int invoer : {6147, 6116, 6561}) Invoer(p, invoer) = std::max(0, Invoer(p, invoer));
         Item(s, p, 681) = Invoer(p, 6147);
         Item(s, p, 680) = Invoer(p, 6116);
         Item(s, p, 608) = Invoer(p, 6561);
         Item(s, p, 682) = (codeAOW == 0 && codeWlz == 0) ? 0 : (codeAOW == 1 && codeWlz == 1) ? 1 : 2;
-
-        const QString ruimte = PAntw(p, kEconomischeRuimte);
-        Item(s, p, 666) = ruimte == Ja() ? 1 : ruimte == QLatin1String("x") ? 2 : ruimte == Nee() ? 3 : 0;
+        Item(s, p, 666) = ruimteCode;
+        Item(s, p, 756) = 0;
     }
-    for (int s = 0; s < rv::AantalSecties; ++s) Item(s, p, 756) = 0;
 }
 
 QString JaNeeDeelsTekst(int32_t code)

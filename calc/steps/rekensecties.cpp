@@ -76,11 +76,15 @@ void BepaalKwalificatie()
         const QString nederlandsInkomen = t.Kwalificerend[p] ? kJa : PAntw(p, kRgNedBelastingAang);
         ZetPAntw(p, kNederlandsInkomen, nederlandsInkomen);
 
-        QString nationaliteit = NormaliseerLandCode(Veld(p, pveld::p_nationaliteit));
-        LandCodeGeldig(nationaliteit, true, true, true);
-        ZetPersoonVeld(p, pveld::p_nationaliteit, nationaliteit);
+        // The country codes in their normal form; an empty one stays empty.
+        if (!PersoonVeldLeeg(p, pveld::p_nationaliteit)) {
+            QString nationaliteit = NormaliseerLandCode(Veld(p, pveld::p_nationaliteit));
+            LandCodeGeldig(nationaliteit, true, true, true);
+            ZetPersoonVeld(p, pveld::p_nationaliteit, nationaliteit);
+        }
         bool belgie = false;
         for (int veld : kLandVelden) {
+            if (PersoonVeldLeeg(p, veld)) continue;
             QString land = Veld(p, veld);
             LandCodeGeldig(land, true, true, true);
             ZetPersoonVeld(p, veld, land);

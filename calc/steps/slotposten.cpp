@@ -25,7 +25,7 @@ namespace {
 QString Ja() { return QStringLiteral("j"); }
 
 // The n-th person answer (1-based) and the general answers read here.
-QString PA(int p, int n) { return PersoonAntwoord(p, 12000 + n); }
+TAntwoordWaarde PA(int p, int n) { return PersoonAntwoordWaarde(p, 12000 + n); }
 void ZetPA(int p, int n, const QString& t) { ZetPersoonAntwoord(p, 12000 + n, t); }
 constexpr int kErgverz = aantw::antw_Verzilveringsregeling;
 constexpr int kAfronding = aantw::antw_veiligegrens;
@@ -48,8 +48,6 @@ TSlotToestand& Slot()
     return t;
 }
 
-int AantalPersonen() { return RekenToestand().FiscalePartnerStatus != 0 ? 2 : 1; }
-
 bool IsCBiljet(int p) { return RekenToestand().IsCBiljet[p]; }
 
 }  // namespace
@@ -61,9 +59,9 @@ QString BerekeningDrempelkeuze() { return Slot().Drempelkeuze; }
 // ---------------------------------------------------------------------------
 void ZetVerzilveringVlag()
 {
-    if (AlgemeenAntwoord(kErgverz).isEmpty() && RekenStappen().Toets(TToets::VerzilveringNodig))
+    if (AlgemeenAntwoordWaarde(kErgverz).isEmpty() && RekenStappen().Toets(TToets::VerzilveringNodig))
         ZetAlgemeenAntwoord(kErgverz, Ja());
-    RekenToestand().Verzilveringsvlag = AlgemeenAntwoord(kErgverz) == Ja();
+    RekenToestand().Verzilveringsvlag = AlgemeenAntwoordWaarde(kErgverz) == Ja();
 }
 
 void NormaliseerOptimalisatieKeuze()
@@ -77,10 +75,9 @@ void NormaliseerOptimalisatieKeuze()
 // ---------------------------------------------------------------------------
 // Interest over periods
 // ---------------------------------------------------------------------------
-int32_t BerekenRenteBedrag(const QString& begin, const QString& eind, int32_t bedrag)
+int32_t BerekenRenteBedrag(QStringView begin, QStringView eind, int32_t bedrag)
 {
-    VulRenteperioden();
-    const long double rente = BerekenRenteOverPerioden(begin, eind, bedrag);
+    const long double rente = RenteOverPerioden(begin, eind, bedrag);
     return ChkTrunc(rente + 0.01L);
 }
 
@@ -89,7 +86,7 @@ void BerekenPosten787tot798()
     for (int p = 0; p <= 1; ++p) {
         for (int k = 0; k <= 2; ++k) {
             IN(p, 6565 + k) =
-                BerekenRenteBedrag(PersoonVeld(p, 10144 + k), PersoonVeld(p, 10147 + k), IN(p, 6562 + k));
+                BerekenRenteBedrag(PersoonVeldTekst(p, 10144 + k), PersoonVeldTekst(p, 10147 + k), IN(p, 6562 + k));
             IN(p, 6570 + k) = ChkTrunc(static_cast<long double>(IN(p, 6562 + k)) * 0.2L + 0.01L);
         }
         IN(p, 6573) = ChkSom({IN(p, 6562), IN(p, 6563), IN(p, 6564), IN(p, 6549)});
@@ -111,7 +108,7 @@ void BerekenPosten787tot798()
             Item(s, b, 791) = ChkSom({Item(s, b, 789), Item(s, b, 795), Item(s, b, 797)});
         }
         for (int p = 0; p <= 1; ++p)
-            if (PA(p, 28) == Ja()) Item(s, p, 798) = Item(s, p, 791);
+            if (PersoonAntwoordTeken(p, 12028) == 'j') Item(s, p, 798) = Item(s, p, 791);
     }
 }
 
@@ -178,7 +175,7 @@ void BerekenSlotPosten()
         const QString a26 = PA(p, 26);
         if (a26 == Ja() || a26 == QLatin1String("n")) ZetPA(p, 26, QString());
         const QString antw = PA(p, 26);
-        auto I = [p](int n) -> int32_t& { return Item(0, p, n); };
+        const TBlokItems I(0, p);
         I(574) = antw == QLatin1String("1") || antw == QLatin1String("2") ? 1 : 0;
         I(531) = ChkAdd(CT(p, 1475), CT(p, 1095));
         I(555) = ChkSom({CT(p, 1305), CT(p, 1087), CT(p, 1091)});
@@ -255,12 +252,12 @@ void BepaalCombinatiekortingPartner(int s)
     if (t.FiscalePartnerStatus == 2) {
         Item(s, 0, 467) = Item(s, 1, 467) = 1;
     } else if (t.FiscalePartnerStatus == 1) {
-        if (AlgemeenAntwoord(kKinderenVanPartner) == Ja())
+        if (AlgemeenAntwoordWaarde(kKinderenVanPartner) == Ja())
             Item(s, 0, 467) = Item(s, 1, 467) = 1;
         else if (Item(s, 0, 466) == 3)
             Item(s, 0, 467) = Item(s, 1, 467) = 2;
     }
-    const bool streng = AlgemeenAntwoord(kStrengePartner) == Ja();
+    const bool streng = AlgemeenAntwoordWaarde(kStrengePartner) == Ja();
     for (int p = 0; p <= 1; ++p) {
         const int q = 1 - p;
         const int32_t soort = Item(s, p, 467);
@@ -340,7 +337,7 @@ void BerekenCompensatieBelgie(int p)
 {
     if (!CompensatieregelingBelgie(p)) return;
     for (int s = 0; s < rv::AantalSecties; ++s) {
-        auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+        const TBlokItems I(s, p);
         I(772) = I(601);
         I(771) = I(676);
         I(781) = I(625);
@@ -356,7 +353,7 @@ void BerekenCompensatieDuitsland(int p)
 {
     if (!CompensatieregelingDuitsland(p)) return;
     for (int s = 0; s < rv::AantalSecties; ++s) {
-        auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+        const TBlokItems I(s, p);
         I(772) = I(601);
         I(771) = I(676);
         I(515) = I(625);
@@ -372,7 +369,7 @@ void BerekenBijzondereCompensatie(int p)
 {
     if (!BijzondereCompensatieregeling(p)) return;
     for (int s = 0; s < rv::AantalSecties; ++s) {
-        auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+        const TBlokItems I(s, p);
         I(785) = I(625);
         I(786) = ChkAdd(Item(s, 1 - p, 507), I(504));
         I(787) = std::max(0, ChkSub(I(785), I(786)));

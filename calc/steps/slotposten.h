@@ -24,7 +24,7 @@ void NormaliseerOptimalisatieKeuze();
 void BerekenPosten787tot798();
 // The interest over `bedrag` between two "ddmmyyyy" dates from the
 // historical interest periods, in whole euros.
-int32_t BerekenRenteBedrag(const QString& begin, const QString& eind, int32_t bedrag);
+int32_t BerekenRenteBedrag(QStringView begin, QStringView eind, int32_t bedrag);
 void ZetToeslagItems();
 void KopieerSectie0Naar2(int item);
 void BerekenSlotPosten();

@@ -42,9 +42,9 @@ static_assert(kERgvorigjaarPartner && kRgkinderenookvanpartner && kErgFiscaaljaa
               kErgGeslacht && kErgBiljet && kErgGeenGEbDatumA && kErgAangOnderh && kRgNedBelastingAang &&
               kRgWoondeInAang && kRgGBRGIBCYP_EU_Aang && kRgBinBelPlichtAaang && kRgMigratieA && kNederlandsInkomen);
 
-inline QString Antw(int nummer) { return AlgemeenAntwoord(nummer); }
+inline TAntwoordWaarde Antw(int nummer) { return AlgemeenAntwoordWaarde(nummer); }
 inline void ZetAntw(int nummer, const QString& tekst) { ZetAlgemeenAntwoord(nummer, tekst); }
-inline QString PAntw(int persoon, int nummer) { return PersoonAntwoord(persoon, nummer); }
+inline TAntwoordWaarde PAntw(int persoon, int nummer) { return PersoonAntwoordWaarde(persoon, nummer); }
 inline void ZetPAntw(int persoon, int nummer, const QString& tekst) { ZetPersoonAntwoord(persoon, nummer, tekst); }
 
 }  // namespace variantantw

@@ -8,6 +8,8 @@
 #include "foundation/checkedint.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 using ib::ChkAdd;
@@ -34,7 +36,21 @@ int32_t Som(std::initializer_list<int32_t> w)
 bool Kandidaat(int p) { return RekenToestand().KwalificatieKandidaat[p]; }
 int EigenSectie(int p) { return RekenToestand().Berekeningsvariant[p]; }
 
-QString PercentageTekst(int32_t pct) { return (QStringLiteral("    = ") + QString::number(pct) + QStringLiteral("% van ")).left(40); }
+QString BouwPercentageTekst(int32_t pct)
+{
+    return (QStringLiteral("    = ") + QString::number(pct) + QStringLiteral("% van ")).left(40);
+}
+
+// The texts of 0..100 % are built once: every recalculation sets three.
+QString PercentageTekst(int32_t pct)
+{
+    static const std::array<QString, 101> kTeksten = [] {
+        std::array<QString, 101> teksten;
+        for (int32_t i = 0; i <= 100; ++i) teksten[static_cast<std::size_t>(i)] = BouwPercentageTekst(i);
+        return teksten;
+    }();
+    return pct >= 0 && pct <= 100 ? kTeksten[static_cast<std::size_t>(pct)] : BouwPercentageTekst(pct);
+}
 
 // Box 3 of one column: rows 149..169, the yield percentage kept in `pct`.
 void Box3Kolom(int p, int k)
@@ -158,14 +174,6 @@ int32_t Rij142(int p, int k)
 }
 
 }  // namespace
-
-int32_t& Wereldwaarde(int p, int kolom, int rij)
-{
-    ib::ChkIndex(p, 0, 2);
-    ib::ChkIndex(kolom, 0, 2);
-    ib::ChkIndex(rij, wi::EersteRij, wi::LaatsteRij);
-    return RekenGegevens().Bewaard.PersoonResultaat(p, kolom * 70 + (rij - wi::EersteRij) + 1);
-}
 
 void TelWereldRij(int p, int r, int s, bool optellen)
 {
@@ -303,7 +311,7 @@ void VerwerkWereldinkomen()
 
         if (!t.KwalificatieKandidaat[p]) continue;
         for (int s = 0; s < rv::AantalSecties; ++s) {
-            auto I = [s, p](int n) -> int32_t& { return Item(s, p, n); };
+            const TBlokItems I(s, p);
             I(688) = R(p, W, 146);
             const bool premievrij = I(682) == 1;
             if (!premievrij)

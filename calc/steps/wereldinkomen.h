@@ -6,6 +6,8 @@
 // and 2 the world total (W). The table lives in the stored person results
 // (slot kolom * 70 + rij - 100) and is saved with the return.
 
+#include "calc/rekenvariabelen.h"
+
 #include <QString>
 
 #include <array>
@@ -21,8 +23,15 @@ constexpr int EersteRij = 101;
 constexpr int LaatsteRij = 170;
 }  // namespace wi
 
-// Row r of column k of person p (0..2); ERangeError outside the table.
-int32_t& Wereldwaarde(int persoon, int kolom, int rij);
+// Row r of column k of person p (0..2); ERangeError outside the table. The
+// table lies in the person result figures.
+inline int32_t& Wereldwaarde(int persoon, int kolom, int rij)
+{
+    ib::ChkIndex(persoon, 0, 2);
+    ib::ChkIndex(kolom, 0, 2);
+    ib::ChkIndex(rij, wi::EersteRij, wi::LaatsteRij);
+    return RekenGegevens().Bewaard.PersoonResultaat(persoon, kolom * 70 + (rij - wi::EersteRij) + 1);
+}
 
 void TelWereldRij(int persoon, int rij, int bron, bool optellen);
 void WisWereldRij(int persoon, int rij);

@@ -8,6 +8,7 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/rijgeheugen.h"
 #include "calc/steps/kaarttotalenboeken.h"
 #include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
@@ -27,7 +28,7 @@ using ib::ChkTrunc;
 namespace {
 
 QString Ja() { return QStringLiteral("j"); }
-QString PA(int p, int n) { return PersoonAntwoord(p, 12000 + n); }
+TAntwoordWaarde PA(int p, int n) { return PersoonAntwoordWaarde(p, 12000 + n); }
 void ZetPA(int p, int n, const QString& t) { ZetPersoonAntwoord(p, 12000 + n, t); }
 
 // The 56th value of the foreign-income row: the foreign wage of a candidate.
@@ -44,7 +45,7 @@ int32_t& CT(int p, int code) { return Codetotaal(p, code); }
 int32_t& IN(int p, int n) { return Invoer(p, n); }
 int32_t& I(int p, int n) { return Item(0, p, n); }
 int32_t AOW(int p) { return RekenToestand().AOWCode[p]; }
-bool Antw(int p, int nummer) { return PersoonAntwoord(p, nummer) == Ja(); }
+bool Antw(int p, int nummer) { return PersoonAntwoordWaarde(p, nummer) == Ja(); }
 
 struct TWinstTeksten {
     QString Winst[2];
@@ -224,7 +225,7 @@ void BerekenOndernemersaftrek(int p)
     // The deduction not realised earlier, oldest year first.
     IN(p, 6120) = std::max(0, ChkSub(IN(p, 6056), IN(p, 6121)));
     int32_t ruimte = std::max(0, IN(p, 6120));
-    const bool geenGebruik = PersoonAntwoord(p, kUrenKrit) == QLatin1String("n") && PA(p, 39) != Ja();
+    const bool geenGebruik = PersoonAntwoordWaarde(p, kUrenKrit) == QLatin1String("n") && PA(p, 39) != Ja();
     int32_t benut = 0, totaal = 0, restLater = 0;
     for (int r = 0; r < NietBenutteAftrekRijen; ++r) {
         TNietBenutteAftrekRij rij = NietBenutteAftrek(p, r);
@@ -412,7 +413,7 @@ void BerekenLoonItems()
         TPremiePeriodeRecord& periodes = RekenGegevens().Zij.PremiePeriodes[p];
         SplitsPeriode(militair, periodes.MilitairBegin, periodes.MilitairEind);
         const bool overledenVerzekerd =
-            OverledenIn2021(p) && PersoonAntwoord(p, pantw::JaNeeDeelAwbzZvw) != QLatin1String("n");
+            OverledenIn2021(p) && PersoonAntwoordWaarde(p, pantw::JaNeeDeelAwbzZvw) != QLatin1String("n");
         I(p, 752) = MaximumDagen(overledenVerzekerd ? QStringLiteral("0101-3112")
                                                     : PersoonVeld(p, pveld::p_PeriodeAWBZzvwplicht),
                                  militair);
@@ -433,6 +434,42 @@ constexpr int Gevuld = inv::OffLandGebruikt, Volledig = 191;
 }  // namespace rr
 }  // namespace
 
+namespace {
+
+// The amounts of a complete, normalised relation row added to the person's totals.
+void TelRelatieRijOp(const ib::TRecordBytes& rij, int p)
+{
+    IN(p, 6414) = ChkAdd(IN(p, 6414), rij.Int32(rr::A));
+    IN(p, 6415) = ChkAdd(IN(p, 6415), rij.Int32(rr::Overschot));
+}
+
+// Checks and normalises one relation row of person p.
+void ControleerRelatieRij(ib::TRecordBytes& rij, int p)
+{
+    rij.ZetInt32(rr::Persoon, p);
+    rij.ZetTekst(rr::Weergave, 40, QString());
+    rij.ZetInt32(rr::A, rij.Int32(rr::D));
+    rij.ZetInt32(rr::Overschot, 0);
+    const QString naam = rij.Tekst(rr::Naam, 40);
+    const QString adres = rij.Tekst(rr::Adres, 40);
+    const QString plaats = rij.Tekst(rr::Plaats, 40);
+    const int32_t a = rij.Int32(rr::A);
+    const bool isGevuld = !(naam + adres + plaats).isEmpty() || ChkAdd(a, rij.Int32(rr::B)) != 0;
+    const bool isVolledig = isGevuld && !naam.isEmpty() && !adres.isEmpty() && !plaats.isEmpty();
+    rij.ZetByte(rr::Gevuld, isGevuld ? 1 : 0);
+    rij.ZetByte(rr::Volledig, isVolledig ? 1 : 0);
+    if (isVolledig && rij.Tekst(rr::Vlag, 1) == Ja())
+        rij.ZetInt32(rr::Overschot, std::max(0, ChkSub(a, rij.Int32(rr::B))));
+}
+
+TRijGeheugen& GecontroleerdeRelatieRijen()
+{
+    static TRijGeheugen geheugen(2 * inv::LandRijen);
+    return geheugen;
+}
+
+}  // namespace
+
 void VerwerkRelatieRijen(int p)
 {
     TLeningenEnAandelen& rijen = LeningenEnAandelen();
@@ -440,26 +477,25 @@ void VerwerkRelatieRijen(int p)
     IN(p, 6414) = 0;
     IN(p, 6415) = 0;
     int32_t gevuld = 0, volledig = 0;
+    TRijGeheugen& geheugen = GecontroleerdeRelatieRijen();
     for (int r = 1; r <= inv::LandRijen; ++r) {
         TLandRij& rij = Investeringsregister().LandRij(p, r);
-        rij.ZetInt32(rr::Persoon, p);
-        rij.ZetTekst(rr::Weergave, 40, QString());
-        rij.ZetInt32(rr::A, rij.Int32(rr::D));
-        rij.ZetInt32(rr::Overschot, 0);
-        const QString naam = rij.Tekst(rr::Naam, 40);
-        const QString adres = rij.Tekst(rr::Adres, 40);
-        const QString plaats = rij.Tekst(rr::Plaats, 40);
-        const int32_t a = rij.Int32(rr::A);
-        const bool isGevuld = !(naam + adres + plaats).isEmpty() || ChkAdd(a, rij.Int32(rr::B)) != 0;
-        const bool isVolledig = isGevuld && !naam.isEmpty() && !adres.isEmpty() && !plaats.isEmpty();
-        rij.ZetByte(rr::Gevuld, isGevuld ? 1 : 0);
-        rij.ZetByte(rr::Volledig, isVolledig ? 1 : 0);
-        if (isGevuld) ++gevuld;
-        if (!isVolledig) continue;
-        ++volledig;
-        if (rij.Tekst(rr::Vlag, 1) == Ja()) rij.ZetInt32(rr::Overschot, std::max(0, ChkSub(a, rij.Int32(rr::B))));
-        IN(p, 6414) = ChkAdd(IN(p, 6414), a);
-        IN(p, 6415) = ChkAdd(IN(p, 6415), rij.Int32(rr::Overschot));
+        const int slot = p * inv::LandRijen + r - 1;
+        if (geheugen.Ongewijzigd(slot, rij)) {
+            // Checked before and not changed since: only its amounts count.
+            if (rij.Byte(rr::Gevuld) != 0) ++gevuld;
+            if (rij.Byte(rr::Volledig) == 0) continue;
+            ++volledig;
+            TelRelatieRijOp(rij, p);
+            continue;
+        }
+        ControleerRelatieRij(rij, p);
+        if (rij.Byte(rr::Gevuld) != 0) ++gevuld;
+        if (rij.Byte(rr::Volledig) != 0) {
+            ++volledig;
+            TelRelatieRijOp(rij, p);
+        }
+        geheugen.Onthoud(slot, rij, [p](ib::TRecordBytes& kopie) { ControleerRelatieRij(kopie, p); });
     }
     IN(p, 6416) = gevuld;
     IN(p, 6413) = volledig;

@@ -21,6 +21,7 @@
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/persoonsteksten.h"
+#include "calc/tests/heleaangiftetabel.h"
 #include "calc/winstoverdracht.h"
 #include "testsupport/testaangifte.h"
 
@@ -259,6 +260,17 @@ const TGeval kGevallen[] = {
       287}},
 };
 // clang-format on
+
+}  // namespace
+
+std::vector<THeleAangifteBouwer> HeleAangifteTabelBouwers()
+{
+    std::vector<THeleAangifteBouwer> bouwers;
+    for (const TGeval& g : kGevallen) bouwers.push_back({g.naam, g.bouw});
+    return bouwers;
+}
+
+namespace {
 
 TEST(HeleAangifteTabel, TegenDeGepubliceerdeCijfersVan2021)
 {

@@ -25,15 +25,15 @@ TEST_F(RenteperiodesTest, TabelVanNegenenvijftigPerioden)
 
 TEST_F(RenteperiodesTest, Dagnummers)
 {
-    EXPECT_EQ(Dagnummer360Begin("15031989"), 3315);
-    EXPECT_EQ(Dagnummer360Begin("31011990"), 3631);  // the 31st starts on 1 February
-    EXPECT_EQ(Dagnummer360Begin("29022000"), 7261);  // 1 March
-    EXPECT_EQ(Dagnummer360Begin("01001990"), 3601);  // month 0 counts as January
-    EXPECT_EQ(Dagnummer360Begin("01011975"), 1);
-    EXPECT_EQ(Dagnummer360Begin(""), 30000);
-    EXPECT_EQ(Dagnummer360Eind("31121989"), 3600);
-    EXPECT_EQ(Dagnummer360Eind("29022000"), 7258);
-    EXPECT_EQ(Dagnummer360Eind(""), 0);
+    EXPECT_EQ(Dagnummer360Begin(u"15031989"), 3315);
+    EXPECT_EQ(Dagnummer360Begin(u"31011990"), 3631);  // the 31st starts on 1 February
+    EXPECT_EQ(Dagnummer360Begin(u"29022000"), 7261);  // 1 March
+    EXPECT_EQ(Dagnummer360Begin(u"01001990"), 3601);  // month 0 counts as January
+    EXPECT_EQ(Dagnummer360Begin(u"01011975"), 1);
+    EXPECT_EQ(Dagnummer360Begin(u""), 30000);
+    EXPECT_EQ(Dagnummer360Eind(u"31121989"), 3600);
+    EXPECT_EQ(Dagnummer360Eind(u"29022000"), 7258);
+    EXPECT_EQ(Dagnummer360Eind(u""), 0);
 }
 
 TEST_F(RenteperiodesTest, RenteOverDePerioden)
@@ -56,6 +56,27 @@ TEST_F(RenteperiodesTest, RenteOverDePerioden)
     EXPECT_EQ(static_cast<double>(BerekenRenteOverPerioden("01011985", "31031987", 10000)), 0.0);
     EXPECT_EQ(static_cast<double>(BerekenRenteOverPerioden("01012021", "01012020", 10000)), 0.0);
     EXPECT_EQ(static_cast<double>(t.Slot(1).Dagen), 0.0);
+}
+
+// The recalculation's interest over the constant periods equals the
+// computation over the filled table, to the last bit.
+TEST_F(RenteperiodesTest, ZonderTabelGelijkAanDeTabel)
+{
+    const struct {
+        const char* van;
+        const char* tot;
+        long double bedrag;
+    } gevallen[] = {
+        {"01012020", "31122020", 10000},  {"15031989", "15011990", 10000}, {"01011985", "31031987", 10000},
+        {"01012021", "01012020", 10000},  {"", "31122020", 10000},         {"01012020", "", 10000},
+        {"29021992", "31032008", 123457}, {"31011990", "29022000", -5000}, {"01041987", "31122025", 1},
+        {"1x011999", "3112200", 77777},   {"00001980", "31121979", 10},    {"01102009", "30062011", 2500.5L},
+    };
+    for (const auto& g : gevallen) {
+        const QString van = QString::fromLatin1(g.van), tot = QString::fromLatin1(g.tot);
+        const long double metTabel = BerekenRenteOverPerioden(van, tot, g.bedrag);
+        EXPECT_EQ(RenteOverPerioden(van, tot, g.bedrag), metTabel) << g.van << " " << g.tot;
+    }
 }
 
 }  // namespace

@@ -183,10 +183,10 @@ TEST_F(SlotpostenTest, Premieplicht)
 TEST_F(SlotpostenTest, RenteOverPeriodes)
 {
     // The historical periods, counted on a 360-day calendar.
-    EXPECT_EQ(BerekenRenteBedrag("01012020", "31122020", 10000), 401);
-    EXPECT_EQ(BerekenRenteBedrag("15031989", "15011990", 10000), 677);
-    EXPECT_EQ(BerekenRenteBedrag("01012021", "01012020", 10000), 0);
-    EXPECT_EQ(BerekenRenteBedrag("", "01012020", 10000), 0);
+    EXPECT_EQ(BerekenRenteBedrag(u"01012020", u"31122020", 10000), 401);
+    EXPECT_EQ(BerekenRenteBedrag(u"15031989", u"15011990", 10000), 677);
+    EXPECT_EQ(BerekenRenteBedrag(u"01012021", u"01012020", 10000), 0);
+    EXPECT_EQ(BerekenRenteBedrag(u"", u"01012020", 10000), 0);
 
     Invoer(0, 6562) = 10000;
     ZetPersoonVeld(0, 10144, "01012020");

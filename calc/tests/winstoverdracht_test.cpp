@@ -164,6 +164,38 @@ TEST_F(WinstoverdrachtTest, ResultaatregelsEnStaatNaarDeInvoer)
     EXPECT_TRUE(PersoonVeld(1, 10041).isEmpty());
 }
 
+// A statement of the second kind of an enterprise owned by both persons goes
+// to both; of one owned by one person, to that person only.
+TEST_F(WinstoverdrachtTest, StaatVanDeTweedeSoortNaarDeEigenaren)
+{
+    for (const int eigenaar : {2, 1}) {
+        ResetOndernemingen();
+        TOnderneming& o = Voeg(eigenaar, QStringLiteral("Maatschap"));
+        TJaarstukOverdracht& j = o.Overdracht;
+        j.StaatSoort = 2;
+        j.Staat[0] = 31;
+        j.Staat[1] = 32;
+        j.Staat[42] = 7;
+        j.Staat[43] = 8;
+        j.Staat[36] = 9;
+        j.Staat[55] = 10;
+        j.Slotcijfers = {{{{61, 62}}, {{71, 72}}}};
+
+        WisResultatenPerPersoon();
+
+        for (int p = 0; p <= 1; ++p) {
+            const bool eigen = eigenaar == 2 || eigenaar == p;
+            EXPECT_EQ(Invoer(p, 6552), eigen ? 7 : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6553), eigen ? 8 : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6586), eigen ? 31 + p : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6587), eigen ? 62 + 10 * p : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6588), eigen ? 61 + 10 * p : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6538), eigen ? 9 : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6548), eigen ? 10 : 0) << eigenaar << " " << p;
+        }
+    }
+}
+
 TEST_F(WinstoverdrachtTest, KapitaalvergelijkingSluitAanOpDeWinst)
 {
     Invoer(0, 6366) = 50000;  // business assets at year end
