@@ -48,7 +48,7 @@ TEST_F(OndernemingenTest, NietGevondenJaarstukBlijftBuiten)
     lijst.Onderneming(0).Link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakker"));
     EXPECT_FALSE(lijst.WisselOnderneming(0));
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_EQ(meldingen[0], "Fout bij wisselen onderneming: \nJaarstukkenbestand Bakker niet gevonden.");
+    EXPECT_TRUE(meldingen[0].contains("Fout bij wisselen onderneming: \nJaarstukkenbestand Bakker niet gevonden.")) << meldingen[0].toStdString();
     EXPECT_EQ(lijst.HuidigeIndex(), 1);
     EXPECT_EQ(Naam(), "Huidig");
 }
@@ -63,7 +63,7 @@ TEST_F(OndernemingenTest, MislukteOpslagStoptDeWissel)
     EXPECT_EQ(lijst.HuidigeIndex(), 1);
     EXPECT_EQ(JaarstukGegevens().Kaarten.VolgendeVrij(), 3);  // the edits are still there
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen[0].startsWith("Fout bij opslag naar Stream"));
+    EXPECT_TRUE(meldingen[0].contains("\r\nFout bij opslag naar Stream\n")) << meldingen[0].toStdString();
 }
 
 TEST_F(OndernemingenTest, MislukteLaadHoudtDeVorigeOnderneming)

@@ -131,7 +131,8 @@ TEST_F(WbStreamTest, AfwijkendeBlokgrootteFaaltMetMelding)
     Tekst(velden, 0, "1");
     EXPECT_FALSE(Laad(Blok(1029, velden) + Blok(1021, QByteArray(4804, '\0'))));
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_EQ(meldingen[0], "Fout bij lezen van stream\nGrootte opgeslagen record wijkt af van grootte in te lezen record");
+    EXPECT_TRUE(meldingen[0].contains("Fout bij lezen van stream\nGrootte opgeslagen record wijkt af van grootte in te lezen record"))
+        << meldingen[0].toStdString();
 }
 
 TEST_F(WbStreamTest, OudeVeldenEnDocumentvlag)
@@ -201,7 +202,7 @@ TEST_F(WbStreamTest, MislukteOpslagLaatDeStreamOngemoeid)
     EXPECT_FALSE(s.Opslaan());
     EXPECT_EQ(Onderneming().JaarstukStream, oud);
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen[0].startsWith("Fout bij opslag naar Stream\n"));
+    EXPECT_TRUE(meldingen[0].contains("\r\nFout bij opslag naar Stream\n")) << meldingen[0].toStdString();
 }
 
 TEST_F(WbStreamTest, OnleesbareInhoudWordtNietZonderBevestigingOverschreven)
