@@ -56,6 +56,10 @@ void ZetJaarstukTitel()
     }
 }
 
+int32_t KolomIndexPlus1(int32_t item) { return ib::ChkAdd(item, 1); }
+int32_t KolomIndexPlus3(int32_t item) { return ib::ChkAdd(item, 3); }
+int32_t KolomIndexPlus4(int32_t item) { return ib::ChkAdd(item, 4); }
+
 QString AgrarischeSectorTekst(const QString& code)
 {
     static const char* const teksten[] = {"akkerbouw",

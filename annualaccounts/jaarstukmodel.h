@@ -27,6 +27,13 @@ void BerekenJaarstukPosten();
 void BerekenBtwControle();
 void BerekenMarges();
 
+// KolomIndexPlus1, 3 and 4: the item of column 2, 4 and 5 of a box whose
+// column 1 is `item` (KolomIndexPlus2 and 5 come with the filing's data).
+// An overflow raises.
+int32_t KolomIndexPlus1(int32_t item);
+int32_t KolomIndexPlus3(int32_t item);
+int32_t KolomIndexPlus4(int32_t item);
+
 // "akkerbouw" .. "overig" for the codes "1".."7", empty otherwise.
 QString AgrarischeSectorTekst(const QString& code);
 

@@ -39,3 +39,37 @@ bool ZoekOndernemingBijRecord(const ib::TRecordBytes& link, int& index)
         }
     return false;
 }
+
+int KoppelJaarstuk(const ib::TRecordBytes& link)
+{
+    TOndernemingen& lijst = Ondernemingen();
+    const int vorige = lijst.HuidigeIndex();
+    int index = -1;
+    const bool hergebruikt = lijst.KiesLegeOnderneming();
+    if (hergebruikt) {
+        index = lijst.HuidigeIndex();
+        lijst.HuidigeOnderneming().Link.ZetBytes(link.Bytes());
+    } else {
+        index = lijst.VoegToe(link);
+        if (!lijst.WisselOnderneming(index)) {
+            lijst.Verwijder(index);
+            return 0;
+        }
+    }
+    TOnderneming& o = lijst.HuidigeOnderneming();
+    OpenJaarstuk(o);
+    if (HeeftJaarstuk(o)) {
+        TWbStream stream(o);
+        if (stream.Inlezen()) return 1;
+    }
+    if (hergebruikt) {
+        LeegOndernemingsrecord(o.Link);
+        o.KoppelStatus = ond::KoppelingGeen;
+    } else {
+        lijst.Verwijder(index);
+    }
+    // The areas hold the failed enterprise: nothing may be saved from them.
+    lijst.ZetHuidigeIndex(-1);
+    if (vorige >= 0 && vorige < lijst.Aantal()) lijst.WisselOnderneming(vorige);
+    return 0;
+}

@@ -146,3 +146,32 @@ TEST_F(OndernemingenTest, NaamEnRecordZoeken)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OndernemingenTest, KoppelenNeemtEenLegeOndernemingOfVoegtToe)
+{
+    lijst.NieuweOnderneming();
+    ZetNaam("Eerste");
+    lijst.Onderneming(0).KoppelStatus = 1;
+    ib::TRecordBytes link(ond::LinkRecordGrootte);
+    LeegOndernemingsrecord(link);
+    link.ZetTekst(olr::Naam, 40, QStringLiteral("Gekoppeld"));
+    // Without the document services every opened enterprise counts as linked.
+    EXPECT_EQ(KoppelJaarstuk(link), 1);
+    ASSERT_EQ(lijst.Aantal(), 2);
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(lijst.Onderneming(1).Link.Tekst(olr::Naam, 40), "Gekoppeld");
+
+    // A document that cannot be found: the appended enterprise goes again.
+    TJaarstukDiensten d = JaarstukDiensten();
+    d.openJaarstuk = [](TOnderneming& o) { o.KoppelStatus = ond::KoppelingNietGevonden; };
+    RegistreerJaarstukDiensten(d);
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(KoppelJaarstuk(link), 0);
+    EXPECT_EQ(lijst.Aantal(), 2);
+    EXPECT_EQ(lijst.HuidigeIndex(), 0);
+    EXPECT_EQ(Naam(), "Eerste");
+}
+
+}  // namespace
