@@ -12,7 +12,11 @@ void TInvesteringsRegel::Stempel(int persoon, int regel)
 
 bool TInvesteringsRegel::IsGevuld() const
 {
-    return Byte(ond::OffOmschrijvingLengte) != 0 || Int32(ond::OffBedrag1) != 0 || Int32(ond::OffBedrag2) != 0;
+    // Rows of earlier years carry their input only in the paid amount (47),
+    // the amount deducted before (67) or the total deduction (95); the
+    // calculation counts them, so the save keeps them too.
+    return Byte(ond::OffOmschrijvingLengte) != 0 || Int32(ond::OffBedrag1) != 0 || Int32(ond::OffBedrag2) != 0 ||
+           Int32(47) != 0 || Int32(67) != 0 || Int32(95) != 0;
 }
 
 namespace {

@@ -175,3 +175,20 @@ TEST_F(OndernemingenTest, KoppelenNeemtEenLegeOndernemingOfVoegtToe)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OndernemingenTest, HerladenLaatDeHuidigeOndernemingStaan)
+{
+    lijst.NieuweOnderneming();
+    ZetNaam("Een");
+    lijst.NieuweOnderneming();
+    ZetNaam("Twee");
+    lijst.HerlaadAlle();
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(Naam(), "Twee");
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(Naam(), "Een");
+}
+
+}  // namespace

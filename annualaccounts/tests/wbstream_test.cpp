@@ -230,6 +230,14 @@ TEST_F(WbStreamTest, InvesteringMetAlleenLatereBedragenIsGevuld)
         r.ZetInt32(offset, 5);
         EXPECT_TRUE(InvesteringIsGevuld(r)) << offset;
     }
+    // The register rows of the return: the paid amount, the amount deducted
+    // before and the total deduction count as input as well.
+    for (int offset : {43, 47, 63, 67, 95}) {
+        TInvesteringsRegel r;
+        EXPECT_FALSE(r.IsGevuld());
+        r.ZetInt32(offset, -3);
+        EXPECT_TRUE(r.IsGevuld()) << offset;
+    }
 }
 
 TEST(Schrikkeldag, Correcties)
