@@ -61,6 +61,10 @@
 
 #include <QDesktopServices>
 
+#include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukstart.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "annualaccounts/wbstream.h"
 #include "calc/rekenstart.h"
 #include "database/databaseaanmaak.h"
 #include "database/databasemap.h"
@@ -151,6 +155,33 @@ void RegistreerMiddelingDiensten()
 // part files, letters and send reports, and what the main window gives the
 // print-settings dialog. The main window names and reads the print settings
 // file when it is built.
+// The filing's copy of the current enterprise's annual accounts: the
+// financial year and the fiscal end and start of the derived items.
+void VulJaarstukBron()
+{
+    const TJaarstukData& d = Jaarstukdata();
+    TJaarstukBron& bron = JaarstukBron();
+    bron.BoekjaarBegin = d.Veld(2);
+    bron.BoekjaarEinde = d.Veld(3);
+    for (int item = jb::EersteWaarde; item <= jb::LaatsteWaarde; ++item)
+        bron.Waarden[static_cast<std::size_t>(item - jb::EersteWaarde)] = {d.Post(item, 3), d.Post(item, 6)};
+}
+
+// The annual accounts: the box table, the streams of the enterprises, and
+// what the filing and the print parts take from them.
+void RegistreerJaarstukken()
+{
+    StartJaarstukken();
+    JaarstukBron().laadOnderneming = [](int index) {
+        TOndernemingen& lijst = Ondernemingen();
+        if (!lijst.WisselOnderneming(index))
+            throw ETavFout(QStringLiteral("De jaarstukken van ") + OndernemingNaam(lijst.Onderneming(index)) +
+                           QStringLiteral(" zijn niet geladen."));
+        VulJaarstukBron();
+    };
+    OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };
+}
+
 void RegistreerAfdrukOnderdelen()
 {
     TOnderdeelDiensten& d = OnderdeelDiensten();
@@ -324,6 +355,7 @@ void VoerOpstartWerkUit()
     InitMiddeling();
 
     BouwDoostabel();
+    RegistreerJaarstukken();
     InitRekenkern();
     // The results window shows the error routine's result lists and the
     // "Totalen" summary.
@@ -345,8 +377,14 @@ void VoerOpstartWerkUit()
     VoortgangDiensten().einde = &EindeVoortgang;
     VoortgangDiensten().toonBezig = &ToonBezigMet;
     VoortgangDiensten().sluitBezig = &SluitBezigMet;
-    // A new return also clears the filing side's copy of the annual accounts.
-    AangifteInitDiensten().wisJaarstukBron = [] { JaarstukBron().Wis(); };
+    // A new return also clears the filing side's copy of the annual accounts
+    // and the annual-accounts areas of the calculation.
+    AangifteInitDiensten().wisJaarstukBron = [] {
+        JaarstukBron().Wis();
+        LeegJaarstukKaarten();
+        LeegJaarstukGegevens();
+        LeegJaarstukInvesteringen();
+    };
     // The software facts of a filing. The package id and the supplier code
     // come from the maker's registration with the tax authority and are
     // not configured yet.

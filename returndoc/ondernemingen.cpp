@@ -1,6 +1,8 @@
 #include "returndoc/ondernemingen.h"
 
 #include "foundation/checkedint.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
 
 void TInvesteringsRegel::Stempel(int persoon, int regel)
 {
@@ -10,7 +12,11 @@ void TInvesteringsRegel::Stempel(int persoon, int regel)
 
 bool TInvesteringsRegel::IsGevuld() const
 {
-    return Byte(ond::OffOmschrijvingLengte) != 0 || Int32(ond::OffBedrag1) != 0 || Int32(ond::OffBedrag2) != 0;
+    // Rows of earlier years carry their input only in the paid amount (47),
+    // the amount deducted before (67) or the total deduction (95); the
+    // calculation counts them, so the save keeps them too.
+    return Byte(ond::OffOmschrijvingLengte) != 0 || Int32(ond::OffBedrag1) != 0 || Int32(ond::OffBedrag2) != 0 ||
+           Int32(47) != 0 || Int32(67) != 0 || Int32(95) != 0;
 }
 
 namespace {
@@ -88,12 +94,103 @@ void TOndernemingen::BewaarHuidige()
     if (JaarstukDiensten().bewaarOnderneming) JaarstukDiensten().bewaarOnderneming(HuidigeOnderneming());
 }
 
-void TOndernemingen::NieuweOnderneming()
+namespace {
+bool Opslaan(TOnderneming& o) { return JaarstukDiensten().opslaan ? JaarstukDiensten().opslaan(o) : true; }
+bool Inlezen(TOnderneming& o) { return JaarstukDiensten().inlezen ? JaarstukDiensten().inlezen(o) : true; }
+}  // namespace
+
+int TOndernemingen::NieuweOnderneming()
 {
-    BewaarHuidige();
-    m_lijst.push_back(std::make_unique<TOnderneming>());
-    m_huidig = Aantal() - 1;
-    m_lijst.back()->Nieuw = true;
+    if (m_huidig >= 0 && m_huidig < Aantal()) Opslaan(HuidigeOnderneming());
+    ib::TRecordBytes link(ond::LinkRecordGrootte);
+    link.ZetByte(ond::OffOpslagModus, 1);
+    const int index = VoegToe(link);
+    if (JaarstukDiensten().leegGegevens) JaarstukDiensten().leegGegevens();
+    m_huidig = index;
+    TOnderneming& nieuw = HuidigeOnderneming();
+    nieuw.KoppelStatus = ond::KoppelingGeen;
+    nieuw.Nieuw = true;
+    Opslaan(nieuw);
+    return index;
+}
+
+bool TOndernemingen::WisselOnderneming(int index)
+{
+    if (index == m_huidig) return true;
+    try {
+        TOnderneming& doel = Onderneming(index);
+        const bool vorige = m_huidig >= 0 && m_huidig < Aantal();
+        if (vorige && doel.KoppelStatus != ond::KoppelingNietGevonden) {
+            // The outgoing enterprise's edits exist only in the areas: without a
+            // good save the switch stops.
+            if (!Opslaan(HuidigeOnderneming())) return false;
+        }
+        if (doel.KoppelStatus == ond::KoppelingNietGevonden)
+            throw ETavFout(QStringLiteral("Jaarstukkenbestand ") + doel.Link.Tekst(ond::OffJaarstukNaam, ond::NaamLengte) +
+                           QStringLiteral(" niet gevonden."));
+        if (!Inlezen(doel)) {
+            // The half-loaded areas belong to no one: the previous enterprise
+            // comes back from the stream it was just saved into.
+            if (vorige) Inlezen(HuidigeOnderneming());
+            return false;
+        }
+        m_huidig = index;
+        return true;
+    } catch (const ETavFout& e) {
+        ErrorMessage(QStringLiteral("Fout bij wisselen onderneming: \n") + e.Melding(), TMsgDlgType::mtError, mb::OK, false, 0);
+        return false;
+    }
+}
+
+bool TOndernemingen::VerwijderOnderneming(int index)
+{
+    ib::ChkIndex(index, 0, Aantal() - 1);
+    if (m_huidig >= 0 && m_huidig < Aantal()) Opslaan(HuidigeOnderneming());
+    TOnderneming& weg = Onderneming(index);
+    VraagJaarstukActie(weg);
+    if (JaarstukDiensten().vrijgeven) JaarstukDiensten().vrijgeven(weg);
+    const int oud = m_huidig;
+    m_lijst.erase(m_lijst.begin() + index);
+    // No index may point at the removed enterprise, nor past the list, while
+    // the next one is chosen.
+    m_huidig = -1;
+    if (Aantal() > 0) {
+        int kandidaat = oud == index ? 0 : (index < oud ? oud - 1 : oud);
+        if (kandidaat < 0 || kandidaat >= Aantal() || Onderneming(kandidaat).KoppelStatus == ond::KoppelingNietGevonden) {
+            kandidaat = -1;
+            for (int i = 0; i < Aantal() && kandidaat < 0; ++i)
+                if (Onderneming(i).KoppelStatus != ond::KoppelingNietGevonden) kandidaat = i;
+        }
+        if (kandidaat >= 0) {
+            m_huidig = kandidaat;
+            return Inlezen(HuidigeOnderneming());
+        }
+    }
+    NieuweOnderneming();
+    return true;
+}
+
+void TOndernemingen::HerlaadAlle()
+{
+    if (m_huidig < 0 || m_huidig >= Aantal()) return;
+    Opslaan(HuidigeOnderneming());
+    for (int i = 0; i < Aantal(); ++i)
+        if (i != m_huidig) Inlezen(Onderneming(i));
+    Inlezen(HuidigeOnderneming());
+}
+
+bool TOndernemingen::HeeftJaarstukken() const
+{
+    for (const auto& o : m_lijst)
+        if (HeeftJaarstuk(*o)) return true;
+    return false;
+}
+
+bool TOndernemingen::KiesLegeOnderneming()
+{
+    for (int i = 0; i < Aantal(); ++i)
+        if (Onderneming(i).KoppelStatus == ond::KoppelingGeen) return WisselOnderneming(i);
+    return false;
 }
 
 void TOndernemingen::Verwijder(int index)

@@ -12,6 +12,7 @@
 
 #include "foundation/recordbytes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -30,6 +31,8 @@ constexpr int JaarcijfersGrootte = 144;
 constexpr int OffEigenaar = 0;        // int32: 0 declarant, 1 partner, 2 both
 constexpr int OffOpslagModus = 4;     // int32: 1 database, 0 file
 constexpr int OffEigenaarLetter = 252;  // text[1]: "a", "p", "b"
+// The enterprise's name as its annual accounts keep it in the link record.
+constexpr int OffJaarstukNaam = 183;  // text[40]
 // Fields read by the transfer of the enterprise's figures into the return.
 constexpr int OffNaam = 256;              // text[40]: the enterprise's name
 constexpr int NaamLengte = 40;
@@ -132,6 +135,12 @@ public:
     // The annual accounts' figures (meaningful when HeeftJaarstuk).
     TJaarstukOverdracht Overdracht;
 
+    // The serialised annual accounts of the enterprise (the annual-accounts
+    // stream, replaced whole by each save), and whether the last load met
+    // content it could not read, so that a save asks before overwriting it.
+    QByteArray JaarstukStream;
+    bool OnleesbareInhoud = false;
+
     int KoppelStatus = ond::KoppelingGeen;
     int Volgnummer = 0;
     bool Conversie = false;
@@ -162,8 +171,30 @@ public:
     void Leeg();
     // Creates an enterprise from a link record (its own rows empty) and appends it.
     int VoegToe(const ib::TRecordBytes& link);
-    // Saves the current one, appends a blank enterprise, makes it current and marks it new.
-    void NieuweOnderneming();
+    // Saves the current one, appends an enterprise with a default link record
+    // (storage 1: a database document), clears the annual-accounts areas,
+    // makes it current (state 0, marked new) and saves it at once, so that
+    // its stream holds empty annual accounts. Its index.
+    int NieuweOnderneming();
+    // Makes enterprise `index` current: nothing for the current one;
+    // otherwise the current one is saved and the target loaded. An enterprise
+    // whose annual accounts were not found cannot become current. When the
+    // save or the load fails the previous enterprise stays current (reloaded
+    // from the stream just saved) and the answer is false. Errors are shown
+    // as "Fout bij wisselen onderneming: " with the error on the next line.
+    bool WisselOnderneming(int index);
+    // Saves the current one, stores the removed one (VraagJaarstukActie),
+    // releases its document claim and removes it; the next current one is
+    // loaded (the result). With no loadable enterprise left, a new empty
+    // enterprise becomes current.
+    bool VerwijderOnderneming(int index);
+    // Saves the current one, loads every other one in list order (which
+    // refreshes its link record) and the current one last.
+    void HerlaadAlle();
+    // HeeftJaarstuk holds for some enterprise.
+    bool HeeftJaarstukken() const;
+    // Makes the first enterprise with state 0 current; false when there is none.
+    bool KiesLegeOnderneming();
     // Saves the current one into its annual-accounts document (when that service is registered).
     void BewaarHuidige();
     // Removes an enterprise from the list (its document is left alone); the
@@ -189,6 +220,16 @@ struct TJaarstukDiensten {
     // ZoekJaarstukDocument: the document ID of the enterprise's annual
     // accounts among the return's sub-documents. Default: 0.
     std::function<int32_t(TOnderneming&, const QList<TSubDocument>&)> zoekJaarstukDocument;
+    // TWbStream.Opslaan and TWbStream.Inlezen: the annual-accounts areas into
+    // the enterprise's stream and back. Each reports its own error and
+    // answers false. Default: true (nothing to save or load).
+    std::function<bool(TOnderneming&)> opslaan;
+    std::function<bool(TOnderneming&)> inlezen;
+    // Clears the annual-accounts areas, the card store and the investment
+    // records. Default: nothing.
+    std::function<void()> leegGegevens;
+    // Releases the enterprise's document claim in the database. Default: nothing.
+    std::function<void(TOnderneming&)> vrijgeven;
     // OpenJaarstuk: locates and opens the enterprise's annual accounts and
     // sets its link state (KoppelingNietGevonden when the document or file is
     // missing). Default: the enterprise counts as linked.

@@ -1,0 +1,194 @@
+#include "annualaccounts/jaarstukstart.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "jaarstukfixture.h"
+
+namespace {
+
+class OndernemingenTest : public JaarstukTest {
+protected:
+    void SetUp() override
+    {
+        JaarstukTest::SetUp();
+        StartJaarstukken();
+    }
+    TOndernemingen& lijst = Ondernemingen();
+    QString Naam() { return Jaarstukdata().Veld(4); }
+    void ZetNaam(const char* naam) { Jaarstukdata().ZetVeld(4, QString::fromLatin1(naam)); }
+};
+
+TEST_F(OndernemingenTest, WisselenVerruiltDeJaarstukken)
+{
+    EXPECT_EQ(lijst.NieuweOnderneming(), 0);
+    ZetNaam("Een");
+    EXPECT_EQ(lijst.NieuweOnderneming(), 1);
+    EXPECT_EQ(Naam(), "");  // the new enterprise starts empty
+    EXPECT_EQ(lijst.Onderneming(1).Link.Byte(olr::Opslag), 1);
+    EXPECT_EQ(lijst.Onderneming(1).KoppelStatus, 0);
+    ZetNaam("Twee");
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(Naam(), "Een");
+    ASSERT_TRUE(lijst.WisselOnderneming(1));
+    EXPECT_EQ(Naam(), "Twee");
+
+    // To the current one: neither saved nor loaded.
+    const QByteArray opgeslagen = lijst.Onderneming(1).JaarstukStream;
+    ZetNaam("Niet bewaard");
+    EXPECT_TRUE(lijst.WisselOnderneming(1));
+    EXPECT_EQ(Naam(), "Niet bewaard");
+    EXPECT_EQ(lijst.Onderneming(1).JaarstukStream, opgeslagen);
+    EXPECT_TRUE(meldingen.isEmpty());
+}
+
+TEST_F(OndernemingenTest, NietGevondenJaarstukBlijftBuiten)
+{
+    lijst.NieuweOnderneming();
+    lijst.NieuweOnderneming();
+    ZetNaam("Huidig");
+    lijst.Onderneming(0).KoppelStatus = ond::KoppelingNietGevonden;
+    lijst.Onderneming(0).Link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakker"));
+    EXPECT_FALSE(lijst.WisselOnderneming(0));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains("Fout bij wisselen onderneming: \nJaarstukkenbestand Bakker niet gevonden.")) << meldingen[0].toStdString();
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(Naam(), "Huidig");
+}
+
+TEST_F(OndernemingenTest, MislukteOpslagStoptDeWissel)
+{
+    lijst.NieuweOnderneming();
+    lijst.NieuweOnderneming();
+    VoegJaarstukKaartToe(QStringLiteral("301.00"), INT32_MAX, 0, false, QStringLiteral("a"));
+    VoegJaarstukKaartToe(QStringLiteral("301.00"), INT32_MAX, 0, false, QStringLiteral("b"));
+    EXPECT_FALSE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(JaarstukGegevens().Kaarten.VolgendeVrij(), 3);  // the edits are still there
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains("\r\nFout bij opslag naar Stream\n")) << meldingen[0].toStdString();
+}
+
+TEST_F(OndernemingenTest, MislukteLaadHoudtDeVorigeOnderneming)
+{
+    lijst.NieuweOnderneming();
+    lijst.NieuweOnderneming();
+    ZetNaam("Vorige");
+    lijst.Onderneming(0).JaarstukStream = Blok(1029, QByteArray(2460, '\0')) + Blok(1021, QByteArray(4804, '\0'));
+    const QByteArray doel = lijst.Onderneming(0).JaarstukStream;
+    EXPECT_FALSE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(Naam(), "Vorige");
+    EXPECT_EQ(lijst.Onderneming(0).JaarstukStream, doel);
+    // A later switch saves the previous enterprise, never the half-loaded areas over the target.
+    lijst.Onderneming(0).JaarstukStream.clear();
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    ASSERT_TRUE(lijst.WisselOnderneming(1));
+    EXPECT_EQ(Naam(), "Vorige");
+}
+
+TEST_F(OndernemingenTest, VerwijderenKiestDeVolgendeOnderneming)
+{
+    lijst.NieuweOnderneming();
+    ZetNaam("A");
+    lijst.NieuweOnderneming();
+    ZetNaam("B");
+    lijst.NieuweOnderneming();
+    ZetNaam("C");
+    ASSERT_TRUE(lijst.WisselOnderneming(1));
+    // One before the current one: the same enterprise stays current.
+    EXPECT_TRUE(lijst.VerwijderOnderneming(0));
+    EXPECT_EQ(lijst.HuidigeIndex(), 0);
+    EXPECT_EQ(Naam(), "B");
+    // The current one itself: the first becomes current.
+    ASSERT_TRUE(lijst.WisselOnderneming(1));
+    EXPECT_TRUE(lijst.VerwijderOnderneming(1));
+    EXPECT_EQ(lijst.Aantal(), 1);
+    EXPECT_EQ(Naam(), "B");
+    // The only one: a new, empty, current enterprise.
+    EXPECT_TRUE(lijst.VerwijderOnderneming(0));
+    ASSERT_EQ(lijst.Aantal(), 1);
+    EXPECT_EQ(lijst.HuidigeIndex(), 0);
+    EXPECT_EQ(lijst.Onderneming(0).KoppelStatus, 0);
+    EXPECT_EQ(lijst.Onderneming(0).Link.Byte(olr::Opslag), 1);
+    EXPECT_EQ(Naam(), "");
+}
+
+TEST_F(OndernemingenTest, AlleOverigenNietGevonden)
+{
+    lijst.NieuweOnderneming();
+    lijst.NieuweOnderneming();
+    lijst.Onderneming(0).KoppelStatus = ond::KoppelingNietGevonden;
+    const QByteArray stream = lijst.Onderneming(0).JaarstukStream;
+    const QByteArray link = lijst.Onderneming(0).Link.Bytes();
+    EXPECT_TRUE(lijst.VerwijderOnderneming(1));
+    ASSERT_EQ(lijst.Aantal(), 2);
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(lijst.Onderneming(0).JaarstukStream, stream);
+    EXPECT_EQ(lijst.Onderneming(0).Link.Bytes(), link);
+    EXPECT_FALSE(lijst.HeeftJaarstukken());
+    lijst.Onderneming(1).KoppelStatus = 1;
+    EXPECT_TRUE(lijst.HeeftJaarstukken());
+}
+
+TEST_F(OndernemingenTest, NaamEnRecordZoeken)
+{
+    lijst.NieuweOnderneming();
+    EXPECT_EQ(OndernemingNaam(lijst.Onderneming(0)), "(naam onderneming = [niet gevuld])");
+    lijst.Onderneming(0).Link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakkerij"));
+    EXPECT_EQ(OndernemingNaam(lijst.Onderneming(0)), "Bakkerij");
+
+    ib::TRecordBytes record(ond::LinkRecordGrootte);
+    int index = 5;
+    EXPECT_FALSE(ZoekOndernemingBijRecord(record, index));  // document id 0 never matches
+    EXPECT_EQ(index, -1);
+    lijst.Onderneming(0).Link.ZetInt32(olr::DocumentID, 42);
+    record.ZetInt32(olr::DocumentID, 42);
+    EXPECT_TRUE(ZoekOndernemingBijRecord(record, index));
+    EXPECT_EQ(index, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OndernemingenTest, KoppelenNeemtEenLegeOndernemingOfVoegtToe)
+{
+    lijst.NieuweOnderneming();
+    ZetNaam("Eerste");
+    lijst.Onderneming(0).KoppelStatus = 1;
+    ib::TRecordBytes link(ond::LinkRecordGrootte);
+    LeegOndernemingsrecord(link);
+    link.ZetTekst(olr::Naam, 40, QStringLiteral("Gekoppeld"));
+    // Without the document services every opened enterprise counts as linked.
+    EXPECT_EQ(KoppelJaarstuk(link), 1);
+    ASSERT_EQ(lijst.Aantal(), 2);
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(lijst.Onderneming(1).Link.Tekst(olr::Naam, 40), "Gekoppeld");
+
+    // A document that cannot be found: the appended enterprise goes again.
+    TJaarstukDiensten d = JaarstukDiensten();
+    d.openJaarstuk = [](TOnderneming& o) { o.KoppelStatus = ond::KoppelingNietGevonden; };
+    RegistreerJaarstukDiensten(d);
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(KoppelJaarstuk(link), 0);
+    EXPECT_EQ(lijst.Aantal(), 2);
+    EXPECT_EQ(lijst.HuidigeIndex(), 0);
+    EXPECT_EQ(Naam(), "Eerste");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OndernemingenTest, HerladenLaatDeHuidigeOndernemingStaan)
+{
+    lijst.NieuweOnderneming();
+    ZetNaam("Een");
+    lijst.NieuweOnderneming();
+    ZetNaam("Twee");
+    lijst.HerlaadAlle();
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(Naam(), "Twee");
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(Naam(), "Een");
+}
+
+}  // namespace
