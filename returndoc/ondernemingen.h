@@ -34,7 +34,7 @@ constexpr int OffEigenaarLetter = 252;  // text[1]: "a", "p", "b"
 // The enterprise's name as its annual accounts keep it in the link record.
 constexpr int OffJaarstukNaam = 183;  // text[40]
 // Fields read by the transfer of the enterprise's figures into the return.
-constexpr int OffNaam = 256;              // text[40]: the enterprise's name
+constexpr int OffNaam = 183;              // text[40]: the enterprise's name (the annual accounts' field)
 constexpr int NaamLengte = 40;
 constexpr int OffVerdelingSoort = 300;    // int32: result division 1 by owner, 2 by the accounts' rows
 constexpr int OffOndernemingSoort = 304;  // int32: kind code 1, 2 or 31..35
@@ -73,7 +73,8 @@ public:
     int Regel() const { return Word(ond::OffRegel); }
     // Stamps owner and row number, as the return stream writes them.
     void Stempel(int persoon, int regel);
-    // Filled when the description length, the amount at 43 or the amount at 63 is not 0.
+    // Filled when the description length or one of the amounts at 43, 47,
+    // 63, 67 or 95 is not 0.
     bool IsGevuld() const;
 };
 
