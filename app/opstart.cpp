@@ -29,6 +29,8 @@
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
 #include "printparts/aangifteprint.h"
+#include "printparts/aangiftepartner.h"
+#include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
 #include "printparts/paginakop.h"
 #include "printparts/taalmodus.h"
@@ -220,6 +222,8 @@ void RegistreerAangifteAfdruk()
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
+    RegistreerAangiftePersoonSecties();
+    RegistreerAangiftePartnerSecties();
 }
 
 // The country code of a grid cell, chosen from the country table ("CODE  naam").
