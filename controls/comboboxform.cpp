@@ -260,8 +260,11 @@ void TTavComboBox::Zoek(QChar c)
     const int i = ZoekComboItem(items, buffer, piep);
     if (i < 0) return;
     ZetMuisOpKnop();
+    // The list drops down with the found item current.
     setCurrentIndex(i);
     dropIndex_ = i;
+    if (isVisible() && !(view() && view()->isVisible())) showPopup();
+    if (view()) view()->setCurrentIndex(model()->index(i, modelColumn()));
     gewijzigd_ = true;
     if (piep) QApplication::beep();
 }

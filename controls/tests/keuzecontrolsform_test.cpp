@@ -4,6 +4,7 @@
 
 #include "foundation/varbinding.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +109,8 @@ TEST(RadioGroep, PijlenEnVerlaten)
     g->SetSoortgroep(sgJaNee);
     g->SetArrangement(baVertical);
     form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Right);
     EXPECT_EQ(g->ItemIndex(), 0);
@@ -162,6 +165,8 @@ TEST(ComboBox, ZoekenMetToetsen)
     c->SetHetType(valJN);
     c->addItems({QStringLiteral("Ja"), QStringLiteral("Nee")});
     form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     c->setFocus();
     klok = 100000;
     QTest::keyClick(c, Qt::Key_N);
@@ -187,6 +192,8 @@ TEST(ComboBox, GeschiedenisBijVerlaten)
     c->GeschiedenisOpslaan = true;
     c->addItems({QStringLiteral("Amsterdam")});
     form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     c->setFocus();
     c->setEditText(QStringLiteral("Utrecht "));
     ander->setFocus();
