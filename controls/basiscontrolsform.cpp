@@ -1,4 +1,5 @@
 #include "controls/basiscontrolsform.h"
+#include "controls/focusverplaatsen.h"
 
 #include "controls/kleurschema.h"
 #include "foundation/tavberichten.h"

@@ -26,9 +26,6 @@ QIcon StandaardKnopAfbeelding(int index);
 // Sends the active program window message 418 with the address of a
 // reference to the control.
 void MeldFocusAanActieveForm(QWidget* control);
-// Moves the focus from a control to the next (1) or previous (2) control of
-// its window that takes the Tab key, and sets InvoerRichting to match.
-void VerplaatsFocus(QWidget* w, int richting);
 // Fills the rectangle line by line from the top colour to the bottom colour.
 void TekenVerloop(QPainter& p, const QRect& r, TKleur boven, TKleur onder);
 

@@ -1,6 +1,7 @@
 #include "controls/comboboxform.h"
 
 #include "controls/basiscontrolsform.h"
+#include "controls/focusverplaatsen.h"
 #include "controls/keuzecontrols.h"
 
 #include <QAbstractItemView>

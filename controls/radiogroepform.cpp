@@ -1,6 +1,7 @@
 #include "controls/radiogroepform.h"
 
 #include "controls/basiscontrolsform.h"
+#include "controls/focusverplaatsen.h"
 #include "controls/kleurschema.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
