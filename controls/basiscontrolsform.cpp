@@ -1,4 +1,5 @@
 #include "controls/basiscontrolsform.h"
+#include "controls/focusverplaatsen.h"
 
 #include "controls/kleurschema.h"
 #include "foundation/tavberichten.h"
@@ -15,20 +16,6 @@ constexpr int FocusBericht = 418;
 
 QColor NaarQColor(TKleur k) { return QColor(Rood(k), Groen(k), Blauw(k)); }
 
-// Moves the focus on from a control of the kit in the direction given.
-void VerplaatsFocus(QWidget* w, int richting)
-{
-    InvoerRichting() = richting;
-    if (QWidget* f = w->window()) {
-        QWidget* volgende = richting == 2 ? w->previousInFocusChain() : w->nextInFocusChain();
-        while (volgende && volgende != w &&
-               (!(volgende->focusPolicy() & Qt::TabFocus) || !volgende->isVisible() || !volgende->isEnabled() ||
-                volgende->window() != f))
-            volgende = richting == 2 ? volgende->previousInFocusChain() : volgende->nextInFocusChain();
-        if (volgende && volgende != w)
-            volgende->setFocus(richting == 2 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    }
-}
 
 // Direction of Tab and the arrow keys; 0 for other keys.
 int RichtingVanToets(const QKeyEvent* e)
@@ -49,6 +36,20 @@ int RichtingVanToets(const QKeyEvent* e)
     }
 }
 }  // namespace
+
+void VerplaatsFocus(QWidget* w, int richting)
+{
+    InvoerRichting() = richting;
+    if (QWidget* f = w->window()) {
+        QWidget* volgende = richting == 2 ? w->previousInFocusChain() : w->nextInFocusChain();
+        while (volgende && volgende != w &&
+               (!(volgende->focusPolicy() & Qt::TabFocus) || !volgende->isVisible() || !volgende->isEnabled() ||
+                volgende->window() != f || w->isAncestorOf(volgende)))
+            volgende = richting == 2 ? volgende->previousInFocusChain() : volgende->nextInFocusChain();
+        if (volgende && volgende != w)
+            volgende->setFocus(richting == 2 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+}
 
 void MeldFocusAanActieveForm(QWidget* control)
 {

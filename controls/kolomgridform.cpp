@@ -1807,8 +1807,8 @@ void TKolomGrid::Kalender()
     const TGridCel c = maten_.Huidig();
     if (!IsInGrid(c)) return;
     QString datum = VandaagTekst(QStringLiteral("ddMMyyyy"));
-    const QString vandaag = datum;
-    if (!KiesDatum(datum, 8)) datum = vandaag;  // cancelled: today
+    // Cancelling the picker leaves the cell as it was.
+    if (!KiesDatum(datum, 8)) return;
     const TvalType soort = Kolom(c.Kolom).Validatie();
     if (soort == valTekst || soort == valTekstMetAcc)
         SetCel(c.Kolom, c.Rij, DatumVoluit(datum));

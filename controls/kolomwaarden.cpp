@@ -449,7 +449,10 @@ int GeefItemNummer(TNummerStyle stijl, int kolom, int datarij, int kolomCount, i
 
 QString PlakbareTekst(const QString& tekst)
 {
-    TTekenSet set = TTekenSet::Bereik(32, 255);
-    set.Voeg(9).Voeg(10).Voeg(13);
-    return HoudTekens(tekst, set);
+    QString uit;
+    uit.reserve(tekst.size());
+    for (const QChar c : tekst)
+        if (c == u'\t' || c == u'\n' || c == u'\r' || (c.isPrint() && c.unicode() >= 32 && c.unicode() != 0x7f))
+            uit += c;
+    return uit;
 }

@@ -399,7 +399,9 @@ QString TRekenmachineLogica::RondTekstAf(const QString& a, QChar op)
         fout_ = Onbekend;
         return a;
     }
-    const long double r = std::trunc(op == u'H' ? x + 0.9999L : x);
+    // H rounds up to the next whole number (also for negative amounts and
+    // for fractions below 0,0001), L cuts the decimals off.
+    const long double r = op == u'H' ? std::ceil(x) : std::trunc(x);
     if (std::fabs(r) > Grens) {
         fout_ = TeGroot;
         return a;

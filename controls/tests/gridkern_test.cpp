@@ -191,3 +191,11 @@ TEST(KolomWaarden, EditVormEnWeergave)
     EXPECT_TRUE(KolomNeemtWaarde(valJaarInt, valInt));
     EXPECT_TRUE(KolomNeemtWaarde(valJN, val1KarStr));
 }
+
+TEST(KolomWaarden, PlakbareTekstHoudtAlleLeesbareTekens)
+{
+    // Accented letters and the euro sign reach the column's own check; only
+    // control characters other than Tab and the line ends are dropped.
+    EXPECT_EQ(PlakbareTekst(QStringLiteral("M\u00fcller\t\u20ac 5\r\n\x01x\x7f")),
+              QStringLiteral("M\u00fcller\t\u20ac 5\r\nx"));
+}

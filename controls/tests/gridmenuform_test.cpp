@@ -249,12 +249,17 @@ TEST_F(GridMenuTest, DoorkopierenValutaEnDatum)
     EXPECT_EQ(grid->GeefCel(2, 1), DatumVoluit(QDate::currentDate().toString(QStringLiteral("ddMMyyyy"))));
 }
 
-TEST_F(GridMenuTest, KalenderGeannuleerdGeeftVandaag)
+TEST_F(GridMenuTest, KalenderGeannuleerdLaatCelOngemoeid)
 {
     grid->SetKolomValidatie(2, valDatumEE);
     grid->SetSizeGridGoed();
+    grid->SetCel(2, 1, QStringLiteral("01/02/2021"));
     grid->GaNaarCel(2, 0);
     BijModaal<TdlgKiesDatum>([](TdlgKiesDatum* d) { d->reject(); });
+    Toets(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(grid->GeefCel(2, 1), QStringLiteral("01/02/2021"));
+    // Confirmed, the picked date (today) is written.
+    BijModaal<TdlgKiesDatum>([](TdlgKiesDatum* d) { d->accept(); });
     Toets(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(grid->GeefCel(2, 1), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }

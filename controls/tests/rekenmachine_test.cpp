@@ -40,7 +40,9 @@ TEST(RekenmachineLogica, Reeksen)
         {"100G", false, "220,371"},
         {"2,5H", false, "3"},
         {"2,5L", false, "2"},
-        {"2,5MH", false, "-1"},
+        {"2,5MH", false, "-2"},  // rounding up of a negative amount goes towards zero
+        {"2,00001H", false, "3"},
+        {"2,5ML", false, "-2"},
         {"7H", false, "7"},  // a whole number is left as it is
         {"12,5b", false, "12,"},
         {"12bb", false, "0"},
