@@ -16,7 +16,7 @@
 // character when there is none; a letter A to Z is lower-cased.
 QChar ItemLetter(const QString& caption);
 
-enum TArrangement { baHorizontal, baVertical, baTwoCols, baThreeCols };
+enum TArrangement : int { baHorizontal, baVertical, baTwoCols, baThreeCols };
 
 // What the layout of a radio group's buttons depends on.
 struct TRadioLayoutInvoer {

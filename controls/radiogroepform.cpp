@@ -400,8 +400,10 @@ void TTavRadioGroup::Verlaat(int richting)
 {
     for (TGroupButton* k : knoppen_) k->setFocusPolicy(Qt::ClickFocus);
     setFocusPolicy(Qt::StrongFocus);
-    QWidget* van = richting == 1 && !knoppen_.empty() ? static_cast<QWidget*>(knoppen_.back()) : this;
-    VerplaatsFocus(van, richting);
+    // From the group itself: the focus chain passes over the group's own
+    // buttons wherever they stand in it (they may have been made after the
+    // controls that follow the group).
+    VerplaatsFocus(this, richting);
     // The chosen button carries the tab stop again for the next visit.
     if (itemIndex_ >= 0) {
         Knop(itemIndex_)->setFocusPolicy(Qt::StrongFocus);

@@ -102,7 +102,9 @@ TEST(Opstartwerk, GeheimenOpslagZonderDienst)
             QDirIterator it(map, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile f(it.next());
-                if (f.open(QIODevice::ReadOnly)) EXPECT_FALSE(f.readAll().contains("Geheim-12")) << f.fileName().toStdString();
+                if (f.open(QIODevice::ReadOnly)) {
+                    EXPECT_FALSE(f.readAll().contains("Geheim-12")) << f.fileName().toStdString();
+                }
             }
         }
         opslag.VerwijderGeheim("proef/sleutel");

@@ -134,8 +134,9 @@ TEST(ComboBox, JaNeeKeuzelijst)
     EXPECT_EQ(c.currentText(), QStringLiteral("Ja"));
     EXPECT_EQ(c.GeefWaarde().Tekst, QStringLiteral("j"));
     EXPECT_EQ(c.GeefWaarde().Type, valJN);
+    // A yes/no list takes each of the six shown kinds, but not a date.
     try {
-        c.ZetWaarde(Waarde(valInt, {}, 1));
+        c.ZetWaarde(Waarde(valDatum, QStringLiteral("01-01-2021")));
         FAIL() << "no error";
     } catch (const EEvalError& e) {
         EXPECT_EQ(e.Melding(), QStringLiteral("Verkeerd validatietype in SetWaarde bij cbGehuwd"));

@@ -531,7 +531,10 @@ TEST_F(HoofdFormTest, ProductNamenNoemenDeToepassing)
     TestHoofdForm& h = Bouw();
     EXPECT_EQ(h.Toepassing, QStringLiteral("Bswkvk9661"));
     h.Toepassing = QStringLiteral("Anders2021");
-    EXPECT_EQ(h.GeefProductNamen().section(u';', 1), QStringLiteral("Anders2021;RVX;Communicatie Module;VTO Programma"));
+    EXPECT_EQ(h.TTavHoofdForm::GeefProductNamen().section(u';', 1),
+              QStringLiteral("Anders2021;RVX;Communicatie Module;VTO Programma"));
+    // The return program's main form adds its own keywords behind them.
+    EXPECT_TRUE(h.GeefProductNamen().startsWith(h.TTavHoofdForm::GeefProductNamen() + QStringLiteral(";inkomstenbelasting;IB2021")));
 }
 
 // Working time counts within a month, also across midnight; a change of month adds nothing.
