@@ -115,7 +115,7 @@ struct TAfdrukStaat {
     int Paginalengte = 64;
     QByteArray Linkermarge = "    ";
     bool AfdrukAfgebroken = false;
-    // The kind of print run that the shared card and specification print
+    // The kind of print run that the shared card and detail-row print
     // adapts to: 0 outside such a run, 2 the capital comparison, 5 the
     // return form.
     int SpecificatieContext = 0;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kItemVertegenwoordiger = 2;  // section 0: the return has a representative
 constexpr int kItemBiljetsoort = 674;      // final form kind of the person
 
-// The specification context of the form for as long as it lives: 0 again
+// The print context (SpecificatieContext) of the form for as long as it lives: 0 again
 // on every exit, also when a section raises.
 class TAangifteContext {
 public:

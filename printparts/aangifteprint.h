@@ -8,7 +8,7 @@
 // SchrijfAangifte reads the person's form kind and calls the sections of the
 // form (aangiftesecties.h): the personal data, the representative, residence
 // abroad and the fiscal partner first, then the sections in the order of the
-// form kind. While it runs the specification context is 5, so that the
+// form kind. While it runs the print context (SpecificatieContext) is 5, so that the
 // shared card print lays out its rows for the form; it is 0 again after the
 // form, also when a section raises.
 

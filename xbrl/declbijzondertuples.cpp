@@ -1,4 +1,4 @@
-// The tuples of the declaration that read other data than one specification
+// The tuples of the declaration that read other data than one detail
 // row's columns, or that nest an address: the address itself, the
 // professional association, residence abroad, the heirs' representative,
 // the main residence and the private use of a house. Each opens its tuple,

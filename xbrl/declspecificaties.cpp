@@ -1,6 +1,6 @@
 // The row-based tuple writers of the declaration: one definition per tuple
 // element, each naming its guard and its facts in writing order with the
-// column of the specification row each fact reads. One interpreter writes
+// column of the detail row each fact reads. One interpreter writes
 // every tuple by its definition, so that the columns of a tuple are read in
 // exactly one place.
 //

@@ -5,7 +5,7 @@
 // for the tax year in a fixed order, section by section of the return: the
 // message kind, the software and consultant facts, the personal data, the
 // residence and migration questions and the partner questions, and the
-// repeating groups of the return as tuples, one per specification row.
+// repeating groups of the return as tuples, one per detail row.
 //
 // Every writer answers success; the first failure ends the part (the tuple
 // or group stays open) and the build yields no instance. Faults in the data
@@ -33,7 +33,7 @@ public:
 
     // --- Row-based tuples -------------------------------------------------------
     // Writes the tuple `tupleId` for row `regel` (1..count) of the
-    // specification rows by the tuple's definition; true also when its guard
+    // detail rows by the tuple's definition; true also when its guard
     // skips the row. Raises ETavFout for a tuple without a definition.
     bool SchrijfSpecificatieTuple(int regel, int tupleId);
     // The tuple for every collected row, 1 to the count, in order.
