@@ -142,15 +142,20 @@ QIcon StandaardKnopAfbeelding(int index)
 
 TTavCheckBox::TTavCheckBox(const QString& tekst, QWidget* parent) : QCheckBox(tekst, parent) { resize(100, 18); }
 
+void ZetTavVlakAchtergrond(QWidget* control)
+{
+    QPalette p = control->palette();
+    const TKleur vlak = KleurSchema().KleurVlak;
+    p.setColor(QPalette::Window, QColor(Rood(vlak), Groen(vlak), Blauw(vlak)));
+    control->setPalette(p);
+}
+
 void TTavCheckBox::SetStaatOpTavVlak(bool aan)
 {
     staatOpTavVlak_ = aan;
     setAutoFillBackground(aan);
     if (aan) {
-        QPalette p = palette();
-        const TKleur vlak = KleurSchema().KleurVlak;
-        p.setColor(QPalette::Window, QColor(Rood(vlak), Groen(vlak), Blauw(vlak)));
-        setPalette(p);
+        ZetTavVlakAchtergrond(this);
     } else {
         setPalette(QPalette());  // the parent's colours again
     }

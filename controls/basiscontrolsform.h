@@ -29,6 +29,10 @@ void MeldFocusAanActieveForm(QWidget* control);
 // Fills the rectangle line by line from the top colour to the bottom colour.
 void TekenVerloop(QPainter& p, const QRect& r, TKleur boven, TKleur onder);
 
+// Gives a control standing on a program surface that surface's colour as its
+// background.
+void ZetTavVlakAchtergrond(QWidget* control);
+
 class TTavButton : public QPushButton {
     Q_OBJECT
 public:

@@ -321,12 +321,7 @@ void TTavRadioGroup::SetStaatOpTavVlak(bool aan)
 {
     staatOpTavVlak_ = aan;
     setAutoFillBackground(aan);
-    if (aan) {
-        QPalette p = palette();
-        const TKleur vlak = KleurSchema().KleurVlak;
-        p.setColor(QPalette::Window, QColor(Rood(vlak), Groen(vlak), Blauw(vlak)));
-        setPalette(p);
-    }
+    if (aan) ZetTavVlakAchtergrond(this);
 }
 
 void TTavRadioGroup::SetItemTabbed(bool aan)
