@@ -39,6 +39,20 @@ TEST_F(OndernemingenTest, WisselenVerruiltDeJaarstukken)
     EXPECT_TRUE(meldingen.isEmpty());
 }
 
+// The name has its own place in the link record: the legal form behind it and
+// the capital shares at 256-268 leave it whole, and the return's screens read it
+// where the annual accounts write it.
+TEST_F(OndernemingenTest, NaamStaatVrijVanDeVeldenErachter)
+{
+    lijst.NieuweOnderneming();
+    TOnderneming& o = lijst.Onderneming(0);
+    o.Link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakkerij Jansen en Zonen"));
+    o.Link.ZetTekst(olr::Rechtsvorm, 2, QStringLiteral("EZ"));
+    for (int offset = 256; offset <= 268; offset += 4) o.Link.ZetInt32(offset, 1234567);
+    EXPECT_EQ(o.Naam(), QStringLiteral("Bakkerij Jansen en Zonen"));
+    EXPECT_EQ(OndernemingNaam(o), QStringLiteral("Bakkerij Jansen en Zonen"));
+}
+
 TEST_F(OndernemingenTest, NietGevondenJaarstukBlijftBuiten)
 {
     lijst.NieuweOnderneming();
