@@ -5,6 +5,7 @@
 #include "foundation/tavfout.h"
 
 #include <gtest/gtest.h>
+#include <QSet>
 
 #include <map>
 
