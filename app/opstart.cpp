@@ -45,7 +45,10 @@
 #include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
+#include "filing/aangiftecontrole.h"
+#include "filing/berichtsoorten.h"
 #include "filing/rvxformdll.h"
+#include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
 #include "database/foutmeldingen.h"
@@ -441,6 +444,23 @@ void VoerOpstartWerkUit()
     // the window build; it reports the module as not running until the
     // filing side gives it a module to start.
     ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
+    // Pre-send checks: the kept list of workflow-status warnings, the
+    // response codes of the mandate processing, and what the check reads of
+    // the main form (whether a return is open, the links of its warnings).
+    MaakStatusWaarschuwingenLijst();
+    InitMachtigingsCodes();
+    AangifteControleDiensten().huidigeDocumentNaam = [] {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? hoofd->GeefBestandsnaam() : QString();
+    };
+    AangifteControleDiensten().zoekTocRecOpSleutel = [](const QString& tekst, int& index) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->TocNavigatie().ZoekTocRecOpSleutel(tekst, index);
+    };
+    AangifteControleDiensten().zoekTocRec = [](const QString& tekst, int& index) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
+    };
     // The print-settings dialog: the folder the central settings file
     // prescribes for all users, and the return marked changed by settings
     // taken from another file.
