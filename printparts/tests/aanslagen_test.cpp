@@ -3,7 +3,10 @@
 #include "calc/rekenvariabelen.h"
 #include "print/afdrukonderdelen.h"
 #include "print/blokbuffer.h"
+#include "print/afdrukinstellingen.h"
+#include "print/afdrukjob.h"
 #include "printparts/aanslagen.h"
+#include "printparts/taalmodus.h"
 #include "printparts/winstposten.h"
 #include "testsupport/testaangifte.h"
 
@@ -190,6 +193,42 @@ TEST_F(AanslagenTest, RegelsNaarDeCijfers)
             EXPECT_FALSE(std::any_of(regels.begin(), regels.end(), [&r](const QString& x) { return x.startsWith(r); }))
                 << r.toStdString();
     }
+}
+
+// The combined income in English mode, as the English part prints it.
+TEST_F(AanslagenTest, VerzamelinkomenInHetEngels)
+{
+    ResetRekenGegevens();
+    MaakRekenvariabelen();
+    for (const auto& [n, waarde] : {std::pair{444, 30000}, {52, 2000}, {417, 32000}, {430, 30000}, {649, 1000},
+                                    {638, 29000}})
+        Item(0, pr::Aangever, n) = waarde;
+    ZetVoorbeeldJob();
+    WinPrinterCalc();
+    {
+        TEngelsAfdrukken engels;
+        DrukAf([] { SchrijfVerzamelinkomen(0, pr::Aangever); });
+    }
+    QStringList regels;
+    for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
+        QString z = Zichtbaar(r);
+        while (z.endsWith(u' ')) z.chop(1);
+        if (!z.isEmpty()) regels << z;
+    }
+    const QStringList verwacht = {
+        "Total income",
+        Op55("Total income", "30,000"),
+        Op55("Exempt income from former employment at the EU", "2,000"),
+        Streep(55, '+'),
+        Op55("Total income for applicable levy rebate", "32,000"),
+        "Taxable income box 1 for general levy rebate",
+        Op55("Taxable income", "30,000"),
+        Op55("Exempt income from former employment at the EU", "2,000"),
+        Op55("Less: Income to be preserved", "-1,000"),
+        Streep(55, '+'),
+        Op55("Taxable income for applicable levy rebate", "29,000"),
+    };
+    EXPECT_EQ(regels, verwacht);
 }
 
 // The sections after the combined income: called in their order, each only
