@@ -29,6 +29,7 @@
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
 #include "printparts/aangifteprint.h"
+#include "printparts/aanslagen.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
@@ -218,13 +219,15 @@ void RegistreerAfdrukOnderdelen()
 
 // The print content of the return (subsystem 10): the page header of every
 // part, the report title of the annual accounts, and the content routines
-// of the parts built so far. Part 6 prints the content of part 4 in English.
+// of the parts built so far (the return form and the assessment calculation).
+// Part 6 prints the content of part 4 in English.
 void RegistreerAangifteAfdruk()
 {
     TOnderdeelDiensten& d = OnderdeelDiensten();
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
+    d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
 }
