@@ -48,7 +48,10 @@
 #include "database/documentgroepen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/berichtsoorten.h"
+#include "filing/plaatsinrvx.h"
 #include "filing/rvxformdll.h"
+#include "filing/rvxmappen.h"
+#include "filing/verzendoverzicht.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -63,6 +66,7 @@
 #include "database/rechten.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/hoofdinstellingenform.h"
+#include "controls/dirdialog.h"
 #include "shell/tavdbhoofdform.h"
 
 #include <QDesktopServices>
@@ -444,9 +448,18 @@ void VoerOpstartWerkUit()
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during
-    // the window build; it reports the module as not running until the
-    // filing side gives it a module to start.
-    ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
+    // the window build. The module itself does not run here; the exchange
+    // goes through its folders, status files and rows, and showing the
+    // module shows the send overview.
+    ZetRvxFormDLL(std::make_unique<TRvxModuleLaag>());
+    RvxMapKiezer() = [](const QString& titel, QString& map) { return VraagDir(titel, map); };
+    RvxDiensten().toonVerzendOverzicht = [] {
+        if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
+    };
+    PlaatsDiensten().huidigDatabaseDocument = []() -> qint64 {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->Databasedocument ? hoofd->DocumentID : 0;
+    };
     // Pre-send checks: the kept list of workflow-status warnings, the
     // response codes of the mandate processing, and what the check reads of
     // the main form (whether a return is open, the links of its warnings).

@@ -188,6 +188,16 @@ bool VerwijderBlob(TTavDataModule& dm, const QString& tabel, qint64 blobID, bool
     return query.numRowsAffected() > 0;
 }
 
+void KoppelBlobAanDocument(TTavDataModule& dm, const QString& tabel, qint64 blobID, qint64 documentID)
+{
+    const QVariant leegInt(QMetaType::fromType<qint64>());
+    QSqlQuery query(dm.Verbinding());
+    VoerUit(dm, query,
+            QStringLiteral(" UPDATE ") + OpslagIdentifier(dm, tabel) +
+                QStringLiteral(" SET DocumentID = ?, KlantID = ?, Jaar = ? WHERE ID = ?"),
+            {IntOfNull(documentID), leegInt, leegInt, blobID});
+}
+
 // ---- document rows ----
 
 bool SelectDocument(TTavDataModule& dm, TTavAdoQuery& query, qint64 documentID, bool ookVerwijderd)

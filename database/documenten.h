@@ -47,6 +47,8 @@ void BergNieuweBlob(TTavDataModule& dm, const QString& tabel, qint64& blobID, co
 bool BergBlob(TTavDataModule& dm, const QString& tabel, qint64 blobID, const QByteArray& stream);
 void BergOfNieuweBlob(TTavDataModule& dm, const QString& tabel, qint64& blobID, const QByteArray& stream);
 bool VerwijderBlob(TTavDataModule& dm, const QString& tabel, qint64 blobID, bool rijVerwijderen);
+// The storage row belongs to the document: its DocumentID set, KlantID and Jaar emptied.
+void KoppelBlobAanDocument(TTavDataModule& dm, const QString& tabel, qint64 blobID, qint64 documentID);
 
 // ---- document rows ----
 bool SelectDocument(TTavDataModule& dm, TTavAdoQuery& query, qint64 documentID, bool ookVerwijderd);

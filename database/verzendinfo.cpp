@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -396,6 +397,34 @@ int VulKlantIDVerzendInfo(TTavDataModule& dm)
         FoutMelding(QStringLiteral("Fout in VulKlantIDVerzendInfo: \r\n") + QString::fromUtf8(e.what()));
     }
     return aantal;
+}
+
+void MarkeerVorigeNietVerzondenVerwijderd(TTavDataModule& dm, const TVerzendStatusRec& rec)
+{
+    QString sql = QStringLiteral(" UPDATE TavVerzendInfo SET Flag = ? WHERE (Runnummer < ?) AND (VerzendStatus IN (10, 100))");
+    QVariantList waarden{0, rec.Runnummer};
+    const auto getal = [&](const char* veld, qint32 n) {
+        if (n == 0) return;
+        sql += QStringLiteral(" AND (") + QLatin1String(veld) + QStringLiteral(" = ?)");
+        waarden << n;
+    };
+    getal("RvxID", rec.RvxID);
+    getal("KlantID", rec.KlantID);
+    if (!rec.FiNummer.isEmpty()) {
+        sql += QStringLiteral(" AND (FiNummer = ?)");
+        waarden << rec.FiNummer;
+    }
+    getal("WelkProgramma", rec.WelkProgramma);
+    getal("SubNummer", rec.SubNummer);
+    getal("BelastingMiddel", rec.BelastingMiddel);
+    getal("Periode", rec.Periode);
+    getal("Jaar", rec.Jaar);
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query, sql, waarden, fout)) {
+        dm.ZetLaatsteFout(fout);
+        throw ETavFout(fout);
+    }
 }
 
 int ZetPeriodeVoorlopigeAangifte(TTavDataModule&)

@@ -75,6 +75,11 @@ bool GetVerzendInfo(TTavDataModule& dm, qint32 id, TVerzendStatusRec& rec);
 bool GetVerzendInfoOpGUID(TTavDataModule& dm, const QString& berichtGUID, TVerzendStatusRec& rec);
 void LeesVerzendInfoRec(TTavDataModule& dm, const TTavAdoQuery& query, TVerzendStatusRec& rec);
 
+// Marks the earlier runs of the same return that were never sent (status 10
+// or 100) deleted: every key field of the record that is set must match and
+// the run number must be lower. Values are bound.
+void MarkeerVorigeNietVerzondenVerwijderd(TTavDataModule& dm, const TVerzendStatusRec& rec);
+
 // ---- received messages ----
 bool SelectOntvangstInfo(TTavDataModule& dm, TTavAdoQuery& query, qint32 id);
 bool GetOntvangstInfo(TTavDataModule& dm, qint32 id, TTavOntvangstInfoRec& rec, QStringList* regels);

@@ -32,14 +32,32 @@ public:
 TRvxFormDLL* RvxFormDLL();
 void ZetRvxFormDLL(std::unique_ptr<TRvxFormDLL> wrapper);
 
-// The module's folders of section "Bapi" and the program's setting
-// "StartRVX" (default on) of its own section; true when the storage area
-// ("Bapi_DIR") names an existing folder.
-struct TRvxMappen {
-    QString BapiDir, BapiDirProg, InDir, UitDir, DirVerzendverslag, WebDir, TempDir, LocalSettingsBapiDir;
-    bool StartRvx = true;
+// The layer of our own in place of the module's library. The module is a
+// program of the filing service that does not run here: the exchange goes
+// through its folders, status files and rows alone. Starting checks the
+// folders and the module's files (only by absolute path, never from a folder
+// others may write to); showing shows the program's own send overview.
+class TRvxModuleLaag : public TRvxFormDLL {
+public:
+    bool StartRVX() override;
+    void StopRVX() override { m_gestart = false; }
+    void ToonRVX() override;
+    // From RVX.INI [RVX] "Versie" (leading "9" removed), read once.
+    long double GetVersie() override;
+    // [RVX] "RvxMode" of RVX.INI, "*" when absent.
+    QString GetRvxMode() override;
+    bool Gestart() const { return m_gestart; }
+    // The reason the last start failed.
+    const QString& Fout() const { return m_fout; }
+
+private:
+    void LeesVersie();
+    bool m_gestart = false;
+    bool m_versieGelezen = false;
+    long double m_versie = 0;
+    QString m_modus;
+    QString m_fout;
 };
-bool HaalRVXdirsUitINI(const QString& programmaSectie, TRvxMappen& mappen);
 
 // Services of the filing side: the refresh of every send status from the
 // module's status lists (true when anything changed), the program's own

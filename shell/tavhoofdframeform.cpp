@@ -12,6 +12,7 @@
 #include "database/klantenlijst.h"
 #include "database/rechten.h"
 #include "filing/rvxformdll.h"
+#include "filing/rvxmappen.h"
 #include "foundation/errormessage.h"
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
@@ -531,9 +532,9 @@ void TTavHoofdFrame::StartRvxModule()
     try {
         if (!RvxFormDLL()) throw ETavFout(QStringLiteral("RVXformDLL niet created!"));
         const QString sectie = m_hoofd ? m_hoofd->ProgrammaSectie() : QStringLiteral("Bswkvk9661");
-        TRvxMappen mappen;
-        bool gevonden = HaalRVXdirsUitINI(sectie, mappen);
-        if (mappen.StartRvx) {
+        QString fout;
+        bool gevonden = HaalRVXdirsUitINI(fout, sectie);
+        if (RvxStaat().StartRVX) {
             if (gevonden) {
                 RvxGestart = ActiveerRvx();
             } else if (RvxDiensten().opslaggebiedenDialoog) {

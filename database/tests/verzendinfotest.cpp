@@ -243,6 +243,45 @@ TEST_P(VerzendInfoTest, ColumnTypeChangeKeepsTheValues)
     EXPECT_FALSE(WijzigKolomType(Dm(), QStringLiteral("TavProef x"), QStringLiteral("Waarde"), QStringLiteral("INTEGER")));
 }
 
+
+// Placing run 3 marks the earlier runs of the same return deleted, but only
+// those never sent (status 10 or 100), and never another return's runs.
+TEST_P(VerzendInfoTest, VorigeNietVerzondenRunsVervallen)
+{
+    const struct {
+        const char* guid;
+        int run;
+        int status;
+        int jaar;
+        int flagNa;
+    } rijen[] = {{"r1", 1, 100, 2021, 0}, {"r2", 2, 10, 2021, 0}, {"r2b", 2, 150, 2021, 1},
+                 {"r4", 4, 100, 2021, 1}, {"j20", 1, 100, 2020, 1}};
+    qint32 ids[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        TVerzendStatusRec r = Nieuw(QLatin1String(rijen[i].guid));
+        r.Runnummer = rijen[i].run;
+        r.VerzendStatus = rijen[i].status;
+        r.Jaar = rijen[i].jaar;
+        r.WelkProgramma = 204;
+        r.RvxID = m_rvx1;
+        r.Flag = 1;
+        BergVerzendInfo(Dm(), r);
+        ids[i] = r.ID;
+    }
+    TVerzendStatusRec nieuw = Nieuw(QStringLiteral("r3"));
+    nieuw.Runnummer = 3;
+    nieuw.WelkProgramma = 204;
+    nieuw.RvxID = m_rvx1;
+    // A number with a quote stays a value of the statement.
+    TVerzendStatusRec vreemd = nieuw;
+    vreemd.FiNummer = QStringLiteral("1' OR '1'='1");
+    MarkeerVorigeNietVerzondenVerwijderd(Dm(), vreemd);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Kolom(QStringLiteral("Flag"), ids[i]).toInt(), 1) << rijen[i].guid;
+
+    MarkeerVorigeNietVerzondenVerwijderd(Dm(), nieuw);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Kolom(QStringLiteral("Flag"), ids[i]).toInt(), rijen[i].flagNa) << rijen[i].guid;
+}
+
 IB_DB_TESTS(VerzendInfoTest);
 
 }  // namespace
