@@ -29,6 +29,7 @@
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
 #include "printparts/aangifteprint.h"
+#include "printparts/aanslagen.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
@@ -45,7 +46,10 @@
 #include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
+#include "filing/aangiftecontrole.h"
+#include "filing/berichtsoorten.h"
 #include "filing/rvxformdll.h"
+#include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
 #include "database/foutmeldingen.h"
@@ -215,13 +219,15 @@ void RegistreerAfdrukOnderdelen()
 
 // The print content of the return (subsystem 10): the page header of every
 // part, the report title of the annual accounts, and the content routines
-// of the parts built so far. Part 6 prints the content of part 4 in English.
+// of the parts built so far (the return form and the assessment calculation).
+// Part 6 prints the content of part 4 in English.
 void RegistreerAangifteAfdruk()
 {
     TOnderdeelDiensten& d = OnderdeelDiensten();
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
+    d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
 }
@@ -441,6 +447,23 @@ void VoerOpstartWerkUit()
     // the window build; it reports the module as not running until the
     // filing side gives it a module to start.
     ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
+    // Pre-send checks: the kept list of workflow-status warnings, the
+    // response codes of the mandate processing, and what the check reads of
+    // the main form (whether a return is open, the links of its warnings).
+    MaakStatusWaarschuwingenLijst();
+    InitMachtigingsCodes();
+    AangifteControleDiensten().huidigeDocumentNaam = [] {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? hoofd->GeefBestandsnaam() : QString();
+    };
+    AangifteControleDiensten().zoekTocRecOpSleutel = [](const QString& tekst, int& index) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->TocNavigatie().ZoekTocRecOpSleutel(tekst, index);
+    };
+    AangifteControleDiensten().zoekTocRec = [](const QString& tekst, int& index) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
+    };
     // The print-settings dialog: the folder the central settings file
     // prescribes for all users, and the return marked changed by settings
     // taken from another file.

@@ -20,6 +20,29 @@ TWaarschuwing& TWarningList::VoegToe(int soort, const QString& melding, const QS
     return *m_lijst.back();
 }
 
+TWaarschuwing& TWarningList::VoegToe(int soort, const QString& melding, const QString& helpOnderwerp,
+                                     uint8_t markering, int persoon, const QString& pad, int tocIndex)
+{
+    TWaarschuwing& w = VoegToe(soort, melding, QString(), false, 0, pad, tocIndex);
+    w.HelpOnderwerp = helpOnderwerp;
+    w.Markering = markering;
+    w.Persoon = persoon;
+    return w;
+}
+
+QString WaarschuwingsTeken(int soort)
+{
+    switch (soort) {
+    case 2: return QStringLiteral("i");
+    case 6: return QStringLiteral("c");
+    case 7: return QStringLiteral("?");
+    case 8: return QStringLiteral("!");
+    case 9: return QStringLiteral("X");
+    case 10: return QStringLiteral("-");
+    default: return QString();
+    }
+}
+
 TWaarschuwing& TWarningList::Waarschuwing(int index)
 {
     return const_cast<TWaarschuwing&>(std::as_const(*this).Waarschuwing(index));

@@ -65,9 +65,11 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     // The print columns and line width that the print content lays out on.
     EXPECT_EQ(AfdrukStaat().Kolom, (std::array<int, 6>{0, 31, 43, 55, 67, 75}));
     EXPECT_EQ(AfdrukStaat().Regellengte, 77);
-    // The print content: every part's page header and the return form.
+    // The print content: every part's page header, the return form and the
+    // assessment calculation.
     EXPECT_TRUE(OnderdeelDiensten().paginaKop && OnderdeelDiensten().rapportTitel);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
 

@@ -1,14 +1,16 @@
-// The return form of a whole return printed to PDF: the font system is
-// needed, so these tests run with a graphical (offscreen) application.
+// The return form and the assessment calculation of a whole return printed
+// to PDF: the font system is needed, so these tests run with a graphical
+// (offscreen) application.
 #include "print/tests/onderdeeltestbasis.h"
 
 #include "calc/rekenvariabelen.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukonderdelen.h"
-#include "print/afdrukregels.h"
-#include "print/blokbuffer.h"
+#include "printparts/aangiftepartner.h"
+#include "printparts/aangiftepersoon.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aangiftesecties.h"
+#include "printparts/aanslagen.h"
 #include "printparts/koplabels.h"
 #include "printparts/paginakop.h"
 #include "printparts/taalmodus.h"
@@ -23,7 +25,6 @@ namespace {
 
 // Calculation items of the person's block.
 constexpr int kVerzamelinkomen = 444;
-constexpr int kTeBetalen = 658;
 
 class AangiftePdfTest : public OnderdeelTestBasis {
 protected:
@@ -38,30 +39,18 @@ protected:
         d.zetEngelsAan = &ZetEngelsAan;
         d.zetEngelsUit = &ZetEngelsUit;
         d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
+        d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+        // The sections of the form as the program registers them.
+        RegistreerAangiftePersoonSecties();
+        RegistreerAangiftePartnerSecties();
         OnderdeelStaat().TekstenMap = map.path();
         OnderdeelStaat().HuidigBestand = QStringLiteral("Jansen");
         AfdrukInstellingen().ValSymAfdruk = 0;
-        // The sections of the form are built by their own parts; here each
-        // stands in with a heading and a few lines, and the wages section
-        // prints the return's figures, so that the form runs over pages.
-        for (int i = 0; i < kAantalAangifteSecties; ++i)
-            RegistreerAangifteSectie(static_cast<TAangifteSectie>(i), [i](const TSectieAanroep& a) {
-                if (static_cast<TAangifteSectie>(i) == TAangifteSectie::Loon) {
-                    SchrijfTussenKop(KiesTaalTekst("Inkomen", "Income"));
-                    SchrijfLabelGearceerdBedrag(KiesTaalTekst("a_Verzamelinkomen", "a_Collective income"), 67,
-                                                Item(a.sectie, a.persoon, kVerzamelinkomen));
-                    SchrijfLabelBedragOfNihil(KiesTaalTekst("b_Te betalen", "b_Payable"), 67,
-                                              Item(a.sectie, a.persoon, kTeBetalen));
-                } else {
-                    SchrijfTussenKop("Sectie " + QByteArray::number(i));
-                    for (int r = 0; r < 4; ++r) VoegRegelToe("Regel " + QByteArray::number(r));
-                }
-                LeegRegelBuffer();
-            });
     }
     void TearDown() override
     {
         HerstelAangifteSecties();
+        HerstelAanslagSecties();
         ZetEngelsUit();
         OnderdeelTestBasis::TearDown();
     }
@@ -80,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(AangiftePdfTest, AangifteVanEenHeleAangifteAlsPdf)
+TEST_F(AangiftePdfTest, AangifteEnAanslagenVanEenHeleAangifteAlsPdf)
 {
     ibtest::TTestAangifte aangifte;
     aangifte.Aangever(QStringLiteral("01061980"))
@@ -90,25 +79,34 @@ TEST_F(AangiftePdfTest, AangifteVanEenHeleAangifteAlsPdf)
         .Kaart(QStringLiteral("0110.00"), 0, {{2, 30000}, {3, 80000}})
         .Herbereken();
     ASSERT_EQ(Item(0, 0, kVerzamelinkomen), 80000);
-    ASSERT_EQ(Item(0, 0, kTeBetalen), -441);
 
+    // The return form: the personal data and the partner questions of the
+    // return's own data; no page header on the first page.
     const QStringList nl = PdfPaginas(onderdeel::Aangifte);
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
-    ASSERT_GE(nl.size(), 2);
-    EXPECT_TRUE(nl[0].contains("Verzamelinkomen 80.000")) << nl[0].toStdString();
-    EXPECT_TRUE(nl[0].contains("Te betalen -441")) << nl[0].toStdString();
-    // No page header on the first page; from the second on the name with
-    // the full personal number and the page number.
-    EXPECT_FALSE(nl[0].contains("Burgerservicenummer"));
-    EXPECT_TRUE(nl[1].contains("J.P. Jansen Burgerservicenummer: 1234 56 782")) << nl[1].toStdString();
-    EXPECT_TRUE(nl[1].contains("Blad: 2")) << nl[1].toStdString();
+    ASSERT_FALSE(nl.isEmpty());
+    EXPECT_TRUE(nl[0].startsWith("Inkomstenbelasting/premieheffing/inkomensafhankelijke bijdrage Zvw 2021 "
+                                 "Aangifte P (particulier) Naam J.P. Jansen Burgerservicenummer 1234 56 782 "
+                                 "Geboortedatum 01-06-1980"))
+        << nl[0].toStdString();
+    EXPECT_TRUE(nl[0].contains("Persoonlijke situatie: fiscaal partnerschap")) << nl[0].toStdString();
+    EXPECT_FALSE(nl[0].contains("Blad:"));
 
     const QStringList en = PdfPaginas(onderdeel::AangifteEngels);
     ASSERT_EQ(en.size(), nl.size());
-    EXPECT_TRUE(en[0].contains("Collective income 80,000")) << en[0].toStdString();
-    EXPECT_TRUE(en[1].contains("J.P. Jansen Fiscal number: 1234 56 782")) << en[1].toStdString();
-    EXPECT_TRUE(en[1].contains("Page: 2")) << en[1].toStdString();
+    EXPECT_TRUE(en[0].contains("Name J.P. Jansen Citizen service number 1234 56 782")) << en[0].toStdString();
+    EXPECT_FALSE(en[0].contains("Aangifte P"));
     EXPECT_FALSE(EngelsAfdrukken());
+
+    // The assessment calculation: its page header with the masked number
+    // and the page number, then the income of the calculation.
+    const QStringList aanslagen = PdfPaginas(onderdeel::Aanslagen);
+    ASSERT_EQ(aanslagen.size(), 1);
+    EXPECT_EQ(aanslagen[0], "Berekening inkomstenbelasting en premieheffing 2021 "
+                            "J.P. Jansen Burgerservicenummer: .... .. 782 Blad: 1 "
+                            "Belastbaar inkomen box 1 Loon of ziektewetuitkering 80.000 + "
+                            "Box 1: uw belastbaar inkomen uit werk en woning 80.000 "
+                            "Verzamelinkomen Verzamelinkomen 80.000");
 }
 
 }  // namespace
