@@ -48,6 +48,7 @@
 #include "database/documentgroepen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/berichtsoorten.h"
+#include "filing/optimalisatiecontrole.h"
 #include "filing/plaatsinrvx.h"
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
@@ -477,6 +478,15 @@ void VoerOpstartWerkUit()
         TTavHoofdForm* hoofd = HoofdForm();
         return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
     };
+    // The closing rules of the check's last group: the fiscal partners'
+    // optimisation not run, or landing exactly on the assessment threshold.
+    // The group's notes rule runs before them. Rules accumulate, so they are
+    // registered once however often the start-up work runs.
+    static const bool optimalisatieRegels = [] {
+        RegistreerControleRegel(TControleGroep::NotitiesEnOptimalisatie, &ControleerOptimalisatie);
+        return true;
+    }();
+    (void)optimalisatieRegels;
     // The print-settings dialog: the folder the central settings file
     // prescribes for all users, and the return marked changed by settings
     // taken from another file.

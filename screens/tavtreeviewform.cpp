@@ -289,7 +289,10 @@ void TfrmTavTreeView::PasKolomBreedteAan()
         for (QTreeWidgetItem* o = (*it)->parent(); o; o = o->parent()) zichtbaar = zichtbaar && o->isExpanded();
         if (zichtbaar) ++getoond;
     }
-    const int rijHoogte = std::max(1, cxTreeList1->fontMetrics().height() + 4);
+    // The height the rows really take; the font's height is only a guess
+    // while the tree is empty.
+    const int rijHoogte = std::max(1, cxTreeList1->topLevelItemCount() > 0 ? cxTreeList1->sizeHintForRow(0)
+                                                                          : cxTreeList1->fontMetrics().height() + 4);
     if (getoond * rijHoogte > cxTreeList1->height())
         breedte -= cxTreeList1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     cxTreeList1->setColumnWidth(boomkolom::Naam, std::max(0, breedte));
@@ -310,6 +313,9 @@ void TfrmTavTreeView::ZetKleuren()
     cxTreeList1->setPalette(pal);
     cxTreeList1->setStyleSheet(QStringLiteral("QTreeView::item:hover { color: %1; text-decoration: underline; }")
                                    .arg(Kleur(k.KleurMouseOver).name()));
+    // A widget with a style sheet of its own no longer follows its window's
+    // font: the labels take the main window's font as the screens do.
+    cxTreeList1->setFont(font());
 }
 
 // --------------------------------------------------------------- events, keys
@@ -321,6 +327,15 @@ bool TfrmTavTreeView::event(QEvent* e)
         return true;
     }
     return TTavChildForm::event(e);
+}
+
+void TfrmTavTreeView::changeEvent(QEvent* e)
+{
+    TTavChildForm::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        cxTreeList1->setFont(font());
+        PasKolomBreedteAan();
+    }
 }
 
 void TfrmTavTreeView::resizeEvent(QResizeEvent* e)

@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject* doel, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void SelectieGewijzigd();

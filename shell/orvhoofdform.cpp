@@ -1,5 +1,7 @@
 #include "shell/orvhoofdform.h"
 
+#include "annualaccounts/investeringsaftrek.h"
+#include "annualaccounts/wbstream.h"
 #include "calc/invoernummers.h"
 #include "calc/kaartenladen.h"
 #include "calc/rekenvariabelen.h"
@@ -16,7 +18,9 @@
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
 #include "print/winrtf.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "shell/actionpanelform.h"
 #include "shell/aangifteopslag.h"
 #include "shell/hoofdberichten.h"
@@ -54,7 +58,7 @@ QString Tekst(const std::exception& e)
 
 // The return answer that marks the allocation optimiser's result: "u" set
 // by the optimiser, "j" once confirmed.
-constexpr int kOptimalisatieAntwoord = pr::EersteAlgemeenAntwoord + 46;
+constexpr int kOptimalisatieAntwoord = aantw::J_OptimalisatieUitgevoerd;
 constexpr int kKlantnummerVeld = 10055;
 
 // The client id of a person held in the return; 0 without one.
@@ -306,6 +310,16 @@ int32_t TOrvHoofdForm::BerekenOptimalisatieTotaal()
 
 void TOrvHoofdForm::Calchoofdform()
 {
+    // The current enterprise's investment deductions of both persons, then
+    // its annual accounts into its link record, so that the recalculation
+    // reads the enterprise's current figures.
+    TOndernemingen& ondernemingen = Ondernemingen();
+    if (ondernemingen.HuidigeIndex() >= 0) {
+        TOnderneming& onderneming = ondernemingen.HuidigeOnderneming();
+        BerekenInvesteringsaftrekPersoon(onderneming, 0);
+        BerekenInvesteringsaftrekPersoon(onderneming, 1);
+        NeemAangiftegegevensOver(onderneming);
+    }
     LaadKaartenEnHerbereken();
     if (!AangifteGewijzigd()) return;
     const QString merk = AlgemeenAntwoord(kOptimalisatieAntwoord);

@@ -113,3 +113,49 @@ TEST_F(BoomTest, KlikGaatNaarDePaginaEnDeBoomVolgt)
 }
 
 }  // namespace
+
+namespace {
+
+// The labels are in the main window's font, also after it changes (the
+// tree's own style sheet would otherwise keep the application's font).
+TEST_F(BoomTest, LabelsInHetLettertypeVanHetHoofdvenster)
+{
+    SchermHoofdForm& h = Bouw();
+    QTreeWidget* lijst = Boom()->Boom();
+    EXPECT_EQ(lijst->font().family().toStdString(), h.font().family().toStdString());
+    QFont ander = h.font();
+    ander.setFamily(QStringLiteral("Liberation Serif"));
+    ander.setPointSize(12);
+    h.setFont(ander);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lijst->font().family().toStdString(), "Liberation Serif");
+    EXPECT_EQ(lijst->font().pointSize(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// The name column leaves room for the vertical scroll bar only when the
+// rows do not fit.
+TEST_F(BoomTest, NaamKolomMaaktAlleenPlaatsVoorEenNodigeSchuifbalk)
+{
+    Bouw();
+    TfrmTavTreeView* boom = Boom();
+    TTocList toc;
+    VulToc(toc, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+    boom->BouwBoom(toc, 0);
+    QTreeWidget* lijst = boom->Boom();
+    const int rij = lijst->visualItemRect(lijst->topLevelItem(0)).height();
+    const int marker = lijst->columnWidth(boomkolom::Markering);
+    const int balk = lijst->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ASSERT_GT(rij, 0);
+    boom->resize(200, rij * lijst->topLevelItemCount() + 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lijst->columnWidth(boomkolom::Naam), lijst->width() - marker);
+    boom->resize(200, rij * 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lijst->columnWidth(boomkolom::Naam), lijst->width() - marker - balk);
+}
+
+}  // namespace
