@@ -155,7 +155,7 @@ TEST_F(ProgrammaStart, GebruiksTekstBijHelpEnOnbekendeOpties)
         EXPECT_EQ(u.code, 2);
         EXPECT_TRUE((g.opStdout ? u.uit : u.fout).contains(QStringLiteral("Gebruik: ib2021"))) << u.uit.toStdString()
                                                                                                 << u.fout.toStdString();
-        if (g.melding) EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << u.fout.toStdString();
+        if (g.melding) { EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << u.fout.toStdString(); }
     }
     // Nothing was started: no database.
     EXPECT_TRUE(Zoek(home.path(), QStringLiteral("ib2021.db")).isEmpty());

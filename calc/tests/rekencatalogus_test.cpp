@@ -23,7 +23,7 @@ TEST(InvoerCatalogusTest, ConstantenUitDeTabel)
     for (std::size_t i = 0; i < tabel.size(); ++i) {
         EXPECT_GE(tabel[i].nummer, 6001);
         EXPECT_LE(tabel[i].nummer, 6800);
-        if (i > 0) EXPECT_LT(tabel[i - 1].nummer, tabel[i].nummer);
+        if (i > 0) { EXPECT_LT(tabel[i - 1].nummer, tabel[i].nummer); }
     }
     std::set<std::string> namen;
     for (const auto& r : tabel) EXPECT_TRUE(namen.insert(r.naam).second) << r.naam;

@@ -35,7 +35,7 @@ TEST(LabelOpmaak, KleurenEnKleineSoorten)
     EXPECT_EQ(alarm.Achtergrond, MaakKleur(255, 0, 0));
     EXPECT_EQ(alarm.Kleur, MaakKleur(255, 255, 255));
     for (int s = loGeen; s < loCustom; ++s)
-        if (s != loAlarm) EXPECT_FALSE(OpmaakLook(TLabelOpmaak(s), 9, {}, 8, schema).Ondoorzichtig) << s;
+        if (s != loAlarm) { EXPECT_FALSE(OpmaakLook(TLabelOpmaak(s), 9, {}, 8, schema).Ondoorzichtig) << s; }
     EXPECT_TRUE(OpmaakLook(loTotaal, 9, {}, 8, schema).StijlOngewijzigd);
     EXPECT_TRUE(OpmaakLook(loInfo, 9, {}, 8, schema).Cursief);
     EXPECT_EQ(OpmaakLook(loHtml, 9, {}, 8, schema).Kleur, schema.KleurLink);

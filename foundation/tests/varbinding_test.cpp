@@ -204,7 +204,7 @@ TEST_F(VarBindingTest, CommittedValuesFlowIntoVariables)
         EXPECT_TRUE(BindingStatus().InvoerGeaccepteerd) << g.wat;
         EXPECT_EQ(BindingStatus().DocumentGewijzigd, g.opgeslagen) << g.wat;
         EXPECT_EQ(form.items.size(), g.opgeslagen ? 1u : 0u) << g.wat;
-        if (g.opgeslagen && !form.items.empty()) EXPECT_EQ(form.items[0], g.item) << g.wat;
+        if (g.opgeslagen && !form.items.empty()) { EXPECT_EQ(form.items[0], g.item) << g.wat; }
     }
     EXPECT_EQ(getal, 42);
     EXPECT_EQ(ext, 1.0000001L);

@@ -29,7 +29,7 @@ TEST(NormaliseerDatumInvoer, TypedDatesBecomeSlashedDates)
     for (const auto& g : gevallen) {
         QString t = QString::fromLatin1(g.invoer);
         EXPECT_EQ(NormaliseerDatumInvoer(t, g.soort), g.ok) << g.invoer;
-        if (g.ok) EXPECT_EQ(t, QString::fromLatin1(g.uit)) << g.invoer;
+        if (g.ok) { EXPECT_EQ(t, QString::fromLatin1(g.uit)) << g.invoer; }
     }
 }
 
@@ -58,7 +58,7 @@ TEST(NormaliseerPeriodeInvoer, PartsFillFourPlaces)
         bool omgekeerd = !g.omgekeerd;
         EXPECT_EQ(NormaliseerPeriodeInvoer(t, omgekeerd), g.ok) << g.invoer;
         EXPECT_EQ(omgekeerd, g.omgekeerd) << g.invoer;
-        if (g.ok) EXPECT_EQ(t, QString::fromLatin1(g.uit)) << g.invoer;
+        if (g.ok) { EXPECT_EQ(t, QString::fromLatin1(g.uit)) << g.invoer; }
     }
 }
 

@@ -236,7 +236,7 @@ TEST_F(OrvStreamTest, SchrijftDeItemsInDeVasteVolgorde)
     for (size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(items[i].type, verwacht[i].first);
-        if (verwacht[i].second >= 0) EXPECT_EQ(items[i].data.size(), verwacht[i].second);
+        if (verwacht[i].second >= 0) { EXPECT_EQ(items[i].data.size(), verwacht[i].second); }
     }
     EXPECT_EQ(items[0].data, QByteArray("J. Jansen", 10));
     EXPECT_EQ(items[3].data, QByteArray("2", 2));
@@ -411,7 +411,7 @@ TEST_F(OrvStreamTest, OnleesbareStreamLaatDeAangifteOngemoeid)
         QString fout;
         EXPECT_FALSE(Laad(g.bytes, &fout));
         EXPECT_TRUE(fout.startsWith(QStringLiteral("Fout bij lezen van stream\r\n"))) << fout.toStdString();
-        if (g.melding) EXPECT_EQ(fout.mid(27), QString::fromLatin1(g.melding));
+        if (g.melding) { EXPECT_EQ(fout.mid(27), QString::fromLatin1(g.melding)); }
         ASSERT_EQ(meldingen.size(), 1);
         EXPECT_TRUE(meldingen[0].contains(fout));
         EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Open"));
@@ -599,7 +599,7 @@ TEST_F(OrvStreamTest, OndernemingenEnHunJaarcijfersBlijvenBijElkaar)
     for (const auto& i : items) {
         links += i.type == 1025;
         jaarcijfers += i.type == 1018;
-        if (i.type == 1018) EXPECT_EQ(ib::LeesInt32(i.data.constData()), 222);
+        if (i.type == 1018) { EXPECT_EQ(ib::LeesInt32(i.data.constData()), 222); }
     }
     EXPECT_EQ(links, 1);
     EXPECT_EQ(jaarcijfers, 1);
