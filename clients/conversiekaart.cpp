@@ -1,8 +1,12 @@
 #include "clients/conversiekaart.h"
 
+#include "calc/aangiftegegevens.h"
 #include "foundation/datums.h"
 #include "foundation/tavfout.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
+#include "returndoc/orvrekendata.h"
 #include "returndoc/tcode.h"
 
 #include <array>
@@ -159,4 +163,40 @@ bool ConverteerKaart(const TKaart& oud, const TCode& regel, int niveau, TKaart& 
     }
     nieuw.ZetIndicator(oud.Indicator());
     return true;
+}
+
+void ConverteerKaarten(int niveau)
+{
+    if (niveau == 0) {
+        WisKaartenbak();
+        return;
+    }
+    TKaartenbak& bak = Kaartenbak();
+    bool relatiesGewist = false;
+    for (int slot = 1; slot < bak.VolgendeVrij(); ++slot) {
+        const TKaart oud = bak.Kaart(slot);
+        LeegKaart(bak.Kaart(slot));
+        bak.ZetStatus(slot, 0);
+        const QString code = oud.Code();
+        if (In(kAltijdWeg, code) || (niveau == 1 && In(kWegNiveau1, code)))
+            continue;
+        if (!relatiesGewist) {
+            for (int persoon = 0; persoon <= 1; ++persoon)
+                for (int rij = 1; rij <= 49; ++rij)
+                    Investeringsregister().LandRij(persoon, rij).Wis();
+            if (OrvRekenDataAanwezig())
+                OrvRekenData().ZetBlok(orv::BlokStudiefinanciering,
+                                       QByteArray(orv::BlokGrootte(orv::BlokStudiefinanciering), '\0'), false);
+            relatiesGewist = true;
+        }
+        const int index = ZoekCodeIndex(code);
+        if (index == 0)
+            continue;
+        const TCode& regel = Doostabel().Regel(index);
+        TKaart nieuw;
+        if (!ConverteerKaart(oud, regel, niveau, nieuw))
+            continue;
+        bak.Kaart(slot) = nieuw;
+        bak.ZetStatus(slot, KaartIsIngevuld(nieuw, regel) ? 1 : 0);
+    }
 }

@@ -35,3 +35,10 @@ bool Converteerbedragen(int niveau, const QString& code);
 // The new card of last year's card at the level, by its box-table row; false
 // when the card is dropped.
 bool ConverteerKaart(const TKaart& oud, const TCode& regel, int niveau, TKaart& nieuw);
+
+// Converts every used slot of the return's card store at the level: level 0
+// empties the store; otherwise each card is converted by its box-table row
+// (an unknown code drops the card) and its slot is used when the new card
+// holds anything its box shows. The relation rows of both persons and the
+// study-finance record are cleared once a card gets through.
+void ConverteerKaarten(int niveau);

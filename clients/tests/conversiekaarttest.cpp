@@ -1,6 +1,7 @@
 // Converting last year's box cards by code and take-over level.
 #include "clients/conversiekaart.h"
 #include "foundation/tavfout.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/tcode.h"
 
@@ -113,6 +114,50 @@ TEST(ConversieKaart, TekstenPeriodeEnRelatie)
     EXPECT_EQ(nieuw.Omschrijving2(), QString());
 
     EXPECT_THROW(Converteerbedragen(3, QStringLiteral("0941.00")), ETavFout);
+}
+
+}  // namespace
+
+namespace {
+
+class ConversieKaartenbak : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetKaartenbak();
+        Kaartenbak().Maak();
+        BouwDoostabel();
+    }
+    void TearDown() override
+    {
+        ResetDoostabel();
+        ResetKaartenbak();
+    }
+    int Kaart(const char* code)
+    {
+        const int slot = Kaartenbak().VolgendeVrij();
+        Kaartenbak().Kaart(slot) = OudeKaart(code);
+        Kaartenbak().ZetStatus(slot, 1);
+        Kaartenbak().ZetVolgendeVrij(slot + 1);
+        return slot;
+    }
+};
+
+TEST_F(ConversieKaartenbak, SlotsPerNiveau)
+{
+    const int weg = Kaart("1450.00");
+    const int onbekend = Kaart("9999.99");
+    const int houden = Kaart("0941.00");
+    ConverteerKaarten(1);
+    EXPECT_EQ(Kaartenbak().Status(weg), 0);
+    EXPECT_EQ(Kaartenbak().Kaart(weg).Code(), QString());
+    EXPECT_EQ(Kaartenbak().Status(onbekend), 0);
+    EXPECT_EQ(Kaartenbak().Status(houden), 1);
+    EXPECT_EQ(Kaartenbak().Kaart(houden).Merk(), QStringLiteral("*"));
+
+    ConverteerKaarten(0);
+    EXPECT_EQ(Kaartenbak().Status(houden), 0);
+    EXPECT_EQ(Kaartenbak().VolgendeVrij(), 1);
 }
 
 }  // namespace
