@@ -2,11 +2,18 @@
 
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
+#include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
 #include "calc/fiscal/jaarstuktotalen.h"
+#include "clients/conversie.h"
+#include "clients/conversieinvesteringen.h"
 #include "clients/conversiekaart.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/tcode.h"
 
@@ -166,4 +173,44 @@ void ConverteerJaarstukGegevens(TJaarstukData& data, int niveau)
     }
     data.PerceelRij = 1;
     data.OnttrokkenRij = 1;
+}
+
+bool ConverteerJaarstuk(int index, int niveau)
+{
+    TOndernemingen& lijst = Ondernemingen();
+    if (!lijst.WisselOnderneming(index))
+        return false;
+    TOnderneming& onderneming = lijst.HuidigeOnderneming();
+    TJaarstukData& data = Jaarstukdata();
+    if (data.Gegevens.Tekst(jsconv::OffJaar, 40).left(4) == QLatin1String("2021")) {
+        FoutMelding(QStringLiteral("Jaarstukken ") + onderneming.Naam().left(52) +
+                    QStringLiteral(" zijn al geconverteerd!"));
+        return true;
+    }
+    ConverteerJaarstukGegevens(data, niveau);
+    HernummerJaarstukInvesteringen(data);
+    for (int p = 0; p <= 1; ++p)
+        NeemOndernemingsregelsOver(Investeringsregister(), onderneming, p,
+                                   ConversieStaat().volgendeRegel[static_cast<std::size_t>(p)]);
+    BerekenJaarstukTotalen();
+    const QString bestand = onderneming.Link.Tekst(olr::Bestandsnaam, 40);
+    if (!bestand.isEmpty() && bestand != QLatin1String("*"))
+        onderneming.Link.ZetTekst(olr::Bestandsnaam, 40, MaakJaarstukBestandsnaam(bestand, 40));
+    onderneming.Conversie = false;
+    return !JaarstukDiensten().opslaan || JaarstukDiensten().opslaan(onderneming);
+}
+
+void ConverteerJaarstukken(int niveau)
+{
+    try {
+        for (int i = 0; i < Ondernemingen().Aantal(); ++i)
+            if (!ConverteerJaarstuk(i, niveau))
+                return;
+    } catch (const ETavFout& e) {
+        ErrorMessage(QStringLiteral("Fout bij converteren jaarstukken:\r\n") + e.Melding(), TMsgDlgType::mtError, mb::OK,
+                     false, 0);
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij converteren jaarstukken:\r\n") + QString::fromUtf8(e.what()),
+                     TMsgDlgType::mtError, mb::OK, false, 0);
+    }
 }

@@ -30,6 +30,16 @@ void HernummerJaarstukInvesteringen(TJaarstukData& data);
 // annual accounts at the take-over level.
 void ConverteerJaarstukGegevens(TJaarstukData& data, int niveau);
 
+// One enterprise (made current): converted unless its year is already
+// "2021" ("Jaarstukken <name> zijn al geconverteerd!"), its rows appended to
+// the return's investment register, its totals recomputed, its file name
+// given this year's extension, and saved. False when it could not be made
+// current or saved (reported).
+bool ConverteerJaarstuk(int index, int niveau);
+// Every enterprise in list order; an error ends the loop and is shown as
+// "Fout bij converteren jaarstukken:" with the error text.
+void ConverteerJaarstukken(int niveau);
+
 // Offsets in the general data record.
 namespace jsconv {
 constexpr int OffBeginDatum = 41;
