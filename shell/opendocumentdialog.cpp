@@ -77,6 +77,7 @@ TdlgOpenDocument::TdlgOpenDocument(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Lijst->verticalHeader()->hide();
     Lijst->horizontalHeader()->setStretchLastSection(true);
+    Lijst->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     Lijst->setColumnWidth(0, 142);
     Lijst->setColumnWidth(1, 340);
     Lijst->installEventFilter(this);
