@@ -15,6 +15,9 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+#include <iterator>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -52,7 +55,59 @@ QString KlantlijstJoin(const QString& links, qint64 gebruikerID)
                     QStringLiteral("TavKlantenDocumenten.KlantID = TavKlanten.ID"));
 }
 
+struct TTaakRij {
+    TDocumentLijstTaak taak;
+    const char* caption;
+    const char* help;
+    bool selecteer, prullenbak, vrijgeven, verwijder, geenFilter, classic;
+    std::initializer_list<int> flags;
+    std::initializer_list<const char*> soorten;
+};
+
+const TTaakRij kTaken[] = {
+    {TDocumentLijstTaak::OpenAangifte, "Openen aangifte", "", true, false, false, false, false, false, {},
+     {"Bswkvk9661"}},
+    {TDocumentLijstTaak::Prullenbak, "Prullenbak aangiften en jaarstukken", "Prullenbak", false, true, false, false,
+     false, false, {0}, {"Bswkvk9661", "Bswkvk9661-JS", "Bswkvk9661-VJ"}},
+    {TDocumentLijstTaak::VrijgevenAangiften, "Vrijgeven aangiften", "", false, false, true, false, false, false, {},
+     {}},
+    {TDocumentLijstTaak::VerwijderJaarstukken, "Verwijderen jaarstukkenbestanden", "Verwijderen_jaarstukken", false,
+     false, false, true, false, false, {1, 3}, {"Bswkvk9661-JS"}},
+    {TDocumentLijstTaak::KoppelJaarstukken, "Koppelen jaarstukken met aangifte", "", true, false, false, false, false,
+     true, {1, 3}, {"Bswkvk9661-JS"}},
+    {TDocumentLijstTaak::OpnieuwConverteren, "Opnieuw te converteren aangifte", "Opnieuw_converteren_van_een_aangifte",
+     true, false, false, false, true, false, {1, 3}, {"Kalvor2021"}},
+};
+
 }  // namespace
+
+int AantalDocumentLijstTaken() { return static_cast<int>(std::size(kTaken)); }
+
+TOpenDocumentRec DocumentLijstRecord(TDocumentLijstTaak taak, qint32 klantID)
+{
+    TOpenDocumentRec rec;
+    for (const TTaakRij& rij : kTaken) {
+        if (rij.taak != taak)
+            continue;
+        rec.Caption = QString::fromUtf8(rij.caption);
+        rec.HelpOnderwerp = QString::fromUtf8(rij.help);
+        rec.SelecteerModus = rij.selecteer;
+        rec.PrullenbakModus = rij.prullenbak;
+        rec.VrijgeefModus = rij.vrijgeven;
+        rec.VerwijderModus = rij.verwijder;
+        rec.GeenFilter = rij.geenFilter;
+        rec.ClassicKnop = rij.classic;
+        for (int f : rij.flags)
+            rec.Flags.set(static_cast<std::size_t>(f));
+        std::size_t i = 0;
+        for (const char* soort : rij.soorten)
+            rec.Soorten[i++] = QString::fromUtf8(soort);
+        rec.VasteSoorten = rij.soorten.size() > 0;
+        if (taak == TDocumentLijstTaak::OpnieuwConverteren)
+            rec.KlantID = klantID;
+    }
+    return rec;
+}
 
 TDocumentLijstOmgeving BepaalDocumentLijstOmgeving(TTavDataModule& dm, const TOpenDocumentRec& rec)
 {

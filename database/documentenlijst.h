@@ -46,6 +46,20 @@ struct TOpenDocumentRec {
     QString FilterSoort;      // a TavSoortDocumenten.Code, without VasteSoorten
 };
 
+// The tasks for which the main window runs the list, each with the settings
+// it makes in the record (all others zero or empty).
+enum class TDocumentLijstTaak {
+    OpenAangifte,
+    Prullenbak,
+    VrijgevenAangiften,
+    VerwijderJaarstukken,
+    KoppelJaarstukken,
+    OpnieuwConverteren,
+};
+// The record of a task; klantID is the current client (used by OpnieuwConverteren).
+TOpenDocumentRec DocumentLijstRecord(TDocumentLijstTaak taak, qint32 klantID = 0);
+int AantalDocumentLijstTaken();
+
 // What the list query takes of the database and the login.
 struct TDocumentLijstOmgeving {
     QString opslagConditie;         // the login's storage tables; empty for an administrator

@@ -160,9 +160,7 @@ int TOrvHoofdForm::KiesVrijTeGevenDocument()
 {
     TTavDataModule* dm = DataModule();
     if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
-    TOpenDocumentRec rec;
-    rec.VrijgeefModus = true;
-    rec.Caption = QStringLiteral("Vrijgeven aangiften");
+    TOpenDocumentRec rec = DocumentLijstRecord(TDocumentLijstTaak::VrijgevenAangiften);
     TdlgOpenDocument* dialoog = nullptr;
     return DoeModaleDialoog(dialoog, &rec);
 }

@@ -60,6 +60,27 @@ TEST(DocumentenLijst, ZoekvoorwaardenInVasteVolgorde)
     EXPECT_FALSE(HeeftZoekvoorwaarden(rec));
 }
 
+TEST(DocumentenLijst, TakenVanHetHoofdvenster)
+{
+    EXPECT_EQ(AantalDocumentLijstTaken(), 6);
+    const TOpenDocumentRec prullenbak = DocumentLijstRecord(TDocumentLijstTaak::Prullenbak);
+    EXPECT_EQ(prullenbak.Caption, QStringLiteral("Prullenbak aangiften en jaarstukken"));
+    EXPECT_EQ(prullenbak.HelpOnderwerp, QStringLiteral("Prullenbak"));
+    EXPECT_TRUE(prullenbak.PrullenbakModus && !prullenbak.SelecteerModus);
+    EXPECT_EQ(prullenbak.Flags.to_ulong(), 1u);
+    EXPECT_EQ(prullenbak.Soorten[2], QStringLiteral("Bswkvk9661-VJ"));
+    const TOpenDocumentRec open = DocumentLijstRecord(TDocumentLijstTaak::OpenAangifte);
+    EXPECT_TRUE(open.SelecteerModus && open.VasteSoorten && open.Flags.none());
+    const TOpenDocumentRec opnieuw = DocumentLijstRecord(TDocumentLijstTaak::OpnieuwConverteren, 42);
+    EXPECT_TRUE(opnieuw.GeenFilter);
+    EXPECT_EQ(opnieuw.KlantID, 42);
+    EXPECT_EQ(opnieuw.Flags.to_ulong(), 0b1010u);
+    EXPECT_EQ(opnieuw.Soorten[0], QStringLiteral("Kalvor2021"));
+    const TOpenDocumentRec vrijgeven = DocumentLijstRecord(TDocumentLijstTaak::VrijgevenAangiften);
+    EXPECT_TRUE(vrijgeven.VrijgeefModus && !vrijgeven.VasteSoorten);
+    EXPECT_TRUE(DocumentLijstRecord(TDocumentLijstTaak::KoppelJaarstukken).ClassicKnop);
+}
+
 class DocumentenLijstTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
