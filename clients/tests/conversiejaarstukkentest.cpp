@@ -1,8 +1,11 @@
 // Converting an enterprise's annual accounts of last year.
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/ondernemingsrecord.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "clients/conversiejaarstukken.h"
+#include "foundation/errormessage.h"
 #include "returndoc/kaartenbak.h"
+#include "returndoc/ondernemingen.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,54 @@ TEST(ConversieJaarstukken, JaarEnDatums)
         EXPECT_EQ(data.Details.Int32(994 + 14 * 6), 0);
         EXPECT_EQ(data.Btw.Int32(0), 0);
     }
+}
+
+}  // namespace
+
+
+namespace {
+
+class ConversieOndernemingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetOndernemingen();
+        ResetJaarstukdata();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return mr::OK;
+        };
+        ib::TRecordBytes link(ond::LinkRecordGrootte);
+        LeegOndernemingsrecord(link);
+        link.ZetTekst(ond::OffNaam, ond::NaamLengte, QStringLiteral("Bakkerij De Korf"));
+        link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("korf.a21w"));
+        Ondernemingen().VoegToe(link);
+        Ondernemingen().ZetHuidigeIndex(0);
+        Ondernemingen().Onderneming(0).Conversie = true;
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        ResetOndernemingen();
+        ResetJaarstukdata();
+    }
+    QStringList meldingen;
+};
+
+TEST_F(ConversieOndernemingTest, EenmaalGeconverteerd)
+{
+    Jaarstukdata().Gegevens.ZetTekst(jsconv::OffJaar, 40, QStringLiteral("2020"));
+    ConverteerJaarstukken(1);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Jaarstukdata().Gegevens.Tekst(jsconv::OffJaar, 40), QStringLiteral("2021"));
+    const TOnderneming& o = Ondernemingen().Onderneming(0);
+    EXPECT_EQ(o.Link.Tekst(olr::Bestandsnaam, 40), QStringLiteral("korf.a22w"));
+    EXPECT_FALSE(o.Conversie);
+
+    ConverteerJaarstukken(1);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("\r\nJaarstukken Bakkerij De Korf zijn al geconverteerd!")))
+        << meldingen.first().toStdString();
 }
 
 }  // namespace
