@@ -267,4 +267,5 @@ void Converteer(int niveau, int32_t& documentID, const QString& dbGuid)
     if (!ConversieStaat().partnerBijConversie)
         VerwijderPartner(false);
     TOrvVjStream::LeegConversieBuffers();
+    ConversieStaat() = TConversieStaat{};
 }
