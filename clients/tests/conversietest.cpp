@@ -119,4 +119,24 @@ TEST_F(ConversieTest, MBiljetMetEWordtCBiljet)
     }
 }
 
+TEST_F(ConversieTest, HeleConversieZonderPartner)
+{
+    Investeringsregister().InitInvesteringen();
+    TInvesteringsRegel& regel = Investeringsregister().Regel(0, 260);
+    regel.ZetTekst(3, 21, QStringLiteral("Bestelauto"));
+    regel.ZetInt32(67, 400);
+    regel.ZetInt32(95, 1000);
+    regel.ZetInt32(47, 100);
+    regel.ZetInt32(107, 3);
+    RekenToestand().PartnerAanwezig = false;
+    int32_t document = 12;
+    Converteer(2, document, QStringLiteral("{deze-database}"));
+    EXPECT_EQ(Investeringsregister().Regel(0, 251).Tekst(3, 21), QStringLiteral("Bestelauto"));
+    EXPECT_EQ(Investeringsregister().Regel(0, 251).Int32(67), 500);
+    EXPECT_EQ(Investeringsregister().Regel(0, 260).Int32(107), 0);
+    EXPECT_EQ(AlgemeenAntwoord(11029), QString());
+    EXPECT_EQ(PersoonVeld(1, 10021), QString());  // the partner is removed
+    EXPECT_EQ(ConversieStaat().volgendeRegel[0], 0);  // the conversion's state ends with it
+}
+
 }  // namespace
