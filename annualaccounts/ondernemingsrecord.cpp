@@ -1,5 +1,7 @@
 #include "annualaccounts/ondernemingsrecord.h"
 
+#include <algorithm>
+
 void LeegOndernemingsrecord(ib::TRecordBytes& link)
 {
     link.Wis();
@@ -10,4 +12,17 @@ QString OndernemingNaam(const TOnderneming& onderneming)
 {
     const QString naam = onderneming.Link.Tekst(olr::Naam, 40);
     return naam.isEmpty() ? QStringLiteral("(naam onderneming = [niet gevuld])") : naam;
+}
+
+QString JaarstukExtensie() { return QStringLiteral(".a22w"); }
+
+QString MaakJaarstukBestandsnaam(const QString& naam, int maxLengte)
+{
+    QString stam = naam.trimmed();
+    const qsizetype punt = stam.lastIndexOf(QLatin1Char('.'));
+    const qsizetype scheiding = std::max(stam.lastIndexOf(QLatin1Char('/')), stam.lastIndexOf(QLatin1Char('\\')));
+    if (punt > scheiding)
+        stam.truncate(punt);
+    const int ruimte = std::max(0, maxLengte - static_cast<int>(JaarstukExtensie().size()));
+    return stam.left(ruimte) + JaarstukExtensie();
 }

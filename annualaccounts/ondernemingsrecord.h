@@ -30,3 +30,10 @@ void LeegOndernemingsrecord(ib::TRecordBytes& link);
 
 // The enterprise's name, or "(naam onderneming = [niet gevuld])" when it has none.
 QString OndernemingNaam(const TOnderneming& onderneming);
+
+// This year's extension of annual-accounts files.
+QString JaarstukExtensie();
+// A file name made into an annual-accounts file name of at most maxLengte
+// characters: trimmed, its extension removed, cut to leave room for this
+// year's extension, then that extension.
+QString MaakJaarstukBestandsnaam(const QString& naam, int maxLengte);

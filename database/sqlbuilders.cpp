@@ -234,15 +234,28 @@ QString MaakBoolConditie(const QString& veld, bool waarde)
     return MaakStrGelijk(veld, BoolLiteral(waarde), false);
 }
 
-QString MaakLikeConditie(const QString& veld, const QString& waarde)
+namespace {
+QString LikeConditie(const QString& veld, const QString& waarde, bool letterlijk)
 {
     if (waarde.isEmpty())
         return {};
     const QString voor = waarde.size() < 3 ? QString() : QStringLiteral("%");
     QString patroon = waarde;
     patroon.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    if (letterlijk) {
+        patroon.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+        patroon.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    }
     return QLatin1Char('(') + veld + QStringLiteral(" LIKE '") + voor + VerdubbelQuotes(patroon) +
            QStringLiteral("%' ESCAPE '\\')");
+}
+}  // namespace
+
+QString MaakLikeConditie(const QString& veld, const QString& waarde) { return LikeConditie(veld, waarde, false); }
+
+QString MaakLetterlijkeLikeConditie(const QString& veld, const QString& waarde)
+{
+    return LikeConditie(veld, waarde, true);
 }
 
 QString MaakInConditie(const QString& veld, const QString& lijst)

@@ -59,6 +59,9 @@ QString MaakBoolConditie(const QString& veld, bool waarde);
 // value's own backslashes are escaped, so that they match themselves; "%"
 // and "_" in the value stay wildcards.
 QString MaakLikeConditie(const QString& veld, const QString& waarde);
+// The same match for a typed value that holds no pattern: "%" and "_" are
+// escaped as well and match only themselves.
+QString MaakLetterlijkeLikeConditie(const QString& veld, const QString& waarde);
 QString MaakInConditie(const QString& veld, const QString& lijst);
 QString MaakInConditieInts(const QString& veld, const QList<qint64>& waarden);
 QString MaakNotInConditie(const QString& veld, const QString& lijst);

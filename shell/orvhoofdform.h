@@ -139,6 +139,8 @@ private:
     void Vergrendel();
     void Ontgrendel();
     void Ontdubbelen();
+    // The document list of claimed documents, to release them; its result.
+    int KiesVrijTeGevenDocument();
     void ToonTocLijst();
     TSnelZoekVraag ZoekVraag(const QString& soort, const QString& tekst) const;
     // Flag 2 and 3 of a found document: opened only when the conversion

@@ -9,8 +9,10 @@
 #include "database/onderhoud.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
+#include "foundation/tavfout.h"
 #include "shell/actionpanelform.h"
 #include "shell/hoofdberichten.h"
+#include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 
@@ -66,6 +68,7 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
+    werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
     werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
@@ -151,6 +154,15 @@ void TOrvHoofdForm::Ontdubbelen()
         ToonMelding(QStringLiteral("Geen dubbele aangiften ") + Toepassing + QStringLiteral(" gevonden."),
                     TMsgDlgType::mtInformation, mb::OK, 0);
     }
+}
+
+int TOrvHoofdForm::KiesVrijTeGevenDocument()
+{
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    TOpenDocumentRec rec = DocumentLijstRecord(TDocumentLijstTaak::VrijgevenAangiften);
+    TdlgOpenDocument* dialoog = nullptr;
+    return DoeModaleDialoog(dialoog, &rec);
 }
 
 void TOrvHoofdForm::ToonTocLijst()

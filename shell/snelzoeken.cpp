@@ -58,19 +58,6 @@ QString Velden() { return MaakVeldenLijst(kDocumenten, {QStringLiteral("ID"), QS
 
 }  // namespace
 
-QString MaakLetterlijkeLikeConditie(const QString& veld, const QString& waarde)
-{
-    if (waarde.isEmpty()) return {};
-    QString patroon;
-    for (const QChar c : waarde) {
-        if (c == u'\\' || c == u'%' || c == u'_') patroon += u'\\';
-        patroon += c;
-    }
-    const QString voor = waarde.size() < 3 ? QString() : QStringLiteral("%");
-    return QLatin1Char('(') + veld + QStringLiteral(" LIKE '") + voor + VerdubbelQuotes(patroon) +
-           QStringLiteral("%' ESCAPE '\\')");
-}
-
 qint32 DocumentIdUitZoektekst(const QString& tekst)
 {
     if (tekst.size() < 2 || !tekst.startsWith(u'#')) return 0;

@@ -37,10 +37,6 @@ struct TSnelZoekVraag {
     qint32 gebruikerID = 0;
 };
 
-// A LIKE test that takes the value literally ("%" and "_" match themselves):
-// a prefix match below 3 characters, a substring match otherwise.
-QString MaakLetterlijkeLikeConditie(const QString& veld, const QString& waarde);
-
 // The "#" form of a file name: a strict positive whole number after the "#";
 // 0 for any other text.
 qint32 DocumentIdUitZoektekst(const QString& tekst);

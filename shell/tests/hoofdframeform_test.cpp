@@ -122,8 +122,8 @@ const QStringList& GebouwdeActies()
         "axAktiveerTree", "axReopen1", "axReopen2", "axReopen3", "axReopen4", "axReopen5", "axReopen6", "axReopen7",
         "axReopen8", "axReopen9", "axGebruiker", "axDatabaseInfo", "axLeesMij", "axShowErrorLog", "axStartRVX",
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
-        "axShowTocList", "axLogIn", "axHerstelVerbinding", "axAlmanakLinkEditor", "axInspec", "axVerzendMeerCert",
-        "axMigratie", "axBelastingplan2019",
+        "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
+        "axVerzendMeerCert", "axMigratie", "axBelastingplan2019",
     };
     return namen;
 }

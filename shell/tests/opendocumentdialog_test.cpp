@@ -1,0 +1,112 @@
+// The document list window driven as a user would: the buttons of its modes,
+// releasing the chosen claimed documents, choosing one, and OK on an empty list.
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "shell/opendocumentdialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class TestLijst : public TdlgOpenDocument {
+public:
+    void Toon(TOpenDocumentRec& rec) { EersteKeerGetoond(&rec); }
+};
+
+class OpenDocumentDialogTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (IsPostgres()) Dm().ConStrInfo().Authenticatie = dbauth::Geen;
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return mr::Yes;
+        };
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 1;
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        VolledigeDbTest::TearDown();
+    }
+    qint64 Document(const QString& naam)
+    {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = naam;
+        rec.SoortDocument = QStringLiteral("Bswkvk9661");
+        BergDocumentUitStream(Dm(), "inhoud", rec);
+        return rec.ID;
+    }
+    QStringList meldingen;
+};
+
+TEST_P(OpenDocumentDialogTest, VrijgevenVanGekozenDocumenten)
+{
+    qint64 houder = 0;
+    const qint64 a = Document(QStringLiteral("a.A22a"));
+    const qint64 b = Document(QStringLiteral("b.A22a"));
+    Document(QStringLiteral("vrij.A22a"));
+    ASSERT_TRUE(LockDocument(Dm(), a, 1, houder));
+    ASSERT_TRUE(LockDocument(Dm(), b, 1, houder));
+
+    TOpenDocumentRec rec;
+    rec.VrijgeefModus = true;
+    rec.Caption = QStringLiteral("Vrijgeven aangiften");
+    TestLijst lijst;
+    lijst.Toon(rec);
+    EXPECT_EQ(lijst.windowTitle(), QStringLiteral("Vrijgeven aangiften"));
+    EXPECT_EQ(lijst.bbTerugplaatsen->text(), QStringLiteral("Vrijgeven"));
+    EXPECT_FALSE(lijst.bbTerugplaatsen->isHidden());
+    EXPECT_TRUE(lijst.bbOk->isHidden());
+    EXPECT_FALSE(lijst.bbSluiten->isHidden());
+    EXPECT_TRUE(lijst.bbHelp->isHidden());
+    ASSERT_EQ(lijst.Lijst->rowCount(), 2);  // only the claimed ones
+    EXPECT_EQ(lijst.StatusAantal->text(), QStringLiteral("2 documenten"));
+
+    lijst.Lijst->selectRow(1);
+    lijst.bbTerugplaatsen->click();
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(meldingen.at(0), QStringLiteral("Weet u zeker dat u de geselecteerde \r\ndocumenten wilt vrijgeven?"));
+    EXPECT_EQ(meldingen.at(1), QStringLiteral("De volgende documenten zijn vrijgegeven: \r\nb.A22a"));
+    ASSERT_EQ(lijst.Lijst->rowCount(), 1);
+    EXPECT_EQ(lijst.Lijst->item(0, 0)->text(), QStringLiteral("a.A22a"));
+    TTavDocumentRec na;
+    ASSERT_TRUE(GetDocument(Dm(), b, na, true));
+    EXPECT_EQ(na.LockGebruikerID, 0);
+}
+
+TEST_P(OpenDocumentDialogTest, KiezenEnLegeLijst)
+{
+    const qint64 a = Document(QStringLiteral("abc.A22a"));
+    TOpenDocumentRec rec;
+    rec.SelecteerModus = true;
+    rec.FilterBestandsnaam = QStringLiteral("xyz");
+    TestLijst lijst;
+    lijst.Toon(rec);
+    EXPECT_FALSE(lijst.bbOk->isHidden());
+    EXPECT_TRUE(lijst.bbSluiten->isHidden());
+    EXPECT_FALSE(lijst.bbFilterUit->isHidden());
+    EXPECT_EQ(lijst.StatusZoek->text(), QStringLiteral("Zoekvoorwaarden: Naam=xyz;"));
+    lijst.bbOk->click();
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Geen document geselecteerd!")});
+    EXPECT_EQ(rec.DocumentID, 0);
+
+    lijst.bbFilterUit->click();
+    EXPECT_TRUE(rec.FilterBestandsnaam.isEmpty());
+    ASSERT_EQ(lijst.Lijst->rowCount(), 1);
+    lijst.bbOk->click();
+    EXPECT_EQ(rec.DocumentID, a);
+    EXPECT_EQ(rec.Bestandsnaam, QStringLiteral("abc.A22a"));
+    EXPECT_EQ(lijst.result(), 1);
+}
+
+IB_DB_TESTS(OpenDocumentDialogTest);
+
+}  // namespace
