@@ -46,7 +46,7 @@ TvalType Validatie(TInvoer invoer)
 {
     switch (invoer) {
         case TInvoer::TekstAcc: return valTekstMetAcc;
-        case TInvoer::Datum: return valDatum;
+        case TInvoer::Datum: return valDatumEE;
         case TInvoer::Periode: return valPeriode;
         case TInvoer::Bedrag: return valInt;
         default: return valTekst;
@@ -185,7 +185,7 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                         const bool bsn = b.Nummer == pveld::P_Sofi;
                         kolom.SetSpecStr(bsn ? QStringLiteral("0123456789. ") : QStringLiteral("0123456789"));
                         kolom.SetMaxKars(bsn ? 11 : b.Lengte);
-                    } else if (b.Invoer != TInvoer::Datum && b.Invoer != TInvoer::Periode) {
+                    } else {
                         kolom.SetMaxKars(b.Lengte);
                     }
                     if (b.Doel == TDoel::PersoonAntwoord) kolom.SetSpecStr(QStringLiteral("pPoOdD"));
@@ -709,7 +709,8 @@ void TsubFrmPersoon::ZetPaginaActies()
     const bool geenAangifte = GeenAangifteOpen();
     if (TTavHeader* kop = Hoofd()->Kop) {
         m_uitgeschakeld = UitgeschakeldeTabs(kop->Tabs(), geenAangifte, v.VoortgangPersoonsgegevens);
-        kop->ZetUitgeschakeldeTabs(&m_uitgeschakeld);
+        QStringList lijst = m_uitgeschakeld;  // the header rewrites its copy
+        kop->ZetUitgeschakeldeTabs(&lijst);
     }
     for (const char* naam : {"axEigenTekst", "axIndicatieVlgdJ", "axOpnieuwConverteren", "axDocumentEigenschappen",
                              "axAfmeldenUitstelAang", "axAfmeldenUitstelPart", "axPersoon", "axAlgemeen"})
