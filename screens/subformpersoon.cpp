@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -94,11 +95,20 @@ TsubFrmPersoon::TsubFrmPersoon(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     indeling->addWidget(m_boek);
     const auto& paginas = PersoonPaginas();
     for (int p = 0; p < ps::AantalPaginas; ++p) {
-        auto* blad = new QWidget(m_boek);
-        blad->setObjectName(QString::fromUtf8(paginas[static_cast<std::size_t>(p)].Caption).replace(u' ', u'_'));
+        // A page taller than the window scrolls.
+        auto* pagina = new QScrollArea(m_boek);
+        pagina->setObjectName(QString::fromUtf8(paginas[static_cast<std::size_t>(p)].Caption).replace(u' ', u'_'));
+        pagina->setFrameShape(QFrame::NoFrame);
+        pagina->setWidgetResizable(false);
+        auto* blad = new QWidget;
         blad->setAutoFillBackground(true);
-        m_boek->addWidget(blad);
         BouwPagina(p, blad);
+        int hoogte = 0;
+        for (QWidget* w : blad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            hoogte = std::max(hoogte, w->geometry().bottom() + 1);
+        blad->resize(NaastLinks + 420, hoogte + 24);
+        pagina->setWidget(blad);
+        m_boek->addWidget(pagina);
     }
     ZetNotebook(m_boek);
 
@@ -161,6 +171,11 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             groep->SetItems(QString::fromUtf8(k.Items).split(u'|'));
             groep->SetArrangement(baHorizontal);
             groep->ArrangeButtons(true);
+            // Room for every item's caption.
+            int breedte = 8;
+            for (const QString& item : groep->Items()) breedte += groep->fontMetrics().horizontalAdvance(item) + 34;
+            groep->resize(std::max(groep->width(), breedte), std::max(groep->height(), 24));
+            groep->ArrangeButtons(false);
             control = groep;
         } else if (k.Invoer == TInvoer::Vink) {
             control = new TTavCheckBox(QString::fromUtf8(k.Kop), blad);
@@ -202,7 +217,9 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             kop->setFixedWidth(ControlLinks - KopLinks - 6);
             kop->setWordWrap(true);
         }
-        y += std::max(control->sizeHint().height(), control->height()) + kRegelAfstand;
+        // Grids and radio groups size themselves to their cells and items.
+        if (k.Invoer == TInvoer::Vink) control->resize(control->sizeHint());
+        y += control->height() + kRegelAfstand;
     }
 
     auto naast = [this, blad](const char* control, const char* naam, const QString& tekst, TLabelOpmaak opmaak) {

@@ -203,7 +203,9 @@ TEST_F(PersoonSchermTest, PaginaNulVerlatenNaDeControles)
         s->StartLaden();
         meldingen.clear();
         EXPECT_EQ(s->MagPaginaVerlaten(), g.mag) << g.overleden << g.geboren;
-        if (!g.mag) EXPECT_TRUE(meldingen.join(u'|').startsWith(QLatin1String(g.melding))) << meldingen.join(u'|').toStdString();
+        if (!g.mag) {
+            EXPECT_TRUE(meldingen.join(u'|').startsWith(QLatin1String(g.melding))) << meldingen.join(u'|').toStdString();
+        }
         EXPECT_EQ(meldingen.isEmpty(), g.mag) << meldingen.join(u'|').toStdString();
     }
     // The question about the birth date shows only for 1 January.
