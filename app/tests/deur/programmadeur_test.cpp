@@ -335,7 +335,7 @@ protected:
 // A first start shows the navigation tree and the person screen, where a
 // return begins, and reports no error, offscreen as on a screen; so does the
 // start after it.
-TEST_F(ProgrammaDeur, EersteStartToontBoomEnAangifte)
+TEST_F(ProgrammaDeur, EersteStartToontBoomEnPersoon)
 {
     ASSERT_TRUE(home.isValid());
     for (int keer = 0; keer < 2; ++keer) {
