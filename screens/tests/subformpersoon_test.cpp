@@ -249,6 +249,30 @@ TEST_F(PersoonSchermTest, PartnerOpHetAdresVanDeAangever)
     EXPECT_TRUE(PersoonVeld(1, 10022).isEmpty());
 }
 
+// Situation 3 on page "Situatie": the remarks box follows the declarant's
+// age, and the questions of a cohabiting declarant show.
+TEST_F(PersoonSchermTest, SamenwonendOpmerkingenNaarLeeftijd)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"15062002", "*Geen fiscale partner mogelijk bij aangever onder de 18 jaar. "},  // 18
+        {"15061993", "*Partner moet ouder zijn dan 18 jaar en mag "},                      // 27
+        {"15061992", "*Partner moet ouder zijn dan 18 jaar. Indien de partner een bloed-"}, // 28
+    };
+    for (const auto& [geboren, eerste] : gevallen) {
+        ZetPersoonVeld(0, 10027, QLatin1String(geboren));
+        ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("3"));
+        BepaalBerekeningsvarianten();
+        ASSERT_TRUE(NaarPagina(s, ps::PaginaSituatie)) << geboren;
+        ASSERT_FALSE(s->eeOpmerkingen->Lines().isEmpty()) << geboren;
+        EXPECT_EQ(s->eeOpmerkingen->Lines().first(), QLatin1String(eerste)) << geboren;
+        EXPECT_TRUE(s->Control(QStringLiteral("ERGNotarisED"))->isVisible());
+        EXPECT_FALSE(s->Control(QStringLiteral("ErgVerzoekEchtscheiding"))->isVisible());
+        ASSERT_TRUE(NaarPagina(s, ps::PaginaAangever));
+    }
+}
+
 // A whole return through the windows: the declarant's and the partner's birth
 // dates and their marriage on the person screen, wages of both on box
 // 0110.00, and the recalculated figures of both in the interim overview.
