@@ -39,6 +39,7 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/subformdoos.h"
+#include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
@@ -442,10 +443,11 @@ void VoerOpstartWerkUit()
             return hoofd ? hoofd->GebruikersInstellingen() : nullptr;
         },
         &LeesVensterPositie, &SchrijfVensterPositie};
-    // The return screens: the navigation tree beside them and the box
-    // screen under "Aangifte".
+    // The return screens: the navigation tree beside them, the box
+    // screen under "Aangifte" and the person screen under "Persoon".
     RegistreerNavigatieBoom();
     RegistreerDoosScherm();
+    RegistreerPersoonScherm();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during

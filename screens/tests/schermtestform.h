@@ -47,8 +47,11 @@ public:
     explicit SchermHoofdForm(const std::function<void()>& registreer)
     {
         auto nep = [](int paginas) { return [paginas](TTavHoofdForm* h) { return new NepOrvScherm(h, paginas); }; };
-        RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
         if (registreer) registreer();
+        // A fake person screen unless the test registered the real one.
+        bool persoon = false;
+        for (const auto& [naam, maker] : SectieSchermen()) persoon = persoon || naam == QLatin1String("Persoon");
+        if (!persoon) RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
         RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
         // The overview comes with a later screen: here it only counts.
         ZetActieHandler(Actie(QStringLiteral("axOverzichtAangifte")), [this] { ++Overzichten; });
