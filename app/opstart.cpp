@@ -23,6 +23,7 @@
 #include "foundation/programmas.h"
 #include "print/afdrukstaat.h"
 #include "print/printdiensten.h"
+#include "print/rtfweergave.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukonderdelen.h"
 #include "calc/rekenvariabelen.h"
@@ -191,6 +192,7 @@ void RegistreerAfdrukOnderdelen()
     d.zetEngelsUit = &ZetEngelsUit;
     d.invoer = [](int persoon, int invoer) { return Invoervariabelen()(persoon, invoer); };
     d.huidigBestand = [] { return HuidigBestand(); };
+    d.rtfNaarPdf = &ZetRtfOmNaarPdf;
     TOnderdeelStaat& o = OnderdeelStaat();
     o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
     o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");
