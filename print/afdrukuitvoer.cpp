@@ -387,7 +387,7 @@ bool ResetPrinter()
         const QString standaard = QPrinterInfo::defaultPrinterName();
         QString gebruikt = s.PrinterNaam;
         if (gebruikt.isEmpty() || !namen.contains(gebruikt)) gebruikt = standaard.isEmpty() && !namen.isEmpty() ? namen.first() : standaard;
-        if (gebruikt.isEmpty()) throw ETavFout(QStringLiteral("Er is geen printer geïnstalleerd."));
+        if (gebruikt.isEmpty()) throw ETavFout(GeenPrinterTekst());
         if (!s.PrinterNaam.isEmpty() && gebruikt != s.PrinterNaam) {
             const int antwoord = ToonMelding(QStringLiteral("De gekozen printer (") + s.PrinterNaam +
                                                  QStringLiteral(") is niet beschikbaar.") + kCrLf +
@@ -939,5 +939,13 @@ void ControleerVasteLetter()
 }
 
 bool KanPdfPrinten() { return HeeftGrafischeOmgeving(); }
+
+bool PrinterAanwezig() { return HeeftGrafischeOmgeving() && !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QString GeenPrinterTekst()
+{
+    return QStringLiteral("Er is geen printer geïnstalleerd.") + kCrLf +
+           QStringLiteral("Via Bestand, Afdrukken kunt u de onderdelen als .pdf- of .rtf-bestand maken.");
+}
 
 void WisPaginaEigenschappen() { AfdrukStaat().VoorbeeldPaginas.clear(); }
