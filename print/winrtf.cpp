@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -547,9 +546,12 @@ void TWinRtf::OpenInTekstverwerker(int soort)
     QString programma;
     if (!ZoekProgrammaBijBestand(bestanden.first(), programma)) return;
     // Every file is an argument of its own; no shell sees the names.
-    if (!QProcess::startDetached(programma, bestanden))
-        FoutMelding(QStringLiteral("Fout bij opstarten ") + programma + kCrLf +
-                    QStringLiteral("Het programma kon niet worden gestart."));
+    qint64 proces = 0;
+    if (!StartProcesZonderWachten(programma, bestanden, proces)) {
+        int code = 0;
+        IsStartbaarProgramma(programma, code);
+        FoutMelding(QStringLiteral("Fout bij opstarten ") + programma + kCrLf + ShellFoutTekst(code));
+    }
 }
 
 TWinRtf& WinRtf()

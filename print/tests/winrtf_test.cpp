@@ -10,7 +10,9 @@
 #include "print/blokbuffer.h"
 #include "print/winrtf.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -127,6 +129,35 @@ TEST_F(WinRtfTest, ArceringWisseltBijOpslaanEnLaden)
     EXPECT_TRUE(weg.NietOpgeslagen);
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_TRUE(meldingen[0].startsWith("Bestand \"")) << meldingen[0].toStdString();
+}
+
+// Saving for the word processor: the file gets ".RTF"; an edit copy asks
+// before it overwrites, a print copy goes to the writer's folder and is made
+// read-only, and is replaced the next time.
+TEST_F(WinRtfTest, BewarenVoorDeTekstverwerker)
+{
+    QTemporaryDir map, opslag;
+    ASSERT_TRUE(WinRtf().SetOpslagMap(opslag.path()));
+    TRTFDocInfo doc(QStringLiteral("Aangifte"));
+    doc.Regels = QStringList{"{\\rtf1 {\\cb3 x\\cb0}}"};
+    doc.Bestandsnaam = map.filePath("Jansen 2021 Aangifte.rtf");
+    const QString rtf = map.filePath("Jansen 2021 Aangifte.RTF");
+    EXPECT_EQ(WinRtf().BewaarVoorTekstverwerker(1, doc), rtf);
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "{\\rtf1 {\\highlight3 x\\highlight0}}\r\n");
+    EXPECT_TRUE(meldingen.isEmpty());
+
+    antwoord = mr::No;
+    EXPECT_TRUE(WinRtf().BewaarVoorTekstverwerker(0, doc).isEmpty());
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen[0], "Editorbestand " + rtf + " bestaat al. \r\nOverschrijven?");
+
+    const QString kopie = QDir(opslag.path()).filePath("Jansen 2021 Aangifte.RTF");
+    for (int keer = 0; keer < 2; ++keer) {
+        EXPECT_EQ(WinRtf().BewaarVoorTekstverwerker(2, doc), kopie) << keer;
+        EXPECT_FALSE(QFile::permissions(kopie) & QFileDevice::WriteOwner) << keer;
+    }
 }
 
 // A whole job: the document start, the paragraphs, a page end and the page
