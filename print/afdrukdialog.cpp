@@ -43,6 +43,12 @@ constexpr TKolom kKolommen[] = {
 
 TAfdrukDialoogDiensten& D() { return AfdrukDialoogDiensten(); }
 
+QString GeenPrinterDialoogTekst()
+{
+    return QStringLiteral("Er is geen printer geïnstalleerd.\r\nMet \"maak .pdf-bestanden\" of \"maak .rtf-bestanden\" "
+                          "bewaart u de aangevinkte onderdelen als bestand.");
+}
+
 // The cursor shows the hourglass until the guard ends, also after an error.
 struct TZandloper {
     TZandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -267,7 +273,7 @@ void TfrmAfdruk::Ververs()
     LHuidigeTaak->setText(D().huidigeTaak ? D().huidigeTaak(code) : QString());
     LHuidigeTaak->setStyleSheet(code == 600 ? QString() : QStringLiteral("color: #c00000; font-weight: bold;"));
     sbPrinter->setEnabled(!AfdrukStaat().AfdrukBezig);
-    sbPrinter->setToolTip(PrinterAanwezig() ? QString() : GeenPrinterTekst());
+    sbPrinter->setToolTip(PrinterAanwezig() ? QString() : GeenPrinterDialoogTekst());
     m_laden = false;
 }
 
@@ -293,7 +299,7 @@ void TfrmAfdruk::Printen()
     // Without a printer the parts go to files: the dialog says which buttons.
     if (!SelecteerOnderdelen(m_keuze, QStringLiteral("afdrukken"))) return;
     if (methode != 1 && !PrinterAanwezig()) {
-        ToonMelding(GeenPrinterTekst(), TMsgDlgType::mtInformation, mb::OK, 0);
+        ToonMelding(GeenPrinterDialoogTekst(), TMsgDlgType::mtInformation, mb::OK, 0);
         return;
     }
     struct Herlaad {
