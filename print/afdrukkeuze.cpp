@@ -166,9 +166,12 @@ bool DrukVakjesAf(const TAfdrukVakjes& vakjes, int afdrukMethode, bool& afdrukKl
             afdrukKlaar = true;
             BreekAfdrukAf();
             if (s.Meldingen.afdrukBeeindigd) s.Meldingen.afdrukBeeindigd();
-            // Reported, not dropped: the user must know the print is incomplete.
-            FoutMelding(QStringLiteral("Fout in afdrukken ") + AfdrukOnderdeelNaam(onderdeel, false) +
-                        (persoon == pr::Partner ? QStringLiteral(" partner") : QString()) + QStringLiteral(": ") + Melding(e));
+            // Reported, not dropped: the user must know the print is
+            // incomplete. A printer error was shown by the job already.
+            if (!dynamic_cast<const EPrinter*>(&e))
+                FoutMelding(QStringLiteral("Fout in afdrukken ") + AfdrukOnderdeelNaam(onderdeel, false) +
+                            (persoon == pr::Partner ? QStringLiteral(" partner") : QString()) + QStringLiteral(": ") +
+                            Melding(e));
         }
         for (TOnderdeelSet& set : o.GekozenOnderdelen) set &= kBrieven;
     }

@@ -151,8 +151,7 @@ QStringList TWinRtf::KopieerDocument()
 
 bool TWinRtf::SetOpslagMap(const QString& map)
 {
-    QString fout;
-    if (map.trimmed().isEmpty() || !OKdir(map, false, true, fout)) {
+    if (map.trimmed().isEmpty() || !IsBruikbareMap(map, true)) {
         m_opslagMap.clear();
         return false;
     }

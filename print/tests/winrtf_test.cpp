@@ -137,6 +137,10 @@ TEST_F(WinRtfTest, ArceringWisseltBijOpslaanEnLaden)
 TEST_F(WinRtfTest, BewarenVoorDeTekstverwerker)
 {
     QTemporaryDir map, opslag;
+    // A folder that cannot be made is not taken: the user's temporary folder serves.
+    QFile(map.filePath("bezet")).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(WinRtf().SetOpslagMap(map.filePath("bezet")));
+    EXPECT_EQ(WinRtf().GetOpslagMap(), QDir::tempPath() + "/");
     ASSERT_TRUE(WinRtf().SetOpslagMap(opslag.path()));
     TRTFDocInfo doc(QStringLiteral("Aangifte"));
     doc.Regels = QStringList{"{\\rtf1 {\\cb3 x\\cb0}}"};
