@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -175,7 +176,9 @@ private:
 
     void ZetTab(int twips)
     {
-        m_staat.tabs.append(QTextOption::Tab(twips / 20.0, m_staat.volgendeTab));
+        // Tab positions are laid out in pixels of 96 per inch, which the
+        // layout scales to the device: 15 twips to such a pixel.
+        m_staat.tabs.append(QTextOption::Tab(twips / 15.0, m_staat.volgendeTab));
         m_staat.volgendeTab = QTextOption::LeftTab;
     }
 
@@ -294,22 +297,10 @@ TRtfDocument LeesRtf(const QByteArray& rtf)
 {
     TRtfDocument doc;
     doc.tekst->setDocumentMargin(0);
+    doc.tekst->setDefaultFont(QFont(QtFamilie(QStringLiteral("Arial")), 10));
     TRtfLezer(doc).Lees(ib::VanCp1252(rtf));
     if (doc.kop) doc.kop->setDocumentMargin(0);
     return doc;
-}
-
-// Tab stops are read in points; the layout works in device units.
-void SchaalTabs(QTextDocument& d, double schaal)
-{
-    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
-        QList<QTextOption::Tab> tabs = b.blockFormat().tabPositions();
-        if (tabs.isEmpty()) continue;
-        for (QTextOption::Tab& t : tabs) t.position *= schaal;
-        QTextBlockFormat f = b.blockFormat();
-        f.setTabPositions(tabs);
-        QTextCursor(b).setBlockFormat(f);
-    }
 }
 
 void ZetAlsVasteLetter(QTextDocument& d)
@@ -338,16 +329,23 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort)
     apparaat.setPageLayout(QPageLayout(QPageSize(QSizeF(breedte, hoogte), QPageSize::Point), doc.liggend ? QPageLayout::Landscape : QPageLayout::Portrait,
                                        QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     const double paginaB = doc.liggend ? hoogte : breedte, paginaH = doc.liggend ? breedte : hoogte;
-    const double links = doc.margL / 20.0, rechts = doc.margR / 20.0, boven = doc.margT / 20.0, onder = doc.margB / 20.0;
-    const QSizeF vlak(qMax(72.0, paginaB - links - rechts), qMax(72.0, paginaH - boven - onder));
+    const double links = doc.margL / 20.0, rechts = doc.margR / 20.0, onder = doc.margB / 20.0;
+    double boven = doc.margT / 20.0;
+    const double breedteTekst = qMax(72.0, paginaB - links - rechts);
 
     QPainter p;
     if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
     // Lay out with the metrics of the device, drawn in points.
-    doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     const double schaal = apparaat.logicalDpiX() / 72.0;
-    SchaalTabs(*doc.tekst, schaal);
-    if (doc.kop) SchaalTabs(*doc.kop, schaal);
+    // A header taller than the top margin pushes the text down, as word
+    // processors do.
+    if (doc.kop) {
+        doc.kop->documentLayout()->setPaintDevice(&apparaat);
+        doc.kop->setTextWidth(breedteTekst * schaal);
+        boven = qMax(boven, 36 + doc.kop->size().height() / schaal + 6);
+    }
+    const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onder));
+    doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     doc.tekst->setPageSize(vlak * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
     for (int pagina = 0; pagina < paginas; ++pagina) {
@@ -378,7 +376,8 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort)
             const QPointF plek = doc.tekst->documentLayout()->blockBoundingRect(b).topLeft();
             // (half a unit of slack: the page start is computed in floating point)
             const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
-            if (op == pagina) laag->draw(&p, plek);
+            // The layout keeps its own position inside the frame.
+            if (op == pagina) laag->draw(&p, plek - laag->position());
         }
         p.restore();
     }

@@ -64,7 +64,7 @@ TEST_F(RtfWeergaveTest, RtfBestandWordtPdfMetDeTekstOpZijnPaginas)
 TEST_F(RtfWeergaveTest, Rtf2PdfInGeheugenMetOpmaakSoort)
 {
     const QStringList regels{"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\ Arial;}}", "\\paperw11909\\paperh16834\\margl1290",
-                             "{\\fs20 \\tqr\\tx5400 Caf\\'e9\\tab 12\\par}", "}"};
+                             "{\\fs20 \\tqr\\tx5400 Caf\\'e9\\tab 12\\par}", "{\\fs20 Regel twee\\par}", "}"};
     QByteArray pdf;
     EXPECT_FALSE(Rtf2Pdf({}, pdf, 0, {}));
     EXPECT_TRUE(pdf.isEmpty());
@@ -79,6 +79,15 @@ TEST_F(RtfWeergaveTest, Rtf2PdfInGeheugenMetOpmaakSoort)
         // Kind 2 turns the page to landscape.
         const QSizeF maat = doc.pagePointSize(0);
         EXPECT_EQ(maat.width() > maat.height(), soort == 2);
+        // One paragraph under the other, a line of 10 points apart.
+        const QString tekst = PaginaTekst(doc, 0);
+        const auto boven = [&](const char* woord) {
+            const int i = static_cast<int>(tekst.indexOf(QLatin1String(woord)));
+            return i < 0 ? -1.0 : doc.getSelectionAtIndex(0, i, 5).boundingRectangle().top();
+        };
+        const double afstand = boven("Regel") - boven("Caf");
+        EXPECT_GT(afstand, 8) << soort;
+        EXPECT_LT(afstand, 16) << soort;
     }
 }
 
