@@ -22,7 +22,9 @@
 #include "foundation/kantooridentiteit.h"
 #include "foundation/programmas.h"
 #include "print/afdrukstaat.h"
+#include "print/afdrukkeuze.h"
 #include "print/printdiensten.h"
+#include "print/rtfweergave.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukonderdelen.h"
 #include "calc/rekenvariabelen.h"
@@ -36,6 +38,7 @@
 #include "printparts/paginakop.h"
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/subformdoos.h"
@@ -201,6 +204,7 @@ void RegistreerAfdrukOnderdelen()
     d.zetEngelsUit = &ZetEngelsUit;
     d.invoer = [](int persoon, int invoer) { return Invoervariabelen()(persoon, invoer); };
     d.huidigBestand = [] { return HuidigBestand(); };
+    d.rtfNaarPdf = &ZetRtfOmNaarPdf;
     TOnderdeelStaat& o = OnderdeelStaat();
     o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
     o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");
@@ -220,6 +224,39 @@ void RegistreerAfdrukOnderdelen()
     };
     venster.zetGeenEuroTeken = [](bool geenEuroTeken) {
         if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->ZetGeenEuroTeken(geenEuroTeken);
+    };
+
+    // The print dialog's hold on the main window.
+    TAfdrukDialoogDiensten& dialoog = AfdrukDialoogDiensten();
+    const auto orv = [] { return dynamic_cast<TOrvHoofdForm*>(HoofdForm()); };
+    dialoog.huidigePersoon = [orv] { return orv() ? orv()->HuidigePersoon() : 0; };
+    dialoog.zetHuidigePersoon = [orv](int persoon) {
+        if (TOrvHoofdForm* hoofd = orv(); hoofd && hoofd->HuidigePersoon() != persoon) hoofd->ZetHuidigePersoon(persoon);
+    };
+    dialoog.selectie = [orv] { return orv() ? orv()->AfdrukSelectie : QString(); };
+    dialoog.zetSelectie = [orv](const QString& tekst) {
+        if (TOrvHoofdForm* hoofd = orv()) {
+            hoofd->AfdrukSelectie = tekst;
+            hoofd->SchrijfIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("Afdrukken"), tekst);
+        }
+    };
+    dialoog.standaardPlaats = [] {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("PlaatsOndertekening"), QString()) : QString();
+    };
+    dialoog.zetStandaardPlaats = [](const QString& plaats) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        if (!hoofd) return;
+        if (plaats.isEmpty())
+            hoofd->VerwijderIniWaarde(hoofd->ProgrammaSectie(), QStringLiteral("PlaatsOndertekening"));
+        else
+            hoofd->SchrijfIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("PlaatsOndertekening"), plaats);
+    };
+    dialoog.printerInstellingen = [] {
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->Printerinstellingen();
+    };
+    dialoog.afdrukInstellingen = [] {
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->Afdrukinstellingen();
     };
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/getallen.h"
 #include "foundation/varbinding.h"
+#include "print/winrtf.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
@@ -62,6 +63,8 @@ void LeegOpenAangifte()
     Ondernemingen().NieuweOnderneming();
     Investeringsregister().Wis();
     for (int persoon = 0; persoon <= 1; ++persoon) ZetVerzendverslagBestand(persoon, QString());
+    // The editor documents of the last print hold this return's text.
+    WinRtf().WisDocumenten();
 }
 
 QString ZonderExtensie(const QString& naam, const QString& extensie, bool conversie)

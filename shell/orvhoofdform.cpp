@@ -236,7 +236,7 @@ void TOrvHoofdForm::StartHetProgramma()
 {
     TTavDbHoofdForm::StartHetProgramma();
     if (IsBeeindigd()) return;
-    TWinRtf::SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
+    WinRtf().SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
     TXbrlSoftwareTeksten& xbrl = XbrlSoftwareTeksten();
     xbrl = {QStringLiteral("XORV"), GeefVersie(), QStringLiteral("W"), QStringLiteral("XBORV"), GeefVersie()};
     if (UpdateMelding() && UpdateMeldingTonen(GeefVersie(), QDate::currentDate(),

@@ -67,6 +67,9 @@ public:
     void Calchoofdform() override;
     void ResetAlles() override;
     bool Openen() override;
+    // Opens "Afdrukken"; its closing results start the serial print or the
+    // letter merge for the person chosen.
+    void Afdrukken() override;
     int GeefAangifteID() override;
     int GeefVorigJaarAangifteID() override;
 

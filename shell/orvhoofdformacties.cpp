@@ -10,6 +10,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
+#include "print/afdrukdialog.h"
 #include "shell/actionpanelform.h"
 #include "shell/hoofdberichten.h"
 #include "shell/opendocumentdialog.h"
@@ -172,4 +173,24 @@ void TOrvHoofdForm::ToonTocLijst()
     for (int i = 0; i < toc.Count(); ++i)
         regels << QStringLiteral("%1").arg(i, 4) + QStringLiteral("  ") + toc.GetTocRec(i)->Titel;
     ToonResultaten(regels, QStringLiteral("tocList"));
+}
+
+void TOrvHoofdForm::Afdrukken()
+{
+    TTavSubForm* scherm = ActieveSubForm();
+    if (scherm && !scherm->RondInvoerAf()) return;
+    int resultaat = 0;
+    {
+        TfrmAfdruk dialoog(this);
+        resultaat = dialoog.exec();
+    }
+    if (TTavSubForm* s = ActieveSubForm()) s->VerversVerzoek();
+    if (resultaat == kAfdrukResultaatSerie) {
+        Actie(QStringLiteral("axSerieAfdrukken"))->trigger();
+    } else if (resultaat == kAfdrukResultaatSamenvoegen) {
+        const int persoon = KiesSamenvoegPersoon(this);
+        if (persoon >= 0)
+            Actie(persoon == 0 ? QStringLiteral("axAfdrukSamenvoegenAangever") : QStringLiteral("axAfdrukSamenvoegenPartner"))
+                ->trigger();
+    }
 }
