@@ -1,0 +1,353 @@
+#include "screens/specialepaginaform.h"
+
+#include "calc/fiscal/aftrekregels.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "controls/kolomgridform.h"
+#include "controls/kolomwaarden.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "foundation/getallen.h"
+#include "foundation/tavfout.h"
+#include "foundation/tavform.h"
+#include "foundation/varbinding.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/orvschermlogica.h"
+#include "screens/specialepaginatabel.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <limits>
+
+namespace {
+
+// A value label of a hand-built page.
+class TPaginaCalcLabel : public TCalcLabel, public TBindbaarControl {
+public:
+    explicit TPaginaCalcLabel(QWidget* ouder) : TCalcLabel(ouder)
+    {
+        SetLabelOpmaak(loGetal);
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    TControlSoort ControlSoort() const override { return TControlSoort::CalcLabel; }
+    QObject* ControlObject() override { return this; }
+    bool IsIngeschakeld() const override { return isEnabled(); }
+    void ZetIngeschakeld(bool aan) override { setEnabled(aan); }
+    bool KanFocusKrijgen() const override { return false; }
+    TvalType HetType() const override { return TCalcLabel::HetType(); }
+    void ZetWaarde(const TWaardeRecord& waarde) override { ToonWaarde(waarde); }
+};
+
+// The caption of a control: its name without the prefix of its kind.
+QString Bijschrift(const QString& naam)
+{
+    static const char* const voorvoegsels[] = {"erg", "cvl", "cl", "kg", "rg", "nl"};
+    for (const char* v : voorvoegsels)
+        if (naam.startsWith(QLatin1String(v), Qt::CaseInsensitive)) return naam.mid(qsizetype(qstrlen(v))).replace(u'_', u' ').trimmed();
+    return naam;
+}
+
+int32_t* GetalAdres(const TPaginaKoppeling& k, const TBindingAdres& a)
+{
+    switch (k.bron) {
+        case TPaginaBron::Reken: return &Item(a.sectie, a.blok, k.nummer);
+        case TPaginaBron::Invoer: return &Invoer(a.persoon, k.nummer);
+        case TPaginaBron::Code:
+        case TPaginaBron::CodeSamen: return &Codetotaal(a.persoon, k.nummer);
+        default: throw ERangeError(QStringLiteral("Geen getal: ") + QLatin1String(k.control));
+    }
+}
+
+TAntwoord* AntwoordAdres(int persoon, int nummer)
+{
+    return &PersoonGegevens().PersoonAntwoorden[persoon][pr::EerstePersoonAntwoord + nummer];
+}
+
+bool IsMFiler(int p) { return RekenToestand().IsMBiljet[p]; }
+bool AntwoordIs(int p, int nummer, const char* letter)
+{
+    return PersoonAntwoordWaarde(p, pr::EerstePersoonAntwoord + nummer) == QLatin1String(letter);
+}
+
+constexpr int PaginaBoven = 100;
+constexpr int PaginaOnder = 900;
+constexpr int KolomBreedte = 430;
+
+}  // namespace
+
+// ------------------------------------------------------------------ page base
+
+TSpecialePagina::TSpecialePagina(const QString& doos, int soort, TTavBasisForm* form, QWidget* ouder)
+    : QWidget(ouder), m_form(form), m_doos(doos), m_soort(soort)
+{
+    setObjectName(doos);
+    setAutoFillBackground(true);
+    m_y = PaginaBoven;
+    BouwUitTabel();
+    BouwExtra();
+}
+
+void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte)
+{
+    if (m_y + hoogte > PaginaOnder && m_y > PaginaBoven) {
+        m_x += KolomBreedte;
+        m_y = PaginaBoven;
+    }
+    control->setObjectName(naam);
+    m_controls.insert(naam.toLower(), control);
+    if (!bijschrift.isEmpty()) {
+        auto* label = new TNewLabel(this);
+        label->setObjectName(QStringLiteral("L") + naam);
+        label->SetCaption(bijschrift);
+        label->move(m_x, m_y + 3);
+        m_controls.insert(label->objectName().toLower(), label);
+    }
+    control->move(m_x + 200, m_y);
+    m_y += hoogte + 4;
+}
+
+TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift)
+{
+    auto* grid = new TKolomGrid(this);
+    grid->Maten().SetFixedRows(0);
+    grid->ZetAfmetingen(kolommen, rijen, kolommen, rijen);
+    for (int k = 0; k < kolommen; ++k) {
+        grid->SetKolomValidatie(k, tekst ? valTekst : valInt);
+        grid->Kolom(k).SetMaxKars(tekst ? 20 : 9);
+    }
+    grid->SetSizeGridGoed();
+    Plaats(grid, naam, bijschrift, grid->height());
+    return grid;
+}
+
+TNewLabel* TSpecialePagina::MaakTekstLabel(const QString& naam)
+{
+    auto* label = new TNewLabel(this);
+    Plaats(label, naam, QString());
+    return label;
+}
+
+QPushButton* TSpecialePagina::MaakKnop(const QString& naam, const QString& tekst, const std::function<void()>& klik)
+{
+    auto* knop = new QPushButton(tekst, this);
+    knop->setFocusPolicy(Qt::NoFocus);
+    Plaats(knop, naam, QString(), 26);
+    connect(knop, &QPushButton::clicked, this, klik);
+    return knop;
+}
+
+void TSpecialePagina::BouwUitTabel()
+{
+    const auto koppelingen = KoppelingenVanDoos(m_doos);
+    for (const TPaginaKoppeling& k : koppelingen) {
+        const QString naam = QString::fromLatin1(k.control);
+        if (Control(naam)) continue;
+        switch (AardVanControl(naam)) {
+            case TControlAard::Label: {
+                auto* label = new TPaginaCalcLabel(this);
+                label->setFixedWidth(110);
+                Plaats(label, naam, Bijschrift(naam));
+                break;
+            }
+            case TControlAard::Radio: {
+                auto* groep = new TTavRadioGroup(this);
+                if (const TRadioItems* r = RadioItemsVan(naam)) {
+                    groep->SetItems(QString::fromUtf8(r->items).split(u'|'));
+                    groep->ReturnedChars = QString::fromLatin1(r->letters);
+                } else {
+                    groep->SetSoortgroep(sgJaNee);
+                }
+                groep->ArrangeButtons(true);
+                Plaats(groep, naam, Bijschrift(naam), std::max(22, groep->height()));
+                break;
+            }
+            case TControlAard::Grid: {
+                int kolommen = 1, rijen = 1;
+                QList<int> tekstKolommen;
+                for (const TPaginaKoppeling& c : koppelingen) {
+                    if (naam != QLatin1String(c.control)) continue;
+                    kolommen = std::max(kolommen, c.kolom + 1);
+                    rijen = std::max(rijen, c.rij + 1);
+                    if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
+                }
+                TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam));
+                for (int k : tekstKolommen) {
+                    grid->SetKolomValidatie(k, valTekst);
+                    grid->Kolom(k).SetMaxKars(20);
+                }
+                grid->SetSizeGridGoed();
+                break;
+            }
+        }
+    }
+}
+
+void TSpecialePagina::Koppel(int persoon)
+{
+    m_persoon = persoon;
+    for (const TPaginaKoppeling& k : KoppelingenVanDoos(m_doos)) {
+        QWidget* w = Control(QString::fromLatin1(k.control));
+        const TBindingAdres a = ResolveerAdres(k, persoon);
+        if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+            if (k.bron == TPaginaBron::Veld)
+                KoppelGridTekst(k.kolom, k.rij, grid, TVariabele(&PersoonGegevens().Record(a.persoon).BindbaarVeld(k.nummer)));
+            else
+                KoppelGridGetal(k.kolom, k.rij, grid, TVariabele(GetalAdres(k, a)));
+        } else if (auto* groep = qobject_cast<TTavRadioGroup*>(w)) {
+            KoppelRadioGroepTekst(groep, TVariabele(AntwoordAdres(a.persoon, k.nummer)));
+        } else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w)) {
+            KoppelCalcLabel(label, TVariabele(GetalAdres(k, a)));
+        }
+    }
+}
+
+void TSpecialePagina::Toon(const char* naam, bool zichtbaar) const
+{
+    if (QWidget* w = Control(QLatin1String(naam))) {
+        w->setVisible(zichtbaar);
+        if (QWidget* bijschrift = Control(QLatin1String("L") + QLatin1String(naam))) bijschrift->setVisible(zichtbaar);
+    }
+}
+
+void TSpecialePagina::Schakel(const char* naam, bool aan) const
+{
+    if (QWidget* w = Control(QLatin1String(naam))) {
+        w->setEnabled(aan);
+        if (QWidget* bijschrift = Control(QLatin1String("L") + QLatin1String(naam))) bijschrift->setEnabled(aan);
+    }
+}
+
+void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
+{
+    if (auto* label = qobject_cast<TNewLabel*>(Control(QLatin1String(naam)))) label->SetCaption(tekst);
+}
+
+void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
+{
+    if (m_form && !m_form->RondInvoerAf()) return;
+    try {
+        wijziging();
+    } catch (...) {
+        if (m_form) m_form->VerversVerzoek();
+        throw;
+    }
+    if (m_form) m_form->VerversVerzoek();
+}
+
+// ------------------------------------------------------------ layout rules
+
+void TSpecialePagina::NaVerversen(int p)
+{
+    const int status = RekenToestand().FiscalePartnerStatus;
+    switch (m_soort) {
+        case 101: {
+            int32_t maximum = std::numeric_limits<int32_t>::max();
+            MaximeerReisaftrek(maximum);
+            ZetTekst("clMaxReiskosten", IntNaarTekstPunten(maximum, 0));
+            break;
+        }
+        case 103: {
+            const bool partner = status != 0;
+            for (const char* naam : {"ClMedicijnE", "ClAanpassingE", "ClGezVervoerE", "ClGezKledAwbzE", "ClGeneesEnHeelE",
+                                     "ClReiskostenE", "ClFysiekE", "clHandicapAfE", "ClFysiekS", "clDrempelHulpS",
+                                     "ClVerhogingS", "clTotBuitS", "clDrempelZiekS", "clTotAftrekS", "clHandicapAfS",
+                                     "ClDrempelInkS"})
+                Toon(naam, partner);
+            for (const char* naam : {"clDrempelHulpE", "ClVerhogingE", "clTotBuitE", "clDrempelZiekE", "clTotAftrekE",
+                                     "ClDrempelINkE"})
+                Toon(naam, status == 1);
+            for (const char* naam : {"clDrempelHulpA", "ClVerhogingA", "clTotBuitA", "clDrempelZiekA", "clTotAftrekA",
+                                     "ClDrempelInkA"})
+                Toon(naam, status == 0 || status == 1);
+            break;
+        }
+        case 106: Toon("eeTeOudFOR", Codetotalen().Leeftijd[p] > 64); break;
+        case 107: Schakel("ergTweedeJaarGeenUren", !AntwoordIs(p, 49, "j")); break;
+        case 108:
+            if (auto* grid = qobject_cast<TKolomGrid*>(Control(QStringLiteral("kgInvest")))) {
+                grid->SetKolomReadonly(0, AntwoordIs(p, 70, "j"));
+                grid->SetSizeGridGoed();
+            }
+            break;
+        case 110:
+            Toon("KgLeningDerdenNldPeriode", IsMFiler(p));
+            ZetTekst("NlSchuldEind", QStringLiteral("Schuld op ") + EinddatumTekst(p));
+            ZetTekst("NlPartnerOFAangever", p == 0 ? QStringLiteral("aan partner") : QStringLiteral("aan aangever"));
+            break;
+        case 114:
+            Toon("ErgPremiesNaEmigratieA", IsMFiler(0));
+            Toon("ErgPremiesNaEmigratieE", IsMFiler(1));
+            break;
+        case 116:
+            for (const char* naam : {"KgDivdBuitenland", "ClNedDivBEl", "ClVerrekenbaarDivBEl"}) Toon(naam, IsMFiler(p));
+            break;
+        case 118: {
+            const bool km = Invoer(p, 6110) > 0;
+            Toon("ClKmJaarbasis", km);
+            break;
+        }
+        case 122:
+            Toon("KgWinstNederLandsePeriodeA", IsMFiler(0));
+            Toon("KgWinstNederLandsePeriodeE", IsMFiler(1));
+            break;
+        case 132:
+            Toon("ERgGestaaktNedPer", IsMFiler(p));
+            Toon("KGEconWaarde", false);
+            break;
+        case 136:
+            Toon("ClAFtrekGiftE", status == 1);
+            Toon("ClAFtrekGiftA", status == 0 || status == 1);
+            break;
+        case 142: {
+            const bool boven = Item(0, p, 382) > MaximumScholingsuitgaven();
+            Toon("Ergafmaxaang", boven);
+            Toon("KgAftrekNedPerStudie", IsMFiler(p));
+            break;
+        }
+        case 127:
+            if (auto* label = qobject_cast<TNewLabel*>(Control(QStringLiteral("LWarningVerschilB_WV"))))
+                label->SetLabelOpmaak(Invoer(p, 6396) != 0 ? loAttentie : loGeen);
+            break;
+        default: break;
+    }
+}
+
+// Controls of a page that show a text of their own rather than a bound value.
+void TSpecialePagina::BouwExtra()
+{
+    switch (m_soort) {
+        case 101: {
+            auto* label = new TPaginaCalcLabel(this);
+            label->setFixedWidth(110);
+            Plaats(label, QStringLiteral("clMaxReiskosten"), QStringLiteral("MaxReiskosten"));
+            break;
+        }
+        case 106: {
+            auto* etiket = new TTavEtiket(this);
+            etiket->SetLines({QStringLiteral("Geen toevoeging, is"), QStringLiteral("pensioengerechtigd")});
+            Plaats(etiket, QStringLiteral("eeTeOudFOR"), QString(), etiket->height());
+            break;
+        }
+        case 110:
+            MaakTekstLabel(QStringLiteral("NlSchuldEind"));
+            MaakTekstLabel(QStringLiteral("NlPartnerOFAangever"));
+            break;
+        case 127: MaakTekstLabel(QStringLiteral("LWarningVerschilB_WV"))->SetCaption(QStringLiteral("Verschil")); break;
+        case 135:
+            MaakKnop(QStringLiteral("bbImportAang"), QStringLiteral("Aanslagen importeren uit Eka's/SBA's"), [this] {
+                if (OnImporteerAanslagen) OnImporteerAanslagen();
+            });
+            break;
+        case 122:
+            MaakKnop(QStringLiteral("LBstappenplan"), QStringLiteral("Stappenplan Winstaangifte (Help)"), [this] {
+                if (OnHelpOnderwerp) OnHelpOnderwerp(QStringLiteral("Winstaangifte_stappenplan"));
+            });
+            break;
+        default: break;
+    }
+}
