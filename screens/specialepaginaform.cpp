@@ -19,7 +19,10 @@
 #include "screens/orvschermlogica.h"
 #include "screens/specialepaginatabel.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include <limits>
@@ -74,11 +77,24 @@ bool AntwoordIs(int p, int nummer, const char* letter)
     return PersoonAntwoordWaarde(p, pr::EerstePersoonAntwoord + nummer) == QLatin1String(letter);
 }
 
+// The content starts under the box's title and explanation; a column of
+// controls is at most this high before the next column starts.
 constexpr int PaginaBoven = 100;
-constexpr int PaginaOnder = 900;
-constexpr int KolomBreedte = 430;
+constexpr int InhoudHoogte = 520;
+constexpr int BijschriftBreedte = 190;
+constexpr int WaardeBreedte = 110;
 
 }  // namespace
+
+void PasRadioGroepAan(TTavRadioGroup* groep)
+{
+    // Room for every caption in one row, then the buttons spread over it.
+    const QFontMetrics fm(groep->font());
+    int breedte = 8;
+    for (const QString& item : groep->Items()) breedte += fm.horizontalAdvance(QString(item).remove(u'&')) + 28;
+    groep->resize(breedte, fm.height() + 8);
+    groep->ArrangeButtons(false);
+}
 
 // ------------------------------------------------------------------ page base
 
@@ -87,33 +103,79 @@ TSpecialePagina::TSpecialePagina(const QString& doos, int soort, TTavBasisForm* 
 {
     setObjectName(doos);
     setAutoFillBackground(true);
-    m_y = PaginaBoven;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("sbInhoud"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_inhoud = new QWidget(m_scroll);
+    m_inhoud->setObjectName(QStringLiteral("pnInhoud"));
+    m_scroll->setWidget(m_inhoud);
     BouwUitTabel();
     BouwExtra();
 }
 
+// The declarant's control of a partner's control ("...E" beside "...A",
+// "...E" beside "...", "...Echt" beside "...Aang"), when the page has it.
+QString TSpecialePagina::Tweeling(const QString& naam) const
+{
+    if (naam.size() < 2) return {};
+    QStringList kandidaten;
+    const QChar laatste = naam.back();
+    if (laatste == u'E' || laatste == u'e') {
+        kandidaten << naam.chopped(1) + (laatste == u'E' ? u'A' : u'a') << naam.chopped(1) + u'A' << naam.chopped(1);
+    }
+    if (naam.endsWith(QLatin1String("Echt"))) kandidaten << naam.chopped(4) + QStringLiteral("Aang");
+    for (const QString& k : kandidaten)
+        if (m_posities.contains(k.toLower())) return k.toLower();
+    return {};
+}
+
 void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte)
 {
-    if (m_y + hoogte > PaginaOnder && m_y > PaginaBoven) {
-        m_x += KolomBreedte;
-        m_y = PaginaBoven;
-    }
     control->setObjectName(naam);
     m_controls.insert(naam.toLower(), control);
+    if (const QString tweeling = Tweeling(naam); !tweeling.isEmpty() && !bijschrift.isEmpty()) {
+        // The partner's value beside the declarant's, under one caption.
+        // The caption names the pair: without the declarant's suffix.
+        if (auto* kop = qobject_cast<TNewLabel*>(m_controls.value(QLatin1String("l") + tweeling))) {
+            QString tekst = kop->text().trimmed();
+            if (tekst.endsWith(QLatin1String("Aang")))
+                tekst.chop(4);
+            else if (tekst.endsWith(u'A') || tekst.endsWith(u'a'))
+                tekst.chop(1);
+            kop->SetCaption(tekst);
+        }
+        const QPoint plek = m_posities.value(tweeling);
+        control->move(plek.x() + std::max(WaardeBreedte, m_controls.value(tweeling)->width()) + 10, plek.y());
+        m_posities.insert(naam.toLower(), control->pos());
+        return;
+    }
+    if (m_y + hoogte > InhoudHoogte && m_y > 0) {
+        m_x = m_inhoud->childrenRect().right() + 30;
+        m_y = 0;
+    }
     if (!bijschrift.isEmpty()) {
-        auto* label = new TNewLabel(this);
+        auto* label = new TNewLabel(m_inhoud);
         label->setObjectName(QStringLiteral("L") + naam);
         label->SetCaption(bijschrift);
         label->move(m_x, m_y + 3);
         m_controls.insert(label->objectName().toLower(), label);
     }
-    control->move(m_x + 200, m_y);
+    control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
+    m_posities.insert(naam.toLower(), control->pos());
     m_y += hoogte + 4;
+    m_inhoud->resize(m_inhoud->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().x() + 20,
+                     m_inhoud->childrenRect().bottom() + 20);
+}
+
+void TSpecialePagina::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_scroll->setGeometry(0, PaginaBoven, width(), std::max(0, height() - PaginaBoven));
 }
 
 TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift)
 {
-    auto* grid = new TKolomGrid(this);
+    auto* grid = new TKolomGrid(m_inhoud);
     grid->Maten().SetFixedRows(0);
     grid->ZetAfmetingen(kolommen, rijen, kolommen, rijen);
     for (int k = 0; k < kolommen; ++k) {
@@ -127,14 +189,14 @@ TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rij
 
 TNewLabel* TSpecialePagina::MaakTekstLabel(const QString& naam)
 {
-    auto* label = new TNewLabel(this);
+    auto* label = new TNewLabel(m_inhoud);
     Plaats(label, naam, QString());
     return label;
 }
 
 QPushButton* TSpecialePagina::MaakKnop(const QString& naam, const QString& tekst, const std::function<void()>& klik)
 {
-    auto* knop = new QPushButton(tekst, this);
+    auto* knop = new QPushButton(tekst, m_inhoud);
     knop->setFocusPolicy(Qt::NoFocus);
     Plaats(knop, naam, QString(), 26);
     connect(knop, &QPushButton::clicked, this, klik);
@@ -149,20 +211,20 @@ void TSpecialePagina::BouwUitTabel()
         if (Control(naam)) continue;
         switch (AardVanControl(naam)) {
             case TControlAard::Label: {
-                auto* label = new TPaginaCalcLabel(this);
-                label->setFixedWidth(110);
+                auto* label = new TPaginaCalcLabel(m_inhoud);
+                label->setFixedWidth(WaardeBreedte);
                 Plaats(label, naam, Bijschrift(naam));
                 break;
             }
             case TControlAard::Radio: {
-                auto* groep = new TTavRadioGroup(this);
+                auto* groep = new TTavRadioGroup(m_inhoud);
                 if (const TRadioItems* r = RadioItemsVan(naam)) {
                     groep->SetItems(QString::fromUtf8(r->items).split(u'|'));
                     groep->ReturnedChars = QString::fromLatin1(r->letters);
                 } else {
                     groep->SetSoortgroep(sgJaNee);
                 }
-                groep->ArrangeButtons(true);
+                PasRadioGroepAan(groep);
                 Plaats(groep, naam, Bijschrift(naam), std::max(22, groep->height()));
                 break;
             }
@@ -322,13 +384,13 @@ void TSpecialePagina::BouwExtra()
 {
     switch (m_soort) {
         case 101: {
-            auto* label = new TPaginaCalcLabel(this);
-            label->setFixedWidth(110);
+            auto* label = new TPaginaCalcLabel(m_inhoud);
+            label->setFixedWidth(WaardeBreedte);
             Plaats(label, QStringLiteral("clMaxReiskosten"), QStringLiteral("MaxReiskosten"));
             break;
         }
         case 106: {
-            auto* etiket = new TTavEtiket(this);
+            auto* etiket = new TTavEtiket(m_inhoud);
             etiket->SetLines({QStringLiteral("Geen toevoeging, is"), QStringLiteral("pensioengerechtigd")});
             Plaats(etiket, QStringLiteral("eeTeOudFOR"), QString(), etiket->height());
             break;

@@ -10,6 +10,7 @@
 // fiscal-partner state.
 
 #include <QMap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -17,10 +18,13 @@
 
 class QStackedWidget;
 class QPushButton;
+class QResizeEvent;
+class QScrollArea;
 class TKolomGrid;
 class TNewLabel;
 class TTavEtiket;
 class TTavBasisForm;
+class TTavRadioGroup;
 
 class TSpecialePagina : public QWidget {
     Q_OBJECT
@@ -44,6 +48,9 @@ public:
     std::function<void(const QString&)> OnHelpOnderwerp;
 
 protected:
+    // The panel the controls are placed on (it scrolls under the title).
+    QWidget* Inhoud() const { return m_inhoud; }
+    void resizeEvent(QResizeEvent* e) override;
     // Places a control with its caption in the page's flow of rows.
     void Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte = 22);
     TKolomGrid* MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift);
@@ -61,14 +68,21 @@ protected:
 private:
     void BouwUitTabel();
     void BouwExtra();
+    QString Tweeling(const QString& naam) const;
 
     QString m_doos;
     int m_soort;
     QMap<QString, QWidget*> m_controls;  // by lower-case name
+    QMap<QString, QPoint> m_posities;    // by lower-case name
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_inhoud = nullptr;
     int m_persoon = 0;
     int m_x = 24;
     int m_y = 0;
 };
+
+// Sizes a radio group of a page to its captions in one row.
+void PasRadioGroepAan(TTavRadioGroup* groep);
 
 // Makes the hand-built pages and adds them to the notebook.
 void VoegSpecialePaginasToe(QStackedWidget* notebook, TTavBasisForm* form);

@@ -35,7 +35,7 @@ public:
             m_grids[g] = MaakGrid(QStringLiteral("kgTotGez%1").arg(g + 1), 1, rijen + (g == 0 ? 1 : 0), false, QString());
         }
         m_grids[0]->Maten().SetFixedRows(1);
-        m_naVerdeling = new TTavEtiket(this);
+        m_naVerdeling = new TTavEtiket(Inhoud());
         m_naVerdeling->SetLines({QStringLiteral("Na verdeling als fiscale partners ")});
         Plaats(m_naVerdeling, QStringLiteral("eeNaVerdeling"), QString(), m_naVerdeling->height());
     }
@@ -175,7 +175,7 @@ public:
             const QString naam = QLatin1String(v.control);
             if (Control(naam)) continue;
             if (naam.startsWith(QLatin1String("Erg"))) {
-                auto* groep = new TTavRadioGroup(this);
+                auto* groep = new TTavRadioGroup(Inhoud());
                 const TRadioItems* items = nullptr;
                 for (const TRadioItems& r : kRijRadios)
                     if (naam == QLatin1String(r.control)) items = &r;
@@ -185,7 +185,7 @@ public:
                 } else {
                     groep->SetSoortgroep(sgJaNee);
                 }
-                groep->ArrangeButtons(true);
+                PasRadioGroepAan(groep);
                 Plaats(groep, naam, naam.mid(3), std::max(22, groep->height()));
                 continue;
             }
