@@ -255,7 +255,14 @@ void TSpecialePagina::Koppel(int persoon)
     for (const TPaginaKoppeling& k : KoppelingenVanDoos(m_doos)) {
         QWidget* w = Control(QString::fromLatin1(k.control));
         const TBindingAdres a = ResolveerAdres(k, persoon);
-        if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+        if (IsTabelBron(k.bron)) {
+            const TTabelPlek plek = TabelPlek(k, a.persoon);
+            const TVariabele var = TVariabele::RecordInt32(plek.record, plek.offset);
+            if (auto* grid = qobject_cast<TKolomGrid*>(w))
+                KoppelGridGetal(k.kolom, k.rij, grid, var);
+            else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w))
+                KoppelCalcLabel(label, var);
+        } else if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
             if (k.bron == TPaginaBron::Veld)
                 KoppelGridTekst(k.kolom, k.rij, grid, TVariabele(&PersoonGegevens().Record(a.persoon).BindbaarVeld(k.nummer)));
             else
@@ -328,6 +335,23 @@ void TSpecialePagina::NaVerversen(int p)
                 Toon(naam, status == 0 || status == 1);
             break;
         }
+        case 105: {
+            const bool uren = AntwoordIs(p, 49, "j");
+            for (const char* naam : {"ergStartAf", "ergSO", "kgUrenMee", "clWinstMee", "kgWinstCorrM", "clWinstZelfnaCorr",
+                                     "clWinstMeeNaCorr"})
+                Schakel(naam, uren);
+            Toon("kgSO", uren && (AntwoordIs(p, 21, "j") || AntwoordIs(p, 21, "s")));
+            Schakel("kgStkAfVrgdJrn", !PersoonAntwoordWaarde(p, pr::EerstePersoonAntwoord + 50).isEmpty() &&
+                                          !AntwoordIs(p, 50, "n"));
+            Toon("ErgToepassenZA",
+                 Invoer(p, 6211) > 0 && Invoer(p, 6056) > 0 && (!uren || AntwoordIs(p, 20, "j")));
+            break;
+        }
+        case 109:
+            Toon("KGOverrulePremies", !AntwoordIs(p, 35, "j"));
+            Toon("ClJaarruimteVJ", Invoer(p, 6385) != 0);
+            break;
+        case 126: Toon("ErgBox3Gevolgd", status != 0); break;
         case 106: Toon("eeTeOudFOR", Codetotalen().Leeftijd[p] > 64); break;
         case 107: Schakel("ergTweedeJaarGeenUren", !AntwoordIs(p, 49, "j")); break;
         case 108:
@@ -395,6 +419,15 @@ void TSpecialePagina::BouwExtra()
             Plaats(etiket, QStringLiteral("eeTeOudFOR"), QString(), etiket->height());
             break;
         }
+        case 109:
+            // The room table is headed by its years.
+            if (auto* grid = qobject_cast<TKolomGrid*>(Control(QStringLiteral("kgreserveringsruimte")))) {
+                grid->Maten().SetFixedRows(1);
+                grid->ZetAfmetingen(grid->KolomCount(), grid->RijCount() + 1, grid->KolomCount(), grid->RijCount() + 1);
+                for (int k = 0; k < grid->KolomCount(); ++k) grid->SetKolomKopRegel(k, QString::number(2013 + k));
+                grid->SetSizeGridGoed();
+            }
+            break;
         case 110:
             MaakTekstLabel(QStringLiteral("NlSchuldEind"));
             MaakTekstLabel(QStringLiteral("NlPartnerOFAangever"));

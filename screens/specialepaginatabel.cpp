@@ -1,5 +1,6 @@
 #include "screens/specialepaginatabel.h"
 
+#include "calc/aangiftetabellen.h"
 #include "calc/herberekening.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
@@ -418,6 +419,164 @@ constexpr std::array kKoppelingen{
     K("4180.00", "ErgCompDuitsland", B::Antwoord, 61), Cel("4180.00", "KgDuitslandLoonheffing", 0, 0, B::Invoer, 6014),
     K("4180.00", "ClDuitsland1", B::Code, 1297), K("4180.00", "ClDuitsland2", B::Code, 1300),
     K("4180.00", "ClDuitsland3", B::Code, 1298), K("4180.00", "ClVerminderingDuitsland", B::Invoer, 6015),
+
+    // Ondernemersaftrek, MKB-winstvrijstelling (carry-forward rows newest first)
+    K("0970.00", "ergUrenKrit", B::Antwoord, 49),
+    K("0970.00", "ergStartAf", B::Antwoord, 20),
+    K("0970.00", "ERGstarARbOng", B::Antwoord, 11),
+    K("0970.00", "ErgToepassenZA", B::Antwoord, 38),
+    K("0970.00", "ergSO", B::Antwoord, 21),
+    K("0970.00", "ergStakingsaftrek", B::Antwoord, 50),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 0, B::NietGerZA, 48),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 0, B::NietGerZA, 49),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 0, B::NietGerZA, 53),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 1, B::NietGerZA, 42),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 1, B::NietGerZA, 43),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 1, B::NietGerZA, 47),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 2, B::NietGerZA, 36),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 2, B::NietGerZA, 37),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 2, B::NietGerZA, 41),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 3, B::NietGerZA, 30),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 3, B::NietGerZA, 31),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 3, B::NietGerZA, 35),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 4, B::NietGerZA, 24),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 4, B::NietGerZA, 25),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 4, B::NietGerZA, 29),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 5, B::NietGerZA, 18),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 5, B::NietGerZA, 19),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 5, B::NietGerZA, 23),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 6, B::NietGerZA, 12),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 6, B::NietGerZA, 13),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 6, B::NietGerZA, 17),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 7, B::NietGerZA, 6),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 7, B::NietGerZA, 7),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 7, B::NietGerZA, 11),
+    Cel("0970.00", "KgNietGerZAVJ", 0, 8, B::NietGerZA, 0),
+    Cel("0970.00", "KgNietGerZAVJ", 1, 8, B::NietGerZA, 1),
+    Cel("0970.00", "KgNietGerZAVJ", 2, 8, B::NietGerZA, 5),
+    Cel("0970.00", "kgSO", 0, 0, B::Invoer, 6302),
+    Cel("0970.00", "kgUrenMee", 0, 0, B::Invoer, 6053),
+    Cel("0970.00", "kgStkAfVrgdJrn", 0, 0, B::Invoer, 6271),
+    Cel("0970.00", "kgWinstCorrM", 0, 0, B::Invoer, 6054),
+    K("0970.00", "clWinstZelfnaCorr", B::Invoer, 6056),
+    K("0970.00", "clWinstMee", B::Invoer, 6057),
+    K("0970.00", "clWinstMeeNaCorr", B::Invoer, 6394),
+    K("0970.00", "clWinstStakingNaCorr", B::Invoer, 6395),
+    K("0970.00", "clZelfAf", B::Invoer, 6059),
+    K("0970.00", "clStartersAf", B::Invoer, 6060),
+    K("0970.00", "ClNietRealis", B::Invoer, 6064),
+    K("0970.00", "ClNieTgerealiseerdVJ", B::Invoer, 6093),
+    K("0970.00", "ClStarterArb", B::Invoer, 6606),
+    K("0970.00", "clSOaftrek", B::Invoer, 6063),
+    K("0970.00", "clMeeAf", B::Invoer, 6061),
+    K("0970.00", "clStakingsAf", B::Invoer, 6268),
+    K("0970.00", "clOndernemersaftrek", B::Invoer, 6607),
+    K("0970.00", "ClMkb", B::Invoer, 6608),
+    K("0970.00", "ClBelwinst", B::Invoer, 6267),
+    K("0970.00", "ClMedegerecht1", B::Code, 1037),
+
+    // Ruimte-berekening lijfrenten: the year table 2013..2020
+    Cel("0601.00", "kgreserveringsruimte", 0, 0, B::Jaarruimte, 0),
+    Cel("0601.00", "kgreserveringsruimte", 0, 1, B::Jaarruimte, 1),
+    Cel("0601.00", "kgreserveringsruimte", 0, 2, B::Jaarruimte, 2),
+    Cel("0601.00", "kgreserveringsruimte", 1, 0, B::Jaarruimte, 21),
+    Cel("0601.00", "kgreserveringsruimte", 1, 1, B::Jaarruimte, 22),
+    Cel("0601.00", "kgreserveringsruimte", 1, 2, B::Jaarruimte, 23),
+    Cel("0601.00", "kgreserveringsruimte", 2, 0, B::Jaarruimte, 42),
+    Cel("0601.00", "kgreserveringsruimte", 2, 1, B::Jaarruimte, 43),
+    Cel("0601.00", "kgreserveringsruimte", 2, 2, B::Jaarruimte, 44),
+    Cel("0601.00", "kgreserveringsruimte", 3, 0, B::Jaarruimte, 63),
+    Cel("0601.00", "kgreserveringsruimte", 3, 1, B::Jaarruimte, 64),
+    Cel("0601.00", "kgreserveringsruimte", 3, 2, B::Jaarruimte, 65),
+    Cel("0601.00", "kgreserveringsruimte", 4, 0, B::Jaarruimte, 84),
+    Cel("0601.00", "kgreserveringsruimte", 4, 1, B::Jaarruimte, 85),
+    Cel("0601.00", "kgreserveringsruimte", 4, 2, B::Jaarruimte, 86),
+    Cel("0601.00", "kgreserveringsruimte", 5, 0, B::Jaarruimte, 105),
+    Cel("0601.00", "kgreserveringsruimte", 5, 1, B::Jaarruimte, 106),
+    Cel("0601.00", "kgreserveringsruimte", 5, 2, B::Jaarruimte, 107),
+    Cel("0601.00", "kgreserveringsruimte", 6, 0, B::Jaarruimte, 126),
+    Cel("0601.00", "kgreserveringsruimte", 6, 1, B::Jaarruimte, 127),
+    Cel("0601.00", "kgreserveringsruimte", 6, 2, B::Jaarruimte, 128),
+    Cel("0601.00", "kgreserveringsruimte", 7, 0, B::Jaarruimte, 147),
+    Cel("0601.00", "kgreserveringsruimte", 7, 1, B::Jaarruimte, 148),
+    Cel("0601.00", "kgreserveringsruimte", 7, 2, B::Jaarruimte, 149),
+    Cel("0601.00", "KgLijfrentes", 0, 0, B::Jaarruimte, 24),
+    Cel("0601.00", "KgLijfrentes", 0, 1, B::Jaarruimte, 33),
+    Cel("0601.00", "KgLijfrentes", 1, 0, B::Jaarruimte, 45),
+    Cel("0601.00", "KgLijfrentes", 1, 1, B::Jaarruimte, 54),
+    Cel("0601.00", "KgLijfrentes", 2, 0, B::Jaarruimte, 66),
+    Cel("0601.00", "KgLijfrentes", 2, 1, B::Jaarruimte, 75),
+    Cel("0601.00", "KgLijfrentes", 3, 0, B::Jaarruimte, 87),
+    Cel("0601.00", "KgLijfrentes", 3, 1, B::Jaarruimte, 96),
+    Cel("0601.00", "KgLijfrentes", 4, 0, B::Jaarruimte, 108),
+    Cel("0601.00", "KgLijfrentes", 4, 1, B::Jaarruimte, 117),
+    Cel("0601.00", "KgLijfrentes", 5, 0, B::Jaarruimte, 129),
+    Cel("0601.00", "KgLijfrentes", 5, 1, B::Jaarruimte, 138),
+    Cel("0601.00", "KgLijfrentes", 6, 0, B::Jaarruimte, 150),
+    Cel("0601.00", "KgLijfrentes", 6, 1, B::Jaarruimte, 159),
+    Cel("0601.00", "KgResultaat", 0, 0, B::Jaarruimte, 36),
+    Cel("0601.00", "KgResultaat", 1, 0, B::Jaarruimte, 57),
+    Cel("0601.00", "KgResultaat", 2, 0, B::Jaarruimte, 78),
+    Cel("0601.00", "KgResultaat", 3, 0, B::Jaarruimte, 99),
+    Cel("0601.00", "KgResultaat", 4, 0, B::Jaarruimte, 120),
+    Cel("0601.00", "KgResultaat", 5, 0, B::Jaarruimte, 141),
+    Cel("0601.00", "KgResultaat", 6, 0, B::Jaarruimte, 162),
+    Cel("0601.00", "KgRestantZelfIntik", 0, 0, B::Jaarruimte, 35),
+    Cel("0601.00", "KgRestantZelfIntik", 1, 0, B::Jaarruimte, 56),
+    Cel("0601.00", "KgRestantZelfIntik", 2, 0, B::Jaarruimte, 77),
+    Cel("0601.00", "KgRestantZelfIntik", 3, 0, B::Jaarruimte, 98),
+    Cel("0601.00", "KgRestantZelfIntik", 4, 0, B::Jaarruimte, 119),
+    Cel("0601.00", "KgRestantZelfIntik", 5, 0, B::Jaarruimte, 140),
+    Cel("0601.00", "KgRestantZelfIntik", 6, 0, B::Jaarruimte, 161),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 0, 0, B::Jaarruimte, 31),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 1, 0, B::Jaarruimte, 52),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 2, 0, B::Jaarruimte, 73),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 3, 0, B::Jaarruimte, 94),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 4, 0, B::Jaarruimte, 115),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 5, 0, B::Jaarruimte, 136),
+    Cel("0601.00", "KgBenutteReserveringsruimte", 6, 0, B::Jaarruimte, 157),
+    Cel("0601.00", "KgNettoPensioenPremie", 0, 0, B::Jaarruimte, 101),
+    Cel("0601.00", "KgNettoPensioenPremie", 1, 0, B::Jaarruimte, 122),
+    Cel("0601.00", "KgNettoPensioenPremie", 2, 0, B::Jaarruimte, 143),
+    Cel("0601.00", "KgNettoPensioenPremie", 3, 0, B::Jaarruimte, 164),
+    K("0601.00", "ergBerekenJaarrruimte", B::Antwoord, 35),
+    K("0601.00", "ERGPrintJR", B::Antwoord, 24),
+    K("0601.00", "ERgPrintRR", B::Antwoord, 102),
+    K("0601.00", "ergGebruikdj", B::Antwoord, 52),
+    Cel("0601.00", "KGOverrulePremies", 0, 0, B::Invoer, 6360),
+    Cel("0601.00", "KGOverrulePremies", 1, 0, B::Invoer, 6361),
+    Cel("0601.00", "kgpensioenaangroei", 0, 0, B::Invoer, 6385),
+    K("0601.00", "cljaarruimte", B::Invoer, 6386),
+    K("0601.00", "ClReserveringsruimte", B::Invoer, 6372),
+    K("0601.00", "Cljaarreken", B::Invoer, 6362),
+    K("0601.00", "ClReserveringReken", B::Invoer, 6363),
+    K("0601.00", "clpremiegrondslag", B::Invoer, 6373),
+    K("0601.00", "ClJaarruimteVJ", B::Invoer, 6315),
+    K("0601.00", "ClBetaaldePremies", B::CodeSamen, 1183),
+
+    // Aftrek elders belast
+    K("4100.00", "ERgDeGroot3", B::Antwoord, 25),
+    K("4100.00", "ErgBox3Gevolgd", B::Antwoord, 23, A),
+    K("4100.00", "clBuitinkbox1", B::Reken, 531, W::Huidig, Eigen),
+    K("4100.00", "ClGestaldInk1", B::Reken, 578, W::Huidig, Eigen),
+    K("4100.00", "clBox1inkNC", B::Reken, 538, W::Huidig, Eigen),
+    K("4100.00", "clInkBelBox1", B::Reken, 599, W::Huidig, Eigen),
+    K("4100.00", "clAfEldersBox1", B::Reken, 546, W::Huidig, Eigen),
+    K("4100.00", "clBuitinkbox3", B::Reken, 938, W::Huidig, Eigen),
+    K("4100.00", "clBox3inkNC", B::Reken, 537, W::Huidig, Eigen),
+    K("4100.00", "clInkBelBox3", B::Reken, 621, W::Huidig, Eigen),
+    K("4100.00", "clAfEldersBox3", B::Reken, 548, W::Huidig, Eigen),
+    K("4100.00", "clBuitBronBox1", B::Reken, 558, W::Huidig, Eigen),
+    K("4100.00", "clBuitBronBox2", B::Reken, 559, W::Huidig, Eigen),
+    K("4100.00", "clBuitBronBox3", B::Reken, 560, W::Huidig, Eigen),
+    K("4100.00", "ClGestald1", B::Reken, 550, W::Huidig, Eigen),
+    K("4100.00", "ClGestald2", B::Reken, 551, W::Huidig, Eigen),
+    K("4100.00", "ClGestald3", B::Reken, 552, W::Huidig, Eigen),
+    K("4100.00", "clTotAfBox1", B::Reken, 564, W::Huidig, Eigen),
+    K("4100.00", "clTotAfBox2", B::Reken, 565, W::Huidig, Eigen),
+    K("4100.00", "clTotAfBox3", B::Reken, 566, W::Huidig, Eigen),
+    K("4100.00", "ClCons1", B::Code, 1168),
+    K("4100.00", "Clcons2", B::Code, 1173),
 };
 
 constexpr std::array<TRadioItems, 4> kRadioItems{{
@@ -538,6 +697,28 @@ void VoerPaginaStapUit(int soort, int persoon)
         case 147: BerekenAanmerkelijkBelangRijen(persoon); break;
         case 113: case 123: DebugMelding(QStringLiteral("Calculatie verre functie niet geimplementeerd!")); break;
         default: break;
+    }
+}
+
+bool IsTabelBron(TPaginaBron bron)
+{
+    return bron == TPaginaBron::Jaarruimte || bron == TPaginaBron::NietGerZA || bron == TPaginaBron::VerliesAB ||
+           bron == TPaginaBron::VerliesOud;
+}
+
+TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon)
+{
+    TAangifteTabellen& t = AangifteTabellen();
+    const int waarden = k.bron == TPaginaBron::Jaarruimte ? 8 * 21 : at::VerliesRijen * at::VerliesKolommen;
+    ib::ChkIndex(persoon, 0, 1);
+    ib::ChkIndex(static_cast<int>(k.nummer), 0, waarden - 1);
+    const int offset = (persoon * waarden + k.nummer) * 4;
+    switch (k.bron) {
+        case TPaginaBron::Jaarruimte: return {&t.JaarInhaalRuimte, offset};
+        case TPaginaBron::NietGerZA: return {&t.NietGerZA, offset};
+        case TPaginaBron::VerliesAB: return {&t.VerliesRecAB, offset};
+        case TPaginaBron::VerliesOud: return {&t.VerliesOverig, offset};
+        default: throw ERangeError(QStringLiteral("Geen tabel: ") + QLatin1String(k.control));
     }
 }
 

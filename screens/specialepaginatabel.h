@@ -14,6 +14,8 @@
 #include <QList>
 #include <QString>
 
+#include "foundation/recordbytes.h"
+
 #include <cstdint>
 #include <span>
 
@@ -25,6 +27,12 @@ enum class TPaginaBron : uint8_t {
     CodeSamen,    // combined code total (array 6 + person)
     Veld,         // person field 10001..10200
     Antwoord,     // person answer 0..124
+    // A value of a person's part of a side table of the return, by its
+    // index in that part (a loss table: row x 6 + column).
+    Jaarruimte,   // annuity room of earlier years, 8 years x 21 values
+    NietGerZA,    // self-employed deduction not yet realised, 10 x 6
+    VerliesAB,    // box-2 losses, 10 x 6
+    VerliesOud,   // earlier box-1 losses, 10 x 6
 };
 
 // Whose value a row shows.
@@ -87,6 +95,15 @@ struct TBindingAdres {
     int persoon = 0;  // input, field or answer owner; code-total array
 };
 TBindingAdres ResolveerAdres(const TPaginaKoppeling& k, int persoon);
+
+// The stored record and byte offset of a side-table binding for person
+// `persoon` (ERangeError for another source or an index outside the part).
+struct TTabelPlek {
+    ib::TRecordBytes* record;
+    int offset;
+};
+TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon);
+bool IsTabelBron(TPaginaBron bron);
 
 // The calculation step of page type `soort` for person `persoon`, run
 // before every refresh of the page.

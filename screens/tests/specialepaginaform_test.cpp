@@ -4,6 +4,7 @@
 // through their rows and stop at the ends.
 
 #include "calc/aangiftegegevens.h"
+#include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
@@ -58,6 +59,7 @@ protected:
         ResetDoostabel();
         ResetLeningenEnAandelen();
         ResetInvesteringsregister();
+        ResetAangifteTabellen();
         HerstelHelpDiensten();
     }
     TSubFrmDoos* Scherm() const { return static_cast<TSubFrmDoos*>(hoofd->GeefSubForm(QStringLiteral("Aangifte"))); }
@@ -89,15 +91,24 @@ void ZetKenmerk(const TPaginaKoppeling& k, int persoon, int index)
 {
     const TBindingAdres a = ResolveerAdres(k, persoon);
     const int32_t waarde = 100 + index;
+    if (IsTabelBron(k.bron)) {
+        const TTabelPlek plek = TabelPlek(k, a.persoon);
+        plek.record->ZetInt32(plek.offset, waarde);
+        return;
+    }
     switch (k.bron) {
         case TPaginaBron::Reken: Item(a.sectie, a.blok, k.nummer) = waarde; break;
         case TPaginaBron::Invoer: Invoer(a.persoon, k.nummer) = waarde; break;
         case TPaginaBron::Code:
         case TPaginaBron::CodeSamen: Codetotaal(a.persoon, k.nummer) = waarde; break;
         case TPaginaBron::Veld: ZetPersoonVeld(a.persoon, k.nummer, QStringLiteral("T%1").arg(index)); break;
-        case TPaginaBron::Antwoord:
-            ZetPersoonAntwoord(a.persoon, pr::EerstePersoonAntwoord + k.nummer, index % 2 ? QStringLiteral("n") : QStringLiteral("j"));
+        case TPaginaBron::Antwoord: {
+            const TRadioItems* items = RadioItemsVan(QLatin1String(k.control));
+            const QString letters = items ? QLatin1String(items->letters) : QStringLiteral("jn");
+            ZetPersoonAntwoord(a.persoon, pr::EerstePersoonAntwoord + k.nummer, letters.at(index % letters.size()));
             break;
+        }
+        default: break;
     }
 }
 
@@ -105,6 +116,10 @@ void ZetKenmerk(const TPaginaKoppeling& k, int persoon, int index)
 QString Waarde(const TPaginaKoppeling& k, int persoon)
 {
     const TBindingAdres a = ResolveerAdres(k, persoon);
+    if (IsTabelBron(k.bron)) {
+        const TTabelPlek plek = TabelPlek(k, a.persoon);
+        return QString::number(plek.record->Int32(plek.offset));
+    }
     switch (k.bron) {
         case TPaginaBron::Reken: return QString::number(Item(a.sectie, a.blok, k.nummer));
         case TPaginaBron::Invoer: return QString::number(Invoer(a.persoon, k.nummer));
@@ -112,6 +127,7 @@ QString Waarde(const TPaginaKoppeling& k, int persoon)
         case TPaginaBron::CodeSamen: return QString::number(Codetotaal(a.persoon, k.nummer));
         case TPaginaBron::Veld: return PersoonGegevens().Record(a.persoon).Veld(k.nummer);
         case TPaginaBron::Antwoord: return PersoonAntwoord(a.persoon, pr::EerstePersoonAntwoord + k.nummer);
+        default: break;
     }
     return {};
 }
@@ -141,8 +157,13 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
             // Answers, fields and the other values are written first, then
             // shown without a recalculation in between.
             for (const TPaginaKoppeling& k : koppelingen) ZetKenmerk(k, persoon, static_cast<int>(&k - alle.data()) % 800);
+            // With the hours criterion met the profit controls take input; a
+            // disabled control is not filled.
+            ZetPersoonAntwoord(persoon, pr::EerstePersoonAntwoord + 49, QStringLiteral("j"));
+            pagina->NaVerversen(persoon);
             ToonAlleVariabelen();
             for (const TPaginaKoppeling& k : koppelingen) {
+                if (!pagina->Control(QLatin1String(k.control))->isEnabled()) continue;
                 EXPECT_EQ(Getoond(pagina, k), Waarde(k, persoon))
                     << doos.toStdString() << " " << k.control << " cel " << int(k.kolom) << "," << int(k.rij)
                     << " persoon " << persoon;

@@ -56,6 +56,8 @@ TEST(SpecialePaginaTabel, ElkeRijHoudtZichAanDeRegels)
                 case TPaginaBron::CodeSamen: return {1000, 1800};
                 case TPaginaBron::Veld: return {10001, 10200};
                 case TPaginaBron::Antwoord: return {0, 124};
+                case TPaginaBron::Jaarruimte: return {0, 8 * 21 - 1};
+                default: return {0, 59};
             }
             return {0, -1};
         }();
