@@ -173,14 +173,17 @@ void TSpecialePagina::resizeEvent(QResizeEvent* e)
     m_scroll->setGeometry(0, PaginaBoven, width(), std::max(0, height() - PaginaBoven));
 }
 
-TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift)
+TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
+                                      const QStringList& koppen)
 {
     auto* grid = new TKolomGrid(m_inhoud);
-    grid->Maten().SetFixedRows(0);
-    grid->ZetAfmetingen(kolommen, rijen, kolommen, rijen);
+    const int vast = koppen.isEmpty() ? 0 : 1;
+    grid->Maten().SetFixedRows(vast);
+    grid->ZetAfmetingen(kolommen, rijen + vast, kolommen, rijen + vast);
     for (int k = 0; k < kolommen; ++k) {
         grid->SetKolomValidatie(k, tekst ? valTekst : valInt);
         grid->Kolom(k).SetMaxKars(tekst ? 20 : 9);
+        if (k < koppen.size()) grid->SetKolomKopRegel(k, koppen.at(k));
     }
     grid->SetSizeGridGoed();
     Plaats(grid, naam, bijschrift, grid->height());
@@ -237,11 +240,12 @@ void TSpecialePagina::BouwUitTabel()
                     rijen = std::max(rijen, c.rij + 1);
                     if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
                 }
-                TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam));
+                TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), GridKoppenVan(naam));
                 for (int k : tekstKolommen) {
                     grid->SetKolomValidatie(k, valTekst);
                     grid->Kolom(k).SetMaxKars(20);
                 }
+
                 grid->SetSizeGridGoed();
                 break;
             }
@@ -419,15 +423,6 @@ void TSpecialePagina::BouwExtra()
             Plaats(etiket, QStringLiteral("eeTeOudFOR"), QString(), etiket->height());
             break;
         }
-        case 109:
-            // The room table is headed by its years.
-            if (auto* grid = qobject_cast<TKolomGrid*>(Control(QStringLiteral("kgreserveringsruimte")))) {
-                grid->Maten().SetFixedRows(1);
-                grid->ZetAfmetingen(grid->KolomCount(), grid->RijCount() + 1, grid->KolomCount(), grid->RijCount() + 1);
-                for (int k = 0; k < grid->KolomCount(); ++k) grid->SetKolomKopRegel(k, QString::number(2013 + k));
-                grid->SetSizeGridGoed();
-            }
-            break;
         case 110:
             MaakTekstLabel(QStringLiteral("NlSchuldEind"));
             MaakTekstLabel(QStringLiteral("NlPartnerOFAangever"));

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -53,7 +54,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // Places a control with its caption in the page's flow of rows.
     void Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte = 22);
-    TKolomGrid* MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift);
+    TKolomGrid* MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
+                         const QStringList& koppen = {});
     TNewLabel* MaakTekstLabel(const QString& naam);
     QPushButton* MaakKnop(const QString& naam, const QString& tekst, const std::function<void()>& klik);
     void Toon(const char* naam, bool zichtbaar) const;

@@ -577,6 +577,70 @@ constexpr std::array kKoppelingen{
     K("4100.00", "clTotAfBox3", B::Reken, 566, W::Huidig, Eigen),
     K("4100.00", "ClCons1", B::Code, 1168),
     K("4100.00", "Clcons2", B::Code, 1173),
+
+    // Box 2 losses: per loss year the stored year, the loss and what remains
+    Cel("2040.00", "KgAbInkomenVorigJaar", 0, 0, B::Invoer, 6402),
+    Cel("2040.00", "KgVerliezenAB", 0, 0, B::VerliesAB, 0),
+    Cel("2040.00", "KgVerliezenAB", 1, 0, B::VerliesAB, 1),
+    Cel("2040.00", "KgVerliezenAB", 2, 0, B::VerliesAB, 5),
+    Cel("2040.00", "KgVerliezenAB", 0, 1, B::VerliesAB, 6),
+    Cel("2040.00", "KgVerliezenAB", 1, 1, B::VerliesAB, 7),
+    Cel("2040.00", "KgVerliezenAB", 2, 1, B::VerliesAB, 11),
+    Cel("2040.00", "KgVerliezenAB", 0, 2, B::VerliesAB, 12),
+    Cel("2040.00", "KgVerliezenAB", 1, 2, B::VerliesAB, 13),
+    Cel("2040.00", "KgVerliezenAB", 2, 2, B::VerliesAB, 17),
+    Cel("2040.00", "KgVerliezenAB", 0, 3, B::VerliesAB, 18),
+    Cel("2040.00", "KgVerliezenAB", 1, 3, B::VerliesAB, 19),
+    Cel("2040.00", "KgVerliezenAB", 2, 3, B::VerliesAB, 23),
+    Cel("2040.00", "KgVerliezenAB", 0, 4, B::VerliesAB, 24),
+    Cel("2040.00", "KgVerliezenAB", 1, 4, B::VerliesAB, 25),
+    Cel("2040.00", "KgVerliezenAB", 2, 4, B::VerliesAB, 29),
+    Cel("2040.00", "KgVerliezenAB", 0, 5, B::VerliesAB, 30),
+    Cel("2040.00", "KgVerliezenAB", 1, 5, B::VerliesAB, 31),
+    Cel("2040.00", "KgVerliezenAB", 2, 5, B::VerliesAB, 35),
+    Cel("2040.00", "KgVerliezenAB", 0, 6, B::VerliesAB, 36),
+    Cel("2040.00", "KgVerliezenAB", 1, 6, B::VerliesAB, 37),
+    Cel("2040.00", "KgVerliezenAB", 2, 6, B::VerliesAB, 41),
+    Cel("2040.00", "KgVerliezenAB", 0, 7, B::VerliesAB, 42),
+    Cel("2040.00", "KgVerliezenAB", 1, 7, B::VerliesAB, 43),
+    Cel("2040.00", "KgVerliezenAB", 2, 7, B::VerliesAB, 47),
+    Cel("2040.00", "KgVerliesVorigJaar", 0, 0, B::VerliesAB, 48),
+    Cel("2040.00", "KgVerliesVorigJaar", 1, 0, B::VerliesAB, 49),
+    Cel("2040.00", "KgVerliesVorigJaar", 2, 0, B::VerliesAB, 53),
+    K("2040.00", "ErgAflopendBElang", B::Antwoord, 116),
+    K("2040.00", "ErgJaarOmzetting", B::Antwoord, 117),
+    K("2040.00", "NlVerliesAbTotaal", B::Invoer, 6744),
+
+    // Box 1 losses of earlier years
+    Cel("3850.00", "KGInkomenVorigjaar", 0, 0, B::Invoer, 6400),
+    Cel("3850.00", "KgVerliesOud", 0, 0, B::VerliesOud, 0),
+    Cel("3850.00", "KgVerliesOud", 1, 0, B::Invoer, 6711),
+    Cel("3850.00", "KgVerliesOud", 2, 0, B::VerliesOud, 5),
+    Cel("3850.00", "KgVerliesOud", 0, 1, B::VerliesOud, 6),
+    Cel("3850.00", "KgVerliesOud", 1, 1, B::Invoer, 6712),
+    Cel("3850.00", "KgVerliesOud", 2, 1, B::VerliesOud, 11),
+    Cel("3850.00", "KgVerliesOud", 0, 2, B::VerliesOud, 12),
+    Cel("3850.00", "KgVerliesOud", 1, 2, B::Invoer, 6713),
+    Cel("3850.00", "KgVerliesOud", 2, 2, B::VerliesOud, 17),
+    Cel("3850.00", "KgVerliesOud", 0, 3, B::VerliesOud, 18),
+    Cel("3850.00", "KgVerliesOud", 1, 3, B::Invoer, 6714),
+    Cel("3850.00", "KgVerliesOud", 2, 3, B::VerliesOud, 23),
+    Cel("3850.00", "KgVerliesOud", 0, 4, B::VerliesOud, 24),
+    Cel("3850.00", "KgVerliesOud", 1, 4, B::Invoer, 6715),
+    Cel("3850.00", "KgVerliesOud", 2, 4, B::VerliesOud, 29),
+    Cel("3850.00", "KgVerliesOud", 0, 5, B::VerliesOud, 30),
+    Cel("3850.00", "KgVerliesOud", 1, 5, B::Invoer, 6716),
+    Cel("3850.00", "KgVerliesOud", 2, 5, B::VerliesOud, 35),
+    Cel("3850.00", "KgVerliesOud", 0, 6, B::VerliesOud, 36),
+    Cel("3850.00", "KgVerliesOud", 1, 6, B::Invoer, 6717),
+    Cel("3850.00", "KgVerliesOud", 2, 6, B::VerliesOud, 41),
+    Cel("3850.00", "KgVerliesOud", 0, 7, B::VerliesOud, 42),
+    Cel("3850.00", "KgVerliesOud", 1, 7, B::Invoer, 6718),
+    Cel("3850.00", "KgVerliesOud", 2, 7, B::VerliesOud, 47),
+    Cel("3850.00", "KgRestNaCB", 0, 0, B::VerliesOud, 48),
+    Cel("3850.00", "KgRestNaCB", 1, 0, B::VerliesOud, 49),
+    Cel("3850.00", "KgRestNaCB", 2, 0, B::VerliesOud, 53),
+    K("3850.00", "ClTeVerVerlies", B::Invoer, 6193),
 };
 
 constexpr std::array<TRadioItems, 4> kRadioItems{{
@@ -596,6 +660,16 @@ constexpr std::array<TSpecialeDoos, 43> kSpecialeDozen{{
     {135, "5000.00"}, {136, "1448.00"}, {137, "8000.00"}, {138, "3860.00"}, {139, "4500.00"}, {140, "4170.00"},
     {141, "3850.00"}, {142, "1440.00"}, {143, "1440.40"}, {144, "0972.00"}, {145, "4180.00"}, {146, "1180.00"},
     {147, "2010.00"},
+}};
+
+constexpr std::array<TGridKoppen, 7> kGridKoppen{{
+    {"kgOndVermFOR", "Eenmanszaak|VOF e.d. **|Correctie +/-|Totaal"},
+    {"KgNietGerZAVJ", "Jaar|Rest ZA|Resteert"},
+    {"kgreserveringsruimte", "2013|2014|2015|2016|2017|2018|2019|2020"},
+    {"KgVerliezenAB", "Jaar|Verlies|Resteert"},
+    {"KgVerliesVorigJaar", "Jaar|Verlies|Resteert"},
+    {"KgVerliesOud", "Jaar|Verlies|Resteert"},
+    {"KgRestNaCB", "Jaar|Verlies|Resteert"},
 }};
 
 constexpr std::array<TRijLijst, 3> kRijLijsten{{{147, la::Rijen}, {146, la::Rijen}, {120, inv::LandRijen}}};
@@ -635,6 +709,13 @@ int SoortVanDoos(const QString& doos)
     for (const TSpecialeDoos& d : kSpecialeDozen)
         if (doos == QLatin1String(d.doos)) return d.soort;
     return 0;
+}
+
+QStringList GridKoppenVan(const QString& control)
+{
+    for (const TGridKoppen& k : kGridKoppen)
+        if (control == QLatin1String(k.control)) return QString::fromUtf8(k.koppen).split(u'|');
+    return {};
 }
 
 const TRadioItems* RadioItemsVan(const QString& control)

@@ -12,6 +12,7 @@
 // the row counters of the three row-list pages.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include "foundation/recordbytes.h"
@@ -86,6 +87,13 @@ struct TRadioItems {
     const char* letters;  // "njs"
 };
 const TRadioItems* RadioItemsVan(const QString& control);
+
+// The column headings of a grid; a grid not listed has none.
+struct TGridKoppen {
+    const char* control;
+    const char* koppen;  // "Jaar|Verlies|Resteert"
+};
+QStringList GridKoppenVan(const QString& control);
 
 // Resolved address of a binding for person `persoon` (0 or 1): section,
 // block, array or person as the store expects them.
