@@ -233,17 +233,22 @@ void TSpecialePagina::BouwUitTabel()
             }
             case TControlAard::Grid: {
                 int kolommen = 1, rijen = 1;
-                QList<int> tekstKolommen;
+                QList<int> tekstKolommen, procentKolommen;
                 for (const TPaginaKoppeling& c : koppelingen) {
                     if (naam != QLatin1String(c.control)) continue;
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                     if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
+                    if (c.bron == TPaginaBron::Andertarief) procentKolommen << c.kolom;
                 }
                 TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), GridKoppenVan(naam));
                 for (int k : tekstKolommen) {
                     grid->SetKolomValidatie(k, valTekst);
                     grid->Kolom(k).SetMaxKars(20);
+                }
+                for (int k : procentKolommen) {
+                    grid->SetKolomValidatie(k, valPercExt);
+                    grid->Kolom(k).SetDecs(2);
                 }
 
                 grid->SetSizeGridGoed();
@@ -266,6 +271,10 @@ void TSpecialePagina::Koppel(int persoon)
                 KoppelGridGetal(k.kolom, k.rij, grid, var);
             else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w))
                 KoppelCalcLabel(label, var);
+        } else if (k.bron == TPaginaBron::Andertarief) {
+            if (auto* grid = qobject_cast<TKolomGrid*>(w))
+                KoppelGridBedrag(k.kolom, k.rij, grid,
+                                 TVariabele(&RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer)));
         } else if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
             if (k.bron == TPaginaBron::Veld)
                 KoppelGridTekst(k.kolom, k.rij, grid, TVariabele(&PersoonGegevens().Record(a.persoon).BindbaarVeld(k.nummer)));

@@ -641,6 +641,15 @@ constexpr std::array kKoppelingen{
     Cel("3850.00", "KgRestNaCB", 1, 0, B::VerliesOud, 49),
     Cel("3850.00", "KgRestNaCB", 2, 0, B::VerliesOud, 53),
     K("3850.00", "ClTeVerVerlies", B::Invoer, 6193),
+
+    // Buitenlandse specialiteiten: two income rows at a reduced rate
+    K("4500.00", "ClGeenKeuze1", B::Code, 1322), K("4500.00", "ClGeenKeuze2", B::Code, 1323),
+    Cel("4500.00", "Kgverlaagd", 0, 0, B::Veld, 10163), Cel("4500.00", "Kgverlaagd", 1, 0, B::Andertarief, 0),
+    Cel("4500.00", "Kgverlaagd", 2, 0, B::Invoer, 6045), Cel("4500.00", "Kgverlaagd", 3, 0, B::Veld, 10165),
+    Cel("4500.00", "Kgverlaagd", 4, 0, B::Invoer, 6047),
+    Cel("4500.00", "Kgverlaagd", 0, 1, B::Veld, 10164), Cel("4500.00", "Kgverlaagd", 1, 1, B::Andertarief, 1),
+    Cel("4500.00", "Kgverlaagd", 2, 1, B::Invoer, 6046), Cel("4500.00", "Kgverlaagd", 3, 1, B::Veld, 10166),
+    Cel("4500.00", "Kgverlaagd", 4, 1, B::Invoer, 6048),
 };
 
 constexpr std::array<TRadioItems, 4> kRadioItems{{

@@ -34,6 +34,7 @@ enum class TPaginaBron : uint8_t {
     NietGerZA,    // self-employed deduction not yet realised, 10 x 6
     VerliesAB,    // box-2 losses, 10 x 6
     VerliesOud,   // earlier box-1 losses, 10 x 6
+    Andertarief,  // the person's reduced-rate percentage 0..1 (extended)
 };
 
 // Whose value a row shows.

@@ -102,6 +102,7 @@ void ZetKenmerk(const TPaginaKoppeling& k, int persoon, int index)
         case TPaginaBron::Code:
         case TPaginaBron::CodeSamen: Codetotaal(a.persoon, k.nummer) = waarde; break;
         case TPaginaBron::Veld: ZetPersoonVeld(a.persoon, k.nummer, QStringLiteral("T%1").arg(index)); break;
+        case TPaginaBron::Andertarief: RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer) = 12.5L + index; break;
         case TPaginaBron::Antwoord: {
             const TRadioItems* items = RadioItemsVan(QLatin1String(k.control));
             const QString letters = items ? QLatin1String(items->letters) : QStringLiteral("jn");
@@ -127,6 +128,10 @@ QString Waarde(const TPaginaKoppeling& k, int persoon)
         case TPaginaBron::CodeSamen: return QString::number(Codetotaal(a.persoon, k.nummer));
         case TPaginaBron::Veld: return PersoonGegevens().Record(a.persoon).Veld(k.nummer);
         case TPaginaBron::Antwoord: return PersoonAntwoord(a.persoon, pr::EerstePersoonAntwoord + k.nummer);
+        case TPaginaBron::Andertarief:
+            return QString::number(static_cast<double>(RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer)), 'f', 2)
+                .replace(u'.', u',') +
+                   u'%';
         default: break;
     }
     return {};

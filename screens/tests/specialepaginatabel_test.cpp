@@ -57,6 +57,7 @@ TEST(SpecialePaginaTabel, ElkeRijHoudtZichAanDeRegels)
                 case TPaginaBron::Veld: return {10001, 10200};
                 case TPaginaBron::Antwoord: return {0, 124};
                 case TPaginaBron::Jaarruimte: return {0, 8 * 21 - 1};
+                case TPaginaBron::Andertarief: return {0, 1};
                 default: return {0, 59};
             }
             return {0, -1};
