@@ -16,6 +16,7 @@
 #include "foundation/varbinding.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
+#include "screens/doosform.h"
 #include "screens/orvschermlogica.h"
 #include "screens/specialepaginatabel.h"
 
@@ -30,20 +31,13 @@
 namespace {
 
 // A value label of a hand-built page.
-class TPaginaCalcLabel : public TCalcLabel, public TBindbaarControl {
+class TPaginaCalcLabel : public TBindbaarCalcLabel {
 public:
-    explicit TPaginaCalcLabel(QWidget* ouder) : TCalcLabel(ouder)
+    explicit TPaginaCalcLabel(QWidget* ouder) : TBindbaarCalcLabel(ouder)
     {
         SetLabelOpmaak(loGetal);
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    TControlSoort ControlSoort() const override { return TControlSoort::CalcLabel; }
-    QObject* ControlObject() override { return this; }
-    bool IsIngeschakeld() const override { return isEnabled(); }
-    void ZetIngeschakeld(bool aan) override { setEnabled(aan); }
-    bool KanFocusKrijgen() const override { return false; }
-    TvalType HetType() const override { return TCalcLabel::HetType(); }
-    void ZetWaarde(const TWaardeRecord& waarde) override { ToonWaarde(waarde); }
 };
 
 // The caption of a control: its name without the prefix of its kind.

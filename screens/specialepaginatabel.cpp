@@ -650,6 +650,9 @@ constexpr std::array kKoppelingen{
     Cel("4500.00", "Kgverlaagd", 0, 1, B::Veld, 10164), Cel("4500.00", "Kgverlaagd", 1, 1, B::Andertarief, 1),
     Cel("4500.00", "Kgverlaagd", 2, 1, B::Invoer, 6046), Cel("4500.00", "Kgverlaagd", 3, 1, B::Veld, 10166),
     Cel("4500.00", "Kgverlaagd", 4, 1, B::Invoer, 6048),
+
+    // Prestatiebeurs: the study rows are a grid of their own; the total here
+    K("1440.40", "ClTotAftrekBaarDefLening", B::Invoer, 6732),
 };
 
 constexpr std::array<TRadioItems, 4> kRadioItems{{

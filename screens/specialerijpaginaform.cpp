@@ -3,7 +3,9 @@
 // per-person row list.
 
 #include "calc/leningenenaandelen.h"
+#include "calc/aangiftetabellen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/studiejaren.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "controls/kolomgridform.h"
@@ -87,8 +89,11 @@ private:
 
 // -------------------------------------------------------------- row lists
 
-// A field of a row: a text of the given capacity or (lengte 0) a 32-bit
-// number, in grid cell `kolom`/`rij` or in a radio group.
+// A field of a row: a text of the given capacity, a 32-bit number
+// (lengte 0) or a single-byte letter (lengte Teken), in grid cell
+// `kolom`/`rij` or in a radio group.
+constexpr int Teken = -1;
+
 struct TRijVeld {
     const char* control;
     int kolom;
@@ -105,9 +110,9 @@ constexpr int B = 172, D = 180, Vlag = 188, Volledig = 191;
 // clang-format off
 const std::vector<TRijVeld> kAandeelVelden{
     {"KgNaamAB", 0, 0, lr::Vennootschap, lr::VennootschapLengte},
-    {"ErgSoortAandeel", 0, 0, lr::SoortLetter1, 1},
-    {"ErgANdereaandelen", 0, 0, lr::SoortLetter2, 1},
-    {"ErgABBasis", 0, 0, lr::BezitLetter, 1},
+    {"ErgSoortAandeel", 0, 0, lr::SoortLetter1, Teken},
+    {"ErgANdereaandelen", 0, 0, lr::SoortLetter2, Teken},
+    {"ErgABBasis", 0, 0, lr::BezitLetter, Teken},
     {"KgAantalAandelen", 0, 0, lr::AantalAandelen, lr::AantalAandelenLengte},
     {"KgVerhoudingAB", 0, 0, lr::PercentageIngevoerd, lr::PercentageIngevoerdLengte},
     {"KgAANDELENab", 0, 0, lr::AandeelBedrag1, 0}, {"KgAANDELENab", 0, 1, lr::AandeelBedrag1 + 4, 0},
@@ -162,6 +167,19 @@ const TRadioItems kRijRadios[] = {
     {"ErgABBasis", "&X(leeg)|&Bezit|&Vruchtg|bloot-&Eigend|mee&Sleep|mee&Trek", "xbvest"},
 };
 
+// Binds the control of a row field to the field in `rij`, `basis` bytes on.
+void KoppelRijVeld(QWidget* w, const TRijVeld& v, ib::TRecordBytes& rij, int basis)
+{
+    const int offset = basis + v.offset;
+    const TVariabele var = v.lengte == Teken ? TVariabele::RecordTeken(&rij, offset)
+                           : v.lengte > 0    ? TVariabele::RecordTekst(&rij, offset, v.lengte)
+                                             : TVariabele::RecordInt32(&rij, offset);
+    if (auto* groep = qobject_cast<TTavRadioGroup*>(w))
+        KoppelRadioGroepTekst(groep, var);
+    else if (auto* grid = qobject_cast<TKolomGrid*>(w))
+        v.lengte != 0 ? KoppelGridTekst(v.kolom, v.rij, grid, var) : KoppelGridGetal(v.kolom, v.rij, grid, var);
+}
+
 class TRijPagina : public TSpecialePagina {
 public:
     TRijPagina(const QString& doos, const TRijPaginaSoort& soort, TTavBasisForm* form, QWidget* ouder)
@@ -195,7 +213,7 @@ public:
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                 }
-            MaakGrid(naam, kolommen, rijen, v.lengte > 0, naam.mid(2));
+            MaakGrid(naam, kolommen, rijen, v.lengte != 0, naam.mid(2));
         }
         if (soort.soort == 146) {
             for (const char* naam : {"NewLabel534", "NlEigenschuldEindjaar", "NlInverzending", "NlValutaSuggestie"})
@@ -210,12 +228,7 @@ public:
         ib::TRecordBytes& rij = Rij(persoon);
         for (const TRijVeld& v : *m_soort.velden) {
             QWidget* w = Control(QLatin1String(v.control));
-            const TVariabele var = v.lengte > 0 ? TVariabele::RecordTekst(&rij, v.offset, v.lengte)
-                                                : TVariabele::RecordInt32(&rij, v.offset);
-            if (auto* groep = qobject_cast<TTavRadioGroup*>(w))
-                KoppelRadioGroepTekst(groep, var);
-            else if (auto* grid = qobject_cast<TKolomGrid*>(w))
-                v.lengte > 0 ? KoppelGridTekst(v.kolom, v.rij, grid, var) : KoppelGridGetal(v.kolom, v.rij, grid, var);
+            KoppelRijVeld(w, v, rij, 0);
         }
     }
 
@@ -229,7 +242,7 @@ public:
         m_volgende->setEnabled(teller < rijen);
         ib::TRecordBytes& rij = Rij(persoon);
         switch (m_soort.soort) {
-            case 147: Toon("ErgANdereaandelen", rij.Tekst(lr::SoortLetter1, 1) == QLatin1String("a")); break;
+            case 147: Toon("ErgANdereaandelen", rij.Byte(lr::SoortLetter1) == 'a'); break;
             case 146: {
                 const QString einde = EinddatumTekst(persoon);
                 ZetTekst("NewLabel534", QStringLiteral("Stand ") + einde.left(5) + QStringLiteral(" in Euro"));
@@ -279,6 +292,62 @@ private:
     QPushButton* m_volgende = nullptr;
 };
 
+// ------------------------------------------------------------ study grants
+
+// The person's study-grant rows and the study years they give, ten of each.
+const std::vector<TRijVeld> kStudieVelden{
+    {"W/H/M", 0, 0, studie::Niveau, Teken}, {"Jaar", 1, 0, studie::Beginjaar, 0},
+    {"/Jaar", 2, 0, studie::Label, 5},      {"Van", 3, 0, studie::Begindatum, 20},
+    {"Tot", 4, 0, studie::Einddatum, 20},   {"Mnd", 5, 0, studie::Maanden, 0},
+    {"Forfait", 6, 0, studie::Bedrag, 0},   {"Defin.lening", 7, 0, studie::Lening, 0},
+};
+const std::vector<TRijVeld> kStudiejaarVelden{
+    {"Studiejaar", 0, 0, studie::SlotLabel, 9}, {"Forfait", 1, 0, studie::SlotForfait, 0},
+    {"Lening", 2, 0, studie::SlotLening, 0},    {"Aftrekbaar", 3, 0, studie::SlotAftrekbaar, 0},
+};
+
+class TStudiePagina : public TSpecialePagina {
+public:
+    TStudiePagina(const QString& doos, TTavBasisForm* form, QWidget* ouder) : TSpecialePagina(doos, 143, form, ouder)
+    {
+        m_beurs = MaakStudieGrid(QStringLiteral("KGPrestatiebeurs"), kStudieVelden);
+        m_lening = MaakStudieGrid(QStringLiteral("KgAFtrekbaarLening"), kStudiejaarVelden);
+    }
+
+    void Koppel(int persoon) override
+    {
+        TSpecialePagina::Koppel(persoon);
+        TAangifteTabellen& t = AangifteTabellen();
+        for (int r = 0; r < studie::Rijen; ++r) {
+            for (TRijVeld v : kStudieVelden) {
+                v.rij = r;
+                KoppelRijVeld(m_beurs, v, t.Studiefinanciering, studie::RijOffset(persoon, r));
+            }
+            for (TRijVeld v : kStudiejaarVelden) {
+                v.rij = r;
+                KoppelRijVeld(m_lening, v, t.Studiekosten, studie::SlotOffset(persoon, r));
+            }
+        }
+    }
+
+private:
+    TKolomGrid* MaakStudieGrid(const QString& naam, const std::vector<TRijVeld>& velden)
+    {
+        QStringList koppen;
+        for (const TRijVeld& v : velden) koppen << QString::fromUtf8(v.control);
+        TKolomGrid* grid = MaakGrid(naam, static_cast<int>(velden.size()), studie::Rijen, false, naam.mid(2), koppen);
+        for (const TRijVeld& v : velden) {
+            if (v.lengte != 0) grid->SetKolomValidatie(v.kolom, valTekst);
+            if (v.offset == studie::Beginjaar && &velden == &kStudieVelden) grid->SetKolomValidatie(v.kolom, valJaarInt);
+        }
+        grid->SetSizeGridGoed();
+        return grid;
+    }
+
+    TKolomGrid* m_beurs = nullptr;
+    TKolomGrid* m_lening = nullptr;
+};
+
 }  // namespace
 
 void VoegSpecialePaginasToe(QStackedWidget* notebook, TTavBasisForm* form)
@@ -288,6 +357,8 @@ void VoegSpecialePaginasToe(QStackedWidget* notebook, TTavBasisForm* form)
         TSpecialePagina* pagina = nullptr;
         if (d.soort == 115) {
             pagina = new TGezamenlijkePagina(doos, form, notebook);
+        } else if (d.soort == 143) {
+            pagina = new TStudiePagina(doos, form, notebook);
         } else {
             for (const TRijPaginaSoort& r : kRijPaginas)
                 if (r.soort == d.soort) pagina = new TRijPagina(doos, r, form, notebook);

@@ -5,8 +5,6 @@
 #include "calc/kaartenladen.h"
 #include "calc/kaartroutines.h"
 #include "calc/rekenvariabelen.h"
-#include "calc/steps/aftrekperperiode.h"
-#include "calc/winstoverdracht.h"
 #include "controls/labelsform.h"
 #include "controls/tavheaderform.h"
 #include "foundation/errormessage.h"

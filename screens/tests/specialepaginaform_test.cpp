@@ -10,6 +10,7 @@
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/eigenwoningleningen.h"
+#include "calc/steps/studiejaren.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
@@ -31,36 +32,12 @@
 
 namespace {
 
-class SpecialePaginaTest : public SchermTest {
+class SpecialePaginaTest : public DoosSchermBasis {
 protected:
     void SetUp() override
     {
-        SchermTest::SetUp();
-        Herstel();
-        BouwDoostabel();
-        InitRekenkern();
-        MaakRekenvariabelen();
-        MaakPersoonRecords();
-        MaakKaarten();
-        InitAangifteGegevens();
+        DoosSchermBasis::SetUp();
         Bouw([] { RegistreerDoosScherm(); });
-    }
-    void TearDown() override
-    {
-        SchermTest::TearDown();
-        Herstel();
-    }
-    static void Herstel()
-    {
-        ResetRekenGegevens();
-        ResetPersoonGegevens();
-        ResetKaartenbak();
-        ResetRekenStappen();
-        ResetDoostabel();
-        ResetLeningenEnAandelen();
-        ResetInvesteringsregister();
-        ResetAangifteTabellen();
-        HerstelHelpDiensten();
     }
     TSubFrmDoos* Scherm() const { return static_cast<TSubFrmDoos*>(hoofd->GeefSubForm(QStringLiteral("Aangifte"))); }
     TSpecialePagina* Open(const QString& doos)
@@ -283,10 +260,35 @@ TEST_F(SpecialePaginaTest, AanmerkelijkBelangBewerktDeHuidigeRij)
     EXPECT_EQ(LeningenEnAandelen().Aandeelhouding(0, 2).Tekst(lr::Vennootschap, lr::VennootschapLengte),
               QStringLiteral("Holding BV"));
     EXPECT_TRUE(LeningenEnAandelen().Aandeelhouding(0, 1).Tekst(lr::Vennootschap, lr::VennootschapLengte).isEmpty());
+    // The letters are single bytes side by side: choosing one leaves its
+    // neighbour as it was.
+    ib::TRecordBytes& rij = LeningenEnAandelen().Aandeelhouding(0, 2);
+    rij.ZetByte(lr::SoortLetter2, 's');
     Control<TTavRadioGroup>(pagina, "ErgSoortAandeel")->KlikOpKnop(6);
     QCoreApplication::processEvents();
-    EXPECT_EQ(LeningenEnAandelen().Aandeelhouding(0, 2).Tekst(lr::SoortLetter1, 1), QStringLiteral("a"));
+    EXPECT_EQ(rij.Byte(lr::SoortLetter1), 'a');
+    EXPECT_EQ(rij.Byte(lr::SoortLetter2), 's');
+    EXPECT_EQ(Control<TTavRadioGroup>(pagina, "ErgANdereaandelen")->SelectedCh(), QStringLiteral("s"));
     EXPECT_TRUE(pagina->Control(QStringLiteral("ErgANdereaandelen"))->isVisible());
+}
+
+// The study-grant page shows the person's rows, the level letter a single byte.
+TEST_F(SpecialePaginaTest, PrestatiebeursToontDeStudierijen)
+{
+    ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
+    rijen.ZetByte(studie::RijOffset(1, 2) + studie::Niveau, 'H');
+    rijen.ZetInt32(studie::RijOffset(1, 2) + studie::Beginjaar, 2019);
+    hoofd->ZetHuidigePersoon(1);
+    TSpecialePagina* pagina = Open(QStringLiteral("1440.40"));
+    ASSERT_NE(pagina, nullptr);
+    auto* grid = Control<TKolomGrid>(pagina, "KGPrestatiebeurs");
+    ASSERT_NE(grid, nullptr);
+    const int vast = grid->Maten().FixedRows();
+    EXPECT_EQ(grid->Kolom(0).KopRegel, QStringLiteral("W/H/M"));
+    EXPECT_EQ(grid->GeefCel(0, 2 + vast).trimmed(), QStringLiteral("H"));
+    EXPECT_EQ(grid->GeefCel(1, 2 + vast).trimmed(), QStringLiteral("2019"));
+    EXPECT_TRUE(grid->GeefCel(0, 1 + vast).trimmed().isEmpty());
+    hoofd->ZetHuidigePersoon(0);
 }
 
 // Page 1180.00 shows the foreign-currency amounts unless the currency is "EUR".
@@ -304,6 +306,36 @@ TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
         LeningenEnAandelen().Lening(0, 1).ZetTekst(lr::Valuta, lr::CodeLengte, QLatin1String(g.valuta));
         pagina->NaVerversen(0);
         EXPECT_EQ(pagina->Control(QStringLiteral("KgInValuta"))->isVisible(), g.zichtbaar) << g.valuta;
+    }
+}
+
+// Layout rules by the fiscal-partner state and by the answers, applied to a
+// bound page without a recalculation in between.
+TEST_F(SpecialePaginaTest, LayoutregelsVolgenStatusEnAntwoorden)
+{
+    struct Geval {
+        const char* doos;
+        int status;
+        const char* antwoord35;
+        const char* control;
+        bool zichtbaar;
+    };
+    const Geval gevallen[] = {
+        {"1430.00", 0, "", "clDrempelHulpA", true},  {"1430.00", 0, "", "clDrempelHulpE", false},
+        {"1430.00", 0, "", "clDrempelHulpS", false}, {"1430.00", 1, "", "clDrempelHulpE", true},
+        {"1430.00", 1, "", "clDrempelHulpS", true},  {"1430.00", 2, "", "clDrempelHulpA", false},
+        {"1430.00", 2, "", "clDrempelHulpE", false}, {"1430.00", 2, "", "clDrempelHulpS", true},
+        {"1430.00", 2, "", "ClMedicijnE", true},     {"0601.00", 0, "j", "KGOverrulePremies", false},
+        {"0601.00", 0, "x", "KGOverrulePremies", true}, {"0601.00", 0, "", "KGOverrulePremies", true},
+    };
+    for (const Geval& g : gevallen) {
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr) << g.doos;
+        RekenToestand().FiscalePartnerStatus = g.status;
+        ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 35, QLatin1String(g.antwoord35));
+        pagina->NaVerversen(0);
+        EXPECT_EQ(pagina->Control(QLatin1String(g.control))->isVisible(), g.zichtbaar)
+            << g.doos << " " << g.control << " status " << g.status << " antwoord " << g.antwoord35;
     }
 }
 
