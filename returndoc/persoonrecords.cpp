@@ -25,6 +25,12 @@ void TPersoonRecord::ZetVeld(int nummer, const QString& tekst)
         veld.Zet(tekst);
 }
 
+TPersoonVeld& TPersoonRecord::BindbaarVeld(int nummer)
+{
+    if (nummer == pveld::P_Pincode) throw ERangeError(QStringLiteral("BindbaarVeld: veld ") + QString::number(nummer));
+    return m_velden[nummer];
+}
+
 void TPersoonRecord::Wis()
 {
     for (long long n = pr::EersteVeld; n <= pr::LaatsteVeld; ++n) m_velden[n].Wis();

@@ -57,11 +57,11 @@ class TPersoonRecord {
 public:
     QString Veld(int nummer) const { return m_velden[nummer].Tekst(); }
     const TPersoonVeld& VeldOpslag(int nummer) const { return m_velden[nummer]; }
+    // The stored field itself, for a screen control bound to it; the PIN
+    // field 10059 is never handed out (ERangeError).
+    TPersoonVeld& BindbaarVeld(int nummer);
     // Cut to 40 characters; field 10059 always stays empty.
     void ZetVeld(int nummer, const QString& tekst);
-    // The field itself, for a screen control bound to it; none for field
-    // 10059, which never holds a value.
-    TPersoonVeld* BindbaarVeld(int nummer) { return nummer == pveld::P_Pincode ? nullptr : &m_velden[nummer]; }
     void Wis();
 
 private:

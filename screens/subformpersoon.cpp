@@ -63,7 +63,7 @@ TVariabele Doelvariabele(const TPersoonKoppeling& k, int rij)
     switch (k.Doel) {
         case TDoel::Veld: {
             const int persoon = k.Pagina == ps::PaginaPartner && IsAdresVeld(nummer) ? AdresPersoon(1) : k.Persoon;
-            return TVariabele(g.Record(persoon).BindbaarVeld(nummer));
+            return TVariabele(&g.Record(persoon).BindbaarVeld(nummer));
         }
         case TDoel::PersoonAntwoord: return TVariabele(&g.PersoonAntwoorden[k.Persoon][nummer]);
         case TDoel::AlgemeenAntwoord: return TVariabele(&g.AlgemeneAntwoorden[nummer]);
