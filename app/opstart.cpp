@@ -37,6 +37,7 @@
 #include "shell/openaangifte.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
+#include "screens/aanslagform.h"
 #include "screens/subformdoos.h"
 #include "screens/tavtreeviewform.h"
 #include "returndoc/aangiftebestandstammen.h"
@@ -432,9 +433,10 @@ void VoerOpstartWerkUit()
         },
         &LeesVensterPositie, &SchrijfVensterPositie};
     // The return screens: the navigation tree beside them and the box
-    // screen under "Aangifte".
+    // screen under "Aangifte", the assessments screen under "Aanslagen".
     RegistreerNavigatieBoom();
     RegistreerDoosScherm();
+    RegistreerAanslagScherm();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during
