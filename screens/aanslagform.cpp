@@ -139,6 +139,9 @@ TTavRadioGroup* TsubfrmAanslagen::Groep(QWidget* p, int rij, int kolom, const QS
     if (naam) groep->setObjectName(QString::fromLatin1(naam));
     groep->SetItems(items);
     groep->ArrangeButtons(true);
+    int breedte = 16;
+    for (const QString& item : items) breedte += groep->fontMetrics().horizontalAdvance(item) + 30;
+    groep->setMinimumSize(breedte, 24);
     Raster(p)->addWidget(groep, rij, kolom, Qt::AlignLeft);
     if (antwoord) m_groepen[static_cast<std::size_t>(m_huidigeBouw)].push_back({groep, std::move(antwoord)});
     return groep;
@@ -162,6 +165,29 @@ TTavRadioGroup* TsubfrmAanslagen::PersoonGroep(QWidget* p, int rij, int kolom, c
                      return &PersoonGegevens().PersoonAntwoorden[wie][pr::EerstePersoonAntwoord + antwoord];
                  },
                  naam);
+}
+
+void TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen)
+{
+    // One caption per grid row, at the pitch of the grid's rows (row height and line).
+    constexpr int Pitch = 18;
+    auto* kolom = new QWidget(p);
+    auto* v = new QVBoxLayout(kolom);
+    v->setContentsMargins(0, kopRijen * Pitch + 2, 0, 0);
+    v->setSpacing(0);
+    for (const QString& caption : captions) {
+        auto* label = new TNewLabel(kolom);
+        label->SetCaption(caption);
+        label->setFixedHeight(Pitch);
+        const QString link = LinkVan(m_huidigeBouw, caption);
+        if (!link.isEmpty()) {
+            label->SetHyperlink(link);
+            label->HotTrack = true;
+            label->OnHyperlink = [this](const QString& l) { LHyperlinkClick(l); };
+        }
+        v->addWidget(label);
+    }
+    Raster(p)->addWidget(kolom, rij, 0, Qt::AlignTop);
 }
 
 void TsubfrmAanslagen::Zichtbaar(QWidget* p, const char* naam, bool zichtbaar)
@@ -345,27 +371,18 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* p)
             grid->SetKolomReadonly(k, true);
         }
         grid->SetSizeGridGoed();
-        Raster(p)->addWidget(grid, rij, 1, 1, 3, Qt::AlignLeft);
+        Raster(p)->addWidget(grid, rij, 1, 1, 3, Qt::AlignLeft | Qt::AlignTop);
         return grid;
     };
     int rij = 3;
     kgVerdBox1 = maakGrid(rij, 1, "kgVerdBox1");
-    Tekst(p, rij++, 0, QStringLiteral("Eigen woning"));
+    RijCaptions(p, rij++, {QString::fromUtf8(VerdeelRijen()[0].Caption)}, 1);
     kgVerdPGA = maakGrid(rij, 5, "kgVerdPGA");
     {
-        auto* kolom = new QWidget(p);
-        auto* v = new QVBoxLayout(kolom);
-        v->setContentsMargins(0, 20, 0, 0);
+        QStringList captions;
         const auto rijen = VerdeelRijen();
-        for (std::size_t r = 1; r < rijen.size(); ++r) {
-            auto* label = new TNewLabel(kolom);
-            const QString caption = QString::fromUtf8(rijen[r].Caption);
-            label->SetCaption(caption);
-            label->SetHyperlink(LinkVan(0, caption));
-            label->OnHyperlink = [this](const QString& l) { LHyperlinkClick(l); };
-            v->addWidget(label);
-        }
-        Raster(p)->addWidget(kolom, rij++, 0);
+        for (std::size_t r = 1; r < rijen.size(); ++r) captions << QString::fromUtf8(rijen[r].Caption);
+        RijCaptions(p, rij++, captions, 1);
     }
     // Grid cells: the joint, declarant and partner figure of each row.
     const auto rijen = VerdeelRijen();
@@ -384,7 +401,7 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* p)
                           }});
     }
     kgVerdBox2 = maakGrid(rij, 2, "kgVerdBox2");
-    Tekst(p, rij++, 0, QStringLiteral("Restant persoonsgebonden aftrek / Voordeel uit aanmerkelijk belang"));
+    RijCaptions(p, rij++, {QStringLiteral("Restant persoonsgebonden aftrek "), QStringLiteral("Voordeel uit aanmerkelijk belang")}, 1);
     struct TBox2 {
         int invoer, item;
     };
@@ -432,22 +449,9 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
     static const char* const namen[2][4] = {{"KgBezit1a", "KgBezit2a", "KgBEzit1E", "Kgbezit2E"},
                                             {"KgVOordeel1a", "KgVOordeel2a", "KgVOordeel1e", "KgVOordeel2e"}};
     const auto rijen = bezit ? BezitRijen() : VoordeelRijen();
-    auto* captions = new QWidget(p);
-    auto* v = new QVBoxLayout(captions);
-    v->setContentsMargins(0, 40, 0, 0);
-    v->setSpacing(5);
-    for (const TBox3Rij& r : rijen) {
-        auto* label = new TNewLabel(captions);
-        const QString caption = QString::fromUtf8(r.Caption);
-        label->SetCaption(caption);
-        const QString link = LinkVan(pagina, caption);
-        if (!link.isEmpty()) {
-            label->SetHyperlink(link);
-            label->OnHyperlink = [this](const QString& l) { LHyperlinkClick(l); };
-        }
-        v->addWidget(label);
-    }
-    Raster(p)->addWidget(captions, 2, 0, Qt::AlignTop);
+    QStringList captions;
+    for (const TBox3Rij& r : rijen) captions << QString::fromUtf8(r.Caption);
+    RijCaptions(p, 2, captions, 0);
     for (int k = 0; k < 4; ++k) {
         Tekst(p, 1, 1 + k, QString(), QStringLiteral("LKop%1").arg(k).toLatin1().constData())->SetLabelOpmaak(loKolomKop);
         auto* grid = new TKolomGrid(p);
@@ -458,7 +462,7 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
         grid->Kolom(0).SetMaxKars(10);
         grid->SetKolomReadonly(0, true);
         grid->SetSizeGridGoed();
-        Raster(p)->addWidget(grid, 2, 1 + k, Qt::AlignTop);
+        Raster(p)->addWidget(grid, 2, 1 + k, Qt::AlignLeft | Qt::AlignTop);
         for (int r = 0; r < n; ++r) {
             const int item = rijen[static_cast<std::size_t>(r)].Item;
             m_cellen[static_cast<std::size_t>(pagina)].push_back({grid, 0, r, [k, item] {

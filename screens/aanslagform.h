@@ -121,6 +121,7 @@ private:
     TTavRadioGroup* PersoonGroep(QWidget* p, int rij, int kolom, const QStringList& items, int persoon, int antwoord,
                                  const char* naam = nullptr);
     TTavRadioGroup* ZorgKoppelGroep(QWidget* p, int rij);
+    void RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen);
     void Zichtbaar(QWidget* p, const char* naam, bool zichtbaar);
     void Aan(QWidget* p, const char* naam, bool aan);
 

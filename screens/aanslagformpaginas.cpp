@@ -23,7 +23,6 @@
 #include <QStackedWidget>
 
 namespace {
-QGridLayout* Raster(QWidget* p) { return static_cast<QGridLayout*>(p->layout()); }
 
 QString Woonlandfactor(int persoon)
 {
@@ -294,16 +293,9 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
         const char* namen[3] = {"KgWereldBox3NP", "KgWereldBox3Bp", "KgWereldBox3Tot"};
         const char* rhNamen[3] = {"KGrendementRH1", "KGrendementRH2", "KGrendementRH3"};
         const char* kolomKoppen[3] = {"Belast in Nederland", "Buit.per.", "Wereld-\ninkomen"};
-        auto* captions = new QWidget(p);
-        auto* v = new QVBoxLayout(captions);
-        v->setContentsMargins(0, 40, 0, 0);
-        v->setSpacing(5);
-        for (const TWereldRij& r : rijen) {
-            auto* label = new TNewLabel(captions);
-            label->SetCaption(QString::fromUtf8(r.Caption));
-            v->addWidget(label);
-        }
-        Raster(p)->addWidget(captions, rij, 0, Qt::AlignTop);
+        QStringList rijCaptions;
+        for (const TWereldRij& r : rijen) rijCaptions << QString::fromUtf8(r.Caption);
+        RijCaptions(p, rij, rijCaptions, 1);
         Tekst(p, rij - 1, 1, QStringLiteral("Ned.per."), "LNedPer");
         Tekst(p, rij - 1, 2, QStringLiteral("Buit.per."), "LBuitPer");
         static constexpr int rhRijen[4] = {62, 63, 54, 68};
