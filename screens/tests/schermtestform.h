@@ -49,7 +49,9 @@ public:
         auto nep = [](int paginas) { return [paginas](TTavHoofdForm* h) { return new NepOrvScherm(h, paginas); }; };
         RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
         if (registreer) registreer();
-        RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
+        bool aanslagen = false;
+        for (const auto& scherm : SectieSchermen()) aanslagen = aanslagen || scherm.first == QLatin1String("Aanslagen");
+        if (!aanslagen) RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
         // The overview comes with a later screen: here it only counts.
         ZetActieHandler(Actie(QStringLiteral("axOverzichtAangifte")), [this] { ++Overzichten; });
     }
