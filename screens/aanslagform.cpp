@@ -1,5 +1,7 @@
 #include "screens/aanslagform.h"
 
+#include "calc/aangiftetabellen.h"
+#include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -15,11 +17,26 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 QGridLayout* Raster(QWidget* p) { return static_cast<QGridLayout*>(p->layout()); }
+}  // namespace
+
+// A grid keeps the size its columns and rows give it, also inside a layout.
+void VastFormaat(TKolomGrid* grid)
+{
+    grid->setMinimumSize(0, 0);
+    grid->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    grid->NaLayout = [grid] {
+        if (grid->minimumSize() != grid->size() || grid->maximumSize() != grid->size()) grid->setFixedSize(grid->size());
+    };
+    grid->SetSizeGridGoed();
+}
+
+namespace {
 
 // The link text of a caption on a page; empty when the caption is no link.
 QString LinkVan(int pagina, const QString& caption)
@@ -55,12 +72,21 @@ QWidget* TsubfrmAanslagen::MaakPagina(int index)
     auto* pagina = new QWidget(nbAanslag);
     pagina->setObjectName(QString::fromUtf8(AanslagPaginas()[static_cast<std::size_t>(index)].Naam));
     pagina->setAutoFillBackground(true);
-    auto* raster = new QGridLayout(pagina);
+    // The page's content keeps its natural size and scrolls in a small window.
+    auto* indeling = new QVBoxLayout(pagina);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    auto* schuif = new QScrollArea(pagina);
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setWidgetResizable(true);
+    indeling->addWidget(schuif);
+    auto* inhoud = new QWidget(schuif);
+    auto* raster = new QGridLayout(inhoud);
     raster->setContentsMargins(24, 16, 24, 16);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(3);
+    schuif->setWidget(inhoud);
     nbAanslag->addWidget(pagina);
-    return pagina;
+    return inhoud;
 }
 
 QWidget* TsubfrmAanslagen::Pagina(int index) const { return nbAanslag->widget(index); }
@@ -70,6 +96,7 @@ TNewLabel* TsubfrmAanslagen::Tekst(QWidget* p, int rij, int kolom, const QString
     auto* label = new TNewLabel(p);
     if (naam) label->setObjectName(QString::fromLatin1(naam));
     label->SetCaption(tekst);
+    label->setMinimumWidth(label->sizeHint().width());
     const QString link = LinkVan(m_huidigeBouw, tekst);
     if (!link.isEmpty()) {
         label->SetHyperlink(link);
@@ -80,6 +107,15 @@ TNewLabel* TsubfrmAanslagen::Tekst(QWidget* p, int rij, int kolom, const QString
     return label;
 }
 
+TNewLabel* TsubfrmAanslagen::Notitie(QWidget* p, int rij, const QString& tekst, const char* naam)
+{
+    auto* label = new TNewLabel(p);
+    if (naam) label->setObjectName(QString::fromLatin1(naam));
+    label->SetCaption(tekst);
+    Raster(p)->addWidget(label, rij, 0, 1, 6);
+    return label;
+}
+
 TCalcLabel* TsubfrmAanslagen::Figuur(QWidget* p, int rij, int kolom, std::function<int32_t()> waarde, const char* naam)
 {
     auto* label = new TCalcLabel(p);
@@ -87,7 +123,7 @@ TCalcLabel* TsubfrmAanslagen::Figuur(QWidget* p, int rij, int kolom, std::functi
     label->SetHetType(valInt);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(90);
-    Raster(p)->addWidget(label, rij, kolom);
+    Raster(p)->addWidget(label, rij, kolom, Qt::AlignLeft);
     m_figuren[static_cast<std::size_t>(m_huidigeBouw)].push_back({label, std::move(waarde)});
     return label;
 }
@@ -100,7 +136,7 @@ TKolomGrid* TsubfrmAanslagen::Cel(QWidget* p, int rij, int kolom, std::function<
     grid->ZetAfmetingen(1, 1, 1, 1);
     grid->SetKolomValidatie(0, soort);
     grid->Kolom(0).SetMaxKars(soort == valPosExt ? 8 : 10);
-    grid->SetSizeGridGoed();
+    VastFormaat(grid);
     Raster(p)->addWidget(grid, rij, kolom, Qt::AlignLeft);
     m_cellen[static_cast<std::size_t>(m_huidigeBouw)].push_back({grid, 0, 0, std::move(var)});
     return grid;
@@ -120,7 +156,7 @@ TKolomGrid* TsubfrmAanslagen::MaakGrid(QWidget* p, int rij, int kolom, const QSt
         grid->SetKolomKopRegel(k, koppen.at(k));
         grid->SetKolomReadonly(k, true);
     }
-    grid->SetSizeGridGoed();
+    VastFormaat(grid);
     Raster(p)->addWidget(grid, rij, kolom, 1, kolomSpan, Qt::AlignLeft | Qt::AlignTop);
     return grid;
 }
@@ -179,6 +215,7 @@ void TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& capti
         auto* label = new TNewLabel(kolom);
         label->SetCaption(caption);
         label->setFixedHeight(Pitch);
+        label->setMinimumWidth(label->sizeHint().width());
         const QString link = LinkVan(m_huidigeBouw, caption);
         if (!link.isEmpty()) {
             label->SetHyperlink(link);
@@ -255,6 +292,8 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
                                 : static_cast<QWidget*>(Figuur(p, rij, 1 + persoon,
                                                                [bron, persoon] { return AanslagWaarde(bron, persoon); }, naam));
             if (persoon == 1) w->setProperty("partnerKolom", true);
+            if (pagina == aanslag::Belasting && bron.Nummer == 613 && persoon == 0)
+                TekstFiguur(p, rij, 3, [] { return TekstTariefAanmerkelijkBelang(); }, "LTariefAB");
             // The prepaid assessments: a click makes the person current and jumps by number.
             if (auto* label = qobject_cast<TCalcLabel*>(w); label && pagina == aanslag::Aanslag && bron.Nummer == 652)
                 label->OnClick = [this, persoon] { BetaaldeAanslagKlik(persoon); };
@@ -335,13 +374,13 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
         Tekst(p, rij, 0, QStringLiteral("Druk Zvw-inhouding af bij aanslagberekening en brief?"));
         PersoonGroep(p, rij, 1, {"Nee", "Ja (bij teveel)", "Altijd"}, 0, 43);
         PersoonGroep(p, rij++, 2, {"Nee", "Ja (bij teveel)", "Altijd"}, 1, 43)->setProperty("partnerKolom", true);
-        Tekst(p, rij++, 0,
+        Notitie(p, rij++,
               QStringLiteral("* Het Zvw-inkomen rekenen we (soms) terug uit de (ingevulde) bijdrage, zie F1-Help voor uitleg."));
         break;
     case aanslag::Vermogen1:
         Tekst(p, rij, 0, QStringLiteral("Bezit-specificaties afdrukken op vermogensvergelijking?"));
         PersoonGroep(p, rij++, 1, {"Nee", "Ja", "Vermverg"}, 0, 113, "ERgBezitvermogensverg");
-        Tekst(p, rij++, 0, QStringLiteral("(Vermverg = alleen de bij de vermogensvergelijking ingevoerde) "));
+        Notitie(p, rij++, QStringLiteral("(Vermverg = alleen de bij de vermogensvergelijking ingevoerde) "));
         break;
     default: break;
     }
@@ -370,7 +409,7 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* p)
             grid->SetKolomKopRegel(k, QString::fromLatin1(koppen[k]));
             grid->SetKolomReadonly(k, true);
         }
-        grid->SetSizeGridGoed();
+        VastFormaat(grid);
         Raster(p)->addWidget(grid, rij, 1, 1, 3, Qt::AlignLeft | Qt::AlignTop);
         return grid;
     };
@@ -422,6 +461,9 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* p)
     Tekst(p, rij, 0, QStringLiteral("Wel fiscaal partnerschap"), "LWelPartnerschap");
     Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenSectie1, 659}, 0); }, "clBelastingWel1");
     Tekst(p, rij++, 0, QStringLiteral("Vereist 2x kwalificerende buitenl. belastingplicht  "), "LKwalificatie");
+    TekstFiguur(p, rij, 0, [] { return BerekeningsvariantGegevens().KwalificatieTekst[0]; }, "BBPAang1");
+    TekstFiguur(p, rij++, 1, [] { return BerekeningsvariantGegevens().KwalificatieTekst[1]; }, "BBpEcht1")
+        ->setProperty("partnerKolom", true);
 
     auto* knoppen = new QWidget(p);
     auto* h = new QHBoxLayout(knoppen);
@@ -461,7 +503,7 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
         grid->SetKolomValidatie(0, valInt);
         grid->Kolom(0).SetMaxKars(10);
         grid->SetKolomReadonly(0, true);
-        grid->SetSizeGridGoed();
+        VastFormaat(grid);
         Raster(p)->addWidget(grid, 2, 1 + k, Qt::AlignLeft | Qt::AlignTop);
         for (int r = 0; r < n; ++r) {
             const int item = rijen[static_cast<std::size_t>(r)].Item;
@@ -482,6 +524,9 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
         Tekst(p, rij, 0, QStringLiteral("Te gebruiken voordeel "));
         Figuur(p, rij, 1, [] { return AanslagWaarde({TBron::Eigen, 280}, 0); }, "KgVOordeelAangever");
         Figuur(p, rij++, 3, [] { return AanslagWaarde({TBron::Eigen, 280}, 1); }, "KgVoordeelEcht");
+        TekstFiguur(p, rij, 1, [] { return RekenGegevens().Zij.Box3Methodeteksten[0]; }, "LMethodeA");
+        TekstFiguur(p, rij++, 3, [] { return RekenGegevens().Zij.Box3Methodeteksten[1]; }, "LMethodeE")
+            ->setProperty("partnerKolom", true);
         Tekst(p, rij, 0, QStringLiteral("Negeren berekening Besluit rechtsherstel? (voor afdruk) "));
         PersoonGroep(p, rij++, 1, {"Nee", "Ja"}, 0, 93, "ergToepassenRechtsherstel");
         Tekst(p, rij, 0, QStringLiteral("Deel grondslag sparen/beleggen naar partner (bedrag)"), "LDeelGrondslag");
@@ -525,6 +570,22 @@ void TsubfrmAanslagen::BouwNaDitJaar(QWidget* p)
         {"Volgend jaar niet meer verrekenbaar (verdampend AB-verlies)", 6746},
     };
     int rij = 1;
+    // Box 1 carry back: the first two rows of the person's box-1 loss table.
+    Tekst(p, rij, 0, QStringLiteral("Box 1: Carry back"));
+    TKolomGrid* verlies = MaakGrid(p, rij++, 1,
+                                   {QStringLiteral("Jaar"), QStringLiteral("Inkomen"), QStringLiteral("Verrekend"),
+                                    QStringLiteral("Resteert")},
+                                   2, "KgVerliesA", 4);
+    verlies->SetKolomReadonly(1, false);
+    static constexpr int tabelKolommen[4] = {at::VerliesKolomJaar, at::VerliesKolomBedrag, at::VerliesKolomVerrekend,
+                                             at::VerliesKolomRestant};
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 4; ++k)
+            m_cellen[aanslag::NaDitJaar].push_back({verlies, k, r, [this, r, k] {
+                                                        return TVariabele::RecordInt32(
+                                                            &AangifteTabellen().VerliesBox1,
+                                                            TAangifteTabellen::VerliesVeldOffset(HuidigePersoon(), r, tabelKolommen[k]));
+                                                    }});
     // Box 2 carry back: 2020 income and 2021 loss of the person on screen.
     Tekst(p, rij, 0, QStringLiteral("Box 2: Carry back 2020 (inkomen, verrekend, resteert)"));
     int kolom = 1;

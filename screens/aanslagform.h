@@ -107,6 +107,7 @@ private:
 
     // Helpers of the page builders (on a grid layout of the page).
     TNewLabel* Tekst(QWidget* p, int rij, int kolom, const QString& tekst, const char* naam = nullptr);
+    TNewLabel* Notitie(QWidget* p, int rij, const QString& tekst, const char* naam = nullptr);
     TCalcLabel* Figuur(QWidget* p, int rij, int kolom, std::function<int32_t()> waarde, const char* naam = nullptr);
     TKolomGrid* Cel(QWidget* p, int rij, int kolom, std::function<TVariabele()> var, const char* naam = nullptr,
                     TvalType soort = valInt);
@@ -140,6 +141,9 @@ private:
     bool m_toontKeuze = false;  // the partnership choice is being shown, not chosen
     int m_huidigeBouw = -1;
 };
+
+// Lays a grid out and keeps it at that size inside a layout.
+void VastFormaat(TKolomGrid* grid);
 
 // Registers the screen under "Aanslagen".
 void RegistreerAanslagScherm();

@@ -192,7 +192,7 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
     Tekst(p, 12, 0, QStringLiteral("Indicatie kinderopvangtoeslag ###+ per maand/jaar"));
     Figuur(p, 12, 1, [] { return Invoer(1, 6467); });
     Figuur(p, 12, 2, [] { return Invoer(1, 6710); });
-    Tekst(p, 13, 0, QStringLiteral("(Opvang: B=buitenschools/D=dagopvang/G=gastouder-dag/H=gastouder-bso)"));
+    Notitie(p, 13, QStringLiteral("(Opvang: B=buitenschools/D=dagopvang/G=gastouder-dag/H=gastouder-bso)"));
 }
 
 void TsubfrmAanslagen::BouwKindbudget(QWidget* p)
@@ -243,7 +243,7 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
         grid->SetKolomValidatie(0, valTekst);
         grid->Kolom(0).SetMaxKars(35);
         if (kolommen > 2) grid->SetKolomReadonly(2, !restInvoer);
-        grid->SetSizeGridGoed();
+        VastFormaat(grid);
         int r = 0;
         for (const auto& [c, store] : rijen) {
             grid->SetCel(0, r + 1, c < 0 ? QStringLiteral("Persoonsgebonden aftrek") : caption(c));
@@ -272,7 +272,7 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
         wereldGrid("KgWereldTotalRest", {{27, 42}}, false);
         totaalRij(25, -1, "LWereldTotaal");
         totaalRij(26, 2, "LWereldPartner");
-        Tekst(p, rij++, 0, QStringLiteral("** Kolom rest n.v.t. bij loon/pensioen uit NLD "));
+        Notitie(p, rij++, QStringLiteral("** Kolom rest n.v.t. bij loon/pensioen uit NLD "));
         break;
     case aanslag::Wereld2:
         wereldGrid("KgWereldInkomenX", {{15, 15}, {16, 16}, {13, 13}}, true);
@@ -285,10 +285,10 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
               QStringLiteral("Nederlands inkomen bestond uitsluitend uit pensioen, lijfrente, e.d. \n"
                              "waarover in woonland geen inkomstenbelasting werd betaald"));
         PersoonGroep(p, rij++, 1, {"Ja", "Nee"}, -1, 71, "ErgUitsluitendUitkering");
-        Tekst(p, rij++, 0, QStringLiteral("** Zie volgend scherm voor berekening voordeel sparen voor 90%-regeling"));
+        Notitie(p, rij++, QStringLiteral("** Zie volgend scherm voor berekening voordeel sparen voor 90%-regeling"));
         break;
     case aanslag::Wereld3: {
-        Tekst(p, rij++, 0, QStringLiteral("Berekening is altijd per persoon "));
+        Notitie(p, rij++, QStringLiteral("Berekening is altijd per persoon "));
         const auto rijen = WereldBox3Rijen();
         const char* namen[3] = {"KgWereldBox3NP", "KgWereldBox3Bp", "KgWereldBox3Tot"};
         const char* rhNamen[3] = {"KGrendementRH1", "KGrendementRH2", "KGrendementRH3"};
@@ -341,7 +341,7 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
         for (const TRij& l : losse) {
             Tekst(p, rij, 0, QString::fromUtf8(l.caption));
             const int store = l.store, kolom = l.kolom;
-            Figuur(p, rij, kolom, [this, store, kolom] { return WereldBedrag(HuidigePersoon(), kolom, store); });
+            Figuur(p, rij, kolom + 1, [this, store, kolom] { return WereldBedrag(HuidigePersoon(), kolom, store); });
             if (store == 37) Figuur(p, rij, 3, [this] { return WereldBedrag(HuidigePersoon(), wi::W, 37); });
             if (store == 45) Tekst(p, rij, 4, QStringLiteral("Aangifte/4000.00 Premieplicht"))->SetHyperlink(QStringLiteral("4000.00"));
             ++rij;
@@ -362,9 +362,9 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
             const int n = i.invoer;
             Cel(p, rij++, 1, [this, n] { return &Invoer(HuidigePersoon(), n); });
         }
-        Tekst(p, rij++, 0,
+        Notitie(p, rij++,
               QStringLiteral("Kolom Rest i.h.a. alleen invullen bij niet kwalificeren (t.b.v. drempelinkomen of  premie-inkomen) zie F1-help."));
-        Tekst(p, rij++, 0, QStringLiteral("** Kolom Rest n.v.t. bij terugontvangen pers.geb.aftrek en afkoop lijfrenten "));
+        Notitie(p, rij++, QStringLiteral("** Kolom Rest n.v.t. bij terugontvangen pers.geb.aftrek en afkoop lijfrenten "));
         break;
     }
     default: break;

@@ -74,6 +74,14 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
     Open(13);
     EXPECT_EQ(hoofd->Waar(), QStringLiteral("Aanslagen/Kindgebonden budget"));
     EXPECT_EQ(s->AlmanakTrefwoord(), QStringLiteral("Kinderopvangtoeslag"));
+    // Every page binds and refreshes, for the declarant and for the partner.
+    for (int persoon = 0; persoon <= 1; ++persoon) {
+        hoofd->ZetHuidigePersoon(persoon);
+        for (int pagina = 0; pagina < 21; ++pagina) {
+            Open(pagina);
+            EXPECT_EQ(s->HuidigePagina(), pagina) << persoon;
+        }
+    }
     // The designed heading of the world column stays.
     Open(19);
     auto* grid = s->findChild<TKolomGrid*>(QStringLiteral("KgWereldInkomen5"));
