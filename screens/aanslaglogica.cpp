@@ -142,7 +142,7 @@ constexpr TAanslagRegel kZvw[] = {
     {"Af: Inkomen waarover al Zvw-bijdrage is (kon worden) ingehouden ", {B::Sectie0, 749}},
     {"Maximaal bedrag waarover nog Zvw kan worden berekend (B) ", {B::Sectie0, 738}},
     {"Bedrag van de aanslag Zvw (over minimum van A en B)", {B::Sectie0, 744}},
-    {"Af: Betaalde voorlopige aanslagen", {B::Sectie0, 745}}, {"Saldo", {B::Sectie0, 746}},
+    {"Betaalde voorlopige aanslagen", {B::Sectie0, 745}}, {"Saldo", {B::Sectie0, 746}},
 };
 constexpr TAanslagRegel kZvwVervolg[] = {
     {"Deel van loon met lage/geen inhouding ", {B::Invoer, 6736}}, {"Lage bijdrage hierop ingehouden ", {B::Invoer, 6737}},

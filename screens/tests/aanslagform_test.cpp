@@ -14,6 +14,7 @@
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/aanslagform.h"
+#include "screens/aanslaglogica.h"
 #include "screens/tests/schermtestform.h"
 
 #include <QPushButton>
@@ -74,6 +75,13 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
     Open(13);
     EXPECT_EQ(hoofd->Waar(), QStringLiteral("Aanslagen/Kindgebonden budget"));
     EXPECT_EQ(s->AlmanakTrefwoord(), QStringLiteral("Kinderopvangtoeslag"));
+    // Every link label stands on its page with its caption and link text.
+    for (const TAanslagLink& l : AanslagLinks()) {
+        bool gevonden = false;
+        for (auto* label : s->nbAanslag->widget(l.Pagina)->findChildren<TNewLabel*>())
+            gevonden = gevonden || (label->text() == QString::fromUtf8(l.Caption) && label->Hyperlink() == QString::fromUtf8(l.Link));
+        EXPECT_TRUE(gevonden) << l.Pagina << " " << l.Caption;
+    }
     // Every page binds and refreshes, for the declarant and for the partner.
     for (int persoon = 0; persoon <= 1; ++persoon) {
         hoofd->ZetHuidigePersoon(persoon);
