@@ -10,6 +10,7 @@
 #include "calc/rekenvariabelen.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -114,6 +115,32 @@ TEST_F(AanslagSchermTest, KopieEnHerstelVanDeVerdeling)
     EXPECT_TRUE(meldingen.at(0).startsWith(QStringLiteral("Wilt u de eerder gekopieerde verdeling")));
     s->sbTerugzetten->click();
     EXPECT_EQ(Invoer(0, 6342), 100);
+}
+
+// A couple married for part of the year: the choice for the year
+// partnership on page 0 turns the partner column from the partner's own
+// items (read-only) into the allocation inputs (editable).
+TEST_F(AanslagSchermTest, KeuzeJaarpartnerschapOpentDeVerdeling)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+    ZetPersoonVeld(1, 10027, QStringLiteral("20031972"));
+    ZetAntwoord(35, "2");  // married for part of the year
+    ZetAntwoord(36, "b");
+    Invoer(0, 6343) = 77;  // the partner's share of the alimony
+    s->StartLaden();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(RekenToestand().FiscalePartnerStatus, 1);
+    EXPECT_TRUE(s->ergFiscPartners->isEnabled());
+    EXPECT_TRUE(s->kgVerdPGA->IsAlleenLezenKolom(4));
+    EXPECT_EQ(s->kgVerdPGA->GeefWaarde(4, 0).Int, 0);
+
+    s->ergFiscPartners->KlikOpKnop(1);  // "Ja"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PersoonGegevens().AlgemeneAntwoorden[pr::EersteAlgemeenAntwoord + 34].Tekst(), QStringLiteral("j"));
+    EXPECT_FALSE(s->kgVerdPGA->IsAlleenLezenKolom(4));
+    EXPECT_EQ(s->kgVerdPGA->GeefWaarde(4, 0).Int, 77);
+    EXPECT_TRUE(s->btnSysVerd->isEnabled());
 }
 
 TEST_F(AanslagSchermTest, ToeslagPaginas)
