@@ -59,6 +59,9 @@ public:
     const TPersoonVeld& VeldOpslag(int nummer) const { return m_velden[nummer]; }
     // Cut to 40 characters; field 10059 always stays empty.
     void ZetVeld(int nummer, const QString& tekst);
+    // The storage of a field for a screen control bound to it; none for
+    // field 10059, which never holds a value.
+    TPersoonVeld* VeldVoorBinding(int nummer) { return nummer == pveld::P_Pincode ? nullptr : &m_velden[nummer]; }
     void Wis();
 
 private:

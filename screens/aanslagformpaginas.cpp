@@ -115,6 +115,26 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
     Toeslagpersoon(p, 4, 2, 1, "Toetsvermogen ####", 6132, "KgVermHuurE");
     Tekst(p, 5, 0, QStringLiteral("Heeft u een toeslagpartner?"), "LToeslagPartnerHuur");
     AlgemeenGroep(p, 5, 1, kKoppelItems, 5, "rgToeslagPartnerJaNee");
+    // The co-residents: birth date in the declarant's fields, "Kind j/n" in the partner's.
+    TKolomGrid* medebewoners = MaakGrid(p, 21, 1,
+                                        {QStringLiteral("Geboortedatum"), QStringLiteral("Toetsingsinkomen"),
+                                         QStringLiteral("Kind j/n")},
+                                        5, "kgMedebewoners", 3);
+    medebewoners->SetKolomValidatie(0, valDatumEE);
+    medebewoners->SetKolomValidatie(2, val1KarStr);
+    medebewoners->Kolom(2).SetSpecStr(QStringLiteral("jnJN"));
+    for (int k = 0; k < 3; ++k) medebewoners->SetKolomReadonly(k, false);
+    VastFormaat(medebewoners);
+    RijCaptions(p, 21,
+                {QStringLiteral("Medebewoner 1"), QStringLiteral("Medebewoner 2"), QStringLiteral("Medebewoner 3"),
+                 QStringLiteral("Medebewoner 4"), QStringLiteral("Medebewoner 5")},
+                1);
+    for (int r = 0; r < 5; ++r) {
+        auto& cellen = m_cellen[aanslag::Huur];
+        cellen.push_back({medebewoners, 0, r, [r] { return TVariabele(PersoonGegevens().Record(0).VeldVoorBinding(10032 + r)); }});
+        cellen.push_back({medebewoners, 1, r, [r] { return TVariabele(&Invoer(0, 6628 + r)); }});
+        cellen.push_back({medebewoners, 2, r, [r] { return TVariabele(PersoonGegevens().Record(1).VeldVoorBinding(10032 + r)); }});
+    }
     Tekst(p, 6, 0, QStringLiteral("Hoeveel kale huur betaalt u per maand voor de woning?"));
     Cel(p, 6, 1, [] { return TVariabele(&RekenGegevens().Extended.Huurtoeslag(0, 0)); }, "KgKaleHuur", valPosExt);
     Tekst(p, 7, 0, QStringLiteral("Servicekosten per maand die meetellen (max. 4 x \u20ac 12)"));
@@ -206,6 +226,20 @@ void TsubfrmAanslagen::BouwKindbudget(QWidget* p)
     Toeslagpersoon(p, 3, 2, 1, "Toetsvermogen ####", 6627, "KgVermKgbE");
     Tekst(p, 4, 0, QStringLiteral("Heeft u een toeslagpartner"), "LToeslagPartnerKgb");
     AlgemeenGroep(p, 4, 1, kKoppelItems, 23, "ErgPartnerKGB");
+    // The children: initials in the partner's fields, birth dates in the declarant's.
+    Tekst(p, 13, 0, QStringLiteral("Voorletters/geboortedata kinderen"));
+    TKolomGrid* kinderen = MaakGrid(p, 14, 0, {QStringLiteral("Voorletters"), QStringLiteral("Geboortedatum")}, 8,
+                                    "KgGebDatumKGB", 2);
+    kinderen->SetKolomValidatie(0, valTekst);
+    kinderen->Kolom(0).SetMaxKars(10);
+    kinderen->SetKolomValidatie(1, valDatumEE);
+    for (int k = 0; k < 2; ++k) kinderen->SetKolomReadonly(k, false);
+    VastFormaat(kinderen);
+    for (int r = 0; r < 8; ++r) {
+        auto& cellen = m_cellen[aanslag::Kindbudget];
+        cellen.push_back({kinderen, 0, r, [r] { return TVariabele(PersoonGegevens().Record(1).VeldVoorBinding(10004 + r)); }});
+        cellen.push_back({kinderen, 1, r, [r] { return TVariabele(PersoonGegevens().Record(0).VeldVoorBinding(10004 + r)); }});
+    }
     Tekst(p, 5, 0, QStringLiteral("Berekend kindgebonden budget ####"));
     Figuur(p, 5, 1, [] { return Invoer(0, 6472); });
     Tekst(p, 6, 0, QStringLiteral("Ontvangen kindgebonden budget"));

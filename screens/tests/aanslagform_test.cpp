@@ -152,6 +152,15 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
     EXPECT_EQ(s->UrenPerWeek[0]->text(), QStringLiteral("(= 30,00 per wk)"));
     EXPECT_EQ(s->UrenPerWeek[1]->text(), QStringLiteral("(= 0,00 per wk)"));
 
+    // The children of the child budget: initials kept with the partner, birth dates with the declarant.
+    ZetPersoonVeld(1, 10005, QStringLiteral("J.P."));
+    ZetPersoonVeld(0, 10005, QStringLiteral("01022015"));
+    Open(13);
+    auto* kinderen = s->findChild<TKolomGrid*>(QStringLiteral("KgGebDatumKGB"));
+    ASSERT_NE(kinderen, nullptr);
+    EXPECT_EQ(kinderen->GeefWaarde(0, 1).Tekst, QStringLiteral("J.P."));
+    EXPECT_EQ(kinderen->GeefWaarde(1, 1).Tekst, QStringLiteral("01022015"));
+
     Open(11);
     int details = 0;
     for (QWidget* w : s->findChildren<QWidget*>())
