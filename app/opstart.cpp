@@ -41,6 +41,7 @@
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
+#include "screens/aanslagform.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
@@ -480,11 +481,13 @@ void VoerOpstartWerkUit()
             return hoofd ? hoofd->GebruikersInstellingen() : nullptr;
         },
         &LeesVensterPositie, &SchrijfVensterPositie};
-    // The return screens: the navigation tree beside them, the box
-    // screen under "Aangifte" and the person screen under "Persoon".
+    // The return screens: the navigation tree beside them, the box screen
+    // under "Aangifte", the person screen under "Persoon" and the
+    // assessments screen under "Aanslagen".
     RegistreerNavigatieBoom();
     RegistreerDoosScherm();
     RegistreerPersoonScherm();
+    RegistreerAanslagScherm();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during

@@ -59,11 +59,14 @@ public:
     {
         auto nep = [](int paginas) { return [paginas](TTavHoofdForm* h) { return new NepOrvScherm(h, paginas); }; };
         if (registreer) registreer();
-        // A fake person screen unless the test registered the real one.
-        bool persoon = false;
-        for (const auto& [naam, maker] : SectieSchermen()) persoon = persoon || naam == QLatin1String("Persoon");
-        if (!persoon) RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
-        RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
+        // Fake person and assessments screens unless the test registered the real ones.
+        auto geregistreerd = [](const char* naam) {
+            for (const auto& scherm : SectieSchermen())
+                if (scherm.first == QLatin1String(naam)) return true;
+            return false;
+        };
+        if (!geregistreerd("Persoon")) RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
+        if (!geregistreerd("Aanslagen")) RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
         // The overview comes with a later screen: here it only counts.
         ZetActieHandler(Actie(QStringLiteral("axOverzichtAangifte")), [this] { ++Overzichten; });
     }
