@@ -7,6 +7,7 @@
 #include "database/datamodule.h"
 #include "database/klantopzoeken.h"
 #include "database/onderhoud.h"
+#include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "shell/actionpanelform.h"
@@ -65,6 +66,7 @@ void TOrvHoofdForm::MaakActies()
     });
     werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
+    werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
