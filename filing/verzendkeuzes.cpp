@@ -1,6 +1,7 @@
 #include "filing/verzendkeuzes.h"
 
 #include "database/datumwaarden.h"
+#include "filing/verzendinstellingen.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 
@@ -146,4 +147,27 @@ TVerzendStatusRec MaakVerzendRecord(const TVerzendPersoon& p, const TVerzendPers
     rec.VerzendStatus = wachten ? 10 : 100;
     rec.KlantAkkoordVia = wachten ? KlantAkkoordViaCode(route) : 0;
     return rec;
+}
+
+void VulStandaardAntwoorden(TVerzendKeuzes& k, const TVerzendInstellingen& standaard, bool akkoordTaakInWorkflow)
+{
+    if (k.HoeAkkoordKlant == QLatin1String("d")) k.HoeAkkoordKlant = QStringLiteral("h");
+    if (k.Wachten.isEmpty()) {
+        const bool wacht = standaard.WachtOpAkkoord == QLatin1String("a") ||
+                           (standaard.WachtOpAkkoord != QLatin1String("n") && akkoordTaakInWorkflow);
+        k.Wachten = wacht ? QStringLiteral("j") : QStringLiteral("n");
+    }
+    if (k.Wachten == QLatin1String("j") && !Is(k.HoeAkkoordKlant, "eha")) k.HoeAkkoordKlant = standaard.HoeAkkoordKlant;
+    if (k.Vergrendelen.isEmpty()) k.Vergrendelen = standaard.Vergrendelen == 1 ? QStringLiteral("j") : QStringLiteral("n");
+}
+
+bool GeenVerzendverslagBijAkkoord(const TVerzendKeuzes& k)
+{
+    return k.Wachten == QLatin1String("j") && k.Verzendverslag != QLatin1String("j");
+}
+
+bool WachtOpAkkoordWijktAf(const TVerzendKeuzes& k, const TVerzendInstellingen& standaard)
+{
+    return (standaard.WachtOpAkkoord == QLatin1String("a") && k.Wachten != QLatin1String("j")) ||
+           (standaard.WachtOpAkkoord == QLatin1String("n") && k.Wachten != QLatin1String("n"));
 }

@@ -63,3 +63,17 @@ int32_t KlantAkkoordViaCode(const QString& route);
 // (nullptr without one).
 TVerzendStatusRec MaakVerzendRecord(const TVerzendPersoon& p, const TVerzendPersoon* partner, bool wachten,
                                     const QString& route, int32_t gebruikerID, const QString& bestandsnaam);
+
+struct TVerzendInstellingen;
+
+// Fills the empty answers of the return from the send settings, as the
+// make-send-files dialog does when it loads: an old route "d" reads as "h";
+// an empty wait answer becomes "j" when the settings always wait, or when
+// they do not say never and the approval task is part of the return's
+// workflow; a waiting return without a valid route takes the settings'
+// route; an empty lock answer follows the settings' lock flag.
+void VulStandaardAntwoorden(TVerzendKeuzes& k, const TVerzendInstellingen& standaard, bool akkoordTaakInWorkflow);
+// The alarm marks of the dialog: waiting without a report, and a wait answer
+// that differs from an "always" or "never" standard.
+bool GeenVerzendverslagBijAkkoord(const TVerzendKeuzes& k);
+bool WachtOpAkkoordWijktAf(const TVerzendKeuzes& k, const TVerzendInstellingen& standaard);

@@ -1,6 +1,7 @@
 // The send rules without a window: the answers and media that stop a send,
 // the medium a partner follows, run numbers and message ids shared by both
 // persons, and the send record of a person.
+#include "filing/verzendinstellingen.h"
 #include "filing/verzendkeuzes.h"
 #include "foundation/tavfout.h"
 
@@ -157,6 +158,39 @@ TEST(VerzendKeuzes, VerzendRecord)
         EXPECT_EQ(rec.VerzendStatus, 10);
         EXPECT_EQ(rec.KlantAkkoordVia, code) << route;
         EXPECT_TRUE(rec.PartnerGUID.isEmpty());
+    }
+}
+
+TEST(VerzendKeuzes, StandaardAntwoorden)
+{
+    struct Geval {
+        const char* standaardWacht;
+        bool taakInWorkflow;
+        const char* wachten;  // stored answer
+        const char* route;    // stored route
+        const char* verwachtWachten;
+        const char* verwachtRoute;
+        bool wijktAf;
+    };
+    const Geval gevallen[] = {
+        {"a", false, "", "", "j", "e", false},  {"v", true, "", "", "j", "e", false},
+        {"v", false, "", "a", "n", "a", false}, {"n", true, "", "", "n", "", false},
+        {"n", true, "j", "d", "j", "h", true},  {"a", false, "n", "", "n", "", true},
+    };
+    for (const Geval& g : gevallen) {
+        TVerzendInstellingen standaard;
+        standaard.WachtOpAkkoord = QLatin1String(g.standaardWacht);
+        standaard.HoeAkkoordKlant = QStringLiteral("e");
+        standaard.Vergrendelen = 0;
+        TVerzendKeuzes k;
+        k.Wachten = QLatin1String(g.wachten);
+        k.HoeAkkoordKlant = QLatin1String(g.route);
+        VulStandaardAntwoorden(k, standaard, g.taakInWorkflow);
+        EXPECT_EQ(k.Wachten, QLatin1String(g.verwachtWachten)) << g.standaardWacht << g.wachten;
+        EXPECT_EQ(k.HoeAkkoordKlant, QLatin1String(g.verwachtRoute)) << g.standaardWacht << g.wachten;
+        EXPECT_EQ(k.Vergrendelen, "n");
+        EXPECT_EQ(WachtOpAkkoordWijktAf(k, standaard), g.wijktAf) << g.standaardWacht << g.wachten;
+        EXPECT_EQ(GeenVerzendverslagBijAkkoord(k), k.Wachten == QLatin1String("j"));
     }
 }
 
