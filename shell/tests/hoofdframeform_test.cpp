@@ -123,7 +123,7 @@ const QStringList& GebouwdeActies()
         "axReopen8", "axReopen9", "axGebruiker", "axDatabaseInfo", "axLeesMij", "axShowErrorLog", "axStartRVX",
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axAlmanakLinkEditor", "axInspec", "axVerzendMeerCert",
-        "axMigratie", "axBelastingplan2019",
+        "axMigratie", "axBelastingplan2019", "axVerzendInstellingen",
     };
     return namen;
 }
