@@ -51,6 +51,7 @@
 #include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
+#include "clients/uitschatbestand.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/berichtsoorten.h"
 #include "filing/optimalisatiecontrole.h"
@@ -508,6 +509,8 @@ void VoerOpstartWerkUit()
     // the main form (whether a return is open, the links of its warnings).
     MaakStatusWaarschuwingenLijst();
     InitMachtigingsCodes();
+    // The client-record bridge starts without folder or office values.
+    WisKadGegevens();
     AangifteControleDiensten().huidigeDocumentNaam = [] {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefBestandsnaam() : QString();

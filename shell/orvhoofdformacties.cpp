@@ -7,6 +7,7 @@
 #include "database/datamodule.h"
 #include "database/klantopzoeken.h"
 #include "database/onderhoud.h"
+#include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
@@ -68,6 +69,7 @@ void TOrvHoofdForm::MaakActies()
     });
     werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
+    werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
     werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
