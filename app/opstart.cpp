@@ -36,6 +36,7 @@
 #include "printparts/paginakop.h"
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
+#include "shell/verzendmedium.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/subformdoos.h"
@@ -478,6 +479,7 @@ void VoerOpstartWerkUit()
         TTavHoofdForm* hoofd = HoofdForm();
         return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
     };
+    AangifteControleDiensten().mediumInVerzendSet = [](int persoon) { return MediumInVerzendSet(persoon); };
     // The closing rules of the check's last group: the fiscal partners'
     // optimisation not run, or landing exactly on the assessment threshold.
     // The group's notes rule runs before them. Rules accumulate, so they are

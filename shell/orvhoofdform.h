@@ -9,6 +9,7 @@
 // screen is left and the follow-up messages of its actions.
 
 #include "shell/snelzoeken.h"
+#include "shell/statusregels.h"
 #include "shell/tavdbhoofdform.h"
 
 #include <QList>
@@ -99,6 +100,10 @@ public:
     std::function<bool(qint32 documentID)> CheckGeconverteerdeAangifte;
     std::function<bool(qint32 documentID)> MeldGemigreerdDocument;
 
+    // The workflow status lines of the open return's persons, with each
+    // person's return-info id, current status and task.
+    TStatusRegels StatusRegels;
+
     // The program's storage folders.
     QString BrievenMap, TekstenMap, VerzendverslagMap, DigiDMap, KantoorMap;
     QString AfdrukSelectie;
@@ -149,5 +154,4 @@ private:
     qint64 m_werktijd = 0;
     int m_huidigePersoon = 0;
     int m_huidigePeriode = 0;
-    std::array<qint32, 2> m_aangifteID{};
 };

@@ -99,7 +99,10 @@ void TStatusRegels::ControleerKlantID(int persoon)
 {
     TTavDataModule& dm = Dm();
     const qint32 klant = KlantIDVanPersoon(persoon);
-    const QString database = Diensten.databaseIDVanAangifte ? Diensten.databaseIDVanAangifte() : DatabaseGUID(dm);
+    // The return keeps the id of the database it was saved in; a return
+    // never saved belongs to the connected one.
+    QString database = PersoonVeld(0, pveld::DataBaseID);
+    if (database.isEmpty()) database = DatabaseGUID(dm);
     if (IsKlantVanDezeDatabase(dm, klant, database)) return;
     const QString bsn = PersoonVeld(persoon, pveld::P_Sofi);
     const qint32 gevonden = bsn.trimmed().isEmpty() ? 0 : ZoekActievePersoon(dm, bsn);

@@ -45,9 +45,6 @@ struct TStatusRegelDiensten {
     std::function<qint32()> documentID;
     // Saves the open return (after a client id was replaced).
     std::function<void()> opslaanBestand;
-    // The id of the database the return's client ids belong to; when not
-    // set, the connected database.
-    std::function<QString()> databaseIDVanAangifte;
     // The return check into the page warnings, run after send files were
     // made (it writes the pending start line on the way).
     std::function<void()> voegControleWaarschuwingenToe;

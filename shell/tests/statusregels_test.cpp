@@ -128,7 +128,7 @@ TEST_P(StatusRegelsTest, ClientOfAnotherDatabaseIsReplacedThroughTheBsn)
     const qint32 id = NieuweAangifte(actief, 300);
     int opgeslagen = 0;
     s.Diensten.opslaanBestand = [&] { ++opgeslagen; };
-    s.Diensten.databaseIDVanAangifte = [] { return QStringLiteral("{andere-database}"); };
+    aangifte->PersoonVeld(0, pveld::DataBaseID, QStringLiteral("{andere-database}"));
     Invoer(0, b_PersoonID) = 4711;
     aangifte->PersoonVeld(0, pveld::P_Sofi, QStringLiteral("123456782"));
     s.DoeStatusRegel(0, statuscode::InvoerenAfgerond);
