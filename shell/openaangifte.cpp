@@ -1,5 +1,7 @@
 #include "shell/openaangifte.h"
 
+#include "shell/verzendmedium.h"
+
 #include "calc/aangiftegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
@@ -62,6 +64,7 @@ void LeegOpenAangifte()
     Ondernemingen().NieuweOnderneming();
     Investeringsregister().Wis();
     for (int persoon = 0; persoon <= 1; ++persoon) ZetVerzendverslagBestand(persoon, QString());
+    VerzendGegevens() = TVerzendGegevens();
 }
 
 QString ZonderExtensie(const QString& naam, const QString& extensie, bool conversie)

@@ -71,8 +71,8 @@ struct TVerzendGegevens {
     std::array<QStringList, 2> VerzendRecords;
     std::array<QByteArray, 2> AfdrukStromen;
     std::array<TVerzendStatusRec, 2> VerzendStatusRecs;
-    std::array<QString, 2> VerzendverslagBestanden;
 };
+// Emptied with the open return.
 TVerzendGegevens& VerzendGegevens();
 
 // Fills the person's send record from the return (the record is cleared
