@@ -37,6 +37,11 @@ void RegistreerSnelZoekDialoog(TSnelZoekDialoog dialoog);
 // The update notice shown once at start (registered by the update side).
 void RegistreerUpdateMelding(std::function<void(QWidget* eigenaar)> melding);
 
+// The make-send-files dialog: answers its modal result (mr::Yes goes on to
+// make the send files). Until one is registered the action stops there.
+using TMaakVerzendingDialoog = std::function<int(QWidget* eigenaar)>;
+void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog);
+
 // The section screens in the order the main form creates them, with the
 // action that shows each.
 struct TSectieScherm {
@@ -140,6 +145,9 @@ protected:
 
 private:
     void MaakActies();
+    // Making the send files of the open return and what follows.
+    void VerzendbestandMaken();
+    bool MagVerzendbestandMaken();
     void ToonSectie(const QString& naam);
     void Vergrendel();
     void Ontgrendel();

@@ -39,6 +39,15 @@ void SchrijfVerzendbestand(const QString& naam, const QStringList& regels)
 
 }  // namespace
 
+QString MeldWijzigingNaAanslagTekst()
+{
+    return QStringLiteral(
+        "Als u een gewijzigde aangifte instuurt \r\nnadat de AANSLAG voor dit belastingjaar al is vastgesteld,\r\nzal "
+        "de Belastingdienst deze wijziging als \"verzoek ambtshalve vermindering\" behandelen.\r\n\r\nTegen een "
+        "eventuele (gedeeltelijke) afwijzing daarvan kunt u bezwaar maken.\r\n\r\nAls u direct bezwaar wil maken "
+        "voor dit belastingjaar moet u dat op de gebruikelijke wijze doen;\r\nen GEEN wijziging insturen.");
+}
+
 void TVerzendbestanden::MaakVerzendbestandPersoon(int persoon)
 {
     TVerzendGegevens& g = VerzendGegevens();
@@ -86,13 +95,7 @@ void TVerzendbestanden::MaakVerzendbestanden(const std::array<bool, 2>& kies)
     const std::array<int32_t, 2> runs{Invoer(0, b_EDIrun), Invoer(1, b_EDIrun)};
     const std::array<QString, 2> kenmerken{PersoonVeld(0, pveld::p_BerichtID), PersoonVeld(1, pveld::p_BerichtID)};
     if (runs[1] >= 1)
-        ErrorMessage(QStringLiteral(
-                         "Als u een gewijzigde aangifte instuurt \r\nnadat de AANSLAG voor dit belastingjaar al is "
-                         "vastgesteld,\r\nzal de Belastingdienst deze wijziging als \"verzoek ambtshalve vermindering\" "
-                         "behandelen.\r\n\r\nTegen een eventuele (gedeeltelijke) afwijzing daarvan kunt u bezwaar "
-                         "maken.\r\n\r\nAls u direct bezwaar wil maken voor dit belastingjaar moet u dat op de "
-                         "gebruikelijke wijze doen;\r\nen GEEN wijziging insturen."),
-                     TMsgDlgType::mtInformation, mb::OK, false, 0);
+        ErrorMessage(MeldWijzigingNaAanslagTekst(), TMsgDlgType::mtInformation, mb::OK, false, 0);
     try {
         KiesRunnummers(m_dm);
         for (int p = 0; p <= 1; ++p)

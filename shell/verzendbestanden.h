@@ -42,6 +42,10 @@ private:
     TVerzendbestandenDiensten m_diensten;
 };
 
+// The notice that a changed return sent after the assessment counts as a
+// request for reduction.
+QString MeldWijzigingNaAanslagTekst();
+
 // The text shown when the send files wait for the client's approval.
 QString VerzendResultaatTekst(const std::array<bool, 2>& kies, bool verslag, bool alleenInDatabase,
                               const QString& verslagMap, bool viaModule);
