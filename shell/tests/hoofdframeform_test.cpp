@@ -123,6 +123,7 @@ const QStringList& GebouwdeActies()
         "axReopen8", "axReopen9", "axGebruiker", "axDatabaseInfo", "axLeesMij", "axShowErrorLog", "axStartRVX",
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axAlmanakLinkEditor", "axInspec", "axVerzendMeerCert",
+        "axVerzendbestandMaken",
         "axMigratie", "axBelastingplan2019",
     };
     return namen;
