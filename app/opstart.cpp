@@ -39,6 +39,7 @@
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/verzendmedium.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
@@ -523,6 +524,7 @@ void VoerOpstartWerkUit()
         TTavHoofdForm* hoofd = HoofdForm();
         return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
     };
+    AangifteControleDiensten().mediumInVerzendSet = [](int persoon) { return MediumInVerzendSet(persoon); };
     // The closing rules of the check's last group: the fiscal partners'
     // optimisation not run, or landing exactly on the assessment threshold.
     // The group's notes rule runs before them. Rules accumulate, so they are

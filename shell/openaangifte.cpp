@@ -1,5 +1,7 @@
 #include "shell/openaangifte.h"
 
+#include "shell/verzendmedium.h"
+
 #include "calc/aangiftegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
@@ -65,6 +67,7 @@ void LeegOpenAangifte()
     for (int persoon = 0; persoon <= 1; ++persoon) ZetVerzendverslagBestand(persoon, QString());
     // The editor documents of the last print hold this return's text.
     WinRtf().WisDocumenten();
+    VerzendGegevens() = TVerzendGegevens();
 }
 
 QString ZonderExtensie(const QString& naam, const QString& extensie, bool conversie)

@@ -9,6 +9,7 @@
 // screen is left and the follow-up messages of its actions.
 
 #include "shell/snelzoeken.h"
+#include "shell/statusregels.h"
 #include "shell/tavdbhoofdform.h"
 
 #include <QList>
@@ -35,6 +36,11 @@ void RegistreerSnelZoekDialoog(TSnelZoekDialoog dialoog);
 
 // The update notice shown once at start (registered by the update side).
 void RegistreerUpdateMelding(std::function<void(QWidget* eigenaar)> melding);
+
+// The make-send-files dialog: answers its modal result (mr::Yes goes on to
+// make the send files). Until one is registered the action stops there.
+using TMaakVerzendingDialoog = std::function<int(QWidget* eigenaar)>;
+void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog);
 
 // The section screens in the order the main form creates them, with the
 // action that shows each.
@@ -102,6 +108,10 @@ public:
     std::function<bool(qint32 documentID)> CheckGeconverteerdeAangifte;
     std::function<bool(qint32 documentID)> MeldGemigreerdDocument;
 
+    // The workflow status lines of the open return's persons, with each
+    // person's return-info id, current status and task.
+    TStatusRegels StatusRegels;
+
     // The program's storage folders.
     QString BrievenMap, TekstenMap, VerzendverslagMap, DigiDMap, KantoorMap;
     QString AfdrukSelectie;
@@ -138,6 +148,9 @@ protected:
 
 private:
     void MaakActies();
+    // Making the send files of the open return and what follows.
+    void VerzendbestandMaken();
+    bool MagVerzendbestandMaken();
     void ToonSectie(const QString& naam);
     void Vergrendel();
     void Ontgrendel();
@@ -154,5 +167,4 @@ private:
     qint64 m_werktijd = 0;
     int m_huidigePersoon = 0;
     int m_huidigePeriode = 0;
-    std::array<qint32, 2> m_aangifteID{};
 };

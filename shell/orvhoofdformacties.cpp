@@ -17,6 +17,7 @@
 #include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
+#include "shell/verzendbestanden.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -68,6 +69,7 @@ void TOrvHoofdForm::MaakActies()
                     TMsgDlgType::mtInformation, mb::OK, 0);
     });
     werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
+    werk.insert(QStringLiteral("axVerzendbestandMaken"), [this] { VerzendbestandMaken(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
     werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
@@ -128,13 +130,7 @@ void TOrvHoofdForm::Ontgrendel()
                         TMsgDlgType::mtWarning, mb::OK, 0);
             return;
         }
-        ToonMelding(QStringLiteral("Als u een gewijzigde aangifte instuurt \r\nnadat de AANSLAG voor dit belastingjaar al "
-                                   "is vastgesteld,\r\nzal de Belastingdienst deze wijziging als \"verzoek ambtshalve "
-                                   "vermindering\" behandelen.\r\n\r\nTegen een eventuele (gedeeltelijke) afwijzing "
-                                   "daarvan kunt u bezwaar maken.\r\n\r\nAls u direct bezwaar wil maken voor dit "
-                                   "belastingjaar moet u dat op de gebruikelijke wijze doen;\r\nen GEEN wijziging "
-                                   "insturen."),
-                    TMsgDlgType::mtInformation, mb::OK, 0);
+        ToonMelding(MeldWijzigingNaAanslagTekst(), TMsgDlgType::mtInformation, mb::OK, 0);
         VerwerkWachtendeBerichten();
         HerlaadDocument();
         VerwerkWachtendeBerichten();
