@@ -81,6 +81,13 @@ bool TOrvHoofdForm::MagVerzendbestandMaken()
 
 void TOrvHoofdForm::VerzendbestandMaken()
 {
+    // Without the make-send-files window there is nothing to choose from:
+    // say so rather than do nothing.
+    if (!MaakVerzendingDialoog()) {
+        ToonMelding(QStringLiteral("Het venster voor het aanmaken van verzendbestanden is in deze versie nog niet beschikbaar."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+        return;
+    }
     TTavSubForm* scherm = ActieveSubForm();
     if (scherm && !scherm->RondInvoerAf()) return;
     if (scherm) scherm->VerversVerzoek();
