@@ -73,6 +73,18 @@ public:
         m_tekens.fill('\0');
     }
 
+    // Upper-cases a to z where the text is stored, when every character is
+    // plain ASCII (then the result is exactly what storing the upper-cased
+    // text would give); false, and nothing changed, otherwise.
+    bool HoofdlettersAscii()
+    {
+        for (int i = 0; i < m_lengte; ++i)
+            if (static_cast<unsigned char>(m_tekens[i]) >= 0x80) return false;
+        for (int i = 0; i < m_lengte; ++i)
+            if (m_tekens[i] >= 'a' && m_tekens[i] <= 'z') m_tekens[i] = static_cast<char>(m_tekens[i] - 32);
+        return true;
+    }
+
     bool operator==(const TKorteTekst& ander) const { return Bytes() == ander.Bytes(); }
 
 private:

@@ -18,6 +18,7 @@
 void TPersoonRecord::ZetVeld(int nummer, const QString& tekst)
 {
     TPersoonVeld& veld = m_velden[nummer];
+    m_tekstBekend[static_cast<std::size_t>(nummer - pr::EersteVeld)] = false;
     // The filing PIN is never kept in clear in the return.
     if (nummer == pveld::P_Pincode)
         veld.Wis();
@@ -25,9 +26,19 @@ void TPersoonRecord::ZetVeld(int nummer, const QString& tekst)
         veld.Zet(tekst);
 }
 
+bool TPersoonRecord::HoofdlettersAscii(int nummer)
+{
+    TPersoonVeld& veld = m_velden[nummer];
+    if (nummer == pveld::P_Pincode || !veld.HoofdlettersAscii()) return false;
+    m_tekstBekend[static_cast<std::size_t>(nummer - pr::EersteVeld)] = false;
+    return true;
+}
+
 void TPersoonRecord::Wis()
 {
     for (long long n = pr::EersteVeld; n <= pr::LaatsteVeld; ++n) m_velden[n].Wis();
+    m_tekstBekend.fill(false);
+    m_teksten.fill(QString());
 }
 
 namespace {

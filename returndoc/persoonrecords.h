@@ -52,17 +52,32 @@ constexpr int Buffer3Grootte = 160;
 using TPersoonVeld = TKorteTekst<pr::VeldLengte>;
 using TAntwoord = TKorteTekst<1>;
 
-// One person's 200 fields.
+// One person's 200 fields. A field's text is decoded once and kept until
+// the field changes: the calculation reads the same fields on every pass.
 class TPersoonRecord {
 public:
-    QString Veld(int nummer) const { return m_velden[nummer].Tekst(); }
+    QString Veld(int nummer) const
+    {
+        const TPersoonVeld& veld = m_velden[nummer];
+        const auto i = static_cast<std::size_t>(nummer - pr::EersteVeld);
+        if (!m_tekstBekend[i]) {
+            m_teksten[i] = veld.Tekst();
+            m_tekstBekend[i] = true;
+        }
+        return m_teksten[i];
+    }
     const TPersoonVeld& VeldOpslag(int nummer) const { return m_velden[nummer]; }
+    // Upper-cases a plain ASCII field where it is stored (see
+    // TKorteTekst::HoofdlettersAscii); false for any other field.
+    bool HoofdlettersAscii(int nummer);
     // Cut to 40 characters; field 10059 always stays empty.
     void ZetVeld(int nummer, const QString& tekst);
     void Wis();
 
 private:
     ib::BereikArray<TPersoonVeld, pr::EersteVeld, pr::LaatsteVeld> m_velden;
+    mutable std::array<QString, pr::AantalVelden> m_teksten;
+    mutable std::array<bool, pr::AantalVelden> m_tekstBekend{};
 };
 
 using TAlgemeneAntwoorden = ib::BereikArray<TAntwoord, pr::EersteAlgemeenAntwoord, pr::LaatsteAlgemeenAntwoord>;
