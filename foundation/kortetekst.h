@@ -85,7 +85,11 @@ public:
         return true;
     }
 
-    bool operator==(const TKorteTekst& ander) const { return Bytes() == ander.Bytes(); }
+    // The same stored text (the bytes past the length are always zero).
+    bool operator==(const TKorteTekst& ander) const
+    {
+        return m_lengte == ander.m_lengte && std::memcmp(m_tekens.data(), ander.m_tekens.data(), m_lengte) == 0;
+    }
 
 private:
     uint8_t m_lengte = 0;

@@ -18,12 +18,13 @@
 void TPersoonRecord::ZetVeld(int nummer, const QString& tekst)
 {
     TPersoonVeld& veld = m_velden[nummer];
-    m_tekstBekend[static_cast<std::size_t>(nummer - pr::EersteVeld)] = false;
     // The filing PIN is never kept in clear in the return.
-    if (nummer == pveld::P_Pincode)
-        veld.Wis();
-    else
-        veld.Zet(tekst);
+    TPersoonVeld nieuw;
+    if (nummer != pveld::P_Pincode) nieuw.Zet(tekst);
+    // Writing what the field already holds keeps its decoded text.
+    if (nieuw == veld) return;
+    veld = nieuw;
+    m_tekstBekend[static_cast<std::size_t>(nummer - pr::EersteVeld)] = false;
 }
 
 bool TPersoonRecord::HoofdlettersAscii(int nummer)
