@@ -12,12 +12,14 @@
 #include "database/tests/dbtestfixture.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
+#include "foundation/mappen.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "returndoc/persoonveldnamen.h"
 #include "shell/openaangifte.h"
 #include "testsupport/testaangifte.h"
 #include "workflow/planninginstellingen.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -34,6 +36,8 @@ protected:
                                    "'Gebruiker %1', 1)")
                         .arg(id));
         ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        // The program log lives in the settings folder, which start-up makes.
+        QDir().mkpath(GeefInstellingenMap());
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             meldingen << melding;
             return 1;
