@@ -101,6 +101,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     TavActionPanel1 = new TTavActionPanel(this);
     ZetActiePaneel(TavActionPanel1);
     MaakActies();
+    KoppelDocumentControles();
     // The frame's actions as this form sets them.
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
@@ -333,8 +334,10 @@ void TOrvHoofdForm::Calchoofdform()
 
 void TOrvHoofdForm::ResetAlles()
 {
+    VjDocumentID = 0;
     m_aangifteID = {};
     TTavDbHoofdForm::ResetAlles();
+    VernieuwBijControle = true;
 }
 
 int TOrvHoofdForm::GeefAangifteID()

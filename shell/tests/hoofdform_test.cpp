@@ -2,6 +2,7 @@
 // switching screens and pages, the leave check and the form states, keys,
 // the history, the start-up build with its crash check and timing log.
 
+#include "calc/steps/berekeningsvarianten.h"
 #include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
@@ -59,12 +60,14 @@ public:
         TTavSubForm::VerlaatSubform();
     }
     void NaLaden() override { ++Geladen; }
+    void ZetPaginaActies() override { ++PaginaActies; }
     void EscapeOpEerstePagina() override { ++EscapeEerste; }
     int KoppelDoosCalcLbl(void*, int item, uint8_t soort) override { return item * 10 + soort; }
 
     QList<int> Ongeldig;
     bool MagVerlaten = true;
     int Geladen = 0;
+    int PaginaActies = 0;
     int EscapeEerste = 0;
 
 private:
@@ -151,10 +154,13 @@ protected:
         };
         // The communication module's own layer, as start-up creates it.
         ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
+        // The result sections show once the personal situation is complete.
+        BerekeningsvariantGegevens().SituatieCompleet = true;
     }
     void TearDown() override
     {
         hoofd.reset();
+        ResetBerekeningsvariantGegevens();
         ZetRvxFormDLL(nullptr);
         InstellingenTest::TearDown();
     }
@@ -246,6 +252,18 @@ TEST_F(HoofdFormTest, WisselenVerlaatEnRekentAlleenBijEenAnderScherm)
 // The form states through the leave check: a refused leave passes through
 // state 3 back to 0 and keeps the page; the states that are already leaving
 // or loading stay as they are.
+TEST_F(HoofdFormTest, ResultaatsectiesPasNaEenVolledigeSituatie)
+{
+    TestHoofdForm& h = Bouw();
+    BerekeningsvariantGegevens().SituatieCompleet = false;
+    EXPECT_FALSE(h.ToonSubForm(QStringLiteral("Aangifte"), QString(), -1));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
+    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Algemeen"), QString(), -1));
+    BerekeningsvariantGegevens().SituatieCompleet = true;
+    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Aangifte"), QString(), -1));
+    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
+}
+
 TEST_F(HoofdFormTest, VerlaatcontroleVolgensDeFormstatus)
 {
     TestHoofdForm& h = Bouw();
@@ -297,9 +315,13 @@ TEST_F(HoofdFormTest, PaginaTonenEnVerversenVolgensDeFormstatus)
     EXPECT_EQ(p->Geladen, geladen);
     // After an accepted leave (state 2) a refresh request binds the page again.
     ASSERT_TRUE(p->VerlaatPagina());
+    const int acties = p->PaginaActies;
     p->VerversVerzoek();
     EXPECT_EQ(p->Geladen, geladen + 1);
     EXPECT_EQ(p->UpdateStatus, formstatus::Rust);
+    // The end of the refresh sets the page's actions.
+    QCoreApplication::processEvents();
+    EXPECT_GT(p->PaginaActies, acties);
     // In state 0 the request refreshes without binding again.
     p->VerversVerzoek();
     EXPECT_EQ(p->Geladen, geladen + 1);
