@@ -80,6 +80,9 @@ void KoppelAangifteDocument(TTavDataModule& dm, qint64 documentID, const QList<q
         if (id != 0 && !subs.contains(id)) subs << id;
     SchoonSubDocumenten(dm, documentID, subs);
     for (const qint64 id : subs) KoppelSubDocument(dm, documentID, id);
+    // A return that has no client yet (not made through the new-return
+    // wizard) is stored without client links.
+    if (klantAangever == 0) return;
     SchoonKlantenDocumenten(dm, documentID, klantAangever, klantPartner);
     CreateKlantenDocumentenRec(dm, klantAangever, documentID, QStringLiteral("A"));
     if (klantPartner != 0) CreateKlantenDocumentenRec(dm, klantPartner, documentID, QStringLiteral("E"));

@@ -25,7 +25,7 @@ void SchoonKlantenDocumenten(TTavDataModule& dm, qint64 documentID, qint32 klant
 void SchoonSubDocumenten(TTavDataModule& dm, qint64 hoofdDocumentID, const QList<qint64>& subDocumentIDs);
 // Rebuilds the links of a stored return: its sub-documents (the ids given,
 // zeros skipped), the declarant's client as "A" and, when non-zero, the
-// partner's client as "E".
+// partner's client as "E". Without a declarant's client no client link is made.
 void KoppelAangifteDocument(TTavDataModule& dm, qint64 documentID, const QList<qint64>& subDocumentIDs,
                             qint32 klantAangever, qint32 klantPartner);
 // The next-year sub-document of the document (0 when none); more than one is

@@ -87,8 +87,6 @@ public:
     void ControleerDubbelDocument(int persoon);
     // The display name: the persons' names and " - IB-aangifte 2021".
     QString GeefBestandsnaam() const override;
-    // The result sections show only once the personal situation is complete.
-    bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer) override;
     // "AltF1", "AltF7", "Kantoorgegevens" and "Gebruikergegevens" run their
     // actions; other texts are looked up in the table of contents.
     void GaNaarTocTekst(const QString& tekst) override;

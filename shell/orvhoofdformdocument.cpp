@@ -4,7 +4,6 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
-#include "calc/steps/berekeningsvarianten.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
 #include "foundation/errormessage.h"
@@ -148,15 +147,6 @@ QString TOrvHoofdForm::GeefBestandsnaam() const
     return AangifteWeergaveNaam(PersoonVeld(0, 10021), PersoonVeld(0, 10114), PersoonVeld(0, 10115),
                                 RekenToestand().PartnerAanwezig, PersoonVeld(1, 10021), PersoonVeld(1, 10114),
                                 PersoonVeld(1, 10115));
-}
-
-bool TOrvHoofdForm::ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer)
-{
-    // The return's result sections mean nothing until the personal situation is complete.
-    static const QStringList kNaSituatie{QStringLiteral("Aanslagen"), QStringLiteral("Aangifte"),
-                                         QStringLiteral("Volgend jaar 2022")};
-    if (kNaSituatie.contains(naam) && !BerekeningsvariantGegevens().SituatieCompleet) return false;
-    return TTavDbHoofdForm::ToonSubForm(naam, paginaNaam, nummer);
 }
 
 void TOrvHoofdForm::GaNaarTocTekst(const QString& tekst)

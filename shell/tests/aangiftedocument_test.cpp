@@ -125,6 +125,9 @@ TEST_P(AangifteDocumentTest, KoppelingenWordenBijElkeOpslagHerbouwd)
     KoppelAangifteDocument(Dm(), doc, {}, aangever, 0);
     EXPECT_EQ(Klanten(doc), QStringList{QStringLiteral("%1:A").arg(aangever)});
     EXPECT_TRUE(Subs(doc).isEmpty());
+    // A return without a client keeps the links it has.
+    KoppelAangifteDocument(Dm(), doc, {}, 0, 0);
+    EXPECT_EQ(Klanten(doc), QStringList{QStringLiteral("%1:A").arg(aangever)});
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 

@@ -2,7 +2,6 @@
 // switching screens and pages, the leave check and the form states, keys,
 // the history, the start-up build with its crash check and timing log.
 
-#include "calc/steps/berekeningsvarianten.h"
 #include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
@@ -154,13 +153,10 @@ protected:
         };
         // The communication module's own layer, as start-up creates it.
         ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
-        // The result sections show once the personal situation is complete.
-        BerekeningsvariantGegevens().SituatieCompleet = true;
     }
     void TearDown() override
     {
         hoofd.reset();
-        ResetBerekeningsvariantGegevens();
         ZetRvxFormDLL(nullptr);
         InstellingenTest::TearDown();
     }
@@ -252,18 +248,6 @@ TEST_F(HoofdFormTest, WisselenVerlaatEnRekentAlleenBijEenAnderScherm)
 // The form states through the leave check: a refused leave passes through
 // state 3 back to 0 and keeps the page; the states that are already leaving
 // or loading stay as they are.
-TEST_F(HoofdFormTest, ResultaatsectiesPasNaEenVolledigeSituatie)
-{
-    TestHoofdForm& h = Bouw();
-    BerekeningsvariantGegevens().SituatieCompleet = false;
-    EXPECT_FALSE(h.ToonSubForm(QStringLiteral("Aangifte"), QString(), -1));
-    EXPECT_EQ(h.Waar(), QStringLiteral("Persoon/P1"));
-    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Algemeen"), QString(), -1));
-    BerekeningsvariantGegevens().SituatieCompleet = true;
-    EXPECT_TRUE(h.ToonSubForm(QStringLiteral("Aangifte"), QString(), -1));
-    EXPECT_EQ(h.Waar(), QStringLiteral("Aangifte/D1"));
-}
-
 TEST_F(HoofdFormTest, VerlaatcontroleVolgensDeFormstatus)
 {
     TestHoofdForm& h = Bouw();

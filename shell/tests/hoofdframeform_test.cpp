@@ -4,7 +4,6 @@
 // the header, info bar, recent returns, caption, page print and the start
 // of the communication module.
 
-#include "calc/steps/berekeningsvarianten.h"
 #include "controls/actiontoolbarform.h"
 #include "controls/basiscontrolsform.h"
 #include "controls/infobarform.h"
@@ -176,8 +175,6 @@ protected:
     {
         InstellingenTest::SetUp();
         RegistreerSectieScherm(QStringLiteral("Aangifte"), [](TTavHoofdForm* h) { return new NepScherm(h); });
-        // The return section shows once the personal situation is complete.
-        BerekeningsvariantGegevens().SituatieCompleet = true;
         FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
             meldingen << m;
             return antwoorden.isEmpty() ? antwoord : antwoorden.takeFirst();
@@ -186,7 +183,6 @@ protected:
     void TearDown() override
     {
         hoofd.reset();
-        ResetBerekeningsvariantGegevens();
         HerstelSectieSchermen();
         ZetRvxFormDLL(nullptr);
         RvxDiensten() = {};
