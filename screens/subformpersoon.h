@@ -50,8 +50,6 @@ public:
     void KoppelVariabelen() override;
     void VoorVerversen() override;
     void NaVerversen() override;
-    // After each refresh the page status: notes, page hooks and page actions.
-    void NaVerversBericht() override { ToonPaginaStatus(); }
     void WisHelpOnderwerp() override;
     void WisGegevens() override;
     void Bereken() override;

@@ -103,6 +103,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     MaakActies();
     StatusRegels.Diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
     StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
+    KoppelDocumentControles();
     // The frame's actions as this form sets them.
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
@@ -336,7 +337,9 @@ void TOrvHoofdForm::Calchoofdform()
 void TOrvHoofdForm::ResetAlles()
 {
     StatusRegels.Reset();
+    VjDocumentID = 0;
     TTavDbHoofdForm::ResetAlles();
+    StatusRegels.VernieuwBijControle = true;
 }
 
 int TOrvHoofdForm::GeefAangifteID()

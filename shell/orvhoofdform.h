@@ -79,6 +79,29 @@ public:
     int GeefAangifteID() override;
     int GeefVorigJaarAangifteID() override;
 
+    // The open return's document in the database. A store also rebuilds its
+    // links: the sub-documents (next-year document, annual accounts) and the
+    // clients (declarant "A", partner "E"); others lose theirs.
+    int SlaDocumentOp(int documentID) override;
+    void SchoonKlantenDocumenten();
+    void ZetDocumentID(int documentID) override;
+    void LeesVjDocumentID();
+    // Takes the return out as a file, with the claims of its annual
+    // accounts and next-year document; claims that fail are told at the end.
+    void NeemDocumentUit(const QString& map) override;
+    // Points the return row to the open document.
+    void BijwerkenDocumentID(int aangifteID);
+    // The person's 2021 return row is made to point to the open document,
+    // after the user chose it over another one.
+    void ControleerDubbelDocument(int persoon);
+    // The display name: the persons' names and " - IB-aangifte 2021".
+    QString GeefBestandsnaam() const override;
+    // "AltF1", "AltF7", "Kantoorgegevens" and "Gebruikergegevens" run their
+    // actions; other texts are looked up in the table of contents.
+    void GaNaarTocTekst(const QString& tekst) override;
+    // The next-year sub-document of the open document (0 when none).
+    qint32 VjDocumentID = 0;
+
     // The person and the period view the return screens show: person 0
     // declarant, 1 partner; view 0 foreign period, 2 qualifying foreign
     // taxpayer, 4 Dutch period. They survive switches of screen.
@@ -140,6 +163,7 @@ protected:
     void RegistreerSubForms() override;
     void InitIniConst() override;
     void VerwerkIniBestand() override;
+    void UpdateSoortDocumenten() override;
     void StartHetProgramma() override;
     int KiesAangifte() override;
     // Closing asks to save unsaved changes first.
@@ -151,6 +175,7 @@ private:
     // Making the send files of the open return and what follows.
     void VerzendbestandMaken();
     bool MagVerzendbestandMaken();
+    void KoppelDocumentControles();
     void ToonSectie(const QString& naam);
     void Vergrendel();
     void Ontgrendel();

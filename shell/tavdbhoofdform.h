@@ -82,7 +82,7 @@ public:
     void HerstelDocumentNaCrash(int documentID) override;
     bool DocumentBestaat(int documentID) override;
     int AantalBestanden() override;
-    void NeemDocumentUit(const QString& map);
+    virtual void NeemDocumentUit(const QString& map);
     // The stored file name of a return: the name part + "." + the return
     // extension, in lower case.
     QString DocumentBestandsnaam(const QString& naam);

@@ -100,6 +100,8 @@ public:
     QWidget* LaatsteControl() override;
     void KoppelVariabelen() override;
     void VerversVerzoek() override;
+    // After each refresh the page status: notes, page hooks and page actions.
+    void NaVerversBericht() override { ToonPaginaStatus(); }
     virtual void VerversWaarschuwingen() {}
     virtual void ToonPaginaStatus();
     virtual void Escape();

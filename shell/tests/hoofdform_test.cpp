@@ -59,12 +59,14 @@ public:
         TTavSubForm::VerlaatSubform();
     }
     void NaLaden() override { ++Geladen; }
+    void ZetPaginaActies() override { ++PaginaActies; }
     void EscapeOpEerstePagina() override { ++EscapeEerste; }
     int KoppelDoosCalcLbl(void*, int item, uint8_t soort) override { return item * 10 + soort; }
 
     QList<int> Ongeldig;
     bool MagVerlaten = true;
     int Geladen = 0;
+    int PaginaActies = 0;
     int EscapeEerste = 0;
 
 private:
@@ -297,9 +299,13 @@ TEST_F(HoofdFormTest, PaginaTonenEnVerversenVolgensDeFormstatus)
     EXPECT_EQ(p->Geladen, geladen);
     // After an accepted leave (state 2) a refresh request binds the page again.
     ASSERT_TRUE(p->VerlaatPagina());
+    const int acties = p->PaginaActies;
     p->VerversVerzoek();
     EXPECT_EQ(p->Geladen, geladen + 1);
     EXPECT_EQ(p->UpdateStatus, formstatus::Rust);
+    // The end of the refresh sets the page's actions.
+    QCoreApplication::processEvents();
+    EXPECT_GT(p->PaginaActies, acties);
     // In state 0 the request refreshes without binding again.
     p->VerversVerzoek();
     EXPECT_EQ(p->Geladen, geladen + 1);

@@ -1,0 +1,281 @@
+// The bookkeeping of a return's document on a real client database (SQLite
+// and PostgreSQL): its client and sub-document links, the next-year
+// sub-document, the check that a person's return is not kept in two
+// documents, and the checks before a converted document opens.
+
+#include "database/aangifteinfo.h"
+#include "database/codetabellen.h"
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/documentkoppelingen.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tavdataset.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "shell/aangiftedocument.h"
+
+namespace {
+
+class AangifteDocumentTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
+        VulCodeTabellen(Dm());
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return antwoorden.isEmpty() ? mr::Yes : antwoorden.takeFirst();
+        };
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('piet', 'Piet Jansen', 1)"));
+        piet = Getal(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'piet'"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = piet;
+        aangever = Klant();
+        partner = Klant();
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        VolledigeDbTest::TearDown();
+    }
+
+    qint32 Klant()
+    {
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        BergKlant(Dm(), k);
+        return k.ID;
+    }
+    qint64 Getal(const QString& sql)
+    {
+        TTavDataSet d(cursorsoort::Vooruit, sql);
+        return d.Eof() ? -1 : d.Waarde(d.VeldNamen().first()).toLongLong();
+    }
+    QStringList Rijen(const QString& sql)
+    {
+        QStringList uit;
+        for (TTavDataSet d(cursorsoort::Vooruit, sql); !d.Eof(); d.Next()) {
+            QStringList rij;
+            for (const QString& veld : d.VeldNamen()) rij << d.Waarde(veld).toString();
+            uit << rij.join(QLatin1Char(':'));
+        }
+        return uit;
+    }
+    qint64 Document(const QString& naam, const QString& soort = QStringLiteral("Bswkvk9661"))
+    {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = naam;
+        rec.SoortDocument = soort;
+        BergDocumentUitStream(Dm(), QByteArray("inhoud"), rec);
+        return rec.ID;
+    }
+    QStringList Klanten(qint64 doc)
+    {
+        return Rijen(QStringLiteral("SELECT KlantID, Kenmerk FROM TavKlantenDocumenten WHERE DocumentID = %1 ORDER BY KlantID")
+                         .arg(doc));
+    }
+    QStringList Subs(qint64 doc)
+    {
+        return Rijen(QStringLiteral("SELECT SubDocumentID FROM TavSubDocumenten WHERE HoofdDocumentID = %1 ORDER BY SubDocumentID")
+                         .arg(doc));
+    }
+    qint32 AangifteRij(qint32 klant, qint32 document)
+    {
+        TTavAangifteRec rec;
+        rec.Nieuw = true;
+        rec.KlantID = klant;
+        rec.Jaar = 2021;
+        rec.Periode = 40;
+        rec.BelastingMiddel = 1;
+        rec.HuidigeTaakCode = 200;
+        rec.DocumentID = document;
+        BergAangifteInfo(Dm(), rec);
+        return rec.ID;
+    }
+
+    qint64 piet = 0;
+    qint32 aangever = 0, partner = 0;
+    QStringList meldingen;
+    QList<int> antwoorden;
+};
+
+TEST_P(AangifteDocumentTest, KoppelingenWordenBijElkeOpslagHerbouwd)
+{
+    const qint64 doc = Document(QStringLiteral("jansen.a22a"));
+    const qint64 js = Document(QStringLiteral("bv.a22w"), kJaarstukDocumentSoort);
+    const qint64 vj = Document(QStringLiteral("jansen.a22v"), kVjDocumentSoort);
+    const qint64 oud = Document(QStringLiteral("oud.a22w"), kJaarstukDocumentSoort);
+    const qint32 vreemde = Klant();
+    CreateKlantenDocumentenRec(Dm(), vreemde, doc, QString());
+    KoppelSubDocument(Dm(), doc, oud);
+
+    // With a partner: declarant "A", partner "E", the stranger and the old sub-document go.
+    KoppelAangifteDocument(Dm(), doc, {vj, 0, js, js}, aangever, partner);
+    EXPECT_EQ(Klanten(doc), (QStringList{QStringLiteral("%1:A").arg(aangever), QStringLiteral("%1:E").arg(partner)}));
+    QStringList verwacht{QString::number(js), QString::number(vj)};
+    verwacht.sort();
+    QStringList subs = Subs(doc);
+    subs.sort();
+    EXPECT_EQ(subs, verwacht);
+
+    // The partner left and no sub-documents remain: every sub-document link goes.
+    KoppelAangifteDocument(Dm(), doc, {}, aangever, 0);
+    EXPECT_EQ(Klanten(doc), QStringList{QStringLiteral("%1:A").arg(aangever)});
+    EXPECT_TRUE(Subs(doc).isEmpty());
+    // A return without a client keeps the links it has.
+    KoppelAangifteDocument(Dm(), doc, {}, 0, 0);
+    EXPECT_EQ(Klanten(doc), QStringList{QStringLiteral("%1:A").arg(aangever)});
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+TEST_P(AangifteDocumentTest, OntbrekendeSleutelsRakenGeenAndereRijen)
+{
+    const qint64 doc = Document(QStringLiteral("jansen.a22a"));
+    CreateKlantenDocumentenRec(Dm(), partner, doc, QStringLiteral("E"));
+    const struct {
+        qint64 document;
+        qint32 klant;
+        const char* melding;
+    } gevallen[] = {
+        {0, aangever, "bedrag[aang, b_DocumentiD] = 0"},
+        {doc, 0, "bedrag[aang, b_persoonID] = 0"},
+    };
+    for (const auto& g : gevallen) {
+        meldingen.clear();
+        SchoonKlantenDocumenten(Dm(), g.document, g.klant, 0);
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_TRUE(meldingen.first().contains(QLatin1String(g.melding))) << meldingen.first().toStdString();
+    }
+    EXPECT_EQ(Klanten(doc).size(), 1);
+    EXPECT_THROW(SchoonSubDocumenten(Dm(), 0, {}), ETavFout);
+    EXPECT_THROW(BijwerkenDocumentID(0, static_cast<qint32>(doc)), ETavFout);
+    EXPECT_THROW(BijwerkenDocumentID(AangifteRij(aangever, 0), 0), ETavFout);
+}
+
+TEST_P(AangifteDocumentTest, VolgendJaarDocumentVanHetHoofddocument)
+{
+    const qint64 doc = Document(QStringLiteral("jansen.a22a"));
+    EXPECT_EQ(LeesVjDocumentID(Dm(), 0), 0);
+    EXPECT_EQ(LeesVjDocumentID(Dm(), doc), 0);
+    KoppelSubDocument(Dm(), doc, Document(QStringLiteral("bv.a22w"), kJaarstukDocumentSoort));
+    EXPECT_EQ(LeesVjDocumentID(Dm(), doc), 0);
+    const qint64 vj = Document(QStringLiteral("jansen.a22v"), kVjDocumentSoort);
+    KoppelSubDocument(Dm(), doc, vj);
+    EXPECT_EQ(LeesVjDocumentID(Dm(), doc), vj);
+    EXPECT_TRUE(meldingen.isEmpty());
+    KoppelSubDocument(Dm(), doc, Document(QStringLiteral("tweede.a22v"), kVjDocumentSoort));
+    EXPECT_EQ(LeesVjDocumentID(Dm(), doc), vj);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Meerdere documenten Volgend Jaar gevonden.")))
+        << meldingen.first().toStdString();
+}
+
+TEST_P(AangifteDocumentTest, DubbelDocumentVanEenPersoon)
+{
+    const qint64 ander = Document(QStringLiteral("jansen.a22a"));
+    CreateKlantenDocumentenRec(Dm(), aangever, ander, QStringLiteral("A"));
+    const qint32 rij = AangifteRij(aangever, static_cast<qint32>(ander));
+    const qint64 open = Document(QStringLiteral("Jansen.a22a"));
+    TDubbelDocumentVraag vraag;
+    vraag.klantID = aangever;
+    vraag.documentID = static_cast<qint32>(open);
+    vraag.persoonNaam = QStringLiteral("J. Jansen");
+    vraag.dezeNaam = QStringLiteral("Jansen.a22a");
+    auto rijDocument = [&] { return Getal(QStringLiteral("SELECT DocumentID FROM TavAangifte WHERE ID = %1").arg(rij)); };
+    auto flag = [&] { return Getal(QStringLiteral("SELECT Flag FROM TavDocumenten WHERE ID = %1").arg(ander)); };
+
+    // Quiet: the other document is named in the error.
+    vraag.stil = true;
+    try {
+        ControleerDubbelDocument(Dm(), vraag);
+        ADD_FAILURE() << "no error in quiet mode";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Gebruik een ander document: jansen.a22a [Id=%1]").arg(ander));
+    }
+    EXPECT_TRUE(meldingen.isEmpty());
+
+    // Equal names are told apart by their ids; keeping the other one stops.
+    vraag.stil = false;
+    antwoorden = {mr::No};
+    EXPECT_THROW(ControleerDubbelDocument(Dm(), vraag), ETavFout);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("jansen.a22a [Id=%1]").arg(ander)));
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Jansen.a22a [Id=%1]").arg(open)));
+    EXPECT_EQ(rijDocument(), ander);
+
+    // Choosing the open one without the recycle bin: the row follows, the other stays active.
+    meldingen.clear();
+    antwoorden = {mr::Yes, mr::No};
+    ControleerDubbelDocument(Dm(), vraag);
+    EXPECT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(rijDocument(), open);
+    EXPECT_EQ(flag(), 1);
+
+    // Once the row points to the open document nothing is asked.
+    meldingen.clear();
+    ControleerDubbelDocument(Dm(), vraag);
+    EXPECT_TRUE(meldingen.isEmpty());
+
+    // With the recycle bin the other document is flagged deleted.
+    BijwerkenDocumentID(rij, static_cast<qint32>(ander));
+    antwoorden = {mr::Yes, mr::Yes};
+    ControleerDubbelDocument(Dm(), vraag);
+    EXPECT_EQ(rijDocument(), open);
+    EXPECT_EQ(flag(), 0);
+}
+
+TEST_P(AangifteDocumentTest, GeconverteerdeAangifteVoorHetOpenen)
+{
+    const qint64 actief = Document(QStringLiteral("jansen.a22a"));
+    const qint64 omgezet = Document(QStringLiteral("jansen.a22a"));
+    for (const qint64 d : {actief, omgezet}) CreateKlantenDocumentenRec(Dm(), aangever, d, QString());
+    ZetDocumentFlag(Dm(), omgezet, 2);
+    // A name already in use gets a number.
+    EXPECT_TRUE(CheckGeconverteerdeAangifte(Dm(), omgezet));
+    TTavDocumentRec rec;
+    ASSERT_TRUE(GetDocument(Dm(), omgezet, rec, true));
+    EXPECT_EQ(rec.Bestandsnaam, QStringLiteral("jansen#02.a22a"));
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(meldingen.first(), QStringLiteral("De bestandsnaam \"jansen.a22a\" is al aanwezig in de database.\r\n"
+                                                "De bestandsnaam is gewijzigd in \"jansen#02.a22a\"."));
+    // A unique name stays (the check runs only for documents still converted).
+    ZetDocumentFlag(Dm(), omgezet, 2);
+    meldingen.clear();
+    EXPECT_TRUE(CheckGeconverteerdeAangifte(Dm(), omgezet));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    // Claimed by a user: not opened.
+    qint64 houder = 0;
+    ASSERT_TRUE(LockDocument(Dm(), omgezet, piet, houder));
+    EXPECT_FALSE(CheckGeconverteerdeAangifte(Dm(), omgezet));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen.first(), QStringLiteral("De aangifte is in gebruik bij Piet Jansen"));
+    EXPECT_THROW(CheckGeconverteerdeAangifte(Dm(), 999999), ETavFout);
+    // The migrated document opens on Yes only.
+    antwoorden = {mr::No, mr::Yes};
+    EXPECT_FALSE(MeldGemigreerdDocument());
+    EXPECT_TRUE(MeldGemigreerdDocument());
+}
+
+IB_DB_TESTS(AangifteDocumentTest);
+
+TEST(AangifteWeergaveNaam, NamenVanAangeverEnPartner)
+{
+    const struct {
+        bool partner;
+        const char *pAchter, *pLetters, *pVoegsels, *verwacht;
+    } gevallen[] = {
+        {false, "Vries", "P.", "", "Berg, J. van den - IB-aangifte 2021"},
+        {true, "Vries", "P.", "de", "Berg, J. van den / Vries, P. de - IB-aangifte 2021"},
+        {true, "Vries", "", "", "Berg, J. van den / Vries - IB-aangifte 2021"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(AangifteWeergaveNaam(QStringLiteral("Berg"), QStringLiteral("J."), QStringLiteral("van den"), g.partner,
+                                       QString::fromUtf8(g.pAchter), QString::fromUtf8(g.pLetters),
+                                       QString::fromUtf8(g.pVoegsels)),
+                  QString::fromUtf8(g.verwacht));
+}
+
+}  // namespace
