@@ -22,12 +22,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -397,7 +400,16 @@ TEST_F(HoofdFrameTest, CommunicatieModuleStarten)
     EXPECT_FALSE(frame->RvxGestart);  // no storage area: no question without its dialog
     EXPECT_TRUE(meldingen.filter(QStringLiteral("Opslaggebied Zendvalk")).isEmpty());
 
+    // A module installed in its storage area: its program and settings file.
     QTemporaryDir bapi;
+    QDir().mkpath(bapi.path() + QStringLiteral("/DLL"));
+    const std::pair<const char*, const char*> bestanden[] = {{"/DLL/RvxClassic.exe", "x"},
+                                                             {"/DLL/RVX.INI", "[RVX]\nRvxMode=Classic\nVersie=12.6\n"}};
+    for (const auto& [naam, inhoud] : bestanden) {
+        QFile f(bapi.path() + QLatin1String(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
     hoofd->SchrijfIniTekst(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi.path());
     meldingen.clear();
     frame->StartRvxModule();
