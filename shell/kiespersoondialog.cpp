@@ -16,6 +16,7 @@
 #include "shell/hoofdinstellingenform.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -187,7 +188,7 @@ void TdlgKiesPersoon::VolgHuidigeRij()
 void TdlgKiesPersoon::Kies()
 {
     if (!m_rec || Lijst->rowCount() == 0 || Lijst->currentRow() < 0) {
-        ToonMelding(QStringLiteral("Geen persoon geselecteerd!"), TMsgDlgType::mtWarning, mb::OK, 0);
+        Waarschuw(QStringLiteral("Geen persoon geselecteerd!"));
         return;
     }
     VolgHuidigeRij();
@@ -253,4 +254,18 @@ void TdlgSelectPersoon::Sluiten()
         m_rec->VoormaligeKlanten = Voormalig->currentData().toString();
     }
     done(1);
+}
+
+bool TdlgKiesPersoon::event(QEvent* e)
+{
+    if (m_melding && e->type() == QEvent::WindowDeactivate) return TTavBasisForm::event(e);
+    return TTavDlgForm::event(e);
+}
+
+void TdlgKiesPersoon::Waarschuw(const QString& melding)
+{
+    const bool vorig = m_melding;
+    m_melding = true;
+    ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
+    m_melding = vorig;
 }

@@ -32,9 +32,14 @@ public:
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;
+    bool event(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Shows a warning of this dialog's own; the dialog keeps the activation
+    // meanwhile, so that the chain does not release it.
+    void Waarschuw(const QString& melding);
+    bool m_melding = false;
     void Kies();
     void VolgHuidigeRij();
     TKiesPersoonRec* m_rec = nullptr;

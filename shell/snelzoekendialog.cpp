@@ -8,6 +8,7 @@
 #include "shell/snelzoeken.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,7 +97,7 @@ void TdlgSnelZoeken::done(int resultaat)
     QString fout;
     const QString tekst = SnelZoekTekstBijSluiten(GetZoekSoort(), GetZoekTekst(), fout);
     if (!fout.isEmpty()) {
-        ToonMelding(fout, TMsgDlgType::mtWarning, mb::OK, 0);
+        Waarschuw(fout);
         ZoekTekst->setFocus();
         return;
     }
@@ -143,4 +144,18 @@ void RegistreerSnelZoekenVenster()
         tekst = parameters.tekst;
         return resultaat;
     });
+}
+
+bool TdlgSnelZoeken::event(QEvent* e)
+{
+    if (m_melding && e->type() == QEvent::WindowDeactivate) return TTavBasisForm::event(e);
+    return TTavDlgForm::event(e);
+}
+
+void TdlgSnelZoeken::Waarschuw(const QString& melding)
+{
+    const bool vorig = m_melding;
+    m_melding = true;
+    ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
+    m_melding = vorig;
 }

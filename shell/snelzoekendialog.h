@@ -42,9 +42,14 @@ public:
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Shows a warning of this dialog's own; the dialog keeps the activation
+    // meanwhile, so that the chain does not release it.
+    void Waarschuw(const QString& melding);
+    bool m_melding = false;
     void SoortGekozen();
     bool m_vtoop = false;
     TSnelZoekParameters* m_parameters = nullptr;
