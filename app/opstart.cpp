@@ -22,7 +22,9 @@
 #include "foundation/kantooridentiteit.h"
 #include "foundation/programmas.h"
 #include "print/afdrukstaat.h"
+#include "print/afdrukkeuze.h"
 #include "print/printdiensten.h"
+#include "print/rtfweergave.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukonderdelen.h"
 #include "calc/rekenvariabelen.h"
@@ -36,9 +38,13 @@
 #include "printparts/paginakop.h"
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "shell/verzendmedium.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
+#include "screens/aanslagform.h"
 #include "screens/subformdoos.h"
+#include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
@@ -46,6 +52,7 @@
 #include "xbrl/jaarstukbron.h"
 
 #include "database/documentgroepen.h"
+#include "clients/uitschatbestand.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/berichtsoorten.h"
 #include "filing/optimalisatiecontrole.h"
@@ -201,6 +208,7 @@ void RegistreerAfdrukOnderdelen()
     d.zetEngelsUit = &ZetEngelsUit;
     d.invoer = [](int persoon, int invoer) { return Invoervariabelen()(persoon, invoer); };
     d.huidigBestand = [] { return HuidigBestand(); };
+    d.rtfNaarPdf = &ZetRtfOmNaarPdf;
     TOnderdeelStaat& o = OnderdeelStaat();
     o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
     o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");
@@ -220,6 +228,39 @@ void RegistreerAfdrukOnderdelen()
     };
     venster.zetGeenEuroTeken = [](bool geenEuroTeken) {
         if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->ZetGeenEuroTeken(geenEuroTeken);
+    };
+
+    // The print dialog's hold on the main window.
+    TAfdrukDialoogDiensten& dialoog = AfdrukDialoogDiensten();
+    const auto orv = [] { return dynamic_cast<TOrvHoofdForm*>(HoofdForm()); };
+    dialoog.huidigePersoon = [orv] { return orv() ? orv()->HuidigePersoon() : 0; };
+    dialoog.zetHuidigePersoon = [orv](int persoon) {
+        if (TOrvHoofdForm* hoofd = orv(); hoofd && hoofd->HuidigePersoon() != persoon) hoofd->ZetHuidigePersoon(persoon);
+    };
+    dialoog.selectie = [orv] { return orv() ? orv()->AfdrukSelectie : QString(); };
+    dialoog.zetSelectie = [orv](const QString& tekst) {
+        if (TOrvHoofdForm* hoofd = orv()) {
+            hoofd->AfdrukSelectie = tekst;
+            hoofd->SchrijfIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("Afdrukken"), tekst);
+        }
+    };
+    dialoog.standaardPlaats = [] {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("PlaatsOndertekening"), QString()) : QString();
+    };
+    dialoog.zetStandaardPlaats = [](const QString& plaats) {
+        TTavHoofdForm* hoofd = HoofdForm();
+        if (!hoofd) return;
+        if (plaats.isEmpty())
+            hoofd->VerwijderIniWaarde(hoofd->ProgrammaSectie(), QStringLiteral("PlaatsOndertekening"));
+        else
+            hoofd->SchrijfIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("PlaatsOndertekening"), plaats);
+    };
+    dialoog.printerInstellingen = [] {
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->Printerinstellingen();
+    };
+    dialoog.afdrukInstellingen = [] {
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->Afdrukinstellingen();
     };
 }
 
@@ -444,10 +485,13 @@ void VoerOpstartWerkUit()
             return hoofd ? hoofd->GebruikersInstellingen() : nullptr;
         },
         &LeesVensterPositie, &SchrijfVensterPositie};
-    // The return screens: the navigation tree beside them and the box
-    // screen under "Aangifte".
+    // The return screens: the navigation tree beside them, the box screen
+    // under "Aangifte", the person screen under "Persoon" and the
+    // assessments screen under "Aanslagen".
     RegistreerNavigatieBoom();
     RegistreerDoosScherm();
+    RegistreerPersoonScherm();
+    RegistreerAanslagScherm();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during
@@ -468,6 +512,8 @@ void VoerOpstartWerkUit()
     // the main form (whether a return is open, the links of its warnings).
     MaakStatusWaarschuwingenLijst();
     InitMachtigingsCodes();
+    // The client-record bridge starts without folder or office values.
+    WisKadGegevens();
     AangifteControleDiensten().huidigeDocumentNaam = [] {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefBestandsnaam() : QString();
@@ -480,6 +526,7 @@ void VoerOpstartWerkUit()
         TTavHoofdForm* hoofd = HoofdForm();
         return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
     };
+    AangifteControleDiensten().mediumInVerzendSet = [](int persoon) { return MediumInVerzendSet(persoon); };
     // The closing rules of the check's last group: the fiscal partners'
     // optimisation not run, or landing exactly on the assessment threshold.
     // The group's notes rule runs before them. Rules accumulate, so they are

@@ -19,6 +19,8 @@ int32_t TAangifteTabellen::VerliesWaarde(const ib::TRecordBytes& tabel, int pers
     return tabel.Int32(VerliesOffset(persoon, rij, kolom));
 }
 
+int TAangifteTabellen::VerliesVeldOffset(int persoon, int rij, int kolom) { return VerliesOffset(persoon, rij, kolom); }
+
 void TAangifteTabellen::ZetVerliesWaarde(ib::TRecordBytes& tabel, int persoon, int rij, int kolom, int32_t waarde)
 {
     tabel.ZetInt32(VerliesOffset(persoon, rij, kolom), waarde);

@@ -51,6 +51,8 @@ struct TAangifteTabellen {
     // the table.
     static int32_t VerliesWaarde(const ib::TRecordBytes& tabel, int persoon, int rij, int kolom);
     static void ZetVerliesWaarde(ib::TRecordBytes& tabel, int persoon, int rij, int kolom, int32_t waarde);
+    // The byte offset of a loss-table value, for a screen that binds it.
+    static int VerliesVeldOffset(int persoon, int rij, int kolom);
 
     void Wis();
 };

@@ -99,6 +99,10 @@ TRadioLayout BerekenRadioLayout(const TRadioLayoutInvoer& in, bool passen)
             break;
         }
     }
+    if (in.RechtsNaarLinks) {
+        const int breedte = passen ? uit.Maat.width() : in.GroepBreedte;
+        for (QRect& k : uit.Knoppen) k.moveLeft(breedte - k.x() - k.width());
+    }
     uit.Passen = passen;
     return uit;
 }

@@ -32,6 +32,7 @@ struct TRadioLayoutInvoer {
     bool OldHorzSizingMethod = true;
     bool ItemTabbed = false;
     QStringList ItemTabs;
+    bool RechtsNaarLinks = false;  // the group reads from right to left
 };
 
 struct TRadioLayout {
@@ -41,7 +42,9 @@ struct TRadioLayout {
     QSize Maat;
 };
 
-// The buttons' places; with `passen` also the size the group takes. An
+// The buttons' places; with `passen` also the size the group takes. Read
+// from right to left, the places are mirrored within the group's width (the
+// width it takes when refitted). An
 // arrangement outside the four raises ETavFout "Foutieve TheArrangement in
 // ArrangeButtons".
 TRadioLayout BerekenRadioLayout(const TRadioLayoutInvoer& in, bool passen);

@@ -239,6 +239,7 @@ void TTavRadioGroup::changeEvent(QEvent* e)
     QGroupBox::changeEvent(e);
     if (e->type() == QEvent::EnabledChange) ZetKnoppenIngeschakeld();
     if (e->type() == QEvent::FontChange) ArrangeButtons(true);
+    if (e->type() == QEvent::LayoutDirectionChange) ArrangeButtons(false);
 }
 
 void TTavRadioGroup::ZetAlleenLezen(bool waarde)
@@ -353,6 +354,7 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
     in.OldHorzSizingMethod = oldHorz_;
     in.ItemTabbed = itemTabbed_;
     in.ItemTabs = itemTabs_;
+    in.RechtsNaarLinks = layoutDirection() == Qt::RightToLeft;
     TRadioLayout uit;
     try {
         uit = BerekenRadioLayout(in, passen);

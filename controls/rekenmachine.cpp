@@ -1,58 +1,24 @@
 #include "controls/rekenmachine.h"
 
+#include "controls/decimaal.h"
 #include "foundation/checkedint.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <string>
+#include <cstdint>
+#include <optional>
 
 namespace {
 constexpr int Koers = 220371;  // guilders per euro in hundred-thousandths
-constexpr long double Grens = 2147483647.0L;
+constexpr int64_t Grens = 2147483647;
 constexpr QChar Backspace = u'\b';
 constexpr QChar Escape = u'\x1b';
 
 bool IsCijfer(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// "[-]digits[,digits]" with the first comma as the decimal sign.
-bool LeesExtended(const QString& tekst, long double& waarde)
-{
-    QString t = tekst;
-    const qsizetype komma = t.indexOf(u',');
-    if (komma >= 0) t[komma] = u'.';
-    const std::string s = t.toStdString();
-    if (s.empty()) return false;
-    const char* begin = s.data();
-    const char* eind = s.data() + s.size();
-    const auto r = std::from_chars(begin, eind, waarde, std::chars_format::fixed);
-    return r.ec == std::errc() && r.ptr == eind && std::isfinite(waarde);
-}
 
 bool LeesInt32(const QString& tekst, int32_t& waarde)
 {
     bool ok = false;
     waarde = tekst.toInt(&ok);
     return ok;
-}
-
-// A value written with 30 decimals and a decimal comma. Only the first 18
-// significant digits are written out (the rest are zeros), so that a value
-// like 220,371 does not show the binary remainder of its last digits.
-QString SchrijfDertig(long double waarde)
-{
-    if (waarde == 0) waarde = 0.0L;  // no "-0"
-    const int heleCijfers =
-        waarde != 0 ? static_cast<int>(std::floor(std::log10(std::fabs(waarde)))) + 1 : 1;
-    const int decimalen = std::clamp(18 - heleCijfers, 0, 30);
-    char buf[128];
-    const auto r = std::to_chars(buf, buf + sizeof buf, waarde, std::chars_format::fixed, decimalen);
-    QString s = QString::fromLatin1(buf, r.ptr - buf);
-    if (decimalen == 0) s += u'.';
-    s += QString(30 - decimalen, u'0');
-    const qsizetype punt = s.indexOf(u'.');
-    if (punt >= 0) s[punt] = u',';
-    return s;
 }
 
 QString Opgeschoond(QString s)
@@ -356,9 +322,9 @@ QString TRekenmachineLogica::RekenTekst(const QString& a, const QString& b, QCha
         if (op == u'/' && y != -1 && x % y != 0) {
             integerModus_ = false;  // a remainder: the division is done with decimals
         } else {
-            const long double lx = x, ly = y;
-            const long double r = op == u'+' ? lx + ly : op == u'-' ? lx - ly : op == u'*' ? lx * ly : lx / ly;
-            if (std::fabs(r) > Grens) {
+            const int64_t lx = x, ly = y;
+            const int64_t r = op == u'+' ? lx + ly : op == u'-' ? lx - ly : op == u'*' ? lx * ly : lx / ly;
+            if (r > Grens || r < -Grens) {
                 fout_ = TeGroot;
                 return a;
             }
@@ -374,39 +340,39 @@ QString TRekenmachineLogica::RekenTekst(const QString& a, const QString& b, QCha
             return QString::number(uit);
         }
     }
-    long double x = 0, y = 0;
-    if (!LeesExtended(a, x) || !LeesExtended(b, y)) {
+    const std::optional<TDecimaal> x = TDecimaal::Lees(a), y = TDecimaal::Lees(b);
+    if (!x || !y) {
         fout_ = Onbekend;
         return a;
     }
-    if (op == u'/' && y == 0) {
+    if (op == u'/' && y->IsNul()) {
         fout_ = DelingDoorNul;
         return a;
     }
-    const long double r = op == u'+' ? x + y : op == u'-' ? x - y : op == u'*' ? x * y : x / y;
-    if (!std::isfinite(r) || std::fabs(r) > Grens) {
+    const TDecimaal r = op == u'+' ? *x + *y : op == u'-' ? *x - *y : op == u'*' ? *x * *y : *x / *y;
+    if (r.AbsGroterDan(TDecimaal::Geheel(Grens))) {
         fout_ = TeGroot;
         return a;
     }
-    return SchrijfDertig(r);
+    return r.Tekst();
 }
 
 QString TRekenmachineLogica::RondTekstAf(const QString& a, QChar op)
 {
     if (integerModus_) return a;
-    long double x = 0;
-    if (!LeesExtended(a, x)) {
+    const std::optional<TDecimaal> x = TDecimaal::Lees(a);
+    if (!x) {
         fout_ = Onbekend;
         return a;
     }
     // H rounds up to the next whole number (also for negative amounts and
     // for fractions below 0,0001), L cuts the decimals off.
-    const long double r = op == u'H' ? std::ceil(x) : std::trunc(x);
-    if (std::fabs(r) > Grens) {
+    const TDecimaal r = op == u'H' ? x->NaarBoven() : x->Afgekapt();
+    if (r.AbsGroterDan(TDecimaal::Geheel(Grens))) {
         fout_ = TeGroot;
         return a;
     }
-    return SchrijfDertig(r);
+    return r.Tekst();
 }
 
 void TRekenmachineLogica::ToonGetal()

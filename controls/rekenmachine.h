@@ -5,7 +5,7 @@
 // second operand). In simple mode the operations run in the order typed; in
 // scientific mode a multiplication or division after an addition or
 // subtraction is worked out first. Whole operands are computed with checked
-// 32-bit arithmetic, others in extended precision; a result beyond
+// 32-bit arithmetic, others exactly with 30 decimals; a result beyond
 // 2147483647 is an error, as are an unreadable operand and a division by
 // zero. Errors never raise: the display shows their text.
 

@@ -73,7 +73,23 @@ public:
         m_tekens.fill('\0');
     }
 
-    bool operator==(const TKorteTekst& ander) const { return Bytes() == ander.Bytes(); }
+    // Upper-cases a to z where the text is stored, when every character is
+    // plain ASCII (then the result is exactly what storing the upper-cased
+    // text would give); false, and nothing changed, otherwise.
+    bool HoofdlettersAscii()
+    {
+        for (int i = 0; i < m_lengte; ++i)
+            if (static_cast<unsigned char>(m_tekens[i]) >= 0x80) return false;
+        for (int i = 0; i < m_lengte; ++i)
+            if (m_tekens[i] >= 'a' && m_tekens[i] <= 'z') m_tekens[i] = static_cast<char>(m_tekens[i] - 32);
+        return true;
+    }
+
+    // The same stored text (the bytes past the length are always zero).
+    bool operator==(const TKorteTekst& ander) const
+    {
+        return m_lengte == ander.m_lengte && std::memcmp(m_tekens.data(), ander.m_tekens.data(), m_lengte) == 0;
+    }
 
 private:
     uint8_t m_lengte = 0;

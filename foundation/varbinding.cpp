@@ -384,6 +384,13 @@ TVariabele TVariabele::RecordTekst(ib::TRecordBytes* record, int offset, int cap
     return v;
 }
 
+TVariabele TVariabele::RecordTeken(ib::TRecordBytes* record, int offset)
+{
+    TVariabele v = RecordTekst(record, offset, 1);
+    v.m_losTeken = !v.IsGeen();
+    return v;
+}
+
 TVariabele TVariabele::RecordInt32(ib::TRecordBytes* record, int offset)
 {
     TVariabele v;

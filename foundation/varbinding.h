@@ -114,6 +114,9 @@ public:
     // also when the record's bytes are replaced by those of a copy.
     static TVariabele RecordTekst(ib::TRecordBytes* record, int offset, int capaciteit);
     static TVariabele RecordInt32(ib::TRecordBytes* record, int offset);
+    // A one-character field of a record kept as a single byte (0 is empty),
+    // as the one-letter choices of the row tables are stored.
+    static TVariabele RecordTeken(ib::TRecordBytes* record, int offset);
 
     Soort VarSoort() const { return m_soort; }
     bool IsGeen() const { return m_soort == Soort::Geen; }
@@ -123,6 +126,10 @@ public:
     QString LeesTekst() const
     {
         if (m_soort != Soort::Tekst) return QString();
+        if (m_losTeken) {
+            const uint8_t c = Record()->Byte(m_recordOffset);
+            return c == 0 ? QString() : QString(QChar(static_cast<char16_t>(c)));
+        }
         return m_recordOffset >= 0 ? Record()->Tekst(m_recordOffset, m_capaciteit) : m_lees(m_adres);
     }
     int32_t LeesInt() const
@@ -137,7 +144,9 @@ public:
     void SchrijfTekst(const QString& t) const
     {
         if (m_soort != Soort::Tekst) return;
-        if (m_recordOffset >= 0)
+        if (m_losTeken)
+            Record()->ZetByte(m_recordOffset, t.isEmpty() || t.at(0).unicode() > 0xFF ? 0 : static_cast<uint8_t>(t.at(0).unicode()));
+        else if (m_recordOffset >= 0)
             Record()->ZetTekst(m_recordOffset, m_capaciteit, t);
         else
             m_schrijf(m_adres, t);
@@ -166,6 +175,7 @@ private:
     QString (*m_lees)(const void*) = nullptr;
     void (*m_schrijf)(void*, const QString&) = nullptr;
     int m_recordOffset = -1;  // >= 0: m_adres is a TRecordBytes, the field at this offset
+    bool m_losTeken = false;  // the record field is one byte, not a short text
     ib::TRecordBytes* Record() const { return static_cast<ib::TRecordBytes*>(m_adres); }
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
 #include "print/afdrukstaat.h"
+#include "print/winrtf.h"
 #include "print/afdrukuitvoer.h"
 
 #include <QDir>
@@ -235,6 +236,7 @@ void WinPrinterCalc()
         s.NulBlanco = i.NulAfdruk == 0;
         ZetNulWoord(i.Nihilprint != 0 ? QStringLiteral("NIHIL") : QStringLiteral("0"));
         s.HetFont = i.HetFont;
+        WinRtf().ZetInstellingen(i);
 
         if (s.EenvoudigAfdrukken) {
             s.TotaalStreepTeken = '=';

@@ -6,6 +6,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "print/afdrukuitvoer.h"
+#include "print/winrtf.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -103,6 +104,12 @@ void EindeAfdruk()
         }
     } afsluiter;
     if (s.UitvoerSoort == TUitvoerSoort::Scherm && s.PaginaHeeftInhoud) EindePagina();
+    if (s.UitvoerSoort == TUitvoerSoort::Rtf) {
+        QList<QByteArray> kop;
+        for (int i = 0; i < (s.PaginaKopAan ? s.KopAantal : 0); ++i) kop.append(s.PaginaKop[static_cast<size_t>(i)]);
+        WinRtf().SchrijfPaginaKop(kop, s.KopOpEerstePagina, s.Bovenregels);
+        WinRtf().EindeDocument();
+    }
 }
 
 void StuurNaarOutput(const QByteArray& regel)
@@ -119,7 +126,7 @@ void StuurNaarOutput(const QByteArray& regel)
             break;
         case TUitvoerSoort::Tekst: SchrijfTekstBestandRegel(TekstRegel(regel)); break;
         case TUitvoerSoort::TekstOpmaak: SchrijfTekstBestandRegel(TekstRegelMetOpmaak(regel)); break;
-        case TUitvoerSoort::Rtf:
+        case TUitvoerSoort::Rtf: WinRtf().SchrijfPrintRegel(regel); break;
         case TUitvoerSoort::Pdf: DrukOpgemaakteRegel(regel); break;
         }
     } catch (const std::exception& e) {

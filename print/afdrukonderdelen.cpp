@@ -12,12 +12,14 @@
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
 #include "print/blokbuffer.h"
+#include "print/winrtf.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -473,6 +475,41 @@ void MaakAkkoordKlantBestandPdf(int persoon, QByteArray& stroom, QString& bestan
     if (alleenStroom) QFile::remove(bestandsnaam);
 }
 
+void MaakAkkoordKlantBestandRtf(int persoon, QByteArray& stroom, QString& bestandsnaam, bool alleenStroom)
+{
+    WinPrinterLees();
+    TAfdrukInstellingen& instellingen = AfdrukInstellingen();
+    TWinRtf& w = WinRtf();
+    // The writer's target and the shading come back also after an error.
+    struct Herstel {
+        bool naarBestand;
+        int rasterZ;
+        ~Herstel()
+        {
+            WinRtf().SetNaarBestand(naarBestand);
+            AfdrukInstellingen().RasterZ = rasterZ;
+        }
+    } herstel{w.NaarBestand(), instellingen.RasterZ};
+    const QString drukwijze = AangifteAntwoord(28);
+    if (drukwijze == QLatin1String("d") || drukwijze == QLatin1String("h")) instellingen.RasterZ = 0;
+    AfdrukStaat().UitvoerSoort = TUitvoerSoort::Rtf;
+    w.WisDocumenten();
+    w.SetNaarBestand(false);
+    w.ZetInstellingen(instellingen);
+    DrukVerzendverslag(persoon);
+    QByteArray inhoud;
+    for (const QString& regel : w.KopieerDocument()) inhoud += ib::NaarCp1252(regel) + "\r\n";
+    stroom = inhoud;
+    if (alleenStroom) return;
+    QString fout;
+    if (!EnsureDir(Staat().VerzendverslagMap, fout))
+        throw ETavFout(QStringLiteral("Probleem opslaggebied verzendverslagen:") + kCrLf + fout);
+    QSaveFile bestand(bestandsnaam);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
+        throw ETavFout(QStringLiteral("Fout in MaakAkkoordKlantBestandRtf") + kCrLf + bestandsnaam + kCrLf +
+                       bestand.errorString());
+}
+
 }  // namespace
 
 void MaakAfdrukBestandsnaam(int persoon, QByteArray& stroom, QString& bestandsnaam, bool alleenStroom)
@@ -485,9 +522,7 @@ void MaakAfdrukBestandsnaam(int persoon, QByteArray& stroom, QString& bestandsna
         return;
     }
     bestandsnaam += QStringLiteral(".RTF");
-    // The send report as RTF needs the RTF writer, which this version lacks.
-    throw ETavFout(QStringLiteral("Fout in MaakAkkoordKlantBestandRtf") + kCrLf +
-                   QStringLiteral("RTF-uitvoer is in deze versie niet beschikbaar; kies Pdf als bestandsformaat van het verzendverslag."));
+    MaakAkkoordKlantBestandRtf(persoon, stroom, bestandsnaam, alleenStroom);
 }
 
 void VulOnderdeelPaginas()

@@ -63,6 +63,9 @@ constexpr bool InSet(TOnderdeelSet set, int onderdeel) { return onderdeel >= 0 &
 struct TOnderdeelStaat {
     // The parts a print dialog chose: index 0 the declarant, 1 the partner.
     std::array<TOnderdeelSet, 2> GekozenOnderdelen{0, 0};
+    // The lowest person and part of the last selection of the print dialog.
+    int GekozenPersoon = 0;
+    int GekozenOnderdeel = 0;
     int AfdrukOnderdeel = 0;
     int AfdrukPersoon = 0;
     // While set, letter parts merge into TijdelijkRtfBestand.

@@ -1,6 +1,7 @@
 #include "print/afdrukstaat.h"
 
 #include "print/afdrukinstellingen.h"
+#include "print/winrtf.h"
 
 TAfdrukStaat& AfdrukStaat()
 {
@@ -42,6 +43,7 @@ void ZetStandaardLettertypen()
 void HerstelAfdrukStaat()
 {
     AfdrukStaat() = TAfdrukStaat{};
+    WinRtf().Herstel();
     ZetStandaardLettertypen();
 }
 

@@ -24,12 +24,6 @@ struct TTavPdfWriter {
     QString PrinterNaam;
 };
 
-// The global RTF writer of the print engine: the lines of the document being
-// written.
-struct TWinRtf {
-    QStringList Regels;
-};
-
 constexpr int kRegelBufferGrootte = 100;
 constexpr int kPaginaKopRegels = 7;
 
@@ -76,7 +70,6 @@ struct TAfdrukMeldingen {
 
 struct TAfdrukStaat {
     TTavPdfWriter PdfWriter;
-    TWinRtf WinRtf;
 
     // Layout settings of the print lines.
     int Regellengte = 77;

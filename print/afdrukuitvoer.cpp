@@ -4,6 +4,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tekstfuncties.h"
 #include "print/afdrukregels.h"
+#include "print/winrtf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -322,8 +323,8 @@ bool OpenTekstOutput()
     return true;
 }
 
-// Puts the finished text file in place of its target, or removes it.
-void RondTekstAf(bool bewaren)
+// Puts the finished text or RTF file in place of its target, or removes it.
+void RondBestandAf(bool bewaren, const QString& omschrijving)
 {
     TUitvoerApparaat& a = Apparaat();
     if (!a.tekstBestand) return;
@@ -331,15 +332,38 @@ void RondTekstAf(bool bewaren)
     if (bewaren) {
         f.close();
         if (f.error() != QFileDevice::NoError)
-            FoutMelding(QStringLiteral("Fout bij schrijven tekstbestand") + kCrLf + AfdrukStaat().UitvoerBestand + kCrLf +
+            FoutMelding(QStringLiteral("Fout bij schrijven ") + omschrijving + kCrLf + AfdrukStaat().UitvoerBestand + kCrLf +
                         f.errorString());
         else if (!ZetUitvoerInPlaats(f.fileName(), AfdrukStaat().UitvoerBestand))
-            FoutMelding(QStringLiteral("Fout bij schrijven tekstbestand") + kCrLf + AfdrukStaat().UitvoerBestand + kCrLf +
+            FoutMelding(QStringLiteral("Fout bij schrijven ") + omschrijving + kCrLf + AfdrukStaat().UitvoerBestand + kCrLf +
                         QString::fromLocal8Bit(std::strerror(errno)));
         else
             f.setAutoRemove(false);  // it is the target now
     }
     a.tekstBestand.reset();
+}
+
+// RTF output: into the job's file (beside its target, as text files) or
+// into the RTF writer's current editor document.
+bool OpenRtfOutput()
+{
+    TAfdrukStaat& s = AfdrukStaat();
+    TUitvoerApparaat& a = Apparaat();
+    s.EenvoudigAfdrukken = false;
+    s.TotaalStreepTeken = '~';
+    if (WinRtf().NaarBestand()) {
+        auto bestand = OpenUitvoerBestand(QStringLiteral("editor bestand"), s.UitvoerBestand);
+        if (!bestand) return false;
+        a.tekstBestand = std::move(bestand);
+    }
+    try {
+        BerekenOutputMaten();
+        WinRtf().StartDocument(a.tekstBestand.get());
+        return true;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout bij openen editor bestand") + kCrLf + s.UitvoerBestand + kCrLf + QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 bool OpenSchermOutput()
@@ -363,7 +387,7 @@ bool ResetPrinter()
         const QString standaard = QPrinterInfo::defaultPrinterName();
         QString gebruikt = s.PrinterNaam;
         if (gebruikt.isEmpty() || !namen.contains(gebruikt)) gebruikt = standaard.isEmpty() && !namen.isEmpty() ? namen.first() : standaard;
-        if (gebruikt.isEmpty()) throw ETavFout(QStringLiteral("Er is geen printer geïnstalleerd."));
+        if (gebruikt.isEmpty()) throw ETavFout(GeenPrinterTekst());
         if (!s.PrinterNaam.isEmpty() && gebruikt != s.PrinterNaam) {
             const int antwoord = ToonMelding(QStringLiteral("De gekozen printer (") + s.PrinterNaam +
                                                  QStringLiteral(") is niet beschikbaar.") + kCrLf +
@@ -562,8 +586,7 @@ bool OpenOutput()
     case TUitvoerSoort::TekstOpmaak: open = OpenTekstOutput(); break;
     case TUitvoerSoort::Rtf:
         reserve = 8;
-        FoutMelding(QStringLiteral("Fout bij openen editor bestand") + kCrLf + s.UitvoerBestand + kCrLf +
-                    QStringLiteral("RTF-uitvoer is in deze versie niet beschikbaar."));
+        open = OpenRtfOutput();
         break;
     case TUitvoerSoort::Pdf: open = OpenPdfOutput(); break;
     }
@@ -597,13 +620,14 @@ void SluitOutput()
         break;
     case TUitvoerSoort::Tekst:
     case TUitvoerSoort::TekstOpmaak:
-        RondTekstAf(bewaren);
+        RondBestandAf(bewaren, QStringLiteral("tekstbestand"));
         break;
     case TUitvoerSoort::Scherm:
         if (a.painter) a.painter->end();
         a.painter.reset();
         break;
     case TUitvoerSoort::Rtf:
+        RondBestandAf(bewaren, QStringLiteral("editor bestand"));
         break;
     }
 }
@@ -644,6 +668,7 @@ void KleinLettertypeAan()
     s.Letters[lsStandaard].Grootte -= 2;
     s.KleinLettertype = true;
     BerekenOutputMaten();
+    if (s.UitvoerSoort == TUitvoerSoort::Rtf) WinRtf().KleinLettertypeAan(s.Outputopen);
 }
 
 void KleinLettertypeUit()
@@ -653,6 +678,7 @@ void KleinLettertypeUit()
     s.Letters[lsStandaard].Grootte += 2;
     s.KleinLettertype = false;
     BerekenOutputMaten();
+    if (s.UitvoerSoort == TUitvoerSoort::Rtf) WinRtf().KleinLettertypeUit(s.Outputopen);
 }
 
 void ZetLettertype(const TLettertype& letter)
@@ -913,5 +939,13 @@ void ControleerVasteLetter()
 }
 
 bool KanPdfPrinten() { return HeeftGrafischeOmgeving(); }
+
+bool PrinterAanwezig() { return HeeftGrafischeOmgeving() && !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QString GeenPrinterTekst()
+{
+    return QStringLiteral("Er is geen printer geïnstalleerd.") + kCrLf +
+           QStringLiteral("Via Bestand, Afdrukken kunt u de onderdelen als .pdf- of .rtf-bestand maken.");
+}
 
 void WisPaginaEigenschappen() { AfdrukStaat().VoorbeeldPaginas.clear(); }

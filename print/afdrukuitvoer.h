@@ -115,6 +115,11 @@ QStringList BeschikbareLettertypen();
 bool ControleerLettertype(QStringList& lijst, QString& naam);
 void ControleerVasteLetter();
 
+// Whether a printer is installed, and what the user is told when there is
+// none: the parts can still be made as PDF or RTF files.
+bool PrinterAanwezig();
+QString GeenPrinterTekst();
+
 // Whether PDF output is possible.
 bool KanPdfPrinten();
 void WisPaginaEigenschappen();

@@ -6,6 +6,7 @@
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
+#include "print/winrtf.h"
 #include "print/afdrukuitvoer.h"
 
 namespace {
@@ -217,6 +218,7 @@ void EindePagina()
         if (!s.AfdrukAfgebroken) NieuwePrinterPagina();
         break;
     case TUitvoerSoort::Rtf:
+        if (!s.AfdrukAfgebroken) WinRtf().NieuwePagina();
         break;
     }
     s.RegelsOpPagina = 0;

@@ -19,15 +19,33 @@ void TPersoonRecord::ZetVeld(int nummer, const QString& tekst)
 {
     TPersoonVeld& veld = m_velden[nummer];
     // The filing PIN is never kept in clear in the return.
-    if (nummer == pveld::P_Pincode)
-        veld.Wis();
-    else
-        veld.Zet(tekst);
+    TPersoonVeld nieuw;
+    if (nummer != pveld::P_Pincode) nieuw.Zet(tekst);
+    // Writing what the field already holds keeps its decoded text.
+    if (nieuw == veld) return;
+    veld = nieuw;
+    m_tekstBekend[static_cast<std::size_t>(nummer - pr::EersteVeld)] = false;
+}
+
+bool TPersoonRecord::HoofdlettersAscii(int nummer)
+{
+    TPersoonVeld& veld = m_velden[nummer];
+    if (nummer == pveld::P_Pincode || !veld.HoofdlettersAscii()) return false;
+    m_tekstBekend[static_cast<std::size_t>(nummer - pr::EersteVeld)] = false;
+    return true;
+}
+
+TPersoonVeld& TPersoonRecord::BindbaarVeld(int nummer)
+{
+    if (nummer == pveld::P_Pincode) throw ERangeError(QStringLiteral("BindbaarVeld: veld ") + QString::number(nummer));
+    return m_velden[nummer];
 }
 
 void TPersoonRecord::Wis()
 {
     for (long long n = pr::EersteVeld; n <= pr::LaatsteVeld; ++n) m_velden[n].Wis();
+    m_tekstBekend.fill(false);
+    m_teksten.fill(QString());
 }
 
 namespace {

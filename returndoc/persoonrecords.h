@@ -52,17 +52,41 @@ constexpr int Buffer3Grootte = 160;
 using TPersoonVeld = TKorteTekst<pr::VeldLengte>;
 using TAntwoord = TKorteTekst<1>;
 
-// One person's 200 fields.
+// One person's 200 fields. A field's text is decoded once and kept while the
+// stored bytes stay the same: the calculation reads the same fields on every
+// pass, and comparing the bytes is far cheaper than decoding them.
 class TPersoonRecord {
 public:
-    QString Veld(int nummer) const { return m_velden[nummer].Tekst(); }
+    QString Veld(int nummer) const
+    {
+        const TPersoonVeld& veld = m_velden[nummer];
+        const auto i = static_cast<std::size_t>(nummer - pr::EersteVeld);
+        if (!m_tekstBekend[i] || !(m_gelezen[i] == veld)) {
+            m_teksten[i] = veld.Tekst();
+            m_gelezen[i] = veld;
+            m_tekstBekend[i] = true;
+        }
+        return m_teksten[i];
+    }
     const TPersoonVeld& VeldOpslag(int nummer) const { return m_velden[nummer]; }
+    // The stored field itself, for a screen control bound to it; the PIN
+    // field 10059 is never handed out (ERangeError). A control writes into
+    // it directly: the kept text is checked against the stored bytes on
+    // every read, so it never goes stale.
+    TPersoonVeld& BindbaarVeld(int nummer);
+    // Upper-cases a plain ASCII field where it is stored (see
+    // TKorteTekst::HoofdlettersAscii); false for any other field.
+    bool HoofdlettersAscii(int nummer);
     // Cut to 40 characters; field 10059 always stays empty.
     void ZetVeld(int nummer, const QString& tekst);
     void Wis();
 
 private:
     ib::BereikArray<TPersoonVeld, pr::EersteVeld, pr::LaatsteVeld> m_velden;
+    mutable std::array<QString, pr::AantalVelden> m_teksten;
+    mutable std::array<bool, pr::AantalVelden> m_tekstBekend{};
+    // The stored bytes each kept text was decoded from.
+    mutable std::array<TPersoonVeld, pr::AantalVelden> m_gelezen;
 };
 
 using TAlgemeneAntwoorden = ib::BereikArray<TAntwoord, pr::EersteAlgemeenAntwoord, pr::LaatsteAlgemeenAntwoord>;

@@ -41,7 +41,7 @@ bool IsShiftF1(const QEvent* e)
 
 // --- TDsCalc -----------------------------------------------------------------------
 
-TDsCalc::TDsCalc(QWidget* parent) : TCalcLabel(parent)
+TDsCalc::TDsCalc(QWidget* parent) : TBindbaarCalcLabel(parent)
 {
     SetLabelOpmaak(loGetal);
     OpmaakGrootte = 9;

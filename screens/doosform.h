@@ -29,8 +29,24 @@
 class QLabel;
 class TDoos;
 
+// A value label that the binding fills (a label takes no focus).
+class TBindbaarCalcLabel : public TCalcLabel, public TBindbaarControl {
+    Q_OBJECT
+public:
+    using TCalcLabel::TCalcLabel;
+    using TBindbaarControl::ZetWaarde;
+
+    TControlSoort ControlSoort() const override { return TControlSoort::CalcLabel; }
+    QObject* ControlObject() override { return this; }
+    bool IsIngeschakeld() const override { return isEnabled(); }
+    void ZetIngeschakeld(bool aan) override { setEnabled(aan); }
+    bool KanFocusKrijgen() const override { return false; }
+    TvalType HetType() const override { return TCalcLabel::HetType(); }
+    void ZetWaarde(const TWaardeRecord& waarde) override { ToonWaarde(waarde); }
+};
+
 // A total under an amount column.
-class TDsCalc : public TCalcLabel, public TBindbaarControl {
+class TDsCalc : public TBindbaarCalcLabel {
     Q_OBJECT
 public:
     explicit TDsCalc(QWidget* parent = nullptr);
@@ -42,16 +58,8 @@ public:
     bool HeeftVariabele() const { return !m_variabele.IsGeen(); }
     int Item() const { return m_item; }
     // Writes the value into the bound variable and shows it.
+    using TBindbaarCalcLabel::ZetWaarde;
     void ZetWaarde(int32_t waarde);
-
-    // TBindbaarControl
-    TControlSoort ControlSoort() const override { return TControlSoort::CalcLabel; }
-    QObject* ControlObject() override { return this; }
-    bool IsIngeschakeld() const override { return isEnabled(); }
-    void ZetIngeschakeld(bool aan) override { setEnabled(aan); }
-    bool KanFocusKrijgen() const override { return false; }
-    TvalType HetType() const override { return TCalcLabel::HetType(); }
-    void ZetWaarde(const TWaardeRecord& waarde) override { ToonWaarde(waarde); }
 
 private:
     int m_item = 0;

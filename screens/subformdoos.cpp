@@ -1,21 +1,26 @@
 #include "screens/subformdoos.h"
 
+#include "annualaccounts/wbstream.h"
 #include "calc/herberekening.h"
 #include "calc/kaartenladen.h"
 #include "calc/kaartroutines.h"
 #include "calc/rekenvariabelen.h"
-#include "calc/steps/aftrekperperiode.h"
-#include "calc/winstoverdracht.h"
 #include "controls/labelsform.h"
 #include "controls/tavheaderform.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/varbinding.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
+#include "returndoc/ondernemingen.h"
 #include "screens/doosform.h"
 #include "screens/doosframeform.h"
+#include "screens/specialepaginaform.h"
+#include "screens/specialepaginatabel.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -46,6 +51,14 @@ TSubFrmDoos::TSubFrmDoos(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     pagina->setObjectName(QStringLiteral("Doos"));
     pagina->setAutoFillBackground(true);
     awbx->addWidget(pagina);
+    VoegSpecialePaginasToe(awbx, this);
+    for (int i = 1; i < awbx->count(); ++i)
+        if (auto* speciaal = qobject_cast<TSpecialePagina*>(awbx->widget(i))) {
+            speciaal->OnImporteerAanslagen = [this] { bbImportAangClick(); };
+            speciaal->OnHelpOnderwerp = [](const QString& onderwerp) {
+                if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
+            };
+        }
     ZetNotebook(awbx);
 
     LTitel = new TNewLabel(pagina);
@@ -161,6 +174,7 @@ void TSubFrmDoos::KoppelVariabelen()
     LConversieWaarschuwing->setVisible(Doos->ConversieGetoond());
     if (IsVerreFunctie(HuidigeDoosCode().SchermNummer))
         DebugMelding(QStringLiteral("Koppeling verre functie niet geimplementeerd!"));
+    if (TSpecialePagina* speciaal = SpecialePagina(awbx, HuidigeDoosCode().Code)) speciaal->Koppel(HuidigePersoon());
 }
 
 void TSubFrmDoos::Bereken() { LaadKaartenEnHerbereken(); }
@@ -168,13 +182,10 @@ void TSubFrmDoos::Bereken() { LaadKaartenEnHerbereken(); }
 void TSubFrmDoos::VoorVerversen()
 {
     const TCode& code = HuidigeDoosCode();
-    switch (code.SchermNummer) {
-        case 113:
-        case 123: DebugMelding(QStringLiteral("Calculatie verre functie niet geimplementeerd!")); break;
-        case 129: BerekenVerschilKapitaalvergelijking(HuidigePersoon()); break;
-        case 130: BerekenScholingsStap(); break;
-        default: break;
-    }
+    // The capital comparison first brings the current enterprise's link
+    // record up to date; without a current enterprise the list raises.
+    if (code.SchermNummer == 127) NeemAangiftegegevensOver(Ondernemingen().HuidigeOnderneming());
+    VoerPaginaStapUit(code.SchermNummer, HuidigePersoon());
     const uint8_t routine = code.Routine;
     Doos->CalcDoosLokaal([routine] { BerekenKaart(routine); });
 }
@@ -224,6 +235,7 @@ void TSubFrmDoos::NaVerversen()
     if (LOpmerking->isVisible() && LOpmerking->y() + LOpmerking->height() > Doos->height())
         Doos->resize(Doos->width(), LOpmerking->y() + LOpmerking->height() + 2);
     VoegPaginaWaarschuwingenToe();
+    if (TSpecialePagina* speciaal = SpecialePagina(awbx, code.Code)) speciaal->NaVerversen(HuidigePersoon());
 }
 
 // --------------------------------------------------------------------- start
@@ -244,6 +256,8 @@ void TSubFrmDoos::StartSubForm(int paginaNummer)
 
 void TSubFrmDoos::ZetPaginaActies()
 {
+    if (TOrvHoofdForm* hoofd = OrvHoofd(); hoofd && hoofd->TavHoofdFrame1)
+        hoofd->TavHoofdFrame1->LInfoTekst->setText(AlmanakInfoTekst(HuidigeDoosCode().AlmanakVerwijzing));
     TOrvSubForm::ZetPaginaActies();
     const QString soort = HuidigePartnerSoortTekst();
     for (const char* naam : {"LPartner", "LEchtIB", "LechtLR", "LechtAB", "LechtBox3", "LEchtWinst", "LpartnerLoon",
@@ -323,6 +337,20 @@ void TSubFrmDoos::LinkEchtgenootClick(const QString& hyperlink)
 {
     ZetPersoon(1);
     LLooninkomstenClick(hyperlink);
+}
+
+// ------------------------------------------------------- page buttons
+
+void TSubFrmDoos::bbImportAangClick()
+{
+    if (TOrvHoofdForm* hoofd = OrvHoofd())
+        if (QAction* actie = hoofd->Actie(QStringLiteral("axAanslagenImporteren"))) actie->trigger();
+}
+
+QString AlmanakInfoTekst(const QString& verwijzing)
+{
+    if (verwijzing.isEmpty() || verwijzing == QString(QChar(0))) return {};
+    return QStringLiteral("Almanak ") + verwijzing;
 }
 
 // -------------------------------------------------------------- registration

@@ -63,6 +63,8 @@ public:
     void LLooninkomstenClick(const QString& hyperlink);
     void LinkAangeverClick(const QString& hyperlink);
     void LinkEchtgenootClick(const QString& hyperlink);
+    // "Aanslagen importeren uit Eka's/SBA's": the main form's import action.
+    void bbImportAangClick();
 
     QStackedWidget* awbx = nullptr;
     TNewLabel* LTitel = nullptr;
@@ -84,6 +86,10 @@ private:
     TDoosMarkeringen m_markeringen{};
     QList<int> m_overzichtPaginas;
 };
+
+// The main frame's info text for a box's almanac reference: "Almanak "
+// and the reference, or nothing when the box has none.
+QString AlmanakInfoTekst(const QString& verwijzing);
 
 // Registers the box screen under "Aangifte".
 void RegistreerDoosScherm();

@@ -1,5 +1,7 @@
 #include "shell/openaangifte.h"
 
+#include "shell/verzendmedium.h"
+
 #include "calc/aangiftegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
@@ -9,6 +11,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/getallen.h"
 #include "foundation/varbinding.h"
+#include "print/winrtf.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
@@ -62,6 +65,9 @@ void LeegOpenAangifte()
     Ondernemingen().NieuweOnderneming();
     Investeringsregister().Wis();
     for (int persoon = 0; persoon <= 1; ++persoon) ZetVerzendverslagBestand(persoon, QString());
+    // The editor documents of the last print hold this return's text.
+    WinRtf().WisDocumenten();
+    VerzendGegevens() = TVerzendGegevens();
 }
 
 QString ZonderExtensie(const QString& naam, const QString& extensie, bool conversie)

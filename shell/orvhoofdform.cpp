@@ -101,6 +101,8 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     TavActionPanel1 = new TTavActionPanel(this);
     ZetActiePaneel(TavActionPanel1);
     MaakActies();
+    StatusRegels.Diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
+    StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
     // The frame's actions as this form sets them.
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
@@ -236,7 +238,7 @@ void TOrvHoofdForm::StartHetProgramma()
 {
     TTavDbHoofdForm::StartHetProgramma();
     if (IsBeeindigd()) return;
-    TWinRtf::SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
+    WinRtf().SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
     TXbrlSoftwareTeksten& xbrl = XbrlSoftwareTeksten();
     xbrl = {QStringLiteral("XORV"), GeefVersie(), QStringLiteral("W"), QStringLiteral("XBORV"), GeefVersie()};
     if (UpdateMelding() && UpdateMeldingTonen(GeefVersie(), QDate::currentDate(),
@@ -333,22 +335,23 @@ void TOrvHoofdForm::Calchoofdform()
 
 void TOrvHoofdForm::ResetAlles()
 {
-    m_aangifteID = {};
+    StatusRegels.Reset();
     TTavDbHoofdForm::ResetAlles();
 }
 
 int TOrvHoofdForm::GeefAangifteID()
 {
-    if (m_aangifteID[0] != 0) return m_aangifteID[0];
+    qint32& id = StatusRegels.AangifteID[0];
+    if (id != 0) return id;
     TTavDataModule* dm = DataModule();
     const qint32 klant = KlantID(0);
     if (!dm || !dm->IsVerbonden() || klant == 0) return 0;
     try {
-        m_aangifteID[0] = GetAangifteID(*dm, klant, 2021, 40, 1, 0);
+        id = GetAangifteID(*dm, klant, 2021, 40, 1, 0);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("fout in GetAangifteIDs: \r\n") + Tekst(e));
     }
-    return m_aangifteID[0];
+    return id;
 }
 
 int TOrvHoofdForm::GeefVorigJaarAangifteID()

@@ -9,6 +9,7 @@
 // screen is left and the follow-up messages of its actions.
 
 #include "shell/snelzoeken.h"
+#include "shell/statusregels.h"
 #include "shell/tavdbhoofdform.h"
 
 #include <QList>
@@ -35,6 +36,11 @@ void RegistreerSnelZoekDialoog(TSnelZoekDialoog dialoog);
 
 // The update notice shown once at start (registered by the update side).
 void RegistreerUpdateMelding(std::function<void(QWidget* eigenaar)> melding);
+
+// The make-send-files dialog: answers its modal result (mr::Yes goes on to
+// make the send files). Until one is registered the action stops there.
+using TMaakVerzendingDialoog = std::function<int(QWidget* eigenaar)>;
+void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog);
 
 // The section screens in the order the main form creates them, with the
 // action that shows each.
@@ -67,6 +73,9 @@ public:
     void Calchoofdform() override;
     void ResetAlles() override;
     bool Openen() override;
+    // Opens "Afdrukken"; its closing results start the serial print or the
+    // letter merge for the person chosen.
+    void Afdrukken() override;
     int GeefAangifteID() override;
     int GeefVorigJaarAangifteID() override;
 
@@ -98,6 +107,10 @@ public:
     // use) or 3 (migrated) opens; without them such a document does not open.
     std::function<bool(qint32 documentID)> CheckGeconverteerdeAangifte;
     std::function<bool(qint32 documentID)> MeldGemigreerdDocument;
+
+    // The workflow status lines of the open return's persons, with each
+    // person's return-info id, current status and task.
+    TStatusRegels StatusRegels;
 
     // The program's storage folders.
     QString BrievenMap, TekstenMap, VerzendverslagMap, DigiDMap, KantoorMap;
@@ -135,6 +148,9 @@ protected:
 
 private:
     void MaakActies();
+    // Making the send files of the open return and what follows.
+    void VerzendbestandMaken();
+    bool MagVerzendbestandMaken();
     void ToonSectie(const QString& naam);
     void Vergrendel();
     void Ontgrendel();
@@ -151,5 +167,4 @@ private:
     qint64 m_werktijd = 0;
     int m_huidigePersoon = 0;
     int m_huidigePeriode = 0;
-    std::array<qint32, 2> m_aangifteID{};
 };

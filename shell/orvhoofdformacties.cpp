@@ -7,14 +7,17 @@
 #include "database/datamodule.h"
 #include "database/klantopzoeken.h"
 #include "database/onderhoud.h"
+#include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
+#include "print/afdrukdialog.h"
 #include "shell/actionpanelform.h"
 #include "shell/hoofdberichten.h"
 #include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
+#include "shell/verzendbestanden.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,7 +69,9 @@ void TOrvHoofdForm::MaakActies()
                     TMsgDlgType::mtInformation, mb::OK, 0);
     });
     werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
+    werk.insert(QStringLiteral("axVerzendbestandMaken"), [this] { VerzendbestandMaken(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
+    werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
     werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
@@ -125,13 +130,7 @@ void TOrvHoofdForm::Ontgrendel()
                         TMsgDlgType::mtWarning, mb::OK, 0);
             return;
         }
-        ToonMelding(QStringLiteral("Als u een gewijzigde aangifte instuurt \r\nnadat de AANSLAG voor dit belastingjaar al "
-                                   "is vastgesteld,\r\nzal de Belastingdienst deze wijziging als \"verzoek ambtshalve "
-                                   "vermindering\" behandelen.\r\n\r\nTegen een eventuele (gedeeltelijke) afwijzing "
-                                   "daarvan kunt u bezwaar maken.\r\n\r\nAls u direct bezwaar wil maken voor dit "
-                                   "belastingjaar moet u dat op de gebruikelijke wijze doen;\r\nen GEEN wijziging "
-                                   "insturen."),
-                    TMsgDlgType::mtInformation, mb::OK, 0);
+        ToonMelding(MeldWijzigingNaAanslagTekst(), TMsgDlgType::mtInformation, mb::OK, 0);
         VerwerkWachtendeBerichten();
         HerlaadDocument();
         VerwerkWachtendeBerichten();
@@ -172,4 +171,24 @@ void TOrvHoofdForm::ToonTocLijst()
     for (int i = 0; i < toc.Count(); ++i)
         regels << QStringLiteral("%1").arg(i, 4) + QStringLiteral("  ") + toc.GetTocRec(i)->Titel;
     ToonResultaten(regels, QStringLiteral("tocList"));
+}
+
+void TOrvHoofdForm::Afdrukken()
+{
+    TTavSubForm* scherm = ActieveSubForm();
+    if (scherm && !scherm->RondInvoerAf()) return;
+    int resultaat = 0;
+    {
+        TfrmAfdruk dialoog(this);
+        resultaat = dialoog.exec();
+    }
+    if (TTavSubForm* s = ActieveSubForm()) s->VerversVerzoek();
+    if (resultaat == kAfdrukResultaatSerie) {
+        Actie(QStringLiteral("axSerieAfdrukken"))->trigger();
+    } else if (resultaat == kAfdrukResultaatSamenvoegen) {
+        const int persoon = KiesSamenvoegPersoon(this);
+        if (persoon >= 0)
+            Actie(persoon == 0 ? QStringLiteral("axAfdrukSamenvoegenAangever") : QStringLiteral("axAfdrukSamenvoegenPartner"))
+                ->trigger();
+    }
 }

@@ -6,6 +6,7 @@
 #include "calc/steps/rekenvragen.h"
 #include "foundation/adressen.h"
 #include "foundation/checkedint.h"
+#include "foundation/cp1252.h"
 #include "foundation/namen.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tekstfuncties.h"
@@ -13,6 +14,8 @@
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
+
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -37,7 +40,13 @@ QString Nee() { return QStringLiteral("n"); }
 TAntwoordWaarde PAntw(int p, int nummer) { return PersoonAntwoordWaarde(p, nummer); }
 QString Veld(int p, int nummer) { return PersoonVeld(p, nummer); }
 
-void HoofdlettersInVeld(int p, int nummer) { ZetPersoonVeld(p, nummer, Hoofdletters(Veld(p, nummer))); }
+// A plain ASCII field is upper-cased where it is stored; any other goes
+// through its text, so that its other characters are stored as before.
+void HoofdlettersInVeld(int p, int nummer)
+{
+    if (!PersoonGegevens().Record(p).HoofdlettersAscii(nummer))
+        ZetPersoonVeld(p, nummer, Hoofdletters(Veld(p, nummer)));
+}
 
 // The birth date for the return form: "0000" for the day and month when the
 // date is only an estimate on 1 January.
@@ -158,23 +167,38 @@ constexpr THelftVelden kHelften[2] = {
      pveld::p_BSNAlim2},
 };
 
+// A field's text; an empty field gives the same empty text without a read.
+QString VeldOfLeeg(int p, int nummer)
+{
+    static const QString leeg = ib::VanCp1252(nullptr, 0);
+    return PersoonVeldLeeg(p, nummer) ? leeg : Veld(p, nummer);
+}
+
 void VulHelft(int p, const THelftVelden& v, TGerelateerdePersoon& rec)
 {
     HoofdlettersInVeld(p, v.postcode);
     auto& f = rec.F;
-    f[0] = Veld(p, v.voorletters);
-    f[1] = Veld(p, v.tussenvoegsels);
-    f[2] = Veld(p, v.achternaam);
-    f[3] = SamengesteldeNaam(f[0], f[1], f[2]).left(40);
-    f[4] = Veld(p, v.adres);
-    f[5] = Veld(p, v.huisnummer);
-    f[6] = Veld(p, v.toevoeging);
-    f[7] = Veld(p, v.postcode);
-    f[8] = Veld(p, v.plaats);
-    f[9] = Veld(p, v.geboortedatum);
-    f[10] = Veld(p, v.land);
-    f[11] = Veld(p, v.bsn);
+    f[0] = VeldOfLeeg(p, v.voorletters);
+    f[1] = VeldOfLeeg(p, v.tussenvoegsels);
+    f[2] = VeldOfLeeg(p, v.achternaam);
+    static const QString geenNaam = SamengesteldeNaam(QString(), QString(), QString()).left(40);
+    const bool zonderNaam = f[0].isEmpty() && f[1].isEmpty() && f[2].isEmpty();
+    f[3] = zonderNaam ? geenNaam : SamengesteldeNaam(f[0], f[1], f[2]).left(40);
+    f[4] = VeldOfLeeg(p, v.adres);
+    f[5] = VeldOfLeeg(p, v.huisnummer);
+    f[6] = VeldOfLeeg(p, v.toevoeging);
+    f[7] = VeldOfLeeg(p, v.postcode);
+    f[8] = VeldOfLeeg(p, v.plaats);
+    f[9] = VeldOfLeeg(p, v.geboortedatum);
+    f[10] = VeldOfLeeg(p, v.land);
+    f[11] = VeldOfLeeg(p, v.bsn);
     ControleerGerelateerdeRecord(rec);
+}
+
+bool IsGenormaliseerdBSN(QStringView bsn)
+{
+    if (bsn.size() < 9 || bsn.size() > 15) return false;
+    return std::all_of(bsn.begin(), bsn.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace
@@ -185,9 +209,12 @@ void VulNaamAdresBlok(int persoon)
     HoofdlettersInVeld(p, pveld::p_landAlim);
     HoofdlettersInVeld(p, pveld::p_landAlim2);
     // An empty personal number stays empty: it is the mark that the address
-    // has to be checked instead.
-    const QString bsn = Veld(p, pveld::p_BSNAlim);
-    if (!bsn.trimmed().isEmpty()) ZetPersoonVeld(p, pveld::p_BSNAlim, NormaliseerBSN(bsn));
+    // has to be checked instead. A number of 9 to 15 digits is already in
+    // its normal form.
+    if (!IsGenormaliseerdBSN(PersoonVeldTekst(p, pveld::p_BSNAlim))) {
+        const QString bsn = Veld(p, pveld::p_BSNAlim);
+        if (!bsn.trimmed().isEmpty()) ZetPersoonVeld(p, pveld::p_BSNAlim, NormaliseerBSN(bsn));
+    }
 
     bool gevuld = false;
     for (int r = 0; r <= 1; ++r) {

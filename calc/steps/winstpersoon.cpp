@@ -478,8 +478,9 @@ void VerwerkRelatieRijen(int p)
     IN(p, 6415) = 0;
     int32_t gevuld = 0, volledig = 0;
     TRijGeheugen& geheugen = GecontroleerdeRelatieRijen();
+    TInvesteringsregister& register_ = Investeringsregister();
     for (int r = 1; r <= inv::LandRijen; ++r) {
-        TLandRij& rij = Investeringsregister().LandRij(p, r);
+        TLandRij& rij = register_.LandRij(p, r);
         const int slot = p * inv::LandRijen + r - 1;
         if (geheugen.Ongewijzigd(slot, rij)) {
             // Checked before and not changed since: only its amounts count.

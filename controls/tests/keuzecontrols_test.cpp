@@ -68,6 +68,13 @@ TEST(KeuzeControls, KolommenEnTerugvalNaarHorizontaal)
     EXPECT_EQ(uit.Knoppen[0], QRect(2, 10, 34, 10));
     EXPECT_EQ(uit.Knoppen[1], QRect(100, 10, 27, 10));  // the last: caption + X + 12
     EXPECT_EQ(uit.Maat, QSize(128, 14));
+    in.RechtsNaarLinks = true;  // mirrored within the width the group takes
+    uit = BerekenRadioLayout(in, true);
+    EXPECT_EQ(uit.Knoppen[0], QRect(128 - 2 - 34, 10, 34, 10));
+    EXPECT_EQ(uit.Knoppen[1], QRect(128 - 100 - 27, 10, 27, 10));
+    in.GroepBreedte = 200;  // without refitting: within the group's own width
+    EXPECT_EQ(BerekenRadioLayout(in, false).Knoppen[1].x(), 200 - 100 - 27);
+    in.RechtsNaarLinks = false;
 
     in.Arrangement = static_cast<TArrangement>(7);
     EXPECT_THROW(BerekenRadioLayout(in, true), ETavFout);

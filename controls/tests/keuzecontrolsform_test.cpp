@@ -100,6 +100,17 @@ TEST(RadioGroep, VeelItemsHoudenHunLetter)
     EXPECT_EQ(g.ItemIndex(), 19);
 }
 
+TEST(RadioGroep, RechtsNaarLinksGespiegeld)
+{
+    TTavRadioGroup g;
+    g.SetOldHorzSizingMethod(false);
+    g.SetItems({QStringLiteral("Een"), QStringLiteral("Twee")});
+    const int links = g.Knop(0)->x();
+    g.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_GT(g.Knop(0)->x(), g.Knop(1)->x());
+    EXPECT_EQ(g.Knop(0)->geometry().right(), g.width() - 1 - links);
+}
+
 TEST(RadioGroep, PijlenEnVerlaten)
 {
     QWidget form;

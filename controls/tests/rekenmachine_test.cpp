@@ -48,6 +48,8 @@ TEST(RekenmachineLogica, Reeksen)
         {"12bb", false, "0"},
         {"1,,2", false, "1,2"},  // a second comma is refused
         {"0,1+0,2=", false, "0,3"},
+        // the first result keeps 30 decimals, so the later steps stay exact
+        {"214748364/7=-30678337=-0,7142857=*100000000=", false, "1,42857142"},
         {"5+*3=", false, "15"},  // a second operator replaces the first
         {"5+3D4=", false, "9"},  // CE clears only the second operand
         {"5+3C4=", false, "4"},

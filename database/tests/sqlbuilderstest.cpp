@@ -136,8 +136,9 @@ TEST(SqlBuilders, OnveiligeTekstWordtGeweigerd)
     };
     for (const Conditie& c : condities) {
         EXPECT_EQ(IsVeiligeConditie(c.conditie), c.veilig) << c.conditie;
-        if (!c.veilig)
+        if (!c.veilig) {
             EXPECT_THROW(EisVeiligeConditie("Proef", c.conditie), ETavFout) << c.conditie;
+        }
     }
 
     // ORDER BY: names with a direction only.

@@ -57,6 +57,29 @@ TEST_F(PersoonRecords, AanmakenEnVrijgeven)
     EXPECT_EQ(PersoonVeld(0, 10001), "");
 }
 
+TEST_F(PersoonRecords, GelezenVeldVolgtElkeWijziging)
+{
+    TPersoonRecord& r = PersoonGegevens().Record(pr::Aangever);
+    r.ZetVeld(pveld::P_Plaats, QStringLiteral("den haag"));
+    EXPECT_EQ(r.Veld(pveld::P_Plaats), "den haag");
+    EXPECT_TRUE(r.HoofdlettersAscii(pveld::P_Plaats));
+    EXPECT_EQ(r.Veld(pveld::P_Plaats), "DEN HAAG");
+    const QString zoel = QString::fromUtf8("Zo\u00ebl");
+    r.ZetVeld(pveld::P_Plaats, zoel);
+    EXPECT_EQ(r.Veld(pveld::P_Plaats), zoel);
+    EXPECT_FALSE(r.HoofdlettersAscii(pveld::P_Plaats));  // not plain ASCII: left as it is
+    EXPECT_EQ(r.Veld(pveld::P_Plaats), zoel);
+    EXPECT_FALSE(r.HoofdlettersAscii(pveld::P_Pincode));
+    // A screen control writes into the bound field itself: the next read sees it.
+    r.BindbaarVeld(pveld::P_Plaats).Zet(QStringLiteral("Utrecht"));
+    EXPECT_EQ(r.Veld(pveld::P_Plaats), "Utrecht");
+    r.ZetVeld(pveld::P_Plaats, zoel);
+    const TPersoonRecord kopie = r;
+    r.Wis();
+    EXPECT_EQ(r.Veld(pveld::P_Plaats), "");
+    EXPECT_EQ(kopie.Veld(pveld::P_Plaats), zoel);
+}
+
 TEST_F(PersoonRecords, PincodeWordtNietBewaard)
 {
     ZetPersoonVeld(pr::Aangever, pveld::P_Pincode, "12345");

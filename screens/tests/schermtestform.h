@@ -4,9 +4,20 @@
 // named pages (and the real box screen when asked), the navigation tree, a
 // counted recalculation and the overview action.
 
+#include "calc/aangiftegegevens.h"
+#include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/rekenstappen.h"
+#include "calc/rekenstart.h"
+#include "calc/rekenvariabelen.h"
 #include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/tests/instellingentest.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/persoonrecords.h"
 #include "screens/orvsubform.h"
 #include "screens/tavtreeviewform.h"
 #include "shell/actionpanelform.h"
@@ -47,9 +58,15 @@ public:
     explicit SchermHoofdForm(const std::function<void()>& registreer)
     {
         auto nep = [](int paginas) { return [paginas](TTavHoofdForm* h) { return new NepOrvScherm(h, paginas); }; };
-        RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
         if (registreer) registreer();
-        RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
+        // Fake person and assessments screens unless the test registered the real ones.
+        auto geregistreerd = [](const char* naam) {
+            for (const auto& scherm : SectieSchermen())
+                if (scherm.first == QLatin1String(naam)) return true;
+            return false;
+        };
+        if (!geregistreerd("Persoon")) RegistreerSectieScherm(QStringLiteral("Persoon"), nep(3));
+        if (!geregistreerd("Aanslagen")) RegistreerSectieScherm(QStringLiteral("Aanslagen"), nep(6));
         // The overview comes with a later screen: here it only counts.
         ZetActieHandler(Actie(QStringLiteral("axOverzichtAangifte")), [this] { ++Overzichten; });
     }
@@ -106,3 +123,38 @@ protected:
 
     std::unique_ptr<SchermHoofdForm> hoofd;
 };
+
+// The box screen over a fresh return: box table, engine, store, person
+// records and cards, all reset again afterwards.
+class DoosSchermBasis : public SchermTest {
+protected:
+    void SetUp() override
+    {
+        SchermTest::SetUp();
+        Herstel();
+        BouwDoostabel();
+        InitRekenkern();
+        MaakRekenvariabelen();
+        MaakPersoonRecords();
+        MaakKaarten();
+        InitAangifteGegevens();
+    }
+    void TearDown() override
+    {
+        SchermTest::TearDown();
+        Herstel();
+    }
+    static void Herstel()
+    {
+        ResetRekenGegevens();
+        ResetPersoonGegevens();
+        ResetKaartenbak();
+        ResetRekenStappen();
+        ResetDoostabel();
+        ResetLeningenEnAandelen();
+        ResetInvesteringsregister();
+        ResetAangifteTabellen();
+        HerstelHelpDiensten();
+    }
+};
+

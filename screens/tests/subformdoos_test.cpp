@@ -24,32 +24,8 @@
 
 namespace {
 
-class DoosSchermTest : public SchermTest {
+class DoosSchermTest : public DoosSchermBasis {
 protected:
-    void SetUp() override
-    {
-        SchermTest::SetUp();
-        Herstel();
-        BouwDoostabel();
-        InitRekenkern();
-        MaakRekenvariabelen();
-        MaakPersoonRecords();
-        MaakKaarten();
-        InitAangifteGegevens();
-    }
-    void TearDown() override
-    {
-        SchermTest::TearDown();
-        Herstel();
-    }
-    static void Herstel()
-    {
-        ResetRekenGegevens();
-        ResetPersoonGegevens();
-        ResetKaartenbak();
-        ResetRekenStappen();
-        ResetDoostabel();
-    }
     SchermHoofdForm& BouwMetDoos() { return Bouw([] { RegistreerDoosScherm(); }); }
     TSubFrmDoos* Scherm() const { return static_cast<TSubFrmDoos*>(hoofd->GeefSubForm(QStringLiteral("Aangifte"))); }
 

@@ -126,7 +126,7 @@ const QStringList& GebouwdeActies()
         "axReopen8", "axReopen9", "axGebruiker", "axDatabaseInfo", "axLeesMij", "axShowErrorLog", "axStartRVX",
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
-        "axVerzendMeerCert", "axMigratie", "axBelastingplan2019",
+        "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
     };
     return namen;
 }

@@ -24,6 +24,7 @@
 #include "returndoc/persoonrecords.h"
 #include "returndoc/verzendgegevens.h"
 #include "shell/hoofdberichten.h"
+#include "print/winrtf.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
@@ -232,11 +233,13 @@ TEST_F(OpenAangifteFormTest, BNaAIsAlsBVers)
     Middelingsblok().Waarde(2019, 0, 3) = 4500;
     h2.Scherm()->ToonGeldigePagina(1);
     h2.Scherm()->ZetPaginaNotities({QStringLiteral("bellen met Aalders")});
+    WinRtf().NieuwDocument(QStringLiteral("Aalders 2021 Aangifte")).Regels << QStringLiteral("{\\rtf1 Aalders}");
     jaarstukGewist = 0;
 
     ASSERT_TRUE(h2.Leesgegevens(Pad(QStringLiteral("B.a22A"))));
     EXPECT_EQ(jaarstukGewist, 1);
     EXPECT_TRUE(Toestand() == vers);
+    EXPECT_TRUE(WinRtf().Documenten().empty());
     EXPECT_FALSE(AangifteGewijzigd());
     EXPECT_EQ(HuidigBestand(), Pad(QStringLiteral("B")));
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();

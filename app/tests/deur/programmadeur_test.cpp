@@ -332,9 +332,10 @@ protected:
     QTemporaryDir home;
 };
 
-// A first start shows the navigation tree and a return screen, and reports
-// no error, offscreen as on a screen; so does the start after it.
-TEST_F(ProgrammaDeur, EersteStartToontBoomEnAangifte)
+// A first start shows the navigation tree and the person screen, where a
+// return begins, and reports no error, offscreen as on a screen; so does the
+// start after it.
+TEST_F(ProgrammaDeur, EersteStartToontBoomEnPersoon)
 {
     ASSERT_TRUE(home.isValid());
     for (int keer = 0; keer < 2; ++keer) {
@@ -346,7 +347,7 @@ TEST_F(ProgrammaDeur, EersteStartToontBoomEnAangifte)
         ASSERT_EQ(boom.size(), 3) << Verslag(u);
         EXPECT_EQ(boom.at(1), QStringLiteral("1")) << Verslag(u);
         EXPECT_GT(boom.at(2).toInt(), 0) << Verslag(u);
-        EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Aangifte")).size() > 0) << Verslag(u);
+        EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon Aangever")).size() > 0) << Verslag(u);
     }
 }
 
@@ -363,17 +364,18 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("TITEL ")).startsWith(QStringLiteral("TITEL Vexilor Desktop ORV Programma 2022 Database")))
         << Verslag(u);
-    EXPECT_TRUE(Regel(u.uit, QStringLiteral("TABS ")).contains(QLatin1String("Aangifte"))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("TABS ")).contains(QLatin1String("Persoon|Aangifte"))) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("INFO ")), QStringLiteral("INFO F3 = zoeken")) << Verslag(u);
     EXPECT_EQ(u.uit.count(QStringLiteral("MENU 1 ")), 8) << Verslag(u);
-    for (const char* regel : {"ITEM 1 &Aangifte", "ITEM 0 &Personalia", "ITEM 1 &Nieuw", "ITEM 0 &Converteren",
+    // The return's sections stay closed until the personal data are complete.
+    for (const char* regel : {"ITEM 0 &Aangifte", "ITEM 0 &Personalia", "ITEM 1 &Nieuw", "ITEM 0 &Converteren",
                               "ITEM 1 &Database-info", "ITEM 0 &Zoeken..."})
         EXPECT_TRUE(u.uit.split(u'\n').contains(QLatin1String(regel))) << regel << Verslag(u);
     for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axOpenen"})
         EXPECT_TRUE(u.uit.contains(QStringLiteral("GEKLIKT ") + QLatin1String(naam))) << naam << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Openen"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
-    EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Aangifte")).size() > 0) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon")).size() > 0) << Verslag(u);
 }
 
 // Every key of the main window's key table, with Shift, Ctrl and Alt: the

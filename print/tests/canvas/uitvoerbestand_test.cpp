@@ -1,6 +1,6 @@
-// Text and PDF files as the target of a print job: a symbolic link at the
+// Text, PDF and RTF files as the target of a print job: a symbolic link at the
 // target is replaced, never written through; a link that leads nowhere is a
-// file that is there; a read-only target is refused alike for both kinds.
+// file that is there; a read-only target is refused alike for every kind.
 #include "../afdruktestbasis.h"
 
 #include "print/afdrukjob.h"
@@ -46,13 +46,17 @@ protected:
             LeegRegelBuffer();
         });
         const QFileInfo info(doel);
-        const QByteArray begin = GetParam() == TUitvoerSoort::Pdf ? QByteArray("%PDF") : QByteArray("\r\n");
+        const QByteArray begin = GetParam() == TUitvoerSoort::Pdf   ? QByteArray("%PDF")
+                                 : GetParam() == TUitvoerSoort::Rtf ? QByteArray("{\\rtf1")
+                                                                    : QByteArray("\r\n");
         return !info.isSymLink() && info.isFile() && Inhoud(doel).startsWith(begin);
     }
     QString Vraag() const
     {
         return QStringLiteral("Het %1 is al aanwezig: \r\nuit\r\nWilt u dit bestand overschrijven? ")
-            .arg(GetParam() == TUitvoerSoort::Pdf ? QStringLiteral("Pdf-bestand") : QStringLiteral("tekstbestand"));
+            .arg(GetParam() == TUitvoerSoort::Pdf   ? QStringLiteral("Pdf-bestand")
+                 : GetParam() == TUitvoerSoort::Rtf ? QStringLiteral("editor bestand")
+                                                    : QStringLiteral("tekstbestand"));
     }
     QTemporaryDir map;
     QString doel;
@@ -118,9 +122,11 @@ TEST_P(UitvoerBestandTest, VervangenBestandHoudtZijnRechten)
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Soort, UitvoerBestandTest, ::testing::Values(TUitvoerSoort::Tekst, TUitvoerSoort::Pdf),
+INSTANTIATE_TEST_SUITE_P(Soort, UitvoerBestandTest, ::testing::Values(TUitvoerSoort::Tekst, TUitvoerSoort::Pdf, TUitvoerSoort::Rtf),
                          [](const ::testing::TestParamInfo<TUitvoerSoort>& info) {
-                             return info.param == TUitvoerSoort::Pdf ? std::string("Pdf") : std::string("Tekst");
+                             return info.param == TUitvoerSoort::Pdf   ? std::string("Pdf")
+                                    : info.param == TUitvoerSoort::Rtf ? std::string("Rtf")
+                                                                       : std::string("Tekst");
                          });
 
 }  // namespace

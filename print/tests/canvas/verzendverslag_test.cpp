@@ -1,4 +1,4 @@
-// The send report at filing is written as PDF, which needs the font system.
+// The send report at filing, as PDF (which needs the font system) or as RTF.
 #include "../onderdeeltestbasis.h"
 
 #include "foundation/tavfout.h"
@@ -6,6 +6,7 @@
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukregels.h"
 #include "print/blokbuffer.h"
+#include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QDir>
@@ -64,14 +65,38 @@ TEST_F(VerzendverslagTest, AlleenDeStroomZonderBruikbaarOpslaggebied)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(bestand).path()));
 }
 
-TEST_F(VerzendverslagTest, RtfIsNietBeschikbaar)
+// As RTF: the writer's document is the stream and, unless only the stream
+// is wanted, the file; a report printed without shading has no shading codes.
+TEST_F(VerzendverslagTest, RtfInHetOpslaggebied)
 {
     ZetAlgemeenAntwoord(11020, QStringLiteral("r"));
-    OnderdeelStaat().VerzendverslagMap = map.path();
+    OnderdeelStaat().VerzendverslagMap = map.filePath("Verzendverslagen");
+    OnderdeelDiensten().inhoud[onderdeel::Aangifte] = [] {
+        VoegRegelToe("Aangifte inkomstenbelasting" + MaakGearceerd("  12.345"));
+        LeegRegelBuffer();
+    };
+    for (const char* drukwijze : {"", "d"}) {
+        ZetAlgemeenAntwoord(11028, QString::fromLatin1(drukwijze));
+        QByteArray stroom;
+        QString bestand;
+        MaakAfdrukBestandsnaam(0, stroom, bestand, false);
+        EXPECT_EQ(bestand, map.filePath("Verzendverslagen/VV Jansen.RTF"));
+        EXPECT_TRUE(stroom.startsWith("{\\rtf1\\ansi")) << drukwijze;
+        EXPECT_TRUE(stroom.endsWith("}\r\n"));
+        EXPECT_TRUE(stroom.contains("Aangifte inkomstenbelasting"));
+        EXPECT_EQ(stroom.contains("{\\highlight3\\cb3 "), *drukwijze == 0) << drukwijze;
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), stroom);
+        EXPECT_EQ(AfdrukInstellingen().RasterZ, 2);
+        EXPECT_TRUE(WinRtf().NaarBestand());
+    }
+    QFile::remove(map.filePath("Verzendverslagen/VV Jansen.RTF"));
     QByteArray stroom;
     QString bestand;
-    EXPECT_THROW(MaakAfdrukBestandsnaam(0, stroom, bestand, false), ETavFout);
-    EXPECT_TRUE(bestand.endsWith("VV Jansen.RTF"));
+    MaakAfdrukBestandsnaam(0, stroom, bestand, true);
+    EXPECT_TRUE(stroom.startsWith("{\\rtf1"));
+    EXPECT_FALSE(QFileInfo::exists(bestand));
 }
 
 }  // namespace

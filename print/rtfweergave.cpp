@@ -1,0 +1,447 @@
+#include "print/rtfweergave.h"
+
+#include "foundation/bestanden.h"
+#include "foundation/cp1252.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "print/afdrukuitvoer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPaginaMerk = QStringLiteral("#PAGINA#");
+
+// Where the text of a group goes.
+enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstructie, VeldResultaat };
+
+struct TGroepStaat {
+    TBestemming bestemming = TBestemming::Tekst;
+    QTextCharFormat teken;
+    QList<QTextOption::Tab> tabs;
+    QTextOption::TabType volgendeTab = QTextOption::LeftTab;
+    bool paginaVeld = false;  // inside a field whose instruction is PAGE
+};
+
+// The document and page set-up read from the RTF text.
+struct TRtfDocument {
+    std::unique_ptr<QTextDocument> tekst = std::make_unique<QTextDocument>();
+    std::unique_ptr<QTextDocument> kop;
+    int papierB = 11909, papierH = 16834;  // twips
+    bool liggend = false;
+    int margL = 1440, margR = 1440, margT = 1440, margB = 1440;
+};
+
+class TRtfLezer {
+public:
+    explicit TRtfLezer(TRtfDocument& doc) : m_doc(doc), m_cursor(doc.tekst.get()) {}
+
+    void Lees(const QString& rtf)
+    {
+        m_staat.teken.setFontFamilies({QtFamilie(QStringLiteral("Arial"))});
+        m_staat.teken.setFontPointSize(12);
+        qsizetype i = 0;
+        const qsizetype n = rtf.size();
+        while (i < n) {
+            const QChar c = rtf[i];
+            if (c == QLatin1Char('{')) {
+                Spoel();
+                m_stapel.push_back(m_staat);
+                ++i;
+            } else if (c == QLatin1Char('}')) {
+                Spoel();
+                SluitGroep();
+                ++i;
+            } else if (c == QLatin1Char('\\')) {
+                i = LeesBesturing(rtf, i + 1);
+            } else {
+                if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) m_tekst += c;
+                ++i;
+            }
+        }
+        Spoel();
+    }
+
+private:
+    QTextCursor& Cursor() { return m_staat.bestemming == TBestemming::Kop || m_inKop ? m_kopCursor : m_cursor; }
+
+    void SluitGroep()
+    {
+        if (m_stapel.empty()) return;
+        const TBestemming was = m_staat.bestemming;
+        m_staat = m_stapel.back();
+        m_stapel.pop_back();
+        if (was == TBestemming::Kop && m_staat.bestemming != TBestemming::Kop) m_inKop = false;
+    }
+
+    void Spoel()
+    {
+        if (m_tekst.isEmpty()) return;
+        const QString t = m_tekst;
+        m_tekst.clear();
+        switch (m_staat.bestemming) {
+        case TBestemming::Tekst:
+        case TBestemming::Kop:
+        case TBestemming::VeldResultaat:
+            if (m_staat.paginaVeld && m_inKop) return;  // the page number is filled in per page
+            Cursor().insertText(t, m_staat.teken);
+            break;
+        case TBestemming::Lettertypen: {
+            m_lettertypeNaam += t;
+            const qsizetype p = m_lettertypeNaam.indexOf(QLatin1Char(';'));
+            if (p >= 0) {
+                m_lettertypen[m_lettertypeNummer] = m_lettertypeNaam.left(p).trimmed();
+                m_lettertypeNaam.clear();
+            }
+            break;
+        }
+        case TBestemming::Kleuren:
+            for (QChar c : t)
+                if (c == QLatin1Char(';')) {
+                    m_kleuren.append(m_kleur);
+                    m_kleur = QColor(0, 0, 0);
+                }
+            break;
+        case TBestemming::VeldInstructie:
+            // The result group that follows belongs to the page number.
+            if (t.contains(QStringLiteral("PAGE"))) m_veldIsPagina = true;
+            break;
+        case TBestemming::Overslaan: break;
+        }
+    }
+
+    void Tekst(const QString& t) { m_tekst += t; }
+
+    qsizetype LeesBesturing(const QString& rtf, qsizetype i)
+    {
+        if (i >= rtf.size()) return i;
+        const QChar c = rtf[i];
+        if (!c.isLetter()) {
+            if (c == QLatin1Char('\'') && i + 2 < rtf.size() + 1) {
+                bool ok = false;
+                const int code = rtf.mid(i + 1, 2).toInt(&ok, 16);
+                if (ok) Tekst(QString(QChar(ib::Cp1252NaarUnicode(static_cast<unsigned char>(code)))));
+                return i + 3;
+            }
+            if (c == QLatin1Char('*')) {
+                Spoel();
+                m_sterGroep = true;
+                return i + 1;
+            }
+            if (c == QLatin1Char('~')) Tekst(QString(QChar(0xA0)));
+            else if (c == QLatin1Char('_')) Tekst(QStringLiteral("-"));
+            else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) Tekst(QString(c));
+            else if (c == QLatin1Char(' ')) Tekst(QStringLiteral(" "));
+            return i + 1;
+        }
+        qsizetype j = i;
+        while (j < rtf.size() && rtf[j].isLetter() && rtf[j].unicode() < 128) ++j;
+        const QString woord = rtf.mid(i, j - i);
+        bool heeftGetal = false;
+        int getal = 0;
+        qsizetype k = j;
+        if (k < rtf.size() && (rtf[k] == QLatin1Char('-') || rtf[k].isDigit())) {
+            ++k;
+            while (k < rtf.size() && rtf[k].isDigit()) ++k;
+            getal = rtf.mid(j, k - j).toInt(&heeftGetal);
+        }
+        if (k < rtf.size() && rtf[k] == QLatin1Char(' ')) ++k;
+        Spoel();
+        Woord(woord, heeftGetal, getal);
+        m_sterGroep = false;
+        return k;
+    }
+
+    void ZetTab(int twips)
+    {
+        // Tab positions are laid out in pixels of 96 per inch, which the
+        // layout scales to the device: 15 twips to such a pixel.
+        m_staat.tabs.append(QTextOption::Tab(twips / 15.0, m_staat.volgendeTab));
+        m_staat.volgendeTab = QTextOption::LeftTab;
+    }
+
+    void SluitParagraaf()
+    {
+        QTextCursor& c = Cursor();
+        QTextBlockFormat f = c.blockFormat();
+        f.setTabPositions(m_staat.tabs);
+        c.setBlockFormat(f);
+        QTextBlockFormat volgende;
+        c.insertBlock(volgende, m_staat.teken);
+    }
+
+    void Woord(const QString& w, bool heeftGetal, int n)
+    {
+        const bool aan = !heeftGetal || n != 0;
+        TGroepStaat& s = m_staat;
+        if (m_sterGroep && w != QLatin1String("fldinst")) {
+            s.bestemming = TBestemming::Overslaan;
+            return;
+        }
+        if (w == QLatin1String("fonttbl")) s.bestemming = TBestemming::Lettertypen;
+        else if (w == QLatin1String("colortbl")) s.bestemming = TBestemming::Kleuren;
+        else if (w == QLatin1String("stylesheet") || w == QLatin1String("info") || w == QLatin1String("pict") ||
+                 w == QLatin1String("footer") || w == QLatin1String("headerl") || w == QLatin1String("headerf"))
+            s.bestemming = TBestemming::Overslaan;
+        else if (w == QLatin1String("header") || w == QLatin1String("headerr")) {
+            if (!m_doc.kop) {
+                m_doc.kop = std::make_unique<QTextDocument>();
+                m_kopCursor = QTextCursor(m_doc.kop.get());
+                s.bestemming = TBestemming::Kop;
+                m_inKop = true;
+            } else {
+                s.bestemming = TBestemming::Overslaan;
+            }
+        } else if (w == QLatin1String("fldinst")) {
+            s.bestemming = TBestemming::VeldInstructie;
+            m_veldIsPagina = false;
+        } else if (w == QLatin1String("fldrslt")) {
+            s.bestemming = m_inKop ? TBestemming::Kop : TBestemming::VeldResultaat;
+            s.paginaVeld = m_veldIsPagina;
+            if (m_veldIsPagina && m_inKop) Cursor().insertText(kPaginaMerk, s.teken);
+        } else if (w == QLatin1String("red") && s.bestemming == TBestemming::Kleuren) m_kleur.setRed(n);
+        else if (w == QLatin1String("green") && s.bestemming == TBestemming::Kleuren) m_kleur.setGreen(n);
+        else if (w == QLatin1String("blue") && s.bestemming == TBestemming::Kleuren) m_kleur.setBlue(n);
+        else if (w == QLatin1String("f")) {
+            if (s.bestemming == TBestemming::Lettertypen) {
+                m_lettertypeNummer = n;
+                m_lettertypeNaam.clear();
+            } else if (m_lettertypen.contains(n)) {
+                s.teken.setFontFamilies({QtFamilie(m_lettertypen.value(n))});
+            }
+        } else if (s.bestemming == TBestemming::Lettertypen || s.bestemming == TBestemming::Kleuren ||
+                   s.bestemming == TBestemming::Overslaan || s.bestemming == TBestemming::VeldInstructie) {
+            return;
+        } else if (w == QLatin1String("par")) SluitParagraaf();
+        else if (w == QLatin1String("line")) Tekst(QString(QChar(QChar::LineSeparator)));
+        else if (w == QLatin1String("tab")) Tekst(QStringLiteral("\t"));
+        else if (w == QLatin1String("page")) {
+            QTextBlockFormat f = Cursor().blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            Cursor().setBlockFormat(f);
+        } else if (w == QLatin1String("pard")) {
+            s.tabs.clear();
+            s.volgendeTab = QTextOption::LeftTab;
+        } else if (w == QLatin1String("plain")) {
+            const QStringList families = s.teken.fontFamilies().toStringList();
+            s.teken = QTextCharFormat();
+            s.teken.setFontFamilies(families);
+            s.teken.setFontPointSize(12);
+        } else if (w == QLatin1String("b")) s.teken.setFontWeight(aan ? QFont::Bold : QFont::Normal);
+        else if (w == QLatin1String("i")) s.teken.setFontItalic(aan);
+        else if (w == QLatin1String("ul")) s.teken.setFontUnderline(aan);
+        else if (w == QLatin1String("ulnone")) s.teken.setFontUnderline(false);
+        else if (w == QLatin1String("strike") || w == QLatin1String("striked")) s.teken.setFontStrikeOut(aan);
+        else if (w == QLatin1String("fs") && heeftGetal && n > 0) s.teken.setFontPointSize(n / 2.0);
+        else if ((w == QLatin1String("cb") || w == QLatin1String("highlight")) && heeftGetal) {
+            if (n > 0 && n < m_kleuren.size()) s.teken.setBackground(m_kleuren.at(n));
+            else s.teken.clearBackground();
+        } else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
+        else if (w == QLatin1String("tqc")) s.volgendeTab = QTextOption::CenterTab;
+        else if (w == QLatin1String("tx") && heeftGetal) ZetTab(n);
+        else if (w == QLatin1String("endash")) Tekst(QString(QChar(0x2013)));
+        else if (w == QLatin1String("emdash")) Tekst(QString(QChar(0x2014)));
+        else if (w == QLatin1String("bullet")) Tekst(QString(QChar(0x2022)));
+        else if (w == QLatin1String("lquote")) Tekst(QString(QChar(0x2018)));
+        else if (w == QLatin1String("rquote")) Tekst(QString(QChar(0x2019)));
+        else if (w == QLatin1String("ldblquote")) Tekst(QString(QChar(0x201C)));
+        else if (w == QLatin1String("rdblquote")) Tekst(QString(QChar(0x201D)));
+        else if (w == QLatin1String("paperw") && n > 0) m_doc.papierB = n;
+        else if (w == QLatin1String("paperh") && n > 0) m_doc.papierH = n;
+        else if (w == QLatin1String("landscape")) m_doc.liggend = true;
+        else if (w == QLatin1String("margl")) m_doc.margL = n;
+        else if (w == QLatin1String("margr")) m_doc.margR = n;
+        else if (w == QLatin1String("margt")) m_doc.margT = n;
+        else if (w == QLatin1String("margb")) m_doc.margB = n;
+    }
+
+    TRtfDocument& m_doc;
+    QTextCursor m_cursor;
+    QTextCursor m_kopCursor;
+    TGroepStaat m_staat;
+    std::vector<TGroepStaat> m_stapel;
+    QString m_tekst;
+    bool m_inKop = false;
+    bool m_sterGroep = false;
+    bool m_veldIsPagina = false;
+    QHash<int, QString> m_lettertypen;
+    int m_lettertypeNummer = 0;
+    QString m_lettertypeNaam;
+    QList<QColor> m_kleuren;  // index 0: the automatic colour
+    QColor m_kleur{0, 0, 0};
+};
+
+TRtfDocument LeesRtf(const QByteArray& rtf)
+{
+    TRtfDocument doc;
+    doc.tekst->setDocumentMargin(0);
+    doc.tekst->setDefaultFont(QFont(QtFamilie(QStringLiteral("Arial")), 10));
+    TRtfLezer(doc).Lees(ib::VanCp1252(rtf));
+    if (doc.kop) doc.kop->setDocumentMargin(0);
+    return doc;
+}
+
+void ZetAlsVasteLetter(QTextDocument& d)
+{
+    QTextCursor c(&d);
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setFontFamilies({QtFamilie(QStringLiteral("Courier New"))});
+    f.setFontPointSize(9);
+    c.mergeCharFormat(f);
+}
+
+}  // namespace
+
+int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort)
+{
+    TRtfDocument doc = LeesRtf(rtf);
+    if (soort >= 1) {
+        ZetAlsVasteLetter(*doc.tekst);
+        if (doc.kop) ZetAlsVasteLetter(*doc.kop);
+        doc.margL = soort == 2 ? 1200 : 600;
+        if (soort == 2) doc.liggend = true;
+    }
+    // Everything in points (a twip is a twentieth of a point).
+    const double breedte = qMin(doc.papierB, doc.papierH) / 20.0, hoogte = qMax(doc.papierB, doc.papierH) / 20.0;
+    apparaat.setPageLayout(QPageLayout(QPageSize(QSizeF(breedte, hoogte), QPageSize::Point), doc.liggend ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    const double paginaB = doc.liggend ? hoogte : breedte, paginaH = doc.liggend ? breedte : hoogte;
+    const double links = doc.margL / 20.0, rechts = doc.margR / 20.0, onder = doc.margB / 20.0;
+    double boven = doc.margT / 20.0;
+    const double breedteTekst = qMax(72.0, paginaB - links - rechts);
+
+    QPainter p;
+    if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
+    // Lay out with the metrics of the device, drawn in points.
+    const double schaal = apparaat.logicalDpiX() / 72.0;
+    // A header taller than the top margin pushes the text down, as word
+    // processors do.
+    if (doc.kop) {
+        doc.kop->documentLayout()->setPaintDevice(&apparaat);
+        doc.kop->setTextWidth(breedteTekst * schaal);
+        boven = qMax(boven, 36 + doc.kop->size().height() / schaal + 6);
+    }
+    const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onder));
+    doc.tekst->documentLayout()->setPaintDevice(&apparaat);
+    doc.tekst->setPageSize(vlak * schaal);
+    const int paginas = qMax(1, doc.tekst->pageCount());
+    for (int pagina = 0; pagina < paginas; ++pagina) {
+        if (pagina > 0) apparaat.newPage();
+        p.save();
+        if (doc.kop) {
+            std::unique_ptr<QTextDocument> kop(doc.kop->clone());
+            QTextCursor c = kop->find(kPaginaMerk);
+            while (!c.isNull()) {
+                c.insertText(QString::number(pagina + 1));
+                c = kop->find(kPaginaMerk, c);
+            }
+            kop->documentLayout()->setPaintDevice(&apparaat);
+            kop->setTextWidth(vlak.width() * schaal);
+            p.translate(links * schaal, 36 * schaal);  // the header stands half an inch from the top
+            kop->drawContents(&p);
+            p.restore();
+            p.save();
+        }
+        // Each block on the page its first line was laid out on: a clip
+        // alone would leave the text of the next page in the PDF.
+        const double paginaHoogte = vlak.height() * schaal;
+        p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
+        p.setClipRect(QRectF(0, pagina * paginaHoogte, vlak.width() * schaal, paginaHoogte));
+        for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* laag = b.layout();
+            if (!laag || laag->lineCount() == 0) continue;
+            const QPointF plek = doc.tekst->documentLayout()->blockBoundingRect(b).topLeft();
+            // (half a unit of slack: the page start is computed in floating point)
+            const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
+            // The layout keeps its own position inside the frame.
+            if (op == pagina) laag->draw(&p, plek - laag->position());
+        }
+        p.restore();
+    }
+    if (!p.end()) throw ETavFout(QStringLiteral("Het document is mogelijk niet (helemaal) getekend."));
+    return paginas;
+}
+
+bool Rtf2Pdf(const QStringList& regels, QByteArray& pdf, int soort, const QString& onderwerp)
+{
+    pdf.clear();
+    if (regels.isEmpty()) return false;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw ETavFout(QStringLiteral("Pdf maken is alleen mogelijk in het programma zelf."));
+    QByteArray rtf;
+    for (const QString& r : regels) rtf += ib::NaarCp1252(r) + "\r\n";
+    // Written in memory: no temporary file in a shared folder.
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter schrijver(&buffer);
+        schrijver.setResolution(600);
+        schrijver.setCreator(QCoreApplication::applicationName());
+        if (!onderwerp.isEmpty()) schrijver.setTitle(onderwerp);
+        TekenRtf(rtf, schrijver, soort);
+    }
+    buffer.close();
+    if (pdf.isEmpty()) throw ETavFout(QStringLiteral("Er is geen Pdf gemaakt."));
+    return true;
+}
+
+void ZetRtfOmNaarPdf(const QString& rtfBestand, const QString& pdfBestand)
+{
+    QFile bron(rtfBestand);
+    if (!QFileInfo::exists(rtfBestand)) throw ETavFout(QStringLiteral("Bronbestand niet gevonden:") + kCrLf + rtfBestand);
+    QString fout;
+    if (!EnsureDir(QFileInfo(pdfBestand).absolutePath(), fout)) throw ETavFout(fout);
+    if (!bron.open(QIODevice::ReadOnly)) throw ETavFout(bron.errorString());
+    QStringList regels = ib::VanCp1252(bron.readAll()).split(QStringLiteral("\r\n"));
+    QByteArray pdf;
+    if (!Rtf2Pdf(regels, pdf, 0, QString())) throw ETavFout(QStringLiteral("Het bronbestand is leeg:") + kCrLf + rtfBestand);
+    QSaveFile doel(pdfBestand);
+    if (!doel.open(QIODevice::WriteOnly) || doel.write(pdf) != pdf.size() || !doel.commit())
+        throw ETavFout(doel.errorString() + kCrLf + pdfBestand);
+}
+
+bool RtfToPdf(const QString& rtfBestand, const QString& pdfBestand)
+{
+    try {
+        ZetRtfOmNaarPdf(rtfBestand, pdfBestand);
+        return true;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("fout in RtfToPdf:") + kCrLf + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void DrukRtfStreamAf(const QByteArray& rtf, const QString& titel)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || QPrinterInfo::availablePrinterNames().isEmpty())
+        throw ETavFout(QStringLiteral("Er is geen printer beschikbaar."));
+    QPrinter printer(QPrinter::HighResolution);
+    const QString standaard = QPrinterInfo::defaultPrinterName();
+    if (!standaard.isEmpty()) printer.setPrinterName(standaard);
+    printer.setDocName(titel);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    TekenRtf(rtf, printer, 0);
+}

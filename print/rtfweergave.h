@@ -1,0 +1,38 @@
+#pragma once
+
+// Showing an RTF document on paper or in a PDF: the RTF text is read into a
+// text document (paragraphs, tab stops, fonts, bold, italic, underline,
+// strike-out, shading, page breaks, the page header with its page number)
+// and drawn page by page on the paper size and margins the RTF text gives.
+// Used to turn RTF files (letters, print parts made as RTF) into PDF files
+// and to print RTF documents.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+// The page layout kinds of a conversion: 0 keeps the document's own layout;
+// 1 and above set Courier New 9 points, 2 also landscape with a left margin
+// of 1200 twips, the others a left margin of 600 twips.
+//
+// Converts RTF lines into a PDF in memory; raises ETavFout on failure. No
+// lines give an empty result and false.
+bool Rtf2Pdf(const QStringList& regels, QByteArray& pdf, int soort, const QString& onderwerp);
+
+// Converts an RTF file into a PDF file (its folder made when missing);
+// raises ETavFout with the reason.
+void ZetRtfOmNaarPdf(const QString& rtfBestand, const QString& pdfBestand);
+// As above, reporting an error through FoutMelding ("fout in RtfToPdf:");
+// true when the PDF was made.
+bool RtfToPdf(const QString& rtfBestand, const QString& pdfBestand);
+
+// Prints an RTF document on A4 on the default printer under the title;
+// raises ETavFout when there is no printer or printing fails.
+void DrukRtfStreamAf(const QByteArray& rtf, const QString& titel);
+
+// Draws RTF text on a paged device (a PDF writer or a printer) and answers
+// the number of pages; the device's page size and orientation follow the
+// RTF text unless the layout kind sets them.
+int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort = 0);

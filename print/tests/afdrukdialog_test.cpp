@@ -1,0 +1,84 @@
+// "Afdrukken" as the user meets it: the boxes per person, the remembered
+// selection ticked again, the message when nothing is ticked, and the two
+// buttons that close with the serial print and the letter merge results.
+
+#include "onderdeeltestbasis.h"
+
+#include "calc/rekenvariabelen.h"
+#include "print/afdrukdialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class AfdrukDialoogTest : public OnderdeelTestBasis {
+protected:
+    void SetUp() override
+    {
+        OnderdeelTestBasis::SetUp();
+        MaakRekenvariabelen();
+        OnderdeelStaat().TekstenMap = map.path();
+        AfdrukDialoogDiensten() = {};
+        AfdrukDialoogDiensten().selectie = [this] { return selectie; };
+        AfdrukDialoogDiensten().zetSelectie = [this](const QString& t) { selectie = t; };
+    }
+    void TearDown() override
+    {
+        AfdrukDialoogDiensten() = {};
+        VrijRekenvariabelen();
+        OnderdeelTestBasis::TearDown();
+    }
+    QString selectie;
+};
+
+TEST_F(AfdrukDialoogTest, VakjesEnOnthoudenSelectie)
+{
+    RekenToestand().PartnerAanwezig = true;
+    selectie = QStringLiteral("E0F1O1");
+    {
+        TfrmAfdruk d;
+        d.show();
+        for (int o = 0; o < kKeuzeOnderdelen; ++o) {
+            EXPECT_FALSE(d.Vakje(0, o)->isHidden()) << o;
+            EXPECT_EQ(d.Vakje(1, o)->isHidden(), o <= 3 || o == 14) << o;
+        }
+        EXPECT_EQ(d.Vakje(0, 7)->text(), "VERZENDVERSLAG");
+        EXPECT_TRUE(d.Vakje(0, 4)->isChecked());
+        EXPECT_TRUE(d.Vakje(1, 5)->isChecked());
+        EXPECT_FALSE(d.Vakje(1, 14)->isChecked());
+        // No own-text file: part 13 cannot be chosen.
+        EXPECT_FALSE(d.Vakje(0, 13)->isEnabled());
+        QTest::mouseClick(d.Vakje(0, 8), Qt::LeftButton);
+        d.hide();
+    }
+    EXPECT_EQ(selectie, "E0F1I0");
+
+    // Without a partner the partner's boxes are disabled; with nothing
+    // ticked printing only says so.
+    RekenToestand().PartnerAanwezig = false;
+    selectie.clear();
+    TfrmAfdruk d;
+    d.show();
+    EXPECT_FALSE(d.Vakje(1, 5)->isEnabled());
+    QTest::mouseClick(d.sbPrinter, Qt::LeftButton);
+    EXPECT_EQ(meldingen, QStringList{"Geen onderdelen voor afdrukken gemarkeerd."});
+}
+
+TEST_F(AfdrukDialoogTest, SerieEnSamenvoegenSluitenMetHunResultaat)
+{
+    const struct {
+        QPushButton* TfrmAfdruk::*knop;
+        int resultaat;
+    } gevallen[] = {{&TfrmAfdruk::sbSerieAfdrukken, 7720133}, {&TfrmAfdruk::sbAfdrukSamenvoegen, 5159767}};
+    for (const auto& g : gevallen) {
+        TfrmAfdruk d;
+        d.show();
+        QTest::mouseClick(d.*g.knop, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), g.resultaat);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+#include "screens/specialepaginaform.h"
+
+#include "calc/fiscal/aftrekregels.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "controls/kolomgridform.h"
+#include "controls/kolomwaarden.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "foundation/getallen.h"
+#include "foundation/tavfout.h"
+#include "foundation/tavform.h"
+#include "foundation/varbinding.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/doosform.h"
+#include "screens/orvschermlogica.h"
+#include "screens/specialepaginatabel.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+#include <limits>
+
+namespace {
+
+// A value label of a hand-built page.
+class TPaginaCalcLabel : public TBindbaarCalcLabel {
+public:
+    explicit TPaginaCalcLabel(QWidget* ouder) : TBindbaarCalcLabel(ouder)
+    {
+        SetLabelOpmaak(loGetal);
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+};
+
+// The caption of a control: its name without the prefix of its kind.
+QString Bijschrift(const QString& naam)
+{
+    static const char* const voorvoegsels[] = {"erg", "cvl", "cl", "kg", "rg", "nl"};
+    for (const char* v : voorvoegsels)
+        if (naam.startsWith(QLatin1String(v), Qt::CaseInsensitive)) return naam.mid(qsizetype(qstrlen(v))).replace(u'_', u' ').trimmed();
+    return naam;
+}
+
+int32_t* GetalAdres(const TPaginaKoppeling& k, const TBindingAdres& a)
+{
+    switch (k.bron) {
+        case TPaginaBron::Reken: return &Item(a.sectie, a.blok, k.nummer);
+        case TPaginaBron::Invoer: return &Invoer(a.persoon, k.nummer);
+        case TPaginaBron::Code:
+        case TPaginaBron::CodeSamen: return &Codetotaal(a.persoon, k.nummer);
+        default: throw ERangeError(QStringLiteral("Geen getal: ") + QLatin1String(k.control));
+    }
+}
+
+TAntwoord* AntwoordAdres(int persoon, int nummer)
+{
+    return &PersoonGegevens().PersoonAntwoorden[persoon][pr::EerstePersoonAntwoord + nummer];
+}
+
+bool IsMFiler(int p) { return RekenToestand().IsMBiljet[p]; }
+bool AntwoordIs(int p, int nummer, const char* letter)
+{
+    return PersoonAntwoordWaarde(p, pr::EerstePersoonAntwoord + nummer) == QLatin1String(letter);
+}
+
+// The content starts under the box's title and explanation; a column of
+// controls is at most this high before the next column starts.
+constexpr int PaginaBoven = 100;
+constexpr int InhoudHoogte = 520;
+constexpr int BijschriftBreedte = 190;
+constexpr int WaardeBreedte = 110;
+
+}  // namespace
+
+void PasRadioGroepAan(TTavRadioGroup* groep)
+{
+    // Room for every caption in one row, then the buttons spread over it.
+    const QFontMetrics fm(groep->font());
+    int breedte = 8;
+    for (const QString& item : groep->Items()) breedte += fm.horizontalAdvance(QString(item).remove(u'&')) + 28;
+    groep->resize(breedte, fm.height() + 8);
+    groep->ArrangeButtons(false);
+}
+
+// ------------------------------------------------------------------ page base
+
+TSpecialePagina::TSpecialePagina(const QString& doos, int soort, TTavBasisForm* form, QWidget* ouder)
+    : QWidget(ouder), m_form(form), m_doos(doos), m_soort(soort)
+{
+    setObjectName(doos);
+    setAutoFillBackground(true);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("sbInhoud"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_inhoud = new QWidget(m_scroll);
+    m_inhoud->setObjectName(QStringLiteral("pnInhoud"));
+    m_scroll->setWidget(m_inhoud);
+    BouwUitTabel();
+    BouwExtra();
+}
+
+// The declarant's control of a partner's control ("...E" beside "...A",
+// "...E" beside "...", "...Echt" beside "...Aang"), when the page has it.
+QString TSpecialePagina::Tweeling(const QString& naam) const
+{
+    if (naam.size() < 2) return {};
+    QStringList kandidaten;
+    const QChar laatste = naam.back();
+    if (laatste == u'E' || laatste == u'e') {
+        kandidaten << naam.chopped(1) + (laatste == u'E' ? u'A' : u'a') << naam.chopped(1) + u'A' << naam.chopped(1);
+    }
+    if (naam.endsWith(QLatin1String("Echt"))) kandidaten << naam.chopped(4) + QStringLiteral("Aang");
+    for (const QString& k : kandidaten)
+        if (m_posities.contains(k.toLower())) return k.toLower();
+    return {};
+}
+
+void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte)
+{
+    control->setObjectName(naam);
+    m_controls.insert(naam.toLower(), control);
+    if (const QString tweeling = Tweeling(naam); !tweeling.isEmpty() && !bijschrift.isEmpty()) {
+        // The partner's value beside the declarant's, under one caption.
+        // The caption names the pair: without the declarant's suffix.
+        if (auto* kop = qobject_cast<TNewLabel*>(m_controls.value(QLatin1String("l") + tweeling))) {
+            QString tekst = kop->text().trimmed();
+            if (tekst.endsWith(QLatin1String("Aang")))
+                tekst.chop(4);
+            else if (tekst.endsWith(u'A') || tekst.endsWith(u'a'))
+                tekst.chop(1);
+            kop->SetCaption(tekst);
+        }
+        const QPoint plek = m_posities.value(tweeling);
+        control->move(plek.x() + std::max(WaardeBreedte, m_controls.value(tweeling)->width()) + 10, plek.y());
+        m_posities.insert(naam.toLower(), control->pos());
+        return;
+    }
+    if (m_y + hoogte > InhoudHoogte && m_y > 0) {
+        m_x = m_inhoud->childrenRect().right() + 30;
+        m_y = 0;
+    }
+    if (!bijschrift.isEmpty()) {
+        auto* label = new TNewLabel(m_inhoud);
+        label->setObjectName(QStringLiteral("L") + naam);
+        label->SetCaption(bijschrift);
+        label->move(m_x, m_y + 3);
+        m_controls.insert(label->objectName().toLower(), label);
+    }
+    control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
+    m_posities.insert(naam.toLower(), control->pos());
+    m_y += hoogte + 4;
+    m_inhoud->resize(m_inhoud->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().x() + 20,
+                     m_inhoud->childrenRect().bottom() + 20);
+}
+
+void TSpecialePagina::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_scroll->setGeometry(0, PaginaBoven, width(), std::max(0, height() - PaginaBoven));
+}
+
+TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
+                                      const QStringList& koppen)
+{
+    auto* grid = new TKolomGrid(m_inhoud);
+    const int vast = koppen.isEmpty() ? 0 : 1;
+    grid->Maten().SetFixedRows(vast);
+    grid->ZetAfmetingen(kolommen, rijen + vast, kolommen, rijen + vast);
+    for (int k = 0; k < kolommen; ++k) {
+        grid->SetKolomValidatie(k, tekst ? valTekst : valInt);
+        grid->Kolom(k).SetMaxKars(tekst ? 20 : 9);
+        if (k < koppen.size()) grid->SetKolomKopRegel(k, koppen.at(k));
+    }
+    grid->SetSizeGridGoed();
+    Plaats(grid, naam, bijschrift, grid->height());
+    return grid;
+}
+
+TNewLabel* TSpecialePagina::MaakTekstLabel(const QString& naam)
+{
+    auto* label = new TNewLabel(m_inhoud);
+    Plaats(label, naam, QString());
+    return label;
+}
+
+QPushButton* TSpecialePagina::MaakKnop(const QString& naam, const QString& tekst, const std::function<void()>& klik)
+{
+    auto* knop = new QPushButton(tekst, m_inhoud);
+    knop->setFocusPolicy(Qt::NoFocus);
+    Plaats(knop, naam, QString(), 26);
+    connect(knop, &QPushButton::clicked, this, klik);
+    return knop;
+}
+
+void TSpecialePagina::BouwUitTabel()
+{
+    const auto koppelingen = KoppelingenVanDoos(m_doos);
+    for (const TPaginaKoppeling& k : koppelingen) {
+        const QString naam = QString::fromLatin1(k.control);
+        if (Control(naam)) continue;
+        switch (AardVanControl(naam)) {
+            case TControlAard::Label: {
+                auto* label = new TPaginaCalcLabel(m_inhoud);
+                label->setFixedWidth(WaardeBreedte);
+                Plaats(label, naam, Bijschrift(naam));
+                break;
+            }
+            case TControlAard::Radio: {
+                auto* groep = new TTavRadioGroup(m_inhoud);
+                if (const TRadioItems* r = RadioItemsVan(naam)) {
+                    groep->SetItems(QString::fromUtf8(r->items).split(u'|'));
+                    groep->ReturnedChars = QString::fromLatin1(r->letters);
+                } else {
+                    groep->SetSoortgroep(sgJaNee);
+                }
+                PasRadioGroepAan(groep);
+                Plaats(groep, naam, Bijschrift(naam), std::max(22, groep->height()));
+                break;
+            }
+            case TControlAard::Grid: {
+                int kolommen = 1, rijen = 1;
+                QList<int> tekstKolommen, procentKolommen;
+                for (const TPaginaKoppeling& c : koppelingen) {
+                    if (naam != QLatin1String(c.control)) continue;
+                    kolommen = std::max(kolommen, c.kolom + 1);
+                    rijen = std::max(rijen, c.rij + 1);
+                    if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
+                    if (c.bron == TPaginaBron::Andertarief) procentKolommen << c.kolom;
+                }
+                TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), GridKoppenVan(naam));
+                for (int k : tekstKolommen) {
+                    grid->SetKolomValidatie(k, valTekst);
+                    grid->Kolom(k).SetMaxKars(20);
+                }
+                for (int k : procentKolommen) {
+                    grid->SetKolomValidatie(k, valPercExt);
+                    grid->Kolom(k).SetDecs(2);
+                }
+
+                grid->SetSizeGridGoed();
+                break;
+            }
+        }
+    }
+}
+
+void TSpecialePagina::Koppel(int persoon)
+{
+    m_persoon = persoon;
+    for (const TPaginaKoppeling& k : KoppelingenVanDoos(m_doos)) {
+        QWidget* w = Control(QString::fromLatin1(k.control));
+        const TBindingAdres a = ResolveerAdres(k, persoon);
+        if (IsTabelBron(k.bron)) {
+            const TTabelPlek plek = TabelPlek(k, a.persoon);
+            const TVariabele var = TVariabele::RecordInt32(plek.record, plek.offset);
+            if (auto* grid = qobject_cast<TKolomGrid*>(w))
+                KoppelGridGetal(k.kolom, k.rij, grid, var);
+            else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w))
+                KoppelCalcLabel(label, var);
+        } else if (k.bron == TPaginaBron::Andertarief) {
+            if (auto* grid = qobject_cast<TKolomGrid*>(w))
+                KoppelGridBedrag(k.kolom, k.rij, grid,
+                                 TVariabele(&RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer)));
+        } else if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+            if (k.bron == TPaginaBron::Veld)
+                KoppelGridTekst(k.kolom, k.rij, grid, TVariabele(&PersoonGegevens().Record(a.persoon).BindbaarVeld(k.nummer)));
+            else
+                KoppelGridGetal(k.kolom, k.rij, grid, TVariabele(GetalAdres(k, a)));
+        } else if (auto* groep = qobject_cast<TTavRadioGroup*>(w)) {
+            KoppelRadioGroepTekst(groep, TVariabele(AntwoordAdres(a.persoon, k.nummer)));
+        } else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w)) {
+            KoppelCalcLabel(label, TVariabele(GetalAdres(k, a)));
+        }
+    }
+}
+
+void TSpecialePagina::Toon(const char* naam, bool zichtbaar) const
+{
+    if (QWidget* w = Control(QLatin1String(naam))) {
+        w->setVisible(zichtbaar);
+        if (QWidget* bijschrift = Control(QLatin1String("L") + QLatin1String(naam))) bijschrift->setVisible(zichtbaar);
+    }
+}
+
+void TSpecialePagina::Schakel(const char* naam, bool aan) const
+{
+    if (QWidget* w = Control(QLatin1String(naam))) {
+        w->setEnabled(aan);
+        if (QWidget* bijschrift = Control(QLatin1String("L") + QLatin1String(naam))) bijschrift->setEnabled(aan);
+    }
+}
+
+void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
+{
+    if (auto* label = qobject_cast<TNewLabel*>(Control(QLatin1String(naam)))) label->SetCaption(tekst);
+}
+
+void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
+{
+    if (m_form && !m_form->RondInvoerAf()) return;
+    try {
+        wijziging();
+    } catch (...) {
+        if (m_form) m_form->VerversVerzoek();
+        throw;
+    }
+    if (m_form) m_form->VerversVerzoek();
+}
+
+// ------------------------------------------------------------ layout rules
+
+void TSpecialePagina::NaVerversen(int p)
+{
+    const int status = RekenToestand().FiscalePartnerStatus;
+    switch (m_soort) {
+        case 101: {
+            int32_t maximum = std::numeric_limits<int32_t>::max();
+            MaximeerReisaftrek(maximum);
+            ZetTekst("clMaxReiskosten", IntNaarTekstPunten(maximum, 0));
+            break;
+        }
+        case 103: {
+            const bool partner = status != 0;
+            for (const char* naam : {"ClMedicijnE", "ClAanpassingE", "ClGezVervoerE", "ClGezKledAwbzE", "ClGeneesEnHeelE",
+                                     "ClReiskostenE", "ClFysiekE", "clHandicapAfE", "ClFysiekS", "clDrempelHulpS",
+                                     "ClVerhogingS", "clTotBuitS", "clDrempelZiekS", "clTotAftrekS", "clHandicapAfS",
+                                     "ClDrempelInkS"})
+                Toon(naam, partner);
+            for (const char* naam : {"clDrempelHulpE", "ClVerhogingE", "clTotBuitE", "clDrempelZiekE", "clTotAftrekE",
+                                     "ClDrempelINkE"})
+                Toon(naam, status == 1);
+            for (const char* naam : {"clDrempelHulpA", "ClVerhogingA", "clTotBuitA", "clDrempelZiekA", "clTotAftrekA",
+                                     "ClDrempelInkA"})
+                Toon(naam, status == 0 || status == 1);
+            break;
+        }
+        case 105: {
+            const bool uren = AntwoordIs(p, 49, "j");
+            for (const char* naam : {"ergStartAf", "ergSO", "kgUrenMee", "clWinstMee", "kgWinstCorrM", "clWinstZelfnaCorr",
+                                     "clWinstMeeNaCorr"})
+                Schakel(naam, uren);
+            Toon("kgSO", uren && (AntwoordIs(p, 21, "j") || AntwoordIs(p, 21, "s")));
+            Schakel("kgStkAfVrgdJrn", !PersoonAntwoordWaarde(p, pr::EerstePersoonAntwoord + 50).isEmpty() &&
+                                          !AntwoordIs(p, 50, "n"));
+            Toon("ErgToepassenZA",
+                 Invoer(p, 6211) > 0 && Invoer(p, 6056) > 0 && (!uren || AntwoordIs(p, 20, "j")));
+            break;
+        }
+        case 109:
+            Toon("KGOverrulePremies", !AntwoordIs(p, 35, "j"));
+            Toon("ClJaarruimteVJ", Invoer(p, 6385) != 0);
+            break;
+        case 126: Toon("ErgBox3Gevolgd", status != 0); break;
+        case 106: Toon("eeTeOudFOR", Codetotalen().Leeftijd[p] > 64); break;
+        case 107: Schakel("ergTweedeJaarGeenUren", !AntwoordIs(p, 49, "j")); break;
+        case 108:
+            if (auto* grid = qobject_cast<TKolomGrid*>(Control(QStringLiteral("kgInvest")))) {
+                grid->SetKolomReadonly(0, AntwoordIs(p, 70, "j"));
+                grid->SetSizeGridGoed();
+            }
+            break;
+        case 110:
+            Toon("KgLeningDerdenNldPeriode", IsMFiler(p));
+            ZetTekst("NlSchuldEind", QStringLiteral("Schuld op ") + EinddatumTekst(p));
+            ZetTekst("NlPartnerOFAangever", p == 0 ? QStringLiteral("aan partner") : QStringLiteral("aan aangever"));
+            break;
+        case 114:
+            Toon("ErgPremiesNaEmigratieA", IsMFiler(0));
+            Toon("ErgPremiesNaEmigratieE", IsMFiler(1));
+            break;
+        case 116:
+            for (const char* naam : {"KgDivdBuitenland", "ClNedDivBEl", "ClVerrekenbaarDivBEl"}) Toon(naam, IsMFiler(p));
+            break;
+        case 118: {
+            const bool km = Invoer(p, 6110) > 0;
+            Toon("ClKmJaarbasis", km);
+            break;
+        }
+        case 122:
+            Toon("KgWinstNederLandsePeriodeA", IsMFiler(0));
+            Toon("KgWinstNederLandsePeriodeE", IsMFiler(1));
+            break;
+        case 132:
+            Toon("ERgGestaaktNedPer", IsMFiler(p));
+            Toon("KGEconWaarde", false);
+            break;
+        case 136:
+            Toon("ClAFtrekGiftE", status == 1);
+            Toon("ClAFtrekGiftA", status == 0 || status == 1);
+            break;
+        case 142: {
+            const bool boven = Item(0, p, 382) > MaximumScholingsuitgaven();
+            Toon("Ergafmaxaang", boven);
+            Toon("KgAftrekNedPerStudie", IsMFiler(p));
+            break;
+        }
+        case 127:
+            if (auto* label = qobject_cast<TNewLabel*>(Control(QStringLiteral("LWarningVerschilB_WV"))))
+                label->SetLabelOpmaak(Invoer(p, 6396) != 0 ? loAttentie : loGeen);
+            break;
+        default: break;
+    }
+}
+
+// Controls of a page that show a text of their own rather than a bound value.
+void TSpecialePagina::BouwExtra()
+{
+    switch (m_soort) {
+        case 101: {
+            auto* label = new TPaginaCalcLabel(m_inhoud);
+            label->setFixedWidth(WaardeBreedte);
+            Plaats(label, QStringLiteral("clMaxReiskosten"), QStringLiteral("MaxReiskosten"));
+            break;
+        }
+        case 106: {
+            auto* etiket = new TTavEtiket(m_inhoud);
+            etiket->SetLines({QStringLiteral("Geen toevoeging, is"), QStringLiteral("pensioengerechtigd")});
+            Plaats(etiket, QStringLiteral("eeTeOudFOR"), QString(), etiket->height());
+            break;
+        }
+        case 110:
+            MaakTekstLabel(QStringLiteral("NlSchuldEind"));
+            MaakTekstLabel(QStringLiteral("NlPartnerOFAangever"));
+            break;
+        case 127: MaakTekstLabel(QStringLiteral("LWarningVerschilB_WV"))->SetCaption(QStringLiteral("Verschil")); break;
+        case 135:
+            MaakKnop(QStringLiteral("bbImportAang"), QStringLiteral("Aanslagen importeren uit Eka's/SBA's"), [this] {
+                if (OnImporteerAanslagen) OnImporteerAanslagen();
+            });
+            break;
+        case 122:
+            MaakKnop(QStringLiteral("LBstappenplan"), QStringLiteral("Stappenplan Winstaangifte (Help)"), [this] {
+                if (OnHelpOnderwerp) OnHelpOnderwerp(QStringLiteral("Winstaangifte_stappenplan"));
+            });
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// The hand-built pages of the box screen. Each page is a notebook page
+// named after its box code; its controls come from the page table
+// (specialepaginatabel.h) and are bound anew at every load, with the person
+// on screen. After each refresh the page applies its layout rules: what is
+// visible or enabled by the answers, the form kind and the fiscal-partner
+// state. Three pages edit one row of a per-person row list, stepped with a
+// pair of buttons; the joint-items page lays its columns out by the
+// fiscal-partner state.
+
+#include <QMap>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QStackedWidget;
+class QPushButton;
+class QResizeEvent;
+class QScrollArea;
+class TKolomGrid;
+class TNewLabel;
+class TTavEtiket;
+class TTavBasisForm;
+class TTavRadioGroup;
+
+class TSpecialePagina : public QWidget {
+    Q_OBJECT
+public:
+    TSpecialePagina(const QString& doos, int soort, TTavBasisForm* form, QWidget* ouder);
+
+    QString Doos() const { return m_doos; }
+    int Soort() const { return m_soort; }
+    // Binds every control of the page for person `persoon`.
+    virtual void Koppel(int persoon);
+    // The page's layout rules, after every refresh.
+    virtual void NaVerversen(int persoon);
+    // A control of the page by name (nullptr when the page has none).
+    QWidget* Control(const QString& naam) const { return m_controls.value(naam.toLower()); }
+    // The person the page was last bound to.
+    int GekoppeldePersoon() const { return m_persoon; }
+
+    // The import button of the assessments overview and the help link of
+    // the profit overview, set by the box screen.
+    std::function<void()> OnImporteerAanslagen;
+    std::function<void(const QString&)> OnHelpOnderwerp;
+
+protected:
+    // The panel the controls are placed on (it scrolls under the title).
+    QWidget* Inhoud() const { return m_inhoud; }
+    void resizeEvent(QResizeEvent* e) override;
+    // Places a control with its caption in the page's flow of rows.
+    void Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte = 22);
+    TKolomGrid* MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
+                         const QStringList& koppen = {});
+    TNewLabel* MaakTekstLabel(const QString& naam);
+    QPushButton* MaakKnop(const QString& naam, const QString& tekst, const std::function<void()>& klik);
+    void Toon(const char* naam, bool zichtbaar) const;
+    void Schakel(const char* naam, bool aan) const;
+    void ZetTekst(const char* naam, const QString& tekst) const;
+    // Commits the active field; then runs the change and asks for a
+    // refresh, also when the change raised.
+    void NaInvoer(const std::function<void()>& wijziging);
+
+    TTavBasisForm* m_form;
+
+private:
+    void BouwUitTabel();
+    void BouwExtra();
+    QString Tweeling(const QString& naam) const;
+
+    QString m_doos;
+    int m_soort;
+    QMap<QString, QWidget*> m_controls;  // by lower-case name
+    QMap<QString, QPoint> m_posities;    // by lower-case name
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_inhoud = nullptr;
+    int m_persoon = 0;
+    int m_x = 24;
+    int m_y = 0;
+};
+
+// Sizes a radio group of a page to its captions in one row.
+void PasRadioGroepAan(TTavRadioGroup* groep);
+
+// Makes the hand-built pages and adds them to the notebook.
+void VoegSpecialePaginasToe(QStackedWidget* notebook, TTavBasisForm* form);
+// The hand-built page of a box, nullptr when it has none.
+TSpecialePagina* SpecialePagina(QStackedWidget* notebook, const QString& doos);

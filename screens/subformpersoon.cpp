@@ -1,0 +1,849 @@
+#include "screens/subformpersoon.h"
+
+#include "calc/aangiftegegevens.h"
+#include "calc/fiscal/leeftijden.h"
+#include "calc/invoernummers.h"
+#include "calc/kaartenladen.h"
+#include "calc/kaartroutines.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "controls/basiscontrolsform.h"
+#include "controls/comboboxform.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "controls/tavheaderform.h"
+#include "foundation/belastingkantoren.h"
+#include "foundation/datums.h"
+#include "foundation/errormessage.h"
+#include "foundation/sofinummer.h"
+#include "foundation/tekstfuncties.h"
+#include "foundation/varbinding.h"
+#include "returndoc/ondernemingen.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/selecteerdialog.h"
+#include "screens/tussenstanddialog.h"
+#include "shell/actionpanelform.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+using ps::TDoel;
+using ps::TInvoer;
+
+constexpr int KopLinks = 16;
+constexpr int ControlLinks = 250;
+constexpr int NaastLinks = 680;
+constexpr int kRegelAfstand = 4;
+
+TvalType Validatie(TInvoer invoer)
+{
+    switch (invoer) {
+        case TInvoer::TekstAcc: return valTekstMetAcc;
+        case TInvoer::Datum: return valDatumEE;
+        case TInvoer::Periode: return valPeriode;
+        case TInvoer::Bedrag: return valInt;
+        default: return valTekst;
+    }
+}
+
+// The variable a binding's row edits. On the partner's page the address
+// fields are those of the person whose address applies.
+TVariabele Doelvariabele(const TPersoonKoppeling& k, int rij)
+{
+    const int nummer = KoppelingNummer(k, rij);
+    TPersoonGegevens& g = PersoonGegevens();
+    switch (k.Doel) {
+        case TDoel::Veld: {
+            const int persoon = k.Pagina == ps::PaginaPartner && IsAdresVeld(nummer) ? AdresPersoon(1) : k.Persoon;
+            return TVariabele(&g.Record(persoon).BindbaarVeld(nummer));
+        }
+        case TDoel::PersoonAntwoord: return TVariabele(&g.PersoonAntwoorden[k.Persoon][nummer]);
+        case TDoel::AlgemeenAntwoord: return TVariabele(&g.AlgemeneAntwoorden[nummer]);
+        case TDoel::Invoer: return TVariabele(&Invoer(k.Persoon, nummer));
+    }
+    return {};
+}
+
+int32_t KlantID(int persoon) { return Invoer(persoon, b_PersoonID); }
+
+QString Antwoord(int persoon, int n) { return PersoonAntwoord(persoon, pr::EerstePersoonAntwoord + n); }
+QString AangifteAntwoord(int n) { return AlgemeenAntwoord(pr::EersteAlgemeenAntwoord + n); }
+
+}  // namespace
+
+TPersoonSchermDiensten& PersoonSchermDiensten()
+{
+    static TPersoonSchermDiensten diensten;
+    return diensten;
+}
+
+TsubFrmPersoon::TsubFrmPersoon(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
+{
+    setObjectName(QStringLiteral("Persoon"));
+    auto* indeling = new QVBoxLayout(this);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    m_boek = new QStackedWidget(this);
+    m_boek->setObjectName(QStringLiteral("nbPersoon"));
+    indeling->addWidget(m_boek);
+    const auto& paginas = PersoonPaginas();
+    for (int p = 0; p < ps::AantalPaginas; ++p) {
+        // A page taller than the window scrolls.
+        auto* pagina = new QScrollArea(m_boek);
+        pagina->setObjectName(QString::fromUtf8(paginas[static_cast<std::size_t>(p)].Caption).replace(u' ', u'_'));
+        pagina->setFrameShape(QFrame::NoFrame);
+        pagina->setWidgetResizable(false);
+        auto* blad = new QWidget;
+        blad->setAutoFillBackground(true);
+        BouwPagina(p, blad);
+        int hoogte = 0;
+        for (QWidget* w : blad->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            hoogte = std::max(hoogte, w->geometry().bottom() + 1);
+        blad->resize(NaastLinks + 420, hoogte + 24);
+        pagina->setWidget(blad);
+        m_boek->addWidget(pagina);
+    }
+    ZetNotebook(m_boek);
+
+    // The main form cannot see the return screens' dialogs: the screen that
+    // owns the return gives the overview action its dialog.
+    if (TOrvHoofdForm* orv = OrvHoofd())
+        if (QAction* overzicht = orv->Actie(QStringLiteral("axOverzichtAangifte")))
+            ZetActieHandler(overzicht, [orv] { ToonTussenstand(orv); });
+}
+
+TsubFrmPersoon::~TsubFrmPersoon() { VrijAangifteGeheugen(); }
+
+void TsubFrmPersoon::NaCreate()
+{
+    TOrvSubForm::NaCreate();
+    MaakAangifteGeheugen();
+}
+
+void TsubFrmPersoon::VoorDestroy()
+{
+    TOrvSubForm::VoorDestroy();
+    VrijAangifteGeheugen();
+}
+
+// ------------------------------------------------------------------ building
+
+TNewLabel* TsubFrmPersoon::MaakLabel(QWidget* blad, const QString& naam, const QString& tekst, int x, int y)
+{
+    auto* l = new TNewLabel(blad);
+    l->setObjectName(naam);
+    l->SetCaption(tekst);
+    l->move(x, y);
+    m_controls.insert(naam, l);
+    return l;
+}
+
+TNewLabel* TsubFrmPersoon::Label(const QString& naam) const { return qobject_cast<TNewLabel*>(m_controls.value(naam)); }
+
+void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
+{
+    const TPersoonPagina& info = PersoonPaginas()[static_cast<std::size_t>(pagina)];
+    TNewLabel* titel = MaakLabel(blad, QStringLiteral("LTitel%1").arg(pagina), QString::fromUtf8(info.Caption), KopLinks, 14);
+    titel->SetLabelOpmaak(loKleineKop);
+    int y = 44;
+    if (pagina == ps::PaginaPartner) {
+        TNewLabel* kop = MaakLabel(blad, QStringLiteral("lGegevensPartner"), QStringLiteral("Gegevens partner"), KopLinks, y);
+        kop->SetLabelOpmaak(loSubKop);
+        y += 24;
+    }
+    QStringList gebouwd;
+    const auto koppelingen = PersoonKoppelingen();
+    for (const TPersoonKoppeling& k : koppelingen) {
+        if (k.Pagina != pagina) continue;
+        const QString naam = QLatin1String(k.Control);
+        if (gebouwd.contains(naam)) continue;
+        gebouwd << naam;
+        QWidget* control = nullptr;
+        if (k.Invoer == TInvoer::Keuze) {
+            auto* groep = new TTavRadioGroup(blad);
+            groep->SetItems(QString::fromUtf8(k.Items).split(u'|'));
+            groep->SetArrangement(baHorizontal);
+            groep->ArrangeButtons(true);
+            // Room for every item's caption.
+            int breedte = 8;
+            for (const QString& item : groep->Items()) breedte += groep->fontMetrics().horizontalAdvance(item) + 34;
+            groep->resize(std::max(groep->width(), breedte), std::max(groep->height(), 24));
+            groep->ArrangeButtons(false);
+            control = groep;
+        } else if (k.Invoer == TInvoer::Vink) {
+            control = new TTavCheckBox(QString::fromUtf8(k.Kop), blad);
+        } else {
+            // The grid's size from every cell block of the control.
+            int kolommen = 0, rijen = 0;
+            for (const TPersoonKoppeling& b : koppelingen)
+                if (b.Pagina == pagina && naam == QLatin1String(b.Control)) {
+                    kolommen = std::max(kolommen, b.Kolom + 1);
+                    rijen = std::max(rijen, b.Rij + b.Aantal);
+                }
+            auto* grid = new TKolomGrid(blad);
+            grid->Maten().SetFixedRows(kolommen > 1 ? 1 : 0);
+            grid->ZetAfmetingen(kolommen, rijen + (kolommen > 1 ? 1 : 0), kolommen, rijen + (kolommen > 1 ? 1 : 0));
+            for (const TPersoonKoppeling& b : koppelingen)
+                if (b.Pagina == pagina && naam == QLatin1String(b.Control) && b.Rij == 0) {
+                    grid->SetKolomValidatie(b.Kolom, Validatie(b.Invoer));
+                    TColObject& kolom = grid->Kolom(b.Kolom);
+                    if (b.Invoer == TInvoer::Cijfers) {
+                        // A personal number may be typed with points or blanks
+                        // between its digits; leaving the cell keeps the digits.
+                        const bool bsn = b.Nummer == pveld::P_Sofi;
+                        kolom.SetSpecStr(bsn ? QStringLiteral("0123456789. ") : QStringLiteral("0123456789"));
+                        kolom.SetMaxKars(bsn ? 11 : b.Lengte);
+                    } else {
+                        kolom.SetMaxKars(b.Lengte);
+                    }
+                    if (b.Doel == TDoel::PersoonAntwoord) kolom.SetSpecStr(QStringLiteral("pPoOdD"));
+                    if (kolommen > 1) grid->SetKolomKopRegel(b.Kolom, QString::fromUtf8(b.Kop));
+                }
+            grid->SetSizeGridGoed();
+            control = grid;
+        }
+        control->setObjectName(naam);
+        control->move(ControlLinks, y);
+        m_controls.insert(naam, control);
+        if (k.Invoer != TInvoer::Vink) {
+            TNewLabel* kop = MaakLabel(blad, QStringLiteral("lbl") + naam, QString::fromUtf8(k.Kop), KopLinks, y + 3);
+            kop->setFixedWidth(ControlLinks - KopLinks - 6);
+            kop->setWordWrap(true);
+        }
+        // Grids and radio groups size themselves to their cells and items.
+        if (k.Invoer == TInvoer::Vink) control->resize(control->sizeHint());
+        y += control->height() + kRegelAfstand;
+    }
+
+    auto naast = [this, blad](const char* control, const char* naam, const QString& tekst, TLabelOpmaak opmaak) {
+        QWidget* c = m_controls.value(QLatin1String(control));
+        TNewLabel* l = MaakLabel(blad, QLatin1String(naam), tekst, NaastLinks, c ? c->y() + 3 : 0);
+        l->SetLabelOpmaak(opmaak);
+        l->hide();
+        return l;
+    };
+    switch (pagina) {
+        case ps::PaginaAangever:
+        case ps::PaginaPartner: {
+            const bool p = pagina == ps::PaginaPartner;
+            naast(p ? "kgSofiE" : "kgSoFi", p ? "lOnjuistSofiE" : "lOnjuistBSN",
+                  p ? QStringLiteral("Onjuist Sofi-nummer") : QStringLiteral("Onjuist BSN/Sofinummer"), loAttentie);
+            naast(p ? "kgDatGebE" : "kgGebDatum", p ? "lLeeftijdE" : "lLeeftijdA", QString(), loInfo)->show();
+            TNewLabel* invullen = naast(p ? "kgDatGebE" : "kgGebDatum", p ? "lInvullenE" : "lInvullenA",
+                                        QStringLiteral(" << invullen "), loAttentie);
+            invullen->move(NaastLinks + 220, invullen->y());
+            naast(p ? "ERGGeenGebDatumE" : "ErgGeenGEbDatumA", p ? "lGebMarkerE" : "lGebMarkerA", QStringLiteral(" << "),
+                  loAttentie);
+            naast(p ? "kgDatOverlEcht" : "kgOverlDatum", p ? "lFBiljetE" : "lFBiljetA",
+                  QStringLiteral("Alleen F-biljet bij overlijden in ####"), loAttentie);
+            if (p) naast("cbxZelfdeAdres", "clZelfdeAdres", QString(), loNormaal);
+            break;
+        }
+        case ps::PaginaSituatie: {
+            naast("erggehuwd", "lVorigJaar", QStringLiteral("Sit vorig jaar xxx"), loInfo)->show();
+            naast("erggehuwd", "lKiesSituatie", QStringLiteral(" << kies de situatie "), loAttentie)
+                ->move(NaastLinks, m_controls.value(QStringLiteral("erggehuwd"))->y() + 24);
+            naast("ERGPeriodeInschrijf", "lPeriodeMarker", QStringLiteral(" << "), loAttentie);
+            const char* situaties[] = {"1. Heel #### getrouwd ", "2. Een deel van #### getrouwd",
+                                       "3. Samenwonend met ongetrouwde persoon",
+                                       "4. Anders (alleenstaand, alleenstaande ouder, enz.)"};
+            const char* namen[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
+            int sy = y + 8;
+            for (int i = 0; i < 4; ++i) {
+                TNewLabel* l = MaakLabel(blad, QLatin1String(namen[i]), QLatin1String(situaties[i]), KopLinks, sy);
+                l->setCursor(Qt::PointingHandCursor);
+                const int tag = 11 + i;
+                l->OnClick = [this, tag] { SituatieKlik(tag); };
+                sy += 20;
+            }
+            MaakLabel(blad, QStringLiteral("lPartnerTekst"), QStringLiteral("xx U bent al dan niet fiscaal partner"),
+                      KopLinks, sy + 6)
+                ->SetLabelOpmaak(loSubKop);
+            TNewLabel* vul = MaakLabel(blad, QStringLiteral("lVulPartner"),
+                                       QStringLiteral("Vul hierna ook de gegevens in van de fiscale partner, u kunt voor "
+                                                      "beiden tegelijk de aangifte maken. "),
+                                       KopLinks, sy + 28);
+            vul->SetLabelOpmaak(loInfo);
+            eeOpmerkingen = new TTavEtiket(blad);
+            eeOpmerkingen->setObjectName(QStringLiteral("eeOpmerkingen"));
+            eeOpmerkingen->SetLabelOpmaak(loInfo);
+            eeOpmerkingen->move(KopLinks, sy + 52);
+            sbWisPartner = new QPushButton(QStringLiteral(" Partnergegevens verwijderen..."), blad);
+            sbWisPartner->setObjectName(QStringLiteral("sbWisPartner"));
+            sbWisPartner->move(NaastLinks, sy + 6);
+            sbWisPartner->hide();
+            connect(sbWisPartner, &QPushButton::clicked, this, [this] { sbWisPartnerClick(); });
+            break;
+        }
+        case ps::PaginaKind:
+            naast("kgDatGebKind", "lLeeftijdKindA", QString(), loInfo)->show();
+            naast("KGDatGebKindPartner", "lLeeftijdKindE", QString(), loInfo);
+            break;
+        case ps::PaginaBuitenland: {
+            naast("RgNedBelastingAang", "lCMNotitie", QString(), loInfo)->show();
+            naast("KgmigratieA", "lVulDatum", QStringLiteral(" Vul datum in #### in >"), loAttentie);
+            naast("Kgwelkelandenaang", "ClAprorata", QString(), loInfo)->show();
+            naast("Kgwelkelandenecht", "ClEprorata", QString(), loInfo)->show();
+            QWidget* migratie = m_controls.value(QStringLiteral("KgmigratieE"));
+            TNewLabel* verplaats =
+                MaakLabel(blad, QStringLiteral("lVerplaats"),
+                          QStringLiteral("Verplaats geconverteerde kaarten naar Nederlandse periode? "), KopLinks, y + 8);
+            verplaats->hide();
+            int x = ControlLinks + 140;
+            for (int p = 0; p <= 1; ++p) {
+                auto* knop = new QPushButton(QStringLiteral("Verplaats"), blad);
+                knop->setObjectName(p == 0 ? QStringLiteral("TavButVerplaatsAang") : QStringLiteral("TavbutVerplaatsecht"));
+                knop->move(x, y + 4);
+                x += 110;
+                knop->hide();
+                m_controls.insert(knop->objectName(), knop);
+                connect(knop, &QPushButton::clicked, this, [this, p] { TavButVerplaatsClick(p); });
+            }
+            Q_UNUSED(migratie);
+            break;
+        }
+        case ps::PaginaBijzonder: {
+            MaakLabel(blad, QStringLiteral("lSituatieTekst"), QString(), KopLinks, y + 8)->SetLabelOpmaak(loSubKop);
+            const char* namen[] = {"ClPartnerA", "ClGetrouwdNEDperA", "ClZelfdeAdresNEdPerA", "ClPartnersVerdeelNedA",
+                                   "ClZelfdeMigratieDA", "ClMeerdan6MaandenNedA"};
+            const char* koppen[] = {"Verhoging gecombineerde heffingskorting jongste verdiener",
+                                    "Was in #### in de Nederlandse periode getrouwd? ",
+                                    "Stond in de Nederlandse periode met partner op hetzelfde woonadres ingeschreven?",
+                                    "Partners voor verdeling in Ned. periode (zelfde migratiedatum)?",
+                                    "Partners tijdens Nederlandse periode",
+                                    "Meer dan 6 maanden fiscale partner tijdens Nederlandse periode? "};
+            int ly = y + 34;
+            for (int i = 0; i < 6; ++i, ly += 22) {
+                MaakLabel(blad, QStringLiteral("lbl") + QLatin1String(namen[i]), QLatin1String(koppen[i]), KopLinks, ly);
+                MaakLabel(blad, QLatin1String(namen[i]), QString(), NaastLinks, ly);
+            }
+            break;
+        }
+        case ps::PaginaDossier: {
+            int oy = y + 8;
+            for (int p = 0; p <= 1; ++p) {
+                auto* lijst = new TTavComboBox(blad);
+                lijst->setObjectName(p == 0 ? QStringLiteral("cmbKantAang") : QStringLiteral("cmbKantEcht"));
+                lijst->SetHetType(valInt);
+                lijst->setGeometry(ControlLinks, oy, 300, 24);
+                m_controls.insert(lijst->objectName(), lijst);
+                MaakLabel(blad, QStringLiteral("lblKantoor%1").arg(p),
+                          p == 0 ? QStringLiteral("Belastingkantoor aangever") : QStringLiteral("Belastingkantoor partner"),
+                          KopLinks, oy + 3);
+                MaakLabel(blad, QStringLiteral("lKantoor%1").arg(p), QString(), NaastLinks, oy + 3);
+                const int persoon = p;
+                connect(lijst, QOverload<int>::of(&QComboBox::activated), this, [this, persoon](int) {
+                    // The office is written into field 10053 at the next refresh.
+                    Q_UNUSED(persoon);
+                    AangifteGewijzigd() = true;
+                });
+                oy += 28;
+            }
+            MaakLabel(blad, QStringLiteral("lTijdgebruik"), QStringLiteral("Tijdgebruik gegevensinvoer  X  uur  X minuten"),
+                      KopLinks, oy + 6)
+                ->SetLabelOpmaak(loInfo);
+            MaakLabel(blad, QStringLiteral("clDatAang"), QString(), KopLinks, oy + 30);
+            MaakLabel(blad, QStringLiteral("clDatEcht"), QString(), KopLinks + 300, oy + 30);
+            break;
+        }
+        default: break;
+    }
+
+    // Typed personal numbers and postcodes are written back in their stored form.
+    for (const char* naam : {"kgSoFi", "kgSofiE"})
+        if (auto* grid = qobject_cast<TKolomGrid*>(m_controls.value(QLatin1String(naam))))
+            grid->OnExitField = [](TKolomGrid* g, const QString& tekst, bool& kanVerder) {
+                if (kanVerder && !tekst.isEmpty()) g->SetCel(0, 0, NormaliseerBSN(tekst));
+            };
+    for (const char* naam : {"kgPostCode", "kgPostCodeE"})
+        if (auto* grid = qobject_cast<TKolomGrid*>(m_controls.value(QLatin1String(naam))))
+            grid->OnExitField = [](TKolomGrid* g, const QString& tekst, bool& kanVerder) {
+                if (kanVerder) g->SetCel(0, 0, VerwijderPunten(tekst));
+            };
+}
+
+// ------------------------------------------------------------------- binding
+
+void TsubFrmPersoon::KoppelVariabelen()
+{
+    TOrvSubForm::KoppelVariabelen();
+    if (HuidigePagina() == ps::PaginaDossier && !DatabaseModus()) {
+        for (const char* naam : {"cmbKantAang", "cmbKantEcht"}) {
+            auto* lijst = qobject_cast<TTavComboBox*>(m_controls.value(QLatin1String(naam)));
+            if (!lijst || lijst->count() > 0) continue;
+            lijst->addItem(QStringLiteral("    (geen)"));
+            for (int n = 1; n <= AantalBelastingkantoren; ++n) lijst->addItem(InspectieTekst(n));
+        }
+        KantoorAangever = std::clamp(BelastingkantoorVanPersoon(0), 0, AantalBelastingkantoren);
+        KantoorPartner = std::clamp(BelastingkantoorVanPersoon(1), 0, AantalBelastingkantoren);
+    }
+    KoppelPagina(HuidigePagina());
+}
+
+void TsubFrmPersoon::KoppelPagina(int pagina)
+{
+    for (const TPersoonKoppeling& k : PersoonKoppelingen()) {
+        if (k.Pagina != pagina) continue;
+        QWidget* w = m_controls.value(QLatin1String(k.Control));
+        if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+            for (int r = 0; r < k.Aantal; ++r) {
+                const TVariabele var = Doelvariabele(k, r);
+                if (k.Invoer == TInvoer::Bedrag)
+                    KoppelGridGetal(k.Kolom, k.Rij + r, grid, var);
+                else
+                    KoppelGridTekst(k.Kolom, k.Rij + r, grid, var);
+            }
+        } else if (auto* groep = qobject_cast<TTavRadioGroup*>(w)) {
+            KoppelRadioGroepTekst(groep, Doelvariabele(k, 0));
+        } else if (auto* box = qobject_cast<TTavCheckBox*>(w)) {
+            KoppelCheckBoxTekst(box, Doelvariabele(k, 0));
+        }
+    }
+    if (pagina == ps::PaginaDossier && !DatabaseModus()) {
+        KoppelComboBox(qobject_cast<TTavComboBox*>(m_controls.value(QStringLiteral("cmbKantAang"))), &KantoorAangever);
+        KoppelComboBox(qobject_cast<TTavComboBox*>(m_controls.value(QStringLiteral("cmbKantEcht"))), &KantoorPartner);
+    }
+}
+
+// ------------------------------------------------------------------ refresh
+
+void TsubFrmPersoon::VoorVerversen()
+{
+    LaadKaartenEnHerbereken();
+    if (HuidigePagina() == ps::PaginaDossier && !DatabaseModus()) {
+        const int kantoren[2] = {KantoorAangever, KantoorPartner};
+        for (int p = 0; p <= 1; ++p) {
+            const int k = kantoren[p];
+            ZetPersoonVeld(p, 10053, k >= 1 && k <= AantalBelastingkantoren ? InspectieTekst(k).left(20) : QString());
+        }
+    }
+}
+
+void TsubFrmPersoon::Bereken()
+{
+    BepaalBerekeningsvarianten();
+    ZetPeriodeEinde(HuidigePersoon());
+}
+
+void TsubFrmPersoon::NaVerversen()
+{
+    TOrvSubForm::NaVerversen();
+    switch (HuidigePagina()) {
+        case ps::PaginaAangever: ToonAangever(0); break;
+        case ps::PaginaSituatie: ToonSituatie(); break;
+        case ps::PaginaPartner: ToonAangever(1); break;
+        case ps::PaginaKind: ToonKind(); break;
+        case ps::PaginaBuitenland: ToonBuitenland(); break;
+        case ps::PaginaBijzonder: ToonBijzondereSituatie(); break;
+        case ps::PaginaDossier: ToonDossier(); break;
+        default: break;
+    }
+    if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->VerversCaption();
+}
+
+bool TsubFrmPersoon::DatabaseModus() const
+{
+    try {
+        return Hoofd()->GetDatabaseMode();
+    } catch (const std::exception&) {
+        return false;  // not yet decided: file mode
+    }
+}
+
+void TsubFrmPersoon::ZetPersoonsgegevensAlleenLezen(int pagina, bool alleenLezen)
+{
+    for (const TPersoonKoppeling& k : PersoonKoppelingen()) {
+        if (k.Pagina != pagina || k.Doel != TDoel::Veld) continue;
+        if (auto* grid = qobject_cast<TKolomGrid*>(m_controls.value(QLatin1String(k.Control))))
+            grid->SetAlleenLezen(alleenLezen);
+    }
+    auto* geslacht = m_controls.value(pagina == ps::PaginaPartner ? QStringLiteral("ergGeslachtE") : QStringLiteral("ErgGeslacht"));
+    if (geslacht) geslacht->setEnabled(!alleenLezen);
+}
+
+// Pages 0 and 2: the declarant's or the partner's personal data.
+void TsubFrmPersoon::ToonAangever(int persoon)
+{
+    const bool p = persoon == 1;
+    const int pagina = p ? ps::PaginaPartner : ps::PaginaAangever;
+    // In database mode the data change only through the name-and-address
+    // dialog; without that dialog they stay editable here.
+    const bool viaDialoog = DatabaseModus() && static_cast<bool>(PersoonSchermDiensten().wijzigNAW);
+    ZetPersoonsgegevensAlleenLezen(pagina, viaDialoog);
+    if (!viaDialoog) {
+        const bool nummerVast = Invoer(persoon, 6042) == 1 || KlantID(persoon) != 0;
+        if (auto* sofi = qobject_cast<TKolomGrid*>(m_controls.value(p ? QStringLiteral("kgSofiE") : QStringLiteral("kgSoFi"))))
+            sofi->SetAlleenLezen(nummerVast);
+    }
+    for (const char* naam : {"cbxKoppelAang", "cbxKoppelEcht"})
+        if (QWidget* w = m_controls.value(QLatin1String(naam))) w->setVisible(!DatabaseModus());
+
+    const QString bsn = PersoonVeld(persoon, pveld::P_Sofi);
+    Label(p ? QStringLiteral("lOnjuistSofiE") : QStringLiteral("lOnjuistBSN"))
+        ->setVisible((!p || !bsn.isEmpty()) && !IsGeldigBSN(bsn));
+    const QString geboren = PersoonVeld(persoon, pveld::P_Dat_Geb);
+    const bool vraag = BegintOp0101(geboren);
+    m_controls.value(p ? QStringLiteral("ERGGeenGebDatumE") : QStringLiteral("ErgGeenGEbDatumA"))->setVisible(vraag);
+    Label(p ? QStringLiteral("lblERGGeenGebDatumE") : QStringLiteral("lblErgGeenGEbDatumA"))->setVisible(vraag);
+    Label(p ? QStringLiteral("lGebMarkerE") : QStringLiteral("lGebMarkerA"))
+        ->setVisible(vraag && Antwoord(persoon, ps::AntwGeboortedatumGeschat).isEmpty());
+    Label(p ? QStringLiteral("lLeeftijdE") : QStringLiteral("lLeeftijdA"))->SetCaption(LeeftijdTekst(geboren) + u' ');
+    Label(p ? QStringLiteral("lInvullenE") : QStringLiteral("lInvullenA"))->setVisible(geboren.isEmpty());
+    Label(p ? QStringLiteral("lFBiljetE") : QStringLiteral("lFBiljetA"))
+        ->setVisible(Antwoord(persoon, ps::AntwBiljet) == QLatin1String("f") && !PersoonVeldLeeg(persoon, pveld::P_Dat_OVerl) &&
+                     !OverledenIn2021(persoon));
+    if (p) {
+        Label(QStringLiteral("lGegevensPartner"))
+            ->SetCaption(QStringLiteral("Gegevens ") + PartnerSoortTekst(BerekeningsvariantGegevens().PartnerSoort).toLower());
+        const bool zelfde = AangifteAntwoord(ps::AntwZelfdeAdres) == QLatin1String("j");
+        TNewLabel* label = Label(QStringLiteral("clZelfdeAdres"));
+        label->SetCaption(zelfde ? QStringLiteral("Ja") : QStringLiteral("Nee"));
+        const bool klant = KlantID(1) != 0;
+        m_controls.value(QStringLiteral("cbxZelfdeAdres"))->setVisible(!klant);
+        label->setVisible(klant);
+    }
+}
+
+void TsubFrmPersoon::ToonSituatie()
+{
+    const TPaginaVlaggen v = HuidigePaginaVlaggen();
+    Label(QStringLiteral("lVorigJaar"))->SetCaption(PersoonVeld(0, 10001));
+    const char* namen[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
+    for (int i = 0; i < 4; ++i) Label(QLatin1String(namen[i]))->SetLabelOpmaak(v.Partnersituatie == i + 1 ? loSubKop : loNormaal);
+    Label(QStringLiteral("lPartnerTekst"))->SetCaption(BerekeningsvariantGegevens().FiscaalPartnerschapTekst);
+    Label(QStringLiteral("lVulPartner"))->setVisible(v.PartnerStatus != 0 && v.SituatieBeantwoord);
+
+    const int s = v.Partnersituatie;
+    const bool periode = s >= 1 && s <= 3;
+    m_controls.value(QStringLiteral("ERGPeriodeInschrijf"))->setVisible(periode);
+    TNewLabel* periodeKop = Label(QStringLiteral("lblERGPeriodeInschrijf"));
+    periodeKop->setVisible(periode);
+    periodeKop->setEnabled(s != 1);
+    Label(QStringLiteral("lKiesSituatie"))->setVisible(AangifteAntwoord(ps::AntwSituatie).isEmpty());
+    Label(QStringLiteral("lPeriodeMarker"))->setVisible((s == 2 || s == 3) && AangifteAntwoord(36).isEmpty());
+    for (const char* naam : {"ERGNotarisED", "ERgvorigjaarPartner"}) {
+        m_controls.value(QLatin1String(naam))->setVisible(s == 3);
+        Label(QStringLiteral("lbl") + QLatin1String(naam))->setVisible(s == 3);
+    }
+    const bool jaarKeuze = v.PartnerStatus == 1 && v.SituatieBeantwoord;
+    m_controls.value(QStringLiteral("ErgFiscaaljaar"))->setVisible(jaarKeuze);
+    Label(QStringLiteral("lblErgFiscaaljaar"))->setVisible(jaarKeuze);
+    const bool scheiding = s == 1 || s == 2;
+    m_controls.value(QStringLiteral("ErgVerzoekEchtscheiding"))->setVisible(scheiding);
+    Label(QStringLiteral("lblErgVerzoekEchtscheiding"))->setVisible(scheiding);
+    const bool datum = scheiding && AangifteAntwoord(29) == QLatin1String("j");
+    m_controls.value(QStringLiteral("KgDatumSCheiding"))->setVisible(datum);
+    Label(QStringLiteral("lblKgDatumSCheiding"))->setVisible(datum);
+
+    eeOpmerkingen->SetLines(s == 3 ? SamenwoonOpmerkingen(v.LeeftijdAangever) : QStringList());
+    eeOpmerkingen->Herbouw();
+    eeOpmerkingen->update();
+    sbWisPartner->setVisible(v.PartnerStatus == 0 && KlantID(1) != 0);
+}
+
+void TsubFrmPersoon::ToonKind()
+{
+    const TPaginaVlaggen v = HuidigePaginaVlaggen();
+    const TBerekeningsvariantGegevens& g = BerekeningsvariantGegevens();
+    TNewLabel* leeftijd = Label(QStringLiteral("lLeeftijdKindA"));
+    leeftijd->SetCaption(g.LeeftijdKindTekst[0]);
+    const QString kind = PersoonVeld(0, 10038);
+    const bool naJuli = kind.size() == 8 && kind.right(4) == QLatin1String("2021") && kind.mid(2, 2) + kind.left(2) > QLatin1String("0701");
+    leeftijd->SetLabelOpmaak(naJuli ? loAttentie : loInfo);
+    const bool deeljaar = v.PartnerStatus == 1;
+    m_controls.value(QStringLiteral("rgkinderenookvanpartner"))->setVisible(deeljaar);
+    TNewLabel* kop = Label(QStringLiteral("lblrgkinderenookvanpartner"));
+    kop->setVisible(deeljaar);
+    kop->SetLabelOpmaak(AangifteAntwoord(21).isEmpty() ? loAttentie : loSubKop);
+    const bool ander = deeljaar && AangifteAntwoord(21) == QLatin1String("a");
+    for (const char* naam : {"KgNaamKindPartner", "KGDatGebKindPartner"}) {
+        m_controls.value(QLatin1String(naam))->setVisible(ander);
+        Label(QStringLiteral("lbl") + QLatin1String(naam))->setVisible(ander);
+    }
+    TNewLabel* partner = Label(QStringLiteral("lLeeftijdKindE"));
+    partner->SetCaption(g.LeeftijdKindTekst[1]);
+    partner->setVisible(ander);
+    const bool streng = Item(RekenToestand().Berekeningsvariant[0], 0, 467) == 2 ||
+                        Item(RekenToestand().Berekeningsvariant[1], 1, 467) == 2;
+    m_controls.value(QStringLiteral("ERGstrengePartner"))->setVisible(streng);
+    Label(QStringLiteral("lblERGstrengePartner"))->setVisible(streng);
+}
+
+void TsubFrmPersoon::ToonBuitenland()
+{
+    const TPaginaVlaggen v = HuidigePaginaVlaggen();
+    const TRekenToestand& t = RekenToestand();
+    const bool mAangever = t.IsMBiljet[0] || (t.IsMBiljet[1] && v.PartnerStatus != 0);
+    for (const char* naam : {"RgMigratieA", "KgmigratieA"}) {
+        m_controls.value(QLatin1String(naam))->setVisible(mAangever);
+        Label(QStringLiteral("lbl") + QLatin1String(naam))->setVisible(mAangever);
+    }
+    const bool mPartner = t.IsMBiljet[1] && v.PartnerStatus != 0;
+    m_controls.value(QStringLiteral("KgmigratieE"))->setVisible(mPartner);
+    Label(QStringLiteral("lblKgmigratieE"))->setVisible(mPartner);
+    Label(QStringLiteral("lCMNotitie"))->SetCaption(BerekeningsvariantGegevens().AlleenCMTekst);
+    bool buitenJaar = false;
+    for (int p = 0; p <= 1; ++p)
+        if (t.IsMBiljet[p] && !DatumInJaar(PersoonVeld(p, 10155), QStringLiteral("2021"))) buitenJaar = true;
+    Label(QStringLiteral("lVulDatum"))->setVisible(buitenJaar);
+    const bool emigratie = t.EmigratieRichting;
+    bool verplaats = false;
+    for (int p = 0; p <= 1; ++p) {
+        const bool knop = t.IsMBiljet[p] && emigratie && Invoer(p, 6709) == 0;
+        verplaats = verplaats || knop;
+        m_controls.value(p == 0 ? QStringLiteral("TavButVerplaatsAang") : QStringLiteral("TavbutVerplaatsecht"))->setVisible(knop);
+    }
+    Label(QStringLiteral("lVerplaats"))->setVisible(verplaats);
+    Label(QStringLiteral("ClAprorata"))->SetCaption(BerekeningsvariantGegevens().ProrataTekst[0].left(25));
+    Label(QStringLiteral("ClEprorata"))->SetCaption(BerekeningsvariantGegevens().ProrataTekst[1].left(25));
+}
+
+void TsubFrmPersoon::TavButVerplaatsClick(int persoon)
+{
+    const QString wie = persoon == 0 ? QStringLiteral("van de aangever") : QStringLiteral("van de partner");
+    const int antwoord =
+        ToonMelding(QStringLiteral("Wilt u de (geconverteerde) kaarten ") + wie +
+                        QStringLiteral("\r\neenmalig naar de Nederlandse periode verplaatsen?\n\r(Nee = niet doen en knop "
+                                       "niet meer weergeven)"),
+                    TMsgDlgType::mtWarning, mb::Yes | mb::No | mb::Cancel, 0);
+    if (antwoord == mr::Yes) ZetKaartenOpMBiljet(persoon);
+    if (antwoord == mr::Yes || antwoord == mr::No) {
+        Invoer(persoon, 6709) = 1;
+        AangifteGewijzigd() = true;
+    }
+    StartLaden();
+}
+
+void TsubFrmPersoon::ToonBijzondereSituatie()
+{
+    const TPaginaVlaggen v = HuidigePaginaVlaggen();
+    const TRekenToestand& t = RekenToestand();
+    const bool m = t.IsMBiljet[0] || t.IsMBiljet[1];
+    Label(QStringLiteral("lSituatieTekst"))->SetCaption(BerekeningsvariantGegevens().FiscaalPartnerschapTekst + u' ');
+    auto zet = [this](const char* naam, const QString& tekst, bool aan) {
+        Label(QLatin1String(naam))->SetCaption(tekst);
+        Label(QStringLiteral("lbl") + QLatin1String(naam))->setEnabled(aan);
+    };
+    const bool deeljaarM = v.PartnerStatus == 1 && m;
+    zet("ClGetrouwdNEDperA", PersoonAntwoord(0, pr::EerstePersoonAntwoord + 0), deeljaarM);
+    zet("ClZelfdeAdresNEdPerA", PersoonAntwoord(0, pr::EerstePersoonAntwoord + 1), deeljaarM && v.Partnersituatie == 3);
+    zet("ClPartnersVerdeelNedA", PersoonAntwoord(0, pr::EerstePersoonAntwoord + 2), deeljaarM);
+    zet("ClZelfdeMigratieDA", AangifteAntwoord(15), deeljaarM);
+    zet("ClMeerdan6MaandenNedA", PersoonAntwoord(0, pr::EerstePersoonAntwoord + 5), deeljaarM);
+    zet("ClPartnerA", QString(), true);
+    const bool aangever = v.LeeftijdAangever <= 20 && v.PartnerStatus != 0;
+    const bool partner = v.LeeftijdPartner <= 20 && v.PartnerStatus != 0;
+    m_controls.value(QStringLiteral("ErgAangOnderh"))->setEnabled(aangever);
+    Label(QStringLiteral("lblErgAangOnderh"))->setEnabled(aangever);
+    m_controls.value(QStringLiteral("ErgEchtOnderh"))->setEnabled(partner);
+    Label(QStringLiteral("lblErgEchtOnderh"))->setEnabled(partner);
+}
+
+void TsubFrmPersoon::ToonDossier()
+{
+    const bool db = DatabaseModus();
+    if (auto* nr = qobject_cast<TKolomGrid*>(m_controls.value(QStringLiteral("kgNR")))) nr->SetAlleenLezen(db);
+    if (auto* door = qobject_cast<TKolomGrid*>(m_controls.value(QStringLiteral("KgbehandeldDoor")))) door->SetAlleenLezen(db);
+    const int kantoren[2] = {KantoorAangever, KantoorPartner};
+    for (int p = 0; p <= 1; ++p) {
+        m_controls.value(p == 0 ? QStringLiteral("cmbKantAang") : QStringLiteral("cmbKantEcht"))->setVisible(!db);
+        QString tekst;
+        if (db) {
+            tekst = PersoonVeld(p, 10053);
+        } else if (kantoren[p] >= 1 && kantoren[p] <= AantalBelastingkantoren) {
+            const TBelastingkantoorRij& r = Belastingkantoren()[static_cast<std::size_t>(kantoren[p] - 1)];
+            tekst = QStringLiteral("Adres: %1  %2   Postbus: %3  %4   Regio: %5")
+                        .arg(QString::fromUtf8(r.Straat), QString::fromUtf8(r.PcStraat), QString::fromUtf8(r.Postbus),
+                             QString::fromUtf8(r.PcPostbus), QString::fromUtf8(r.Regio));
+        }
+        Label(QStringLiteral("lKantoor%1").arg(p))->SetCaption(tekst);
+    }
+    QString uren, minuten;
+    MsNaarUrenMinuten(Hoofd()->WerktijdTeller ? *Hoofd()->WerktijdTeller : 0, uren, minuten);
+    Label(QStringLiteral("lTijdgebruik"))
+        ->SetCaption(QStringLiteral("Tijdgebruik gegevensinvoer ") + uren + QStringLiteral(" uur ") + minuten + QStringLiteral(" minuten"));
+    Label(QStringLiteral("clDatAang"))->SetCaption(DatumMetScheidingsteken(PersoonVeld(0, 10080), u'-'));
+    Label(QStringLiteral("clDatEcht"))->SetCaption(DatumMetScheidingsteken(PersoonVeld(1, 10080), u'-'));
+}
+
+// -------------------------------------------------------------- page rules
+
+bool TsubFrmPersoon::PaginaGeldig(int index)
+{
+    if (index >= ps::AantalPaginas) return TOrvSubForm::PaginaGeldig(index);
+    return PersoonPaginaGeldig(index, HuidigePaginaVlaggen());
+}
+
+bool TsubFrmPersoon::MagPaginaVerlaten()
+{
+    bool mag = TOrvSubForm::MagPaginaVerlaten();
+    const int pagina = HuidigePagina();
+    if (mag && (pagina == ps::PaginaAangever || pagina == ps::PaginaPartner)) {
+        const int persoon = pagina == ps::PaginaPartner ? 1 : 0;
+        for (const QString& melding : {FBiljetMelding(persoon), GeboortedatumMelding(persoon)})
+            if (!melding.isEmpty()) {
+                ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
+                mag = false;
+            }
+    }
+    if (mag && DatabaseModus() && pagina == ps::PaginaSituatie && HuidigePaginaVlaggen().PartnerStatus == 0 &&
+        KlantID(1) != 0 && !m_partnerVerwijderen) {
+        ToonMelding(QStringLiteral("In deze aangifte zijn nog gegevens van een \r\n(voormalige) partner aanwezig. Wijzig de "
+                                   "partner- \r\nsituatie of klik op \"Partnergegevens verwijderen..\""),
+                    TMsgDlgType::mtWarning, mb::OK, 0);
+        mag = false;
+    }
+    if (mag && !DatabaseModus() && HuidigBestand().isEmpty() && AangifteGewijzigd() && PersoonSchermDiensten().nieuweAangifte)
+        mag = PersoonSchermDiensten().nieuweAangifte();
+    return mag;
+}
+
+bool TsubFrmPersoon::GeenAangifteOpen() const
+{
+    return DatabaseModus() ? Hoofd()->DocumentID == 0 : HuidigBestand().isEmpty();
+}
+
+void TsubFrmPersoon::ZetPaginaActies()
+{
+    TOrvSubForm::ZetPaginaActies();
+    const TPaginaVlaggen v = HuidigePaginaVlaggen();
+    auto zet = [this](const char* naam, bool aan) {
+        if (auto* actie = Hoofd()->findChild<QAction*>(QLatin1String(naam))) actie->setEnabled(aan);
+    };
+    switch (HuidigePagina()) {
+        case ps::PaginaAangever: zet("axVolgende", v.LeeftijdAangever >= -1); break;
+        case ps::PaginaSituatie: zet("axVolgende", v.SituatieBeantwoord); break;
+        case ps::PaginaPartner: zet("axVolgende", v.PartnerGeldig); break;
+        default: break;
+    }
+    const bool geenAangifte = GeenAangifteOpen();
+    if (TTavHeader* kop = Hoofd()->Kop) {
+        m_uitgeschakeld = UitgeschakeldeTabs(kop->Tabs(), geenAangifte, v.VoortgangPersoonsgegevens);
+        QStringList lijst = m_uitgeschakeld;  // the header rewrites its copy
+        kop->ZetUitgeschakeldeTabs(&lijst);
+    }
+    for (const char* naam : {"axEigenTekst", "axIndicatieVlgdJ", "axOpnieuwConverteren", "axDocumentEigenschappen",
+                             "axAfmeldenUitstelAang", "axAfmeldenUitstelPart", "axPersoon", "axAlgemeen"})
+        zet(naam, !geenAangifte);
+    for (const char* naam : {"axAangifte", "axJAarstukken", "axInvesteringen", "axAanslagen", "axMiddeling",
+                             "axVerzendverslag", "axOverzichtAangifte", "axOverzichtJaarstukken", "axZoeken"})
+        zet(naam, v.PersoonsgegevensCompleet);
+    if (!v.PersoonsgegevensCompleet) {
+        zet("axTerug", false);
+        zet("axVerder", false);
+    }
+    const bool klant = KlantID(0) != 0;
+    zet("axNotitie", klant);
+    zet("axWaarschuwingen", klant);
+}
+
+void TsubFrmPersoon::WisHelpOnderwerp()
+{
+    const int pagina = HuidigePagina();
+    if (pagina < 0 || pagina >= ps::AantalPaginas) return TOrvSubForm::WisHelpOnderwerp();
+    const TPersoonPagina& info = PersoonPaginas()[static_cast<std::size_t>(pagina)];
+    BindingStatus().HelpOnderwerp = QString::fromUtf8(info.HelpOnderwerp);
+    const QString trefwoord = QString::fromUtf8(info.AlmanakTrefwoord);
+    if (!trefwoord.isEmpty()) m_almanak = trefwoord;
+}
+
+void TsubFrmPersoon::BouwToc()
+{
+    const auto& paginas = PersoonPaginas();
+    for (int p = 0; p < ps::AantalPaginas; ++p) ZetPaginaTekst(p, QString::fromUtf8(paginas[static_cast<std::size_t>(p)].Zoekwoorden));
+    TOrvSubForm::BouwToc();
+}
+
+void TsubFrmPersoon::StartSubForm(int paginaNummer)
+{
+    for (const char* naam : {"sbVergrendel", "sbOntgrendel"})
+        if (QWidget* w = m_controls.value(QLatin1String(naam))) w->hide();
+    TOrvSubForm::StartSubForm(paginaNummer);
+    ZetPersoon(0);
+}
+
+void TsubFrmPersoon::VolgendePagina()
+{
+    if (GeenAangifteOpen() && PersoonSchermDiensten().nieuweAangifte) {
+        PersoonSchermDiensten().nieuweAangifte();
+        return;
+    }
+    TOrvSubForm::VolgendePagina();
+}
+
+// ------------------------------------------------------------ the return
+
+void TsubFrmPersoon::WisGegevens()
+{
+    // The main window's reset has emptied the stores (LeegOpenAangifte); the
+    // partner state of the calculation starts without a partner.
+    RekenToestand().FiscalePartnerStatus = 0;
+    RekenToestand().PartnerKeuzeStatus = 0;
+}
+
+void TsubFrmPersoon::LeesGegevens()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Herstel {
+        ~Herstel() { QApplication::restoreOverrideCursor(); }
+    } herstel;
+    if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->LeesAangifte();
+    Ondernemingen().HerlaadAlle();
+}
+
+void TsubFrmPersoon::SchrijfGegevens()
+{
+    if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->SchrijfAangifte();
+}
+
+// ------------------------------------------------------------------ actions
+
+void TsubFrmPersoon::SituatieKlik(int tag)
+{
+    auto* groep = qobject_cast<TTavRadioGroup*>(m_controls.value(QStringLiteral("erggehuwd")));
+    if (groep && groep->isEnabled()) groep->KlikOpKnop(tag - 11);
+}
+
+void TsubFrmPersoon::sbWisPartnerClick()
+{
+    TOrvHoofdForm* hoofd = OrvHoofd();
+    if (!hoofd) return;
+    TfrmSelecteerRec rec;
+    rec.Items = QStringLiteral("Opslaan als zelfstandige aangifte\r\nNiet opslaan, alleen verwijderen");
+    rec.ItemIndex = 0;
+    rec.Caption = QStringLiteral("Partner uit aangifte verwijderen");
+    rec.GroepCaption = QStringLiteral("Aangiftegegevens partner");
+    rec.AnnulerenToegestaan = true;
+    rec.Breedte = 300;
+    int resultaat = 0;
+    {
+        struct Vlag {
+            bool& v;
+            ~Vlag() { v = false; }
+        } vlag{m_partnerVerwijderen};
+        m_partnerVerwijderen = true;
+        TfrmSelecteer* dialoog = nullptr;
+        resultaat = hoofd->DoeModaleDialoog(dialoog, &rec);
+    }
+    if (resultaat != QDialog::Accepted) return;
+    const TPersoonSchermDiensten& d = PersoonSchermDiensten();
+    if (rec.ItemIndex == 0 && d.splitsAangifte) d.splitsAangifte();
+    if (rec.ItemIndex == 1 && d.verwijderPartnerGegevens) d.verwijderPartnerGegevens();
+    TTavHoofdForm::VerwerkWachtendeBerichten();
+}
+
+// -------------------------------------------------------------- registration
+
+void RegistreerPersoonScherm()
+{
+    for (const auto& [naam, maker] : SectieSchermen())
+        if (naam == QLatin1String("Persoon")) return;
+    RegistreerSectieScherm(QStringLiteral("Persoon"), [](TTavHoofdForm* hoofd) { return new TsubFrmPersoon(hoofd); });
+}

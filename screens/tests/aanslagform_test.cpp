@@ -1,0 +1,193 @@
+// The assessments screen as a user reaches it: by number from the main form,
+// its pages and contents records, the copy buttons of the allocation, the
+// hours-per-week label, the hidden rent details and the allowance results
+// that follow the partner answer.
+
+#include "calc/aangiftegegevens.h"
+#include "calc/partnerverdeling.h"
+#include "calc/rekenstappen.h"
+#include "calc/rekenstart.h"
+#include "calc/rekenvariabelen.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/aanslagform.h"
+#include "screens/aanslaglogica.h"
+#include "screens/tests/schermtestform.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AanslagSchermTest : public SchermTest {
+protected:
+    void SetUp() override
+    {
+        SchermTest::SetUp();
+        Herstel();
+        BouwDoostabel();
+        InitRekenkern();
+        MaakRekenvariabelen();
+        MaakPersoonRecords();
+        MaakKaarten();
+        InitAangifteGegevens();
+    }
+    void TearDown() override
+    {
+        SchermTest::TearDown();
+        Herstel();
+    }
+    static void Herstel()
+    {
+        ResetRekenGegevens();
+        ResetPersoonGegevens();
+        ResetKaartenbak();
+        ResetRekenStappen();
+        ResetDoostabel();
+        ResetVerdelingsToestand();
+    }
+    TsubfrmAanslagen* Open(int pagina)
+    {
+        if (!hoofd) Bouw([] { RegistreerAanslagScherm(); });
+        GaNaarNummer(20000 + pagina);
+        QCoreApplication::processEvents();
+        return static_cast<TsubfrmAanslagen*>(hoofd->GeefSubForm(QStringLiteral("Aanslagen")));
+    }
+    static void ZetAntwoord(int n, const char* t)
+    {
+        PersoonGegevens().AlgemeneAntwoorden[pr::EersteAlgemeenAntwoord + n].Zet(QString::fromLatin1(t));
+    }
+};
+
+TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(hoofd->Waar(), QStringLiteral("Aanslagen/Verdeling"));
+    EXPECT_EQ(s->nbAanslag->count(), 21);
+    // The screen's record and one per page 0-19 (page 20 has none).
+    EXPECT_EQ(s->TocRecords().Count(), 21);
+    Open(13);
+    EXPECT_EQ(hoofd->Waar(), QStringLiteral("Aanslagen/Kindgebonden budget"));
+    EXPECT_EQ(s->AlmanakTrefwoord(), QStringLiteral("Kinderopvangtoeslag"));
+    // Every link label stands on its page with its caption and link text.
+    for (const TAanslagLink& l : AanslagLinks()) {
+        bool gevonden = false;
+        for (auto* label : s->nbAanslag->widget(l.Pagina)->findChildren<TNewLabel*>())
+            gevonden = gevonden || (label->text() == QString::fromUtf8(l.Caption) && label->Hyperlink() == QString::fromUtf8(l.Link));
+        EXPECT_TRUE(gevonden) << l.Pagina << " " << l.Caption;
+    }
+    // Every page binds and refreshes, for the declarant and for the partner.
+    for (int persoon = 0; persoon <= 1; ++persoon) {
+        hoofd->ZetHuidigePersoon(persoon);
+        for (int pagina = 0; pagina < 21; ++pagina) {
+            Open(pagina);
+            EXPECT_EQ(s->HuidigePagina(), pagina) << persoon;
+        }
+    }
+    // The designed heading of the world column stays.
+    Open(19);
+    auto* grid = s->findChild<TKolomGrid*>(QStringLiteral("KgWereldInkomen5"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Kolom(3).KopRegel, QStringLiteral("Wereld"));
+}
+
+TEST_F(AanslagSchermTest, KopieEnHerstelVanDeVerdeling)
+{
+    TsubfrmAanslagen* s = Open(0);
+    s->VerversVerzoek();
+    EXPECT_TRUE(s->sbTerugzetten->isHidden());
+    Invoer(0, 6342) = 100;
+    s->sbBewaren->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->sbTerugzetten->isHidden());
+    EXPECT_TRUE(meldingen.isEmpty());
+    Invoer(0, 6342) = 200;
+    antwoord = mr::No;
+    s->sbBewaren->click();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.at(0).startsWith(QStringLiteral("Wilt u de eerder gekopieerde verdeling")));
+    s->sbTerugzetten->click();
+    EXPECT_EQ(Invoer(0, 6342), 100);
+}
+
+// A couple married for part of the year: the choice for the year
+// partnership on page 0 turns the partner column from the partner's own
+// items (read-only) into the allocation inputs (editable).
+TEST_F(AanslagSchermTest, KeuzeJaarpartnerschapOpentDeVerdeling)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+    ZetPersoonVeld(1, 10027, QStringLiteral("20031972"));
+    ZetAntwoord(35, "2");  // married for part of the year
+    ZetAntwoord(36, "b");
+    Invoer(0, 6343) = 77;  // the partner's share of the alimony
+    s->StartLaden();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(RekenToestand().FiscalePartnerStatus, 1);
+    EXPECT_TRUE(s->ergFiscPartners->isEnabled());
+    EXPECT_TRUE(s->kgVerdPGA->IsAlleenLezenKolom(4));
+    EXPECT_EQ(s->kgVerdPGA->GeefWaarde(4, 0).Int, 0);
+
+    s->ergFiscPartners->KlikOpKnop(1);  // "Ja"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PersoonGegevens().AlgemeneAntwoorden[pr::EersteAlgemeenAntwoord + 34].Tekst(), QStringLiteral("j"));
+    EXPECT_FALSE(s->kgVerdPGA->IsAlleenLezenKolom(4));
+    EXPECT_EQ(s->kgVerdPGA->GeefWaarde(4, 0).Int, 77);
+    EXPECT_TRUE(s->btnSysVerd->isEnabled());
+}
+
+TEST_F(AanslagSchermTest, ToeslagPaginas)
+{
+    TsubfrmAanslagen* s = Open(0);  // the main form starts an empty return
+    ZetAntwoord(18, "n");           // not coupled: the figures are the user's, not the return's
+    Invoer(0, 6635) = 130;
+    Open(12);
+    EXPECT_EQ(s->UrenPerWeek[0]->text(), QStringLiteral("(= 30,00 per wk)"));
+    EXPECT_EQ(s->UrenPerWeek[1]->text(), QStringLiteral("(= 0,00 per wk)"));
+
+    // The children of the child budget: initials kept with the partner, birth dates with the declarant.
+    ZetPersoonVeld(1, 10005, QStringLiteral("J.P."));
+    ZetPersoonVeld(0, 10005, QStringLiteral("01022015"));
+    Open(13);
+    auto* kinderen = s->findChild<TKolomGrid*>(QStringLiteral("KgGebDatumKGB"));
+    ASSERT_NE(kinderen, nullptr);
+    EXPECT_EQ(kinderen->GeefWaarde(0, 1).Tekst, QStringLiteral("J.P."));
+    EXPECT_EQ(kinderen->GeefWaarde(1, 1).Tekst, QStringLiteral("01022015"));
+
+    Open(11);
+    int details = 0;
+    for (QWidget* w : s->findChildren<QWidget*>())
+        if (w->property("tag").toInt() == 101) {
+            ++details;
+            EXPECT_TRUE(w->isHidden());
+        }
+    EXPECT_GT(details, 0);
+
+    struct Geval {
+        const char* partner;
+        bool eigen, samen, captions;
+    };
+    const Geval gevallen[] = {{"w", true, false, true}, {"j", false, true, true}, {"n", false, false, false}};
+    for (const Geval& g : gevallen) {
+        ZetAntwoord(4, g.partner);
+        Open(10);
+        s->VerversVerzoek();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(!s->findChild<QWidget*>(QStringLiteral("ClZorgE"))->isHidden(), g.eigen) << g.partner;
+        EXPECT_EQ(!s->findChild<QWidget*>(QStringLiteral("ClZorgA"))->isHidden(), !g.samen) << g.partner;
+        EXPECT_EQ(!s->findChild<QWidget*>(QStringLiteral("ClZorgSamen"))->isHidden(), g.samen) << g.partner;
+        bool captionsAan = true;
+        for (QWidget* w : s->nbAanslag->widget(10)->findChildren<QWidget*>())
+            if (w->property("toeslagPartner").toBool()) captionsAan = captionsAan && w->isEnabled();
+        EXPECT_EQ(captionsAan, g.captions) << g.partner;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The hand-built box pages in the running box screen: every control of every
+// page shows the variable its table row names, the joint-items page lays its
+// columns out by the fiscal-partner state, and the row-list pages step
+// through their rows and stop at the ends.
+
+#include "calc/aangiftegegevens.h"
+#include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/rekenstappen.h"
+#include "calc/rekenstart.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "calc/steps/studiejaren.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "foundation/helpdiensten.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/orvschermlogica.h"
+#include "screens/specialepaginaform.h"
+#include "screens/specialepaginatabel.h"
+#include "screens/subformdoos.h"
+#include "screens/tests/schermtestform.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SpecialePaginaTest : public DoosSchermBasis {
+protected:
+    void SetUp() override
+    {
+        DoosSchermBasis::SetUp();
+        Bouw([] { RegistreerDoosScherm(); });
+    }
+    TSubFrmDoos* Scherm() const { return static_cast<TSubFrmDoos*>(hoofd->GeefSubForm(QStringLiteral("Aangifte"))); }
+    TSpecialePagina* Open(const QString& doos)
+    {
+        hoofd->GaNaarTocTekst(doos);
+        QCoreApplication::processEvents();
+        TSubFrmDoos* s = Scherm();
+        if (!s || HuidigeDoosCode().Code != doos) return nullptr;
+        auto* pagina = qobject_cast<TSpecialePagina*>(s->awbx->currentWidget());
+        return pagina && pagina->Doos() == doos ? pagina : nullptr;
+    }
+    template <class T>
+    T* Control(TSpecialePagina* pagina, const char* naam)
+    {
+        return qobject_cast<T*>(pagina->Control(QLatin1String(naam)));
+    }
+    // Reloads the page with the declarant or the partner on screen.
+    void ZetPersoon(int persoon)
+    {
+        hoofd->ZetHuidigePersoon(persoon);
+        Scherm()->StartLaden();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Writes a value that identifies binding `index` into its variable.
+void ZetKenmerk(const TPaginaKoppeling& k, int persoon, int index)
+{
+    const TBindingAdres a = ResolveerAdres(k, persoon);
+    const int32_t waarde = 100 + index;
+    if (IsTabelBron(k.bron)) {
+        const TTabelPlek plek = TabelPlek(k, a.persoon);
+        plek.record->ZetInt32(plek.offset, waarde);
+        return;
+    }
+    switch (k.bron) {
+        case TPaginaBron::Reken: Item(a.sectie, a.blok, k.nummer) = waarde; break;
+        case TPaginaBron::Invoer: Invoer(a.persoon, k.nummer) = waarde; break;
+        case TPaginaBron::Code:
+        case TPaginaBron::CodeSamen: Codetotaal(a.persoon, k.nummer) = waarde; break;
+        case TPaginaBron::Veld: ZetPersoonVeld(a.persoon, k.nummer, QStringLiteral("T%1").arg(index)); break;
+        case TPaginaBron::Andertarief: RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer) = 12.5L + index; break;
+        case TPaginaBron::Antwoord: {
+            const TRadioItems* items = RadioItemsVan(QLatin1String(k.control));
+            const QString letters = items ? QLatin1String(items->letters) : QStringLiteral("jn");
+            ZetPersoonAntwoord(a.persoon, pr::EerstePersoonAntwoord + k.nummer, letters.at(index % letters.size()));
+            break;
+        }
+        default: break;
+    }
+}
+
+// The value of the binding's variable as its control shows it.
+QString Waarde(const TPaginaKoppeling& k, int persoon)
+{
+    const TBindingAdres a = ResolveerAdres(k, persoon);
+    if (IsTabelBron(k.bron)) {
+        const TTabelPlek plek = TabelPlek(k, a.persoon);
+        return QString::number(plek.record->Int32(plek.offset));
+    }
+    switch (k.bron) {
+        case TPaginaBron::Reken: return QString::number(Item(a.sectie, a.blok, k.nummer));
+        case TPaginaBron::Invoer: return QString::number(Invoer(a.persoon, k.nummer));
+        case TPaginaBron::Code:
+        case TPaginaBron::CodeSamen: return QString::number(Codetotaal(a.persoon, k.nummer));
+        case TPaginaBron::Veld: return PersoonGegevens().Record(a.persoon).Veld(k.nummer);
+        case TPaginaBron::Antwoord: return PersoonAntwoord(a.persoon, pr::EerstePersoonAntwoord + k.nummer);
+        case TPaginaBron::Andertarief:
+            return QString::number(static_cast<double>(RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer)), 'f', 2)
+                .replace(u'.', u',') +
+                   u'%';
+        default: break;
+    }
+    return {};
+}
+
+// What the control of a binding shows.
+QString Getoond(TSpecialePagina* pagina, const TPaginaKoppeling& k)
+{
+    QWidget* w = pagina->Control(QLatin1String(k.control));
+    if (auto* grid = qobject_cast<TKolomGrid*>(w)) return grid->GeefCel(k.kolom, k.rij + grid->Maten().FixedRows()).trimmed();
+    if (auto* groep = qobject_cast<TTavRadioGroup*>(w)) return groep->SelectedCh();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().trimmed();
+    return QStringLiteral("<geen control>");
+}
+
+// Every control of every table-built page shows its own variable, for the
+// declarant and after a switch for the partner: a control bound to another
+// person's block or to another item shows another value.
+TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
+{
+    const auto alle = PaginaKoppelingen();
+    for (const QString& doos : DozenMetEigenPagina()) {
+        TSpecialePagina* pagina = Open(doos);
+        ASSERT_NE(pagina, nullptr) << doos.toStdString();
+        for (int persoon : {0, 1}) {
+            ZetPersoon(persoon);
+            const auto koppelingen = KoppelingenVanDoos(doos);
+            // Answers, fields and the other values are written first, then
+            // shown without a recalculation in between.
+            for (const TPaginaKoppeling& k : koppelingen) ZetKenmerk(k, persoon, static_cast<int>(&k - alle.data()) % 800);
+            // With the hours criterion met the profit controls take input; a
+            // disabled control is not filled.
+            ZetPersoonAntwoord(persoon, pr::EerstePersoonAntwoord + 49, QStringLiteral("j"));
+            pagina->NaVerversen(persoon);
+            ToonAlleVariabelen();
+            for (const TPaginaKoppeling& k : koppelingen) {
+                if (!pagina->Control(QLatin1String(k.control))->isEnabled()) continue;
+                EXPECT_EQ(Getoond(pagina, k), Waarde(k, persoon))
+                    << doos.toStdString() << " " << k.control << " cel " << int(k.kolom) << "," << int(k.rij)
+                    << " persoon " << persoon;
+            }
+        }
+    }
+    ZetPersoon(0);
+}
+
+// Page 1000.00: one column without a fiscal partner, five (the third
+// empty) part of the year, four starting with "Samen" the whole year; the
+// note after the division moves with them.
+TEST_F(SpecialePaginaTest, GezamenlijkePostenVolgenDePartnerstatus)
+{
+    struct Geval {
+        int status;
+        QStringList koppen;
+        bool noot;
+        int links;
+    };
+    const QString partner = HuidigePartnerSoortTekst();
+    const Geval gevallen[] = {
+        {0, {QStringLiteral("Aangever")}, false, 0},
+        {1, {QStringLiteral("Aangever"), partner, QString(), QStringLiteral("Aangever"), partner}, true, 455},
+        {2, {QStringLiteral("Samen"), QString(), QStringLiteral("Aangever"), partner}, true, 364},
+    };
+    TSpecialePagina* pagina = Open(QStringLiteral("1000.00"));
+    ASSERT_NE(pagina, nullptr);
+    for (const Geval& g : gevallen) {
+        const auto kolommen = GezamenlijkeKolommen(g.status, partner);
+        RekenToestand().FiscalePartnerStatus = g.status;
+        // The page binds and lays out as a load does, with the state fixed.
+        GlobaleVarList()->Herstart();
+        pagina->Koppel(0);
+        pagina->NaVerversen(0);
+        auto* grid = Control<TKolomGrid>(pagina, "kgTotGez1");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->KolomCount(), g.koppen.size()) << g.status;
+        for (int k = 0; k < grid->KolomCount(); ++k) EXPECT_EQ(grid->Kolom(k).KopRegel, g.koppen.at(k)) << g.status;
+        EXPECT_EQ(Control<TKolomGrid>(pagina, "kgTotGez3")->KolomCount(), g.koppen.size());
+        QWidget* noot = pagina->Control(QStringLiteral("eeNaVerdeling"));
+        EXPECT_EQ(noot->isVisible(), g.noot) << g.status;
+        if (g.noot) {
+            EXPECT_EQ(noot->x(), g.links);
+        }
+        // The rows show their items of the column's section and block.
+        Item(kolommen.first().sectie, kolommen.first().blok, 148) = 432;
+        ToonAlleVariabelen();
+        EXPECT_EQ(grid->GeefCel(0, 2).trimmed(), QStringLiteral("432")) << g.status;
+        EXPECT_FALSE(grid->BorderVisible());
+    }
+}
+
+// The row-list pages: "Vorige" is disabled on row 1 and "Volgende" on the
+// last row; a step moves the person's counter and binds the next row.
+TEST_F(SpecialePaginaTest, RijLijstenStoppenAanDeEinden)
+{
+    struct Geval {
+        const char* doos;
+        int soort;
+        const char* vorige;
+        const char* volgende;
+        int laatste;
+    };
+    const Geval gevallen[] = {
+        {"2010.00", 147, "TavVorigeAb", "TavVolgendAB", 20},
+        {"1180.00", 146, "TavSpeedVorigLening", "TavSpeedVolgendeLening", 20},
+        {"0816.50", 120, "sbVorigPerceel", "sbVolgendPerceel", 50},
+    };
+    for (const Geval& g : gevallen) {
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr) << g.doos;
+        auto* vorige = Control<QPushButton>(pagina, g.vorige);
+        auto* volgende = Control<QPushButton>(pagina, g.volgende);
+        ASSERT_TRUE(vorige && volgende);
+        EXPECT_EQ(RijTeller(g.soort, 0), 1);
+        EXPECT_FALSE(vorige->isEnabled()) << g.doos;
+        EXPECT_TRUE(volgende->isEnabled()) << g.doos;
+        volgende->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(RijTeller(g.soort, 0), 2) << g.doos;
+        EXPECT_EQ(RijTeller(g.soort, 1), 1) << g.doos;
+        EXPECT_TRUE(vorige->isEnabled()) << g.doos;
+        RijTeller(g.soort, 0) = g.laatste;
+        Scherm()->StartLaden();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(volgende->isEnabled()) << g.doos;
+        EXPECT_TRUE(vorige->isEnabled()) << g.doos;
+        vorige->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(RijTeller(g.soort, 0), g.laatste - 1) << g.doos;
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+// The page edits the current row: a typed name lands in row 2 of the
+// declarant's shareholdings, and "a" as kind of shares shows the second choice.
+TEST_F(SpecialePaginaTest, AanmerkelijkBelangBewerktDeHuidigeRij)
+{
+    RijTeller(147, 0) = 2;
+    TSpecialePagina* pagina = Open(QStringLiteral("2010.00"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(Control<QLabel>(pagina, "ClAbNummer")->text(), QStringLiteral("2"));
+    EXPECT_FALSE(pagina->Control(QStringLiteral("ErgANdereaandelen"))->isVisible());
+    auto* grid = Control<TKolomGrid>(pagina, "KgNaamAB");
+    grid->setFocus();
+    grid->GaNaarCel(0, 0);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Holding BV"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LeningenEnAandelen().Aandeelhouding(0, 2).Tekst(lr::Vennootschap, lr::VennootschapLengte),
+              QStringLiteral("Holding BV"));
+    EXPECT_TRUE(LeningenEnAandelen().Aandeelhouding(0, 1).Tekst(lr::Vennootschap, lr::VennootschapLengte).isEmpty());
+    // The letters are single bytes side by side: choosing one leaves its
+    // neighbour as it was.
+    ib::TRecordBytes& rij = LeningenEnAandelen().Aandeelhouding(0, 2);
+    rij.ZetByte(lr::SoortLetter2, 's');
+    Control<TTavRadioGroup>(pagina, "ErgSoortAandeel")->KlikOpKnop(6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rij.Byte(lr::SoortLetter1), 'a');
+    EXPECT_EQ(rij.Byte(lr::SoortLetter2), 's');
+    EXPECT_EQ(Control<TTavRadioGroup>(pagina, "ErgANdereaandelen")->SelectedCh(), QStringLiteral("s"));
+    EXPECT_TRUE(pagina->Control(QStringLiteral("ErgANdereaandelen"))->isVisible());
+}
+
+// The study-grant page shows the person's rows, the level letter a single byte.
+TEST_F(SpecialePaginaTest, PrestatiebeursToontDeStudierijen)
+{
+    ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
+    rijen.ZetByte(studie::RijOffset(1, 2) + studie::Niveau, 'H');
+    rijen.ZetInt32(studie::RijOffset(1, 2) + studie::Beginjaar, 2019);
+    hoofd->ZetHuidigePersoon(1);
+    TSpecialePagina* pagina = Open(QStringLiteral("1440.40"));
+    ASSERT_NE(pagina, nullptr);
+    auto* grid = Control<TKolomGrid>(pagina, "KGPrestatiebeurs");
+    ASSERT_NE(grid, nullptr);
+    const int vast = grid->Maten().FixedRows();
+    EXPECT_EQ(grid->Kolom(0).KopRegel, QStringLiteral("W/H/M"));
+    EXPECT_EQ(grid->GeefCel(0, 2 + vast).trimmed(), QStringLiteral("H"));
+    EXPECT_EQ(grid->GeefCel(1, 2 + vast).trimmed(), QStringLiteral("2019"));
+    EXPECT_TRUE(grid->GeefCel(0, 1 + vast).trimmed().isEmpty());
+    hoofd->ZetHuidigePersoon(0);
+}
+
+// Page 1180.00 shows the foreign-currency amounts unless the currency is "EUR".
+TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
+{
+    const struct {
+        const char* valuta;
+        bool zichtbaar;
+    } gevallen[] = {{"EUR", false}, {"USD", true}, {"", true}};
+    TSpecialePagina* pagina = Open(QStringLiteral("1180.00"));
+    ASSERT_NE(pagina, nullptr);
+    for (const auto& g : gevallen) {
+        // The text as the layout step meets it (the loan check of the
+        // recalculation makes an empty currency "EUR").
+        LeningenEnAandelen().Lening(0, 1).ZetTekst(lr::Valuta, lr::CodeLengte, QLatin1String(g.valuta));
+        pagina->NaVerversen(0);
+        EXPECT_EQ(pagina->Control(QStringLiteral("KgInValuta"))->isVisible(), g.zichtbaar) << g.valuta;
+    }
+}
+
+// Layout rules by the fiscal-partner state and by the answers, applied to a
+// bound page without a recalculation in between.
+TEST_F(SpecialePaginaTest, LayoutregelsVolgenStatusEnAntwoorden)
+{
+    struct Geval {
+        const char* doos;
+        int status;
+        const char* antwoord35;
+        const char* control;
+        bool zichtbaar;
+    };
+    const Geval gevallen[] = {
+        {"1430.00", 0, "", "clDrempelHulpA", true},  {"1430.00", 0, "", "clDrempelHulpE", false},
+        {"1430.00", 0, "", "clDrempelHulpS", false}, {"1430.00", 1, "", "clDrempelHulpE", true},
+        {"1430.00", 1, "", "clDrempelHulpS", true},  {"1430.00", 2, "", "clDrempelHulpA", false},
+        {"1430.00", 2, "", "clDrempelHulpE", false}, {"1430.00", 2, "", "clDrempelHulpS", true},
+        {"1430.00", 2, "", "ClMedicijnE", true},     {"0601.00", 0, "j", "KGOverrulePremies", false},
+        {"0601.00", 0, "x", "KGOverrulePremies", true}, {"0601.00", 0, "", "KGOverrulePremies", true},
+    };
+    for (const Geval& g : gevallen) {
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr) << g.doos;
+        RekenToestand().FiscalePartnerStatus = g.status;
+        ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 35, QLatin1String(g.antwoord35));
+        pagina->NaVerversen(0);
+        EXPECT_EQ(pagina->Control(QLatin1String(g.control))->isVisible(), g.zichtbaar)
+            << g.doos << " " << g.control << " status " << g.status << " antwoord " << g.antwoord35;
+    }
+}
+
+// The almanac line of the main frame, the import button and the help link.
+TEST_F(SpecialePaginaTest, AlmanakImportEnHelp)
+{
+    EXPECT_EQ(AlmanakInfoTekst(QStringLiteral("Reisaftrek")), QStringLiteral("Almanak Reisaftrek"));
+    EXPECT_EQ(AlmanakInfoTekst(QString(QChar(0))), QString());
+    EXPECT_EQ(AlmanakInfoTekst(QString()), QString());
+
+    TSpecialePagina* pagina = Open(QStringLiteral("5000.00"));
+    ASSERT_NE(pagina, nullptr);
+    int importen = 0;
+    ZetActieHandler(hoofd->Actie(QStringLiteral("axAanslagenImporteren")), [&importen] { ++importen; });
+    Control<QPushButton>(pagina, "bbImportAang")->click();
+    EXPECT_EQ(importen, 1);
+
+    QString onderwerp;
+    HelpDiensten().toonOnderwerp = [&onderwerp](const QString& o) { onderwerp = o; };
+    pagina = Open(QStringLiteral("0800.00"));
+    ASSERT_NE(pagina, nullptr);
+    Control<QPushButton>(pagina, "LBstappenplan")->click();
+    EXPECT_EQ(onderwerp, QStringLiteral("Winstaangifte_stappenplan"));
+}
+
+}  // namespace

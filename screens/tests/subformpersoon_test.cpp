@@ -1,0 +1,338 @@
+// The person screen as a user works with it: every control of the binding
+// table shows its variable on its page; the checks when page 0 is left;
+// personal numbers and postcodes stored in their normal form; the partner's
+// address that is the declarant's; and a whole return entered through the
+// windows: declarant and partner on the person screen, wages on a box page,
+// and the recalculated figures of both in the interim overview.
+
+#include "calc/aangiftegegevens.h"
+#include "calc/rekenstappen.h"
+#include "calc/rekenstart.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/fiscal/jaarstuktotalen.h"
+#include "controls/basiscontrolsform.h"
+#include "foundation/adressen.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "controls/tavheaderform.h"
+#include "returndoc/doostabel.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/doosform.h"
+#include "screens/subformdoos.h"
+#include "screens/subformpersoon.h"
+#include "screens/tussenstanddialog.h"
+#include "screens/tests/schermtestform.h"
+#include "shell/openaangifte.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ps::TDoel;
+using ps::TInvoer;
+
+class PersoonSchermTest : public SchermTest {
+protected:
+    void SetUp() override
+    {
+        SchermTest::SetUp();
+        Herstel();
+        BouwDoostabel();
+        InitRekenkern();
+        MaakRekenvariabelen();
+        MaakPersoonRecords();
+        MaakKaarten();
+        InitAangifteGegevens();
+    }
+    void TearDown() override
+    {
+        SchermTest::TearDown();
+        Herstel();
+    }
+    static void Herstel()
+    {
+        ResetRekenGegevens();
+        ResetPersoonGegevens();
+        ResetKaartenbak();
+        ResetJaarstukGegevens();
+        ResetRekenStappen();
+        ResetDoostabel();
+        HerstelOpenAangifte();
+    }
+    TsubFrmPersoon* Open()
+    {
+        SchermHoofdForm& h = Bouw([] {
+            RegistreerPersoonScherm();
+            RegistreerDoosScherm();
+        });
+        h.GaNaarSubForm(QStringLiteral("Persoon"));
+        QCoreApplication::processEvents();
+        return static_cast<TsubFrmPersoon*>(h.GeefSubForm(QStringLiteral("Persoon")));
+    }
+    void Typ(QWidget* w, int kolom, int rij, const QString& tekst)
+    {
+        auto* grid = qobject_cast<TKolomGrid*>(w);
+        ASSERT_TRUE(grid);
+        QCoreApplication::processEvents();
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        grid->GaNaarCel(kolom, rij);
+        QCoreApplication::processEvents();
+        if (grid->Editor()) grid->Editor()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // A declarant born in 1970, married to a partner born in 1972 the whole year.
+    // Leaves the page as the user does, then shows the page asked for.
+    static bool NaarPagina(TsubFrmPersoon* s, int pagina)
+    {
+        QCoreApplication::processEvents();
+        return s->VerlaatPagina() && s->ToonGeldigePagina(pagina) && s->HuidigePagina() == pagina;
+    }
+    static void GehuwdStel()
+    {
+        ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+        ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+        ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("1"));
+        BepaalBerekeningsvarianten();
+    }
+};
+
+// Every row of the binding table: a distinct value put into its variable
+// shows in its control on its page, all values of a page at once, so that two
+// controls on one variable or one control on the wrong cell show.
+TEST_F(PersoonSchermTest, ElkeControlToontZijnVariabele)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    struct Waarde {
+        const TPersoonKoppeling* k;
+        int rij;
+        QString tekst;
+        int32_t getal;
+    };
+    for (int pagina = 0; pagina < ps::AantalPaginas; ++pagina) {
+        ASSERT_TRUE(NaarPagina(s, pagina)) << pagina;
+        std::vector<Waarde> waarden;
+        int volgnummer = 100;
+        for (const TPersoonKoppeling& k : PersoonKoppelingen()) {
+            if (k.Pagina != pagina) continue;
+            for (int r = 0; r < k.Aantal; ++r, ++volgnummer) {
+                Waarde w{&k, r, QString::number(volgnummer), volgnummer};
+                if (k.Invoer == TInvoer::Datum) w.tekst = QString::number(10 + volgnummer % 18) + QStringLiteral("031999");
+                if (k.Invoer == TInvoer::Periode) w.tekst = QStringLiteral("0101-%1").arg(10 + volgnummer % 18) + QStringLiteral("06");
+                if (k.Invoer == TInvoer::Vink) w.tekst = QStringLiteral("n");
+                if (k.Invoer == TInvoer::Keuze) {
+                    const QStringList items = QString::fromUtf8(k.Items).split(u'|');
+                    w.tekst = items.at(volgnummer % items.size()).left(1).toLower();
+                }
+                if (k.Lengte == 1) w.tekst = QString(QStringLiteral("pod").at(volgnummer % 3));
+                waarden.push_back(w);
+            }
+        }
+        for (const Waarde& w : waarden) {
+            const int n = KoppelingNummer(*w.k, w.rij);
+            switch (w.k->Doel) {
+                case TDoel::Veld: ZetPersoonVeld(w.k->Persoon, n, w.tekst); break;
+                case TDoel::PersoonAntwoord: ZetPersoonAntwoord(w.k->Persoon, n, w.tekst); break;
+                case TDoel::AlgemeenAntwoord: ZetAlgemeenAntwoord(n, w.tekst); break;
+                case TDoel::Invoer: Invoer(w.k->Persoon, n) = w.getal; break;
+            }
+        }
+        // A group disabled by the page's rules shows no choice.
+        for (const Waarde& w : waarden)
+            if (QWidget* c = s->Control(QLatin1String(w.k->Control))) c->setEnabled(true);
+        ToonAlleVariabelen();
+        for (const Waarde& w : waarden) {
+            QWidget* c = s->Control(QLatin1String(w.k->Control));
+            ASSERT_TRUE(c) << w.k->Control;
+            if (auto* grid = qobject_cast<TKolomGrid*>(c)) {
+                const TWaardeRecord v = grid->GeefWaarde(w.k->Kolom, w.k->Rij + w.rij);
+                if (w.k->Invoer == TInvoer::Bedrag)
+                    EXPECT_EQ(v.Int, w.getal) << w.k->Control;
+                else
+                    EXPECT_EQ(v.Tekst, w.tekst) << w.k->Control << " rij " << w.rij;
+            } else if (auto* groep = qobject_cast<TTavRadioGroup*>(c)) {
+                EXPECT_EQ(groep->GeefWaarde().Tekst, w.tekst) << w.k->Control;
+            } else if (auto* box = qobject_cast<TTavCheckBox*>(c)) {
+                EXPECT_FALSE(box->isChecked()) << w.k->Control;
+            } else {
+                ADD_FAILURE() << "geen invoercontrol: " << w.k->Control;
+            }
+        }
+        // Back to the valid return for the next page.
+        InitAangifteGegevens();
+        GehuwdStel();
+    }
+}
+
+TEST_F(PersoonSchermTest, PaginaNulVerlatenNaDeControles)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    struct Geval {
+        const char* biljet;
+        const char* overleden;
+        const char* geboren;
+        const char* geschat;
+        bool mag;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"f", "", "15061970", "", false, "Bij keuze voor een F-biljet moet de datum overlijden zijn ingevuld "},
+        {"f", "31122020", "15061970", "", false, "F-biljet: datum overlijden moet in 2021 liggen"},
+        {"f", "15032021", "15061970", "", true, ""},
+        {"p", "", "01011970", "", false, "Bij geboortedatum op 1 januari moet u de vraag Geboortedatum onbekend beantwoorden."},
+        {"p", "", "01011970", "n", true, ""},
+    };
+    for (const Geval& g : gevallen) {
+        ASSERT_EQ(s->HuidigePagina(), ps::PaginaAangever);
+        ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + ps::AntwBiljet, QLatin1String(g.biljet));
+        ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + ps::AntwGeboortedatumGeschat, QLatin1String(g.geschat));
+        ZetPersoonVeld(0, 10020, QLatin1String(g.overleden));
+        ZetPersoonVeld(0, 10027, QLatin1String(g.geboren));
+        s->StartLaden();
+        meldingen.clear();
+        EXPECT_EQ(s->MagPaginaVerlaten(), g.mag) << g.overleden << g.geboren;
+        if (!g.mag) {
+            EXPECT_TRUE(meldingen.join(u'|').startsWith(QLatin1String(g.melding))) << meldingen.join(u'|').toStdString();
+        }
+        EXPECT_EQ(meldingen.isEmpty(), g.mag) << meldingen.join(u'|').toStdString();
+    }
+    // The question about the birth date shows only for 1 January.
+    EXPECT_TRUE(s->Control(QStringLiteral("ErgGeenGEbDatumA"))->isVisible());
+}
+
+TEST_F(PersoonSchermTest, BsnEnPostcodeInHunOpgeslagenVorm)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    const std::pair<const char*, const char*> bsn[] = {{"1234.56.782", "123456782"}, {"12345678", "012345678"}};
+    for (const auto& [getypt, opgeslagen] : bsn) {
+        ZetPersoonVeld(0, 10028, QString());
+        s->StartLaden();
+        Typ(s->Control(QStringLiteral("kgSoFi")), 0, 0, QLatin1String(getypt));
+        EXPECT_EQ(PersoonVeld(0, 10028), QLatin1String(opgeslagen)) << getypt;
+    }
+    Typ(s->Control(QStringLiteral("kgPostCode")), 0, 0, QStringLiteral("1234.AB"));
+    // Stored without the point; the calculation then writes it in its
+    // standard form.
+    EXPECT_EQ(PersoonVeld(0, 10026), FormatteerPostcode(QStringLiteral("1234AB")));
+    // Without a birth date nothing else may be entered: every section tab but
+    // "Persoon" and "Algemeen" is closed.
+    EXPECT_TRUE(s->UitgeschakeldeTabLijst().contains(QStringLiteral("Aangifte")))
+        << s->UitgeschakeldeTabLijst().join(u',').toStdString() << " / " << hoofd->Kop->Tabs().join(u',').toStdString();
+    EXPECT_FALSE(s->UitgeschakeldeTabLijst().contains(QStringLiteral("Persoon")));
+}
+
+TEST_F(PersoonSchermTest, PartnerOpHetAdresVanDeAangever)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwZelfdeAdres, QStringLiteral("j"));
+    ZetPersoonVeld(0, 10022, QStringLiteral("Kerkstraat"));
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaPartner));
+    auto* straat = qobject_cast<TKolomGrid*>(s->Control(QStringLiteral("kgStraatE")));
+    EXPECT_EQ(straat->GeefWaarde(0, 0).Tekst, QStringLiteral("Kerkstraat"));
+    Typ(straat, 0, 0, QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(PersoonVeld(0, 10022), QStringLiteral("Dorpsstraat"));
+    EXPECT_TRUE(PersoonVeld(1, 10022).isEmpty());
+}
+
+// Situation 3 on page "Situatie": the remarks box follows the declarant's
+// age, and the questions of a cohabiting declarant show.
+TEST_F(PersoonSchermTest, SamenwonendOpmerkingenNaarLeeftijd)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    const std::pair<const char*, const char*> gevallen[] = {
+        {"15062002", "*Geen fiscale partner mogelijk bij aangever onder de 18 jaar. "},  // 18
+        {"15061993", "*Partner moet ouder zijn dan 18 jaar en mag "},                      // 27
+        {"15061992", "*Partner moet ouder zijn dan 18 jaar. Indien de partner een bloed-"}, // 28
+    };
+    for (const auto& [geboren, eerste] : gevallen) {
+        ZetPersoonVeld(0, 10027, QLatin1String(geboren));
+        ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("3"));
+        BepaalBerekeningsvarianten();
+        ASSERT_TRUE(NaarPagina(s, ps::PaginaSituatie)) << geboren;
+        ASSERT_FALSE(s->eeOpmerkingen->Lines().isEmpty()) << geboren;
+        EXPECT_EQ(s->eeOpmerkingen->Lines().first(), QLatin1String(eerste)) << geboren;
+        EXPECT_TRUE(s->Control(QStringLiteral("ERGNotarisED"))->isVisible());
+        EXPECT_FALSE(s->Control(QStringLiteral("ErgVerzoekEchtscheiding"))->isVisible());
+        ASSERT_TRUE(NaarPagina(s, ps::PaginaAangever));
+    }
+}
+
+// A whole return through the windows: the declarant's and the partner's birth
+// dates and their marriage on the person screen, wages of both on box
+// 0110.00, and the recalculated figures of both in the interim overview.
+TEST_F(PersoonSchermTest, AangifteMetPartnerViaDeSchermen)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    SchermHoofdForm& h = *hoofd;
+    Typ(s->Control(QStringLiteral("kgGebDatum")), 0, 0, QStringLiteral("15061970"));
+    EXPECT_EQ(PersoonVeld(0, 10027), QStringLiteral("15061970"));
+    EXPECT_FALSE(s->UitgeschakeldeTabLijst().isEmpty());
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaSituatie));
+    s->SituatieKlik(11);  // "1. Heel #### getrouwd "
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie), QStringLiteral("1"));
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaPartner)) << "the partner page opens for a married declarant";
+    Typ(s->Control(QStringLiteral("kgDatGebE")), 0, 0, QStringLiteral("20081972"));
+    EXPECT_EQ(PersoonVeld(1, 10027), QStringLiteral("20081972"));
+    EXPECT_EQ(RekenToestand().FiscalePartnerStatus, 2);
+    EXPECT_TRUE(s->UitgeschakeldeTabLijst().isEmpty()) << s->UitgeschakeldeTabLijst().join(u',').toStdString();
+
+    // Wages on the box page, for the declarant and then the partner.
+    const int regel = ZoekCodeIndex(QStringLiteral("0110.00"));
+    ASSERT_GT(regel, 0);
+    const TCode code = Doostabel().Regel(regel);
+    const int item = code.ItemNummers[3];
+    GaNaarNummer(110);
+    auto* doos = static_cast<TSubFrmDoos*>(h.GeefSubForm(QStringLiteral("Aangifte")));
+    ASSERT_TRUE(doos);
+    int kolom = -1;
+    const auto& defs = doos->Doos->KolomDefs();
+    for (int k = 0; k < static_cast<int>(defs.size()); ++k)
+        if (defs.at(static_cast<std::size_t>(k)).ItemNummer == item) kolom = k;
+    ASSERT_GE(kolom, 0);
+    Typ(doos->Doos->Grid(), kolom, 0, QStringLiteral("40000"));
+    doos->ZetPersoon(1);
+    QCoreApplication::processEvents();
+    Typ(doos->Doos->Grid(), kolom, 0, QStringLiteral("30000"));
+    EXPECT_EQ(Codetotaal(0, item), 40000);
+    EXPECT_EQ(Codetotaal(1, item), 30000);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+
+    // The overview shows the income from work of both, in the partners' section
+    // (the main form's own recalculation, which this test form only counts).
+    h.TOrvHoofdForm::Calchoofdform();
+    QString aangever, partner;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFrmTussenstand*>(QApplication::activeModalWidget());
+        if (!d) return;
+        aangever = d->findChild<QLabel*>(QStringLiteral("clinkaarbeidAang"))->text();
+        partner = d->findChild<QLabel*>(QStringLiteral("clinkaarbeidEcht"))->text();
+        d->bbSluiten->click();
+    });
+    TFrmTussenstand* dialoog = nullptr;
+    TTussenstandKeuze keuze;
+    h.DoeModaleDialoog(dialoog, &keuze);
+    EXPECT_EQ(Item(1, 0, 408), 40000);
+    EXPECT_EQ(Item(1, 1, 408), 30000);
+    EXPECT_TRUE(aangever.contains(QStringLiteral("40.000"))) << aangever.toStdString();
+    EXPECT_TRUE(partner.contains(QStringLiteral("30.000"))) << partner.toStdString();
+}
+
+}  // namespace

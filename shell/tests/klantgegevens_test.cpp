@@ -1,0 +1,153 @@
+// Client data and the client-year row of the open return, on a complete
+// client database (SQLite and PostgreSQL).
+#include "shell/klantgegevens.h"
+
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "database/codetabellen.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "database/uitschatvelden.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
+#include "shell/statusregels.h"
+#include "testsupport/testaangifte.h"
+
+#include <QStringList>
+
+namespace {
+
+class KlantGegevensTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VulCodeTabellen(Dm());
+        for (int id : {7, 8, 9})
+            VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (%1, 'g%1', "
+                                   "'Gebruiker %1', 1)")
+                        .arg(id));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        ModuleStaat(Dm()).HuidigeGebruiker.Naam = QStringLiteral("Gebruiker 7");
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << melding;
+            return mr::No;
+        };
+        aangifte = std::make_unique<ibtest::TTestAangifte>();
+        aangifte->Aangever(QStringLiteral("01061980"));
+    }
+    void TearDown() override
+    {
+        aangifte.reset();
+        FoutRoutineDiensten().toonMelding = nullptr;
+        VolledigeDbTest::TearDown();
+    }
+    qint32 NieuwePersoon(const QString& achternaam, const QString& bsn)
+    {
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        TavPersonenRec p;
+        p.NieuwPersoon = true;
+        p.Achternaam = achternaam;
+        p.SoFiNummer = bsn;
+        p.GeboorteDatum = QStringLiteral("01061980");
+        TTavAdresRec a;
+        a.Nieuw = true;
+        a.StraatPostbus = QStringLiteral("Dorpsstraat");
+        a.Huisnr = QStringLiteral("1");
+        a.Plaats = QStringLiteral("Ergens");
+        SavePersoon(Dm(), k, p, a);
+        return k.ID;
+    }
+    TUitschatveldenRec Jaarrij(qint32 klant, const char* medium, qint32 accordant, qint32 assistent, qint32 assistent2)
+    {
+        TUitschatveldenRec r;
+        r.NieuwRecord = true;
+        r.KlantID = klant;
+        r.Jaar = 2021;
+        r.Tabel = QStringLiteral("TavUitSchatVelden");
+        r.AangifteMedium = QLatin1String(medium);
+        r.AccordantID = accordant;
+        r.AssistentID = assistent;
+        r.Assistent2ID = assistent2;
+        r.PlanMaand = 5;
+        ConversieMerk(r) = QStringLiteral("j");
+        BergUitSchatVelden(Dm(), r);
+        return r;
+    }
+
+    std::unique_ptr<ibtest::TTestAangifte> aangifte;
+    TStatusRegels status;
+    QStringList meldingen;
+};
+
+TEST_P(KlantGegevensTest, ClientYearRowGivesMediumAndHandler)
+{
+    const struct {
+        const char* medium;
+        qint32 accordant, assistent, assistent2;
+        const char* verwachtMedium;
+        qint32 behandelaar;
+    } gevallen[] = {
+        {"e", 0, 0, 0, "d", 7},  // nobody set: the logged-in user handles it
+        {"n", 0, 0, 9, "d", 9},
+        {"p", 0, 8, 9, "p", 8},
+        {"w", 9, 8, 0, "w", 9},
+    };
+    for (const auto& g : gevallen) {
+        const qint32 klant = NieuwePersoon(QStringLiteral("Jansen"), QString());
+        Jaarrij(klant, g.medium, g.accordant, g.assistent, g.assistent2);
+        Invoer(0, b_PersoonID) = klant;
+        TKlantGegevens k(status, {});
+        k.MaakUitstelSchattingRecord(0);
+        EXPECT_EQ(PersoonAntwoord(0, pantw::P_AangifteMedium), QLatin1String(g.verwachtMedium)) << g.medium;
+        EXPECT_EQ(Invoer(0, b_BehandeldID), g.behandelaar) << g.medium;
+        EXPECT_EQ(PersoonVeld(0, pveld::P_behandeldDoor), QStringLiteral("Gebruiker %1").arg(g.behandelaar));
+        EXPECT_EQ(Invoer(0, b_Planmaand), 5);
+        // The row follows the return's medium.
+        TUitschatveldenRec gelezen;
+        ASSERT_TRUE(GetUitSchatVelden(Dm(), klant, 2021, gelezen));
+        EXPECT_EQ(gelezen.AangifteMedium, QLatin1String(g.verwachtMedium));
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+TEST_P(KlantGegevensTest, RefreshCopiesClientDataAndDropsPartnerEqualToDeclarant)
+{
+    const qint32 klant = NieuwePersoon(QStringLiteral("Pietersen"), QStringLiteral("123456782"));
+    Invoer(0, b_PersoonID) = klant;
+    Invoer(1, b_PersoonID) = klant;
+    ZetPersoonVeld(0, pveld::P_Achternaam, QStringLiteral("oud"));
+    TKlantGegevens k(status, {});
+    k.VerversKlantGegevens();
+    EXPECT_EQ(Invoer(1, b_PersoonID), 0);
+    EXPECT_EQ(PersoonVeld(0, pveld::P_Achternaam), QStringLiteral("Pietersen"));
+    EXPECT_EQ(PersoonVeld(0, pveld::P_Sofi), QStringLiteral("123456782"));
+    EXPECT_EQ(PersoonVeld(0, pveld::P_StraatPostbus), QStringLiteral("Dorpsstraat"));
+    EXPECT_NE(Invoer(0, b_AdresID), 0);
+    // A client without a row gets one.
+    EXPECT_TRUE(UitSchatVeldenBestaat(Dm(), klant, 2021, QStringLiteral("TavUitSchatVelden")));
+}
+
+TEST_P(KlantGegevensTest, JaarrecordOfAnotherClientIsRefused)
+{
+    const qint32 klant = NieuwePersoon(QStringLiteral("Jansen"), QString());
+    TUitschatveldenRec r = Jaarrij(klant, "d", 0, 0, 0);
+    Invoer(0, b_PersoonID) = klant + 1;
+    TKlantGegevens k(status, {});
+    k.BijwerkenJaarrecord(0, r);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains(
+        QStringLiteral("Fout bij bijwerken jaarrecord: Fout KlantID(%1) in uitschatveldenrec").arg(klant)))
+        << meldingen[0].toStdString();
+}
+
+IB_DB_TESTS(KlantGegevensTest);
+
+}  // namespace

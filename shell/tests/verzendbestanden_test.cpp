@@ -1,0 +1,131 @@
+// Making the send files of the open return: run numbers and references,
+// the BSN rules per medium, the send file on disk, and the restore of the
+// previous run when building fails.
+#include "shell/verzendbestanden.h"
+
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "database/codetabellen.h"
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "filing/rvxmappen.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "foundation/tavfout.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
+#include "shell/statusregels.h"
+#include "shell/verzendmedium.h"
+#include "testsupport/testaangifte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class VerzendbestandenTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VulCodeTabellen(Dm());
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << melding;
+            return 1;
+        };
+        RvxStaat().UseRVXdatabase = false;
+        RvxStaat().BapiDir = map.path() + u'/';
+    }
+    void TearDown() override
+    {
+        FoutRoutineDiensten().toonMelding = nullptr;
+        ResetRvxStaat();
+        VerzendGegevens() = TVerzendGegevens();
+        VolledigeDbTest::TearDown();
+    }
+    QString Fout(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const ETavFout& e) {
+            return e.Melding();
+        }
+        return QString();
+    }
+    QTemporaryDir map;
+    QStringList meldingen;
+};
+
+TEST_P(VerzendbestandenTest, BsnRulesPerMediumAndRestoreOnFailure)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).PersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Jansen")).Herbereken();
+    TStatusRegels status;
+    TVerzendbestanden v(Dm(), status, {});
+    Invoer(0, b_EDIrun) = 2;
+    ZetPersoonVeld(0, pveld::p_BerichtID, QStringLiteral("012345678-02-21"));
+
+    // Paper with an invalid BSN: this person is skipped without a word.
+    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("12345678"));
+    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("p"));
+    v.MaakVerzendbestanden({true, false});
+    EXPECT_EQ(Invoer(0, b_EDIrun), 3);
+    EXPECT_EQ(PersoonVeld(0, pveld::p_BerichtID), QStringLiteral("012345678-03-21"));
+    EXPECT_EQ(PersoonVeld(0, pveld::P_Sofi), QStringLiteral("012345678"));
+
+    // Electronic with an invalid BSN: raised, and run 3 comes back.
+    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("d"));
+    EXPECT_EQ(Fout([&] { v.MaakVerzendbestanden({true, false}); }),
+              QStringLiteral("Jansen\r\nBSN niet correct (012345678)"));
+    EXPECT_EQ(Invoer(0, b_EDIrun), 3);
+    EXPECT_EQ(PersoonVeld(0, pveld::p_BerichtID), QStringLiteral("012345678-03-21"));
+
+    for (const char* m : {"", "i"}) {
+        ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QLatin1String(m));
+        EXPECT_EQ(Fout([&] { v.MaakVerzendbestandPersoon(0); }),
+                  *m ? QStringLiteral("Verzending via DigiD vanaf IB2015 niet meer mogelijk")
+                     : QStringLiteral("Aangiftemedium niet ingevuld"));
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+TEST_P(VerzendbestandenTest, WaitingForApprovalWritesTheSendFileAndTheRecord)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).PersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Jansen")).Herbereken();
+    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("123456782"));
+    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("d"));
+    ZetAlgemeenAntwoord(aantw::JN_wachtOpAkkoordKlant, QStringLiteral("j"));
+    ZetAlgemeenAntwoord(aantw::Antw_HoeAkkoordKlant, QStringLiteral("e"));
+    TStatusRegels status;
+    TVerzendbestanden v(Dm(), status, {});
+    v.MaakVerzendbestanden({true, false});
+    EXPECT_EQ(PersoonVeld(0, pveld::p_BerichtID), QStringLiteral("123456782-01-21"));
+    const QString bestand = VerzendBestandsnaam(0);
+    EXPECT_TRUE(bestand.startsWith(map.path())) << bestand.toStdString();
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << bestand.toStdString();
+    EXPECT_TRUE(f.readAll().contains("xbrl"));
+    const TVerzendStatusRec& rec = VerzendGegevens().VerzendStatusRecs[0];
+    EXPECT_EQ(rec.KlantAkkoordVia, 120);
+    EXPECT_EQ(rec.VerzendStatus, 10);
+    EXPECT_EQ(AlgemeenAntwoord(aantw::J_GereedVoorVerzending), QStringLiteral("j"));
+}
+
+IB_DB_TESTS(VerzendbestandenTest);
+
+TEST(VerzendResultaatTekst, OneOrTwoPersonsWithReports)
+{
+    EXPECT_EQ(VerzendResultaatTekst({true, false}, false, true, QString(), false),
+              QStringLiteral("Het verzendbestand is aangemaakt\n\r\n\rWacht met inzenden tot akkoord klant"));
+    EXPECT_EQ(VerzendResultaatTekst({true, true}, false, false, QStringLiteral("/m"), true),
+              QStringLiteral("De verzendbestanden zijn aangemaakt\n\r\n\rNadat de klant akkoord heeft gegeven wordt "
+                             "de aangifte \n\rin de Communicatie Module geplaatst"));
+    EXPECT_TRUE(VerzendResultaatTekst({false, true}, true, false, QStringLiteral("/m"), false)
+                    .startsWith(QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\n\r\n\r"
+                                               "Verzendverslag: \t\n\rOpslaggebied: \t/m")));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Placing or recording a person's send by its medium, the send report as a
+// database document, a refused report and the withdrawal of an earlier send.
+#include "shell/verzendplaatsing.h"
+
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "database/codetabellen.h"
+#include "database/documenten.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/aangifteinfo.h"
+#include "database/tests/dbtestfixture.h"
+#include "database/tavdataset.h"
+#include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
+#include "returndoc/verzendgegevens.h"
+#include "shell/statusregels.h"
+#include "shell/verzendmedium.h"
+#include "testsupport/testaangifte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(VerzendPlaatsing, ReportKindAndRefusedReport)
+{
+    EXPECT_EQ(VerzendverslagSoort(QStringLiteral("x.PDF")), QStringLiteral("PDF_tekst"));
+    EXPECT_EQ(VerzendverslagSoort(QStringLiteral("x.pdf")), QStringLiteral("PDF_tekst"));
+    EXPECT_EQ(VerzendverslagSoort(QStringLiteral("x.RTF")), QStringLiteral("RTF-tekst"));
+    EXPECT_EQ(VerzendverslagSoort(QStringLiteral("pdf")), QStringLiteral("RTF-tekst"));
+
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980"));
+    QTemporaryDir map;
+    ZetVerzendbestandenMap(map.path());
+    QFile f(QDir(map.path()).filePath(QStringLiteral("012345678-03-21.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ZetVerzendverslagBestand(0, QStringLiteral("../../012345678-03-21.pdf"));
+    KeurVerzendverslagAf(0);
+    EXPECT_FALSE(f.exists());
+    EXPECT_TRUE(QFile::exists(QDir(map.path()).filePath(QStringLiteral("AFGEKEURD-012345678-03-21.pdf"))));
+    ResetVerzendgegevens();
+}
+
+class VerzendPersoonTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VulCodeTabellen(Dm());
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << melding;
+            return 1;
+        };
+    }
+    void TearDown() override
+    {
+        FoutRoutineDiensten().toonMelding = nullptr;
+        VolledigeDbTest::TearDown();
+    }
+    QStringList meldingen;
+};
+
+TEST_P(VerzendPersoonTest, MediumDecidesTextStatusLineAndReportDocument)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).PersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Jansen")).Herbereken();
+    TTavDocumentRec hoofd;
+    hoofd.Nieuw = true;
+    hoofd.Bestandsnaam = QStringLiteral("jansen");
+    hoofd.SoortDocument = QStringLiteral("PDF_tekst");
+    hoofd.Blobtabel = QStringLiteral("Standaardopslagtabel");
+    BergDocumentUitStream(Dm(), QByteArray("aangifte"), hoofd);
+    const struct {
+        const char* medium;
+        const char* tekst;
+        int status;  // 0: no line
+        bool document;
+    } gevallen[] = {
+        {"", "Jansen - Fout: geen aangiftemedium gekozen", 0, false},
+        {"a", "Jansen - Aangifte is eerder verzonden", 0, true},
+        {"g", "Jansen - Aangifte niet verzenden", 6500, true},
+        {"p", "Jansen - Inzenden op papier (Pdf-biljet)", 6000, true},
+        {"z", "Jansen - Klant stuurt de aangifte zelf in.", 6600, true},
+        {"e", "", 0, false},
+        {"n", "", 0, false},
+    };
+    for (const auto& g : gevallen) {
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        TTavAangifteRec r;
+        r.KlantID = k.ID;
+        r.Jaar = 2021;
+        r.Periode = 40;
+        r.BelastingMiddel = 1;
+        r.HuidigeTaakCode = 500;
+        BergAangifteInfo(Dm(), r);
+        Invoer(0, b_PersoonID) = k.ID;
+        ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QLatin1String(g.medium));
+        ZetAlgemeenAntwoord(aantw::JN_Verzendverslag, QStringLiteral("j"));
+        ZetVerzendverslagBestand(0, QStringLiteral("verslag-%1.PDF").arg(k.ID));
+        VerzendGegevens().AfdrukStromen[0] = QByteArray("verslag");
+        TStatusRegels status;
+        EXPECT_EQ(VerzendPersoon(Dm(), status, 0, hoofd.ID), QLatin1String(g.tekst)) << g.medium;
+        TTavDataSet regels(cursorsoort::Vooruit,
+                           QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1").arg(r.ID));
+        EXPECT_EQ(regels.Eof() ? 0 : regels.Waarde(QStringLiteral("StatusCode")).toInt(), g.status) << g.medium;
+        TTavDataSet docs(cursorsoort::Vooruit,
+                         QStringLiteral("SELECT SoortDocument FROM TavDocumenten WHERE Bestandsnaam = 'verslag-%1.PDF'").arg(k.ID));
+        EXPECT_EQ(!docs.Eof(), g.document) << g.medium;
+        if (!docs.Eof()) {
+            EXPECT_EQ(docs.Waarde(QStringLiteral("SoortDocument")).toString(), QStringLiteral("PDF_tekst"));
+        }
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    VerzendGegevens() = TVerzendGegevens();
+    ResetVerzendgegevens();
+}
+
+IB_DB_TESTS(VerzendPersoonTest);
+
+}  // namespace
