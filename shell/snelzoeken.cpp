@@ -4,6 +4,7 @@
 #include "database/rijhulp.h"
 #include "database/sqlbuilders.h"
 #include "database/tavdataset.h"
+#include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 
 #include <limits>
@@ -172,4 +173,17 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         lijst << rij;
     }
     return lijst;
+}
+
+QString SnelZoekTekstBijSluiten(const QString& soort, const QString& tekst, QString& fout)
+{
+    fout.clear();
+    if (soort != zoeksoort::Bsn) return tekst;
+    QString cijfers;
+    for (const QChar c : tekst)
+        if (c >= u'0' && c <= u'9') cijfers += c;
+    if (cijfers.size() == 8) cijfers.prepend(u'0');
+    if (cijfers.size() == 9 && !IsGeldigElfproefNummer(cijfers))
+        fout = QStringLiteral("Het opgegeven BSN/Sofinr (") + cijfers + QStringLiteral(")  is niet correct.");
+    return cijfers;
 }

@@ -37,6 +37,12 @@ struct TSnelZoekVraag {
     qint32 gebruikerID = 0;
 };
 
+// The search text as the quick search dialog hands it over. For a personal
+// number only the digits stay and 8 digits get a leading "0"; 9 digits must
+// pass the 11-test, otherwise `fout` holds the warning and the dialog stays
+// open. Other kinds and other lengths pass unchanged.
+QString SnelZoekTekstBijSluiten(const QString& soort, const QString& tekst, QString& fout);
+
 // The "#" form of a file name: a strict positive whole number after the "#";
 // 0 for any other text.
 qint32 DocumentIdUitZoektekst(const QString& tekst);

@@ -36,6 +36,29 @@ QString Conditie(const QString& soort, const QString& tekst, TZoekPas pas = TZoe
     return SnelZoekConditie(Vraag(soort, tekst), pas, overslaan);
 }
 
+TEST(SnelZoeken, TekstBijSluiten)
+{
+    struct Geval {
+        QString soort, tekst, verwacht;
+        bool fout;
+    };
+    const Geval gevallen[] = {
+        {zoeksoort::Bsn, QStringLiteral("12345678"), QStringLiteral("012345678"), true},
+        {zoeksoort::Bsn, QStringLiteral("1234.56.72"), QStringLiteral("012345672"), false},
+        {zoeksoort::Bsn, QStringLiteral("123456782"), QStringLiteral("123456782"), false},
+        {zoeksoort::Bsn, QStringLiteral("12 34"), QStringLiteral("1234"), false},
+        {zoeksoort::Achternaam, QStringLiteral(" de Vries 12 "), QStringLiteral(" de Vries 12 "), false},
+    };
+    for (const Geval& g : gevallen) {
+        QString fout;
+        EXPECT_EQ(SnelZoekTekstBijSluiten(g.soort, g.tekst, fout), g.verwacht) << g.tekst.toStdString();
+        EXPECT_EQ(!fout.isEmpty(), g.fout) << g.tekst.toStdString();
+    }
+    QString fout;
+    SnelZoekTekstBijSluiten(zoeksoort::Bsn, QStringLiteral("12345678"), fout);
+    EXPECT_EQ(fout, QStringLiteral("Het opgegeven BSN/Sofinr (012345678)  is niet correct."));
+}
+
 TEST(SnelZoeken, StatementEnExactePas)
 {
     const QString sql = SnelZoekQuery(Vraag(zoeksoort::Achternaam, QStringLiteral("Jansen")), TZoekPas::Exact);
