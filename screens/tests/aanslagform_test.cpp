@@ -25,33 +25,8 @@
 
 namespace {
 
-class AanslagSchermTest : public SchermTest {
+class AanslagSchermTest : public DoosSchermBasis {
 protected:
-    void SetUp() override
-    {
-        SchermTest::SetUp();
-        Herstel();
-        BouwDoostabel();
-        InitRekenkern();
-        MaakRekenvariabelen();
-        MaakPersoonRecords();
-        MaakKaarten();
-        InitAangifteGegevens();
-    }
-    void TearDown() override
-    {
-        SchermTest::TearDown();
-        Herstel();
-    }
-    static void Herstel()
-    {
-        ResetRekenGegevens();
-        ResetPersoonGegevens();
-        ResetKaartenbak();
-        ResetRekenStappen();
-        ResetDoostabel();
-        ResetVerdelingsToestand();
-    }
     TsubfrmAanslagen* Open(int pagina)
     {
         if (!hoofd) Bouw([] { RegistreerAanslagScherm(); });

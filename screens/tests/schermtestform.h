@@ -6,7 +6,9 @@
 
 #include "calc/aangiftegegevens.h"
 #include "calc/aangiftetabellen.h"
+#include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/leningenenaandelen.h"
+#include "calc/partnerverdeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
@@ -154,6 +156,8 @@ protected:
         ResetLeningenEnAandelen();
         ResetInvesteringsregister();
         ResetAangifteTabellen();
+        ResetVerdelingsToestand();
+        ResetJaarstukGegevens();
         HerstelHelpDiensten();
     }
 };

@@ -38,32 +38,16 @@ namespace {
 using ps::TDoel;
 using ps::TInvoer;
 
-class PersoonSchermTest : public SchermTest {
+class PersoonSchermTest : public DoosSchermBasis {
 protected:
     void SetUp() override
     {
-        SchermTest::SetUp();
-        Herstel();
-        BouwDoostabel();
-        InitRekenkern();
-        MaakRekenvariabelen();
-        MaakPersoonRecords();
-        MaakKaarten();
-        InitAangifteGegevens();
+        HerstelOpenAangifte();
+        DoosSchermBasis::SetUp();
     }
     void TearDown() override
     {
-        SchermTest::TearDown();
-        Herstel();
-    }
-    static void Herstel()
-    {
-        ResetRekenGegevens();
-        ResetPersoonGegevens();
-        ResetKaartenbak();
-        ResetJaarstukGegevens();
-        ResetRekenStappen();
-        ResetDoostabel();
+        DoosSchermBasis::TearDown();
         HerstelOpenAangifte();
     }
     TsubFrmPersoon* Open()
