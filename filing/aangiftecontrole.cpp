@@ -172,8 +172,7 @@ void ControleerAangifte(TWarningList& lijst, uint8_t viaVerzenden, uint8_t metSt
     } catch (const std::exception& e) {
         // A check that stopped half-way has not examined the rest of the
         // return: sending stays forbidden until it runs through.
-        const QString reden = dynamic_cast<const ETavFout*>(&e) ? static_cast<const ETavFout&>(e).Melding()
-                                                                 : QString::fromUtf8(e.what());
+        const QString reden = FoutTekst(e);
         controle.VoegWaarschuwingToe(BlokkerendeWaarschuwing,
                                      QStringLiteral("De controle van de aangifte is niet voltooid: ") + reden,
                                      QString(), QString(), 0);

@@ -25,12 +25,6 @@
 
 namespace {
 
-QString Reden(const std::exception& e)
-{
-    const auto* fout = dynamic_cast<const ETavFout*>(&e);
-    return fout ? fout->Melding() : QString::fromUtf8(e.what());
-}
-
 QByteArray AlsStream(const QStringList& regels)
 {
     return regels.isEmpty() ? QByteArray() : regels.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
@@ -213,7 +207,7 @@ void VerwijderVorigeNietVerzonden(TTavDataModule& dm, const TTavVerzendInfoRec& 
     try {
         MarkeerVorigeNietVerzondenVerwijderd(dm, rec);
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout bij verwijderen vorige niet verzonden verzendingen:\r\n") + Reden(e));
+        FoutMelding(QStringLiteral("Fout bij verwijderen vorige niet verzonden verzendingen:\r\n") + FoutTekst(e));
     }
 }
 
@@ -304,7 +298,7 @@ bool PlaatsInRVX(TTavDataModule& dm, const TTavVerzendInfoRec& invoer, const QSt
         if (!klassiekUit.isEmpty()) uit = klassiekUit;
         return gelukt;
     } catch (const std::exception& e) {
-        uit = QStringLiteral("Fout bij plaatsen in RVX:\r\n") + Reden(e);
+        uit = QStringLiteral("Fout bij plaatsen in RVX:\r\n") + FoutTekst(e);
         return false;
     }
 }

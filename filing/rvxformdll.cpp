@@ -39,7 +39,7 @@ bool TRvxModuleLaag::StartRVX()
         return true;
     } catch (const std::exception& e) {
         m_gestart = false;
-        m_fout = QString::fromUtf8(e.what());
+        m_fout = FoutTekst(e);
         ErrorMessage(QStringLiteral("Fout bij opstarten communicatie module.\n\r") + m_fout, TMsgDlgType::mtError, mb::OK,
                      false, 0);
         return false;

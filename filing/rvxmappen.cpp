@@ -77,7 +77,7 @@ bool SchrijfBapiMap(const QString& map, const QString& sleutel, bool centraal)
         return true;
     } catch (const std::exception& e) {
         ErrorMessage(QStringLiteral("Fout bij het wijzigen of aanmaken van het opslaggebied\r\n") + map +
-                         QStringLiteral("\r\n") + QString::fromUtf8(e.what()),
+                         QStringLiteral("\r\n") + FoutTekst(e),
                      TMsgDlgType::mtError, mb::OK, false, 0);
         return false;
     }
@@ -351,7 +351,7 @@ bool HaalRVXdirsUitINI(QString& fout, const QString& programmaSectie)
                               modus.compare(QLatin1String("Classic"), Qt::CaseInsensitive) == 0;
             } catch (const std::exception& e) {
                 if (s.StartRVX) {
-                    fout = QStringLiteral("Fout bij lezen ") + rvxIni + QStringLiteral("\r\n") + QString::fromUtf8(e.what());
+                    fout = QStringLiteral("Fout bij lezen ") + rvxIni + QStringLiteral("\r\n") + FoutTekst(e);
                     return false;
                 }
             }
@@ -395,7 +395,7 @@ bool HaalRVXdirsUitINI(QString& fout, const QString& programmaSectie)
         s.FoldersGelezen = true;
         return true;
     } catch (const std::exception& e) {
-        fout = QStringLiteral("Fout in HaalRVXdirsUitINI (") + stap + QStringLiteral("): \r\n") + QString::fromUtf8(e.what());
+        fout = QStringLiteral("Fout in HaalRVXdirsUitINI (") + stap + QStringLiteral("): \r\n") + FoutTekst(e);
         return false;
     }
 }
@@ -447,7 +447,7 @@ int32_t GetRVXid(TTavDataModule& dm)
                 if (RvxInstantieBruikbaar(dm, kandidaat, false, id)) return id;
         return 0;
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout in GetRVXid: ") + QString::fromUtf8(e.what()));
+        FoutMelding(QStringLiteral("Fout in GetRVXid: ") + FoutTekst(e));
         return 0;
     }
 }
@@ -477,7 +477,7 @@ bool CheckRVX(TTavDataModule& dm, QString& fout)
                 }
             } catch (const std::exception& e) {
                 fout = QStringLiteral("Fout bij aanpassen RVX-instantie kantoor ") + HuidigKantoor().Naam +
-                       QStringLiteral("\r\n") + QString::fromUtf8(e.what());
+                       QStringLiteral("\r\n") + FoutTekst(e);
                 return false;
             }
             return true;
@@ -489,7 +489,7 @@ bool CheckRVX(TTavDataModule& dm, QString& fout)
         }
         return EnsureDir(map, fout);
     } catch (const std::exception& e) {
-        fout = QStringLiteral("Fout in CheckRVX:\r\n") + QString::fromUtf8(e.what());
+        fout = QStringLiteral("Fout in CheckRVX:\r\n") + FoutTekst(e);
         return false;
     }
 }

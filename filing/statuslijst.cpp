@@ -23,12 +23,6 @@ void Wacht(int ms)
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-QString Reden(const std::exception& e)
-{
-    const auto* fout = dynamic_cast<const ETavFout*>(&e);
-    return fout ? fout->Melding() : QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 void TStatuslijst::SetFileNaam(const QString& naam)
@@ -134,7 +128,7 @@ bool TStatuslijst::BestandsToegang()
         m_bezig = false;
         return true;
     } catch (const std::exception& e) {
-        ErrorMessage(QStringLiteral("BestandsToegang( ") + LockbestandNaam() + QStringLiteral("): ") + Reden(e),
+        ErrorMessage(QStringLiteral("BestandsToegang( ") + LockbestandNaam() + QStringLiteral("): ") + FoutTekst(e),
                      TMsgDlgType::mtError, mb::OK, false, 0);
         return false;
     }
@@ -146,7 +140,7 @@ void TStatuslijst::BestandVrijgeven()
     try {
         SchrijfLockbestand();
     } catch (const std::exception& e) {
-        ErrorMessage(QStringLiteral("BestandVrijgeven (") + LockbestandNaam() + QStringLiteral("): ") + Reden(e),
+        ErrorMessage(QStringLiteral("BestandVrijgeven (") + LockbestandNaam() + QStringLiteral("): ") + FoutTekst(e),
                      TMsgDlgType::mtError, mb::OK, false, 0);
     }
 }
@@ -248,7 +242,7 @@ bool TStatuslijst::ReadLijst(int modus, bool stil)
         return true;
     } catch (const std::exception& e) {
         if (modus == LezenVoorBijwerken && m_inGebruik != 0) BestandVrijgeven();
-        ErrorMessage(QStringLiteral("ReadLijst(") + m_fileNaam + QStringLiteral("): ") + Reden(e), TMsgDlgType::mtError,
+        ErrorMessage(QStringLiteral("ReadLijst(") + m_fileNaam + QStringLiteral("): ") + FoutTekst(e), TMsgDlgType::mtError,
                      mb::OK, true, 0);
         return false;
     }
@@ -314,7 +308,7 @@ bool StatusRecInStatusLijstZetten(TTavDataModule& dm, const TVerzendStatusRec& r
         if (middel == 1 || middel == 3 || middel == 4 || middel == 5) VoegStatusregelToeVoorStatusRec(dm, rec, 6000);
         return true;
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout in StatusRecInStatusLijstZetten: \r\n") + Reden(e));
+        FoutMelding(QStringLiteral("Fout in StatusRecInStatusLijstZetten: \r\n") + FoutTekst(e));
         return false;
     }
 }
@@ -333,7 +327,7 @@ bool StatusbestandNaarWachtlijst(TTavDataModule& dm, const QString& pad, QString
         QFile::remove(pad);
         return true;
     } catch (const std::exception& e) {
-        fout = Reden(e);
+        fout = FoutTekst(e);
         return false;
     }
 }

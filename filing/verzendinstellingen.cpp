@@ -1,6 +1,7 @@
 #include "filing/verzendinstellingen.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/paden.h"
 #include "foundation/tarvonikini.h"
@@ -66,7 +67,7 @@ bool LeesVerzendInstellingen(TVerzendInstellingen& rec)
         rec.HoeElektronisch = LeesLetter("HoeElektronisch", standaard.HoeElektronisch);
         return true;
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout bij lezen verzendinstellingen: \r\n") + QString::fromUtf8(e.what()));
+        FoutMelding(QStringLiteral("Fout bij lezen verzendinstellingen: \r\n") + FoutTekst(e));
         return false;
     }
 }
@@ -89,7 +90,7 @@ void SchrijfVerzendInstellingen(const TVerzendInstellingen& rec)
         SchrijfLetter("HoeElektronisch", rec.HoeElektronisch);
         SchrijfLetter("HoeAkkoordKlant", rec.HoeAkkoordKlant);
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout bij schrijven verzendinstellingen: \r\n") + QString::fromUtf8(e.what()));
+        FoutMelding(QStringLiteral("Fout bij schrijven verzendinstellingen: \r\n") + FoutTekst(e));
     }
 }
 
@@ -132,7 +133,7 @@ void ZetVerzendVerslagMap(const QString& map)
     try {
         WriteDirectory(*ini, ProgrammaSectie(), QStringLiteral("Dir_Verzendverslag"), NaarUNCPad(map));
     } catch (const std::exception& e) {
-        FoutMelding(QString::fromUtf8(e.what()));
+        FoutMelding(FoutTekst(e));
     }
     VrijIniBestand(ini);
 }

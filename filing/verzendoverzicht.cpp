@@ -9,6 +9,7 @@
 #include "filing/statuslijst.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 
 #include <QThread>
@@ -69,7 +70,7 @@ bool GetRvxDisplayMode(TTavDataModule& dm, int32_t& modus, int32_t& instantie)
         instantie = rvx;
         return rvx != 0;
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout in GetRvxDisplayMode: ") + QString::fromUtf8(e.what()));
+        FoutMelding(QStringLiteral("Fout in GetRvxDisplayMode: ") + FoutTekst(e));
         return false;
     }
 }

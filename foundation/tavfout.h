@@ -18,6 +18,10 @@ private:
     QByteArray m_utf8;
 };
 
+// The Dutch message of any exception the program catches: an ETavFout's
+// own text (what() holds it as UTF-8), otherwise the library's text.
+inline QString FoutTekst(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
 // A whole-number sum, difference, product or conversion left the signed
 // 32-bit range. The calculation relies on this reaching the user action.
 class EIntOverflow : public ETavFout {

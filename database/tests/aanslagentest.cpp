@@ -77,8 +77,9 @@ TEST_P(AanslagenTest, AmountsAreStoredExactlyAndRoundedHalfToEven)
         BergAanslag(Dm(), r);
         const QVariant heel = Kolom(QStringLiteral("BelastbaarBedrag"), r.ID);
         EXPECT_EQ(heel.isNull(), g.heelKolom.isNull()) << static_cast<double>(g.ext);
-        if (!g.heelKolom.isNull())
+        if (!g.heelKolom.isNull()) {
             EXPECT_EQ(heel.toLongLong(), g.heelKolom.toLongLong()) << static_cast<double>(g.ext);
+        }
         EXPECT_EQ(GeldVeldTienduizendsten(Kolom(QStringLiteral("BelastbaarBedragExt"), r.ID)), g.geld);
         EXPECT_EQ(GeldVeldTienduizendsten(Kolom(QStringLiteral("BelastingExt"), r.ID)), g.geld);
         TAanslagRec gelezen;

@@ -96,8 +96,9 @@ TEST_P(KlantOpzoekenTest, KlantOpNummerZoektPerBelastingmiddel)
         EXPECT_EQ(ZoekKlantOpNummer(Dm(), QLatin1String(g.nummer), g.middel, naam, isBedrijf, false), g.klant)
             << g.nummer << " " << g.middel;
         EXPECT_EQ(naam, QLatin1String(g.naam)) << g.nummer << " " << g.middel;
-        if (g.klant != 0)
+        if (g.klant != 0) {
             EXPECT_EQ(isBedrijf, g.isBedrijf) << g.nummer << " " << g.middel;
+        }
     }
 }
 
