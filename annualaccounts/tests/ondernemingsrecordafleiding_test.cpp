@@ -1,4 +1,5 @@
 #include "annualaccounts/jaarstukmodel.h"
+#include "annualaccounts/jaarstukoverzicht.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/ondernemingsrecordafleiding.h"
 #include "jaarstukfixture.h"
@@ -86,6 +87,23 @@ TEST_F(OndernemingsrecordAfleidingTest, ReservesEnNegatieveBedragen)
     EXPECT_EQ(o.Link.Int32(Figuur(14)), 2);
     EXPECT_EQ(o.Link.Int32(Figuur(37)), 1);
     EXPECT_EQ(o.Link.Int32(Figuur(21)), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The overview of empty annual accounts: the header, the three balance lines
+// and the result, each amount in a column of 10, and no negative categories.
+TEST_F(OndernemingsrecordAfleidingTest, OverzichtVanLegeJaarstukken)
+{
+    Ondernemingen().NieuweOnderneming();
+    const QStringList zonder = JaarstukOverzichtRegels();
+    ASSERT_EQ(zonder.size(), 8);
+    EXPECT_EQ(zonder[0], QString(14, ' ') + "            Dit jaar          Vorig jaar");
+    EXPECT_TRUE(zonder[2].startsWith("Activa        ")) << zonder[2].toStdString();
+    EXPECT_EQ(zonder[2].size(), 14 + 4 * 10);
+    EXPECT_TRUE(zonder[6].startsWith("Resultaat     "));
 }
 
 }  // namespace
