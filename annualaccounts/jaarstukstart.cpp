@@ -65,6 +65,9 @@ int KoppelJaarstuk(const ib::TRecordBytes& link)
     if (hergebruikt) {
         LeegOndernemingsrecord(o.Link);
         o.KoppelStatus = ond::KoppelingGeen;
+        // It is empty again: nothing of the document that failed stays with it.
+        o.JaarstukStream.clear();
+        o.OnleesbareInhoud = false;
     } else {
         lijst.Verwijder(index);
     }

@@ -26,3 +26,15 @@ QString MaakJaarstukBestandsnaam(const QString& naam, int maxLengte)
     const int ruimte = std::max(0, maxLengte - static_cast<int>(JaarstukExtensie().size()));
     return stam.left(ruimte) + JaarstukExtensie();
 }
+
+QString AangifteJaarstukBestand(const QString& aangifteNaam) { return aangifteNaam + JaarstukExtensie(); }
+
+QString BepaalJaarstukPad(const ib::TRecordBytes& link, const QString& aangifteNaam, const QString& aangifteMap)
+{
+    const QString naam = link.Tekst(olr::Bestandsnaam, 40);
+    if (naam.isEmpty()) return {};
+    if (naam == QLatin1String("*")) return AangifteJaarstukBestand(aangifteNaam);
+    const QString map = link.Byte(olr::EigenMap) != 0 ? link.Tekst(olr::Map, 128) : aangifteMap;
+    if (map.isEmpty() || map.endsWith(QLatin1Char('/')) || map.endsWith(QLatin1Char('\\'))) return map + naam;
+    return map + QLatin1Char('/') + naam;
+}

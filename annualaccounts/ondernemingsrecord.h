@@ -37,3 +37,12 @@ QString JaarstukExtensie();
 // characters: trimmed, its extension removed, cut to leave room for this
 // year's extension, then that extension.
 QString MaakJaarstukBestandsnaam(const QString& naam, int maxLengte);
+
+// The return's own annual-accounts file: the return's name (its path without
+// extension) followed by this year's extension.
+QString AangifteJaarstukBestand(const QString& aangifteNaam);
+// BepaalJaarstukPad: where the link record says the annual-accounts file is.
+// Empty without a file name; the return's own file for "*"; the stored
+// folder plus the file name when the own-folder flag is set, otherwise the
+// return's folder plus the file name.
+QString BepaalJaarstukPad(const ib::TRecordBytes& link, const QString& aangifteNaam, const QString& aangifteMap);

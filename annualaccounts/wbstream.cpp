@@ -116,9 +116,10 @@ void TWbStream::ZetVolgnummer(int volgnummer)
 void TWbStream::Schrijf()
 {
     TJaarstukData& d = Jaarstukdata();
-    if (WbStreamDiensten().klantnummer) {
+    if (const std::optional<QString> klant = WbStreamDiensten().klantnummer ? WbStreamDiensten().klantnummer()
+                                                                             : std::nullopt) {
         d.Post(21050, 1) = m_onderneming.JaarstukDocumentID;
-        d.ZetVeld(12, WbStreamDiensten().klantnummer().left(jsd::VeldLengte));
+        d.ZetVeld(12, klant->left(jsd::VeldLengte));
     }
     Leeg();
     NeemAangiftegegevensOver(m_onderneming);
@@ -240,6 +241,9 @@ bool TWbStream::Inlezen()
     try {
         return Lees();
     } catch (const ETavFout& e) {
+        // The areas hold part of the stream: a save from them asks first, so
+        // that the stream is not replaced by what happened to be read.
+        m_onderneming.OnleesbareInhoud = true;
         ErrorMessage(QStringLiteral("Fout bij lezen van stream\n") + e.Melding(), TMsgDlgType::mtError, mb::OK, false, 0);
         return false;
     }

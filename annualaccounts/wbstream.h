@@ -17,6 +17,7 @@
 #include "returndoc/ondernemingen.h"
 
 #include <functional>
+#include <optional>
 
 class TWbStream : public TTavIOStream {
 public:
@@ -40,9 +41,9 @@ private:
 // Services of other subsystems that saving and loading use. Not registered:
 // no client number is stamped, and the link record is left as it is.
 struct TWbStreamDiensten {
-    // The number of the client the data module has open; unset when there is
-    // no data module.
-    std::function<QString()> klantnummer;
+    // The number of the client the data module has open; nothing when there
+    // is no data module.
+    std::function<std::optional<QString>()> klantnummer;
     // NeemAangiftegegevensOver: brings the enterprise's link record up to
     // date from the recalculated areas.
     std::function<void(TOnderneming&)> neemAangiftegegevensOver;

@@ -1,6 +1,7 @@
 #include "app/opstart.h"
 
 #include "app/geheimenopslag.h"
+#include "app/jaarstukregistratie.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/middeling.h"
@@ -174,33 +175,6 @@ void RegistreerMiddelingDiensten()
 // part files, letters and send reports, and what the main window gives the
 // print-settings dialog. The main window names and reads the print settings
 // file when it is built.
-// The filing's copy of the current enterprise's annual accounts: the
-// financial year and the fiscal end and start of the derived items.
-void VulJaarstukBron()
-{
-    const TJaarstukData& d = Jaarstukdata();
-    TJaarstukBron& bron = JaarstukBron();
-    bron.BoekjaarBegin = d.Veld(2);
-    bron.BoekjaarEinde = d.Veld(3);
-    for (int item = jb::EersteWaarde; item <= jb::LaatsteWaarde; ++item)
-        bron.Waarden[static_cast<std::size_t>(item - jb::EersteWaarde)] = {d.Post(item, 3), d.Post(item, 6)};
-}
-
-// The annual accounts: the box table, the streams of the enterprises, and
-// what the filing and the print parts take from them.
-void RegistreerJaarstukken()
-{
-    StartJaarstukken();
-    JaarstukBron().laadOnderneming = [](int index) {
-        TOndernemingen& lijst = Ondernemingen();
-        if (!lijst.WisselOnderneming(index))
-            throw ETavFout(QStringLiteral("De jaarstukken van ") + OndernemingNaam(lijst.Onderneming(index)) +
-                           QStringLiteral(" zijn niet geladen."));
-        VulJaarstukBron();
-    };
-    OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };
-}
-
 void RegistreerAfdrukOnderdelen()
 {
     TOnderdeelDiensten& d = OnderdeelDiensten();

@@ -101,7 +101,9 @@ bool Inlezen(TOnderneming& o) { return JaarstukDiensten().inlezen ? JaarstukDien
 
 int TOndernemingen::NieuweOnderneming()
 {
-    if (m_huidig >= 0 && m_huidig < Aantal()) Opslaan(HuidigeOnderneming());
+    // The outgoing enterprise's edits exist only in the areas, which the new
+    // one clears: without a good save nothing is added.
+    if (m_huidig >= 0 && m_huidig < Aantal() && !Opslaan(HuidigeOnderneming())) return -1;
     ib::TRecordBytes link(ond::LinkRecordGrootte);
     link.ZetByte(ond::OffOpslagModus, 1);
     const int index = VoegToe(link);
@@ -177,6 +179,20 @@ void TOndernemingen::HerlaadAlle()
     for (int i = 0; i < Aantal(); ++i)
         if (i != m_huidig) Inlezen(Onderneming(i));
     Inlezen(HuidigeOnderneming());
+}
+
+bool TOndernemingen::LaadEerste()
+{
+    m_huidig = -1;
+    for (int i = 0; i < Aantal(); ++i)
+        if (Onderneming(i).KoppelStatus != ond::KoppelingNietGevonden) {
+            m_huidig = i;
+            return Inlezen(HuidigeOnderneming());
+        }
+    // Nothing can be loaded: the first one is current over the cleared areas,
+    // and it is never saved (its annual accounts were not found).
+    if (Aantal() > 0) m_huidig = 0;
+    return true;
 }
 
 bool TOndernemingen::HeeftJaarstukken() const

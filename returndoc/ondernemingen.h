@@ -175,7 +175,8 @@ public:
     // Saves the current one, appends an enterprise with a default link record
     // (storage 1: a database document), clears the annual-accounts areas,
     // makes it current (state 0, marked new) and saves it at once, so that
-    // its stream holds empty annual accounts. Its index.
+    // its stream holds empty annual accounts. Its index; -1, with nothing
+    // added, when the current one could not be saved.
     int NieuweOnderneming();
     // Makes enterprise `index` current: nothing for the current one;
     // otherwise the current one is saved and the target loaded. An enterprise
@@ -192,6 +193,11 @@ public:
     // Saves the current one, loads every other one in list order (which
     // refreshes its link record) and the current one last.
     void HerlaadAlle();
+    // After a return was read: the first enterprise whose annual accounts
+    // were found becomes current and its annual accounts are loaded into the
+    // areas (the result of the load). With none found, the first one is
+    // current without a load.
+    bool LaadEerste();
     // HeeftJaarstuk holds for some enterprise.
     bool HeeftJaarstukken() const;
     // Makes the first enterprise with state 0 current; false when there is none.

@@ -595,7 +595,7 @@ void TOrvStream::VulAangifte(TInhoud& in)
             }
         }
         if (lijst.Aantal() > 0)
-            lijst.ZetHuidigeIndex(0);
+            lijst.LaadEerste();
         else
             lijst.NieuweOnderneming();
     }

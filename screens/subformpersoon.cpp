@@ -1,5 +1,6 @@
 #include "screens/subformpersoon.h"
 
+#include "annualaccounts/jaarstukoverzicht.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/fiscal/leeftijden.h"
 #include "calc/invoernummers.h"
@@ -16,6 +17,7 @@
 #include "foundation/belastingkantoren.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tekstfuncties.h"
 #include "foundation/varbinding.h"
@@ -114,9 +116,18 @@ TsubFrmPersoon::TsubFrmPersoon(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
 
     // The main form cannot see the return screens' dialogs: the screen that
     // owns the return gives the overview action its dialog.
-    if (TOrvHoofdForm* orv = OrvHoofd())
+    if (TOrvHoofdForm* orv = OrvHoofd()) {
         if (QAction* overzicht = orv->Actie(QStringLiteral("axOverzichtAangifte")))
             ZetActieHandler(overzicht, [orv] { ToonTussenstand(orv); });
+        if (QAction* jaarstukken = orv->Actie(QStringLiteral("axOverzichtJaarstukken")))
+            ZetActieHandler(jaarstukken, [] {
+                try {
+                    ToonJaarstukOverzicht();
+                } catch (const ETavFout& e) {
+                    ErrorMessage(e.Melding(), TMsgDlgType::mtError, mb::OK, false, 0);
+                }
+            });
+    }
 }
 
 TsubFrmPersoon::~TsubFrmPersoon() { VrijAangifteGeheugen(); }

@@ -206,3 +206,75 @@ TEST_F(OndernemingenTest, HerladenLaatDeHuidigeOndernemingStaan)
 }
 
 }  // namespace
+
+namespace {
+
+// A failed save of the current enterprise adds nothing: the new enterprise
+// would clear the areas that hold the only copy of the edits.
+TEST_F(OndernemingenTest, NieuweOndernemingStoptBijMislukteOpslag)
+{
+    lijst.NieuweOnderneming();
+    VoegJaarstukKaartToe(QStringLiteral("301.00"), INT32_MAX, 0, false, QStringLiteral("a"));
+    VoegJaarstukKaartToe(QStringLiteral("301.00"), INT32_MAX, 0, false, QStringLiteral("b"));
+    EXPECT_EQ(lijst.NieuweOnderneming(), -1);
+    EXPECT_EQ(lijst.Aantal(), 1);
+    EXPECT_EQ(lijst.HuidigeIndex(), 0);
+    EXPECT_EQ(JaarstukGegevens().Kaarten.VolgendeVrij(), 3);
+}
+
+// After a return was read: the first enterprise whose annual accounts were
+// found is loaded. A load that fails leaves its content protected: the next
+// save asks before the partly read areas replace it.
+TEST_F(OndernemingenTest, EersteGevondenOndernemingWordtGeladen)
+{
+    lijst.NieuweOnderneming();
+    lijst.NieuweOnderneming();
+    ZetNaam("Tweede");
+    lijst.NieuweOnderneming();
+    ASSERT_TRUE(lijst.WisselOnderneming(1));
+    lijst.Onderneming(0).KoppelStatus = ond::KoppelingNietGevonden;
+    LeegJaarstukGegevens();
+    EXPECT_TRUE(lijst.LaadEerste());
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    EXPECT_EQ(Naam(), "Tweede");
+
+    const QByteArray kapot = Blok(1029, QByteArray(2460, '\0')) + Blok(1021, QByteArray(4804, '\0'));
+    lijst.Onderneming(1).JaarstukStream = kapot;
+    EXPECT_FALSE(lijst.LaadEerste());
+    EXPECT_EQ(lijst.HuidigeIndex(), 1);
+    antwoord = mr::No;
+    meldingen.clear();
+    TWbStream stream(lijst.HuidigeOnderneming());
+    EXPECT_FALSE(stream.Opslaan());
+    EXPECT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(lijst.Onderneming(1).JaarstukStream, kapot);
+
+    // Nothing found at all: the first one is current, nothing is loaded.
+    for (int i = 0; i < lijst.Aantal(); ++i) lijst.Onderneming(i).KoppelStatus = ond::KoppelingNietGevonden;
+    EXPECT_TRUE(lijst.LaadEerste());
+    EXPECT_EQ(lijst.HuidigeIndex(), 0);
+}
+
+TEST_F(OndernemingenTest, JaarstukPadUitHetKoppelrecord)
+{
+    struct Geval {
+        const char* bestand;
+        int eigenMap;
+        const char* map;
+        const char* pad;
+    };
+    for (const Geval& g : {Geval{"", 0, "", ""},
+                           {"*", 0, "", "/data/Jansen.a22w"},
+                           {"bakker.a22w", 0, "", "/data/bakker.a22w"},
+                           {"bakker.a22w", 1, "/elders", "/elders/bakker.a22w"},
+                           {"bakker.a22w", 1, "C:\\oud\\", "C:\\oud\\bakker.a22w"}}) {
+        ib::TRecordBytes link(ond::LinkRecordGrootte);
+        LeegOndernemingsrecord(link);
+        link.ZetTekst(olr::Bestandsnaam, 40, QString::fromLatin1(g.bestand));
+        link.ZetByte(olr::EigenMap, static_cast<uint8_t>(g.eigenMap));
+        link.ZetTekst(olr::Map, 128, QString::fromLatin1(g.map));
+        EXPECT_EQ(BepaalJaarstukPad(link, QStringLiteral("/data/Jansen"), QStringLiteral("/data")), g.pad) << g.bestand;
+    }
+}
+
+}  // namespace

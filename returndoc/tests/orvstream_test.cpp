@@ -605,6 +605,31 @@ TEST_F(OrvStreamTest, OndernemingenEnHunJaarcijfersBlijvenBijElkaar)
     EXPECT_EQ(jaarcijfers, 1);
 }
 
+// On opening, the first enterprise whose annual accounts were found becomes
+// current with its annual accounts loaded.
+TEST_F(OrvStreamTest, BijOpenenWordenDeEersteGevondenJaarstukkenGeladen)
+{
+    VoegOndernemingToe(0, 111);
+    VoegOndernemingToe(1, 222);
+    VoegOndernemingToe(0, 333);
+    const QByteArray bytes = Opgeslagen();
+    int geopend = 0;
+    QList<int32_t> geladen;
+    TJaarstukDiensten d;
+    d.openJaarstuk = [&](TOnderneming& o) {
+        o.KoppelStatus = ++geopend == 1 ? ond::KoppelingNietGevonden : ond::KoppelingGekoppeld;
+    };
+    d.inlezen = [&](TOnderneming& o) {
+        geladen << o.Jaarcijfers.Int32(0);
+        return true;
+    };
+    RegistreerJaarstukDiensten(d);
+    ASSERT_TRUE(Laad(bytes));
+    ASSERT_EQ(Ondernemingen().Aantal(), 3);
+    EXPECT_EQ(Ondernemingen().HuidigeIndex(), 1);
+    EXPECT_EQ(geladen, QList<int32_t>{222});
+}
+
 TEST_F(OrvStreamTest, ZonderOndernemingKomtErEenLegeBij)
 {
     ASSERT_TRUE(Laad(Opgeslagen()));

@@ -1,0 +1,150 @@
+// The annual accounts as the program registers them: the filing's copy of
+// the current enterprise, the print control's file name, the client number
+// stamped on a save and the release of a removed enterprise's document.
+#include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "annualaccounts/wbstream.h"
+#include "app/jaarstukregistratie.h"
+#include "calc/fiscal/jaarstuktotalen.h"
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/tavdataset.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/constrinfo.h"
+#include "foundation/errormessage.h"
+#include "print/afdrukonderdelen.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/ondernemingen.h"
+#include "returndoc/persoonrecords.h"
+#include "shell/openaangifte.h"
+#include "xbrl/jaarstukbron.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+namespace {
+
+void SchoneJaarstukken()
+{
+    ResetJaarstukGegevens();
+    ResetJaarstukdata();
+    ResetOndernemingen();
+    ResetInvesteringsregister();
+    ResetKaartenbak();
+    ResetJaarstukBron();
+    WbStreamDiensten() = TWbStreamDiensten{};
+    HerstelOnderdeelDiensten();
+    HerstelOpenAangifte();
+    FoutRoutineDiensten().toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
+    RegistreerJaarstukken();
+    MaakJaarstukKaarten();
+    LeegJaarstukGegevens();
+}
+
+void RuimOp()
+{
+    HerstelFoutRoutineDiensten();
+    HerstelOnderdeelDiensten();
+    HerstelOpenAangifte();
+    ResetJaarstukBron();
+    ResetOndernemingen();
+    ResetJaarstukdata();
+    ResetJaarstukGegevens();
+    WbStreamDiensten() = TWbStreamDiensten{};
+}
+
+TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
+{
+    SchoneJaarstukken();
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    TJaarstukData& d = Jaarstukdata();
+    d.ZetVeld(2, QStringLiteral("01072021"));
+    ib::TRecordBytes& perceel = d.Perceel(1);
+    perceel.ZetTekst(perceel::Gemeente, 40, QStringLiteral("Ede"));
+    perceel.ZetTekst(perceel::DatumVerkoop, 20, QStringLiteral("01092021"));
+    perceel.ZetInt32(perceel::Boekwaarde, 100);
+    perceel.ZetInt32(perceel::Verkoopprijs, 250);
+
+    // A new enterprise: the copy holds its cleared annual accounts.
+    lijst.NieuweOnderneming();
+    EXPECT_EQ(JaarstukBron().BoekjaarBegin, "01012021");
+    EXPECT_FALSE(JaarstukBron().Grond[0].Gebruikt);
+
+    // Back to the first one: its financial year and land row.
+    ASSERT_TRUE(lijst.WisselOnderneming(0));
+    EXPECT_EQ(JaarstukBron().BoekjaarBegin, "01072021");
+    const TGrondRegel& g = JaarstukBron().Grond[0];
+    EXPECT_TRUE(g.Gebruikt);
+    EXPECT_EQ(g.Teksten[0], "Ede");
+    EXPECT_EQ(g.Teksten[3], "01092021");
+    EXPECT_EQ(g.Bedragen[0], 100);
+    EXPECT_EQ(g.Bedragen[1], 250);
+    EXPECT_FALSE(JaarstukBron().Grond[1].Gebruikt);
+
+    // The print control's annual-accounts file of the current enterprise.
+    HuidigBestand() = QStringLiteral("/data/Jansen");
+    HuidigeMap() = QStringLiteral("/data");
+    lijst.HuidigeOnderneming().Link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("*"));
+    ASSERT_TRUE(OnderdeelDiensten().jaarstukBestandsnaam);
+    EXPECT_EQ(OnderdeelDiensten().jaarstukBestandsnaam(), "/data/Jansen.a22w");
+
+    // Without a client database no client number is stamped.
+    ASSERT_TRUE(WbStreamDiensten().klantnummer);
+    EXPECT_FALSE(WbStreamDiensten().klantnummer().has_value());
+    RuimOp();
+}
+
+class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
+        SchoneJaarstukken();
+        MaakPersoonRecords();
+    }
+    void TearDown() override
+    {
+        VrijPersoonRecords();
+        RuimOp();
+        VolledigeDbTest::TearDown();
+    }
+};
+
+TEST_P(JaarstukDatabaseTest, KlantnummerEnVrijgevenVanHetDocument)
+{
+    ZetPersoonVeld(pr::Aangever, 10055, QStringLiteral("K-17 "));
+    TTavDocumentRec rec;
+    rec.Bestandsnaam = QStringLiteral("bakker.a22w");
+    rec.SoortDocument = QStringLiteral("Bswkvk9661-JS");
+    BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('piet', 1)"));
+    TTavDataSet gebruiker(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'piet'"));
+    ASSERT_FALSE(gebruiker.Eof());
+    qint64 houder = 0;
+    ASSERT_TRUE(LockDocument(Dm(), rec.ID, gebruiker.Waarde(QStringLiteral("ID")).toLongLong(), houder));
+
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    lijst.HuidigeOnderneming().JaarstukDocumentID = static_cast<int32_t>(rec.ID);
+    TWbStream stream(lijst.HuidigeOnderneming());
+    ASSERT_TRUE(stream.Opslaan());
+    EXPECT_EQ(Jaarstukdata().Veld(12), "K-17");
+    EXPECT_EQ(Jaarstukdata().Post(21050, 1), rec.ID);
+
+    // Removing the enterprise releases its document's claim.
+    lijst.VerwijderOnderneming(0);
+    QSqlQuery q(Dm().Verbinding());
+    q.prepare(QStringLiteral("SELECT LockGebruikerID FROM TavDocumenten WHERE ID = ?"));
+    q.addBindValue(rec.ID);
+    ASSERT_TRUE(q.exec() && q.next());
+    EXPECT_TRUE(q.value(0).isNull());
+}
+
+IB_DB_TESTS(JaarstukDatabaseTest);
+
+}  // namespace
