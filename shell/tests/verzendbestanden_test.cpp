@@ -119,13 +119,13 @@ IB_DB_TESTS(VerzendbestandenTest);
 TEST(VerzendResultaatTekst, OneOrTwoPersonsWithReports)
 {
     EXPECT_EQ(VerzendResultaatTekst({true, false}, false, true, QString(), false),
-              QStringLiteral("Het verzendbestand is aangemaakt\n\r\n\rWacht met inzenden tot akkoord klant"));
+              QStringLiteral("Het verzendbestand is aangemaakt\r\n\r\nWacht met inzenden tot akkoord klant"));
     EXPECT_EQ(VerzendResultaatTekst({true, true}, false, false, QStringLiteral("/m"), true),
-              QStringLiteral("De verzendbestanden zijn aangemaakt\n\r\n\rNadat de klant akkoord heeft gegeven wordt "
-                             "de aangifte \n\rin de Communicatie Module geplaatst"));
+              QStringLiteral("De verzendbestanden zijn aangemaakt\r\n\r\nNadat de klant akkoord heeft gegeven wordt "
+                             "de aangifte \r\nin de Communicatie Module geplaatst"));
     EXPECT_TRUE(VerzendResultaatTekst({false, true}, true, false, QStringLiteral("/m"), false)
-                    .startsWith(QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\n\r\n\r"
-                                               "Verzendverslag: \t\n\rOpslaggebied: \t/m")));
+                    .startsWith(QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\r\n\r\n"
+                                               "Verzendverslag: \t\r\nOpslaggebied: \t/m")));
 }
 
 }  // namespace
