@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -78,6 +79,9 @@ private:
             else box->reject();
         } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
             m_uit << "DIALOOG " << dialoog->windowTitle() << '\n';
+            // On request a picture of each dialog, to look at by eye.
+            const QString afdrukMap = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
+            if (!afdrukMap.isEmpty()) dialoog->grab().save(afdrukMap + u'/' + dialoog->objectName() + QStringLiteral(".png"));
             dialoog->reject();
         } else {
             w->close();
