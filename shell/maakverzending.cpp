@@ -24,12 +24,6 @@ namespace {
 
 constexpr int32_t kJaar = 2021;
 
-QString Tekst(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
-    return QString::fromUtf8(e.what());
-}
-
 TVerzendPersoon LeesPersoon(int p)
 {
     TVerzendPersoon v;
@@ -100,7 +94,7 @@ void SlaAangifteMediumOp(TTavDataModule& dm, int persoon, const QString& medium)
         rec.AangifteMedium = medium;
         BergUitSchatVelden(dm, rec);
     } catch (const std::exception& e) {
-        ErrorMessage(QStringLiteral("Fout bij opslaan aangiftemedium in UitschatveldenRec:\r\n") + Tekst(e),
+        ErrorMessage(QStringLiteral("Fout bij opslaan aangiftemedium in UitschatveldenRec:\r\n") + FoutTekst(e),
                      TMsgDlgType::mtError, mb::OK, false, 0);
     }
 }
@@ -135,7 +129,7 @@ void ZetAkkoordTaak(TTavDataModule& dm, TStatusRegels& status, bool metPartner, 
             BergTaak(dm, taak);
         }
     } catch (const std::exception& e) {
-        ErrorMessage(QStringLiteral("Fout bij bijwerken akkoord klant:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK,
+        ErrorMessage(QStringLiteral("Fout bij bijwerken akkoord klant:\r\n") + FoutTekst(e), TMsgDlgType::mtError, mb::OK,
                      false, 0);
     }
 }

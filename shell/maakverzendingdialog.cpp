@@ -11,7 +11,9 @@
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
 #include "foundation/tarvonikini.h"
+#include "foundation/tavfout.h"
 #include "foundation/tekstuitvoer.h"
+#include "foundation/varbinding.h"
 #include "foundation/waarschuwingen.h"
 #include "print/afdrukkeuze.h"
 #include "returndoc/persoonrecords.h"
@@ -63,6 +65,19 @@ TTavDataModule* Verbonden()
     return dm && dm->IsVerbonden() ? dm : nullptr;
 }
 
+// A user action of the dialog: a failure is shown and the dialog goes on.
+template <class F>
+auto Veilig(F actie)
+{
+    return [actie] {
+        try {
+            actie();
+        } catch (const std::exception& e) {
+            ErrorMessage(FoutTekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+        }
+    };
+}
+
 QPushButton* Knop(QWidget* ouder, const QString& naam, const QString& tekst)
 {
     auto* k = new QPushButton(tekst, ouder);
@@ -92,7 +107,7 @@ TdlgMaakVerzending::TdlgMaakVerzending(QWidget* eigenaar) : TTavDlgForm(eigenaar
     TavCheckList1 = new TTavCheckList(this);
     TavCheckList1->setObjectName(QStringLiteral("TavCheckList1"));
     TavCheckList1->SetImages(&dmTavImages().imlWaarschuwingen);
-    TavCheckList1->OnHyperLinkCall = [this](int id, const QString&) { LinkGevolgd(id); };
+    TavCheckList1->OnHyperLinkCall = [this](int id, const QString&) { Veilig([this, id] { LinkGevolgd(id); })(); };
     indeling->addWidget(TavCheckList1, 1);
     sbPrint = Knop(this, QStringLiteral("sbPrint"), QStringLiteral("Afdrukken waarschuwingen"));
     auto* printRij = new QHBoxLayout;
@@ -169,20 +184,20 @@ TdlgMaakVerzending::TdlgMaakVerzending(QWidget* eigenaar) : TTavDlgForm(eigenaar
     knoppen->addWidget(bbSluiten);
     indeling->addLayout(knoppen);
 
-    connect(sbPrint, &QPushButton::clicked, this, [this] { PrintClick(); });
-    connect(bbHoeVerzendAang, &QPushButton::clicked, this, [this] { WijzigMedium(0); });
-    connect(bbHoeVerzendEcht, &QPushButton::clicked, this, [this] { WijzigMedium(1); });
-    connect(ergVerzendverslag->Knoppen(), &QButtonGroup::idClicked, this, [this] { AntwoordGewijzigd(); });
-    connect(ergHoeAkkoordKlant->Knoppen(), &QButtonGroup::idClicked, this, [this] { AntwoordGewijzigd(); });
-    connect(ergVergrendelen->Knoppen(), &QButtonGroup::idClicked, this, [this] { AntwoordGewijzigd(); });
-    connect(ergWachten->Knoppen(), &QButtonGroup::idClicked, this, [this] { WachtenGewijzigd(); });
-    connect(sbVerzendverslag, &QPushButton::clicked, this, [] {
+    connect(sbPrint, &QPushButton::clicked, this, Veilig([this] { PrintClick(); }));
+    connect(bbHoeVerzendAang, &QPushButton::clicked, this, Veilig([this] { WijzigMedium(0); }));
+    connect(bbHoeVerzendEcht, &QPushButton::clicked, this, Veilig([this] { WijzigMedium(1); }));
+    connect(ergVerzendverslag->Knoppen(), &QButtonGroup::idClicked, this, Veilig([this] { AntwoordGewijzigd(); }));
+    connect(ergHoeAkkoordKlant->Knoppen(), &QButtonGroup::idClicked, this, Veilig([this] { AntwoordGewijzigd(); }));
+    connect(ergVergrendelen->Knoppen(), &QButtonGroup::idClicked, this, Veilig([this] { AntwoordGewijzigd(); }));
+    connect(ergWachten->Knoppen(), &QButtonGroup::idClicked, this, Veilig([this] { WachtenGewijzigd(); }));
+    connect(sbVerzendverslag, &QPushButton::clicked, this, Veilig([] {
         if (AfdrukDialoogDiensten().verzendverslag) AfdrukDialoogDiensten().verzendverslag();
-    });
-    connect(sbInstellingen, &QPushButton::clicked, this, [this] { InstellingenClick(); });
-    connect(sbStandaard, &QPushButton::clicked, this, [this] { StandaardClick(); });
-    connect(bbMaakVerzendbestanden, &QPushButton::clicked, this, [this] { MaakVerzendbestandenClick(); });
-    connect(bbSluiten, &QPushButton::clicked, this, [this] { done(mr::No); });
+    }));
+    connect(sbInstellingen, &QPushButton::clicked, this, Veilig([this] { InstellingenClick(); }));
+    connect(sbStandaard, &QPushButton::clicked, this, Veilig([this] { StandaardClick(); }));
+    connect(bbMaakVerzendbestanden, &QPushButton::clicked, this, Veilig([this] { MaakVerzendbestandenClick(); }));
+    connect(bbSluiten, &QPushButton::clicked, this, Veilig([this] { done(mr::No); }));
 }
 
 TdlgMaakVerzending::~TdlgMaakVerzending()
@@ -195,8 +210,14 @@ TdlgMaakVerzending::~TdlgMaakVerzending()
 
 void TdlgMaakVerzending::EersteKeerGetoond(void*)
 {
-    Laad();
+    Veilig([this] { Laad(); })();
     m_getoond = true;
+}
+
+void TdlgMaakVerzending::ToonHelp()
+{
+    BindingStatus().HelpOnderwerp = QStringLiteral("Verzendbestanden_aanmaken");
+    TTavDlgForm::ToonHelp();
 }
 
 void TdlgMaakVerzending::Laad()

@@ -53,6 +53,8 @@ public:
 protected:
     void EersteKeerGetoond(void* startParameter) override;
     void VerwerkVerversBericht() override {}
+    // The dialog's own help topic.
+    void ToonHelp() override;
 
 private:
     void VerversWaarschuwingen();
