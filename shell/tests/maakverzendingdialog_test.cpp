@@ -86,6 +86,28 @@ TEST_F(MaakVerzendingDialoogTest, BlockingWarningDisablesMaking)
     EXPECT_FALSE(d.bbMaakVerzendbestanden->isEnabled());
 }
 
+// A warning with a page to go to is a link: following it closes the dialog
+// with Cancel and names the page and the person it is about.
+TEST_F(MaakVerzendingDialoogTest, FollowedLinkClosesWithCancel)
+{
+    Standaard("v");
+    AangifteControleDiensten().huidigeDocumentNaam = [] { return QStringLiteral("Jansen"); };
+    RegistreerControleRegel(TControleGroep::Systeemdatum, [](TAangifteControle& c) {
+        c.VoegWaarschuwingToe(8, QStringLiteral("Geen tekst"), QString(), QString(), 0);
+        c.VoegWaarschuwingToe(8, QStringLiteral("Controleer de partner"), QStringLiteral("Partner"), QString(), 1);
+    });
+    TdlgMaakVerzending d;
+    d.Laad();
+    ASSERT_EQ(d.TavCheckList1->Count(), 2);
+    EXPECT_LT(d.TavCheckList1->Item(0)->ID, 0);
+    const int id = d.TavCheckList1->Item(1)->ID;
+    ASSERT_GE(id, 0);
+    d.TavCheckList1->OnHyperLinkCall(id, QString());
+    EXPECT_EQ(d.result(), mr::Cancel);
+    EXPECT_EQ(d.GevolgdeLink().Tekst, QStringLiteral("Partner"));
+    EXPECT_EQ(d.GevolgdeLink().Persoon, 1);
+}
+
 // Waiting for approval by e-mail needs a send report; with one the dialog
 // closes with Yes.
 TEST_F(MaakVerzendingDialoogTest, MakingChecksTheAnswersFirst)
