@@ -162,7 +162,9 @@ TdlgMaakVerzending::TdlgMaakVerzending(QWidget* eigenaar) : TTavDlgForm(eigenaar
     keuzes->addWidget(LGeenverzendverslag, 0, 1, Qt::AlignVCenter);
     keuzes->addWidget(sbVerzendverslag, 0, 2, Qt::AlignVCenter);
     auto* wachtKop = new QVBoxLayout;
+    m_kopWachten = new QLabel(QStringLiteral("Wacht op akkoordverklaring"), this);
     wachtKop->addWidget(ergWachten->Box());
+    wachtKop->addWidget(m_kopWachten);
     wachtKop->addWidget(LDoeAkkoordKlant);
     keuzes->addLayout(wachtKop, 1, 0);
     keuzes->addWidget(LWachtOpAkkoordWijktAF, 1, 1, Qt::AlignVCenter);
@@ -248,9 +250,9 @@ void TdlgMaakVerzending::Ververs()
 
     const QString& standaardWacht = m_standaard.WachtOpAkkoord;
     const bool vast = standaardWacht == QLatin1String("a") || standaardWacht == QLatin1String("n");
-    LDoeAkkoordKlant->setText(standaardWacht == QLatin1String("a") ? QStringLiteral("Wacht op akkoordverklaring: Altijd")
-                                                                   : QStringLiteral("Wacht op akkoordverklaring: Nooit"));
+    LDoeAkkoordKlant->setText(standaardWacht == QLatin1String("a") ? QStringLiteral("Altijd") : QStringLiteral("Nooit"));
     LDoeAkkoordKlant->setVisible(vast);
+    m_kopWachten->setVisible(vast);
     ergWachten->Box()->setVisible(!vast);
 
     const bool wacht = k.Wachten == QLatin1String("j");

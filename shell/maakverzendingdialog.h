@@ -67,6 +67,7 @@ private:
     void PrintClick();
     void LinkGevolgd(int id);
 
+    QLabel* m_kopWachten = nullptr;  // the wait row's caption when the standard decides
     TVerzendInstellingen m_standaard;
     bool m_waarschuwingenVerversen = true;
     bool m_getoond = false;
