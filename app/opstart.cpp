@@ -76,6 +76,7 @@
 #include "returndoc/orvvjstream.h"
 #include "shell/hoofdinstellingenform.h"
 #include "controls/dirdialog.h"
+#include "shell/maakverzendingdialog.h"
 #include "shell/snelzoekendialog.h"
 #include "shell/tavdbhoofdform.h"
 
@@ -374,6 +375,7 @@ void VoerOpstartWerkUit()
     });
     RegistreerDocumentKeuzeDialogen();
     RegistreerSnelZoekenVenster();
+    RegistreerMaakVerzendingDialoog(&ToonMaakVerzendingDialoog);
     // Income averaging takes a year's figures from the client's assessments.
     RegistreerMiddelingDiensten();
     // One help hook: the message dialog's Help button shows help by context

@@ -116,26 +116,26 @@ QString VerzendResultaatTekst(const std::array<bool, 2>& kies, bool verslag, boo
                               const QString& verslagMap, bool viaModule)
 {
     const auto naam = [](int p) { return QFileInfo(VerzendverslagBestand(p)).fileName(); };
-    const QString opslag = alleenInDatabase ? QStringLiteral("\n\rVerzendverslagen staan in de database")
-                                            : QStringLiteral("\n\rOpslaggebied: \t") + verslagMap;
+    const QString opslag = alleenInDatabase ? QStringLiteral("\r\nVerzendverslagen staan in de database")
+                                            : QStringLiteral("\r\nOpslaggebied: \t") + verslagMap;
     QString t;
     if (kies[0] && kies[1]) {
         if (!verslag) {
             t = QStringLiteral("De verzendbestanden zijn aangemaakt");
         } else {
-            t = QStringLiteral("De verzendbestanden en verzendverslagen zijn aangemaakt") + QStringLiteral("\n\r\n\r") +
-                QStringLiteral("Verzendverslag aangever: \t") + naam(0) + QStringLiteral("\n\rVerzendverslag partner:  \t") +
+            t = QStringLiteral("De verzendbestanden en verzendverslagen zijn aangemaakt") + QStringLiteral("\r\n\r\n") +
+                QStringLiteral("Verzendverslag aangever: \t") + naam(0) + QStringLiteral("\r\nVerzendverslag partner:  \t") +
                 naam(1) + opslag;
         }
     } else if (!verslag) {
         t = QStringLiteral("Het verzendbestand is aangemaakt");
     } else {
-        t = QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\n\r");
+        t = QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\r\n");
         for (int p = 0; p <= 1; ++p)
-            if (kies[p]) t += QStringLiteral("\n\rVerzendverslag: \t") + naam(p);
+            if (kies[p]) t += QStringLiteral("\r\nVerzendverslag: \t") + naam(p);
         t += opslag;
     }
-    t += viaModule ? QStringLiteral("\n\r\n\rNadat de klant akkoord heeft gegeven wordt de aangifte \n\rin de Communicatie Module geplaatst")
-                   : QStringLiteral("\n\r\n\rWacht met inzenden tot akkoord klant");
+    t += viaModule ? QStringLiteral("\r\n\r\nNadat de klant akkoord heeft gegeven wordt de aangifte \r\nin de Communicatie Module geplaatst")
+                   : QStringLiteral("\r\n\r\nWacht met inzenden tot akkoord klant");
     return t;
 }

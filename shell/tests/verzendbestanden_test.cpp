@@ -21,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <array>
 
 namespace {
 
@@ -114,18 +117,54 @@ TEST_P(VerzendbestandenTest, WaitingForApprovalWritesTheSendFileAndTheRecord)
     EXPECT_EQ(AlgemeenAntwoord(aantw::J_GereedVoorVerzending), QStringLiteral("j"));
 }
 
+// Declarant and partner share one run number; each gets a send file of his
+// own that holds a well-formed XBRL instance.
+TEST_P(VerzendbestandenTest, TwoPersonsGetOneRunAndAnInstanceEach)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("01071982")).Herbereken();
+    ASSERT_TRUE(AangifteMetPartner());
+    const std::array<const char*, 2> bsn{"123456782", "111222333"};
+    for (int p = 0; p <= 1; ++p) {
+        ZetPersoonVeld(p, pveld::P_Sofi, QLatin1String(bsn[p]));
+        ZetPersoonAntwoord(p, pantw::P_AangifteMedium, QStringLiteral("d"));
+    }
+    Invoer(1, b_EDIrun) = 4;
+    ZetAlgemeenAntwoord(aantw::JN_wachtOpAkkoordKlant, QStringLiteral("j"));
+    ZetAlgemeenAntwoord(aantw::Antw_HoeAkkoordKlant, QStringLiteral("a"));
+    TStatusRegels status;
+    TVerzendbestanden v(Dm(), status, {});
+    v.MaakVerzendbestanden({true, true});
+    for (int p = 0; p <= 1; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(Invoer(p, b_EDIrun), 5);
+        EXPECT_EQ(PersoonVeld(p, pveld::p_BerichtID), QLatin1String(bsn[p]) + QStringLiteral("-05-21"));
+        QFile f(VerzendBestandsnaam(p));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        QXmlStreamReader xml(&f);
+        int elementen = 0;
+        QString wortel;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && elementen++ == 0) wortel = xml.name().toString();
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(wortel, QStringLiteral("xbrl"));
+        EXPECT_GT(elementen, 1);
+        EXPECT_EQ(VerzendGegevens().VerzendStatusRecs[p].PartnerGUID, PersoonVeld(1 - p, pveld::p_BerichtID));
+    }
+}
+
 IB_DB_TESTS(VerzendbestandenTest);
 
 TEST(VerzendResultaatTekst, OneOrTwoPersonsWithReports)
 {
     EXPECT_EQ(VerzendResultaatTekst({true, false}, false, true, QString(), false),
-              QStringLiteral("Het verzendbestand is aangemaakt\n\r\n\rWacht met inzenden tot akkoord klant"));
+              QStringLiteral("Het verzendbestand is aangemaakt\r\n\r\nWacht met inzenden tot akkoord klant"));
     EXPECT_EQ(VerzendResultaatTekst({true, true}, false, false, QStringLiteral("/m"), true),
-              QStringLiteral("De verzendbestanden zijn aangemaakt\n\r\n\rNadat de klant akkoord heeft gegeven wordt "
-                             "de aangifte \n\rin de Communicatie Module geplaatst"));
+              QStringLiteral("De verzendbestanden zijn aangemaakt\r\n\r\nNadat de klant akkoord heeft gegeven wordt "
+                             "de aangifte \r\nin de Communicatie Module geplaatst"));
     EXPECT_TRUE(VerzendResultaatTekst({false, true}, true, false, QStringLiteral("/m"), false)
-                    .startsWith(QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\n\r\n\r"
-                                               "Verzendverslag: \t\n\rOpslaggebied: \t/m")));
+                    .startsWith(QStringLiteral("Het verzendbestand en het verzendverslag zijn aangemaakt.\r\n\r\n"
+                                               "Verzendverslag: \t\r\nOpslaggebied: \t/m")));
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/variantantwoorden.h"
 #include "foundation/errormessage.h"
 #include "returndoc/doostabel.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "screens/doosform.h"
 #include "screens/doosframeform.h"
 #include "screens/subformdoos.h"
@@ -30,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -75,6 +79,9 @@ private:
             else box->reject();
         } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
             m_uit << "DIALOOG " << dialoog->windowTitle() << '\n';
+            // On request a picture of each dialog, to look at by eye.
+            const QString afdrukMap = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
+            if (!afdrukMap.isEmpty()) dialoog->grab().save(afdrukMap + u'/' + dialoog->objectName() + QStringLiteral(".png"));
             dialoog->reject();
         } else {
             w->close();
@@ -228,11 +235,29 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             AangifteGewijzigd() = false;
             return;
         }
+        if (scenario == QLatin1String("verzenden")) {
+            // The person data a single declarant gives on the person screen.
+            ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
+            ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+            hoofd.Calchoofdform();
+        }
         // Page by page to the first box with an open amount column.
         for (int i = 0; i < 10; ++i) {
             TSubFrmDoos* doos = DoosScherm(hoofd);
             if (doos && hoofd.ActieveSubForm() == doos && InvoerKolom(*doos) >= 0) break;
             Druk(hoofd, Qt::Key_PageDown);
+        }
+        if (scenario == QLatin1String("verzenden")) {
+            // Once the return is there, "Verzendbestanden aanmaken " as a user
+            // chooses it: the dialog opens and closing it ends the action.
+            auto* actie = hoofd.findChild<QAction*>(QStringLiteral("axVerzendbestandMaken"));
+            Meld(uit, QStringLiteral("ACTIE %1").arg(actie && actie->isEnabled() ? 1 : 0));
+            if (actie) actie->trigger();
+            Verwerk();
+            Meld(uit, QStringLiteral("MEDIUM ") + PersoonAntwoord(0, pantw::P_AangifteMedium));
+            ToonWatErIs(hoofd, uit);
+            AangifteGewijzigd() = false;
+            return;
         }
         if (scenario == QLatin1String("invoer")) {
             if (!TypBedrag(hoofd, 0, QStringLiteral("1250"), uit) || !TypBedrag(hoofd, 1, QStringLiteral("750"), uit))
@@ -376,6 +401,22 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Openen"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon")).size() > 0) << Verslag(u);
+}
+
+// "Verzendbestanden aanmaken " opens the make-send-files dialog of the
+// running program; the empty medium took the standard one, and closing the
+// dialog leaves the program running without an error.
+TEST_F(ProgrammaDeur, VerzendbestandenAanmakenOpentHetVenster)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("verzenden"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Aanmaken verzendbestanden"))) << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QLatin1String("nog niet beschikbaar"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("MEDIUM")), QStringLiteral("MEDIUM d")) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM ")).size() > 0) << Verslag(u);
 }
 
 // Every key of the main window's key table, with Shift, Ctrl and Alt: the
