@@ -387,6 +387,7 @@ void VoerOpstartWerkUit()
     RegistreerPrintDiensten();
     RegistreerAfdrukOnderdelen();
     RegistreerAangifteAfdruk();
+    RegistreerNotitieDiensten();
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
