@@ -253,8 +253,10 @@ bool TOrvHoofdForm::ControleerOudePartner()
     if (!BerekeningsvariantGegevens().SituatieCompleet || AangifteMetPartner()) return true;
     const qint32 partner = Invoer(1, b_PersoonID);
     if (partner == 0) return true;
+    // Without the database nothing is known of the client: the id stays.
     TTavDataModule* dm = DataModule();
-    if (dm && dm->IsVerbonden() && KlantBestaat(*dm, partner, true)) {
+    if (!dm || !dm->IsVerbonden()) return true;
+    if (KlantBestaat(*dm, partner, true)) {
         ToonSubForm(QStringLiteral("Persoon"), QString(), 1);
         ToonMelding(QStringLiteral("Er zijn nog gegevens van een (voormalige) partner aanwezig.\r\nPas de situatie aan "
                                    "of klik op Partnergegevens ontkoppelen."),

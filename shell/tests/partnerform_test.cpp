@@ -4,6 +4,7 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "database/aangifteinfo.h"
 #include "database/codetabellen.h"
 #include "database/documenten.h"
@@ -14,7 +15,9 @@
 #include "database/tests/dbtestfixture.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
+#include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/statusregels.h"
 #include "testsupport/testaangifte.h"
 
 namespace {
@@ -106,6 +109,32 @@ TEST_P(PartnerFormTest, OntkoppelenBreektAlleKoppelingenVanDePartner)
     EXPECT_EQ(GetHuidigeStatusCode(Dm(), info.ID), 2900);
     EXPECT_EQ(hoofd.StatusRegels.HuidigeStatus[1], 2900);
     EXPECT_EQ(Dm().TransactieNiveau(), 0);
+}
+
+// A return whose situation is complete without a partner, yet still naming
+// a partner client: an existing client stops the open with a message; the
+// id of a client that is gone is cleared.
+TEST_P(PartnerFormTest, OudePartnerBijHetOpenen)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Herbereken();
+    ASSERT_FALSE(AangifteMetPartner());
+    BerekeningsvariantGegevens().SituatieCompleet = true;
+    TOrvHoofdForm hoofd;
+    const qint32 oud = Persoon(QStringLiteral("Visser"));
+    Invoer(1, b_PersoonID) = oud;
+    AangifteGewijzigd() = false;
+    EXPECT_FALSE(hoofd.ControleerOudePartner());
+    // (This window has no person screen to show; the message comes last.)
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_TRUE(meldingen.last().startsWith(QStringLiteral("Er zijn nog gegevens van een (voormalige) partner aanwezig.")));
+    EXPECT_EQ(Invoer(1, b_PersoonID), oud);
+
+    Invoer(1, b_PersoonID) = oud + 1000;
+    EXPECT_TRUE(hoofd.ControleerOudePartner());
+    EXPECT_EQ(Invoer(1, b_PersoonID), 0);
+    EXPECT_TRUE(AangifteGewijzigd());
+    AangifteGewijzigd() = false;
 }
 
 IB_DB_TESTS(PartnerFormTest);
