@@ -823,6 +823,36 @@ TEST_F(HoofdFormTest, AangeverEnPartnerVerwisselen)
     EXPECT_EQ(meldingen.last(), QStringLiteral("Aangever en partner zijn verwisseld.\r\nControleer de gegevens."));
 }
 
+// Each person's partner id in the return follows the other person's client
+// while the return has a fiscal partner, and is 0 without one; a locked
+// return is left alone.
+TEST_F(HoofdFormTest, PartnerIDVolgtDeAnderePersoon)
+{
+    TestHoofdForm& h = Bouw();
+    {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("02071982")).Herbereken();
+        Invoer(0, b_PersoonID) = 11;
+        Invoer(1, b_PersoonID) = 22;
+        h.BijwerkenPartnerID(0);
+        h.BijwerkenPartnerID(1);
+        EXPECT_EQ(Invoer(0, b_PartnerID), 22);
+        EXPECT_EQ(Invoer(1, b_PartnerID), 11);
+        h.AlleenLezen = true;
+        Invoer(1, b_PersoonID) = 33;
+        h.BijwerkenPartnerID(0);
+        EXPECT_EQ(Invoer(0, b_PartnerID), 22);
+        h.AlleenLezen = false;
+    }
+    ibtest::TTestAangifte zonder;
+    zonder.Aangever(QStringLiteral("01061980")).Herbereken();
+    ASSERT_FALSE(AangifteMetPartner());
+    Invoer(0, b_PartnerID) = 22;
+    h.BijwerkenPartnerID(0);
+    EXPECT_EQ(Invoer(0, b_PartnerID), 0);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
 TEST_F(HoofdFormTest, Schermafbeelding)
 {
     TestHoofdForm& h = Bouw();
