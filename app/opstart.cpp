@@ -362,6 +362,11 @@ void VoerOpstartWerkUit()
     RegistreerPrintDiensten();
     RegistreerAfdrukOnderdelen();
     RegistreerAangifteAfdruk();
+    RegistreerNotitieDiensten();
+    // The person screen's button that erases the partner's data from the return.
+    PersoonSchermDiensten().verwijderPartnerGegevens = [] {
+        if (auto* hoofd = qobject_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->VerwijderPartnerGegevens();
+    };
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;

@@ -104,6 +104,8 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     StatusRegels.Diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
     StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
     KoppelDocumentControles();
+    // The notes travel in the return stream, not in a companion file.
+    GeenNotitieBestand = true;
     // The frame's actions as this form sets them.
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));

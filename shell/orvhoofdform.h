@@ -102,6 +102,28 @@ public:
     // The next-year sub-document of the open document (0 when none).
     qint32 VjDocumentID = 0;
 
+    // Partner operations (orvhoofdformpartner.cpp). Each reports its own
+    // failure in Dutch and leaves the return as it was.
+    // Breaks the partner link in the database and clears the partner's
+    // client in the return; false when there was no link or it failed.
+    bool OntkoppelPartner(bool opslaan);
+    // Unlinks and erases the partner's data, after the user agreed.
+    bool VerwijderPartnerGegevens();
+    // Exchanges declarant and partner, after the user agreed.
+    void WisselAangeverEnPartner();
+    // Links the partners in the database; a partner without an address, or
+    // living at the declarant's, gets the declarant's address.
+    void KoppelPartnerAdres();
+    // The person's partner id in the return follows the other person's client.
+    void BijwerkenPartnerID(int persoon);
+    // False (with a message on the person screen) while a complete situation
+    // without a partner still names an existing partner client.
+    bool ControleerOudePartner();
+    bool OpenBestandNaVraag(const QString& bestandsnaam) override;
+    bool OpenDocumentNaVraag(int documentID) override;
+    // Copies the persons' client data from the database into the return.
+    void VerversKlantGegevens();
+
     // The person and the period view the return screens show: person 0
     // declarant, 1 partner; view 0 foreign period, 2 qualifying foreign
     // taxpayer, 4 Dutch period. They survive switches of screen.
@@ -111,6 +133,8 @@ public:
     // end of the tax period set.
     virtual void ZetHuidigePersoon(int persoon);
     virtual void ZetPeriodeWeergave(int periode);
+    // The page icon shows the warning level of the person on view.
+    int WaarschuwingPersoon() const override { return m_huidigePersoon; }
     void VerversCaption() { VulCaption(); }
     // The name line of a person for the header.
     QString GeefNaamRegel(int persoon) const;
@@ -172,6 +196,14 @@ protected:
 
 private:
     void MaakActies();
+    // Commits the active field; false when the entry is refused.
+    bool KlaarVoorPartnerActie();
+    bool OmschrijvingIsTitel() const;
+    void WisOmschrijvingAlsTitel(bool wasTitel);
+    // Reads the stored return again after a failed operation.
+    void HerleesDocument();
+    // Saves the return when it has a file or document to go to.
+    void SlaOpAlsMogelijk();
     // Making the send files of the open return and what follows.
     void VerzendbestandMaken();
     bool MagVerzendbestandMaken();

@@ -73,6 +73,7 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
     werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
+    werk.insert(QStringLiteral("axWisselAangeverPartner"), [this] { WisselAangeverEnPartner(); });
     werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });

@@ -93,10 +93,7 @@ void TOrvHoofdForm::VerzendbestandMaken()
     if (scherm) scherm->VerversVerzoek();
     VerwerkWachtendeBerichten();
     if (!MagVerzendbestandMaken()) return;
-    TKlantGegevensDiensten klantDiensten;
-    klantDiensten.alleenLezen = [this] { return AlleenLezen; };
-    klantDiensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
-    TKlantGegevens(StatusRegels, klantDiensten).VerversKlantGegevens();
+    VerversKlantGegevens();
     StatusRegels.VernieuwBijControle = true;
     Calchoofdform();
     const int keuze = MaakVerzendingDialoog() ? MaakVerzendingDialoog()(this) : mr::Cancel;

@@ -496,6 +496,7 @@ int TTavHoofdForm::CreateSubForm(const QString& naam)
     QString component = naam;
     form->setObjectName(component.replace(u' ', u'_'));
     form->Plaats(rec.Host);
+    VoorzieVanNotities(form->GeefWeergaveNaam());
     return static_cast<int>(m_subForms.size()) - 1;
 }
 

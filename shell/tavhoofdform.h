@@ -7,6 +7,7 @@
 // to the database main window and the program's main form above it.
 
 #include "foundation/tavform.h"
+#include "foundation/waarschuwingen.h"
 #include "shell/hoofdinstellingen.h"
 #include "shell/openaangifte.h"
 #include "shell/startlog.h"
@@ -26,6 +27,8 @@ class QVBoxLayout;
 class TInfoBar;
 class TTavActionToolBar;
 class TTavHeader;
+class TTavIOStream;
+struct TPaginaWaarschuwingRec;
 class TTavIniFile;
 class TTavSubForm;
 class TTavHoofdForm;
@@ -45,6 +48,10 @@ void DrukBitmapGeschaald(QPainter& p, const QImage& beeld, int x, int y, long do
 using TBoomMaker = std::function<QWidget*(TTavHoofdForm* hoofd, QWidget* host)>;
 void RegistreerBoomMaker(TBoomMaker maker);
 void VerwijderBoomMaker();
+
+// The notes and page warnings of the main window as the next-year document
+// stream and the print parts ask for them; registered at start-up.
+void RegistreerNotitieDiensten();
 
 // What the main window asks of a dialog of its chain (the dialogs implement it).
 class TDialoogKetenLid {
@@ -288,8 +295,72 @@ public:
     void WerkRecenteBestandenBij();
     void VerwijderDubbeleBestandsnamen();
     void WijzigBestandsMenu();
-    // Empties the notes of every page.
+    // Empties the notes of every page and the stored notes.
     void WisNotities();
+
+    // ---- Notes and page warnings (tavhoofdformnotities.cpp). A page's
+    // notes are kept by its screen; Notities holds notes in their stored
+    // form (per entry the screen's display name, the page key, the note
+    // lines and a line holding only a form feed): all of them between
+    // reading and attaching, afterwards those of screens this program lacks,
+    // which are written back unchanged.
+    QStringList Notities;
+    // Notes travel in the return stream rather than in a companion file.
+    bool GeenNotitieBestand = false;
+    // Page keys are page names; older returns used the page index.
+    bool NotitiesPerPaginaNaam = true;
+    // The companion notes file: the return's name, "." and the extension
+    // with "Q" for its last character (Jansen.A22Q beside Jansen.A22a).
+    QString NotitieBestandsnaam() const;
+    void SchrijfNotities();
+    void OpenNotities();
+    void SchrijfNotitiesInStroom(TTavIOStream& stroom);
+    void LeesNotitiesUitStroom(TTavIOStream& stroom);
+    // Attaches the stored notes of one screen (all screens for an empty
+    // name) to its pages.
+    void VoorzieVanNotities(const QString& subFormNaam = QString());
+    // Maps the screen names and page keys of the stored notes to this
+    // year's through ConverteerNotitieSleutel.
+    void ConverteerNotities();
+    virtual void ConverteerNotitieSleutel(QString& subFormNaam, QString& paginaSleutel)
+    {
+        (void)subFormNaam, (void)paginaSleutel;
+    }
+    bool NotitiesAanwezig() const;
+    // Calls the routine for every page with notes, in the order of the
+    // screens and their pages, with the page's title and notes.
+    void VoorAlleNotities(const std::function<void(const QString& titel, const QStringList& notities)>& routine) const;
+    const QStringList* GeefPaginaObject(const QString& subFormNaam, const QString& paginaNaam) const;
+
+    // The page warnings the user set (kind 6 "Niet gereed", 7 "Opmerking",
+    // 8 "Waarschuwing"), located by table-of-contents index; they travel
+    // with the return. TocWaarschuwingen holds the warnings of every origin
+    // that mark the table of contents, rebuilt by VerversWaarschuwingen.
+    TWarningList PaginaWaarschuwingen;
+    TWarningList TocWaarschuwingen;
+    bool WaarschuwingenGewijzigd = false;
+    void LeesPaginaWaarschuwingen(TTavIOStream& stroom);
+    void SchrijfPaginaWaarschuwingen(TTavIOStream& stroom);
+    void VoegPaginaWaarschuwingToe(const TPaginaWaarschuwingRec& rec);
+    // Replaces the warnings of the page on screen; kind 0 only removes them.
+    void ZetPaginaWaarschuwing(int soort, const QString& tekst);
+    bool GeefWaarschuwingVanToc(int tocIndex, int& soort, QString& tekst) const;
+    bool GeefPaginaWaarschuwing(const QString& subFormNaam, const QString& paginaNaam, QString& tekst, int& soort) const;
+    void KopieerWaarschuwingen(TWarningList& lijst) const;
+    void WisTocMarkeringen();
+    virtual void VerversWaarschuwingen();
+    void MarkeerTocWaarschuwingen();
+    void MeldTocMarkeringen();
+    QString GeefWaarschuwingTekst(int persoon) const;
+    void ToonWaarschuwingIcoon(bool partner);
+    // The person whose warning level the page icon shows; the declarant here.
+    virtual int WaarschuwingPersoon() const { return 0; }
+
+protected:
+    // The warnings of the return check; none in the base.
+    virtual void VoegControleWaarschuwingenToe() {}
+
+public:
     // The look-ups of HaalDocID, with the existence of a document asked of
     // this window (DocumentBestaat).
     TDocIdZoeker DocIdZoeker();

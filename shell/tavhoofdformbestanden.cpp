@@ -105,6 +105,8 @@ void TTavHoofdForm::ResetAlles()
     VulCaption();
 
     WisNotities();
+    PaginaWaarschuwingen.Leeg();
+    TocWaarschuwingen.Leeg();
     m_toc.WisHistorie();
     ZetAlleenLezen(false);
     Vergrendeling = 0;
@@ -131,6 +133,7 @@ void TTavHoofdForm::ResetAlles()
 void TTavHoofdForm::WisNotities()
 {
     for (const auto& [naam, form] : m_subForms) form->WisPaginaNotities();
+    Notities.clear();
 }
 
 // ------------------------------------------------------------ reading
@@ -195,7 +198,9 @@ bool TTavHoofdForm::Leesgegevens(const QString& bestandsnaam)
 
 void TTavHoofdForm::LeesAlleSubForms()
 {
+    OpenNotities();
     for (const auto& [naam, form] : m_subForms) form->LeesGegevens();
+    VoorzieVanNotities();
 }
 
 void TTavHoofdForm::OpenAllesEnRekenDoor()
@@ -262,6 +267,7 @@ void TTavHoofdForm::OpslaanBestand()
     }
     Calchoofdform();
     SlaAlleSubFormsOp();
+    SchrijfNotities();
     if (Databasedocument) {
         ZetDocumentID(SlaDocumentOp(DocumentID));
     } else if (BezigMetVergrendelen) {

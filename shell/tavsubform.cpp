@@ -70,6 +70,12 @@ void TTavSubForm::ZetPaginaNotities(const QStringList& lijst)
     ToonNotitie();
 }
 
+void TTavSubForm::ZetNotitiesVanPagina(int index, const QStringList& lijst)
+{
+    if (index < 0 || index >= AantalPaginas()) return;
+    m_notities[index] = lijst;
+}
+
 const QStringList* TTavSubForm::GeefPaginaNotities(int index) const
 {
     const auto it = m_notities.find(index);
@@ -188,9 +194,13 @@ void TTavSubForm::ToonPagina(int index)
     if (voor == formstatus::Afgerond) NaPaginaWissel();
 }
 
+void TTavSubForm::VerversWaarschuwingen() { m_hoofd->VerversWaarschuwingen(); }
+
 void TTavSubForm::ToonPaginaStatus()
 {
     ToonNotitie();
+    VerversWaarschuwingen();
+    m_hoofd->ToonWaarschuwingIcoon(m_hoofd->WaarschuwingPersoon() != 0);
     if (m_hoofd->OnPaginaGestart) m_hoofd->OnPaginaGestart();
     ZetPaginaActies();
 }

@@ -75,6 +75,9 @@ public:
     const QStringList* GeefPaginaNotities(int index) const;
     const QStringList* GeefPaginaNotitiesVanNaam(const QString& naam) const;
     void ToonNotitie();
+    // Puts stored notes on a page, replacing its notes (attaching notes
+    // read with a return); an index outside the pages is ignored.
+    void ZetNotitiesVanPagina(int index, const QStringList& lijst);
     // Removes the notes of every page (a new or another return).
     void WisPaginaNotities() { m_notities.clear(); }
 
@@ -102,7 +105,9 @@ public:
     void VerversVerzoek() override;
     // After each refresh the page status: notes, page hooks and page actions.
     void NaVerversBericht() override { ToonPaginaStatus(); }
-    virtual void VerversWaarschuwingen() {}
+    // The page-warning cycle: the main window rebuilds the marks of the
+    // table of contents (with this screen's own page warnings) and tells them.
+    virtual void VerversWaarschuwingen();
     virtual void ToonPaginaStatus();
     virtual void Escape();
     virtual void VulPaginaNamen();

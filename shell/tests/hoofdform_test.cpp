@@ -2,6 +2,8 @@
 // switching screens and pages, the leave check and the form states, keys,
 // the history, the start-up build with its crash check and timing log.
 
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
 #include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
@@ -9,10 +11,16 @@
 #include "foundation/tests/instellingentest.h"
 #include "foundation/varbinding.h"
 #include "shell/hoofdberichten.h"
+#include "returndoc/orvvjstream.h"
+#include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/paginawaarschuwing.h"
+#include "shell/statusregels.h"
 #include "shell/tavsubform.h"
+#include "testsupport/testaangifte.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -570,6 +578,279 @@ TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
         EXPECT_EQ(teller, g.ms) << g.tot.toString().toStdString();
         EXPECT_FALSE(h.Activiteit);
     }
+}
+
+// ---------------------------------------------------------- notes per page
+
+const QString FF = QString(QChar(12));
+
+// Stored notes are attached by page name or, for older returns, by page
+// index; a later entry for a page wins, notes of a missing page are dropped
+// and the entry of a screen this program lacks is written back unchanged.
+TEST_F(HoofdFormTest, NotitiesKoppelenEnDoorDeStroomHeenEnTerug)
+{
+    TestHoofdForm& h = Bouw();
+    ASSERT_TRUE(h.NotitieKnop);
+    const QStringList vreemd{QStringLiteral("Oud scherm"), QStringLiteral("X1"), QStringLiteral("blijft"), FF};
+    h.Notities = QStringList{QStringLiteral("Algemeen"), QStringLiteral("A2"), QStringLiteral("op naam"),
+                             QStringLiteral("tweede regel"), FF} +
+                 vreemd +
+                 QStringList{QStringLiteral("Persoon"), QStringLiteral(" 1 "), QStringLiteral("op index"), FF,
+                             QStringLiteral("Aangifte"), QStringLiteral("D1"), QStringLiteral("eerst"), FF,
+                             QStringLiteral("Aangifte"), QStringLiteral("D1"), QStringLiteral("later"), FF,
+                             QStringLiteral("Aangifte"), QStringLiteral("D9"), QStringLiteral("weg"), FF};
+    h.VoorzieVanNotities();
+
+    const auto notities = [&h](const char* scherm, const char* pagina) {
+        const QStringList* n = h.GeefPaginaObject(QString::fromLatin1(scherm), QString::fromLatin1(pagina));
+        return n ? n->join(u'|') : QStringLiteral("<geen>");
+    };
+    const struct {
+        const char* scherm;
+        const char* pagina;
+        const char* verwacht;
+    } gevallen[] = {
+        {"Algemeen", "A2", "op naam|tweede regel"},
+        {"Persoon", "P2", "op index"},
+        {"Aangifte", "D1", "later"},
+        {"Algemeen", "A1", "<geen>"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(notities(g.scherm, g.pagina), QString::fromUtf8(g.verwacht)) << g.pagina;
+    EXPECT_EQ(h.Notities, vreemd);
+    EXPECT_TRUE(h.NotitiesAanwezig());
+
+    // Written into the stream and read back into an emptied return.
+    TOrvVjStream stroom;
+    h.SchrijfNotitiesInStroom(stroom);
+    stroom.WriteInteger(7);  // the next item ends the run of notes
+    h.WisNotities();
+    EXPECT_FALSE(h.NotitiesAanwezig());
+    EXPECT_TRUE(h.Notities.isEmpty());
+    stroom.Begin();
+    h.LeesNotitiesUitStroom(stroom);
+    EXPECT_EQ(h.Notities.mid(h.Notities.size() - vreemd.size()), vreemd);
+    EXPECT_EQ(stroom.HuidigType(), TTavIOStream::TypeInteger);
+    h.VoorzieVanNotities();
+    for (const auto& g : gevallen) EXPECT_EQ(notities(g.scherm, g.pagina), QString::fromUtf8(g.verwacht)) << g.pagina;
+    EXPECT_EQ(h.Notities, vreemd);
+
+    // The listing for the print: per page its title, with the prefix of the
+    // page's warning.
+    h.ToonSubForm(QStringLiteral("Algemeen"), QStringLiteral("A2"), -1);
+    h.ZetPaginaWaarschuwing(paginawaarschuwing::Opmerking, QStringLiteral("kijk"));
+    QStringList titels;
+    h.VoorAlleNotities([&titels](const QString& titel, const QStringList& n) { titels << titel + u'=' + n.join(u'|'); });
+    EXPECT_EQ(titels, (QStringList{QStringLiteral("Opmerking - Algemeen / A2=op naam|tweede regel"),
+                                   QStringLiteral("Persoon / P2=op index"), QStringLiteral("Aangifte / D1=later")}));
+    // A new return keeps nothing.
+    h.ResetAlles();
+    EXPECT_FALSE(h.NotitiesAanwezig());
+    EXPECT_EQ(h.PaginaWaarschuwingen.Count(), 0);
+}
+
+// The companion notes file of a return file, when the notes do not travel
+// in the stream: rewritten on saving, read before the pages get their notes.
+TEST_F(HoofdFormTest, NotitieBestandNaastHetAangiftebestand)
+{
+    TestHoofdForm& h = Bouw();
+    h.GeenNotitieBestand = false;
+    HuidigBestand() = programmaMap.filePath(QStringLiteral("Jansen"));
+    ASSERT_EQ(h.GeefExtensie().size(), 4);
+    const QString bestand = h.NotitieBestandsnaam();
+    EXPECT_EQ(bestand, programmaMap.filePath(QStringLiteral("Jansen.") + h.GeefExtensie().left(3) + u'Q'));
+    // Without the file the stored notes are empty, without a message.
+    h.Notities = QStringList{QStringLiteral("oud")};
+    h.OpenNotities();
+    EXPECT_TRUE(h.Notities.isEmpty());
+    EXPECT_TRUE(meldingen.isEmpty());
+
+    h.ToonSubForm(QStringLiteral("Persoon"), QStringLiteral("P2"), -1);
+    h.ActieveSubForm()->ZetPaginaNotities({QStringLiteral("Café"), QStringLiteral("regel 2")});
+    h.Notities = QStringList{QStringLiteral("Oud scherm"), QStringLiteral("X"), QStringLiteral("blijft"), FF};
+    h.SchrijfNotities();
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Persoon\r\nP2\r\nCaf\xE9\r\nregel 2\r\n\x0C\r\nOud scherm\r\nX\r\nblijft\r\n\x0C\r\n"));
+    h.WisNotities();
+    h.OpenNotities();
+    h.VoorzieVanNotities();
+    ASSERT_TRUE(h.GeefPaginaObject(QStringLiteral("Persoon"), QStringLiteral("P2")));
+    EXPECT_EQ(*h.GeefPaginaObject(QStringLiteral("Persoon"), QStringLiteral("P2")),
+              (QStringList{QStringLiteral("Café"), QStringLiteral("regel 2")}));
+    EXPECT_EQ(h.Notities, (QStringList{QStringLiteral("Oud scherm"), QStringLiteral("X"), QStringLiteral("blijft"), FF}));
+    HuidigBestand().clear();
+}
+
+// ----------------------------------------------------------- page warnings
+
+// The user's page warnings: one per page, kind 0 only removes; they travel
+// by screen and page name through the stream, and a warning of a page that
+// is not found is dropped on reading.
+TEST_F(HoofdFormTest, PaginaWaarschuwingenZettenEnDoorDeStroom)
+{
+    TestHoofdForm& h = Bouw();
+    h.ToonSubForm(QStringLiteral("Aangifte"), QStringLiteral("D2"), -1);
+    const int d2 = h.ZoekTocIndexOpNamen(QStringLiteral("Aangifte"), QStringLiteral("D2"));
+    ASSERT_EQ(h.HuidigeToc(), d2);
+    h.ZetPaginaWaarschuwing(paginawaarschuwing::NietGereed, QStringLiteral("eerst"));
+    h.ZetPaginaWaarschuwing(paginawaarschuwing::Waarschuwing, QStringLiteral("nu"));
+    int soort = 0;
+    QString tekst;
+    ASSERT_EQ(h.PaginaWaarschuwingen.Count(), 1);
+    EXPECT_TRUE(h.GeefPaginaWaarschuwing(QStringLiteral("Aangifte"), QStringLiteral("D2"), tekst, soort));
+    EXPECT_EQ(soort, paginawaarschuwing::Waarschuwing);
+    EXPECT_EQ(tekst, QStringLiteral("nu"));
+    h.ZetPaginaWaarschuwing(0, QStringLiteral("genegeerd"));
+    EXPECT_EQ(h.PaginaWaarschuwingen.Count(), 0);
+    EXPECT_FALSE(h.GeefWaarschuwingVanToc(d2, soort, tekst));
+    EXPECT_EQ(soort, 0);
+
+    h.ZetPaginaWaarschuwing(paginawaarschuwing::Opmerking, QString(300, u'x'));
+    TOrvVjStream stroom;
+    h.SchrijfPaginaWaarschuwingen(stroom);
+    TPaginaWaarschuwingRec weg{QStringLiteral("Oud scherm"), QStringLiteral("X1"), QStringLiteral("t"), 8, 0};
+    stroom.SchrijfItem(weg.NaarBytes(), paginawaarschuwing::ItemType);
+    EXPECT_EQ(stroom.Size(), 2 * (8 + paginawaarschuwing::Grootte));
+    h.PaginaWaarschuwingen.Leeg();
+    stroom.Begin();
+    h.LeesPaginaWaarschuwingen(stroom);
+    ASSERT_EQ(h.PaginaWaarschuwingen.Count(), 1);
+    EXPECT_TRUE(h.GeefWaarschuwingVanToc(d2, soort, tekst));
+    EXPECT_EQ(soort, paginawaarschuwing::Opmerking);
+    EXPECT_EQ(tekst, QString(255, u'x'));
+}
+
+// The warning cycle of every screen rebuilds the marks of the table of
+// contents from scratch: the highest kind per person, 10 for a page that is
+// not valid on the screen on view; the tree is told, and the page icon
+// shows from kind 6 up with the texts of the page.
+TEST_F(HoofdFormTest, WaarschuwingscyclusMarkeertDeInhoudsopgave)
+{
+    TestHoofdForm& h = Bouw();
+    int gemeld = 0;
+    h.OnTocMarkeringenGewijzigd = [&gemeld](int, int) { ++gemeld; };
+    QList<int> iconen;
+    h.OnWaarschuwingIcoon = [&iconen](int niveau, const QString&) { iconen << niveau; };
+    TTocList& toc = h.TocNavigatie().Toc;
+    const int a1 = h.ZoekTocIndexOpNamen(QStringLiteral("Algemeen"), QStringLiteral("A1"));
+    const int a3 = h.ZoekTocIndexOpNamen(QStringLiteral("Algemeen"), QStringLiteral("A3"));
+    const int p2 = h.ZoekTocIndexOpNamen(QStringLiteral("Persoon"), QStringLiteral("P2"));
+    // A stale mark from before is cleared.
+    toc.GetTocRec(p2)->WaarschuwingAangever = 9;
+    for (const auto& [soort, persoon] : {std::pair{8, 1}, std::pair{6, 1}, std::pair{7, 0}})
+        h.PaginaWaarschuwingen.VoegToe(soort, QStringLiteral("w%1").arg(soort), QString(), uint8_t{0}, persoon, QString(), a1);
+    h.ToonSubForm(QStringLiteral("Algemeen"), QStringLiteral("A1"), -1);
+    h.Scherm("Algemeen")->Ongeldig = {2};
+    gemeld = 0;
+    h.ActieveSubForm()->VerversWaarschuwingen();
+    EXPECT_EQ(gemeld, 1);
+    EXPECT_EQ(toc.GetTocRec(a1)->WaarschuwingPartner, 8);
+    EXPECT_EQ(toc.GetTocRec(a1)->WaarschuwingAangever, 7);
+    EXPECT_EQ(toc.GetTocRec(a3)->WaarschuwingAangever, paginawaarschuwing::OngeldigePagina);
+    EXPECT_EQ(toc.GetTocRec(p2)->WaarschuwingAangever, 0);
+    EXPECT_EQ(h.GeefWaarschuwingTekst(1), QStringLiteral("w8\r\nw6"));
+
+    const struct {
+        bool partner;
+        int niveau;  // the record's level; the icon shows from 6
+        bool zichtbaar;
+    } gevallen[] = {{false, 7, true}, {true, 8, true}, {false, 5, false}};
+    for (const auto& g : gevallen) {
+        iconen.clear();
+        toc.GetTocRec(a1)->WaarschuwingAangever = g.partner ? 0 : g.niveau;
+        h.ToonWaarschuwingIcoon(g.partner);
+        EXPECT_EQ(h.WaarschuwingKnop->isVisible(), g.zichtbaar) << g.niveau;
+        ASSERT_EQ(iconen.size(), g.zichtbaar ? 1 : 0) << g.niveau;
+        if (g.zichtbaar) {
+            EXPECT_EQ(iconen.first(), g.niveau);
+        }
+    }
+}
+
+// -------------------------------------------------------- partner actions
+
+// Exchanging declarant and partner from the menu: silent without a partner,
+// a message on a locked return, only after Yes; afterwards the persons'
+// inputs are exchanged and the user is told to check the return.
+TEST_F(HoofdFormTest, AangeverEnPartnerVerwisselen)
+{
+    TestHoofdForm& h = Bouw();
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Herbereken();
+    QAction* actie = h.Actie(QStringLiteral("axWisselAangeverPartner"));
+    ASSERT_TRUE(actie);
+    actie->setEnabled(true);
+    actie->trigger();
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+
+    a.Partner(QStringLiteral("02071982")).Herbereken();
+    ASSERT_TRUE(AangifteMetPartner());
+    Invoer(0, b_PersoonID) = 11;
+    Invoer(1, b_PersoonID) = 22;
+    h.AlleenLezen = true;
+    actie->trigger();
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Deze aangifte is vergrendeld en kan niet worden gewijzigd ")});
+    h.AlleenLezen = false;
+
+    meldingen.clear();
+    antwoorden = {mr::No};
+    actie->trigger();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().endsWith(QStringLiteral("Weet u zeker dat u de aangever en de partner wil verwisselen?")));
+    EXPECT_EQ(Invoer(0, b_PersoonID), 11);
+
+    // A return that cannot be stored first is not exchanged.
+    meldingen.clear();
+    antwoorden = {mr::Yes, mr::OK};
+    ASSERT_TRUE(h.Databasedocument);
+    actie->trigger();
+    EXPECT_EQ(Invoer(0, b_PersoonID), 11);
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_TRUE(meldingen.last().startsWith(QStringLiteral("Fout bij verwisselen aangever en echtgenoot:\r\n")));
+
+    // A return not stored anywhere yet is exchanged in memory.
+    h.Databasedocument = false;
+    meldingen.clear();
+    antwoorden = {mr::Yes, mr::OK};
+    actie->trigger();
+    EXPECT_EQ(Invoer(0, b_PersoonID), 22);
+    EXPECT_EQ(Invoer(1, b_PersoonID), 11);
+    // The status line 2090 is written for both persons (here without a
+    // database each reports that), then the user is told.
+    ASSERT_EQ(meldingen.size(), 4) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.at(1).startsWith(QStringLiteral("Fout in DoeStatusRegel(0, 2090)")));
+    EXPECT_TRUE(meldingen.at(2).startsWith(QStringLiteral("Fout in DoeStatusRegel(1, 2090)")));
+    EXPECT_EQ(meldingen.last(), QStringLiteral("Aangever en partner zijn verwisseld.\r\nControleer de gegevens."));
+}
+
+// Each person's partner id in the return follows the other person's client
+// while the return has a fiscal partner, and is 0 without one; a locked
+// return is left alone.
+TEST_F(HoofdFormTest, PartnerIDVolgtDeAnderePersoon)
+{
+    TestHoofdForm& h = Bouw();
+    {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("02071982")).Herbereken();
+        Invoer(0, b_PersoonID) = 11;
+        Invoer(1, b_PersoonID) = 22;
+        h.BijwerkenPartnerID(0);
+        h.BijwerkenPartnerID(1);
+        EXPECT_EQ(Invoer(0, b_PartnerID), 22);
+        EXPECT_EQ(Invoer(1, b_PartnerID), 11);
+        h.AlleenLezen = true;
+        Invoer(1, b_PersoonID) = 33;
+        h.BijwerkenPartnerID(0);
+        EXPECT_EQ(Invoer(0, b_PartnerID), 22);
+        h.AlleenLezen = false;
+    }
+    ibtest::TTestAangifte zonder;
+    zonder.Aangever(QStringLiteral("01061980")).Herbereken();
+    ASSERT_FALSE(AangifteMetPartner());
+    Invoer(0, b_PartnerID) = 22;
+    h.BijwerkenPartnerID(0);
+    EXPECT_EQ(Invoer(0, b_PartnerID), 0);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 
 TEST_F(HoofdFormTest, Schermafbeelding)

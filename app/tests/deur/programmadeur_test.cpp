@@ -138,6 +138,16 @@ void ToonWatErIs(TOrvHoofdForm& hoofd, QTextStream& uit)
     Meld(uit, QStringLiteral("SCHERM %1 %2")
                   .arg(scherm && scherm->isVisible() ? scherm->GeefWeergaveNaam() : QStringLiteral("-"))
                   .arg(scherm ? scherm->GeefPaginaNaam() : QString()));
+    // The marks the tree draws: pages of the screen on display that are not
+    // valid now (level 10), and pages with a warning (level 6 and up).
+    int ongeldig = 0, gemarkeerd = 0;
+    const TTocList& toc = hoofd.TocNavigatie().Toc;
+    for (int i = 0; i < toc.Count(); ++i) {
+        const int niveau = toc.GetTocRec(i)->WaarschuwingAangever;
+        ongeldig += niveau == 10;
+        gemarkeerd += niveau >= 6 && niveau < 10;
+    }
+    Meld(uit, QStringLiteral("MARKERINGEN %1 %2").arg(ongeldig).arg(gemarkeerd));
 }
 
 // Types an amount in the first open amount column of the box on screen,
@@ -373,6 +383,12 @@ TEST_F(ProgrammaDeur, EersteStartToontBoomEnPersoon)
         EXPECT_EQ(boom.at(1), QStringLiteral("1")) << Verslag(u);
         EXPECT_GT(boom.at(2).toInt(), 0) << Verslag(u);
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon Aangever")).size() > 0) << Verslag(u);
+        // The person screen's warning cycle marks its pages that cannot be
+        // filled in yet; a new return has no page warnings.
+        const QStringList markeringen = Regel(u.uit, QStringLiteral("MARKERINGEN ")).split(u' ');
+        ASSERT_EQ(markeringen.size(), 3) << Verslag(u);
+        EXPECT_GT(markeringen.at(1).toInt(), 0) << Verslag(u);
+        EXPECT_EQ(markeringen.at(2), QStringLiteral("0")) << Verslag(u);
     }
 }
 
