@@ -48,21 +48,21 @@ bool DagVan(const QVariant& waarde, long double& dag)
 bool CheckGevonden(int soort, const QVariant& waarde, const QString& zoekTekst)
 {
     switch (soort) {
-    case zoeksoort::Tekst: {
+    case veldsoort::Tekst: {
         QString v;
         for (const QChar c : waarde.toString().trimmed().toLower())
             if (IsLetterOfCijfer(c) || zoekTekst.contains(c)) v += c;
         if (zoekTekst.size() <= 2) return v.startsWith(zoekTekst);
         return v.contains(zoekTekst);
     }
-    case zoeksoort::Getal: {
+    case veldsoort::Getal: {
         int32_t gezocht = 0;
         if (!TekstNaarIntOk(zoekTekst, gezocht) || waarde.isNull()) return false;
         bool ok = false;
         const qlonglong v = waarde.toLongLong(&ok);
         return ok && v == gezocht;
     }
-    case zoeksoort::Datum: {
+    case veldsoort::Datum: {
         long double dag = 0;
         if (!DagVan(waarde, dag)) return false;
         try {
@@ -103,10 +103,10 @@ QString WerkbladNaam(const QString& caption)
 
 QString ControleerZoekTekst(int soort, QString& tekst)
 {
-    if (soort == zoeksoort::Getal) {
+    if (soort == veldsoort::Getal) {
         int32_t getal = 0;
         if (!TekstNaarIntOk(tekst, getal)) return QStringLiteral("U heeft geen geldig getal ingevoerd");
-    } else if (soort == zoeksoort::Datum) {
+    } else if (soort == veldsoort::Datum) {
         if (!NormaliseerDatumInvoer(tekst, valDatumEE)) return QStringLiteral("U heeft een ongeldige datum ingevuld");
     }
     return {};

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 // Kinds of searchable fields: text, number, date.
-namespace zoeksoort {
+namespace veldsoort {
 constexpr int Tekst = 1, Getal = 3, Datum = 9;
 }
 

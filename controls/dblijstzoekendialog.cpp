@@ -101,7 +101,7 @@ void TfrmDbLijstZoeken::SetZoekString(const QString& tekst)
 int TfrmDbLijstZoeken::GetSoortVeld() const
 {
     const int i = m_keuzes->checkedId();
-    return i >= 0 ? m_velden[size_t(i)].soort : zoeksoort::Tekst;
+    return i >= 0 ? m_velden[size_t(i)].soort : veldsoort::Tekst;
 }
 
 int TfrmDbLijstZoeken::GetZoekRichting() const { return ZoekRichtingVanItem(m_richtingen->checkedId()); }
@@ -157,8 +157,8 @@ bool TfrmDbLijstZoeken::eventFilter(QObject* o, QEvent* e)
             const QChar c = t.at(0);
             const int soort = GetSoortVeld();
             const bool cijfer = c.isDigit() && c.unicode() < 128;
-            const bool toegestaan = soort == zoeksoort::Getal   ? (cijfer || c == u'-')
-                                    : soort == zoeksoort::Datum ? (cijfer || c == u' ' || c == u'-' || c == u'/')
+            const bool toegestaan = soort == veldsoort::Getal   ? (cijfer || c == u'-')
+                                    : soort == veldsoort::Datum ? (cijfer || c == u' ' || c == u'-' || c == u'/')
                                                                 : true;
             if (!toegestaan) {
                 QApplication::beep();

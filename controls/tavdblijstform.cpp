@@ -304,22 +304,22 @@ int TTavDbLijst::VeldSoort(const QString& veld) const
         if (v.isNull()) continue;
         switch (v.typeId()) {
         case QMetaType::QString:
-            return IsoDatum().match(v.toString()).hasMatch() ? zoeksoort::Datum : zoeksoort::Tekst;
+            return IsoDatum().match(v.toString()).hasMatch() ? veldsoort::Datum : veldsoort::Tekst;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
-            return zoeksoort::Getal;
+            return veldsoort::Getal;
         case QMetaType::QDate:
         case QMetaType::QDateTime:
-            return zoeksoort::Datum;
+            return veldsoort::Datum;
         default:
             return 0;
         }
     }
-    return zoeksoort::Tekst;  // no value to judge by: searched as text
+    return veldsoort::Tekst;  // no value to judge by: searched as text
 }
 
 bool TTavDbLijst::ZoekDeKlant(const QString& veld, const QString& tekst, bool overslaan, int richting, int soort)
@@ -376,7 +376,7 @@ QList<int> TTavDbLijst::GeselecteerdeRijen() const
 void TTavDbLijst::TypeAheadZoek(QChar letter)
 {
     const TTypeAhead::Stap s = m_typeAhead.Letter(letter.toLower(), m_klok.elapsed());
-    m_typeAhead.Resultaat(ZoekDeKlant(VeldKlantNaam, s.Tekst, !s.VanafHuidige, 1, zoeksoort::Tekst));
+    m_typeAhead.Resultaat(ZoekDeKlant(VeldKlantNaam, s.Tekst, !s.VanafHuidige, 1, veldsoort::Tekst));
 }
 
 void TTavDbLijst::Openen()

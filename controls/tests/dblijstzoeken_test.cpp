@@ -18,19 +18,19 @@ TEST(DbLijstZoeken, ValuesMatchByKind)
         bool gevonden;
     };
     const Geval gevallen[] = {
-        {zoeksoort::Tekst, QStringLiteral("Jansen"), "ja", true},
-        {zoeksoort::Tekst, QStringLiteral("de Jager"), "ja", false},  // two letters: only as a prefix
-        {zoeksoort::Tekst, QStringLiteral("de Jager"), "jag", true},  // three: anywhere
-        {zoeksoort::Tekst, QStringLiteral("  O'Neill "), "on", true},  // characters outside the search text drop
-        {zoeksoort::Tekst, QStringLiteral("van-Dam"), "n-d", true},    // unless the search text holds them
-        {zoeksoort::Tekst, QVariant(), "ja", false},
-        {zoeksoort::Getal, QVariant(1234), "1234", true},
-        {zoeksoort::Getal, QVariant(1234), "12a", false},
-        {zoeksoort::Getal, QVariant(), "0", false},
-        {zoeksoort::Datum, QVariant(QDate(2021, 2, 1)), "01/02/2021", true},
-        {zoeksoort::Datum, QVariant(QStringLiteral("2021-02-01 13:45:00")), "01022021", true},
-        {zoeksoort::Datum, QVariant(QDate(2021, 2, 2)), "01/02/2021", false},
-        {zoeksoort::Datum, QVariant(QDate(2021, 2, 1)), "1", false},
+        {veldsoort::Tekst, QStringLiteral("Jansen"), "ja", true},
+        {veldsoort::Tekst, QStringLiteral("de Jager"), "ja", false},  // two letters: only as a prefix
+        {veldsoort::Tekst, QStringLiteral("de Jager"), "jag", true},  // three: anywhere
+        {veldsoort::Tekst, QStringLiteral("  O'Neill "), "on", true},  // characters outside the search text drop
+        {veldsoort::Tekst, QStringLiteral("van-Dam"), "n-d", true},    // unless the search text holds them
+        {veldsoort::Tekst, QVariant(), "ja", false},
+        {veldsoort::Getal, QVariant(1234), "1234", true},
+        {veldsoort::Getal, QVariant(1234), "12a", false},
+        {veldsoort::Getal, QVariant(), "0", false},
+        {veldsoort::Datum, QVariant(QDate(2021, 2, 1)), "01/02/2021", true},
+        {veldsoort::Datum, QVariant(QStringLiteral("2021-02-01 13:45:00")), "01022021", true},
+        {veldsoort::Datum, QVariant(QDate(2021, 2, 2)), "01/02/2021", false},
+        {veldsoort::Datum, QVariant(QDate(2021, 2, 1)), "1", false},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(CheckGevonden(g.soort, g.waarde, QString::fromLatin1(g.zoek)), g.gevonden)
@@ -124,11 +124,11 @@ TEST(DbLijstZoeken, DialogTextChecksAndDirections)
         const char* melding;
     };
     const Geval gevallen[] = {
-        {zoeksoort::Getal, "12a", "12a", "U heeft geen geldig getal ingevoerd"},
-        {zoeksoort::Getal, "-12", "-12", ""},
-        {zoeksoort::Datum, "1-2-21", "01/02/2021", ""},
-        {zoeksoort::Datum, "31-2-21", "31-2-21", "U heeft een ongeldige datum ingevuld"},
-        {zoeksoort::Tekst, "12a", "12a", ""},
+        {veldsoort::Getal, "12a", "12a", "U heeft geen geldig getal ingevoerd"},
+        {veldsoort::Getal, "-12", "-12", ""},
+        {veldsoort::Datum, "1-2-21", "01/02/2021", ""},
+        {veldsoort::Datum, "31-2-21", "31-2-21", "U heeft een ongeldige datum ingevuld"},
+        {veldsoort::Tekst, "12a", "12a", ""},
     };
     for (const Geval& g : gevallen) {
         QString t = QString::fromLatin1(g.tekst);
