@@ -93,11 +93,7 @@ QVariant TDbGridModel::headerData(int sectie, Qt::Orientation richting, int rol)
 {
     if (richting != Qt::Horizontal || !m_kolommen || sectie < 0 || sectie >= int(m_kolommen->size())) return {};
     const TDbKolom& k = m_kolommen->at(size_t(sectie));
-    if (rol == Qt::DisplayRole) {
-        const QString titel = k.Titel;
-        const QString eerste = TitelRegel(titel, 1), tweede = TitelRegel(titel, 2);
-        return tweede.isEmpty() ? titel : eerste + QLatin1Char('\n') + tweede;
-    }
+    if (rol == Qt::DisplayRole) return k.Titel;
     if (rol == Qt::TextAlignmentRole) return QVariant::fromValue(k.Uitlijning | Qt::AlignVCenter);
     return {};
 }

@@ -12,10 +12,11 @@ TEST(DbSortering, TogglesAndBuildsTheOrderByText)
     }
     EXPECT_EQ(s.SortRichting, 2);
 
-    // Another column, or one that only begins with the sorted one, starts ascending.
-    ZetSortering(s, QStringLiteral("Naam"), QStringLiteral("Naam"), 0);
+    // Another column starts ascending, also one whose name begins the sorted one's.
     ZetSortering(s, QStringLiteral("NaamPartner"), QStringLiteral("NaamPartner"), 0);
     EXPECT_EQ(s.OrderBy, QStringLiteral(" ORDER BY NaamPartner ASC"));
+    ZetSortering(s, QStringLiteral("Naam"), QStringLiteral("Naam"), 0);
+    EXPECT_EQ(s.OrderBy, QStringLiteral(" ORDER BY Naam ASC"));
 
     ZetSortering(s, QStringLiteral("Naam"), QStringLiteral(" Naam, ,Voornaam "), 1);
     EXPECT_EQ(s.OrderBy, QStringLiteral(" ORDER BY Naam DESC, Voornaam DESC"));
