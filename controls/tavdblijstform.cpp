@@ -6,6 +6,7 @@
 #include "controls/tavimages.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
+#include "foundation/programmas.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -477,7 +476,9 @@ void TTavDbLijst::ExcelExport()
         FoutMelding(fout);
         return;
     }
-    if (!ZonderScherm()) QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
+    // The desktop opens the spreadsheet; where it cannot, the user is told where it is.
+    if (OpenMetShell(pad) != 0)
+        ToonMelding(QStringLiteral("De lijst is opgeslagen in ") + pad, TMsgDlgType::mtInformation, mb::OK, 0);
     OnthoudPositie();
     VoerQueryUit();
     HerstelPositie();

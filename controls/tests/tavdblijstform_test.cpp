@@ -6,7 +6,11 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavinifile.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QStandardPaths>
+#include <QWheelEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -213,6 +217,43 @@ TEST_P(DbLijstTest, ColumnChooserChangesTheGridAndTheSettingsAreKeptPerUser)
     tweede->HerstelBeginwaarden();
     EXPECT_EQ(tweede->Kolommen()[1].VeldNaam, QStringLiteral("Naam"));
     EXPECT_EQ(tweede->KolomBreedte(0), 0);
+}
+
+TEST_P(DbLijstTest, WheelColoursAndExport)
+{
+    auto lijst = MaakLijst();
+    lijst->DorKleuren = true;
+    lijst->VeldTypeKlant = QStringLiteral("Naam");  // the first letter picks the picture
+    lijst->ZetKolommen({{QStringLiteral("Naam"), 120, Qt::AlignLeft, QStringLiteral("Naam"), true},
+                        {QStringLiteral("Datum"), 80, Qt::AlignLeft, QStringLiteral("Datum"), true}});
+    lijst->show();
+    ASSERT_EQ(lijst->Kolommen().front().VeldNaam, QStringLiteral("TypeKlantKleur"));
+    // "de Jager" gives the picture of "d", "Jansen" none.
+    EXPECT_FALSE(lijst->model()->index(0, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(lijst->model()->index(1, 0).data(Qt::DecorationRole).isNull());
+
+    lijst->setCurrentIndex(lijst->model()->index(0, 1));
+    lijst->selectionModel()->select(QItemSelection(lijst->model()->index(0, 0), lijst->model()->index(2, 2)),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(lijst->GeselecteerdeRijen().size(), 3);
+    QWheelEvent wiel(QPointF(10, 30), lijst->mapToGlobal(QPointF(10, 30)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lijst->viewport(), &wiel);
+    EXPECT_EQ(lijst->HuidigeRij(), 1);
+    EXPECT_EQ(lijst->GeselecteerdeRijen(), QList<int>{1});
+
+    antwoord = mr::No;
+    lijst->ExcelExport();
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_FALSE(QFileInfo::exists(map + QStringLiteral("/Klanten.xlsx")));
+    antwoord = mr::Yes;
+    meldingen.clear();
+    lijst->ExcelExport();
+    EXPECT_TRUE(QFileInfo::exists(map + QStringLiteral("/Klanten.xlsx")));
+    lijst->ExcelExport();  // a second export never overwrites the first
+    EXPECT_TRUE(QFileInfo::exists(map + QStringLiteral("/Klanten (2).xlsx")));
+    QFile::remove(map + QStringLiteral("/Klanten.xlsx"));
+    QFile::remove(map + QStringLiteral("/Klanten (2).xlsx"));
 }
 
 IB_DB_TESTS(DbLijstTest);
