@@ -122,6 +122,15 @@ void TfrmTavDBlijstAfdrukken::Verder()
     s.VoorbeeldInLijst = true;  // printed lines go to a new preview collection
     s.VoorbeeldOpnieuw = true;
     s.UitvoerSoort = TUitvoerSoort::Scherm;
+    // The list prints while this dialog shows, so that "Stoppen" can end it;
+    // the preview then shows the pages printed.
+    m_lijst->StopAfdrukken = false;
+    TLijstBron bron(*m_lijst);
+    m_opties = DrukLijst(bron, AlleenSelectie());
+    if (m_lijst->StopAfdrukken) {  // the stop has been reported; there is nothing to show
+        accept();
+        return;
+    }
     TfrmDbLijstSchermAf voorbeeld(this, this);
     m_voorbeeld = &voorbeeld;
     voorbeeld.exec();
@@ -142,13 +151,7 @@ void TfrmTavDBlijstAfdrukken::Opmaak()
     AfdrukInstellingenOpslag().Aangeboden = vooraf;
 }
 
-void TfrmDbLijstSchermAf::VulPaginas()
-{
-    TTavDbLijst* lijst = m_dialoog->Lijst();
-    lijst->StopAfdrukken = false;
-    TLijstBron bron(*lijst);
-    ZetOpties(DrukLijst(bron, m_dialoog->AlleenSelectie()));
-}
+void TfrmDbLijstSchermAf::VulPaginas() { ZetOpties(m_dialoog->VoorbeeldOpties()); }
 
 void RegistreerDbLijstAfdrukken()
 {

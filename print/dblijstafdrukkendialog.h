@@ -31,15 +31,18 @@ public:
     bool AlleenSelectie() const;
     // The preview window while it runs (tests).
     TfrmSchermPrtStrList* Voorbeeld() const { return m_voorbeeld; }
+    // The preview's options of the last print (small font, landscape).
+    int VoorbeeldOpties() const { return m_opties; }
 
 private:
     void Verder();
     void Opmaak();
     TTavDbLijst* m_lijst;
     TfrmSchermPrtStrList* m_voorbeeld = nullptr;
+    int m_opties = 0;
 };
 
-// The preview of a list print: fills its pages by printing the dialog's list.
+// The preview of a list print: shows the pages the dialog's print filled.
 class TfrmDbLijstSchermAf : public TfrmSchermPrtStrList {
     Q_OBJECT
 public:

@@ -66,6 +66,21 @@ TEST_F(DbLijstAfdrukkenTest, SelectedRowsAreOfferedAndPreviewed)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(DbLijstAfdrukkenTest, StopEndsThePrint)
+{
+    TfrmTavDBlijstAfdrukken dlg(&lijst);
+    bool stopZichtbaar = false;
+    QTimer::singleShot(0, &dlg, [&dlg, &stopZichtbaar] {
+        stopZichtbaar = dlg.bbStoppen->isVisible();
+        dlg.bbStoppen->click();
+    });
+    dlg.show();
+    dlg.bbAfdrukken->click();
+    EXPECT_TRUE(stopZichtbaar);
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Afdrukken gestopt door gebruiker")});
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
 TEST_F(DbLijstAfdrukkenTest, WithoutMultipleSelectionOnlyTheWholeList)
 {
     lijst.setSelectionMode(QAbstractItemView::SingleSelection);
