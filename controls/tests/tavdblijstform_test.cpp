@@ -6,7 +6,9 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavinifile.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -254,6 +256,32 @@ TEST_P(DbLijstTest, WheelColoursAndExport)
     EXPECT_TRUE(QFileInfo::exists(map + QStringLiteral("/Klanten (2).xlsx")));
     QFile::remove(map + QStringLiteral("/Klanten.xlsx"));
     QFile::remove(map + QStringLiteral("/Klanten (2).xlsx"));
+}
+
+TEST_P(DbLijstTest, KeysAndThePopupMenuFollowTheOwnersActions)
+{
+    auto lijst = MaakLijst();
+    QStringList acties;
+    lijst->OnDblClick = [&acties] { acties << QStringLiteral("open"); };
+    lijst->OnDelPress = [&acties] { acties << QStringLiteral("del"); };
+    lijst->show();
+    QStringList menu;
+    for (const QAction* a : lijst->PopupMenu()->actions())
+        if (!a->isSeparator()) menu << a->text();
+    EXPECT_EQ(menu, (QStringList{"Openen...", "Verwijderen...", "Afdrukken lijst...", "Kolommen kiezen...",
+                                 "Excel export", "Zoeken..."}));
+
+    QTest::keyClick(lijst.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(lijst->GeselecteerdeRijen(), (QList<int>{0, 1, 2, 3}));
+    lijst->setCurrentIndex(lijst->model()->index(2, 1));
+    QTest::keyClick(lijst.get(), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(lijst->GeselecteerdeRijen(), (QList<int>{0, 1, 2}));
+    QTest::keyClick(lijst.get(), Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(lijst->GeselecteerdeRijen(), (QList<int>{2, 3}));
+    QTest::keyClick(lijst.get(), Qt::Key_Return);
+    QTest::keyClick(lijst.get(), Qt::Key_Delete);
+    QTest::keyClick(lijst.get(), Qt::Key_Insert);  // no insert action: nothing
+    EXPECT_EQ(acties, (QStringList{"open", "del"}));
 }
 
 IB_DB_TESTS(DbLijstTest);
