@@ -28,6 +28,7 @@
 #include "print/rtfweergave.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukonderdelen.h"
+#include "print/dblijstafdrukkendialog.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
@@ -367,6 +368,8 @@ void VoerOpstartWerkUit()
     PersoonSchermDiensten().verwijderPartnerGegevens = [] {
         if (auto* hoofd = qobject_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->VerwijderPartnerGegevens();
     };
+    // The database lists print through the list print dialog and its preview.
+    RegistreerDbLijstAfdrukken();
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;

@@ -158,6 +158,24 @@ QImage TImageList::Beeld(int index) const
 TdmTavImages::TdmTavImages()
 {
     for (int soort = 0; soort <= 10; ++soort) imlWaarschuwingen.Voeg(WaarschuwingBeeld(soort));
+    // Client types p, d, o, v, b: a coloured square with the type's letter.
+    const struct {
+        QChar letter;
+        QColor kleur;
+    } typen[] = {{u'P', QColor(70, 130, 200)}, {u'D', QColor(200, 120, 40)}, {u'O', QColor(60, 160, 80)},
+                 {u'V', QColor(150, 80, 170)}, {u'B', QColor(120, 120, 120)}};
+    for (const auto& t : typen)
+        imlKlantTypen.Voeg(Teken([&t](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.kleur);
+            p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+            QFont f = p.font();
+            f.setPixelSize(11);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QString(t.letter));
+        }));
 }
 
 TdmTavImages& dmTavImages()

@@ -30,6 +30,8 @@ public:
     TdmTavImages();
     // The check list's state pictures by kind 0 to 10 (kind 0 is empty).
     TImageList imlWaarschuwingen{16, 16};
+    // The client types p, d, o, v and b, in that order.
+    TImageList imlKlantTypen{16, 16};
 };
 
 // The shared instance, built on first use.

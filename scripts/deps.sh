@@ -6,7 +6,7 @@ set -euo pipefail
 PAKKETTEN=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-pdf-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-  libzip-dev zlib1g-dev libjpeg-dev
+  libzip-dev zlib1g-dev libjpeg-dev libxlsxwriter-dev
   qtkeychain-qt6-dev
   dbus-daemon gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,16 +1,13 @@
 #include "shell/kiespersoondialog.h"
 
+#include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
-#include "database/datumwaarden.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
-#include "database/tavdataset.h"
-#include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
-#include "foundation/sofinummer.h"
 #include "foundation/tekstfuncties.h"
 #include "foundation/tarvonikini.h"
 #include "shell/hoofdinstellingenform.h"
@@ -18,40 +15,34 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QHash>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QHideEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kSectie = QStringLiteral("KiesPersoon");
-constexpr int kIdRol = Qt::UserRole;
-constexpr int kSorteerRol = Qt::UserRole + 1;
-
-// A cell that sorts on a key of its own: "Naam" on the surname, "Adres" on
-// the street, "Sofi" on the stored number, the birth date on the date.
-class TSorteerCel : public QTableWidgetItem {
-public:
-    TSorteerCel(const QString& tekst, const QVariant& sleutel) : QTableWidgetItem(tekst) { setData(kSorteerRol, sleutel); }
-    bool operator<(const QTableWidgetItem& ander) const override
-    {
-        const QVariant a = data(kSorteerRol);
-        const QVariant b = ander.data(kSorteerRol);
-        if (a.typeId() == QMetaType::Double) return a.toDouble() < b.toDouble();
-        return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive) < 0;
-    }
-};
-
-QString Datum(TDatumTijd moment)
+// The sort field of each column: the calculated columns sort on their
+// stored source, the others on their qualified field.
+QString SorteerVeld(const QString& kolom)
 {
-    const QString t = DatumNaarTekst(moment);
-    return t.size() == 8 ? t.left(2) + QLatin1Char('-') + t.mid(2, 2) + QLatin1Char('-') + t.mid(4) : QString();
+    static const QHash<QString, QString> velden = {
+        {QStringLiteral("Sofi"), QStringLiteral("TavPersonen.SoFiNummer")},
+        {QStringLiteral("Naam"), QStringLiteral("TavPersonen.Achternaam")},
+        {QStringLiteral("Adres"), QStringLiteral("TavAdressen.StraatPostbus")},
+        {QStringLiteral("Klantnummer"), QStringLiteral("TavKlanten.Klantnummer")},
+        {QStringLiteral("Plaats"), QStringLiteral("TavAdressen.Plaats")},
+        {QStringLiteral("Postcode"), QStringLiteral("TavAdressen.Postcode")},
+        {QStringLiteral("GeboorteDatum"), QStringLiteral("TavPersonen.GeboorteDatum")},
+        {QStringLiteral("TypeKlant"), QStringLiteral("TavKlanten.TypeKlant")},
+    };
+    return velden.value(kolom, kolom);
 }
 
 void Venster(QWidget* form, bool lezen)
@@ -71,19 +62,42 @@ TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     setWindowTitle(QStringLiteral("Kies persoon"));
     resize(860, 480);
     auto* indeling = new QVBoxLayout(this);
-    Lijst = new QTableWidget(0, 7, this);
+    Lijst = new TTavDbLijst(this);
     Lijst->setObjectName(QStringLiteral("Lijst"));
-    Lijst->setHorizontalHeaderLabels({QStringLiteral("Sofi"), QStringLiteral("Klantnummer"), QStringLiteral("Naam"),
-                                      QStringLiteral("Adres"), QStringLiteral("Plaats"), QStringLiteral("Postcode"),
-                                      QStringLiteral("Geboortedatum")});
-    Lijst->setColumnWidth(0, 100);
-    Lijst->setColumnWidth(2, 200);
-    Lijst->setColumnWidth(3, 180);
-    Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lijst->Caption = QStringLiteral("Kies persoon");
+    Lijst->IniSection = kSectie;
+    Lijst->DorKleuren = true;
+    Lijst->GeenAutoQuery = true;
+    Lijst->VeldSofiNum = QStringLiteral("Sofi");
+    Lijst->VeldKlantNaam = QStringLiteral("Naam");
+    Lijst->StandaardSortering = QStringLiteral("Naam");
+    Lijst->StandaardRichting = 2;
     Lijst->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lijst->verticalHeader()->setVisible(false);
-    Lijst->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    Lijst->BerekendeVelden = {QStringLiteral("Sofi"), QStringLiteral("Naam"), QStringLiteral("Adres")};
+    Lijst->ZetKolommen({{QStringLiteral("Sofi"), 100, Qt::AlignLeft, QStringLiteral("Sofi"), true},
+                        {QStringLiteral("Klantnummer"), 80, Qt::AlignLeft, QStringLiteral("Klantnummer"), true},
+                        {QStringLiteral("Naam"), 200, Qt::AlignLeft, QStringLiteral("Naam"), true},
+                        {QStringLiteral("Adres"), 180, Qt::AlignLeft, QStringLiteral("Adres"), true},
+                        {QStringLiteral("Plaats"), 120, Qt::AlignLeft, QStringLiteral("Plaats"), true},
+                        {QStringLiteral("Postcode"), 70, Qt::AlignLeft, QStringLiteral("Postcode"), true},
+                        {QStringLiteral("GeboorteDatum"), 90, Qt::AlignLeft, QStringLiteral("Geboortedatum"), true}});
+    Lijst->OnSetVeldNaam = [](QString& veld) { veld = SorteerVeld(veld); };
+    Lijst->OnBerekenVelden = [](TDbRij& rij) {
+        rij.Zet(QStringLiteral("Sofi"), rij.Tekst(QStringLiteral("SoFiNummer")));
+        rij.Zet(QStringLiteral("Naam"), KiesPersoonNaam(rij.Tekst(QStringLiteral("Voorvoegsels")),
+                                                        rij.Tekst(QStringLiteral("Tussenvoegsels")),
+                                                        rij.Tekst(QStringLiteral("Achternaam"))));
+        rij.Zet(QStringLiteral("Adres"), KiesPersoonAdres(rij.Tekst(QStringLiteral("StraatPostbus")),
+                                                          rij.Tekst(QStringLiteral("Huisnr")),
+                                                          rij.Tekst(QStringLiteral("Huisnr2"))));
+    };
+    Lijst->OnSetSQLStr = [this](QString& sql) {
+        TTavDataModule* dm = GetDataModule();
+        if (!m_rec || !dm) return;
+        sql = MaakKiesPersoonSQL(*m_rec, AutoFilterActief(), static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID));
+    };
+    Lijst->OnAfterSQL = [this] { VolgHuidigeRij(); };
+    Lijst->OnDblClick = [this] { Kies(); };
     indeling->addWidget(Lijst);
     Status = new QLabel(this);
     Status->setObjectName(QStringLiteral("Status"));
@@ -98,6 +112,7 @@ TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     };
     bbFilteren = knop(QStringLiteral("&Filteren.."), "bbFilteren");
     bbFilterUit = knop(QStringLiteral("Filter uitschakelen"), "bbFilterUit");
+    bbKolommen = knop(QStringLiteral("Kolommen..."), "bbKolommen");
     knoppen->addStretch();
     bbOk = knop(QStringLiteral("OK"), "bbOk");
     bbOk->setDefault(true);
@@ -107,8 +122,8 @@ TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 
     connect(bbOk, &QPushButton::clicked, this, &TdlgKiesPersoon::Kies);
     connect(bbAnnuleren, &QPushButton::clicked, this, [this] { done(2); });
-    connect(Lijst, &QTableWidget::cellDoubleClicked, this, &TdlgKiesPersoon::Kies);
-    connect(Lijst, &QTableWidget::currentCellChanged, this, &TdlgKiesPersoon::VolgHuidigeRij);
+    connect(Lijst->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TdlgKiesPersoon::VolgHuidigeRij);
+    connect(bbKolommen, &QPushButton::clicked, Lijst, &TTavDbGrid::KiesKolommen);
     connect(bbHelp, &QPushButton::clicked, this, [] {
         if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("nieuwe_aangifte_starten"));
     });
@@ -143,36 +158,11 @@ void TdlgKiesPersoon::hideEvent(QHideEvent* e)
 
 void TdlgKiesPersoon::VoerLijstUit()
 {
-    Lijst->setSortingEnabled(false);
-    Lijst->setRowCount(0);
     TTavDataModule* dm = GetDataModule();
     if (!m_rec || !dm || !dm->IsVerbonden()) return;
-    const bool autoFilter = AutoFilterActief();
-    const QString sql =
-        MaakKiesPersoonSQL(*m_rec, autoFilter, static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID)) +
-        QStringLiteral("\r\n ORDER BY TavPersonen.Achternaam");
-    TTavDataSet rijen(cursorsoort::Statisch, sql);
-    const auto tekst = [&rijen](const char* veld) { return rijen.Waarde(QLatin1String(veld)).toString(); };
-    for (int r = 0; !rijen.Eof(); rijen.Next(), ++r) {
-        Lijst->insertRow(r);
-        const QString sofi = tekst("SoFiNummer");
-        auto* eerste = new TSorteerCel(sofi.isEmpty() ? QString() : FormatteerBSN(sofi), sofi);
-        eerste->setData(kIdRol, rijen.Waarde(QStringLiteral("KlantID")).toLongLong());
-        Lijst->setItem(r, 0, eerste);
-        Lijst->setItem(r, 1, new QTableWidgetItem(tekst("Klantnummer")));
-        Lijst->setItem(r, 2, new TSorteerCel(KiesPersoonNaam(tekst("Voorvoegsels"), tekst("Tussenvoegsels"),
-                                                             tekst("Achternaam")),
-                                             tekst("Achternaam")));
-        Lijst->setItem(r, 3, new TSorteerCel(KiesPersoonAdres(tekst("StraatPostbus"), tekst("Huisnr"), tekst("Huisnr2")),
-                                             tekst("StraatPostbus")));
-        Lijst->setItem(r, 4, new QTableWidgetItem(tekst("Plaats")));
-        Lijst->setItem(r, 5, new QTableWidgetItem(tekst("Postcode")));
-        const QVariant geboren = rijen.Waarde(QStringLiteral("GeboorteDatum"));
-        const TDatumTijd datum = geboren.isNull() ? 0 : VeldNaarDatumTijd(geboren, QStringLiteral("GeboorteDatum"));
-        Lijst->setItem(r, 6, new TSorteerCel(datum == 0 ? QString() : Datum(datum), static_cast<double>(datum)));
-    }
-    Lijst->setSortingEnabled(true);
-    if (Lijst->rowCount() > 0) Lijst->setCurrentCell(0, 0);
+    if (!Lijst->Geinitialiseerd()) Lijst->Initialiseer();
+    Lijst->VoerQueryUit();
+    if (Lijst->RijAantal() > 0 && Lijst->HuidigeRij() < 0) Lijst->setCurrentIndex(Lijst->model()->index(0, 1));
     VolgHuidigeRij();
     Status->setText(KiesPersoonStatusTekst(*m_rec));
     bbFilterUit->setVisible(KiesPersoonHeeftFilter(*m_rec));
@@ -180,14 +170,13 @@ void TdlgKiesPersoon::VoerLijstUit()
 
 void TdlgKiesPersoon::VolgHuidigeRij()
 {
-    const int rij = Lijst->currentRow();
-    if (m_rec && rij >= 0 && Lijst->item(rij, 0))
-        m_rec->KlantID = static_cast<qint32>(Lijst->item(rij, 0)->data(kIdRol).toLongLong());
+    const int rij = Lijst->HuidigeRij();
+    if (m_rec && rij >= 0) m_rec->KlantID = static_cast<qint32>(Lijst->Waarde(rij, QStringLiteral("KlantID")).toLongLong());
 }
 
 void TdlgKiesPersoon::Kies()
 {
-    if (!m_rec || Lijst->rowCount() == 0 || Lijst->currentRow() < 0) {
+    if (!m_rec || Lijst->RijAantal() == 0 || Lijst->HuidigeRij() < 0) {
         Waarschuw(QStringLiteral("Geen persoon geselecteerd!"));
         return;
     }

@@ -12,19 +12,20 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class TTavDbLijst;
 
 class TdlgKiesPersoon : public TTavDlgForm {
     Q_OBJECT
 public:
     explicit TdlgKiesPersoon(QWidget* eigenaar = nullptr);
 
-    QTableWidget* Lijst = nullptr;
+    TTavDbLijst* Lijst = nullptr;
     QLabel* Status = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbAnnuleren = nullptr;
     QPushButton* bbFilteren = nullptr;
     QPushButton* bbFilterUit = nullptr;
+    QPushButton* bbKolommen = nullptr;
     QPushButton* bbHelp = nullptr;
 
     // Runs the list's query again with the record's filters.

@@ -1,5 +1,6 @@
 #include "shell/opendocumentdialog.h"
 
+#include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
 #include "database/klantenlijst.h"
@@ -21,24 +22,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kIdRol = Qt::UserRole;
-constexpr int kSorteerRol = Qt::UserRole + 1;
-
-// A cell that sorts on its own key: "Gewijzigd" shows a date and sorts on the
-// full moment of the change.
-class TSorteerCel : public QTableWidgetItem {
-public:
-    using QTableWidgetItem::QTableWidgetItem;
-    bool operator<(const QTableWidgetItem& ander) const override
-    {
-        return data(kSorteerRol).toDouble() < ander.data(kSorteerRol).toDouble();
-    }
-};
+// The sort field of each column: "Gewijzigd" sorts on the full moment of the change.
+QString SorteerVeld(const QString& kolom)
+{
+    if (kolom == QStringLiteral("Gewijzigd")) return QStringLiteral("TavDocumenten.DatumMutatie");
+    if (kolom == QStringLiteral("Bestandsnaam") || kolom == QStringLiteral("Omschrijving"))
+        return QStringLiteral("TavDocumenten.") + kolom;
+    return kolom;
+}
 
 QString Datum(TDatumTijd moment)
 {
@@ -69,18 +64,27 @@ TdlgOpenDocument::TdlgOpenDocument(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     setWindowTitle(QStringLiteral("Openen"));
     resize(700, 460);
     auto* indeling = new QVBoxLayout(this);
-    Lijst = new QTableWidget(0, 3, this);
+    Lijst = new TTavDbLijst(this);
     Lijst->setObjectName(QStringLiteral("Documenten"));
-    Lijst->setHorizontalHeaderLabels({QStringLiteral("Document"), QStringLiteral("Omschrijving"),
-                                      QStringLiteral("Gewijzigd")});
-    Lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lijst->verticalHeader()->hide();
-    Lijst->horizontalHeader()->setStretchLastSection(true);
-    Lijst->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    Lijst->setColumnWidth(0, 142);
-    Lijst->setColumnWidth(1, 340);
-    Lijst->installEventFilter(this);
+    Lijst->GeenAutoQuery = true;
+    Lijst->StandaardSortering = QStringLiteral("Bestandsnaam");
+    Lijst->StandaardRichting = 2;
+    Lijst->VeldKlantNaam = QStringLiteral("Bestandsnaam");
+    Lijst->BerekendeVelden = {QStringLiteral("Gewijzigd")};
+    Lijst->ZetKolommen({{QStringLiteral("Bestandsnaam"), 142, Qt::AlignLeft, QStringLiteral("Document"), true},
+                        {QStringLiteral("Omschrijving"), 340, Qt::AlignLeft, QStringLiteral("Omschrijving"), true},
+                        {QStringLiteral("Gewijzigd"), 90, Qt::AlignLeft, QStringLiteral("Gewijzigd"), true}});
+    Lijst->OnSetVeldNaam = [](QString& veld) { veld = SorteerVeld(veld); };
+    Lijst->OnBerekenVelden = [](TDbRij& rij) {
+        const QVariant moment = rij.Waarde(QStringLiteral("DatumMutatie"));
+        rij.Zet(QStringLiteral("Gewijzigd"),
+                moment.isNull() ? QString() : Datum(VeldNaarDatumTijd(moment, QStringLiteral("DatumMutatie"))));
+    };
+    Lijst->OnSetSQLStr = [this](QString& sql) {
+        TTavDataModule* dm = GetDataModule();
+        if (m_rec && dm) sql = MaakDocumentenLijstSQL(*m_rec, BepaalDocumentLijstOmgeving(*dm, *m_rec));
+    };
+    Lijst->OnDblClick = [this] { DubbelKlik(); };
     bbOk = Knop(this, QStringLiteral("OK"), "bbOk");
     bbAnnuleren = Knop(this, QStringLiteral("Annuleren"), "bbAnnuleren");
     bbSluiten = Knop(this, QStringLiteral("&Sluiten"), "bbSluiten");
@@ -122,7 +126,6 @@ TdlgOpenDocument::TdlgOpenDocument(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     connect(bbHelp, &QPushButton::clicked, this, [this] {
         if (m_rec && HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(m_rec->HelpOnderwerp);
     });
-    connect(Lijst, &QTableWidget::cellDoubleClicked, this, &TdlgOpenDocument::DubbelKlik);
 }
 
 void TdlgOpenDocument::EersteKeerGetoond(void* startParameter)
@@ -135,6 +138,13 @@ void TdlgOpenDocument::EersteKeerGetoond(void* startParameter)
     if (!rec.Caption.isEmpty())
         setWindowTitle(rec.Caption);
     Lijst->setAccessibleName(rec.Caption);
+    Lijst->Caption = rec.Caption;
+    if (rec.PrullenbakModus || rec.VerwijderModus) {
+        Lijst->MenuTextDel = rec.PrullenbakModus ? QStringLiteral("Permanent verwijderen...") : QStringLiteral("Verwijderen...");
+        Lijst->OnDelPress = [this] {
+            if (m_rec) Actie(m_rec->PrullenbakModus ? TDocumentActie::PermanentVerwijderen : TDocumentActie::NaarPrullenbak);
+        };
+    }
     bbSluiten->setVisible(!rec.SelecteerModus);
     bbOk->setVisible(rec.SelecteerModus);
     bbAnnuleren->setVisible(rec.SelecteerModus);
@@ -163,42 +173,28 @@ void TdlgOpenDocument::hideEvent(QHideEvent* e)
 
 void TdlgOpenDocument::VoerLijstUit()
 {
-    Lijst->setSortingEnabled(false);
-    Lijst->setRowCount(0);
     TTavDataModule* dm = GetDataModule();
     if (!m_rec || !dm || !dm->IsVerbonden())
         return;
-    const QString sql = MaakDocumentenLijstSQL(*m_rec, BepaalDocumentLijstOmgeving(*dm, *m_rec)) +
-                        QStringLiteral("\r\n ORDER BY TavDocumenten.Bestandsnaam");
-    TTavDataSet rijen(cursorsoort::Statisch, sql);
-    for (int r = 0; !rijen.Eof(); rijen.Next(), ++r) {
-        Lijst->insertRow(r);
-        auto* naam = new QTableWidgetItem(rijen.Waarde(QStringLiteral("Bestandsnaam")).toString());
-        naam->setData(kIdRol, rijen.Waarde(QStringLiteral("ID")).toLongLong());
-        Lijst->setItem(r, 0, naam);
-        Lijst->setItem(r, 1, new QTableWidgetItem(rijen.Waarde(QStringLiteral("Omschrijving")).toString()));
-        const TDatumTijd gewijzigd = VeldNaarDatumTijd(rijen.Waarde(QStringLiteral("DatumMutatie")), QStringLiteral("DatumMutatie"));
-        auto* datum = new TSorteerCel(Datum(gewijzigd));
-        datum->setData(kSorteerRol, static_cast<double>(gewijzigd));
-        Lijst->setItem(r, 2, datum);
-    }
-    Lijst->setSortingEnabled(true);
-    if (Lijst->rowCount() > 0)
-        Lijst->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
-    StatusAantal->setText(QString::number(Lijst->rowCount()) + QStringLiteral(" documenten"));
+    if (!Lijst->Geinitialiseerd())
+        Lijst->Initialiseer();
+    Lijst->VoerQueryUit();
+    if (Lijst->RijAantal() > 0 && Lijst->HuidigeRij() < 0)
+        Lijst->selectionModel()->setCurrentIndex(Lijst->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    StatusAantal->setText(QString::number(Lijst->RijAantal()) + QStringLiteral(" documenten"));
     StatusZoek->setText(ZoekvoorwaardenTekst(*m_rec));
     bbFilterUit->setVisible(HeeftZoekvoorwaarden(*m_rec));
 }
 
 void TdlgOpenDocument::Kies()
 {
-    const int rij = Lijst->currentRow();
+    const int rij = Lijst->HuidigeRij();
     if (!m_rec || rij < 0) {
         ToonMelding(QStringLiteral("Geen document geselecteerd!"), TMsgDlgType::mtWarning, mb::OK, 0);
         return;
     }
-    m_rec->DocumentID = static_cast<qint32>(Lijst->item(rij, 0)->data(kIdRol).toLongLong());
-    m_rec->Bestandsnaam = Lijst->item(rij, 0)->text();
+    m_rec->DocumentID = static_cast<qint32>(Lijst->Waarde(rij, QStringLiteral("ID")).toLongLong());
+    m_rec->Bestandsnaam = Lijst->Waarde(rij, QStringLiteral("Bestandsnaam")).toString();
     done(1);
 }
 
@@ -213,14 +209,13 @@ void TdlgOpenDocument::Actie(TDocumentActie actie)
     QString gedaan;
     {
         TZandloper zandloper;
-        QList<int> rijen;
-        for (const QModelIndex& index : Lijst->selectionModel()->selectedRows())
-            rijen << index.row();
-        if (rijen.isEmpty() && Lijst->currentRow() >= 0)
-            rijen << Lijst->currentRow();
+        QList<int> rijen = Lijst->GeselecteerdeRijen();
+        if (rijen.isEmpty() && Lijst->HuidigeRij() >= 0)
+            rijen << Lijst->HuidigeRij();
         QList<TLijstDocument> documenten;
         for (int rij : rijen)
-            documenten << TLijstDocument{Lijst->item(rij, 0)->data(kIdRol).toLongLong(), Lijst->item(rij, 0)->text()};
+            documenten << TLijstDocument{Lijst->Waarde(rij, QStringLiteral("ID")).toLongLong(),
+                                         Lijst->Waarde(rij, QStringLiteral("Bestandsnaam")).toString()};
         // An error ends the run; the list still shows what was done.
         struct Ververs {
             TdlgOpenDocument* d;
@@ -264,20 +259,4 @@ void TdlgOpenDocument::FiltersUit()
         return;
     WisZoekvoorwaarden(*m_rec);
     VoerLijstUit();
-}
-
-bool TdlgOpenDocument::eventFilter(QObject* object, QEvent* e)
-{
-    if (object == Lijst && e->type() == QEvent::KeyPress && m_rec &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-        if (m_rec->PrullenbakModus) {
-            Actie(TDocumentActie::PermanentVerwijderen);
-            return true;
-        }
-        if (m_rec->VerwijderModus) {
-            Actie(TDocumentActie::NaarPrullenbak);
-            return true;
-        }
-    }
-    return TTavDlgForm::eventFilter(object, e);
 }

@@ -13,7 +13,7 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class TTavDbLijst;
 
 // The result of "Classic bestanden".
 constexpr int kClassicBestanden = 6;
@@ -23,7 +23,7 @@ class TdlgOpenDocument : public TTavDlgForm {
 public:
     explicit TdlgOpenDocument(QWidget* eigenaar = nullptr);
 
-    QTableWidget* Lijst = nullptr;
+    TTavDbLijst* Lijst = nullptr;
     QLabel* StatusAantal = nullptr;
     QLabel* StatusZoek = nullptr;
     QPushButton* bbSluiten = nullptr;
@@ -43,7 +43,6 @@ public:
 protected:
     void EersteKeerGetoond(void* startParameter) override;
     void hideEvent(QHideEvent* e) override;
-    bool eventFilter(QObject* object, QEvent* e) override;
 
 private:
     void Kies();

@@ -147,6 +147,10 @@ void TTavDlgForm::Deactiveer()
 {
     if (!RondGridInvoerAf()) return;
     if (!m_modaal || m_kind) return;
+    // A window of this dialog's own (a column chooser, a search dialog) that
+    // took the activation keeps this dialog where it is.
+    for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == this) return;
     if (auto* dlg = qobject_cast<TTavDlgForm*>(m_starter.data())) dlg->ActiveerKeten(false);
     else if (auto* hoofd = qobject_cast<TTavHoofdForm*>(m_starter.data())) hoofd->DialoogGedeactiveerd();
 }

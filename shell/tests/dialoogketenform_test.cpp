@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +170,34 @@ TEST_F(DialoogKetenTest, BewaardeDialoogEnActiverenVanEenOudere)
     a->ActiveerKeten(true);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(a->KindDialoog(), nullptr);
+}
+
+// A plain window of a dialog's own (a column chooser) that takes the
+// activation leaves the dialog in its place; losing it to anything else
+// hands the activation back to the starter, which releases the dialog.
+TEST_F(DialoogKetenTest, EigenVensterHoudtDeDialoogVast)
+{
+    std::unique_ptr<TestDialoog> a(MaakTavForm<TestDialoog>(nullptr));
+    TestDialoog* b = nullptr;
+    bool zichtbaarMetEigenVenster = false, zichtbaarZonder = true;
+    TestDialoog::ActieBijTonen = [&](TestDialoog* d) {
+        if (d != b) return;
+        QDialog eigen(d);
+        QTimer::singleShot(0, &eigen, [&] {
+            QEvent weg(QEvent::WindowDeactivate);
+            QApplication::sendEvent(d, &weg);
+            zichtbaarMetEigenVenster = d->isVisible() && a->KindDialoog() == d;
+            eigen.reject();
+        });
+        eigen.exec();
+        QEvent weg(QEvent::WindowDeactivate);
+        QApplication::sendEvent(d, &weg);
+        zichtbaarZonder = d->isVisible();
+        d->done(1);
+    };
+    a->DoeModaleDialoog(b, nullptr);
+    EXPECT_TRUE(zichtbaarMetEigenVenster);
+    EXPECT_FALSE(zichtbaarZonder);
 }
 
 TEST_F(DialoogKetenTest, VensterGeeftZijnLijstTerug)

@@ -1,6 +1,8 @@
 // The client chooser driven as a user would: OK on an empty list, the
 // filters shown and switched off, the chosen client; and the quick search
 // dialog that keeps a wrong personal number.
+#include "controls/tavdblijstform.h"
+#include "controls/zetkolommendialog.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
@@ -9,7 +11,10 @@
 #include "shell/snelzoeken.h"
 #include "shell/snelzoekendialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,15 +73,25 @@ TEST_P(KiesPersoonDialogTest, KiezenEnFilters)
     rec.SofiNummer = QStringLiteral("0123");
     TestKiezer kiezer;
     kiezer.Toon(rec);
-    ASSERT_EQ(kiezer.Lijst->rowCount(), 1);
-    EXPECT_EQ(kiezer.Lijst->item(0, 0)->text(), QStringLiteral("0123 45 672"));
+    ASSERT_EQ(kiezer.Lijst->RijAantal(), 1);
+    EXPECT_EQ(kiezer.Lijst->model()->index(0, 1).data().toString(), QStringLiteral("0123 45 672"));
     EXPECT_EQ(rec.KlantID, vries);  // follows the current row
     EXPECT_FALSE(kiezer.bbFilterUit->isHidden());
     EXPECT_EQ(kiezer.Status->text(), QStringLiteral("Geselecteerd op:  sofinummer=0123"));
     kiezer.bbFilterUit->click();
-    EXPECT_EQ(kiezer.Lijst->rowCount(), 2);
+    ASSERT_EQ(kiezer.Lijst->RijAantal(), 2);
+    EXPECT_TRUE(kiezer.Lijst->LaatsteSQL().endsWith(QStringLiteral(" ORDER BY TavPersonen.Achternaam ASC")));
     EXPECT_TRUE(rec.SofiNummer.isEmpty());
-    kiezer.Lijst->setCurrentCell(1, 2);
+    int kolommen = 0;
+    QTimer::singleShot(0, [&kolommen] {
+        if (auto* d = qobject_cast<TfrmZetKolommen*>(QApplication::activeModalWidget())) {
+            kolommen = d->CheckListBox1->count();
+            d->accept();
+        }
+    });
+    kiezer.bbKolommen->click();
+    EXPECT_EQ(kolommen, 8);  // the client-type column and the seven of the list
+    kiezer.Lijst->setCurrentIndex(kiezer.Lijst->model()->index(1, 2));
     kiezer.bbOk->click();
     EXPECT_EQ(kiezer.result(), 1);
     EXPECT_EQ(rec.KlantID, vries);

@@ -1,5 +1,6 @@
 // The document list window driven as a user would: the buttons of its modes,
 // releasing the chosen claimed documents, choosing one, and OK on an empty list.
+#include "controls/tavdblijstform.h"
 #include "database/documentclaims.h"
 #include "database/documenten.h"
 #include "database/modulestaat.h"
@@ -67,7 +68,7 @@ TEST_P(OpenDocumentDialogTest, VrijgevenVanGekozenDocumenten)
     EXPECT_TRUE(lijst.bbOk->isHidden());
     EXPECT_FALSE(lijst.bbSluiten->isHidden());
     EXPECT_TRUE(lijst.bbHelp->isHidden());
-    ASSERT_EQ(lijst.Lijst->rowCount(), 2);  // only the claimed ones
+    ASSERT_EQ(lijst.Lijst->RijAantal(), 2);  // only the claimed ones
     EXPECT_EQ(lijst.StatusAantal->text(), QStringLiteral("2 documenten"));
 
     lijst.Lijst->selectRow(1);
@@ -75,8 +76,8 @@ TEST_P(OpenDocumentDialogTest, VrijgevenVanGekozenDocumenten)
     ASSERT_EQ(meldingen.size(), 2);
     EXPECT_EQ(meldingen.at(0), QStringLiteral("Weet u zeker dat u de geselecteerde \r\ndocumenten wilt vrijgeven?"));
     EXPECT_EQ(meldingen.at(1), QStringLiteral("De volgende documenten zijn vrijgegeven: \r\nb.A22a"));
-    ASSERT_EQ(lijst.Lijst->rowCount(), 1);
-    EXPECT_EQ(lijst.Lijst->item(0, 0)->text(), QStringLiteral("a.A22a"));
+    ASSERT_EQ(lijst.Lijst->RijAantal(), 1);
+    EXPECT_EQ(lijst.Lijst->Waarde(0, QStringLiteral("Bestandsnaam")).toString(), QStringLiteral("a.A22a"));
     TTavDocumentRec na;
     ASSERT_TRUE(GetDocument(Dm(), b, na, true));
     EXPECT_EQ(na.LockGebruikerID, 0);
@@ -100,7 +101,7 @@ TEST_P(OpenDocumentDialogTest, KiezenEnLegeLijst)
 
     lijst.bbFilterUit->click();
     EXPECT_TRUE(rec.FilterBestandsnaam.isEmpty());
-    ASSERT_EQ(lijst.Lijst->rowCount(), 1);
+    ASSERT_EQ(lijst.Lijst->RijAantal(), 1);
     lijst.bbOk->click();
     EXPECT_EQ(rec.DocumentID, a);
     EXPECT_EQ(rec.Bestandsnaam, QStringLiteral("abc.A22a"));
