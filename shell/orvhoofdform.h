@@ -65,6 +65,11 @@ public:
     void ToonStartScherm() override;
     // A screen chosen by the user resumes its last valid page.
     void GaNaarSubForm(const QString& naam) override;
+    // No other section screen to go back to while no return is open.
+    bool HeeftVorigeSubForm() const override;
+    // After the user's details changed, the office and user texts of the
+    // return are loaded again.
+    bool ev_GebruikerGegevens() override;
     void HerstelDocumentNaCrash(int documentID) override;
     QString GeefWeergaveNaam() const override;
     QString GeefProductNamen() override;
@@ -149,6 +154,9 @@ public:
     // and, with a partner, of the partner).
     int32_t BerekenOptimalisatieTotaal();
     int32_t OptimalisatieTotaal = 0;
+    // After every opening: the total the optimisation marker compares with,
+    // then the report choices the return lacks.
+    void OpenAllesEnRekenDoor() override;
 
     // The whole return stream of the open return: read from the document
     // memory (database) or the return file, and written back to it. The
@@ -183,6 +191,18 @@ private:
     // The document list of claimed documents, to release them; its result.
     int KiesVrijTeGevenDocument();
     void ToonTocLijst();
+    // The return's own text: created empty when missing, then opened in the
+    // editor or, by preference, the word processor.
+    void EigenTekst();
+    // Letters (from the letters folder) or texts to edit.
+    void BrievenBewerken(bool brieven);
+    // File management: the open dialog (the small action), or the choice of
+    // the open dialog, the removal of annual accounts or the recycle bin.
+    void Bestandsbeheer(bool groot);
+    void OpenViaDialoog();
+    void Prullenbak();
+    void VerwijderJaarstukken();
+    void DocumentLijst(int taak);
     TSnelZoekVraag ZoekVraag(const QString& soort, const QString& tekst) const;
     // Flag 2 and 3 of a found document: opened only when the conversion
     // check or the migration question agrees.

@@ -75,6 +75,8 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
     werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
+    werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });
+    werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
     werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
     werk.insert(QStringLiteral("axAlmanakLinkEditor"), [] {
