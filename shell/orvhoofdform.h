@@ -164,6 +164,15 @@ public:
     // registered the main form runs them with the other screens.
     void LeesAangifte();
     void SchrijfAangifte();
+
+    // A stored return read into memory without opening it as the user's
+    // document, with its previous-years part: last year's for the conversion
+    // (in conversion mode; a previous-years part that does not read is shown
+    // and left out) and this year's for the migration (that error only
+    // logged). A document id of 0 means the file of that name. A return that
+    // does not read raises "Document is niet leesbaar".
+    void LeesMiddelingsbestand(const QString& naam, int documentID);
+    void LeesVjDocument(const QString& naam, int documentID);
     void LeesAlleSubForms() override;
     void SlaAlleSubFormsOp() override;
 
@@ -203,6 +212,9 @@ private:
     void Prullenbak();
     void VerwijderJaarstukken();
     void DocumentLijst(int taak);
+    void LeesEerdereAangifte(const QString& naam, int documentID, bool vorigJaar);
+    void LeesEerderVjDeel(const QString& naam, int documentID, bool vorigJaar);
+    void VerversKlantGegevensNaLezen();
     TSnelZoekVraag ZoekVraag(const QString& soort, const QString& tekst) const;
     // Flag 2 and 3 of a found document: opened only when the conversion
     // check or the migration question agrees.
