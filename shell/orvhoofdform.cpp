@@ -345,11 +345,6 @@ void TOrvHoofdForm::Calchoofdform()
     }
 }
 
-bool TOrvHoofdForm::HeeftVorigeSubForm() const
-{
-    return !HuidigBestand().isEmpty() && TTavDbHoofdForm::HeeftVorigeSubForm();
-}
-
 bool TOrvHoofdForm::ev_GebruikerGegevens()
 {
     const bool gelukt = TTavDbHoofdForm::ev_GebruikerGegevens();

@@ -65,8 +65,6 @@ public:
     void ToonStartScherm() override;
     // A screen chosen by the user resumes its last valid page.
     void GaNaarSubForm(const QString& naam) override;
-    // No other section screen to go back to while no return is open.
-    bool HeeftVorigeSubForm() const override;
     // After the user's details changed, the office and user texts of the
     // return are loaded again.
     bool ev_GebruikerGegevens() override;

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr char kLeegRtf[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n}\r\n";
+
 // The choices of the large file-management action that this program offers.
 struct TBeheerKeuze {
     int keuze;
@@ -56,15 +58,19 @@ void TOrvHoofdForm::EigenTekst()
     else if (!BinnenMap(bestand, map) || ::GeefBestandsnaam(OpenAangifteNaam()).trimmed().isEmpty())
         fout = QStringLiteral("Ongeldige bestandsnaam ") + bestand;
     else if (!QFileInfo::exists(bestand)) {
+        // An empty document, so that every RTF program opens it.
         QFile leeg(bestand);
-        if (!leeg.open(QIODevice::WriteOnly)) fout = leeg.errorString();
+        if (!leeg.open(QIODevice::WriteOnly) || leeg.write(kLeegRtf) != qint64(sizeof kLeegRtf - 1))
+            fout = leeg.errorString();
     }
     if (!fout.isEmpty()) {
         ErrorMessage(QStringLiteral("Kon eigen tekstfile niet aanmaken:\n\r") + fout, TMsgDlgType::mtError, mb::OK, false,
                      0);
         return;
     }
-    if (HuidigeVoorkeuren().GebruikWord) {
+    // Without the program's own editor the file itself is opened, so that
+    // what is typed lands in the file the print reads.
+    if (HuidigeVoorkeuren().GebruikWord || !EditorDiensten().openEditor) {
         OpenOfPrintBestand(true, bestand);
         return;
     }

@@ -430,7 +430,8 @@ TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + id) << Verslag(heropen);
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("DOOS ")), voor) << Verslag(heropen);
     EXPECT_TRUE(Foutregels(heropen.fout).isEmpty()) << Verslag(heropen);
-    EXPECT_TRUE(Regel(heropen.uit, QStringLiteral("EIGEN TEKST ")).startsWith(QLatin1String("EIGEN TEKST Deur Jansen")))
+    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("EIGEN TEKST ")).toLower(),
+              QStringLiteral("eigen tekst deur jansen eigen tekst.rtf"))
         << Verslag(heropen);
     EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Bestandsbeheer"))) << Verslag(heropen);
 
