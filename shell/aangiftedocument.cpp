@@ -175,6 +175,16 @@ bool MeldGemigreerdDocument()
                        TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) == mr::Yes;
 }
 
+bool VisUitPrullenbak(TTavDataModule& dm, qint64 documentID)
+{
+    if (ToonMelding(QStringLiteral("Het gekozen aangiftedocument is in de prullenbak geplaatst.\r\nWilt u dit uit de "
+                                   "prullenbak vissen?"),
+                    TMsgDlgType::mtWarning, mb::Yes | mb::No, 0) != mr::Yes)
+        return false;
+    ZetDocumentFlag(dm, documentID, 1);
+    return true;
+}
+
 QString AangifteWeergaveNaam(const QString& achternaam, const QString& voorletters, const QString& voorvoegsels,
                              bool metPartner, const QString& partnerAchternaam, const QString& partnerVoorletters,
                              const QString& partnerVoorvoegsels)

@@ -54,6 +54,9 @@ void ControleerDubbelDocument(TTavDataModule& dm, const TDubbelDocumentVraag& vr
 // (the user's confirmation).
 bool CheckGeconverteerdeAangifte(TTavDataModule& dm, qint64 documentID);
 bool MeldGemigreerdDocument();
+// A document from the recycle bin: on the user's Yes it is put back
+// (flag 1) and may open.
+bool VisUitPrullenbak(TTavDataModule& dm, qint64 documentID);
 
 // The display name of a return: "surname, initials prefixes" of the
 // declarant, with a partner " / " and the partner's, then " - IB-aangifte 2021".

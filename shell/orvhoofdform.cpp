@@ -10,13 +10,16 @@
 #include "database/beheerderrechten.h"
 #include "database/rechten.h"
 #include "database/datamodule.h"
+#include "filing/rapportageinstellingen.h"
 #include "foundation/bestanden.h"
 #include "foundation/checkedint.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
+#include "foundation/kantooridentiteit.h"
 #include "foundation/paden.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
+#include "print/afdrukonderdelen.h"
 #include "print/winrtf.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
@@ -110,6 +113,9 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
     TavHoofdFrame1->Actie(QStringLiteral("axOpslaggebieden"))->setText(QStringLiteral("Opslaggebieden wijzigen..."));
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer")), [this] { Bestandsbeheer(false); });
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot")), [this] { Bestandsbeheer(true); });
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBrievenBewerken")), [this] { BrievenBewerken(true); });
     QAction* helpdesk = TavHoofdFrame1->Actie(QStringLiteral("axEmailHelpDesk"));
     helpdesk->setText(QStringLiteral("Service desk e-mailen"));
     helpdesk->setToolTip(QStringLiteral("E-mail naar de service desk sturen"));
@@ -224,6 +230,11 @@ void TOrvHoofdForm::VerwerkIniBestand()
     TekstenMap = Getopslaggebied(QStringLiteral("Dir_Teksten"), GeefDocumentMap(), QStringLiteral("Teksten"));
     VerzendverslagMap =
         Getopslaggebied(QStringLiteral("Dir_Verzendverslag"), GeefDocumentMap(), QStringLiteral("Verzendverslagen"));
+    // The print parts read the letters and the own text from the folders the user set.
+    TOnderdeelStaat& afdruk = OnderdeelStaat();
+    if (!BrievenMap.isEmpty()) afdruk.BrievenMap = BrievenMap;
+    if (!TekstenMap.isEmpty()) afdruk.TekstenMap = TekstenMap;
+    if (!VerzendverslagMap.isEmpty()) afdruk.VerzendverslagMap = VerzendverslagMap;
     DigiDMap = Getopslaggebied(QStringLiteral("EasyFileDir"), GeefDocumentMap(), QStringLiteral("DigiD XML"));
     KantoorMap = Getopslaggebied(QStringLiteral("Dir_Kantoor"), GeefDocumentMap(), QStringLiteral("Kantoor"));
     AfdrukinstellingenMap = Getopslaggebied(QStringLiteral("Afdrukinstellingen"), KantoorMap, QString());
@@ -334,6 +345,22 @@ void TOrvHoofdForm::Calchoofdform()
     } else if (merk == QLatin1String("j") && BerekenOptimalisatieTotaal() != OptimalisatieTotaal) {
         ZetAlgemeenAntwoord(kOptimalisatieAntwoord, QString());
     }
+}
+
+bool TOrvHoofdForm::ev_GebruikerGegevens()
+{
+    const bool gelukt = TTavDbHoofdForm::ev_GebruikerGegevens();
+    TTavDataModule* dm = DataModule();
+    LaadKantoorEnGebruikers(Invoer(0, b_KantoorID), Invoer(0, b_BehandeldID),
+                            dm && dm->IsVerbonden() ? static_cast<qint32>(GeefGebruikerID()) : 0);
+    return gelukt;
+}
+
+void TOrvHoofdForm::OpenAllesEnRekenDoor()
+{
+    TTavDbHoofdForm::OpenAllesEnRekenDoor();
+    OptimalisatieTotaal = BerekenOptimalisatieTotaal();
+    LeesRapportageInstellingen();
 }
 
 void TOrvHoofdForm::ResetAlles()

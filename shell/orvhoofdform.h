@@ -65,6 +65,9 @@ public:
     void ToonStartScherm() override;
     // A screen chosen by the user resumes its last valid page.
     void GaNaarSubForm(const QString& naam) override;
+    // After the user's details changed, the office and user texts of the
+    // return are loaded again.
+    bool ev_GebruikerGegevens() override;
     void HerstelDocumentNaCrash(int documentID) override;
     QString GeefWeergaveNaam() const override;
     QString GeefProductNamen() override;
@@ -173,6 +176,9 @@ public:
     // and, with a partner, of the partner).
     int32_t BerekenOptimalisatieTotaal();
     int32_t OptimalisatieTotaal = 0;
+    // After every opening: the total the optimisation marker compares with,
+    // then the report choices the return lacks.
+    void OpenAllesEnRekenDoor() override;
 
     // The whole return stream of the open return: read from the document
     // memory (database) or the return file, and written back to it. The
@@ -180,6 +186,15 @@ public:
     // registered the main form runs them with the other screens.
     void LeesAangifte();
     void SchrijfAangifte();
+
+    // A stored return read into memory without opening it as the user's
+    // document, with its previous-years part: last year's for the conversion
+    // (in conversion mode; a previous-years part that does not read is shown
+    // and left out) and this year's for the migration (that error only
+    // logged). A document id of 0 means the file of that name. A return that
+    // does not read raises "Document is niet leesbaar".
+    void LeesMiddelingsbestand(const QString& naam, int documentID);
+    void LeesVjDocument(const QString& naam, int documentID);
     void LeesAlleSubForms() override;
     void SlaAlleSubFormsOp() override;
 
@@ -215,6 +230,21 @@ private:
     // The document list of claimed documents, to release them; its result.
     int KiesVrijTeGevenDocument();
     void ToonTocLijst();
+    // The return's own text: created empty when missing, then opened in the
+    // editor or, by preference, the word processor.
+    void EigenTekst();
+    // Letters (from the letters folder) or texts to edit.
+    void BrievenBewerken(bool brieven);
+    // File management: the open dialog (the small action), or the choice of
+    // the open dialog, the removal of annual accounts or the recycle bin.
+    void Bestandsbeheer(bool groot);
+    void OpenViaDialoog();
+    void Prullenbak();
+    void VerwijderJaarstukken();
+    void DocumentLijst(int taak);
+    void LeesEerdereAangifte(const QString& naam, int documentID, bool vorigJaar);
+    void LeesEerderVjDeel(const QString& naam, int documentID, bool vorigJaar);
+    void VerversKlantGegevensNaLezen();
     TSnelZoekVraag ZoekVraag(const QString& soort, const QString& tekst) const;
     // Flag 2 and 3 of a found document: opened only when the conversion
     // check or the migration question agrees.

@@ -8,6 +8,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
+#include "shell/aangiftedocument.h"
 #include "shell/hoofdberichten.h"
 #include "shell/openaangiftedialog.h"
 #include "shell/orvhoofdform.h"
@@ -127,6 +128,10 @@ bool TOrvHoofdForm::OpenAangifteDialoog(qint32& documentID, const QString& soort
 bool TOrvHoofdForm::MagDocumentOpenen(qint32 documentID, int flag)
 {
     switch (flag) {
+        case 0: {
+            TTavDataModule* dm = DataModule();
+            return dm && dm->IsVerbonden() && VisUitPrullenbak(*dm, documentID);
+        }
         case 1: return true;
         case 2: return CheckGeconverteerdeAangifte && CheckGeconverteerdeAangifte(documentID);
         case 3: return MeldGemigreerdDocument && MeldGemigreerdDocument(documentID);

@@ -68,6 +68,20 @@ protected:
     std::map<std::pair<int, int>, int32_t> invoer;
 };
 
+// The own-text file stays in the texts folder whatever the return is named:
+// a stored name with folders or dots keeps only its last part.
+TEST_F(AfdrukOnderdelenTest, EigenTekstBlijftInDeTekstenmap)
+{
+    const QDir teksten(OnderdeelStaat().TekstenMap);
+    for (const char* naam : {"Jansen", "../../etc/Jansen", "..\\..\\Jansen", "C:Jansen", "/tmp/Jansen "})
+    {
+        OnderdeelStaat().HuidigBestand = QString::fromLatin1(naam);
+        EXPECT_EQ(EigenTekstBestand(), teksten.filePath(QStringLiteral("Jansen Eigen tekst.rtf"))) << naam;
+    }
+    OnderdeelStaat().HuidigBestand = QStringLiteral("..");
+    EXPECT_EQ(QFileInfo(EigenTekstBestand()).dir().path(), teksten.path());
+}
+
 TEST_F(AfdrukOnderdelenTest, NamenVanUitvoerbestanden)
 {
     AfdrukStaat().UitvoerSoort = TUitvoerSoort::Rtf;

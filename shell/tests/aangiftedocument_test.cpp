@@ -259,6 +259,22 @@ TEST_P(AangifteDocumentTest, GeconverteerdeAangifteVoorHetOpenen)
     EXPECT_TRUE(MeldGemigreerdDocument());
 }
 
+TEST_P(AangifteDocumentTest, UitDePrullenbakVissen)
+{
+    const qint64 doc = Document(QStringLiteral("jansen.a22a"));
+    ZetDocumentFlag(Dm(), doc, 0);
+    const auto flag = [&] { return Getal(QStringLiteral("SELECT Flag FROM TavDocumenten WHERE ID = %1").arg(doc)); };
+    antwoorden = {mr::No};
+    EXPECT_FALSE(VisUitPrullenbak(Dm(), doc));
+    EXPECT_EQ(flag(), 0);
+    antwoorden = {mr::Yes};
+    EXPECT_TRUE(VisUitPrullenbak(Dm(), doc));
+    EXPECT_EQ(flag(), 1);
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(meldingen.first(), QStringLiteral("Het gekozen aangiftedocument is in de prullenbak geplaatst.\r\n"
+                                                "Wilt u dit uit de prullenbak vissen?"));
+}
+
 IB_DB_TESTS(AangifteDocumentTest);
 
 TEST(AangifteWeergaveNaam, NamenVanAangeverEnPartner)

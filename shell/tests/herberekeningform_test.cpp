@@ -23,6 +23,8 @@ namespace {
 class RekenHoofdForm : public TOrvHoofdForm {
 public:
     void AanmakenTarvonikNetwerkIni() override {}
+    // The return in memory is the one opened: nothing to read.
+    void LeesAlleSubForms() override {}
 };
 
 class HoofdformHerberekeningTest : public InstellingenTest {
@@ -97,6 +99,22 @@ TEST_F(HoofdformHerberekeningTest, OptimalisatieMerkteken)
             EXPECT_EQ(hoofd->OptimalisatieTotaal, totaal);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// After an opening the marker compares with the opened return's total, not
+// with a total left from the return before, and the report choices the
+// return lacks are filled.
+TEST_F(HoofdformHerberekeningTest, OpenenNeemtHetTotaalEnDeRapportageKeuzes)
+{
+    ZetAlgemeenAntwoord(11034, QString());
+    hoofd->OptimalisatieTotaal = 987654;
+    hoofd->OpenAllesEnRekenDoor();
+    EXPECT_EQ(hoofd->OptimalisatieTotaal, hoofd->BerekenOptimalisatieTotaal());
+    EXPECT_EQ(AlgemeenAntwoord(11034), QStringLiteral("j"));
 }
 
 }  // namespace

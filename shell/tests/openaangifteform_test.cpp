@@ -245,6 +245,39 @@ TEST_F(OpenAangifteFormTest, BNaAIsAlsBVers)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 
+// Earlier returns read into memory: this year's (migration) by its name with
+// or without the extension, its missing previous-years file only logged;
+// last year's (conversion) in conversion mode, restored afterwards also when
+// the return does not read.
+TEST_F(OpenAangifteFormTest, EerdereAangiftenLezen)
+{
+    MaakBestand(QStringLiteral("M"), QStringLiteral("Mulder"), 333);
+    QStringList gelogd;
+    FoutRoutineDiensten().registreerInDatabase = [&gelogd](const QString&, const QString&, const QString& m) {
+        gelogd << m;
+    };
+    BestandHoofdForm& h = Bouw();
+    for (const QString& naam : {Pad(QStringLiteral("M.A22a")), Pad(QStringLiteral("M"))}) {
+        ResetAangifteStaat();
+        gelogd.clear();
+        h.LeesVjDocument(naam, 0);
+        EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Mulder"));
+        EXPECT_EQ(HuidigBestand(), Pad(QStringLiteral("M")));
+        EXPECT_FALSE(h.Databasedocument);
+        EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+        ASSERT_EQ(gelogd.size(), 1);
+        EXPECT_TRUE(gelogd.first().startsWith(QStringLiteral("Kon vj-bestand niet lezen \r\n"))) << gelogd.first().toStdString();
+    }
+    h.ZetConversieModus(false);
+    try {
+        h.LeesMiddelingsbestand(Pad(QStringLiteral("M")), 0);
+        ADD_FAILURE() << "no A21A file was there to read";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Document is niet leesbaar"));
+    }
+    EXPECT_FALSE(h.IsConversieModus());
+}
+
 TEST_F(OpenAangifteFormTest, LezenAlleenLezenOntbrekendEnBeschadigd)
 {
     MaakBestand(QStringLiteral("A"), QStringLiteral("Aalders"), 111);

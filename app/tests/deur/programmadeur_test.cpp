@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -291,6 +292,17 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario == QLatin1String("heropen")) {
             ToonBedragen(hoofd, uit);
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
+            // The return's own text, made in the texts folder when missing,
+            // and the file management's choice (cancelled).
+            for (const char* naam : {"axEigenTekst", "axBestandsbeheerGroot"}) {
+                auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
+                if (!actie || !actie->isEnabled()) continue;
+                actie->trigger();
+                Verwerk();
+                Meld(uit, QStringLiteral("GEKLIKT ") + QLatin1String(naam));
+            }
+            Meld(uit, QStringLiteral("EIGEN TEKST ") +
+                          QDir(hoofd.TekstenMap).entryList({QStringLiteral("* Eigen tekst.rtf")}, QDir::Files).join(u'|'));
             return;
         }
     };
@@ -475,6 +487,10 @@ TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + id) << Verslag(heropen);
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("DOOS ")), voor) << Verslag(heropen);
     EXPECT_TRUE(Foutregels(heropen.fout).isEmpty()) << Verslag(heropen);
+    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("EIGEN TEKST ")).toLower(),
+              QStringLiteral("eigen tekst deur jansen eigen tekst.rtf"))
+        << Verslag(heropen);
+    EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Bestandsbeheer"))) << Verslag(heropen);
 
     const Uitkomst sluiten = Draai(home.path(), QStringLiteral("sluiten"));
     ASSERT_TRUE(sluiten.klaar) << Verslag(sluiten);
