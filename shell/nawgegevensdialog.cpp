@@ -72,9 +72,21 @@ TdlgNAWgegevens::TdlgNAWgegevens(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     setObjectName(QStringLiteral("dlgNAWgegevens"));
     setWindowTitle(QStringLiteral("Persoonlijke gegevens"));
     auto* indeling = new QVBoxLayout(this);
-    auto* raster = new QGridLayout;
-    indeling->addLayout(raster);
+    // Two columns: the client and the person on the left, address,
+    // contact data and tax office on the right.
+    auto* kolommen = new QHBoxLayout;
+    indeling->addLayout(kolommen);
+    QGridLayout* raster = nullptr;
     int rij = 0;
+    auto kolom = [&] {
+        raster = new QGridLayout;
+        auto* kolomIndeling = new QVBoxLayout;
+        kolomIndeling->addLayout(raster);
+        kolomIndeling->addStretch();
+        kolommen->addLayout(kolomIndeling);
+        rij = 0;
+    };
+    kolom();
     auto regel = [&](const QString& label, std::initializer_list<QWidget*> widgets) {
         raster->addWidget(new QLabel(label, this), rij, 0);
         auto* rijIndeling = new QHBoxLayout;
@@ -133,6 +145,7 @@ TdlgNAWgegevens::TdlgNAWgegevens(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     cmbGeslacht->setObjectName(QStringLiteral("cmbGeslacht"));
     cmbGeslacht->addItems({QString(), QStringLiteral("Man"), QStringLiteral("Vrouw")});
     regel(QStringLiteral("Geslacht"), {cmbGeslacht});
+    kolom();
 
     QLineEdit* huisnr = MaakVeld(QStringLiteral("Huisnr"), 5);
     huisnr->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), huisnr));

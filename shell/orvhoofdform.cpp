@@ -106,6 +106,8 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     KoppelDocumentControles();
     // The frame's actions as this form sets them.
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot")), [this] { Bestandsbeheer(true); });
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer")), [this] { Bestandsbeheer(false); });
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
     TavHoofdFrame1->Actie(QStringLiteral("axOpslaggebieden"))->setText(QStringLiteral("Opslaggebieden wijzigen..."));
     QAction* helpdesk = TavHoofdFrame1->Actie(QStringLiteral("axEmailHelpDesk"));

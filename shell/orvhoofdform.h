@@ -125,6 +125,18 @@ public:
     // The steps after a return was opened through Openen.
     void ToonNaOpenen();
     bool OpenMetDialoog = false;
+
+    // The personal-data window of person 0 (declarant) or 1 (partner), for a
+    // new client or the person's own. A client chosen in place of the
+    // person's becomes the person of the return; the return then no longer
+    // belongs to the old client, and is stored.
+    void WijzigNAW(int persoon, bool nieuw);
+    bool NAWDialoogActief = false;
+    // The file-management choice: with `kiezen` the chooser "Bestandsbeheer",
+    // otherwise straight to opening a return through the open dialog.
+    void Bestandsbeheer(bool kiezen);
+    // Copies the persons' client data from the database into the return.
+    void VerversKlantGegevens();
     bool GeconverteerdGeopend = false;
     // The checks before a found document of flag 2 (converted, not yet in
     // use) or 3 (migrated) opens; without them such a document does not open.

@@ -127,6 +127,7 @@ const QStringList& GebouwdeActies()
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
         "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
+        "axBestandsbeheer", "axBestandsbeheerGroot",
     };
     return namen;
 }
