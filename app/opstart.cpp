@@ -384,6 +384,10 @@ void VoerOpstartWerkUit()
     RegistreerDocumentKeuzeDialogen();
     RegistreerSnelZoekenVenster();
     RegistreerMaakVerzendingDialoog(&ToonMaakVerzendingDialoog);
+    // The person screen's " Wijzig NAW gegevens" opens the personal-data window.
+    PersoonSchermDiensten().wijzigNAW = [](int persoon) {
+        if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->WijzigNAW(persoon, false);
+    };
     // Income averaging takes a year's figures from the client's assessments.
     RegistreerMiddelingDiensten();
     // One help hook: the message dialog's Help button shows help by context

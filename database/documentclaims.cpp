@@ -199,6 +199,47 @@ void UnLockRecord(TTavDataModule& dm, TTavAdoQuery& query)
     query.Close();
 }
 
+namespace {
+
+EIDnotFound KlantNietGevonden(qint32 klantID)
+{
+    return EIDnotFound(QStringLiteral("Klant met id = ") + QString::number(klantID) +
+                       QStringLiteral(" niet gevonden in database"));
+}
+
+}  // namespace
+
+bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& houder)
+{
+    houder = 0;
+    if (gebruikerID == 0)
+        throw ETavFout(QStringLiteral("LockKlant: GebrID = 0"));
+    const int aantal = dm.ExecSQLAantal(
+        QStringLiteral(" UPDATE TavKlanten SET LockGebruikerID = ? WHERE ID = ? AND "
+                       "(LockGebruikerID IS NULL OR LockGebruikerID = ?)"),
+        {gebruikerID, klantID, gebruikerID});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    if (aantal > 0)
+        return true;
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT LockGebruikerID\r\n FROM TavKlanten") +
+                                             MaakWhere(MaakIntGelijk(QStringLiteral("ID"), klantID)));
+    if (rij.Eof())
+        throw KlantNietGevonden(klantID);
+    houder = GetIntVeld(rij, QStringLiteral("LockGebruikerID"));
+    return false;
+}
+
+void UnLockKlant(TTavDataModule& dm, qint32 klantID)
+{
+    const int aantal =
+        dm.ExecSQLAantal(QStringLiteral(" UPDATE TavKlanten SET LockGebruikerID = NULL WHERE ID = ?"), {klantID});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    if (aantal == 0)
+        throw KlantNietGevonden(klantID);
+}
+
 bool SelectDocumentGebruiker(TTavDataModule&, TTavAdoQuery& query, qint64 documentID, qint64 gebruikerID)
 {
     query.Close();

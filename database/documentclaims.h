@@ -44,6 +44,15 @@ bool CheckInDocumentMetSubs(TTavDataModule& dm, qint64 documentID);
 bool LockRecord(TTavDataModule& dm, TTavAdoQuery& query, qint64 gebruikerID, qint64& houder);
 void UnLockRecord(TTavDataModule& dm, TTavAdoQuery& query);
 
+// Claims a client row for editing its personal data: taken when the row is
+// free or already held by the same user (a claim left by an interrupted
+// session of that user); false with the holder when another user holds it.
+// Raises EIDnotFound when the client does not exist.
+bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& houder);
+// Releases the claim; raises EIDnotFound ("Klant met id = ... niet gevonden
+// in database") when the client is gone.
+void UnLockKlant(TTavDataModule& dm, qint32 klantID);
+
 void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 // Records that the user used the document: one row per user and document,
 // made with eersteGebruik as its first use and moved to laatsteGebruik by

@@ -255,6 +255,13 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             naast(p ? "kgDatOverlEcht" : "kgOverlDatum", p ? "lFBiljetE" : "lFBiljetA",
                   QStringLiteral("Alleen F-biljet bij overlijden in ####"), loAttentie);
             if (p) naast("cbxZelfdeAdres", "clZelfdeAdres", QString(), loNormaal);
+            QWidget* sofi = m_controls.value(p ? QStringLiteral("kgSofiE") : QStringLiteral("kgSoFi"));
+            QPushButton*& naw = sbWijzigNAW[p ? 1 : 0];
+            naw = new QPushButton(QStringLiteral(" Wijzig NAW gegevens"), blad);
+            naw->setObjectName(p ? QStringLiteral("sbWijzigNAWE") : QStringLiteral("sbWijzigNAW"));
+            naw->move(ControlLinks + 110, sofi ? sofi->y() - 2 : 0);
+            naw->hide();
+            connect(naw, &QPushButton::clicked, this, [this, p] { sbWijzigNAWClick(p ? 1 : 0); });
             break;
         }
         case ps::PaginaSituatie: {
@@ -488,6 +495,7 @@ void TsubFrmPersoon::ToonAangever(int persoon)
     // dialog; without that dialog they stay editable here.
     const bool viaDialoog = DatabaseModus() && static_cast<bool>(PersoonSchermDiensten().wijzigNAW);
     ZetPersoonsgegevensAlleenLezen(pagina, viaDialoog);
+    if (sbWijzigNAW[persoon]) sbWijzigNAW[persoon]->setVisible(viaDialoog);
     if (!viaDialoog) {
         const bool nummerVast = Invoer(persoon, 6042) == 1 || KlantID(persoon) != 0;
         if (auto* sofi = qobject_cast<TKolomGrid*>(m_controls.value(p ? QStringLiteral("kgSofiE") : QStringLiteral("kgSoFi"))))
@@ -820,6 +828,17 @@ void TsubFrmPersoon::SituatieKlik(int tag)
 {
     auto* groep = qobject_cast<TTavRadioGroup*>(m_controls.value(QStringLiteral("erggehuwd")));
     if (groep && groep->isEnabled()) groep->KlikOpKnop(tag - 11);
+}
+
+void TsubFrmPersoon::sbWijzigNAWClick(int persoon)
+{
+    if (!RondInvoerAf() || !PersoonSchermDiensten().wijzigNAW) return;
+    // The screen shows what the window stored, also after an error.
+    struct Ververs {
+        TsubFrmPersoon* scherm;
+        ~Ververs() { scherm->StartLaden(); }
+    } ververs{this};
+    PersoonSchermDiensten().wijzigNAW(persoon);
 }
 
 void TsubFrmPersoon::sbWisPartnerClick()

@@ -73,9 +73,12 @@ public:
     TNewLabel* Label(const QString& naam) const;
     TTavEtiket* eeOpmerkingen = nullptr;
     QPushButton* sbWisPartner = nullptr;
+    // " Wijzig NAW gegevens" of the declarant's and the partner's page.
+    QPushButton* sbWijzigNAW[2] = {nullptr, nullptr};
 
     // Actions of the pages.
     void sbWisPartnerClick();
+    void sbWijzigNAWClick(int persoon);
     void SituatieKlik(int tag);
     void TavButVerplaatsClick(int persoon);
 

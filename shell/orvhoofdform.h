@@ -122,6 +122,8 @@ public:
     // False (with a message on the person screen) while a complete situation
     // without a partner still names an existing partner client.
     bool ControleerOudePartner();
+    // Stored notes of earlier years move to this year's screens and pages.
+    void ConverteerNotitieSleutel(QString& subFormNaam, QString& paginaSleutel) override;
     bool OpenBestandNaVraag(const QString& bestandsnaam) override;
     bool OpenDocumentNaVraag(int documentID) override;
     // Copies the persons' client data from the database into the return.
@@ -152,6 +154,13 @@ public:
     // The steps after a return was opened through Openen.
     void ToonNaOpenen();
     bool OpenMetDialoog = false;
+
+    // The personal-data window of person 0 (declarant) or 1 (partner), for a
+    // new client or the person's own. A client chosen in place of the
+    // person's becomes the person of the return; the return then no longer
+    // belongs to the old client, and is stored.
+    void WijzigNAW(int persoon, bool nieuw);
+    bool NAWDialoogActief = false;
     bool GeconverteerdGeopend = false;
     // The checks before a found document of flag 2 (converted, not yet in
     // use) or 3 (migrated) opens; without them such a document does not open.
@@ -244,7 +253,6 @@ private:
     void DocumentLijst(int taak);
     void LeesEerdereAangifte(const QString& naam, int documentID, bool vorigJaar);
     void LeesEerderVjDeel(const QString& naam, int documentID, bool vorigJaar);
-    void VerversKlantGegevensNaLezen();
     TSnelZoekVraag ZoekVraag(const QString& soort, const QString& tekst) const;
     // Flag 2 and 3 of a found document: opened only when the conversion
     // check or the migration question agrees.

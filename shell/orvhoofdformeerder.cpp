@@ -11,6 +11,7 @@
 #include "returndoc/orvstream.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/klantgegevens.h"
+#include "shell/notitiesleutels.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 
@@ -105,7 +106,7 @@ void TOrvHoofdForm::LeesMiddelingsbestand(const QString& naam, int documentID)
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij lezen middelingsbestand: \r\n") + FoutTekst(e));
     }
-    if (documentID != 0) VerversKlantGegevensNaLezen();
+    if (documentID != 0) VerversKlantGegevens();
     ZetAlleenLezen(false);
 }
 
@@ -117,15 +118,11 @@ void TOrvHoofdForm::LeesVjDocument(const QString& naam, int documentID)
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Kon vj-bestand niet lezen \r\n") + FoutTekst(e), true);
     }
-    if (documentID != 0) VerversKlantGegevensNaLezen();
+    if (documentID != 0) VerversKlantGegevens();
     ZetAlleenLezen(false);
 }
 
-void TOrvHoofdForm::VerversKlantGegevensNaLezen()
+void TOrvHoofdForm::ConverteerNotitieSleutel(QString& subFormNaam, QString& paginaSleutel)
 {
-    TKlantGegevensDiensten diensten;
-    diensten.alleenLezen = [this] { return AlleenLezen; };
-    diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
-    diensten.vjDocumentID = [this] { return VjDocumentID; };
-    TKlantGegevens(StatusRegels, diensten).VerversKlantGegevens();
+    ::ConverteerNotitieSleutel(subFormNaam, paginaSleutel);
 }

@@ -45,16 +45,6 @@ void WisHuwelijkseSituatie()
 
 }  // namespace
 
-void TOrvHoofdForm::VerversKlantGegevens()
-{
-    TKlantGegevensDiensten d;
-    d.stil = [this] { return StilleModus; };
-    d.alleenLezen = [this] { return AlleenLezen; };
-    d.documentID = [this] { return static_cast<qint32>(DocumentID); };
-    d.vjDocumentID = [this] { return VjDocumentID; };
-    TKlantGegevens(StatusRegels, d).VerversKlantGegevens();
-}
-
 bool TOrvHoofdForm::KlaarVoorPartnerActie()
 {
     TTavSubForm* scherm = ActieveSubForm();

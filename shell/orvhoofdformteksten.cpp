@@ -2,7 +2,6 @@
 // and file management of the database documents: the open dialog, the
 // recycle bin and the removal of annual-accounts documents.
 
-#include "controls/maakkeuzedialog.h"
 #include "database/datamodule.h"
 #include "database/documentenlijst.h"
 #include "foundation/errormessage.h"
@@ -13,6 +12,7 @@
 #include "print/afdrukonderdelen.h"
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
+#include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
@@ -26,16 +26,9 @@ namespace {
 
 constexpr char kLeegRtf[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n}\r\n";
 
-// The choices of the large file-management action that this program offers.
-struct TBeheerKeuze {
-    int keuze;
-    const char* tekst;
-};
-constexpr TBeheerKeuze kBeheerKeuzes[] = {
-    {101, "Openen van of zoeken naar een bepaalde aangifte"},
-    {105, "Jaarstukken naar prullenbak verplaatsen"},
-    {106, "Prullenbak aangiften en jaarstukken"},
-};
+// The file-management tasks whose work this program offers: opening a return,
+// annual accounts to the recycle bin, the recycle bin.
+constexpr int kBeheerKeuzes[] = {101, 105, 106};
 
 // The own-text file lies in the texts folder; a name whose canonical form
 // leads elsewhere (a return name made of separators or dots) is refused.
@@ -113,13 +106,11 @@ void TOrvHoofdForm::Bestandsbeheer(bool groot)
 {
     int keuze = 101;
     if (groot) {
-        TfrmMaakKeuze dialoog(this);
-        dialoog.setWindowTitle(QStringLiteral("Bestandsbeheer"));
-        QStringList opties;
-        for (const TBeheerKeuze& k : kBeheerKeuzes) opties << QLatin1String(k.tekst);
-        dialoog.Bereid(QString(), QStringLiteral("Maak een keuze"), opties, 0, false);
-        if (dialoog.exec() != QDialog::Accepted || dialoog.GekozenIndex() < 0) return;
-        keuze = kBeheerKeuzes[dialoog.GekozenIndex()].keuze;
+        // Of the chooser's tasks these three have their work in this version.
+        QList<int> mogelijk;
+        for (int k : kBeheerKeuzes) mogelijk << k;
+        TdlgKiesBestandsbeheer* dialoog = nullptr;
+        keuze = DoeModaleDialoog(dialoog, &mogelijk);
     }
     switch (keuze) {
         case 101: OpenViaDialoog(); break;

@@ -1,0 +1,238 @@
+// The personal data of a person client: the claim while the window is open,
+// the personal-number checks, the save in one transaction and the address
+// that clients share.
+#include "clients/nawgegevens.h"
+#include "database/datamodule.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/datums.h"
+#include "foundation/tavfout.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+class NAWGegevensTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('piet', 'Piet Jansen', 1)"));
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('klaas', 'Klaas Vos', 1)"));
+        m_piet = Getal(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'piet'"));
+        m_klaas = Getal(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'klaas'"));
+        Gebruiker(m_piet);
+    }
+    void Gebruiker(qint64 id) { ModuleStaat(Dm()).HuidigeGebruiker.ID = id; }
+    qint64 Getal(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toLongLong();
+    }
+    // A new client saved through the rules as the window does.
+    qint32 NieuweKlant(const QString& achternaam, const QString& bsn, const QString& straat)
+    {
+        TNAWGegevensRec rec;
+        TNAWWerkRecords w;
+        MaakNieuweNAWKlant(Dm(), rec, w);
+        w.Persoon.Achternaam = achternaam;
+        w.Persoon.GeboorteDatum = QStringLiteral("01011970");
+        EXPECT_EQ(VerlaatBSN(Dm(), w, bsn).soort, TBSNUitkomst::Genomen);
+        w.Adres.StraatPostbus = straat;
+        w.Adres.Huisnr = straat.isEmpty() ? QString() : QStringLiteral("1");
+        w.Adres.Plaats = straat.isEmpty() ? QString() : QStringLiteral("Ergens");
+        EXPECT_TRUE(ControleerNAW(Dm(), rec, w, true, Stil(), Vandaag()));
+        BergNAWGegevens(Dm(), rec, w);
+        return rec.KlantID;
+    }
+    // Answers every question with yes and keeps the messages.
+    TNAWVragen Stil()
+    {
+        return {[this](const QString& t) { meldingen << t; }, [](const QString&) { return true; },
+                [](const QString&) { return true; }};
+    }
+    QStringList meldingen;
+    qint64 m_piet = 0, m_klaas = 0;
+};
+
+TEST_P(NAWGegevensTest, NieuweKlantMetAchtCijfersEnZonderAdres)
+{
+    const qint32 id = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("12345672"), QString());
+    ASSERT_NE(id, 0);
+    TavKlantenRec klant;
+    TavPersonenRec persoon;
+    TTavAdresRec adres;
+    OpenPersoon(Dm(), id, klant, persoon, adres);
+    EXPECT_EQ(persoon.SoFiNummer, QStringLiteral("012345672"));
+    EXPECT_EQ(klant.TypeKlant, QStringLiteral("p"));
+    EXPECT_EQ(klant.DatumKlantSinds, Vandaag());
+    // No address typed: no empty address row.
+    EXPECT_EQ(persoon.AdresID, 0);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAdressen")), 0);
+    // The client-year row of 2021 with its book year and an empty stream.
+    TUitschatveldenRec jaar;
+    ASSERT_TRUE(GetUitSchatVelden(Dm(), id, 2021, jaar));
+    EXPECT_EQ(jaar.BeginBoekJaar, QStringLiteral("01012021"));
+    EXPECT_EQ(jaar.EindeBoekJaar, QStringLiteral("31122021"));
+    EXPECT_NE(jaar.BlobID, 0);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
+TEST_P(NAWGegevensTest, BSNVanEenAndereKlant)
+{
+    const qint32 jansen = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"), QString());
+    TNAWGegevensRec rec;
+    TNAWWerkRecords w;
+    MaakNieuweNAWKlant(Dm(), rec, w);
+    w.Persoon.Achternaam = QStringLiteral("Vos");
+    w.Persoon.GeboorteDatum = QStringLiteral("01011980");
+    EXPECT_EQ(VerlaatBSN(Dm(), w, QStringLiteral("12345")).soort, TBSNUitkomst::Ongeldig);
+    const TBSNUitkomst uit = VerlaatBSN(Dm(), w, QStringLiteral("123456782"));
+    ASSERT_EQ(uit.soort, TBSNUitkomst::AlAanwezig);
+    EXPECT_EQ(uit.andereKlant, jansen);
+    EXPECT_TRUE(uit.vraag.startsWith(QStringLiteral("Het BSN 123456782 is al aanwezig in de database.\r\n")));
+    EXPECT_TRUE(uit.vraag.endsWith(QStringLiteral("\r\nWilt u de gegevens van deze persoon openen?")));
+    // Answered No: the save refuses the number.
+    EXPECT_FALSE(ControleerNAW(Dm(), rec, w, true, Stil(), Vandaag()));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Sofinummer 123456782 behoort al aan ")));
+    // Answered Yes: the window holds the other client under a claim.
+    OpenAndereNAWKlant(Dm(), w, jansen);
+    EXPECT_FALSE(w.NieuweKlant);
+    EXPECT_EQ(w.Persoon.Achternaam, QStringLiteral("Jansen"));
+    EXPECT_EQ(Getal(QStringLiteral("SELECT LockGebruikerID FROM TavKlanten WHERE ID = %1").arg(jansen)), m_piet);
+    GeefNAWKlantVrij(Dm(), w);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
+TEST_P(NAWGegevensTest, ClaimVanEenAndereGebruiker)
+{
+    const qint32 id = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"), QString());
+    TNAWWerkRecords piet;
+    QString houder;
+    ASSERT_EQ(LaadNAWKlant(Dm(), id, piet, houder), TNAWLaden::Geladen);
+    Gebruiker(m_klaas);
+    TNAWWerkRecords klaas;
+    EXPECT_EQ(LaadNAWKlant(Dm(), id, klaas, houder), TNAWLaden::InGebruik);
+    EXPECT_EQ(houder, QStringLiteral("Piet Jansen"));
+    // Switching to a client that another user holds keeps the current one.
+    TNAWGegevensRec rec;
+    MaakNieuweNAWKlant(Dm(), rec, klaas);
+    EXPECT_THROW(OpenAndereNAWKlant(Dm(), klaas, id), ETavFout);
+    EXPECT_TRUE(klaas.NieuweKlant);
+    Gebruiker(m_piet);
+    GeefNAWKlantVrij(Dm(), piet);
+    EXPECT_EQ(LaadNAWKlant(Dm(), 999999, piet, houder), TNAWLaden::NietGevonden);
+}
+
+TEST_P(NAWGegevensTest, GedeeldAdresLoskoppelen)
+{
+    const qint32 a = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"), QStringLiteral("Dorpsstraat"));
+    const qint32 b = NieuweKlant(QStringLiteral("Vos"), QStringLiteral("111222333"), QString());
+    const qint64 gedeeld = Getal(QStringLiteral("SELECT AdresID FROM TavPersonen WHERE KlantID = %1").arg(a));
+    VoerUit(QStringLiteral("UPDATE TavPersonen SET AdresID = %1 WHERE KlantID = %2").arg(gedeeld).arg(b));
+
+    TNAWGegevensRec rec;
+    rec.KlantID = b;
+    TNAWWerkRecords w;
+    QString houder;
+    ASSERT_EQ(LaadNAWKlant(Dm(), b, w, houder), TNAWLaden::Geladen);
+    EXPECT_EQ(w.AdresGebruik, 2);
+    KoppelNAWAdresLos(w);
+    w.Adres.StraatPostbus = QStringLiteral("Kerkweg");
+    w.Adres.Huisnr = QStringLiteral("7");
+    w.Adres.Plaats = QStringLiteral("Elders");
+    ASSERT_TRUE(ControleerNAW(Dm(), rec, w, true, Stil(), Vandaag()));
+    BergNAWGegevens(Dm(), rec, w);
+    EXPECT_NE(w.Persoon.AdresID, gedeeld);
+    TTavAdresRec adres;
+    ASSERT_TRUE(GetAdres(Dm(), static_cast<qint32>(gedeeld), adres));
+    EXPECT_EQ(adres.StraatPostbus, QStringLiteral("Dorpsstraat"));
+    EXPECT_EQ(Getal(QStringLiteral("SELECT AdresID FROM TavPersonen WHERE KlantID = %1").arg(a)), gedeeld);
+}
+
+TEST_P(NAWGegevensTest, MisluktOpslaanLaatNietsHalfsAchter)
+{
+    TNAWGegevensRec rec;
+    TNAWWerkRecords w;
+    MaakNieuweNAWKlant(Dm(), rec, w);
+    w.Persoon.Achternaam = QStringLiteral("Jansen");
+    w.Adres.StraatPostbus = QStringLiteral("Dorpsstraat");
+    // The client-year row cannot be written: the whole save is undone.
+    VoerUit(QStringLiteral("DROP TABLE TavUitSchatVelden"));
+    EXPECT_THROW(BergNAWGegevens(Dm(), rec, w), ETavFout);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten")), 0);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAdressen")), 0);
+    EXPECT_TRUE(w.NieuweKlant);
+    EXPECT_EQ(w.Klant.ID, 0);
+    EXPECT_EQ(rec.KlantID, 0);
+}
+
+TEST_P(NAWGegevensTest, ControlesVoorOpslaan)
+{
+    TNAWGegevensRec rec;
+    TNAWWerkRecords w;
+    MaakNieuweNAWKlant(Dm(), rec, w);
+    struct Geval {
+        const char* achternaam;
+        const char* bsn;
+        const char* geboren;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"", "123456782", "01011970", "De achternaam is nog niet ingevuld"},
+        {"Jansen", "123456789", "01011970", "Sofinummer 123456789 is onjuist "},
+        {"Jansen", "123456782", "", "De geboortedatum is niet ingevuld"},
+    };
+    for (const Geval& g : gevallen) {
+        meldingen.clear();
+        w.Persoon.Achternaam = QString::fromUtf8(g.achternaam);
+        w.Persoon.SoFiNummer = QString::fromUtf8(g.bsn);
+        w.Persoon.GeboorteDatum = QString::fromUtf8(g.geboren);
+        EXPECT_FALSE(ControleerNAW(Dm(), rec, w, true, Stil(), Vandaag())) << g.melding;
+        EXPECT_EQ(meldingen, QStringList{QString::fromUtf8(g.melding)});
+    }
+    // An empty number of a person of a return must be confirmed.
+    w.Persoon.Achternaam = QStringLiteral("Jansen");
+    w.Persoon.GeboorteDatum = QStringLiteral("01011970");
+    w.Persoon.SoFiNummer.clear();
+    QStringList vragen;
+    TNAWVragen nee = Stil();
+    nee.bevestig = [&](const QString& t) {
+        vragen << t;
+        return false;
+    };
+    EXPECT_FALSE(ControleerNAW(Dm(), rec, w, true, nee, Vandaag()));
+    EXPECT_EQ(vragen, QStringList{QStringLiteral("Het sofinummer is niet ingevuld. \r\nIs dit Ok? ")});
+}
+
+IB_DB_TESTS(NAWGegevensTest);
+
+TEST(NAWGegevensTekst, DatumsEnBelastingkantoren)
+{
+    TavKlantenRec k;
+    EXPECT_EQ(NAWKlantStatus(k), QStringLiteral("Huidige klant "));
+    k.DatumKlantTot = QStringLiteral("01012021");
+    EXPECT_EQ(NAWKlantStatus(k), QStringLiteral("Voormalige klant "));
+    k.DatumKlantSinds = QStringLiteral("01062021");
+    EXPECT_TRUE(NAWDatumVerdacht(k, QStringLiteral("15122026")));  // ends before it starts
+    k.DatumKlantTot.clear();
+    EXPECT_FALSE(NAWDatumVerdacht(k, QStringLiteral("15122026")));
+    EXPECT_TRUE(NAWDatumVerdacht(k, QStringLiteral("15052021")));  // starts after today
+    EXPECT_TRUE(NAWEindDatumWaarschuwing(QStringLiteral("01012021"), QStringLiteral("15122026")).isEmpty());
+    EXPECT_TRUE(NAWEindDatumWaarschuwing(QStringLiteral("01012030"), QStringLiteral("15122026"))
+                    .startsWith(QStringLiteral("Let op: bij het invullen van \"dienstverlening beëindigd op\" wordt \r\n")));
+
+    const QStringList regels{QStringLiteral("    (geen)"), QStringLiteral("1234 Amsterdam"),
+                             QStringLiteral(" 567 Deventer"), QStringLiteral("  89 Zwolle")};
+    EXPECT_EQ(InspectiecodeUitRegel(regels[0]), 0);
+    EXPECT_EQ(InspectiecodeUitRegel(regels[1]), 1234);
+    EXPECT_EQ(InspectiecodeUitRegel(regels[2]), 567);
+    EXPECT_EQ(InspectieRegelVoorLetter(regels, QLatin1Char('b')), 2);
+    EXPECT_EQ(InspectieRegelVoorLetter(regels, QLatin1Char('Z')), 3);
+}
+
+}  // namespace

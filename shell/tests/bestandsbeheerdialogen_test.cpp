@@ -1,0 +1,144 @@
+// The small dialogs of file management: the results of both choosers, the
+// medium condition of the search dialog, the settings of a login bound to
+// its personal client list, and the confirmation that needs a folder.
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "shell/bevestigkeuzeform.h"
+#include "shell/instellingenbbdialog.h"
+#include "shell/kiesbestandsbeheerdialog.h"
+#include "shell/selectaangiftedialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+template <class T>
+class Getoond : public T {
+public:
+    void Toon(void* parameter) { this->EersteKeerGetoond(parameter); }
+};
+
+TEST(KeuzeDialogen, Resultaten)
+{
+    struct Geval {
+        const char* knop;
+        int resultaat;
+    };
+    const Geval beheer[] = {{"sbOpenen", 101},        {"sbUitnemen", 102},    {"sbTerugplaatsen", 103},
+                            {"sbVerwijderen", 104},   {"sbJaarstukken", 105}, {"sbPrullenbak", 106},
+                            {"bbAnnuleren", 2}};
+    for (const Geval& g : beheer) {
+        TdlgKiesBestandsbeheer d;
+        d.findChild<QPushButton*>(QLatin1String(g.knop))->click();
+        EXPECT_EQ(d.result(), g.resultaat) << g.knop;
+    }
+    const Geval conversie[] = {{"sbOrvVJ_DB", 115}, {"sbOrvVJ_CL", 105}, {"sbOrvDJ_Cl", 106}, {"bbAnnuleren", 2}};
+    for (const Geval& g : conversie) {
+        TdlgKiesConversie d;
+        d.findChild<QPushButton*>(QLatin1String(g.knop))->click();
+        EXPECT_EQ(d.result(), g.resultaat) << g.knop;
+    }
+    // Only the choices the caller offers can be made.
+    Getoond<TdlgKiesBestandsbeheer> d;
+    QList<int> mogelijk{101};
+    d.Toon(&mogelijk);
+    EXPECT_TRUE(d.Knop(101)->isEnabled());
+    EXPECT_FALSE(d.Knop(104)->isEnabled());
+}
+
+TEST(SelectAangifteDialog, MediumEnLeegmaken)
+{
+    TSelectAangifteRec rec;
+    rec.Medium = QStringLiteral("e");
+    rec.MediumGezet = true;
+    rec.Achternaam = QStringLiteral("Jansen");
+    {
+        Getoond<TdlgSelectAangifte> d;
+        d.Toon(&rec);
+        EXPECT_GT(d.cmbAangifteMedium->currentIndex(), 0);
+        EXPECT_EQ(d.kgNaam->text(), QStringLiteral("Jansen"));
+        d.cmbAangifteMedium->setCurrentIndex(0);
+        d.bbOk->click();
+        EXPECT_EQ(d.result(), 1);
+    }
+    EXPECT_FALSE(rec.MediumGezet);
+    EXPECT_TRUE(rec.Medium.isEmpty());
+    {
+        Getoond<TdlgSelectAangifte> d;
+        d.Toon(&rec);
+        d.cmbAangifteMedium->setCurrentIndex(2);
+        d.bbLeegmaken->click();
+        EXPECT_TRUE(d.kgNaam->text().isEmpty());
+        EXPECT_EQ(d.cmbAangifteMedium->currentIndex(), 0);
+        d.bbAnnuleren->click();
+    }
+    EXPECT_EQ(rec.Achternaam, QStringLiteral("Jansen"));  // Annuleren keeps the record
+    TSelectAangifteRec gezet;
+    ZetSelectMedium(gezet, 1);
+    EXPECT_TRUE(gezet.MediumGezet);
+    EXPECT_EQ(gezet.Medium, QStringLiteral("g"));
+}
+
+TEST(BevestigKeuze, JaMetVerdwenenMap)
+{
+    QTemporaryDir tijdelijk;
+    const QString weg = tijdelijk.path() + QStringLiteral("/weg");
+    Getoond<TfrmBevestigKeuze> d;
+    d.ToonMapKeuze(true);
+    d.ZetMap(weg);
+    int gevraagd = 0;
+    QString antwoord;
+    d.VraagMap = [&](const QString& caption, QString& map) {
+        ++gevraagd;
+        EXPECT_EQ(caption, QStringLiteral("Opslaggebied uit te nemen aangiften"));
+        if (antwoord.isEmpty()) return false;
+        map = antwoord;
+        return true;
+    };
+    d.bbJa->click();  // the folder chooser is cancelled: the window stays
+    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(d.result(), 0);
+    antwoord = tijdelijk.path();
+    d.bbJa->click();
+    EXPECT_EQ(gevraagd, 2);
+    EXPECT_EQ(d.result(), mr::Yes);
+    EXPECT_EQ(d.Map(), tijdelijk.path());
+    EXPECT_TRUE(d.bbHelp->isHidden());
+    d.ZetHelpOnderwerp(QStringLiteral("Bestandsbeheer_database"));
+    EXPECT_FALSE(d.bbHelp->isHidden());
+}
+
+class InstellingenBBTest : public ibtest::VolledigeDbTest {};
+
+TEST_P(InstellingenBBTest, PersoonlijkeKlantenlijstBlijftAan)
+{
+    ModuleStaat(Dm()).AutoFilter = true;
+    TInstellingenBBRec rec;
+    rec.KantoorID = 0;
+    Getoond<TdlgInstellingenBB> d;
+    d.Toon(&rec);
+    EXPECT_TRUE(d.cbxAssOfAcc->isChecked());
+    EXPECT_FALSE(d.cbxAssOfAcc->isEnabled());
+    EXPECT_TRUE(d.cbxConv->isHidden());
+    EXPECT_EQ(d.cmbKantoor->itemText(0), QStringLiteral("(alle kantoren)"));
+    d.bbOk->click();
+    EXPECT_EQ(rec.AssOfAcc, 1);
+    EXPECT_EQ(rec.KantoorID, 0);
+    ModuleStaat(Dm()).AutoFilter = false;
+    // Annuleren gives the record back as it was.
+    TInstellingenBBRec tweede;
+    Getoond<TdlgInstellingenBB> d2;
+    d2.Toon(&tweede);
+    d2.cbxAssOfAcc->setChecked(true);
+    d2.bbAnnuleren->click();
+    EXPECT_EQ(tweede.AssOfAcc, 0);
+}
+
+IB_DB_TESTS(InstellingenBBTest);
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The personal-data window driven as a user would: a new client with an
+// 8-digit personal number, an existing client closed without a question,
+// and the number of another client that opens that client instead.
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "shell/nawgegevensdialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+class TestNAW : public TdlgNAWgegevens {
+public:
+    void Toon(TNAWGegevensRec& rec) { EersteKeerGetoond(&rec); }
+};
+
+class NAWDialogTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('piet', 'Piet Jansen', 1)"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = Getal(QStringLiteral("SELECT ID FROM TavGebruikers"));
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return antwoord;
+        };
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        VolledigeDbTest::TearDown();
+    }
+    qint64 Getal(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toLongLong();
+    }
+    static void Typ(QLineEdit* veld, const QString& tekst)
+    {
+        veld->setText(tekst);
+        emit veld->textEdited(tekst);
+        emit veld->editingFinished();
+    }
+    qint32 NieuweKlant(const QString& achternaam, const QString& bsn)
+    {
+        TNAWGegevensRec rec;
+        TestNAW venster;
+        venster.Toon(rec);
+        Typ(venster.Veld(QStringLiteral("Achternaam")), achternaam);
+        Typ(venster.Veld(QStringLiteral("GeboorteDatum")), QStringLiteral("01-01-1970"));
+        Typ(venster.Veld(QStringLiteral("SoFiNummer")), bsn);
+        venster.bbOk->click();
+        EXPECT_EQ(venster.result(), 1) << meldingen.join(u'|').toStdString();
+        return rec.KlantID;
+    }
+    QStringList meldingen;
+    int antwoord = mr::OK;
+};
+
+TEST_P(NAWDialogTest, NieuweKlant)
+{
+    TNAWGegevensRec rec;
+    TestNAW venster;
+    venster.Toon(rec);
+    EXPECT_TRUE(venster.bbWijzigSofi->isHidden());
+    EXPECT_FALSE(venster.lInvullen->isHidden());
+    Typ(venster.Veld(QStringLiteral("SoFiNummer")), QStringLiteral("12345678"));
+    EXPECT_FALSE(venster.lOnjuistSofi->isHidden());
+    Typ(venster.Veld(QStringLiteral("Achternaam")), QStringLiteral("Jansen"));
+    Typ(venster.Veld(QStringLiteral("GeboorteDatum")), QStringLiteral("01-01-1970"));
+    Typ(venster.Veld(QStringLiteral("SoFiNummer")), QStringLiteral("12345672"));
+    EXPECT_EQ(venster.Veld(QStringLiteral("SoFiNummer"))->text(), QStringLiteral("012345672"));
+    EXPECT_TRUE(venster.lOnjuistSofi->isHidden());
+    EXPECT_FALSE(venster.lLeeftijd->text().isEmpty());
+    venster.bbOk->click();
+    EXPECT_EQ(venster.result(), 1) << meldingen.join(u'|').toStdString();
+    ASSERT_NE(rec.KlantID, 0);
+    TavKlantenRec klant;
+    TavPersonenRec persoon;
+    TTavAdresRec adres;
+    OpenPersoon(Dm(), rec.KlantID, klant, persoon, adres);
+    EXPECT_EQ(persoon.SoFiNummer, QStringLiteral("012345672"));
+    EXPECT_EQ(persoon.GeboorteDatum, QStringLiteral("01011970"));
+}
+
+TEST_P(NAWDialogTest, BestaandeKlantSluitenZonderVraag)
+{
+    const qint32 id = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    meldingen.clear();
+    TNAWGegevensRec rec;
+    rec.KlantID = id;
+    TestNAW venster;
+    venster.Toon(rec);
+    EXPECT_EQ(venster.Veld(QStringLiteral("Achternaam"))->text(), QStringLiteral("Jansen"));
+    EXPECT_TRUE(venster.Veld(QStringLiteral("SoFiNummer"))->isReadOnly());
+    EXPECT_FALSE(venster.bbWijzigSofi->isHidden());
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 1);
+    venster.bbAnnuleren->click();
+    EXPECT_EQ(venster.result(), 2);
+    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
+TEST_P(NAWDialogTest, NummerVanEenAndereKlant)
+{
+    const qint32 jansen = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    meldingen.clear();
+    TNAWGegevensRec rec;
+    TestNAW venster;
+    venster.Toon(rec);
+    antwoord = mr::No;
+    Typ(venster.Veld(QStringLiteral("SoFiNummer")), QStringLiteral("123456782"));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Het BSN 123456782 is al aanwezig in de database.\r\n")));
+    EXPECT_FALSE(venster.lSofiAanwezig->isHidden());
+    antwoord = mr::Yes;
+    Typ(venster.Veld(QStringLiteral("SoFiNummer")), QStringLiteral("123456782"));
+    EXPECT_EQ(venster.Veld(QStringLiteral("Achternaam"))->text(), QStringLiteral("Jansen"));
+    EXPECT_EQ(rec.KlantID, jansen);
+    // Cancel after changes asks first; No keeps the window.
+    Typ(venster.Veld(QStringLiteral("Voornaam")), QStringLiteral("Piet"));
+    meldingen.clear();
+    antwoord = mr::No;
+    venster.bbAnnuleren->click();
+    EXPECT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(venster.result(), 0);
+    antwoord = mr::Yes;
+    venster.bbAnnuleren->click();
+    EXPECT_EQ(venster.result(), 2);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
+IB_DB_TESTS(NAWDialogTest);
+
+}  // namespace
