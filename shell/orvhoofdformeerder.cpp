@@ -10,7 +10,6 @@
 #include "foundation/tekstfuncties.h"
 #include "returndoc/orvstream.h"
 #include "returndoc/orvvjstream.h"
-#include "shell/klantgegevens.h"
 #include "shell/notitiesleutels.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
