@@ -43,9 +43,12 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/afmeldenuitsteldialog.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
+#include "screens/verdeeldialog.h"
+#include "screens/zoekendialog.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/aangiftesoftware.h"
@@ -492,6 +495,12 @@ void VoerOpstartWerkUit()
     RegistreerDoosScherm();
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
+    // The assessments screen's allocation button opens the optimiser.
+    RegistreerVerdeelDialoog();
+    // Marking a person's return as sent outside the send route.
+    RegistreerAfmeldenUitstel();
+    // "Zoeken..." finds pages of the return by words.
+    RegistreerZoekenInAangifte();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during
