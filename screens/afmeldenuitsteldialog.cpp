@@ -30,6 +30,7 @@ constexpr const char* kHelp = "Afmelden_uitstel";
 TdlgAfmeldenUitstel::TdlgAfmeldenUitstel(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 {
     setObjectName(QStringLiteral("dlgAfmeldenUitstel"));
+    setAutoFillBackground(true);
     setWindowTitle(QStringLiteral("Aangifte markeren als verzonden"));
     auto* rooster = new QGridLayout(this);
     rooster->setHorizontalSpacing(12);
@@ -44,7 +45,7 @@ TdlgAfmeldenUitstel::TdlgAfmeldenUitstel(QWidget* eigenaar) : TTavDlgForm(eigena
     kgDatum = new TKolomGrid(this);
     kgDatum->setObjectName(QStringLiteral("kgDatum"));
     kgDatum->ZetAfmetingen(1, 1, 1, 1);
-    kgDatum->SetKolomValidatie(0, valDatum);
+    kgDatum->SetKolomValidatie(0, valDatumEE);
     kgDatum->setFixedSize(100, 24);
     kgDatum->setToolTip(QStringLiteral("Ctrl+D = vandaag "));
     auto* vandaag = new TNewLabel(this);

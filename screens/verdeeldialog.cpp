@@ -58,6 +58,7 @@ int32_t Beide(int item) { return ib::ChkAdd(Item(1, 0, item), Item(1, 1, item));
 TfrmVerdeel::TfrmVerdeel(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 {
     setObjectName(QStringLiteral("frmVerdeel"));
+    setAutoFillBackground(true);
     setWindowTitle(QStringLiteral("Verdeling fiscale posten"));
     auto* rooster = new QGridLayout(this);
     rooster->setHorizontalSpacing(12);
