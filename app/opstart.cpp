@@ -43,6 +43,7 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/middelingform.h"
 #include "screens/afmeldenuitsteldialog.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
@@ -495,6 +496,7 @@ void VoerOpstartWerkUit()
     RegistreerDoosScherm();
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
+    RegistreerMiddelingScherm();
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
     // Marking a person's return as sent outside the send route.

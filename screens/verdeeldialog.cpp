@@ -11,6 +11,7 @@
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
 #include "returndoc/persoonrecords.h"
+#include "screens/aanslagform.h"
 #include "screens/aanslaglogica.h"
 #include "shell/openaangifte.h"
 
@@ -44,7 +45,7 @@ TKolomGrid* MaakCel(QWidget* ouder, const char* naam)
     grid->ZetAfmetingen(1, 1, 1, 1);
     grid->SetKolomValidatie(0, valInt);
     grid->Kolom(0).SetMaxKars(6);
-    grid->setFixedSize(80, 24);
+    VastFormaat(grid);
     return grid;
 }
 
