@@ -45,6 +45,7 @@
 #include "screens/aanslagform.h"
 #include "screens/middelingform.h"
 #include "screens/afmeldenuitsteldialog.h"
+#include "screens/doosinhouddialog.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
@@ -503,6 +504,8 @@ void VoerOpstartWerkUit()
     RegistreerAfmeldenUitstel();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
+    // "Inhoud aangifte" (F11) lists the pages of the section.
+    RegistreerInhoudAangifte();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during
