@@ -45,9 +45,14 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/middelingform.h"
+#include "screens/afmeldenuitsteldialog.h"
+#include "screens/doosinhouddialog.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
+#include "screens/verdeeldialog.h"
+#include "screens/zoekendialog.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/aangiftesoftware.h"
@@ -480,6 +485,15 @@ void VoerOpstartWerkUit()
     RegistreerDoosScherm();
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
+    RegistreerMiddelingScherm();
+    // The assessments screen's allocation button opens the optimiser.
+    RegistreerVerdeelDialoog();
+    // Marking a person's return as sent outside the send route.
+    RegistreerAfmeldenUitstel();
+    // "Zoeken..." finds pages of the return by words.
+    RegistreerZoekenInAangifte();
+    // "Inhoud aangifte" (F11) lists the pages of the section.
+    RegistreerInhoudAangifte();
 
     // ---- The main window's frame and main form.
     // The communication module's own layer: the main frame starts it during

@@ -1,5 +1,7 @@
 #include "shell/hoofdacties.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -336,3 +338,17 @@ QString ItemCaption(const TMenuItemDef& item)
     const TActieDef* d = item.actie ? ZoekActieDef(QLatin1String(item.actie)) : nullptr;
     return d ? QString::fromUtf8(d->caption) : QString();
 }
+
+namespace {
+QHash<QString, TActieWerk>& ActieWerk()
+{
+    static QHash<QString, TActieWerk> werk;
+    return werk;
+}
+}  // namespace
+
+void RegistreerActieWerk(const QString& naam, TActieWerk werk) { ActieWerk().insert(naam.toLower(), std::move(werk)); }
+
+TActieWerk GeregistreerdActieWerk(const QString& naam) { return ActieWerk().value(naam.toLower()); }
+
+void HerstelActieWerk() { ActieWerk().clear(); }

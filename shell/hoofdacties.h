@@ -12,7 +12,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
+
+class TTavHoofdForm;
 
 enum class TActieLijst { Frame, Orv, Manager };
 
@@ -49,3 +52,11 @@ bool MenuZonderGlyphs(const QString& menu);
 // The shown caption of an item.
 QString ItemCaption(const TMenuItemDef& item);
 inline bool IsScheiding(const TMenuItemDef& item) { return item.actie == nullptr; }
+
+// The work of an action whose window lives in a folder above the main
+// window's: that folder registers it at start-up, and the main window takes
+// it when it builds its actions. An action without work is shown disabled.
+using TActieWerk = std::function<void(TTavHoofdForm* hoofd)>;
+void RegistreerActieWerk(const QString& naam, TActieWerk werk);
+TActieWerk GeregistreerdActieWerk(const QString& naam);
+void HerstelActieWerk();  // tests

@@ -13,6 +13,7 @@
 #include "foundation/tavfout.h"
 #include "print/afdrukdialog.h"
 #include "shell/actionpanelform.h"
+#include "shell/hoofdacties.h"
 #include "shell/hoofdberichten.h"
 #include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
@@ -92,6 +93,9 @@ void TOrvHoofdForm::MaakActies()
         if (def.lijst == TActieLijst::Frame) continue;
         QString naam = QLatin1String(def.naam);
         std::function<void()> handler = werk.value(naam);
+        if (!handler)
+            if (TActieWerk geregistreerd = GeregistreerdActieWerk(naam))
+                handler = [this, geregistreerd] { geregistreerd(this); };
         // A section action whose screen is not in the program is not offered.
         for (const TSectieScherm& s : SectieSchermVolgorde())
             if (naam == QLatin1String(s.actie)) {

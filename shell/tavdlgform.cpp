@@ -151,6 +151,10 @@ void TTavDlgForm::Deactiveer()
     // took the activation keeps this dialog where it is.
     for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget())
         if (w->parentWidget() == this) return;
+    // A message or chooser the dialog itself runs on top of it takes the
+    // activation only for a moment: the dialog stays open behind it.
+    if (QWidget* boven = QApplication::activeModalWidget(); boven && boven != this && !qobject_cast<TTavDlgForm*>(boven))
+        return;
     if (auto* dlg = qobject_cast<TTavDlgForm*>(m_starter.data())) dlg->ActiveerKeten(false);
     else if (auto* hoofd = qobject_cast<TTavHoofdForm*>(m_starter.data())) hoofd->DialoogGedeactiveerd();
 }

@@ -17,6 +17,7 @@
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
 #include "shell/actionpanelform.h"
+#include "shell/hoofdacties.h"
 #include "shell/tavdbhoofdform.h"
 #include "shell/tavsubform.h"
 #include "workflow/ekawaarschuwing.h"
@@ -277,7 +278,11 @@ void TTavHoofdFrame::MaakActies()
 
     for (const TActieDef& def : ActieDefs()) {
         if (def.lijst != TActieLijst::Frame) continue;
-        QAction* actie = MaakActie(this, def, werk.value(QLatin1String(def.naam)));
+        std::function<void()> handler = werk.value(QLatin1String(def.naam));
+        if (!handler)
+            if (TActieWerk geregistreerd = GeregistreerdActieWerk(QLatin1String(def.naam)))
+                handler = bij([geregistreerd](TTavHoofdForm* f) { geregistreerd(f); });
+        QAction* actie = MaakActie(this, def, std::move(handler));
         m_acties << actie;
         m_perNaam.insert(actie->objectName().toLower(), actie);
     }

@@ -141,6 +141,29 @@ TEST_F(DialoogKetenTest, EenKetenEnDeVariabeleIsAltijdLeeg)
     EXPECT_EQ(b, nullptr);
 }
 
+// A message or chooser that a modal dialog runs on top of itself does not
+// end the dialog when it takes the activation.
+TEST_F(DialoogKetenTest, BerichtBovenEenDialoogLaatHemOpen)
+{
+    std::unique_ptr<TestDialoog> a(MaakTavForm<TestDialoog>(nullptr));
+    TestDialoog* b = nullptr;
+    bool zichtbaar = false;
+    TestDialoog::ActieBijTonen = [&](TestDialoog* d) {
+        if (d != b) return;
+        QDialog bericht(d);
+        QTimer::singleShot(0, &bericht, [&] {
+            QEvent weg(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(d, &weg);
+            zichtbaar = d->isVisible();
+            bericht.done(0);
+        });
+        bericht.exec();
+        d->done(5);
+    };
+    EXPECT_EQ(a->DoeModaleDialoog(b, nullptr), 5);
+    EXPECT_TRUE(zichtbaar);
+}
+
 // A kept dialog is reused; activating an older dialog of the chain hides the
 // ones above it and makes it the end of the chain.
 TEST_F(DialoogKetenTest, BewaardeDialoogEnActiverenVanEenOudere)

@@ -1,0 +1,79 @@
+// The income-averaging screen: a new return opens on period d, a period
+// choice rebinds the year inputs while the figures of the old years stay,
+// and the figures go to the companion file and back.
+
+#include "calc/middeling.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "returndoc/orvvjstream.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/middelingform.h"
+#include "screens/tests/schermtestform.h"
+#include "shell/openaangifte.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MiddelingSchermTest : public DoosSchermBasis {
+protected:
+    void SetUp() override
+    {
+        DoosSchermBasis::SetUp();
+        InitMiddeling();
+    }
+    void TearDown() override
+    {
+        DoosSchermBasis::TearDown();
+        ResetMiddelingsblok();
+    }
+    TSubFrmMiddeling* Open()
+    {
+        if (!hoofd) Bouw([] { RegistreerMiddelingScherm(); });
+        hoofd->GaNaarSubForm(QStringLiteral("Middeling IB"));
+        QCoreApplication::processEvents();
+        return static_cast<TSubFrmMiddeling*>(hoofd->GeefSubForm(QStringLiteral("Middeling IB")));
+    }
+};
+
+TEST_F(MiddelingSchermTest, NieuweAangifteOpPeriodeDEnWisselVanPeriode)
+{
+    TSubFrmMiddeling* s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ergPeriodeMiddeling->ItemIndex(), 3);
+    EXPECT_EQ(s->ergPeriodeMiddeling->Items().first(), QStringLiteral("a. 2016-2018"));
+    EXPECT_EQ(s->sbJaar[0]->text(), QStringLiteral("2019"));
+    EXPECT_EQ(s->sbJaar[2]->text(), QStringLiteral("2021"));
+    EXPECT_EQ(s->AlmanakTrefwoord(), QStringLiteral("Middelingen_en_uitsmeringen"));
+    Middelingsblok().Waarde(2019, 0, md::Inkomen) = 30000;
+
+    s->ergPeriodeMiddeling->KlikOpKnop(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PersoonAntwoord(0, md::AntwoordTijdvak), QStringLiteral("b"));
+    EXPECT_EQ(s->Jaar1, 2017);
+    EXPECT_EQ(s->sbJaar[0]->text(), QStringLiteral("2017"));
+    EXPECT_TRUE(AangifteGewijzigd());
+    EXPECT_EQ(Middelingsblok().Waarde(2019, 0, md::Inkomen), 30000);
+}
+
+TEST_F(MiddelingSchermTest, CijfersNaarHetTweedeBestandEnTerug)
+{
+    TSubFrmMiddeling* s = Open();
+    ASSERT_NE(s, nullptr);
+    QTemporaryDir map;
+    HuidigBestand() = map.filePath(QStringLiteral("jansen.A22a"));
+    Middelingsblok().Waarde(2020, 0, md::Geheven) = 4321;
+    s->SchrijfGegevens();
+    EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral("jansen.a22v"))));
+    Middelingsblok().Waarde(2020, 0, md::Geheven) = 0;
+    s->LeesGegevens();
+    EXPECT_EQ(Middelingsblok().Waarde(2020, 0, md::Geheven), 4321) << meldingen.join(u'|').toStdString();
+    HuidigBestand().clear();
+}
+
+}  // namespace
