@@ -8,6 +8,8 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
+#include "database/modulestaat.h"
 #include "database/uitschatvelden.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -18,6 +20,15 @@
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 #include "workflow/statusobject.h"
+
+namespace {
+bool DocumentVanGebruiker(TTavDataModule& dm, qint64 documentID)
+{
+    TTavDocumentRec rec;
+    return documentID != 0 && GetDocument(dm, documentID, rec, false) && rec.LockGebruikerID != 0 &&
+           rec.LockGebruikerID == static_cast<qint64>(ModuleStaat(dm).HuidigeGebruiker.ID);
+}
+}  // namespace
 
 bool TOrvHoofdForm::Nieuw()
 {
@@ -117,7 +128,9 @@ bool TOrvHoofdForm::NieuweAangifte(bool vraag)
         }
         StatusRegels.ZetStatusBijwerken();
         WerkRecenteBestandenBij();
-        if (!BestandsToegang(DocumentID))
+        // The store claims a new document for the user already; only a
+        // claim the user does not hold is asked for.
+        if (!DocumentVanGebruiker(*dm, DocumentID) && !BestandsToegang(DocumentID))
             throw ETavFout(QStringLiteral("Bestandstoegang faalt voor documente met ID = ") + QString::number(DocumentID));
         resultaat = true;
     } catch (const std::exception& e) {
