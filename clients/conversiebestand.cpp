@@ -28,6 +28,30 @@ const TBronItems kBronItems[] = {
 
 }  // namespace
 
+int& ConversieBron()
+{
+    static int bron = 0;
+    return bron;
+}
+
+int& NawKeuzeBijConversie()
+{
+    static int keuze = 0;
+    return keuze;
+}
+
+TConversieDiensten& ConversieHoofdDiensten()
+{
+    static TConversieDiensten diensten;
+    return diensten;
+}
+
+bool& NotitiesConverteren()
+{
+    static bool aan = false;
+    return aan;
+}
+
 TOvernemenKeuze OvernemenKeuze(int conversieBron)
 {
     TOvernemenKeuze keuze;

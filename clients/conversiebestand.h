@@ -23,6 +23,14 @@ TOvernemenKeuze OvernemenKeuze(int conversieBron);
 // The take-over level of the chosen item: index 1 gives 1, 2 gives 2, any other 0.
 int SoortConversieVanIndex(int index);
 
+// The kind of source of the returns about to be converted, set by the
+// caller before the conversion dialog shows (0: a return of last year of
+// this program).
+int& ConversieBron();
+// The choice when the client's name and address are in the database
+// already: 0 ask when they differ, 1 overwrite, 2 keep.
+int& NawKeuzeBijConversie();
+
 // The overwrite mode a bulk conversion keeps between returns.
 namespace overschrijfmodus {
 constexpr int Vragen = 0;
@@ -63,6 +71,14 @@ struct TConversieDiensten {
     std::function<void()> opslaanBestand;
     std::function<void(bool wacht)> wachtCursor;
 };
+
+// The reading of last year's return and the storing of the converted one,
+// which the main window registers (leesVorigJaar, opslaanGeconverteerd,
+// plaatsInDatabase, opslaanBestand). Unset, a conversion ends with a result
+// text saying the step is not available.
+TConversieDiensten& ConversieHoofdDiensten();
+// The switch that tells the conversion to take last year's notes over.
+bool& NotitiesConverteren();
 
 // Converts one return. bronDocumentID empty: a return file `naam` in
 // bronMap, converted into doelMap. `modus` (in and out) is the overwrite
