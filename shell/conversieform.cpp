@@ -188,6 +188,7 @@ void TfrmConversie::EersteKeerGetoond(void*)
         auto* knop = new QRadioButton(keuze.items.at(i), rgOvernemen);
         rgOvernemen->layout()->addWidget(knop);
         Overnemen->addButton(knop, i);
+        knop->setVisible(true);  // made while the dialog shows: shown now, before its size is set
         m_niveaus << knop;
     }
     if (keuze.standaard < m_niveaus.size()) m_niveaus.at(keuze.standaard)->setChecked(true);

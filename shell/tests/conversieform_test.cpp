@@ -35,7 +35,8 @@ TEST(ConversieForm, NiveausEnRijenPerBron)
         f.MeerdereGeselecteerd = g.bron == 1;
         f.show();
         f.Toon();
-        EXPECT_EQ(f.Overnemen->buttons().size(), g.items) << g.bron;
+        ASSERT_EQ(f.Overnemen->buttons().size(), g.items) << g.bron;
+        for (QAbstractButton* knop : f.Overnemen->buttons()) EXPECT_TRUE(knop->isVisible()) << g.bron;
         EXPECT_EQ(f.Niveau(), g.niveau) << g.bron;
         EXPECT_EQ(f.cbNotitiesOvernemen->isVisible(), g.notities) << g.bron;
         EXPECT_EQ(f.cbNotitiesOvernemen->isChecked(), g.notities) << g.bron;
