@@ -32,6 +32,8 @@ bool DocumentVanGebruiker(TTavDataModule& dm, qint64 documentID)
 
 bool TOrvHoofdForm::Nieuw()
 {
+    // Without a database there is no client to start from: the plain new return.
+    if (TTavDataModule* dm = DataModule(); !dm || !dm->IsVerbonden()) return TTavDbHoofdForm::Nieuw();
     if (!VraagOpslaan()) return false;
     const bool resultaat = NieuweAangifte(true);
     VulCaption();
@@ -81,6 +83,12 @@ bool TOrvHoofdForm::NieuweAangifte(bool vraag)
         VerwerkWachtendeBerichten();
     }
 
+    // Nobody could answer the wizard: no new return is made.
+    if (ZonderScherm()) {
+        ToonMelding(QStringLiteral("Zonder scherm kan geen nieuwe aangifte worden gemaakt."), TMsgDlgType::mtWarning, mb::OK, 0);
+        naWizard();
+        return false;
+    }
     TNieuwDbParam param;
     TdlgNieuwDb* wizard = nullptr;
     if (DoeModaleDialoog(wizard, &param) != mr::OK) {
