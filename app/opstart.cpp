@@ -83,6 +83,8 @@
 #include "shell/hoofdinstellingenform.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
+#include "shell/nawgegevensdialog.h"
+#include "shell/nieuweaangifte.h"
 #include "shell/snelzoekendialog.h"
 #include "shell/tavdbhoofdform.h"
 
@@ -393,6 +395,14 @@ void VoerOpstartWerkUit()
     PersoonSchermDiensten().wijzigNAW = [](int persoon) {
         if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->WijzigNAW(persoon, false);
     };
+    // The new-return wizard enters or edits the declarant in the same window.
+    RegistreerNawDialoog([](QWidget* eigenaar, qint32& klantID) {
+        TNAWGegevensRec rec;
+        rec.KlantID = klantID;
+        const int resultaat = VoerNAWgegevensUit(eigenaar, rec);
+        if (resultaat == 1) klantID = rec.KlantID;
+        return resultaat;
+    });
     // Income averaging takes a year's figures from the client's assessments.
     RegistreerMiddelingDiensten();
     // One help hook: the message dialog's Help button shows help by context

@@ -97,6 +97,15 @@ public:
     // The person's 2021 return row is made to point to the open document,
     // after the user chose it over another one.
     void ControleerDubbelDocument(int persoon);
+    // A new return: after the save question, the new-return wizard. The
+    // return is stored at once as the document of the chosen client and
+    // claimed, replacing the client's earlier return when the user chose
+    // so; an existing return chosen in the wizard is opened instead.
+    bool Nieuw() override;
+    bool NieuweAangifte(bool vraag = false);
+    // Fills the person's workflow rows for the open return (flagged as
+    // converted with `geconverteerd`).
+    void VulWorkflow(int persoon, bool geconverteerd);
     // The display name: the persons' names and " - IB-aangifte 2021".
     QString GeefBestandsnaam() const override;
     // "AltF1", "AltF7", "Kantoorgegevens" and "Gebruikergegevens" run their

@@ -20,6 +20,7 @@ constexpr int Nieuw = 1000;
 constexpr int Geconverteerd = 2000;
 constexpr int OvergenomenClassic = 2050;
 constexpr int ConversieInGebruik = 2100;
+constexpr int OpnieuwAanmaken = 2900;
 constexpr int BezigMetInvoeren = 3000;
 constexpr int InvoerenAfgerond = 3300;
 constexpr int GecontroleerdOK = 4100;

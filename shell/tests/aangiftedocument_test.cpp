@@ -15,6 +15,8 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "shell/aangiftedocument.h"
+#include "shell/nieuweaangifte.h"
+#include "shell/openaangifte.h"
 
 namespace {
 
@@ -273,6 +275,69 @@ TEST_P(AangifteDocumentTest, UitDePrullenbakVissen)
     ASSERT_EQ(meldingen.size(), 2);
     EXPECT_EQ(meldingen.first(), QStringLiteral("Het gekozen aangiftedocument is in de prullenbak geplaatst.\r\n"
                                                 "Wilt u dit uit de prullenbak vissen?"));
+}
+
+// The wizard's look-up of a client's 2021 return: none without a return row,
+// none for a document in the recycle bin, else the document with its number
+// of linked clients; a name of a recycled document may be used again.
+TEST_P(AangifteDocumentTest, BestaandeAangifteVanEenKlant)
+{
+    TBestaandeAangifte gevonden;
+    EXPECT_FALSE(ZoekBestaandeAangifte(Dm(), aangever, gevonden));
+    const qint64 doc = Document(QStringLiteral("jansen.a22a"));
+    CreateKlantenDocumentenRec(Dm(), aangever, doc, QStringLiteral("A"));
+    AangifteRij(aangever, static_cast<qint32>(doc));
+    ASSERT_TRUE(ZoekBestaandeAangifte(Dm(), aangever, gevonden));
+    EXPECT_EQ(gevonden.DocumentID, doc);
+    EXPECT_EQ(gevonden.Bestandsnaam, QStringLiteral("jansen.a22a"));
+    EXPECT_EQ(gevonden.AantalKlanten, 1);
+    CreateKlantenDocumentenRec(Dm(), partner, doc, QStringLiteral("E"));
+    ASSERT_TRUE(ZoekBestaandeAangifte(Dm(), aangever, gevonden));
+    EXPECT_EQ(gevonden.AantalKlanten, 2);
+    EXPECT_FALSE(ZoekBestaandeAangifte(Dm(), 0, gevonden));
+
+    const QString soort = QStringLiteral("Bswkvk9661");
+    EXPECT_FALSE(ControleerAangifteNaam(Dm(), QStringLiteral("Jansen"), QStringLiteral("jansen.a22a"), soort).isEmpty());
+    ZetDocumentFlag(Dm(), doc, 0);
+    EXPECT_FALSE(ZoekBestaandeAangifte(Dm(), aangever, gevonden));
+    EXPECT_EQ(gevonden.DocumentID, 0);
+    EXPECT_TRUE(ControleerAangifteNaam(Dm(), QStringLiteral("Jansen"), QStringLiteral("jansen.a22a"), soort).isEmpty());
+}
+
+// A new return that replaces the client's existing one: the return row
+// follows; the old document loses the client and goes to the recycle bin
+// only when no other client is linked to it. Nothing changes on an error.
+TEST_P(AangifteDocumentTest, NieuweAangifteVervangtDeBestaande)
+{
+    auto flag = [&](qint64 d) { return Getal(QStringLiteral("SELECT Flag FROM TavDocumenten WHERE ID = %1").arg(d)); };
+    auto rijDocument = [&](qint32 r) { return Getal(QStringLiteral("SELECT DocumentID FROM TavAangifte WHERE ID = %1").arg(r)); };
+    const qint64 oud = Document(QStringLiteral("jansen.a22a"));
+    const qint64 nieuw = Document(QStringLiteral("jansen 2.a22a"));
+    CreateKlantenDocumentenRec(Dm(), aangever, oud, QStringLiteral("A"));
+    const qint32 rij = AangifteRij(aangever, static_cast<qint32>(oud));
+
+    EXPECT_THROW(VervangBestaandeAangifte(Dm(), aangever, 0, static_cast<qint32>(oud), static_cast<qint32>(nieuw)), ETavFout);
+    EXPECT_THROW(VervangBestaandeAangifte(Dm(), aangever, rij, static_cast<qint32>(oud), 0), ETavFout);
+    EXPECT_FALSE(Dm().InTransactie());
+    EXPECT_EQ(Klanten(oud), QStringList{QStringLiteral("%1:A").arg(aangever)});
+    EXPECT_EQ(rijDocument(rij), oud);
+
+    VervangBestaandeAangifte(Dm(), aangever, rij, static_cast<qint32>(oud), static_cast<qint32>(nieuw));
+    EXPECT_EQ(rijDocument(rij), nieuw);
+    EXPECT_TRUE(Klanten(oud).isEmpty());
+    EXPECT_EQ(flag(oud), 0);
+    EXPECT_EQ(flag(nieuw), 1);
+
+    // The partner keeps the old document in use.
+    const qint64 gedeeld = Document(QStringLiteral("samen.a22a"));
+    CreateKlantenDocumentenRec(Dm(), aangever, gedeeld, QStringLiteral("A"));
+    CreateKlantenDocumentenRec(Dm(), partner, gedeeld, QStringLiteral("E"));
+    BijwerkenDocumentID(rij, static_cast<qint32>(gedeeld));
+    VervangBestaandeAangifte(Dm(), aangever, rij, static_cast<qint32>(gedeeld), static_cast<qint32>(nieuw));
+    EXPECT_EQ(Klanten(gedeeld), QStringList{QStringLiteral("%1:E").arg(partner)});
+    EXPECT_EQ(flag(gedeeld), 1);
+    EXPECT_EQ(rijDocument(rij), nieuw);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 
 IB_DB_TESTS(AangifteDocumentTest);

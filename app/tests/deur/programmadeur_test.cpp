@@ -7,8 +7,12 @@
 
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
+#include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/variantantwoorden.h"
+#include "database/datamodule.h"
+#include "database/klanten.h"
+#include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
@@ -21,6 +25,8 @@
 #include "controls/infobarform.h"
 #include "controls/tavheaderform.h"
 #include "shell/actionpanelform.h"
+#include "shell/kiespersoondialog.h"
+#include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 
@@ -31,6 +37,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,12 +71,18 @@ public:
     }
     // The answer to a message box as its result code (mr::Yes, ...); 0: its escape button.
     int antwoord = 0;
+    // Works a dialog of the scenario's own; false leaves it to the rules above.
+    std::function<bool(QWidget*)> eigen;
 
 private:
     void Beantwoord()
     {
         QWidget* w = QApplication::activeModalWidget();
         if (!w) return;
+        if (eigen && eigen(w)) {
+            m_uit.flush();
+            return;
+        }
         if (auto* vraag = qobject_cast<QInputDialog*>(w)) {
             m_uit << "NAAMVRAAG " << vraag->labelText() << '\n';
             vraag->setTextValue(m_naam);
@@ -251,6 +268,71 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
             ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
             hoofd.Calchoofdform();
+        }
+        if (scenario == QLatin1String("nieuw")) {
+            // A client in the database; Ctrl+N starts the wizard, which picks
+            // the client from the chooser and names the return.
+            TTavDataModule* dm = GetDataModule();
+            if (!dm || !dm->IsVerbonden()) return Meld(uit, QStringLiteral("GEEN DATABASE"));
+            TavKlantenRec klant;
+            klant.NieuweKlant = true;
+            for (TTavDataSet d(cursorsoort::Vooruit, QStringLiteral("SELECT MIN(ID) AS ID FROM TavKantoren")); !d.Eof(); d.Next())
+                klant.KantoorID = d.Waarde(QStringLiteral("ID")).toInt();
+            BergKlant(*dm, klant);
+            TavPersonenRec persoon;
+            persoon.KlantID = klant.ID;
+            persoon.Achternaam = QStringLiteral("Wizardsma");
+            persoon.SoFiNummer = QStringLiteral("123456782");
+            BergPersoon(*dm, persoon);
+            Meld(uit, QStringLiteral("KLANT %1").arg(klant.ID));
+            // Each window and page is worked once; the click comes after the
+            // answerer's turn, so that it goes on answering meanwhile.
+            beantwoorder.eigen = [&uit](QWidget* w) {
+                auto eenmaal = [w](int stap) {
+                    if (w->property("deurStap").toInt() == stap + 1) return false;
+                    w->setProperty("deurStap", stap + 1);
+                    return true;
+                };
+                if (auto* wizard = qobject_cast<TdlgNieuwDb*>(w)) {
+                    if (!eenmaal(wizard->Paginas->currentIndex())) return true;
+                    if (wizard->Paginas->currentIndex() == 0) {
+                        Meld(uit, QStringLiteral("WIZARD ") + wizard->windowTitle());
+                        wizard->rbKiesPersoon->setChecked(true);
+                        QTimer::singleShot(0, wizard->bbVolgende, &QPushButton::click);
+                    } else {
+                        Meld(uit, QStringLiteral("AANGEVER ") + wizard->LNaamaangever->text());
+                        wizard->kgNaamAangifte->setText(QStringLiteral("Wizard aangifte"));
+                        QTimer::singleShot(0, wizard->bbVoltooien, &QPushButton::click);
+                    }
+                    return true;
+                }
+                if (auto* kies = qobject_cast<TdlgKiesPersoon*>(w)) {
+                    if (!eenmaal(0)) return true;
+                    Meld(uit, QStringLiteral("KIES %1").arg(kies->Lijst->rowCount()));
+                    kies->Lijst->setCurrentCell(0, 2);
+                    QTimer::singleShot(0, kies->bbOk, &QPushButton::click);
+                    return true;
+                }
+                return false;
+            };
+            Druk(hoofd, Qt::Key_N, Qt::ControlModifier);
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Meld(uit, QStringLiteral("DOCUMENT %1 NAAM %2 PERSOON %3 GEWIJZIGD %4")
+                          .arg(hoofd.DocumentID)
+                          .arg(HuidigBestand())
+                          .arg(Invoer(0, b_PersoonID))
+                          .arg(AangifteGewijzigd() ? 1 : 0));
+            for (TTavDataSet d(cursorsoort::Vooruit,
+                               QStringLiteral("SELECT KlantID, Kenmerk FROM TavKlantenDocumenten WHERE DocumentID = %1")
+                                   .arg(hoofd.DocumentID));
+                 !d.Eof(); d.Next())
+                Meld(uit, QStringLiteral("KOPPELING %1 %2").arg(d.Waarde(QStringLiteral("KlantID")).toInt())
+                              .arg(d.Waarde(QStringLiteral("Kenmerk")).toString()));
+            for (TTavDataSet d(cursorsoort::Vooruit,
+                               QStringLiteral("SELECT DocumentID FROM TavAangifte WHERE KlantID = %1").arg(klant.ID));
+                 !d.Eof(); d.Next())
+                Meld(uit, QStringLiteral("AANGIFTERIJ %1").arg(d.Waarde(QStringLiteral("DocumentID")).toInt()));
+            return;
         }
         // Page by page to the first box with an open amount column.
         for (int i = 0; i < 10; ++i) {
@@ -502,6 +584,37 @@ TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
     ASSERT_TRUE(s.hasMatch()) << Verslag(sluiten);
     EXPECT_NE(s.captured(1).toInt(), 0);
     EXPECT_NE(s.captured(1), id);
+}
+
+// A new return through the wizard (Ctrl+N): the client is chosen from the
+// database, the return is named and stored at once as that client's
+// document, linked to the client as declarant, with the client's return row
+// pointing to it.
+TEST_F(ProgrammaDeur, NieuweAangifteViaDeWizard)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("nieuw"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    const QString klant = Regel(u.uit, QStringLiteral("KLANT ")).section(u' ', 1);
+    ASSERT_FALSE(klant.isEmpty()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("WIZARD")), QStringLiteral("WIZARD Wizard nieuwe aangifte")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("KIES")), QStringLiteral("KIES 1")) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("AANGEVER")).contains(QLatin1String("Wizardsma"))) << Verslag(u);
+    // No message on the way: the new document is the user's own, and opens for editing.
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("MELDING")).isEmpty()) << Verslag(u);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^DOCUMENT (\\d+) NAAM Wizard aangifte PERSOON (\\d+) GEWIJZIGD 0$"),
+                           QRegularExpression::MultilineOption)
+            .match(u.uit);
+    ASSERT_TRUE(m.hasMatch()) << Verslag(u);
+    const QString id = m.captured(1);
+    EXPECT_NE(id.toInt(), 0);
+    EXPECT_EQ(m.captured(2), klant);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPELING")), QStringLiteral("KOPPELING ") + klant + QStringLiteral(" A"))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("AANGIFTERIJ")), QStringLiteral("AANGIFTERIJ ") + id) << Verslag(u);
 }
 
 }  // namespace

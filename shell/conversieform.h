@@ -1,0 +1,69 @@
+#pragma once
+
+// "Converteren": how last year's returns are converted and where the results
+// go. The caller shows the dialog once and then converts every selected
+// return with ConverteerBestand, collecting the result texts. The levels
+// offered follow the kind of source (ConversieBron); the office, document
+// group, name-and-address and error-suppression rows show only where they
+// apply.
+
+#include "foundation/errormessage.h"
+#include "shell/tavdlgform.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class TfrmConversie : public TTavDlgForm {
+    Q_OBJECT
+public:
+    explicit TfrmConversie(QWidget* eigenaar = nullptr);
+
+    QGroupBox* rgOvernemen = nullptr;
+    QButtonGroup* Overnemen = nullptr;
+    QGroupBox* rgOverschrijvenNAW = nullptr;
+    QButtonGroup* OverschrijvenNAW = nullptr;
+    QCheckBox* cbNotitiesOvernemen = nullptr;
+    QCheckBox* cbxOnderdrukFoutMeldingen = nullptr;
+    QLabel* LOpslaanin = nullptr;
+    QLabel* lOpslag = nullptr;
+    QPushButton* bbOpslag = nullptr;
+    QLabel* LOpslagtabel = nullptr;
+    QComboBox* cbxOpslagtabel = nullptr;
+    QLabel* LKantoor = nullptr;
+    QComboBox* cbxKantoor = nullptr;
+    QPushButton* bbStart = nullptr;
+    QPushButton* bbCancel = nullptr;
+
+    // Set by callers that know the office already.
+    bool KantoorKeuzeOnderdrukt = false;
+    // Set by a bulk caller when more than one return is selected.
+    bool MeerdereGeselecteerd = false;
+    // The folder the converted returns go to in classic file mode.
+    QString DoelMap;
+
+    // The chosen take-over level (SoortConversie).
+    int Niveau() const;
+    bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QString& bronDocumentID,
+                           QString& resultaat, int& modus, int conversieBron, const QString& naam);
+    QString GekozenDocumentgroep() const;
+    void VulDocumentgroepen(const QString& groep);
+    // Where a converted document goes when its own group differs from the chosen one.
+    QString BepaalDocumentgroep(const QString& bronDocumentID, const QString& gekozen);
+
+protected:
+    void EersteKeerGetoond(void* startParameter) override;
+    bool event(QEvent* e) override;
+
+private:
+    void Start();
+    void WijzigOpslag();
+    int Meld(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen);
+    bool m_geactiveerd = false;
+    bool m_melding = false;
+    QList<QRadioButton*> m_niveaus;
+};

@@ -1,0 +1,80 @@
+// The conversion dialog as a user sees it: the levels by kind of source,
+// the rows that show, the choices Start keeps, and a conversion whose
+// reading is not there yet ending in a result text.
+#include "clients/conversiebestand.h"
+#include "foundation/errormessage.h"
+#include "shell/conversieform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+class TestConversie : public TfrmConversie {
+public:
+    void Toon() { EersteKeerGetoond(nullptr); }
+};
+
+TEST(ConversieForm, NiveausEnRijenPerBron)
+{
+    const struct {
+        int bron;
+        int items;
+        int niveau;
+        bool notities;
+    } gevallen[] = {{0, 3, 1, true}, {1, 3, 2, false}, {2, 1, 0, false}, {10, 2, 1, false}};
+    for (const auto& g : gevallen) {
+        ConversieBron() = g.bron;
+        TestConversie f;
+        f.MeerdereGeselecteerd = g.bron == 1;
+        f.show();
+        f.Toon();
+        ASSERT_EQ(f.Overnemen->buttons().size(), g.items) << g.bron;
+        for (QAbstractButton* knop : f.Overnemen->buttons()) EXPECT_TRUE(knop->isVisible()) << g.bron;
+        EXPECT_EQ(f.Niveau(), g.niveau) << g.bron;
+        EXPECT_EQ(f.cbNotitiesOvernemen->isVisible(), g.notities) << g.bron;
+        EXPECT_EQ(f.cbNotitiesOvernemen->isChecked(), g.notities) << g.bron;
+        EXPECT_EQ(f.cbxOnderdrukFoutMeldingen->isVisible(), g.bron == 1) << g.bron;
+        EXPECT_TRUE(f.rgOverschrijvenNAW->isVisible());
+        EXPECT_FALSE(f.cbxKantoor->isVisible());
+        EXPECT_FALSE(f.cbxOpslagtabel->isVisible());
+        EXPECT_FALSE(f.bbOpslag->isVisible());
+    }
+    ConversieBron() = 0;
+}
+
+TEST(ConversieForm, StartEnConversieZonderInlezen)
+{
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&meldingen](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << m;
+        return mr::OK;
+    };
+    ConversieBron() = 0;
+    TestConversie f;
+    f.show();
+    f.Toon();
+    f.Overnemen->button(2)->click();
+    f.OverschrijvenNAW->button(2)->click();
+    f.bbStart->click();
+    EXPECT_EQ(f.result(), mr::OK);
+    EXPECT_EQ(NawKeuzeBijConversie(), 2);
+    EXPECT_EQ(f.Niveau(), 2);
+
+    QString resultaat;
+    int modus = overschrijfmodus::Vragen;
+    EXPECT_FALSE(f.ConverteerBestand(QString(), QString(), QStringLiteral("12"), resultaat, modus, 0, QStringLiteral("Jansen")));
+    EXPECT_EQ(resultaat,
+              QStringLiteral(" FOUT - Het inlezen van de aangifte van vorig jaar is in deze versie nog niet beschikbaar."));
+    EXPECT_TRUE(meldingen.isEmpty());
+    NawKeuzeBijConversie() = 0;
+    HerstelFoutRoutineDiensten();
+}
+
+}  // namespace
