@@ -10,6 +10,7 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/variantantwoorden.h"
+#include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
 #include "database/klanten.h"
 #include "database/tavdataset.h"
@@ -308,8 +309,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 }
                 if (auto* kies = qobject_cast<TdlgKiesPersoon*>(w)) {
                     if (!eenmaal(0)) return true;
-                    Meld(uit, QStringLiteral("KIES %1").arg(kies->Lijst->rowCount()));
-                    kies->Lijst->setCurrentCell(0, 2);
+                    Meld(uit, QStringLiteral("KIES %1").arg(kies->Lijst->RijAantal()));
+                    kies->Lijst->setCurrentIndex(kies->Lijst->model()->index(0, 2));
                     QTimer::singleShot(0, kies->bbOk, &QPushButton::click);
                     return true;
                 }
