@@ -334,6 +334,30 @@ TEST_F(DeclaratieTest, GeforceerdeFeitenEnWachters)
     EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:GiftsOtherRemaining")), QStringList{QStringLiteral("60")});
 }
 
+TEST_F(DeclaratieTest, PriveOnttrekkingenInNatura)
+{
+    const char* const tuple = "bd-t:PrivateWithdrawalInKindGoodsSpecification";
+    Rij(1).ZetT(1, QStringLiteral("Voorraad wijn bij staking"));
+    Rij(1).B(1) = 800;   // book value
+    Rij(1).B(2) = 1250;  // transfer price
+    Rij(1).B(3) = 450;   // the profit column is not filed
+    Rij(2).ZetT(1, QStringLiteral("Bureau"));  // no amounts: the description alone
+    Rij(3);                                    // an empty row: no tuple
+    const TUitkomst u =
+        BouwTuples([&](TProefDecl& d) { return d.SchrijfSpecificatieTuples(TIDeclDJ::Begrip(tuple)); });
+    ASSERT_TRUE(u.ok) << u.MeldingTeksten().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(xbrltest::XmlFout(u.document).isEmpty());
+    EXPECT_EQ(Aantal(u, QLatin1String(tuple)), 2);
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateWithdrawalKindGoodsDescription")),
+              (QStringList{QStringLiteral("Voorraad wijn bij staking"), QStringLiteral("Bureau")}));
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateWithdrawalKindGoodsBookValue")), QStringList{QStringLiteral("800")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateWithdrawalKindGoodsTransferPrice")),
+              QStringList{QStringLiteral("1250")});
+    // The calculation method has no value in this return and never reaches the instance.
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:MethodCalculatingTransferPriceKindGoods")), 0);
+    EXPECT_FALSE(u.document.contains(QStringLiteral(">450<")));
+}
+
 TEST_F(DeclaratieTest, BuitenlandsOfBinnenlandsVermogen)
 {
     Rij(1).ZetT(1, QStringLiteral("Schilderij"));
@@ -483,6 +507,48 @@ TEST_F(DeclaratieTest, HoofdverblijfEnVertegenwoordiger)
     Item(0, 0, 2) = 0;
     u = BouwTuples(vertegenwoordiger);
     EXPECT_EQ(Aantal(u, QStringLiteral("bd-t:TaxpayerHeirsRepresentativePresentation")), 0);
+}
+
+TEST_F(DeclaratieTest, PriveGebruikWoning)
+{
+    TSpecRegel& r = Rij(1);
+    r.ZetT(1, QStringLiteral("Laan 3"));
+    r.ZetT(2, QStringLiteral("0107-3112"));
+    r.ZetT(3, QStringLiteral("2021"));
+    r.ZetT(6, QStringLiteral("3"));
+    r.ZetT(8, QStringLiteral("3701 aa"));
+    r.ZetT(9, QStringLiteral("Zeist"));
+    r.B(1) = 1;
+    r.B(2) = 50;      // share of the rights
+    r.B(3) = 0;       // withdrawal, forced
+    r.B(4) = 250000;  // own-house value
+    r.B(5) = 240000;  // immovable-property value
+    const auto bouw = [](TProefDecl& d) {
+        return d.SchrijfPriveGebruikWoning(1, TIDeclDJ::Begrip("bd-t:PrivateUseHouseAdditionSpecification"));
+    };
+    TUitkomst u = BouwTuples(bouw);
+    ASSERT_TRUE(u.ok) << u.MeldingTeksten().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(xbrltest::XmlFout(u.document).isEmpty());
+    EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:StreetNameNL")), QStringList{QStringLiteral("Laan 3")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:PostalCodeNL")), QStringList{QStringLiteral("3701AA")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateUseHouseAdditionPeriodStart")), QStringList{QStringLiteral("2021-07-01")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateUseHouseAdditionPeriodEnd")), QStringList{QStringLiteral("2021-12-31")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateUseHouseAdditionImmovablePropertyLawValue")),
+              QStringList{QStringLiteral("240000")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateUseHouseAdditionOwnHouseValue")), QStringList{QStringLiteral("250000")});
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:PrivateUseHouseAdditionWithdrawal")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:PrivateUseHouseAdditionRightsPercentage")), 1);
+    // A foreign country gives the address abroad.
+    r.ZetT(10, QStringLiteral("DEU"));
+    u = BouwTuples(bouw);
+    ASSERT_TRUE(u.ok);
+    EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:CountryCodeISO")), QStringList{QStringLiteral("DEU")});
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-t:AddressPresentation")), 0);
+    // No first amount: no facts.
+    r.B(1) = 0;
+    u = BouwTuples(bouw);
+    ASSERT_TRUE(u.ok);
+    EXPECT_EQ(Aantal(u, QStringLiteral("bd-t:PrivateUseHouseAdditionSpecification")), 0);
 }
 
 TEST_F(DeclaratieTest, StudiejarenMetPerioden)
