@@ -282,6 +282,8 @@ void TdlgMaakVerzending::VerversWaarschuwingen()
     } cursor;
     TWarningList lijst;
     ControleerAangifte(lijst, 1, m_standaard.StatusWaarschuwingen == 1 ? 1 : 0);
+    // The warnings the screens gave on their pages join the check's own.
+    if (TOrvHoofdForm* hoofd = Hoofd()) hoofd->KopieerWaarschuwingen(lijst);
     for (const int i : WaarschuwingVolgorde(lijst)) {
         const TWaarschuwing& w = lijst.Waarschuwing(i);
         const bool link = w.SchermIndex >= 0 || !w.SchermNaam.isEmpty();
