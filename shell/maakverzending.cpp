@@ -6,6 +6,7 @@
 #include "database/datamodule.h"
 #include "database/uitschatvelden.h"
 #include "database/workflow.h"
+#include "filing/rapportageinstellingen.h"
 #include "filing/verzendinstellingen.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -137,6 +138,9 @@ void ZetAkkoordTaak(TTavDataModule& dm, TStatusRegels& status, bool metPartner, 
 void LaadVerzendKeuzes(TTavDataModule* dm, TStatusRegels& status, const TVerzendInstellingen& standaard,
                        QString& laatstOpgeslagen)
 {
+    // The return's report letters without a valid value, the send report's
+    // among them, come from the settings.
+    VulOntbrekendeRapportageKeuzes(standaard);
     TVerzendKeuzes k = LeesVerzendKeuzes();
     std::array<bool, 2> nieuwMedium{};
     for (int p = 0; p <= (k.MetPartner ? 1 : 0); ++p) {
@@ -145,10 +149,6 @@ void LaadVerzendKeuzes(TTavDataModule* dm, TStatusRegels& status, const TVerzend
         v.Medium = BepaalVerzendMediumCode(p, standaard.HoeInzenden, standaard.HoeElektronisch);
         if (v.Medium == QLatin1String("i")) v.Medium = QStringLiteral("d");
         nieuwMedium[static_cast<std::size_t>(p)] = true;
-    }
-    if (k.Verzendverslag != QLatin1String("j") && k.Verzendverslag != QLatin1String("n")) {
-        if (standaard.MetVerzendVerslag == 1) k.Verzendverslag = QStringLiteral("j");
-        else if (standaard.MetVerzendVerslag == 0) k.Verzendverslag = QStringLiteral("n");
     }
     const bool taakInWorkflow = k.Wachten.isEmpty() && standaard.WachtOpAkkoord != QLatin1String("a") &&
                                 standaard.WachtOpAkkoord != QLatin1String("n") && dm &&

@@ -37,11 +37,12 @@ bool AkkoordTaakInWorkflow(TTavDataModule& dm, TStatusRegels& status, bool metPa
 // Errors are shown with "Fout bij bijwerken akkoord klant:" and not raised.
 void ZetAkkoordTaak(TTavDataModule& dm, TStatusRegels& status, bool metPartner, bool wachten);
 
-// The loading of the dialog: an old route "d" reads as "h"; an empty medium takes the settings' medium ("i" becomes "d"), also in the
-// client-year row; an empty report answer follows the settings' report
-// flag; the wait, route and lock answers take their standard values. The
-// task is updated when the wait answer now differs from `laatstOpgeslagen`,
-// which then holds the answer.
+// The loading of the dialog: an old route "d" reads as "h"; an empty medium
+// takes the settings' medium ("i" becomes "d"), also in the client-year row;
+// the return's report letters without a valid value (the send report's among
+// them) follow the settings; the wait, route and lock answers take their
+// standard values. The task is updated when the wait answer now differs from
+// `laatstOpgeslagen`, which then holds the answer.
 void LaadVerzendKeuzes(TTavDataModule* dm, TStatusRegels& status, const TVerzendInstellingen& standaard,
                        QString& laatstOpgeslagen);
 

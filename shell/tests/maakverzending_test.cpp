@@ -13,6 +13,7 @@
 #include "database/tests/dbtestfixture.h"
 #include "database/uitschatvelden.h"
 #include "database/workflow.h"
+#include "filing/rapportageinstellingen.h"
 #include "filing/verzendinstellingen.h"
 #include "foundation/errormessage.h"
 #include "foundation/mappen.h"
@@ -120,6 +121,7 @@ TEST_P(MaakVerzendingTest, LoadingFillsTheEmptyChoicesAndFollowsTheApprovalTask)
         standaard.HoeAkkoordKlant = QStringLiteral("e");
         standaard.HoeElektronisch = QStringLiteral("w");
         standaard.MetVerzendVerslag = 0;
+        standaard.HoeBiljetPrint = QStringLiteral("e");
         QString opgeslagen = AlgemeenAntwoord(aantw::JN_wachtOpAkkoordKlant);
         LaadVerzendKeuzes(&Dm(), status, standaard, opgeslagen);
 
@@ -129,6 +131,8 @@ TEST_P(MaakVerzendingTest, LoadingFillsTheEmptyChoicesAndFollowsTheApprovalTask)
         EXPECT_EQ(AlgemeenAntwoord(aantw::Antw_HoeAkkoordKlant),
                   g.wachten[0] == 'j' ? QStringLiteral("e") : QString());
         EXPECT_EQ(AlgemeenAntwoord(aantw::JN_Verzendverslag), QStringLiteral("n"));
+        // The other report letters follow the settings as well.
+        EXPECT_EQ(RapportageKeuze("KeuzeBiljet"), QStringLiteral("e"));
         EXPECT_EQ(AlgemeenAntwoord(aantw::JN_Vergrendelen), QStringLiteral("j"));
         EXPECT_EQ(VerzendMedium(0), QStringLiteral("w"));
         TUitschatveldenRec rec;
