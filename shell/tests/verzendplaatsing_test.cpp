@@ -18,6 +18,7 @@
 #include "returndoc/persoonveldnamen.h"
 #include "returndoc/verzendgegevens.h"
 #include "shell/statusregels.h"
+#include "shell/verzenddiensten.h"
 #include "shell/verzendmedium.h"
 #include "testsupport/testaangifte.h"
 
@@ -89,16 +90,20 @@ TEST_P(VerzendPersoonTest, MediumDecidesTextStatusLineAndReportDocument)
         const char* tekst;
         int status;  // 0: no line
         bool document;
+        bool verzonden;  // the send date is set to today
     } gevallen[] = {
-        {"", "Jansen - Fout: geen aangiftemedium gekozen", 0, false},
-        {"a", "Jansen - Aangifte is eerder verzonden", 0, true},
-        {"g", "Jansen - Aangifte niet verzenden", 6500, true},
-        {"p", "Jansen - Inzenden op papier (Pdf-biljet)", 6000, true},
-        {"z", "Jansen - Klant stuurt de aangifte zelf in.", 6600, true},
-        {"e", "", 0, false},
-        {"n", "", 0, false},
+        {"", "Jansen - Fout: geen aangiftemedium gekozen", 0, false, false},
+        {"a", "Jansen - Aangifte is eerder verzonden", 0, true, false},
+        {"g", "Jansen - Aangifte niet verzenden", 6500, true, false},
+        {"p", "Jansen - Inzenden op papier (Pdf-biljet)", 6000, true, false},
+        {"z", "Jansen - Klant stuurt de aangifte zelf in.", 6600, true, true},
+        {"e", "", 0, false, false},
+        {"n", "", 0, false, false},
     };
+    int verzonden = 0;
+    VerzendDiensten().zetVerzonddatumVandaag = [&](TTavDataModule&, int) { ++verzonden; };
     for (const auto& g : gevallen) {
+        verzonden = 0;
         TavKlantenRec k;
         k.NieuweKlant = true;
         k.TypeKlant = QStringLiteral("p");
@@ -124,10 +129,12 @@ TEST_P(VerzendPersoonTest, MediumDecidesTextStatusLineAndReportDocument)
         TTavDataSet docs(cursorsoort::Vooruit,
                          QStringLiteral("SELECT SoortDocument FROM TavDocumenten WHERE Bestandsnaam = 'verslag-%1.PDF'").arg(k.ID));
         EXPECT_EQ(!docs.Eof(), g.document) << g.medium;
+        EXPECT_EQ(verzonden, g.verzonden ? 1 : 0) << g.medium;
         if (!docs.Eof()) {
             EXPECT_EQ(docs.Waarde(QStringLiteral("SoortDocument")).toString(), QStringLiteral("PDF_tekst"));
         }
     }
+    VerzendDiensten().zetVerzonddatumVandaag = nullptr;
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     VerzendGegevens() = TVerzendGegevens();
     ResetVerzendgegevens();
