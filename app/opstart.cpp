@@ -41,11 +41,13 @@
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/verzenddiensten.h"
 #include "shell/verzendmedium.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
 #include "screens/middelingform.h"
+#include "screens/afmeldenuitstel.h"
 #include "screens/afmeldenuitsteldialog.h"
 #include "screens/doosinhouddialog.h"
 #include "screens/subformdoos.h"
@@ -539,6 +541,11 @@ void VoerOpstartWerkUit()
         return hoofd && hoofd->TocNavigatie().ZoekTocRec(tekst, index);
     };
     AangifteControleDiensten().mediumInVerzendSet = [](int persoon) { return MediumInVerzendSet(persoon); };
+    VerzendDiensten().slaBerekendeAanslagOp = [](TTavDataModule& dm, int persoon, const QString& datum,
+                                                 const QString& medium, bool bereken) {
+        SlaBerekendeAanslagOp(dm, persoon, datum, medium, bereken);
+    };
+    VerzendDiensten().zetVerzonddatumVandaag = [](TTavDataModule& dm, int persoon) { ZetVerzonddatumVandaag(dm, persoon); };
     // The closing rules of the check's last group: the fiscal partners'
     // optimisation not run, or landing exactly on the assessment threshold.
     // The group's notes rule runs before them. Rules accumulate, so they are

@@ -106,6 +106,13 @@ public:
     // Fills the person's workflow rows for the open return (flagged as
     // converted with `geconverteerd`).
     void VulWorkflow(int persoon, bool geconverteerd);
+    // After a converted or taken-over return was opened: saves it and
+    // writes its status lines; a failure is shown, not passed on.
+    void OpslaanMetStatus();
+    // A read-only return that nobody took out, whose document is writable
+    // again and whose workflow is at most in task 300, is re-read so that
+    // it opens writable; failures are logged only.
+    void CheckhaalvanReadOnly();
     // The display name: the persons' names and " - IB-aangifte 2021".
     QString GeefBestandsnaam() const override;
     // "AltF1", "AltF7", "Kantoorgegevens" and "Gebruikergegevens" run their

@@ -2,6 +2,7 @@
 // dialog, and the steps after a return was opened.
 
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
@@ -12,6 +13,7 @@
 #include "shell/hoofdberichten.h"
 #include "shell/openaangiftedialog.h"
 #include "shell/orvhoofdform.h"
+#include "shell/verzendplaatsing.h"
 
 #include <QCoreApplication>
 
@@ -143,8 +145,32 @@ bool TOrvHoofdForm::Openen()
 {
     GeconverteerdGeopend = false;
     const bool geopend = TTavDbHoofdForm::Openen();
+    if (geopend && GeconverteerdGeopend) OpslaanMetStatus();
     ToonNaOpenen();
     return geopend;
 }
 
 void TOrvHoofdForm::ToonNaOpenen() { ToonStartScherm(); }
+
+void TOrvHoofdForm::OpslaanMetStatus()
+{
+    try {
+        OpslaanBestand();
+        if (TTavDataModule* dm = DataModule()) StatusNaConversie(*dm, StatusRegels);
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij opslaan:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+    }
+}
+
+void TOrvHoofdForm::CheckhaalvanReadOnly()
+{
+    try {
+        TTavDataModule* dm = DataModule();
+        if (!AlleenLezen || IsUitgenomen || !dm || !dm->IsVerbonden()) return;
+        TTavDocumentRec rec;
+        if (!GetDocument(*dm, DocumentID, rec, false) || rec.AlleenLezen) return;
+        if (StatusRegels.HuidigeTaak[0] <= 300) HerlaadDocument();
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("CheckhaalvanReadOnly: ") + Tekst(e), true);
+    }
+}

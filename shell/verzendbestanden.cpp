@@ -1,4 +1,5 @@
 #include "shell/verzendbestanden.h"
+#include "shell/verzenddiensten.h"
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
@@ -80,6 +81,10 @@ void TVerzendbestanden::MaakVerzendbestandPersoon(int persoon)
     }
     ZetPersoonAntwoord(persoon, pantw::JN_AkkoordKlant, QString());  // the file is no longer a remade one
     VulVerzendStatusRec(persoon, IngelogdeGebruikerID(m_dm), m_diensten.bestandsnaam ? m_diensten.bestandsnaam() : QString());
+    // The computed assessment goes to the client-year row with the medium;
+    // the send date follows once the return is really sent.
+    if (VerzendDiensten().slaBerekendeAanslagOp && Invoer(persoon, b_PersoonID) != 0)
+        VerzendDiensten().slaBerekendeAanslagOp(m_dm, persoon, QString(), medium, true);
     m_status.ZetStatusNaVerzendbestand(persoon);
 }
 

@@ -8,11 +8,9 @@
 #include "database/documenten.h"
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
-#include "database/uitschatvelden.h"
 #include "database/verzendinfo.h"
 #include "database/workflow.h"
 #include "filing/plaatsinrvx.h"
-#include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "returndoc/persoonrecords.h"
@@ -20,6 +18,7 @@
 #include "returndoc/verzendgegevens.h"
 #include "shell/openaangifte.h"
 #include "shell/statusregels.h"
+#include "shell/verzenddiensten.h"
 #include "shell/verzendmedium.h"
 
 #include <QDir>
@@ -41,16 +40,13 @@ QString VerslagPad(int persoon)
     return naam.isEmpty() ? QString() : VeiligVerzendverslagPad(naam);
 }
 
-// The person's send date: today, in the client-year row and the return.
+// The person's send date: today, with the medium, in the client-year row and
+// the return.
 void ZetVerzonddatumVandaag(TTavDataModule& dm, int persoon)
 {
+    if (!VerzendDiensten().zetVerzonddatumVandaag) return;
     try {
-        TUitschatveldenRec rec;
-        if (GetUitSchatVelden(dm, Invoer(persoon, b_PersoonID), 2021, rec)) {
-            rec.AangifteVerzonden = Vandaag();
-            BergUitSchatVelden(dm, rec);
-        }
-        ZetPersoonVeld(persoon, pveld::p_DatumAfmeldenUitstel, Vandaag());
+        VerzendDiensten().zetVerzonddatumVandaag(dm, persoon);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij zetten verzenddatum:\r\n") + Tekst(e));
     }
@@ -176,4 +172,14 @@ void DoeStatusClassic(TTavDataModule& dm, TStatusRegels& status, int persoon)
         FoutMelding(QStringLiteral("Fout in DoeStatusClassic(") + QString::number(persoon) + QStringLiteral(") :") +
                     QStringLiteral("\r\n") + Tekst(e));
     }
+}
+
+void StatusNaConversie(TTavDataModule& dm, TStatusRegels& status)
+{
+    const bool uitClassic = status.HuidigeStatus[0] == statuscode::OvergenomenClassic;
+    status.DoeStatusRegel(0, statuscode::ConversieInGebruik);
+    if (uitClassic) DoeStatusClassic(dm, status, 0);
+    if (Invoer(1, b_PersoonID) == 0) return;
+    status.DoeStatusRegel(1, statuscode::ConversieInGebruik);
+    if (uitClassic) DoeStatusClassic(dm, status, 1);
 }

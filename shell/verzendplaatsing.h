@@ -37,3 +37,7 @@ void KeurVerzendverslagAf(int persoon);
 // The lines of a return that counted as sent in the older program (send
 // date in the return) or the start line otherwise.
 void DoeStatusClassic(TTavDataModule& dm, TStatusRegels& status, int persoon);
+// The status lines of a converted or taken-over return once it was saved:
+// 2100 for the declarant and for a partner client, each followed by the
+// older program's lines when the declarant came over from it (2050).
+void StatusNaConversie(TTavDataModule& dm, TStatusRegels& status);

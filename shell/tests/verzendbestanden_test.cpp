@@ -2,6 +2,7 @@
 // the BSN rules per medium, the send file on disk, and the restore of the
 // previous run when building fails.
 #include "shell/verzendbestanden.h"
+#include "shell/verzenddiensten.h"
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
@@ -102,9 +103,19 @@ TEST_P(VerzendbestandenTest, WaitingForApprovalWritesTheSendFileAndTheRecord)
     ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("d"));
     ZetAlgemeenAntwoord(aantw::JN_wachtOpAkkoordKlant, QStringLiteral("j"));
     ZetAlgemeenAntwoord(aantw::Antw_HoeAkkoordKlant, QStringLiteral("e"));
+    // The computed assessment goes to the client's year row with the
+    // medium, without a send date.
+    Invoer(0, b_PersoonID) = 5;
+    QStringList opgeslagen;
+    VerzendDiensten().slaBerekendeAanslagOp = [&](TTavDataModule&, int p, const QString& datum, const QString& medium,
+                                                  bool bereken) {
+        opgeslagen << QStringLiteral("%1|%2|%3|%4").arg(p).arg(datum, medium).arg(bereken);
+    };
     TStatusRegels status;
     TVerzendbestanden v(Dm(), status, {});
     v.MaakVerzendbestanden({true, false});
+    VerzendDiensten().slaBerekendeAanslagOp = nullptr;
+    EXPECT_EQ(opgeslagen, QStringList{QStringLiteral("0||d|1")});
     EXPECT_EQ(PersoonVeld(0, pveld::p_BerichtID), QStringLiteral("123456782-01-21"));
     const QString bestand = VerzendBestandsnaam(0);
     EXPECT_TRUE(bestand.startsWith(map.path())) << bestand.toStdString();

@@ -4,6 +4,7 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "database/codetabellen.h"
 #include "database/documenten.h"
 #include "database/klanten.h"
@@ -17,12 +18,17 @@
 #include "returndoc/persoonveldnamen.h"
 #include "returndoc/verzendgegevens.h"
 #include "shell/statusregels.h"
+#include "shell/verzenddiensten.h"
 #include "shell/verzendmedium.h"
 #include "testsupport/testaangifte.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -84,16 +90,20 @@ TEST_P(VerzendPersoonTest, MediumDecidesTextStatusLineAndReportDocument)
         const char* tekst;
         int status;  // 0: no line
         bool document;
+        bool verzonden;  // the send date is set to today
     } gevallen[] = {
-        {"", "Jansen - Fout: geen aangiftemedium gekozen", 0, false},
-        {"a", "Jansen - Aangifte is eerder verzonden", 0, true},
-        {"g", "Jansen - Aangifte niet verzenden", 6500, true},
-        {"p", "Jansen - Inzenden op papier (Pdf-biljet)", 6000, true},
-        {"z", "Jansen - Klant stuurt de aangifte zelf in.", 6600, true},
-        {"e", "", 0, false},
-        {"n", "", 0, false},
+        {"", "Jansen - Fout: geen aangiftemedium gekozen", 0, false, false},
+        {"a", "Jansen - Aangifte is eerder verzonden", 0, true, false},
+        {"g", "Jansen - Aangifte niet verzenden", 6500, true, false},
+        {"p", "Jansen - Inzenden op papier (Pdf-biljet)", 6000, true, false},
+        {"z", "Jansen - Klant stuurt de aangifte zelf in.", 6600, true, true},
+        {"e", "", 0, false, false},
+        {"n", "", 0, false, false},
     };
+    int verzonden = 0;
+    VerzendDiensten().zetVerzonddatumVandaag = [&](TTavDataModule&, int) { ++verzonden; };
     for (const auto& g : gevallen) {
+        verzonden = 0;
         TavKlantenRec k;
         k.NieuweKlant = true;
         k.TypeKlant = QStringLiteral("p");
@@ -119,13 +129,71 @@ TEST_P(VerzendPersoonTest, MediumDecidesTextStatusLineAndReportDocument)
         TTavDataSet docs(cursorsoort::Vooruit,
                          QStringLiteral("SELECT SoortDocument FROM TavDocumenten WHERE Bestandsnaam = 'verslag-%1.PDF'").arg(k.ID));
         EXPECT_EQ(!docs.Eof(), g.document) << g.medium;
+        EXPECT_EQ(verzonden, g.verzonden ? 1 : 0) << g.medium;
         if (!docs.Eof()) {
             EXPECT_EQ(docs.Waarde(QStringLiteral("SoortDocument")).toString(), QStringLiteral("PDF_tekst"));
         }
     }
+    VerzendDiensten().zetVerzonddatumVandaag = nullptr;
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     VerzendGegevens() = TVerzendGegevens();
     ResetVerzendgegevens();
+}
+
+// A converted return writes 2100 for both persons; a declarant taken over
+// from the older program then also gets its lines: with a send date the
+// line of the medium on that date, without one the start line.
+TEST_P(VerzendPersoonTest, StatusNaConversie)
+{
+    const struct {
+        int eerdereStatus;
+        std::vector<int> aangever, partner;
+    } gevallen[] = {
+        {2050, {2100, 6400}, {2100, 3000}},
+        {2000, {2100}, {2100}},
+    };
+    for (const auto& g : gevallen) {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("01061982")).Herbereken();
+        BerekeningsvariantGegevens().SituatieCompleet = true;
+        std::array<int32_t, 2> aangifte{};
+        for (int p = 0; p < 2; ++p) {
+            TavKlantenRec k;
+            k.NieuweKlant = true;
+            k.TypeKlant = QStringLiteral("p");
+            k.Flag = 1;
+            BergKlant(Dm(), k);
+            TTavAangifteRec r;
+            r.KlantID = k.ID;
+            r.Jaar = 2021;
+            r.Periode = 40;
+            r.BelastingMiddel = 1;
+            r.HuidigeTaakCode = 200;
+            BergAangifteInfo(Dm(), r);
+            Invoer(p, b_PersoonID) = k.ID;
+            aangifte[p] = r.ID;
+        }
+        ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("p"));
+        ZetPersoonVeld(0, pveld::p_DatumAfmeldenUitstel, QStringLiteral("01052022"));
+        TStatusRegels status;
+        status.HuidigeStatus[0] = static_cast<qint16>(g.eerdereStatus);
+        StatusNaConversie(Dm(), status);
+        for (int p = 0; p < 2; ++p) {
+            TTavDataSet regels(cursorsoort::Vooruit,
+                               QStringLiteral("SELECT StatusCode, Datum FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID")
+                                   .arg(aangifte[p]));
+            std::vector<int> codes;
+            for (; !regels.Eof(); regels.Next()) {
+                codes.push_back(regels.Waarde(QStringLiteral("StatusCode")).toInt());
+                if (codes.back() == 6400) {
+                    EXPECT_EQ(regels.Waarde(QStringLiteral("Datum")).toDate(), QDate(2022, 5, 1));
+                }
+            }
+            EXPECT_EQ(codes, p == 0 ? g.aangever : g.partner) << g.eerdereStatus << " persoon " << p;
+        }
+        EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    }
+    BerekeningsvariantGegevens().SituatieCompleet = false;
 }
 
 IB_DB_TESTS(VerzendPersoonTest);

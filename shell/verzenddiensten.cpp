@@ -1,0 +1,7 @@
+#include "shell/verzenddiensten.h"
+
+TVerzendDiensten& VerzendDiensten()
+{
+    static TVerzendDiensten diensten;
+    return diensten;
+}
