@@ -4,6 +4,7 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
+#include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
@@ -81,10 +82,10 @@ void TVerzendbestanden::MaakVerzendbestandPersoon(int persoon)
     }
     ZetPersoonAntwoord(persoon, pantw::JN_AkkoordKlant, QString());  // the file is no longer a remade one
     VulVerzendStatusRec(persoon, IngelogdeGebruikerID(m_dm), m_diensten.bestandsnaam ? m_diensten.bestandsnaam() : QString());
-    // The computed assessment goes to the client-year row with the medium;
-    // the send date follows once the return is really sent.
+    // The send date, the medium and the computed assessment go to the
+    // client-year row. An empty date would wipe the date of an earlier send.
     if (VerzendDiensten().slaBerekendeAanslagOp && Invoer(persoon, b_PersoonID) != 0)
-        VerzendDiensten().slaBerekendeAanslagOp(m_dm, persoon, QString(), medium, true);
+        VerzendDiensten().slaBerekendeAanslagOp(m_dm, persoon, Vandaag(), medium, true);
     m_status.ZetStatusNaVerzendbestand(persoon);
 }
 

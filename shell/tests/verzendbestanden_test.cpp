@@ -10,6 +10,7 @@
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "filing/rvxmappen.h"
+#include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/tavfout.h"
@@ -103,8 +104,8 @@ TEST_P(VerzendbestandenTest, WaitingForApprovalWritesTheSendFileAndTheRecord)
     ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("d"));
     ZetAlgemeenAntwoord(aantw::JN_wachtOpAkkoordKlant, QStringLiteral("j"));
     ZetAlgemeenAntwoord(aantw::Antw_HoeAkkoordKlant, QStringLiteral("e"));
-    // The computed assessment goes to the client's year row with the
-    // medium, without a send date.
+    // The computed assessment goes to the client's year row with today's
+    // date and the medium.
     Invoer(0, b_PersoonID) = 5;
     QStringList opgeslagen;
     VerzendDiensten().slaBerekendeAanslagOp = [&](TTavDataModule&, int p, const QString& datum, const QString& medium,
@@ -115,7 +116,7 @@ TEST_P(VerzendbestandenTest, WaitingForApprovalWritesTheSendFileAndTheRecord)
     TVerzendbestanden v(Dm(), status, {});
     v.MaakVerzendbestanden({true, false});
     VerzendDiensten().slaBerekendeAanslagOp = nullptr;
-    EXPECT_EQ(opgeslagen, QStringList{QStringLiteral("0||d|1")});
+    EXPECT_EQ(opgeslagen, QStringList{QStringLiteral("0|%1|d|1").arg(Vandaag())});
     EXPECT_EQ(PersoonVeld(0, pveld::p_BerichtID), QStringLiteral("123456782-01-21"));
     const QString bestand = VerzendBestandsnaam(0);
     EXPECT_TRUE(bestand.startsWith(map.path())) << bestand.toStdString();
