@@ -38,6 +38,7 @@
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
 #include "printparts/paginakop.h"
+#include "printparts/persoonlijk.h"
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -258,10 +259,15 @@ void RegistreerAangifteAfdruk()
     TOnderdeelDiensten& d = OnderdeelDiensten();
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
+    d.inhoud[onderdeel::Persoonlijk] = &SchrijfPersoonlijk;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
+    RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;
+    });
 }
 
 // The country code of a grid cell, chosen from the country table ("CODE  naam").

@@ -68,6 +68,7 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     // The print content: every part's page header, the return form and the
     // assessment calculation.
     EXPECT_TRUE(OnderdeelDiensten().paginaKop && OnderdeelDiensten().rapportTitel);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Persoonlijk]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
