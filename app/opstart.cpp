@@ -403,6 +403,10 @@ void VoerOpstartWerkUit()
     PersoonSchermDiensten().wijzigNAW = [](int persoon) {
         if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->WijzigNAW(persoon, false);
     };
+    // The person screen's "Kies partner" chooses, creates or edits the partner.
+    PersoonSchermDiensten().wijzigPartner = [] {
+        if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->WijzigPartner();
+    };
     // The new-return wizard enters or edits the declarant in the same window.
     RegistreerNawDialoog([](QWidget* eigenaar, qint32& klantID) {
         TNAWGegevensRec rec;

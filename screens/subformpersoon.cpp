@@ -262,6 +262,13 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             naw->move(ControlLinks + 110, sofi ? sofi->y() - 2 : 0);
             naw->hide();
             connect(naw, &QPushButton::clicked, this, [this, p] { sbWijzigNAWClick(p ? 1 : 0); });
+            if (p) {
+                sbWijzigPartner = new QPushButton(QStringLiteral("Kies partner"), blad);
+                sbWijzigPartner->setObjectName(QStringLiteral("sbWijzigPartner"));
+                sbWijzigPartner->move(naw->x() + naw->sizeHint().width() + 8, naw->y());
+                sbWijzigPartner->hide();
+                connect(sbWijzigPartner, &QPushButton::clicked, this, [this] { sbWijzigPartnerClick(); });
+            }
             break;
         }
         case ps::PaginaSituatie: {
@@ -495,7 +502,11 @@ void TsubFrmPersoon::ToonAangever(int persoon)
     // dialog; without that dialog they stay editable here.
     const bool viaDialoog = DatabaseModus() && static_cast<bool>(PersoonSchermDiensten().wijzigNAW);
     ZetPersoonsgegevensAlleenLezen(pagina, viaDialoog);
-    if (sbWijzigNAW[persoon]) sbWijzigNAW[persoon]->setVisible(viaDialoog);
+    if (sbWijzigNAW[persoon]) sbWijzigNAW[persoon]->setVisible(viaDialoog && (!p || KlantID(1) != 0));
+    if (p && sbWijzigPartner) {
+        sbWijzigPartner->setVisible(DatabaseModus() && static_cast<bool>(PersoonSchermDiensten().wijzigPartner));
+        sbWijzigPartner->setEnabled(!Hoofd() || !Hoofd()->AlleenLezen);
+    }
     if (!viaDialoog) {
         const bool nummerVast = Invoer(persoon, 6042) == 1 || KlantID(persoon) != 0;
         if (auto* sofi = qobject_cast<TKolomGrid*>(m_controls.value(p ? QStringLiteral("kgSofiE") : QStringLiteral("kgSoFi"))))
@@ -839,6 +850,11 @@ void TsubFrmPersoon::sbWijzigNAWClick(int persoon)
         ~Ververs() { scherm->StartLaden(); }
     } ververs{this};
     PersoonSchermDiensten().wijzigNAW(persoon);
+}
+
+void TsubFrmPersoon::sbWijzigPartnerClick()
+{
+    if (PersoonSchermDiensten().wijzigPartner) PersoonSchermDiensten().wijzigPartner();
 }
 
 void TsubFrmPersoon::sbWisPartnerClick()

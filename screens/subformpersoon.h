@@ -31,6 +31,8 @@ class TTavEtiket;
 struct TPersoonSchermDiensten {
     // The name-and-address dialog of person 0 or 1.
     std::function<void(int persoon)> wijzigNAW;
+    // "Kies partner": another, a new or the present partner.
+    std::function<void()> wijzigPartner;
     // The partner's data become a return of their own, or are removed.
     std::function<void()> splitsAangifte;
     std::function<void()> verwijderPartnerGegevens;
@@ -73,10 +75,12 @@ public:
     TNewLabel* Label(const QString& naam) const;
     TTavEtiket* eeOpmerkingen = nullptr;
     QPushButton* sbWisPartner = nullptr;
+    QPushButton* sbWijzigPartner = nullptr;
     // " Wijzig NAW gegevens" of the declarant's and the partner's page.
     QPushButton* sbWijzigNAW[2] = {nullptr, nullptr};
 
     // Actions of the pages.
+    void sbWijzigPartnerClick();
     void sbWisPartnerClick();
     void sbWijzigNAWClick(int persoon);
     void SituatieKlik(int tag);

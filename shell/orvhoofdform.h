@@ -133,6 +133,18 @@ public:
     // Links the partners in the database; a partner without an address, or
     // living at the declarant's, gets the declarant's address.
     void KoppelPartnerAdres();
+    // "Kies persoon": true with the chosen client in `klantID`.
+    bool KiesPersoon(qint32& klantID);
+    // Chooses, creates or edits the partner, after the user's choice; a new
+    // partner is linked to the return and the declarant in one transaction.
+    void WijzigPartner();
+    // The steps after the partner's client id changed from `oudePartner`;
+    // on failure the old partner comes back. False when not changed.
+    bool VerwerkNieuwePartner(qint32 oudePartner);
+    // The partner's first status line in this return: false when none is
+    // written; `anderDocument` when the partner's row belonged to another
+    // document.
+    bool StatusVoorNieuwePartner(bool anderDocument, int& code);
     // The person's partner id in the return follows the other person's client.
     void BijwerkenPartnerID(int persoon);
     // False (with a message on the person screen) while a complete situation

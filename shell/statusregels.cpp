@@ -222,3 +222,21 @@ bool TStatusRegels::NogNietVerzonden() const
     return VerzendingMislukt() || HuidigeStatus[0] < statuscode::GereedVoorVerzending ||
            (AangifteMetPartner() && HuidigeStatus[1] < statuscode::GereedVoorVerzending);
 }
+
+TNieuwePartnerStatus StatusVoorNieuwePartner(int huidigeStatus, bool anderDocument)
+{
+    TNieuwePartnerStatus uit;
+    const int s = huidigeStatus;
+    if (s == 0) return uit;
+    if (anderDocument) {
+        if (s == 999 || s == 2000 || s == 2050 || s == 2900) return uit;
+        if (s == 1000) uit.Schrijven = false;
+        else uit.Ontkoppeld = true;
+        return uit;
+    }
+    if (s == 999 || s == 2900) return uit;
+    if (s == 1000 || s == 2100 || s == 3000) uit.Schrijven = false;
+    else if (s == 2000 || s == 2050) uit.Code = 2100;
+    else uit.Code = 3900;
+    return uit;
+}

@@ -100,6 +100,17 @@ private:
     bool EenStatus(std::initializer_list<int> codes) const;
 };
 
+// The status line a newly chosen partner's return gets, from the current
+// status of that return (0 when it has no row or line) and whether its row
+// belongs to another document. `Ontkoppeld` first closes that other return
+// with status 2900; without `Schrijven` no line is written.
+struct TNieuwePartnerStatus {
+    bool Schrijven = true;
+    int Code = 1000;
+    bool Ontkoppeld = false;
+};
+TNieuwePartnerStatus StatusVoorNieuwePartner(int huidigeStatus, bool anderDocument);
+
 // The return has a fiscal partner.
 bool AangifteMetPartner();
 // The client id of the person held in the return; 0 without one.

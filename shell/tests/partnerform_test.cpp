@@ -12,6 +12,7 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
+#include "database/uitschatvelden.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
@@ -135,6 +136,70 @@ TEST_P(PartnerFormTest, OudePartnerBijHetOpenen)
     EXPECT_EQ(Invoer(1, b_PersoonID), 0);
     EXPECT_TRUE(AangifteGewijzigd());
     AangifteGewijzigd() = false;
+}
+
+// A newly chosen partner: the declarant is refused, a partner with a return
+// document of their own is refused with the warning that names it, and in
+// both cases the previous partner comes back. A free partner is linked,
+// gets a year row and status lines, in one transaction.
+TEST_P(PartnerFormTest, NieuwePartner)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("02071982")).Herbereken();
+    const qint32 aangever = Persoon(QStringLiteral("Jansen"));
+    const qint32 oud = Persoon(QStringLiteral("Bakker"));
+    const qint32 eigen = Persoon(QStringLiteral("Visser"));
+    const qint32 vrij = Persoon(QStringLiteral("Smit"));
+    TTavDocumentRec doc;
+    doc.Bestandsnaam = QStringLiteral("visser");
+    doc.SoortDocument = QStringLiteral("Bswkvk9661");
+    doc.Flag = 1;
+    BergDocumentUitStream(Dm(), QByteArray("inhoud"), doc);
+    CreateKlantenDocumentenRec(Dm(), eigen, doc.ID, QStringLiteral("A"));
+    TTavAangifteRec info;
+    info.Nieuw = true;
+    info.KlantID = eigen;
+    info.Jaar = 2021;
+    info.Periode = 40;
+    info.BelastingMiddel = 1;
+    info.DocumentID = static_cast<qint32>(doc.ID);
+    BergAangifteInfo(Dm(), info);
+
+    TOrvHoofdForm hoofd;
+    Invoer(0, b_PersoonID) = aangever;
+    struct Geval {
+        qint32 partner;
+        QString melding;
+    };
+    const Geval geweigerd[] = {
+        {aangever, QStringLiteral("Fout bij wijzigen echtgenoot:\r\nAangever kan niet zichzelf als partner hebben!")},
+        {eigen, QStringLiteral("Een aangifte voor ")},
+    };
+    for (const Geval& g : geweigerd) {
+        meldingen.clear();
+        Invoer(1, b_PersoonID) = g.partner;
+        EXPECT_FALSE(hoofd.VerwerkNieuwePartner(oud));
+        EXPECT_EQ(Invoer(1, b_PersoonID), oud);
+        const QStringList gemeld = meldingen.filter(g.melding);
+        ASSERT_EQ(gemeld.size(), 1) << meldingen.join(u'|').toStdString();
+    }
+    EXPECT_TRUE(meldingen.filter(QStringLiteral("Een aangifte voor ")).first().contains(
+        QStringLiteral("bestand visser naar de prullenbak te verplaatsen.")));
+    EXPECT_EQ(PartnerVan(aangever), 0);
+
+    meldingen.clear();
+    Invoer(1, b_PersoonID) = vrij;
+    ASSERT_TRUE(hoofd.VerwerkNieuwePartner(0)) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(Invoer(1, b_PersoonID), vrij);
+    EXPECT_EQ(PartnerVan(aangever), vrij);
+    EXPECT_EQ(PartnerVan(vrij), aangever);
+    TUitschatveldenRec jaar;
+    EXPECT_TRUE(GetUitSchatVelden(Dm(), vrij, 2021, jaar));
+    TTavAangifteRec nieuw;
+    ASSERT_TRUE(GetAangifteInfoOpSleutel(Dm(), vrij, 2021, 40, 1, 0, nieuw));
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), nieuw.ID), 3000);
+    EXPECT_FALSE(hoofd.StatusRegels.StatusBijwerken[1]);
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
 }
 
 IB_DB_TESTS(PartnerFormTest);

@@ -227,3 +227,31 @@ TEST(StatusRegelsTesten, ApprovalAndSendTestsOnTheCachedStatuses)
 }
 
 }  // namespace
+
+// The first status line of a newly chosen partner, by the current status of
+// the partner's return and whether that return was another document.
+TEST(StatusRegelsTesten, StatusVoorNieuwePartner)
+{
+    struct Geval {
+        int status;
+        bool anderDocument;
+        bool schrijven;
+        int code;
+        bool ontkoppeld;
+    };
+    const Geval gevallen[] = {
+        {0, false, true, 1000, false},    {0, true, true, 1000, false},     {999, true, true, 1000, false},
+        {2050, true, true, 1000, false},  {2900, true, true, 1000, false},  {1000, true, false, 1000, false},
+        {4000, true, true, 1000, true},   {999, false, true, 1000, false},  {2900, false, true, 1000, false},
+        {1000, false, false, 1000, false}, {2100, false, false, 1000, false}, {3000, false, false, 1000, false},
+        {2000, false, true, 2100, false}, {2050, false, true, 2100, false}, {4000, false, true, 3900, false},
+    };
+    for (const Geval& g : gevallen) {
+        const TNieuwePartnerStatus s = StatusVoorNieuwePartner(g.status, g.anderDocument);
+        EXPECT_EQ(s.Schrijven, g.schrijven) << g.status << ' ' << g.anderDocument;
+        if (s.Schrijven) {
+            EXPECT_EQ(s.Code, g.code) << g.status << ' ' << g.anderDocument;
+        }
+        EXPECT_EQ(s.Ontkoppeld, g.ontkoppeld) << g.status << ' ' << g.anderDocument;
+    }
+}
