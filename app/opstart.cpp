@@ -45,6 +45,7 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/indicatieform.h"
 #include "screens/middelingform.h"
 #include "screens/afmeldenuitsteldialog.h"
 #include "screens/doosinhouddialog.h"
@@ -496,6 +497,7 @@ void VoerOpstartWerkUit()
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
     RegistreerMiddelingScherm();
+    RegistreerIndicatieScherm();
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
     // Marking a person's return as sent outside the send route.
