@@ -42,6 +42,11 @@ protected:
         return s;
     }
     static TIndicatieGegevens& I() { return IndicatieGegevens(); }
+    void Schermafdruk(const char* naam)
+    {
+        const QString map = qEnvironmentVariable("IB_SCHERMAFDRUKKEN");
+        if (!map.isEmpty()) hoofd->grab().save(map + u'/' + QString::fromLatin1(naam) + QStringLiteral(".png"));
+    }
 };
 
 TEST_F(IndicatieSchermTest, PartnerKeuzeToontDePartnerEnLeeftijden)
@@ -66,6 +71,14 @@ TEST_F(IndicatieSchermTest, PartnerKeuzeToontDePartnerEnLeeftijden)
     EXPECT_EQ(s->LLeeftijdEcht->text(), QStringLiteral(" << invullen "));
     EXPECT_FALSE(s->findChild<TKolomGrid*>(QStringLiteral("kgLoonEcht"))->isHidden());
     EXPECT_TRUE(AangifteGewijzigd());
+    Schermafdruk("indicatie_situatie");
+    for (int i = 0; i < 6; ++i) {
+        s->VolgendePagina();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(s->HuidigePagina(), 6);
+    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("clTotaalbelasting"))->text(), QStringLiteral("€ 0"));
+    Schermafdruk("indicatie_belasting");
 }
 
 TEST_F(IndicatieSchermTest, Box3NootEnOptimaliseerKnop)
