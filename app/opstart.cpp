@@ -47,6 +47,7 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/indicatieform.h"
 #include "screens/middelingform.h"
 #include "screens/afmeldenuitstel.h"
 #include "screens/afmeldenuitsteldialog.h"
@@ -508,6 +509,7 @@ void VoerOpstartWerkUit()
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
     RegistreerMiddelingScherm();
+    RegistreerIndicatieScherm();
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
     // Marking a person's return as sent outside the send route.
