@@ -351,55 +351,6 @@ void TSubFrmMiddeling::sbHaalUitAangifte1Click(int jaar)
     if (!melding.isEmpty()) ToonMelding(melding, TMsgDlgType::mtInformation, mb::OK, 0);
 }
 
-QString TSubFrmMiddeling::TweedeBestandsnaam() const
-{
-    const QString bestand = HuidigBestand();
-    if (bestand.isEmpty()) return {};
-    const QFileInfo info(bestand);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".a22v");
-}
-
-void TSubFrmMiddeling::LeesGegevens()
-{
-    auto* hoofd = qobject_cast<TOrvHoofdForm*>(Hoofd());
-    if (!hoofd) return;
-    TTavHoofdForm::ZetWachtCursorAan();
-    struct Cursor {
-        ~Cursor() { TTavHoofdForm::HerstelCursor(); }
-    } cursor;
-    TOrvVjStream stream;
-    if (OpslagModus() != 0) {
-        TTavDataModule* dm = hoofd->DataModule();
-        TTavDocumentRec rec;
-        if (!dm || !dm->IsVerbonden() || hoofd->VjDocumentID == 0 || !GetDocument(*dm, hoofd->VjDocumentID, rec, false))
-            return;
-        QByteArray inhoud;
-        QString melding;
-        const bool claim = rec.LockGebruikerID == 0 && !hoofd->BatchModus;
-        if (!LaadDocument(*dm, hoofd->VjDocumentID, inhoud, false, melding, claim, rec)) throw ETavFout(melding);
-        stream.DocumentID = hoofd->VjDocumentID;
-        stream.LaadBytes(inhoud);
-        stream.Inlezen();
-        return;
-    }
-    const QString pad = TweedeBestandsnaam();
-    if (pad.isEmpty() || !QFileInfo::exists(pad)) return;
-    QString fout;
-    if (!stream.LaadUitBestand(pad, fout)) throw ETavFout(fout);
-    stream.Inlezen();
-}
-
-void TSubFrmMiddeling::SchrijfGegevens()
-{
-    auto* hoofd = qobject_cast<TOrvHoofdForm*>(Hoofd());
-    // A database return that has no document yet gets its next-year
-    // document at the next save, once the return itself is stored.
-    if (!hoofd || (OpslagModus() != 0 && hoofd->DocumentID == 0)) return;
-    const int32_t id = BewaarMiddeling(hoofd->DocumentID, hoofd->VjDocumentID, QLatin1String(vj::SoortVolgjaar),
-                                       TweedeBestandsnaam());
-    if (OpslagModus() != 0) hoofd->VjDocumentID = id;
-}
-
 void RegistreerMiddelingScherm()
 {
     for (const auto& [naam, maker] : SectieSchermen())

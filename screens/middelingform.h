@@ -32,8 +32,6 @@ public:
     void ZetAlleenLezen(bool alleenLezen) override;
     void ToonNotebookPagina() override;
     void ZetPaginaActies() override;
-    void LeesGegevens() override;
-    void SchrijfGegevens() override;
     void StartSubForm(int paginaNummer) override;
     QString AlmanakTrefwoord() const { return QStringLiteral("Middelingen en uitsmeringen").replace(u' ', u'_'); }
 
@@ -58,7 +56,6 @@ public:
 
 private:
     void LeesJaren();
-    QString TweedeBestandsnaam() const;
     QStackedWidget* m_boek = nullptr;
 };
 

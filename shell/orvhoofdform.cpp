@@ -413,6 +413,7 @@ void TOrvHoofdForm::LeesAlleSubForms()
 {
     // The stream first: the screens read their parts from the loaded return.
     if (!GeefSubForm(kPersoonScherm)) LeesAangifte();
+    LeesVolgjaarDocument();
     TTavDbHoofdForm::LeesAlleSubForms();
 }
 
@@ -420,6 +421,7 @@ void TOrvHoofdForm::SlaAlleSubFormsOp()
 {
     TTavDbHoofdForm::SlaAlleSubFormsOp();
     if (!GeefSubForm(kPersoonScherm)) SchrijfAangifte();
+    SchrijfVolgjaarDocument();
 }
 
 bool TOrvHoofdForm::MagSluiten()

@@ -89,6 +89,14 @@ public:
     void SchoonKlantenDocumenten();
     void ZetDocumentID(int documentID) override;
     void LeesVjDocumentID();
+    // The next-year document (income averaging, the 2022 indication and the
+    // notes) is read once when a return is read, so a screen made later
+    // never reads it over edits not yet saved; it is written with the
+    // return once it exists or a next-year screen was opened.
+    void LeesVolgjaarDocument();
+    void SchrijfVolgjaarDocument();
+    // The file beside a file return that holds its next-year data (".a22v").
+    QString VolgjaarBestandsnaam() const;
     // Takes the return out as a file, with the claims of its annual
     // accounts and next-year document; claims that fail are told at the end.
     void NeemDocumentUit(const QString& map) override;

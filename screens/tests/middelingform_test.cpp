@@ -1,6 +1,6 @@
 // The income-averaging screen: a new return opens on period d, a period
 // choice rebinds the year inputs while the figures of the old years stay,
-// and the figures go to the companion file and back.
+// and the figures go to the companion file and back through the main form.
 
 #include "calc/middeling.h"
 #include "controls/kolomgridform.h"
@@ -68,10 +68,10 @@ TEST_F(MiddelingSchermTest, CijfersNaarHetTweedeBestandEnTerug)
     QTemporaryDir map;
     HuidigBestand() = map.filePath(QStringLiteral("jansen.A22a"));
     Middelingsblok().Waarde(2020, 0, md::Geheven) = 4321;
-    s->SchrijfGegevens();
+    hoofd->SchrijfVolgjaarDocument();
     EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral("jansen.a22v"))));
     Middelingsblok().Waarde(2020, 0, md::Geheven) = 0;
-    s->LeesGegevens();
+    hoofd->LeesVolgjaarDocument();
     EXPECT_EQ(Middelingsblok().Waarde(2020, 0, md::Geheven), 4321) << meldingen.join(u'|').toStdString();
     HuidigBestand().clear();
 }

@@ -1,0 +1,67 @@
+// The main form's reading and writing of the next-year document: the
+// averaging choices, the 2022 indication and the notes travel in it, beside
+// the return as a ".a22v" file or as the return's next-year database document.
+
+#include "database/datamodule.h"
+#include "database/documenten.h"
+#include "database/documentkoppelingen.h"
+#include "foundation/tavfout.h"
+#include "returndoc/orvdatabasediensten.h"
+#include "returndoc/orvvjstream.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool VolgjaarSchermGeopend(const TOrvHoofdForm& hoofd)
+{
+    return hoofd.GeefSubForm(QStringLiteral("Middeling IB")) || hoofd.GeefSubForm(QStringLiteral("Volgend jaar 2022"));
+}
+
+}  // namespace
+
+QString TOrvHoofdForm::VolgjaarBestandsnaam() const
+{
+    const QString bestand = HuidigBestand();
+    if (bestand.isEmpty()) return {};
+    const QFileInfo info(bestand);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".a22v");
+}
+
+void TOrvHoofdForm::LeesVolgjaarDocument()
+{
+    TOrvVjStream stream;
+    if (OpslagModus() != 0) {
+        TTavDataModule* dm = DataModule();
+        TTavDocumentRec rec;
+        if (!dm || !dm->IsVerbonden() || VjDocumentID == 0 || !GetDocument(*dm, VjDocumentID, rec, false)) return;
+        QByteArray inhoud;
+        QString melding;
+        const bool claim = rec.LockGebruikerID == 0 && !BatchModus;
+        if (!LaadDocument(*dm, VjDocumentID, inhoud, false, melding, claim, rec)) throw ETavFout(melding);
+        stream.DocumentID = VjDocumentID;
+        stream.LaadBytes(inhoud);
+        stream.Inlezen();
+        return;
+    }
+    const QString pad = VolgjaarBestandsnaam();
+    if (pad.isEmpty() || !QFileInfo::exists(pad)) return;
+    QString fout;
+    if (!stream.LaadUitBestand(pad, fout)) throw ETavFout(fout);
+    stream.Inlezen();
+}
+
+void TOrvHoofdForm::SchrijfVolgjaarDocument()
+{
+    const bool database = OpslagModus() != 0;
+    // A database return that has no document yet gets its next-year
+    // document at the next save, once the return itself is stored.
+    if (database && DocumentID == 0) return;
+    const QString pad = VolgjaarBestandsnaam();
+    const bool bestaat = database ? VjDocumentID != 0 : (!pad.isEmpty() && QFileInfo::exists(pad));
+    if (!bestaat && !VolgjaarSchermGeopend(*this)) return;
+    const int32_t id = BewaarMiddeling(DocumentID, VjDocumentID, QLatin1String(vj::SoortVolgjaar), pad);
+    if (database) VjDocumentID = id;
+}
