@@ -113,6 +113,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->setText(QStringLiteral("Converteren"));
     TavHoofdFrame1->Actie(QStringLiteral("axAlmanak"))->setToolTip(QStringLiteral("Onderwerpen  in de Vexilor IB Almanak"));
     TavHoofdFrame1->Actie(QStringLiteral("axOpslaggebieden"))->setText(QStringLiteral("Opslaggebieden wijzigen..."));
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axConverteren")), [this] { Converteer(); });
     ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer")), [this] { Bestandsbeheer(false); });
     ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot")), [this] { Bestandsbeheer(true); });
     ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBrievenBewerken")), [this] { BrievenBewerken(true); });

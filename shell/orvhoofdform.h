@@ -42,6 +42,10 @@ void RegistreerUpdateMelding(std::function<void(QWidget* eigenaar)> melding);
 using TMaakVerzendingDialoog = std::function<int(QWidget* eigenaar)>;
 void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog);
 
+// Fills the conversion's main-window services (reading last year's return,
+// naming and storing the converted one) with the program's main form.
+void RegistreerConversieHoofdDiensten();
+
 // The section screens in the order the main form creates them, with the
 // action that shows each.
 struct TSectieScherm {
@@ -283,6 +287,12 @@ private:
     // File management: the open dialog (the small action), or the choice of
     // the open dialog, the removal of annual accounts or the recycle bin.
     void Bestandsbeheer(bool groot);
+    // "Converteren": the choice of source (only those whose work exists),
+    // then the conversion of the chosen returns of last year.
+    void Converteer();
+    void ConverteerClassic();
+    // The last year's return files (full paths, extension included) to convert.
+    virtual QStringList KiesTeConverterenBestanden(const QString& map);
     void OpenViaDialoog();
     void Prullenbak();
     void VerwijderJaarstukken();

@@ -128,7 +128,7 @@ const QStringList& GebouwdeActies()
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
         "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
         "axWisselAangeverPartner",
-        "axBestandsbeheer", "axBestandsbeheerGroot", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
+        "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
     };
     return namen;
 }

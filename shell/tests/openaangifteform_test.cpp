@@ -6,9 +6,11 @@
 // through the return stream, as the person screen does.
 
 #include "calc/aangiftegegevens.h"
+#include "clients/conversiebestand.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/middeling.h"
+#include "calc/nextyear/orvvjkoppeling.h"
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/bestanden.h"
@@ -21,19 +23,25 @@
 #include "returndoc/ondernemingen.h"
 #include "returndoc/orvrekendata.h"
 #include "returndoc/orvstream.h"
+#include "returndoc/orvvjstream.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/verzendgegevens.h"
+#include "shell/conversieform.h"
 #include "shell/hoofdberichten.h"
+#include "shell/kiesbestandsbeheerdialog.h"
 #include "print/winrtf.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QT_BEGIN_NAMESPACE
@@ -103,6 +111,12 @@ public:
         return Keuzes.isEmpty() ? QString() : Keuzes.takeFirst();
     }
     QString KiesOpenBestand() override { return Keuzes.isEmpty() ? QString() : Keuzes.takeFirst(); }
+    QStringList KiesTeConverterenBestanden(const QString&) override
+    {
+        QStringList gekozen;
+        std::swap(gekozen, Keuzes);
+        return gekozen;
+    }
     int SlaDocumentOp(int id) override
     {
         Claims << QStringLiteral("berg #%1").arg(id);
@@ -583,3 +597,62 @@ TEST_F(OpenAangifteFormTest, VijfMinutenOpslag)
 }
 
 }  // namespace
+
+// Presses the named button of the next modal dialog of class T as soon as it shows.
+template <class T>
+void DrukOpKnopVan(const QString& knop)
+{
+    auto* klok = new QTimer;
+    QObject::connect(klok, &QTimer::timeout, [klok, knop] {
+        auto* dialoog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialoog) return;
+        klok->stop();
+        klok->deleteLater();
+        dialoog->template findChild<QPushButton*>(knop)->click();
+    });
+    klok->start(10);
+}
+
+// "Converteren" from the menu: the chooser offers only the classic files of
+// last year outside the database; the chosen return file of last year becomes
+// a stored return file of this year with the same client, the window is left
+// without a return, and the result is reported per return.
+TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
+{
+    MaakBestand(QStringLiteral("Oud"), QStringLiteral("Jansen"), 444);
+    ASSERT_TRUE(QFile::rename(Pad(QStringLiteral("Oud.A22a")), Pad(QStringLiteral("Jansen.A21A"))));
+    QTemporaryDir doelMap;
+    RegistreerConversieHoofdDiensten();
+    RegistreerOrvVjKoppeling();
+    BestandHoofdForm& h = Bouw();
+    HuidigeMap() = doelMap.path();
+    h.Keuzes = QStringList{Pad(QStringLiteral("Jansen.A21A"))};
+
+    bool alleenClassic = false;
+    auto* klok = new QTimer;
+    QObject::connect(klok, &QTimer::timeout, [klok, &alleenClassic] {
+        auto* kies = qobject_cast<TdlgKiesConversie*>(QApplication::activeModalWidget());
+        if (!kies) return;
+        klok->stop();
+        klok->deleteLater();
+        alleenClassic = kies->Knop(105)->isEnabled() && !kies->Knop(115)->isEnabled() && !kies->Knop(106)->isEnabled();
+        DrukOpKnopVan<TfrmConversie>(QStringLiteral("bbStart"));
+        kies->Knop(105)->click();
+    });
+    klok->start(10);
+    h.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
+
+    EXPECT_TRUE(alleenClassic);
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(meldingen[0].toStdString(), "Jansen geconverteerd");
+    EXPECT_TRUE(HuidigBestand().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(Pad(QStringLiteral("Jansen.A21A"))));
+
+    // The stored return of this year opens as any other.
+    ResetAangifteStaat();
+    meldingen.clear();
+    ASSERT_TRUE(h.Leesgegevens(doelMap.filePath(QStringLiteral("Jansen")))) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+    ConversieHoofdDiensten() = TConversieDiensten{};
+    ResetOrvVjData();
+}

@@ -504,7 +504,7 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("INFO ")), QStringLiteral("INFO F3 = zoeken")) << Verslag(u);
     EXPECT_EQ(u.uit.count(QStringLiteral("MENU 1 ")), 8) << Verslag(u);
     // The return's sections stay closed until the personal data are complete.
-    for (const char* regel : {"ITEM 0 &Aangifte", "ITEM 0 &Personalia", "ITEM 1 &Nieuw", "ITEM 0 &Converteren",
+    for (const char* regel : {"ITEM 0 &Aangifte", "ITEM 0 &Personalia", "ITEM 1 &Nieuw", "ITEM 1 &Converteren",
                               "ITEM 1 &Database-info", "ITEM 0 &Zoeken..."})
         EXPECT_TRUE(u.uit.split(u'\n').contains(QLatin1String(regel))) << regel << Verslag(u);
     for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axOpenen"})
