@@ -11,37 +11,26 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
-#include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "shell/aangiftedocument.h"
 #include "shell/nieuweaangifte.h"
 #include "shell/openaangifte.h"
+#include "shell/tests/shelldbtest.h"
 
 namespace {
 
-class AangifteDocumentTest : public ibtest::VolledigeDbTest {
+class AangifteDocumentTest : public ShellDbTest {
 protected:
     void SetUp() override
     {
-        VolledigeDbTest::SetUp();
+        ShellDbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
-        VulCodeTabellen(Dm());
-        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
-            meldingen << m;
-            return antwoorden.isEmpty() ? mr::Yes : antwoorden.takeFirst();
-        };
         VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('piet', 'Piet Jansen', 1)"));
         piet = Getal(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'piet'"));
         ModuleStaat(Dm()).HuidigeGebruiker.ID = piet;
         aangever = Klant();
         partner = Klant();
-    }
-    void TearDown() override
-    {
-        HerstelFoutRoutineDiensten();
-        VolledigeDbTest::TearDown();
     }
 
     qint32 Klant()
@@ -100,8 +89,6 @@ protected:
 
     qint64 piet = 0;
     qint32 aangever = 0, partner = 0;
-    QStringList meldingen;
-    QList<int> antwoorden;
 };
 
 TEST_P(AangifteDocumentTest, KoppelingenWordenBijElkeOpslagHerbouwd)

@@ -7,9 +7,9 @@
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
 #include "database/klanten.h"
-#include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "shell/nieuwdbdialog.h"
+#include "shell/tests/shelldbtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,24 +35,17 @@ public:
     }
 };
 
-class NieuwDbDialogTest : public ibtest::VolledigeDbTest {
+class NieuwDbDialogTest : public ShellDbTest {
 protected:
     void SetUp() override
     {
-        VolledigeDbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
-        VulCodeTabellen(Dm());
-        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
-            meldingen << m;
-            return mr::No;
-        };
+        standaardAntwoord = mr::No;
+        ShellDbTest::SetUp();
     }
     void TearDown() override
     {
         RegistreerNawDialoog({});
-        HerstelFoutRoutineDiensten();
-        VolledigeDbTest::TearDown();
+        ShellDbTest::TearDown();
     }
     qint32 Persoon(const QString& achternaam)
     {
@@ -82,7 +75,6 @@ protected:
         BergAangifteInfo(Dm(), rij);
         return doc.ID;
     }
-    QStringList meldingen;
 };
 
 TEST_P(NieuwDbDialogTest, AangeverEnNaamVanDeNieuweAangifte)

@@ -13,34 +13,24 @@
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/uitschatvelden.h"
-#include "database/tests/dbtestfixture.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/statusregels.h"
+#include "shell/tests/shelldbtest.h"
 #include "testsupport/testaangifte.h"
 
 namespace {
 
-class PartnerFormTest : public ibtest::VolledigeDbTest {
+class PartnerFormTest : public ShellDbTest {
 protected:
     void SetUp() override
     {
-        VolledigeDbTest::SetUp();
+        standaardAntwoord = mr::OK;
+        ShellDbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
-        VulCodeTabellen(Dm());
-        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
-            meldingen << m;
-            return mr::OK;
-        };
         ModuleStaat(Dm()).HuidigeGebruiker.ID = 1;
-    }
-    void TearDown() override
-    {
-        HerstelFoutRoutineDiensten();
-        VolledigeDbTest::TearDown();
     }
 
     qint32 Persoon(const QString& achternaam)
@@ -62,7 +52,6 @@ protected:
         return GetPersoon(Dm(), klant, rec) ? rec.PartnerID : -1;
     }
 
-    QStringList meldingen;
 };
 
 TEST_P(PartnerFormTest, OntkoppelenBreektAlleKoppelingenVanDePartner)
