@@ -10,8 +10,10 @@
 #include "screens/tests/schermtestform.h"
 #include "shell/openaangifte.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,22 @@ TEST_F(IndicatieSchermTest, OvernemenVraagtAlleenBijIngevuldeGegevens)
     s->SBKopieerAangifte->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(I().Waarde(0, 11), 0);
+}
+
+// With only this screen opened, the indication still goes to the return's
+// next-year file when the return is stored, and comes back when it is read.
+TEST_F(IndicatieSchermTest, IndicatieGaatMetDeAangifteMee)
+{
+    ASSERT_NE(Open(), nullptr);
+    QTemporaryDir map;
+    HuidigBestand() = map.filePath(QStringLiteral("jansen.A22a"));
+    I().Teksten[ind::TekstGeboorteAangever] = QStringLiteral("01061980");
+    hoofd->SchrijfVolgjaarDocument();
+    EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral("jansen.a22v"))));
+    InitIndicatie();
+    hoofd->LeesVolgjaarDocument();
+    EXPECT_EQ(I().Teksten[ind::TekstGeboorteAangever], QStringLiteral("01061980"));
+    HuidigBestand().clear();
 }
 
 }  // namespace
