@@ -11,6 +11,7 @@
 #include "printparts/winstspecificaties.h"
 #include "returndoc/ondernemingen.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -246,6 +247,35 @@ TEST_F(SpecificatiesRapportTest, MKBEnAandeelOndernemingen)
     EXPECT_TRUE(Bevat(r, "Bakkerij"));
     EXPECT_FALSE(Bevat(r, "Kapsalon"));
     EXPECT_FALSE(Bevat(r, "Webwinkel"));
+}
+
+// Received alimony sums only two or more kinds; the periodic-benefit flag
+// without amounts gives the sub-heading alone; tonnage rows only with ships.
+TEST_F(SpecificatiesRapportTest, AlimentatieUitkeringenEnTonnage)
+{
+    const QString som = QString(66, u' ') + QStringLiteral("700").rightJustified(11);
+    RubriekVlag(0, pr::Aangever, 25) = 1;
+    I(88) = 500;
+    I(111) = 700;
+    QStringList r = Druk(2, [] { SchrijfOntvangenAlimentatie(pr::Aangever); });
+    EXPECT_TRUE(r.contains(Lbl("Ontvangen alimentatie of afkoopsommen daarvan", 67, "500")));
+    EXPECT_FALSE(r.contains(som));
+    I(209) = 200;
+    r = Druk(2, [] { SchrijfOntvangenAlimentatie(pr::Aangever); });
+    EXPECT_TRUE(r.contains(som));
+
+    RubriekVlag(0, pr::Aangever, 26) = 1;
+    r = Druk(2, [] { SchrijfPeriodiekeUitkeringen(pr::Aangever); });
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].trimmed(), QStringLiteral("Periodieke uitkeringen"));
+
+    EXPECT_TRUE(Druk(2, [] { SchrijfTonnageregeling(pr::Aangever); }).isEmpty());
+    Kaart({"0941.00", "A", "Zeemeeuw", "NL", "", {{1, 500}, {2, 1000}, {3, 5000}, {4, 300}}});
+    r = Druk(2, [] { SchrijfTonnageregeling(pr::Aangever); });
+    EXPECT_TRUE(Bevat(r, "Forfaitaire winstbepaling zeescheepvaart volgens tonnageregeling"));
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("Zeemeeuw")) && x.endsWith(QStringLiteral("5.000"));
+    })) << r.join(u'\n').toStdString();
 }
 
 }  // namespace
