@@ -39,6 +39,7 @@
 #include "printparts/koplabels.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
+#include "printparts/specificatiesrapport.h"
 #include "printparts/taalmodus.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -253,7 +254,8 @@ void RegistreerAfdrukOnderdelen()
 
 // The print content of the return (subsystem 10): the page header of every
 // part, the report title of the annual accounts, and the content routines
-// of the parts built so far (the return form and the assessment calculation).
+// of the parts built so far (client data, specifications, report, the return
+// form and the assessment calculation).
 // Part 6 prints the content of part 4 in English.
 void RegistreerAangifteAfdruk()
 {
@@ -261,6 +263,8 @@ void RegistreerAangifteAfdruk()
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
     d.inhoud[onderdeel::Persoonlijk] = &SchrijfPersoonlijk;
+    d.inhoud[onderdeel::Specificaties] = &SchrijfSpecificaties;
+    d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
     RegistreerAangiftePersoonSecties();
