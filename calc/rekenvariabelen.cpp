@@ -95,6 +95,7 @@ void TRekenZijArrays::Wis()
     PrintBlokken.Buitenlandblok.Vul(0);
     Box3Methodeteksten[0].clear();
     Box3Methodeteksten[1].clear();
+    VerrekeningsSchakelaars = TVerrekeningsSchakelaars{};
 }
 
 int32_t& TRekenBewaarArrays::KgbMaand(int jaar, int maand, int slot)
