@@ -237,15 +237,6 @@ struct TPrintBlokken {
     ib::BereikArray<int32_t, 0, 1> Buitenlandblok;
 };
 
-// Whether the relief for box-2 and box-3 income taxed abroad of fiscal
-// partners is computed jointly, and the declarant's share of the joint box-3
-// relief; the filing divides the joint foreign rows by them.
-struct TVerrekeningsSchakelaars {
-    bool Box2Gezamenlijk = false;
-    bool Box3Gezamenlijk = false;
-    long double Box3AandeelAangever = 0;
-};
-
 struct TRekenZijArrays {
     // Percentages and ratios per section, block and slot 0..10.
     long double& Percentage(int sectie, int blok, int slot)
@@ -266,7 +257,6 @@ struct TRekenZijArrays {
     ib::BereikArray<QString, 0, 1> Box3Methodeteksten;
     // The two flags of the method texts; not cleared with the store.
     ib::BereikArray<bool, 0, 1> Box3MethodeVlaggen;
-    TVerrekeningsSchakelaars VerrekeningsSchakelaars;
 
     // Clears everything above except Box3MethodeVlaggen; no allocation.
     void Wis();

@@ -15,6 +15,7 @@
 #include "calc/steps/blokrekenen.h"
 #include "calc/steps/rekenvragen.h"
 #include "calc/steps/wereldinkomen.h"
+#include "calc/verrekeningsschakelaars.h"
 #include "returndoc/biljetantwoorden.h"
 #include "returndoc/persoonrecords.h"
 #include "xbrl/specificatieregels.h"
@@ -227,7 +228,7 @@ bool TIDeclDJ::SchrijfBelastingElders()
     // Box 2 and box 3: fiscal partners whose relief is computed jointly file
     // the rows of both, scaled to the person's share.
     TSpecificatieRegels& buffer = SpecificatieRegels();
-    const TVerrekeningsSchakelaars& samen = RekenGegevens().Zij.VerrekeningsSchakelaars;
+    const TVerrekeningsSchakelaars& samen = VerrekeningsSchakelaars();
     buffer.VerhoudingBuitenland = 1;
     if (s == 1 && samen.Box2Gezamenlijk) {
         buffer.VerhoudingBuitenland = BegrensdeVerhouding(Rekenwaarde(193), RekenwaardeGezamenlijk(193));

@@ -6,6 +6,7 @@
 
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/wereldinkomen.h"
+#include "calc/verrekeningsschakelaars.h"
 #include "foundation/errormessage.h"
 #include "returndoc/biljetantwoorden.h"
 
@@ -264,7 +265,7 @@ TEST_F(VerzekeringWinstTest, BelastingEldersVanFiscalePartners)
     Item(1, 0, 633) = 6330;
     Item(1, 0, 193) = 300;
     Item(1, 2, 193) = 1200;  // the declarant's share is a quarter
-    RekenGegevens().Zij.VerrekeningsSchakelaars.Box2Gezamenlijk = true;
+    VerrekeningsSchakelaars().Box2Gezamenlijk = true;
     Kaart("4110.05", {.tekst = QStringLiteral("Loon"), .omschrijving = QStringLiteral("BEL"), .bedragen = {{2, 900}, {5, 90}}});
     Kaart("4120.00", {.tekst = QStringLiteral("Dividend A"), .bedragen = {{1, 400}, {2, 1000}}});
     Kaart("4120.00", {.letter = "E", .tekst = QStringLiteral("Dividend E"), .bedragen = {{1, 800}, {2, 2000}}});
@@ -296,9 +297,9 @@ TEST_F(VerzekeringWinstTest, BelastingEldersVanFiscalePartners)
 
     // The partner's instance: box 3 joint with the rest of the declarant's
     // stored share, box 2 on its own; the property now counts.
-    RekenGegevens().Zij.VerrekeningsSchakelaars.Box2Gezamenlijk = false;
-    RekenGegevens().Zij.VerrekeningsSchakelaars.Box3Gezamenlijk = true;
-    RekenGegevens().Zij.VerrekeningsSchakelaars.Box3AandeelAangever = 0.75L;
+    VerrekeningsSchakelaars().Box2Gezamenlijk = false;
+    VerrekeningsSchakelaars().Box3Gezamenlijk = true;
+    VerrekeningsSchakelaars().Box3AandeelAangever = 0.75L;
     RubriekVlag(1, 1, 56) = 1;
     Item(1, 2, 533) = 1;
     Item(1, 2, 279) = 10;
