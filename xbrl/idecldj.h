@@ -60,6 +60,41 @@ public:
     // of tuple `ouderId`. Raises ETavFout when there is none (a programming error).
     static int Begrip(const char* naam, int ouderId = 0);
 
+    // --- Insurance, trust capital, preserved income, foreign income, profit -------
+    // National insurances and the contribution base, trust capital, revision
+    // interest and preserved income, the Belgian and German treaties, relief
+    // for income taxed elsewhere, the Dutch share of world income and the
+    // income-related health-insurance contribution.
+    bool SchrijfVerzekeringEnBuitenland();
+    bool SchrijfVolksverzekeringen();
+    bool SchrijfPremiegrondslag();
+    bool SchrijfAfgezonderdVermogen();
+    bool SchrijfConserverendeAanslag();
+    bool SchrijfBelgieEnDuitsland();
+    bool SchrijfBelastingElders();
+    bool SchrijfWereldinkomenEnZvw();
+    // The profit from business of a person who files a profit return, and the
+    // agricultural rows of each of his enterprises with annual accounts.
+    bool SchrijfWinstUitOnderneming();
+    bool SchrijfVermogensvergelijking();
+    bool SchrijfOnttrekkingenEnVrijstellingen();
+    bool SchrijfInvesteringenEnReserves();
+    bool SchrijfWinstEnAftrekken();
+    bool SchrijfLandbouwPerOnderneming();
+    // Collects the rows of `code` (limit 99) for `persoon` and writes tuple
+    // `tuple` for each; `kolommen` "All" takes every amount column.
+    bool SchrijfCodeTuples(int persoon, int tekstVariant, int indeling, const char* code, int kaartSoort,
+                           const char* tuple, int modus = 0, const QString& kolommen = QString());
+    // The tuple `tuple` for rows 1..aantal of the buffer.
+    bool SchrijfTuples(int aantal, const char* tuple);
+    // The first texts of the rows of `code` of `persoon`, each preceded by
+    // `blanco` blanks, as one text (empty without rows).
+    static QString EersteTeksten(int persoon, const char* code, int kaartSoort, int blanco);
+    // The card kind of the part's person: 12 for an M-form filer, otherwise 0.
+    int KaartSoort() const;
+    // The person, or 2 (both) for fiscal partners in section 1.
+    int VerzamelPersoon() const;
+
 protected:
     // The message kind, software, consultant, personal, residence and partner facts.
     bool SchrijfKop();
