@@ -8,7 +8,9 @@
 #include "aangiftefixture.h"
 #include "bouwfixture.h"
 
+#include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/box3.h"
 #include "calc/steps/rekenvragen.h"
 #include "foundation/kantooridentiteit.h"
 #include "returndoc/alimentatieontvangers.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace decltest {
 
@@ -104,6 +107,8 @@ protected:
         ResetAangifteSoftware();
         WisKantoorIdentiteit();
         ResetAlimentatieOntvangers();
+        ResetAangifteRubrieken();
+        ResetBox3Toestand();
     }
     // Row i of the buffer, counted as collected.
     static TSpecRegel& Rij(int i)
