@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int Figuur(int index) { return 308 + 4 * index; }
+using ond::Figuur;
 
 namespace off {
 constexpr int Medegerechtigd1 = 233, Medegerechtigd2 = 235;

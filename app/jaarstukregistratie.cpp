@@ -4,6 +4,7 @@
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/nieuwejaarstukken.h"
 #include "annualaccounts/ondernemingsrecord.h"
+#include "annualaccounts/ondernemingsrecordafleiding.h"
 #include "annualaccounts/wbstream.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
@@ -100,6 +101,9 @@ void RegistreerJaarstukken()
     };
     RegistreerJaarstukDiensten(std::move(diensten));
     WbStreamDiensten().klantnummer = &Klantnummer;
+    // Each save and load of an enterprise brings its link record up to date,
+    // so that the return reads the enterprise's current figures.
+    WbStreamDiensten().neemAangiftegegevensOver = &LeidOndernemingsrecordAf;
     RegistreerNieuweJaarstukken();
 
     JaarstukBron().laadOnderneming = [](int index) {

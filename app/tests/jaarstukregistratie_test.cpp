@@ -91,6 +91,12 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     ASSERT_TRUE(OnderdeelDiensten().jaarstukBestandsnaam);
     EXPECT_EQ(OnderdeelDiensten().jaarstukBestandsnaam(), "/data/Jansen.a22w");
 
+    // A save brings the link record up to date from the accounts.
+    lijst.HuidigeOnderneming().Link.ZetTekst(olr::Naam, 40, QString());
+    Jaarstukdata().ZetVeld(4, QStringLiteral("Bakkerij Jansen"));
+    ASSERT_TRUE(TWbStream(lijst.HuidigeOnderneming()).Opslaan());
+    EXPECT_EQ(lijst.HuidigeOnderneming().Link.Tekst(olr::Naam, 40), "Bakkerij Jansen");
+
     // Without a client database no client number is stamped.
     ASSERT_TRUE(WbStreamDiensten().klantnummer);
     EXPECT_FALSE(WbStreamDiensten().klantnummer().has_value());
