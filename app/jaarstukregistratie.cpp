@@ -1,5 +1,6 @@
 #include "app/jaarstukregistratie.h"
 
+#include "annualaccounts/investeringsaftrek.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/nieuwejaarstukken.h"
@@ -104,6 +105,7 @@ void RegistreerJaarstukken()
     // Each save and load of an enterprise brings its link record up to date,
     // so that the return reads the enterprise's current figures.
     WbStreamDiensten().neemAangiftegegevensOver = &LeidOndernemingsrecordAf;
+    InvesteringsaftrekBerekening() = &BerekenInvesteringsaftrekVoorPersoon;
     RegistreerNieuweJaarstukken();
 
     JaarstukBron().laadOnderneming = [](int index) {
