@@ -97,7 +97,7 @@ void EersteRondeInvesteringen(const ib::TRecordBytes& link)
             if (Ja(r, ir::KIAGeclaimd)) {
                 for (int b = 0; b < 3; ++b) TelInvesteringOp(b, deel, KIA, bedrag, E(r, ir::Bedrag, b));
                 ZetE(r, ir::KIABasis, 2, bedrag);
-                if (DatumInBoekjaar(r.Tekst(ir::DatumInGebruik, 8)))
+                if (DatumInJaarstukBoekjaar(r.Tekst(ir::DatumInGebruik, 8)))
                     for (int b = 0; b < 3; ++b) TelInGebruikOp(b, deel, KIA, bedrag, E(r, ir::Bedrag, b));
             }
             if (bedrag >= MinimumMEA) {
@@ -141,7 +141,7 @@ void EersteRondeBVO(TOnderneming& o)
                 const int32_t eigenBedrag = r.Int32(rr::BedragAandeel);
                 if (Ja(r, rr::KIAGeclaimd)) {
                     TelInvesteringOp(p, deel, KIA, bedrag, eigenBedrag);
-                    if (DatumInBoekjaar(r.Tekst(rr::DatumInGebruik, 8))) TelInGebruikOp(p, deel, KIA, bedrag, eigenBedrag);
+                    if (DatumInJaarstukBoekjaar(r.Tekst(rr::DatumInGebruik, 8))) TelInGebruikOp(p, deel, KIA, bedrag, eigenBedrag);
                     r.ZetInt32(rr::KIABasis, bedrag);
                 }
                 if (bedrag >= MinimumMEA) {
@@ -190,7 +190,7 @@ void TweedeRondeInvesteringen()
     for (int regel = 1; regel <= 100; ++regel) {
         ib::TRecordBytes& r = d.Investering(regel);
         if (E(r, ir::Bedrag, 2) < MinimumKIA) continue;
-        const bool inGebruik = DatumInBoekjaar(r.Tekst(ir::DatumInGebruik, 8));
+        const bool inGebruik = DatumInJaarstukBoekjaar(r.Tekst(ir::DatumInGebruik, 8));
         const int deel = Deel(r, ir::Caribisch);
         const int welke = r.Int32(ir::Sorteersleutel) >= referentie ? 0 : 1;
         const QString categorie = r.Tekst(ir::Categorie, 3);
@@ -244,7 +244,7 @@ void TweedeRondeBVO(TOnderneming& o)
             if (eigenaar != 2 && eigenaar != p) continue;
             TInvesteringsRegel& r = o.Investering(p, regel);
             if (r.Int32(rr::Bedrag) < MinimumKIA) continue;
-            const bool inGebruik = DatumInBoekjaar(r.Tekst(rr::DatumInGebruik, 8));
+            const bool inGebruik = DatumInJaarstukBoekjaar(r.Tekst(rr::DatumInGebruik, 8));
             const int deel = Deel(r, rr::Caribisch);
             const int welke = r.Int32(rr::Sorteersleutel) >= referentie ? 0 : 1;
             if (!inGebruik) Tel(p, deel, Totaal, 5, r.Int32(rr::BetaaldAandeel));
@@ -290,7 +290,7 @@ void VoorgaandeJarenOnderneming(const ib::TRecordBytes& link)
     TJaarstukData& d = Jaarstukdata();
     for (int regel = 301; regel <= jsd::LaatsteInvestering; ++regel) {
         ib::TRecordBytes& r = d.Investering(regel);
-        const bool inGebruik = DatumInBoekjaar(r.Tekst(ir::DatumInGebruik, 8));
+        const bool inGebruik = DatumInJaarstukBoekjaar(r.Tekst(ir::DatumInGebruik, 8));
         const int deel = Deel(r, ir::Caribisch);
         const int32_t open = ChkSub(E(r, ir::TotaalBerekend, 2), E(r, ir::EerderAfgetrokken, 2));
         if (inGebruik) {

@@ -94,7 +94,7 @@ void WisInvesteringstotalen()
     Investeringsregister().Samenvatting.Wis();
 }
 
-bool DatumInBoekjaar(const QString& datum)
+bool DatumInJaarstukBoekjaar(const QString& datum)
 {
     if (datum.isEmpty()) return false;
     bool getal = false;

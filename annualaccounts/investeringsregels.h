@@ -126,10 +126,10 @@ TInvesteringstotalen& Investeringstotalen();
 // Clears the work area and the register's 180-byte summary.
 void WisInvesteringstotalen();
 
-// DatumInBoekjaar: a "ddmmyyyy" date within the current annual accounts'
+// DatumInJaarstukBoekjaar: a "ddmmyyyy" date within the current annual accounts'
 // financial year (general fields 2 and 3); false for an empty text and for a
 // text whose year is not a whole number.
-bool DatumInBoekjaar(const QString& datum);
+bool DatumInJaarstukBoekjaar(const QString& datum);
 // The statement kind of the link record (offset 254) is "1": the annual
 // accounts are at the level of one person.
 bool IsPersoonlijkNiveau(const ib::TRecordBytes& link);

@@ -3,6 +3,7 @@
 #include "annualaccounts/investeringsaftrek.h"
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukstaat.h"
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/nieuwejaarstukken.h"
 #include "annualaccounts/ondernemingsrecord.h"
@@ -160,6 +161,8 @@ void RegistreerJaarstukken()
     };
     JaarstukBron().aftrekCijfers = &AftrekCijfers;
     OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };
+    // Part "Jaarstukken": the fiscal statement of each enterprise.
+    OnderdeelDiensten().inhoud[onderdeel::Jaarstukken] = &DrukJaarstukBalansEnResultaat;
     OnderdeelDiensten().jaarstukBestandsnaam = [] {
         TOndernemingen& lijst = Ondernemingen();
         if (lijst.HuidigeIndex() < 0) return QString();

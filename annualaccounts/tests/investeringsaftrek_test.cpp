@@ -203,7 +203,7 @@ TEST_F(InvesteringsaftrekTest, AandelenEnBoekjaar)
     };
     for (const Geval& g : {Geval{"", false}, Geval{"0101xx21", false}, Geval{"01072021", true},
                            Geval{"30062022", true}, Geval{"30062021", false}, Geval{"01072022", false}})
-        EXPECT_EQ(DatumInBoekjaar(QString::fromLatin1(g.datum)), g.binnen) << g.datum;
+        EXPECT_EQ(DatumInJaarstukBoekjaar(QString::fromLatin1(g.datum)), g.binnen) << g.datum;
 }
 
 // Undated rows sort after the dated ones, described rows first; a row with

@@ -103,9 +103,9 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     ib::TRecordBytes& investering = Jaarstukdata().Investering(1);
     investering.ZetTekst(ir::Omschrijving, 21, QStringLiteral("Zonnepanelen"));
     investering.ZetInt32(ir::Element(ir::Bedrag, 2), 5000);
-    investering.ZetTekst(ir::DatumInGebruik, 8, QStringLiteral("01022021"));
+    investering.ZetTekst(ir::DatumInGebruik, 8, QStringLiteral("01082021"));
     investering.ZetTekst(ir::Categorie, 3, QStringLiteral("4"));
-    ASSERT_TRUE(TWbStream(lijst.HuidigeOnderneming()).Opslaan());
+    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
     ASSERT_EQ(JaarstukBron().Investeringen[0].size(), 100u);
     const TJaarstukInvestering& v = JaarstukBron().Investeringen[0][0];
     EXPECT_EQ(v.Omschrijving, "Zonnepanelen");
@@ -115,6 +115,9 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     ASSERT_TRUE(JaarstukBron().aftrekCijfers);
     EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 0).Aftrek2, 2275);
     EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 1).Aftrek2, 0);
+
+    // The fiscal statement is the content of its print part.
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Jaarstukken]);
 
     // Without a client database no client number is stamped.
     ASSERT_TRUE(WbStreamDiensten().klantnummer);
