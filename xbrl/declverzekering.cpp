@@ -240,7 +240,7 @@ bool TIDeclDJ::SchrijfBelastingElders()
     buffer.VerhoudingBuitenland = 1;
     if (s == 1 && samen.Box3Gezamenlijk) {
         // The declarant's stored share, or the rest of it for the partner.
-        const long double aandeel = p == 0 ? samen.Box3AandeelAangever : 1 - samen.Box3AandeelAangever;
+        const long double aandeel = AandeelOfRest(p, samen.Box3AandeelAangever);
         buffer.VerhoudingBuitenland = aandeel;
         if (!SchrijfCodeTuples(VerzamelPersoon(), kMetLand, 122, "4130.00", 0, "bd-t:TaxationElsewhereBox3SetoffSpecification"))
             return false;
