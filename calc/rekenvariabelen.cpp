@@ -95,6 +95,8 @@ void TRekenZijArrays::Wis()
     PrintBlokken.Buitenlandblok.Vul(0);
     Box3Methodeteksten[0].clear();
     Box3Methodeteksten[1].clear();
+    EldersBelastBedragen[0].fill(0);
+    EldersBelastBedragen[1].fill(0);
 }
 
 int32_t& TRekenBewaarArrays::KgbMaand(int jaar, int maand, int slot)
