@@ -4,8 +4,6 @@
 
 #include "xbrl/ipartdelen.h"
 
-#include "calc/aangiftetabellen.h"
-#include "calc/fiscal/aftrekregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/aangifterubrieken.h"
@@ -14,11 +12,11 @@
 #include "calc/steps/rekenvragen.h"
 #include "calc/steps/studiejaren.h"
 #include "foundation/checkedint.h"
-#include "foundation/recordbytes.h"
 #include "foundation/tekstfuncties.h"
 #include "returndoc/persoonrecords.h"
 #include "xbrl/idecldj.h"
 #include "xbrl/specificatieregels.h"
+#include "xbrl/studiejaartuples.h"
 #include "xbrl/taxdata.h"
 
 #include <algorithm>
@@ -159,45 +157,9 @@ bool TIPartDJ::SchrijfScholingsuitgave(int regel, int tupleId)
            Pull(tupleId);
 }
 
-bool TIPartDJ::SchrijfStudiejaar(int record, int tupleId)
-{
-    const int o = O();
-    const ib::TRecordBytes& jaren = AangifteTabellen().Studiekosten;
-    const int off = studie::SlotOffset(o, static_cast<int>(ib::ChkIndex(record, 1, studie::Rijen)) - 1);
-    if (!Push(tupleId)) return false;
-    const int32_t aftrek = jaren.Int32(off + studie::SlotAftrekbaar);
-    if (aftrek <= 0) return Pull(tupleId);
-    if (!WriteInt(true, TIDeclDJ::Begrip("bd-i:LoanFinalStudyYearDataDeductableAmount", tupleId), aftrek) ||
-        !WriteInt(true, TIDeclDJ::Begrip("bd-i:LoanFinalStudyYearDataForfaitAmountTotal", tupleId),
-                  jaren.Int32(off + studie::SlotForfait)) ||
-        !WriteInt(true, TIDeclDJ::Begrip("bd-i:LoanFinalStudyYearDataLoanFinalAmount", tupleId),
-                  jaren.Int32(off + studie::SlotLening)) ||
-        !WriteStr(jaren.Tekst(off + studie::SlotLabel, 9), true,
-                  TIDeclDJ::Begrip("bd-i:LoanFinalStudyYearDataStudyYear", tupleId)))
-        return false;
-    // The study periods of this study year, in their order.
-    const int32_t sleutel = jaren.Int32(off + studie::SlotJaar);
-    const ib::TRecordBytes& perioden = AangifteTabellen().Studiefinanciering;
-    const int periode = TIDeclDJ::Begrip("bd-t:LoanFinalStudyYearPeriodSpecification", tupleId);
-    for (int r = 1; r <= studie::Rijen; ++r)
-        if (perioden.Int32(studie::RijOffset(o, r - 1) + studie::Beginjaar) == sleutel &&
-            !SchrijfStudieperiode(r, periode))
-            return false;
-    return Pull(tupleId);
-}
+bool TIPartDJ::SchrijfStudiejaar(int record, int tupleId) { return SchrijfStudiejaarTuple(*this, O(), record, tupleId); }
 
 bool TIPartDJ::SchrijfStudieperiode(int record, int tupleId)
 {
-    const ib::TRecordBytes& perioden = AangifteTabellen().Studiefinanciering;
-    const int off = studie::RijOffset(O(), static_cast<int>(ib::ChkIndex(record, 1, studie::Rijen)) - 1);
-    if (!Push(tupleId)) return false;
-    const int32_t forfait = perioden.Int32(off + studie::Bedrag);
-    if (forfait <= 0) return Pull(tupleId);
-    const uint8_t letter = perioden.Byte(off + studie::Niveau);
-    const QString niveau = letter ? QString(QChar::fromLatin1(char(letter))).toLower() : QString();
-    return D("bd-i:LoanFinalStudyYearPeriodEndDate", perioden.Tekst(off + studie::Einddatum, 20).left(8), tupleId) &&
-           WriteInt(true, TIDeclDJ::Begrip("bd-i:LoanFinalStudyYearPeriodForfaitAmount", tupleId), forfait) &&
-           D("bd-i:LoanFinalStudyYearPeriodStartDate", perioden.Tekst(off + studie::Begindatum, 20).left(8), tupleId) &&
-           WriteStr(OpleidingsNiveau(niveau), true, TIDeclDJ::Begrip("bd-i:LoanFinalStudyYearPeriodTrainingType", tupleId)) &&
-           Pull(tupleId);
+    return SchrijfStudieperiodeTuple(*this, O(), record, tupleId);
 }

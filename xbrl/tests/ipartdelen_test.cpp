@@ -1,15 +1,11 @@
 // The partner parts: which of them write for the fiscal-partner code and the
 // form kind of the instance's person, whose figures they carry and in whose
 // context, the threshold income, the study costs and their dates.
-#include "aangiftefixture.h"
-
 #include "bouwfixture.h"
 #include "instantiefeiten.h"
+#include "instantiefixture.h"
 
 #include "calc/aangiftetabellen.h"
-#include "calc/fiscal/fiscaleparameters.h"
-#include "calc/steps/aangifterubrieken.h"
-#include "calc/steps/rekenvragen.h"
 #include "calc/steps/studiejaren.h"
 #include "calc/steps/wereldinkomen.h"
 #include "xbrl/ipartdelen.h"
@@ -29,23 +25,8 @@ using xbrltest::TUitkomst;
 const QString kAangever = QStringLiteral("111222333");
 const QString kPartner = QStringLiteral("444555666");
 
-class PartnerDeelTest : public xbrltest::AangifteTest {
+class PartnerDeelTest : public xbrltest::InstantieAangifteTest {
 protected:
-    void SetUp() override
-    {
-        AangifteTest::SetUp();
-        InitFiscDat();
-        ResetAangifteRubrieken();
-        PersoonTekstTabellen().Wis();
-    }
-    void TearDown() override
-    {
-        WisFiscaleParameters();
-        ResetAangifteRubrieken();
-        PersoonTekstTabellen().Wis();
-        AangifteTest::TearDown();
-    }
-
     // The parts built for person p, one instance with every part given.
     template <class... Delen>
     static TUitkomst BouwVoor(int p)

@@ -2,11 +2,8 @@
 // one message per concept, the indentation of the instance ignored, a
 // stopped search, a text that does not parse, and the check of a built
 // instance with the build's own messages.
-#include "aangiftefixture.h"
+#include "instantiefixture.h"
 
-#include "calc/fiscal/fiscaleparameters.h"
-#include "calc/steps/aangifterubrieken.h"
-#include "calc/steps/rekenvragen.h"
 #include "xbrl/begrippentabel.h"
 #include "xbrl/xbrldblorv.h"
 
@@ -112,24 +109,14 @@ TEST(DubbeleTuples, GestoptEnOnleesbaar)
     EXPECT_EQ(c.Document.tagName(), QStringLiteral("xbrli:xbrl"));
 }
 
-class DubbeleTuplesAangifteTest : public xbrltest::AangifteTest {
+class DubbeleTuplesAangifteTest : public xbrltest::InstantieAangifteTest {
 protected:
     void SetUp() override
     {
-        AangifteTest::SetUp();
-        InitFiscDat();
-        ResetAangifteRubrieken();
-        PersoonTekstTabellen().Wis();
+        InstantieAangifteTest::SetUp();
         ZetPersoonVeld(0, 10028, QStringLiteral("111222333"));
         AangifteTekst(0, at::PartnerOvergenomen) = QStringLiteral("j");
         AangifteTekst(0, at::PartnerBSN) = QStringLiteral("444555666");
-    }
-    void TearDown() override
-    {
-        WisFiscaleParameters();
-        ResetAangifteRubrieken();
-        PersoonTekstTabellen().Wis();
-        AangifteTest::TearDown();
     }
 };
 

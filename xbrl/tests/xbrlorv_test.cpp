@@ -2,14 +2,9 @@
 // the partner parts only when the partner's data is part of the return, the
 // builder's messages passed on however the build ends, and one company part
 // per enterprise of the person with its financial year.
-#include "aangiftefixture.h"
-
 #include "instantiefeiten.h"
+#include "instantiefixture.h"
 
-#include "calc/fiscal/fiscaleparameters.h"
-#include "calc/steps/aangifterubrieken.h"
-#include "calc/steps/rekenvragen.h"
-#include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "xbrl/taxdata.h"
 #include "xbrl/xbrlorv.h"
@@ -22,26 +17,15 @@ namespace {
 
 using xbrltest::TInstantie;
 
-class PersoonsInstantieTest : public xbrltest::AangifteTest {
+class PersoonsInstantieTest : public xbrltest::InstantieAangifteTest {
 protected:
     void SetUp() override
     {
-        AangifteTest::SetUp();
-        ZetZonderScherm(true);
-        InitFiscDat();
-        ResetAangifteRubrieken();
-        PersoonTekstTabellen().Wis();
+        InstantieAangifteTest::SetUp();
         ZetPersoonVeld(0, 10028, QStringLiteral("11122233"));  // normalised to nine digits
         ZetPersoonVeld(0, 10021, QStringLiteral("Jansen"));
         ZetPersoonVeld(1, 10028, QStringLiteral("444.555.666"));
         ZetPersoonVeld(1, 10021, QStringLiteral("Bakker"));
-    }
-    void TearDown() override
-    {
-        WisFiscaleParameters();
-        ResetAangifteRubrieken();
-        PersoonTekstTabellen().Wis();
-        AangifteTest::TearDown();
     }
     // The partner's data is part of the return of both persons.
     static void MetPartner()
