@@ -8,9 +8,7 @@
 #include "xbrl/idecldj.h"
 
 #include "calc/aangiftetabellen.h"
-#include "calc/fiscal/aftrekregels.h"
 #include "calc/steps/rekenvragen.h"
-#include "calc/steps/studiejaren.h"
 #include "foundation/checkedint.h"
 #include "foundation/recordbytes.h"
 #include "calc/rekenvariabelen.h"
