@@ -41,6 +41,7 @@
 #include "printparts/persoonlijk.h"
 #include "printparts/specificatiesrapport.h"
 #include "printparts/taalmodus.h"
+#include "shell/dubbeletuplecontrole.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/verzenddiensten.h"
@@ -564,11 +565,13 @@ void VoerOpstartWerkUit()
     };
     VerzendDiensten().zetVerzonddatumVandaag = [](TTavDataModule& dm, int persoon) { ZetVerzonddatumVandaag(dm, persoon); };
     // The closing rules of the check's last group: the fiscal partners'
-    // optimisation not run, or landing exactly on the assessment threshold.
-    // The group's notes rule runs before them. Rules accumulate, so they are
-    // registered once however often the start-up work runs.
+    // optimisation not run, or landing exactly on the assessment threshold;
+    // the group's notes rule runs before them. And per person, for sending,
+    // the instance searched for duplicate tuples. Rules accumulate, so they
+    // are registered once however often the start-up work runs.
     static const bool optimalisatieRegels = [] {
         RegistreerControleRegel(TControleGroep::NotitiesEnOptimalisatie, &ControleerOptimalisatie);
+        RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerDubbeleTuples);
         return true;
     }();
     (void)optimalisatieRegels;
