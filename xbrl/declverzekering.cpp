@@ -35,8 +35,6 @@ bool Vlag(int s, int p, int k) { return RubriekVlag(s, p, k) != 0; }
 
 int TIDeclDJ::KaartSoort() const { return RekenToestand().IsMBiljet[Persoon()] ? 12 : 0; }
 
-int TIDeclDJ::VerzamelPersoon() const { return SectieVan(Persoon()) == 1 ? rv::Samen : Persoon(); }
-
 bool TIDeclDJ::SchrijfTuples(int aantal, const char* tuple)
 {
     const int id = Begrip(tuple);

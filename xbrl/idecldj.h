@@ -122,8 +122,6 @@ public:
     void ZetAantalAfkoopRegels(int n) { m_aantalAfkoopRegels = n; }
 
 private:
-    // The collector person: 2 (both) for fiscal partners, else the person.
-    int VerzamelPersoon() const;
     // The person's calculation section.
     int Variant() const;
     // Flag k of the person's block (plus an offset) in his calculation section.
