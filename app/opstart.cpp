@@ -413,6 +413,10 @@ void VoerOpstartWerkUit()
     PersoonSchermDiensten().wijzigPartner = [] {
         if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->WijzigPartner();
     };
+    // "Opslaan als zelfstandige aangifte": the partner's part becomes a return of its own.
+    PersoonSchermDiensten().splitsAangifte = [] {
+        if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->SplitsAangifte();
+    };
     // The new-return wizard enters or edits the declarant in the same window.
     RegistreerNawDialoog([](QWidget* eigenaar, qint32& klantID) {
         TNAWGegevensRec rec;

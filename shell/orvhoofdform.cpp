@@ -10,6 +10,7 @@
 #include "database/beheerderrechten.h"
 #include "database/rechten.h"
 #include "database/datamodule.h"
+#include "filing/aangiftecontrole.h"
 #include "filing/rapportageinstellingen.h"
 #include "foundation/bestanden.h"
 #include "foundation/checkedint.h"
@@ -106,6 +107,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     MaakActies();
     StatusRegels.Diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
     StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
+    StatusRegels.Diensten.voegControleWaarschuwingenToe = [this] { VoegControleWaarschuwingenToe(); };
     KoppelDocumentControles();
     // The notes travel in the return stream, not in a companion file.
     GeenNotitieBestand = true;
@@ -362,6 +364,19 @@ void TOrvHoofdForm::OpenAllesEnRekenDoor()
     TTavDbHoofdForm::OpenAllesEnRekenDoor();
     OptimalisatieTotaal = BerekenOptimalisatieTotaal();
     LeesRapportageInstellingen();
+}
+
+void TOrvHoofdForm::VerversWaarschuwingen()
+{
+    StatusRegels.VernieuwBijControle = true;
+    TTavDbHoofdForm::VerversWaarschuwingen();
+}
+
+void TOrvHoofdForm::VoegControleWaarschuwingenToe()
+{
+    StatusRegels.StatusBijwerkenAlsNodig();
+    ControleerAangifte(TocWaarschuwingen, 0, 1);
+    TTavDbHoofdForm::VoegControleWaarschuwingenToe();
 }
 
 void TOrvHoofdForm::ResetAlles()

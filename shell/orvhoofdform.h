@@ -162,6 +162,20 @@ public:
     // False (with a message on the person screen) while a complete situation
     // without a partner still names an existing partner client.
     bool ControleerOudePartner();
+    // "Importeren aangifte partner": the partner's own return, opened through
+    // the database window, joins this one as its partner; the partner's old
+    // document goes to the recycle bin. "Aangifte (ex-)partner afsplitsen":
+    // the partner's part becomes a return of its own under a new name. Both
+    // read the starting return again when they do not finish.
+    bool VoegPartnerAangifteToe();
+    bool SplitsAangifte();
+    // The return to join, chosen and opened by the user (the database
+    // window's open); false when none was opened.
+    virtual bool OpenPartnerAangifte();
+    // The name of the former partner's return; false when cancelled.
+    virtual bool VraagNaamVoormaligePartner(QString& naam);
+    // The starting return read again from the database.
+    void LeesStartAangifte(int documentID);
     // Stored notes of earlier years move to this year's screens and pages.
     void ConverteerNotitieSleutel(QString& subFormNaam, QString& paginaSleutel) override;
     bool OpenBestandNaVraag(const QString& bestandsnaam) override;
@@ -228,6 +242,11 @@ public:
     // After every opening: the total the optimisation marker compares with,
     // then the report choices the return lacks.
     void OpenAllesEnRekenDoor() override;
+    // The warning cycle marks the tree with the return check's warnings as
+    // well, after the pending status line; the client-year rows are read
+    // again on each cycle.
+    void VerversWaarschuwingen() override;
+    void VoegControleWaarschuwingenToe() override;
 
     // The whole return stream of the open return: read from the document
     // memory (database) or the return file, and written back to it. The

@@ -75,6 +75,8 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
     werk.insert(QStringLiteral("axWisselAangeverPartner"), [this] { WisselAangeverEnPartner(); });
+    werk.insert(QStringLiteral("axJoinAangifte"), [this] { VoegPartnerAangifteToe(); });
+    werk.insert(QStringLiteral("axSplitsAangifte"), [this] { SplitsAangifte(); });
     werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });

@@ -61,7 +61,8 @@ void TOrvHoofdForm::SchrijfVolgjaarDocument()
     if (database && DocumentID == 0) return;
     const QString pad = VolgjaarBestandsnaam();
     const bool bestaat = database ? VjDocumentID != 0 : (!pad.isEmpty() && QFileInfo::exists(pad));
-    if (!bestaat && !VolgjaarSchermGeopend(*this)) return;
+    // The notes travel in it as well: a return with notes gets one.
+    if (!bestaat && !VolgjaarSchermGeopend(*this) && !NotitiesAanwezig() && Notities.isEmpty()) return;
     const int32_t id = BewaarMiddeling(DocumentID, VjDocumentID, QLatin1String(vj::SoortVolgjaar), pad);
     if (database) VjDocumentID = id;
 }

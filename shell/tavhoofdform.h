@@ -189,7 +189,13 @@ public:
     virtual bool IsConversieModus() const { return m_conversieModus; }
     virtual void ZetConversieModus(bool aan) { m_conversieModus = aan; }
     virtual void HerstelDocumentNaCrash(int documentID) {}
-    virtual void Notitie() {}
+    // "Notitie": the note and own marking of the page on screen.
+    virtual void Notitie();
+    // The note dialog for a page of a screen: the stored note of the return
+    // row (when given), else the page's warning and notes; the note is
+    // stored with the return row, and on the page on screen the notes and
+    // the warning follow it.
+    void ZetEigenMarkering(int aangifteID, const QString& subFormNaam, const QString& paginaNaam, int kenmerk);
     // Prints the page on screen.
     virtual void Afdrukken();
     // Prints an image of the window.

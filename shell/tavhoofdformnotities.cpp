@@ -4,6 +4,9 @@
 
 #include "shell/tavhoofdform.h"
 
+#include "database/datamodule.h"
+#include "database/klantenlijst.h"
+#include "database/tavdataset.h"
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -11,6 +14,7 @@
 #include "print/afdrukonderdelen.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/openaangifte.h"
+#include "shell/notitieform.h"
 #include "shell/paginawaarschuwing.h"
 #include "shell/tavsubform.h"
 
@@ -390,4 +394,77 @@ void RegistreerNotitieDiensten()
         const TTavHoofdForm* h = HoofdForm();
         return h && h->NotitiesAanwezig();
     };
+}
+
+// ------------------------------------------------------ own marking
+
+void TTavHoofdForm::Notitie()
+{
+    if (!NotitieKnop || !m_actieveSubForm || !m_actieveSubForm->RondInvoerAf()) return;
+    TTavSubForm* scherm = m_actieveSubForm;
+    ZetEigenMarkering(GeefAangifteID(), scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam(), scherm->GeefPaginaArgument());
+    if (m_actieveSubForm == scherm) scherm->StartLaden();
+}
+
+void TTavHoofdForm::ZetEigenMarkering(int aangifteID, const QString& subFormNaam, const QString& paginaNaam, int kenmerk)
+{
+    TTavDataModule* dm = GetDataModule();
+    const bool metDatabase = dm && dm->IsVerbonden() && aangifteID != 0;
+    const bool opslaan = metDatabase && !subFormNaam.isEmpty() && !paginaNaam.isEmpty();
+    // The return stream carries page warnings: the marking is always offered.
+    TNotitieDialoogRec rec;
+    rec.ToonMarkering = true;
+    rec.ToonTitel = metDatabase;
+    rec.MaxTekstLengte = dm ? dm->MaxTekstLengte() : 0;
+    TTavAdoQuery query(cursorsoort::Vooruit);
+    if (opslaan && SelectNotities(*dm, query, aangifteID, kenmerk, paginaNaam, subFormNaam)) {
+        TTavNotitieRec opgeslagen;
+        LeesNotitieRec(*dm, query, opgeslagen);
+        rec.Titel = opgeslagen.Titel;
+        rec.Tekst = opgeslagen.Tekst;
+        rec.Severity = opgeslagen.Severity;
+        rec.DatumDeadline = opgeslagen.DatumDeadline;
+        rec.DatumInvoer = opgeslagen.DatumInvoer;
+        rec.DatumMutatie = opgeslagen.DatumMutatie;
+    } else {
+        rec.Titel = paginaNaam;
+        QString tekst;
+        int soort = 0;
+        if (GeefPaginaWaarschuwing(subFormNaam, paginaNaam, tekst, soort)) {
+            rec.Tekst = tekst;
+            rec.Severity = soort;
+        }
+        if (const QStringList* notities = GeefPaginaObject(subFormNaam, paginaNaam)) rec.Tekst = notities->join(QStringLiteral("\r\n"));
+    }
+    query.Close();
+    TfrmNotitie* dialoog = nullptr;
+    if (DoeModaleDialoog(dialoog, &rec) != QDialog::Accepted) return;
+
+    if (opslaan) {
+        TTavNotitieRec notitie;
+        notitie.AangifteID = aangifteID;
+        notitie.SubForm = subFormNaam;
+        notitie.Pagina = paginaNaam;
+        notitie.Kenmerk = kenmerk;
+        notitie.Titel = rec.Titel;
+        notitie.Tekst = rec.Tekst;
+        notitie.Severity = rec.Severity;
+        notitie.DatumDeadline = rec.DatumDeadline;
+        // A new note without text is not stored; an existing one is emptied.
+        if (!rec.Tekst.isEmpty() || NotitieBestaat(*dm, aangifteID, subFormNaam, kenmerk, paginaNaam)) BergNotitie(*dm, notitie);
+    }
+    TTavSubForm* scherm = m_actieveSubForm;
+    if (!scherm || scherm->GeefWeergaveNaam() != subFormNaam || scherm->GeefPaginaNaam() != paginaNaam) return;
+    QStringList regels = rec.Tekst.isEmpty() ? QStringList() : rec.Tekst.split(QLatin1Char('\n'));
+    for (QString& regel : regels)
+        if (regel.endsWith(u'\r')) regel.chop(1);
+    scherm->ZetPaginaNotities(regels);
+    if (rec.ToonMarkering) {
+        const TTocRec* toc = HuidigeToc() >= 0 ? m_toc.Toc.GetTocRec(HuidigeToc()) : nullptr;
+        const QString titel = toc ? toc->Titel : paginaNaam;
+        ZetPaginaWaarschuwing(rec.Severity, (QStringLiteral("Eigen markering via notitie bij ") + titel +
+                                             QStringLiteral("\r\n") + rec.Titel).left(255));
+    }
+    if (rec.Gewijzigd) AangifteGewijzigd() = true;
+    VerversWaarschuwingen();
 }

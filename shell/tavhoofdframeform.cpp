@@ -257,6 +257,8 @@ void TTavHoofdFrame::MaakActies()
         {QStringLiteral("axVolgende"), bij([this](TTavHoofdForm*) { VolgendePagina(); })},
         {QStringLiteral("axRekenmachine"), bij([](TTavHoofdForm* f) { f->Rekenmachine(); })},
         {QStringLiteral("axHelp"), bij([](TTavHoofdForm* f) { f->HelpBijDitScherm(); })},
+        {QStringLiteral("axNotitie"), bij([](TTavHoofdForm* f) { f->Notitie(); })},
+        {QStringLiteral("axNotitieBewerken"), bij([](TTavHoofdForm* f) { f->Notitie(); })},
         {QStringLiteral("axAktiveerTree"), bij([](TTavHoofdForm* f) {
              if (f->OnFocusBoom) f->OnFocusBoom();
          })},

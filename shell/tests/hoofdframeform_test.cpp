@@ -127,7 +127,7 @@ const QStringList& GebouwdeActies()
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
         "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
-        "axWisselAangeverPartner",
+        "axWisselAangeverPartner", "axJoinAangifte", "axSplitsAangifte", "axNotitie", "axNotitieBewerken",
         "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
     };
     return namen;

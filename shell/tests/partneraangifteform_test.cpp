@@ -1,0 +1,348 @@
+// Joining a partner's own return into the open one and splitting the
+// partner's part off, on a real client database (SQLite and PostgreSQL):
+// the returns are stored and read as documents, and the documents, their
+// client links, the return rows and their status lines are checked.
+
+#include "calc/invoernummers.h"
+#include "calc/middeling.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/aangiftetabellen.h"
+#include "calc/aangiftegegevens.h"
+#include "calc/rekenvariabelen.h"
+#include "database/aangifteinfo.h"
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/documentkoppelingen.h"
+#include "database/kantoren.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tavdataset.h"
+#include "database/workflow.h"
+#include "foundation/errormessage.h"
+#include "returndoc/investeringsregister.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/ondernemingen.h"
+#include "returndoc/orvrekendata.h"
+#include "returndoc/verzendgegevens.h"
+#include "returndoc/persoonrecords.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "shell/statusregels.h"
+#include "shell/tests/shelldbtest.h"
+#include "testsupport/testaangifte.h"
+
+#include <QAction>
+
+namespace {
+
+// The program's main form on the test database; the claims are taken
+// directly, and the user's choices (the return to join, the new name) come
+// from the test.
+class PartnerAangifteHoofdForm : public TOrvHoofdForm {
+public:
+    PartnerAangifteHoofdForm()
+    {
+        Toepassing = QStringLiteral("Bswkvk9661");
+        BestandsExtensie = QStringLiteral("A22a");
+        // Reading a return updates the recent list in the settings.
+        Instellingen().CreateIniBestanden(ProgrammaSectie());
+    }
+    bool BestandOk(int) override { return true; }
+    bool BestandsToegang(int id) override
+    {
+        qint64 houder = 0;
+        return LockDocument(*DataModule(), id, GeefGebruikerID(), houder);
+    }
+    void BestandVrijgeven(int id) override
+    {
+        TTavDocumentRec rec;
+        if (GetDocument(*DataModule(), id, rec, true) && rec.LockGebruikerID == GeefGebruikerID())
+            VrijgevenDocument(*DataModule(), id);
+    }
+    bool OpenPartnerAangifte() override { return Kies != 0 && LeesGegevens(Kies); }
+    bool VraagNaamVoormaligePartner(QString& naam) override
+    {
+        naam = NieuweNaam;
+        return !naam.isEmpty();
+    }
+
+    int Kies = 0;
+    QString NieuweNaam;
+};
+
+class PartnerAangifteTest : public ShellDbTest {
+protected:
+    void SetUp() override
+    {
+        ShellDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        TTavGebruikerRec gebruiker;
+        gebruiker.Gebruikersnaam = QStringLiteral("klaas");
+        gebruiker.Naam = QStringLiteral("Klaas Vaak");
+        gebruiker.KantoorID = GetHoofdkantoorID(Dm());
+        BergGebruiker(Dm(), gebruiker);
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker.ID;
+        ik = gebruiker.ID;
+        adres = 0;
+    }
+
+    // Reading and storing returns leaves the open return's state behind.
+    void TearDown() override
+    {
+        ResetRekenGegevens();
+        ResetAangifteTabellen();
+        ResetLeningenEnAandelen();
+        ResetMiddelingsblok();
+        ResetPersoonGegevens();
+        ResetKaartenbak();
+        ResetOndernemingen();
+        ResetInvesteringsregister();
+        ResetVerzendgegevens();
+        HerstelOpenAangifte();
+        HerstelAangifteInitDiensten();
+        ResetOrvRekenData();
+        ShellDbTest::TearDown();
+    }
+
+    qint32 Persoon(const QString& achternaam)
+    {
+        TavKlantenRec klant;
+        klant.NieuweKlant = true;
+        TavPersonenRec persoon;
+        persoon.NieuwPersoon = true;
+        persoon.Achternaam = achternaam;
+        TTavAdresRec rij;
+        rij.Nieuw = adres == 0;
+        if (adres != 0) GetAdres(Dm(), adres, rij);
+        else rij.StraatPostbus = QStringLiteral("Dorpsstraat");
+        SavePersoon(Dm(), klant, persoon, rij);
+        adres = persoon.AdresID;
+        return klant.ID;
+    }
+    // A return of the client (with the partner client when given), stored
+    // as a new document; its return rows point to it. Answers the document.
+    int BewaarAangifte(PartnerAangifteHoofdForm& h, const QString& naam, qint32 klant, const QString& achternaam,
+                       qint32 partner = 0, const QString& partnerNaam = QString())
+    {
+        h.ResetAlles();
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980"));
+        if (partner != 0) a.Partner(QStringLiteral("02071982"));
+        a.Herbereken();
+        ZetPersoonVeld(0, 10021, achternaam);
+        Invoer(0, b_PersoonID) = klant;
+        Invoer(0, b_AdresID) = adres;
+        if (partner != 0) {
+            ZetPersoonVeld(1, 10021, partnerNaam);
+            Invoer(1, b_PersoonID) = partner;
+            Invoer(1, b_AdresID) = adres;
+            Koppelpartners(Dm(), klant, partner);
+        }
+        h.Databasedocument = true;
+        HuidigBestand() = naam;
+        h.DocumentID = 0;
+        AangifteGewijzigd() = true;
+        h.OpslaanBestand();
+        const int doc = h.DocumentID;
+        for (const qint32 k : {klant, partner}) {
+            if (k == 0) continue;
+            TTavAangifteRec info;
+            info.Nieuw = true;
+            info.KlantID = k;
+            info.Jaar = 2021;
+            info.Periode = 40;
+            info.BelastingMiddel = 1;
+            info.DocumentID = doc;
+            BergAangifteInfo(Dm(), info);
+        }
+        h.BestandVrijgeven(doc);
+        h.ResetAlles();
+        return doc;
+    }
+    TTavDocumentRec Document(qint64 id)
+    {
+        TTavDocumentRec rec;
+        EXPECT_TRUE(GetDocument(Dm(), id, rec, true)) << id;
+        return rec;
+    }
+    QStringList Koppelingen(qint64 doc)
+    {
+        QStringList lijst;
+        for (TTavDataSet d(cursorsoort::Vooruit,
+                           QStringLiteral("SELECT KlantID, Kenmerk FROM TavKlantenDocumenten WHERE DocumentID = %1 "
+                                          "ORDER BY KlantID")
+                               .arg(doc));
+             !d.Eof(); d.Next())
+            lijst << d.Waarde(QStringLiteral("KlantID")).toString() + d.Waarde(QStringLiteral("Kenmerk")).toString();
+        return lijst;
+    }
+    TTavAangifteRec Rij(qint32 klant)
+    {
+        TTavAangifteRec info;
+        EXPECT_TRUE(GetAangifteInfoOpSleutel(Dm(), klant, 2021, 40, 1, 0, info));
+        return info;
+    }
+    qint32 PartnerVan(qint32 klant)
+    {
+        TavPersonenRec rec;
+        return GetPersoon(Dm(), klant, rec) ? rec.PartnerID : -1;
+    }
+    std::string Gemeld() const { return meldingen.join(u'|').toStdString(); }
+
+    qint32 adres = 0;
+    qint64 ik = 0;
+};
+
+// The partner's return joins: its declarant becomes the partner, the links
+// and the partner's return row move to the starting document, both get the
+// joined status line and the partner's old document goes to the recycle bin,
+// released.
+TEST_P(PartnerAangifteTest, PartnerAangifteToevoegen)
+{
+    const qint32 jansen = Persoon(QStringLiteral("Jansen"));
+    adres = 0;
+    const qint32 visser = Persoon(QStringLiteral("Visser"));
+    PartnerAangifteHoofdForm h;
+    const int visserDoc = BewaarAangifte(h, QStringLiteral("visser"), visser, QStringLiteral("Visser"));
+    const int jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), jansen, QStringLiteral("Jansen"));
+    ASSERT_GT(visserDoc, 0);
+    ASSERT_GT(jansenDoc, 0);
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc)) << Gemeld();
+    ASSERT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+
+    meldingen.clear();
+    h.Kies = visserDoc;
+    ASSERT_TRUE(h.VoegPartnerAangifteToe()) << Gemeld();
+    EXPECT_EQ(h.DocumentID, jansenDoc);
+    EXPECT_EQ(HuidigBestand(), QStringLiteral("jansen"));
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+    EXPECT_EQ(PersoonVeld(1, 10021), QStringLiteral("Visser"));
+    EXPECT_EQ(Invoer(0, b_PersoonID), jansen);
+    EXPECT_EQ(Invoer(1, b_PersoonID), visser);
+    EXPECT_FALSE(AangifteGewijzigd());
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_TRUE(meldingen.last().contains(QStringLiteral(" is toegevoegd.\r\nGeef de nieuwe huwelijkse situatie aan. ")))
+        << Gemeld();
+    EXPECT_EQ(PartnerVan(jansen), visser);
+    EXPECT_EQ(Rij(visser).DocumentID, jansenDoc);
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), Rij(visser).ID), 2080);
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), Rij(jansen).ID), 2080);
+    const TTavDocumentRec oud = Document(visserDoc);
+    EXPECT_EQ(oud.Flag, 0);
+    EXPECT_EQ(oud.LockGebruikerID, 0);
+    EXPECT_EQ(Document(jansenDoc).LockGebruikerID, ik);
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+
+    // Stored: the joined return reads back with both persons.
+    h.BestandVrijgeven(jansenDoc);
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc));
+    EXPECT_EQ(PersoonVeld(1, 10021), QStringLiteral("Visser"));
+    EXPECT_EQ(Invoer(1, b_PersoonID), visser);
+}
+
+// A return that already holds a partner is a return with a partner: the
+// join is refused. A chosen return with a (former) partner of its own asks
+// first; No reads the starting return back and leaves the other document alone.
+TEST_P(PartnerAangifteTest, ToevoegenGeweigerdOfAfgebroken)
+{
+    const qint32 jansen = Persoon(QStringLiteral("Jansen"));
+    adres = 0;
+    const qint32 visser = Persoon(QStringLiteral("Visser"));
+    const qint32 bakker = Persoon(QStringLiteral("Bakker"));
+    PartnerAangifteHoofdForm h;
+    const int visserDoc = BewaarAangifte(h, QStringLiteral("visser"), visser, QStringLiteral("Visser"), bakker,
+                                         QStringLiteral("Bakker"));
+    const int jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), jansen, QStringLiteral("Jansen"));
+
+    ASSERT_TRUE(h.LeesGegevens(visserDoc));
+    meldingen.clear();
+    // As the user chooses it: Extra, "Importeren aangifte partner".
+    h.Actie(QStringLiteral("axJoinAangifte"))->trigger();
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Er is al een partner in deze aangifte aanwezig.\r\nEr kan geen "
+                                                    "nieuwe partner worden toegevoegd.  ")});
+
+    h.BestandVrijgeven(visserDoc);
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc));
+    meldingen.clear();
+    antwoorden = {mr::No};
+    h.Kies = visserDoc;
+    EXPECT_FALSE(h.VoegPartnerAangifteToe());
+    ASSERT_EQ(meldingen.size(), 1) << Gemeld();
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("In de aangifte van ")));
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("(Bakker")));
+    EXPECT_EQ(h.DocumentID, jansenDoc);
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+    EXPECT_EQ(Invoer(1, b_PersoonID), 0);
+    EXPECT_FALSE(h.ZonderVragen);
+    const TTavDocumentRec ander = Document(visserDoc);
+    EXPECT_EQ(ander.Flag, 1);
+    EXPECT_EQ(ander.LockGebruikerID, 0);
+    EXPECT_EQ(Rij(visser).DocumentID, visserDoc);
+}
+
+// Splitting: the former partner's part becomes a new document of its own
+// (stored as converted, with its own address row), the partner's return row
+// points to it, and the starting return loses the partner. A cancelled name
+// reads the starting return back untouched.
+TEST_P(PartnerAangifteTest, AangifteSplitsen)
+{
+    const qint32 jansen = Persoon(QStringLiteral("Jansen"));
+    const qint32 visser = Persoon(QStringLiteral("Visser"));
+    ASSERT_NE(adres, 0);
+    PartnerAangifteHoofdForm h;
+    const int jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), jansen, QStringLiteral("Jansen"), visser,
+                                         QStringLiteral("Visser"));
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc));
+    ASSERT_TRUE(AangifteMetPartner());
+
+    meldingen.clear();
+    // As the user chooses it: Extra, "Aangifte (ex-)partner afsplitsen... ".
+    h.Actie(QStringLiteral("axSplitsAangifte"))->trigger();
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Gebruik deze functie indien de aangever en de partner")));
+    EXPECT_EQ(h.DocumentID, jansenDoc);
+    EXPECT_EQ(Invoer(1, b_PersoonID), visser);
+    EXPECT_EQ(PersoonVeld(1, 10021), QStringLiteral("Visser"));
+    EXPECT_EQ(Rij(visser).DocumentID, jansenDoc);
+    EXPECT_EQ(Document(jansenDoc).LockGebruikerID, ik);
+
+    CreateKlantenDocumentenRec(Dm(), visser, jansenDoc, QStringLiteral("E"));
+    meldingen.clear();
+    h.NieuweNaam = QStringLiteral("Visser apart");
+    ASSERT_TRUE(h.SplitsAangifte()) << Gemeld();
+    EXPECT_EQ(h.DocumentID, jansenDoc);
+    EXPECT_EQ(Invoer(1, b_PersoonID), 0);
+    EXPECT_FALSE(AangifteGewijzigd());
+    ASSERT_FALSE(meldingen.isEmpty());
+    EXPECT_TRUE(meldingen.last().contains(QStringLiteral("is opgeslagen onder de documentnaam Visser apart"))) << Gemeld();
+
+    const qint32 nieuw = Rij(visser).DocumentID;
+    ASSERT_NE(nieuw, jansenDoc);
+    ASSERT_NE(nieuw, 0);
+    const TTavDocumentRec doc = Document(nieuw);
+    EXPECT_EQ(doc.Bestandsnaam, QStringLiteral("visser apart.a22a"));
+    EXPECT_EQ(doc.Flag, 2);
+    EXPECT_EQ(doc.LockGebruikerID, 0);
+    EXPECT_EQ(Koppelingen(nieuw), QStringList{QString::number(visser) + QStringLiteral("A")});
+    EXPECT_EQ(Koppelingen(jansenDoc), QStringList{QString::number(jansen) + QStringLiteral("A")});
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), Rij(visser).ID), 2060);
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), Rij(jansen).ID), 2070);
+    EXPECT_EQ(PartnerVan(jansen), 0);
+    TavPersonenRec p;
+    ASSERT_TRUE(GetPersoon(Dm(), visser, p));
+    EXPECT_NE(p.AdresID, adres);
+    EXPECT_NE(p.AdresID, 0);
+    EXPECT_FALSE(h.IsConversieModus());
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+
+    // The former partner's return reads as a return of its own.
+    h.BestandVrijgeven(jansenDoc);
+    ASSERT_TRUE(h.LeesGegevens(nieuw));
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Visser"));
+    EXPECT_EQ(Invoer(0, b_PersoonID), visser);
+    EXPECT_EQ(Invoer(1, b_PersoonID), 0);
+}
+
+IB_DB_TESTS(PartnerAangifteTest);
+
+}  // namespace
