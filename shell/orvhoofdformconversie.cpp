@@ -5,6 +5,7 @@
 #include "clients/conversiebestand.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "returndoc/orvvjstream.h"
 #include "shell/aangifteopslag.h"
 #include "shell/conversieform.h"
 #include "database/datamodule.h"
@@ -71,6 +72,9 @@ void RegistreerConversieHoofdDiensten()
         TOrvHoofdForm& hoofd = VereistHoofd();
         hoofd.Databasedocument = false;
         SchrijfAangifteBestand(HuidigBestand() + QLatin1Char('.') + hoofd.GeefExtensie());
+        // The next-year part (last year's averaging figures, the notes
+        // taken over) goes into the return's companion file.
+        BewaarMiddeling(0, 0, QLatin1String(vj::SoortVolgjaar), hoofd.VolgjaarBestandsnaam());
         AangifteGewijzigd() = false;
     };
 }
@@ -110,6 +114,8 @@ void TOrvHoofdForm::ConverteerClassic()
     dialoog->MeerdereGeselecteerd = bestanden.size() > 1;
     dialoog->DoelMap = HuidigeMap().isEmpty() ? QFileInfo(bestanden.first()).absolutePath() : HuidigeMap();
     if (dialoog->exec() != mr::OK) return;
+    // The window's choice for name and address data already in the database.
+    NAWAntwoord = NawKeuzeBijConversie();
 
     QStringList regels;
     int modus = overschrijfmodus::Vragen;
@@ -140,6 +146,7 @@ void TOrvHoofdForm::ConverteerUitDatabase()
     WisNAWKeuze();
     std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
     if (dialoog->exec() != mr::OK) return;
+    NAWAntwoord = NawKeuzeBijConversie();
     QString resultaat;
     int modus = overschrijfmodus::Vragen;
     dialoog->ConverteerBestand(QString(), QString(), QString::number(documentID), resultaat, modus, 0, naam);
