@@ -336,6 +336,10 @@ private:
     // One of last year's return documents (of the client, or of every
     // client with 0); false when none was chosen.
     bool KiesVorigJaarDocument(qint32 klantID, qint32& documentID, QString& naam);
+    // Converts last year's document of the declarant again into the open
+    // document, after the warning; the document is read again afterwards.
+    void OpnieuwConverteren();
+    bool KiesTeConverterenDocument(qint32& documentID);
     void OpenViaDialoog();
     void Prullenbak();
     void VerwijderJaarstukken();

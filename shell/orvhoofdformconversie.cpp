@@ -6,6 +6,8 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "returndoc/orvvjstream.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
 #include "shell/aangifteopslag.h"
 #include "shell/conversieform.h"
 #include "database/datamodule.h"
@@ -199,4 +201,46 @@ void TOrvHoofdForm::PlaatsBestandenInDatabase()
     ResetAlles();
     HuidigBestand().clear();
     ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
+}
+
+void TOrvHoofdForm::OpnieuwConverteren()
+{
+    if (ToonMelding(QStringLiteral("Bij het opnieuw converteren van de aangifte gaan de al ingevulde gegevens verloren.\r\n"
+                                   "Weet u zeker dat u de aangifte opnieuw wilt converteren?"),
+                    TMsgDlgType::mtWarning, mb::Yes | mb::No | mb::Help, 2014) != mr::Yes)
+        return;
+    if (!VraagOpslaan() || DocumentID == 0) return;
+    int onthouden = DocumentID;
+    try {
+        qint32 gekozen = 0;
+        QString naam;
+        if (!KiesTeConverterenDocument(gekozen)) return;
+        naam = HuidigBestand();
+        ConversieBron() = 0;
+        std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
+        QString resultaat;
+        if (dialoog->exec() == mr::OK) {
+            NAWAntwoord = NawKeuzeBijConversie();
+            StatusRegels.DoeStatusRegel(0, statuscode::OpnieuwAanmaken);
+            if (AangifteMetPartner() && Invoer(1, b_PersoonID) != 0)
+                StatusRegels.DoeStatusRegel(1, statuscode::OpnieuwAanmaken);
+            int modus = overschrijfmodus::Vragen;
+            // The converted return is stored over the open document (its
+            // store asks before it overwrites the client's return).
+            dialoog->ConverteerBestand(QString(), QString(), QString::number(gekozen), resultaat, modus, 0, naam);
+            if (DocumentID != 0) onthouden = DocumentID;
+        }
+        dialoog.reset();
+        ToonMelding(naam + QStringLiteral("\r\n") + resultaat, TMsgDlgType::mtInformation, mb::OK, 0);
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij opnieuw converteren:\r\n") + FoutTekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+    }
+    LeesGegevens(onthouden);
+    ToonStartScherm();
+}
+
+bool TOrvHoofdForm::KiesTeConverterenDocument(qint32& documentID)
+{
+    QString naam;
+    return KiesVorigJaarDocument(Invoer(0, b_PersoonID), documentID, naam);
 }
