@@ -165,6 +165,54 @@ TEST_P(PlaatsenTest, BestaandeAangifteVanDeKlant)
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten")), documenten);
 }
 
+// Name and address differing from the database's: "Ja, alles" overwrites
+// the client and is remembered, so the next return asks nothing, until the
+// choice is cleared; "Annuleren" stops the placing.
+TEST_P(PlaatsenTest, AfwijkendeNAWGegevens)
+{
+    TOrvHoofdForm hoofd;
+    Aangifte(QStringLiteral("Jansen"));
+    int soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
+    const qint32 klant = Invoer(0, b_PersoonID);
+    auto plaats = [&](const QString& plaatsnaam) {
+        hoofd.ResetAlles();
+        hoofd.ZetDocumentID(0);
+        Aangifte(QStringLiteral("Jansen"));
+        ZetPersoonVeld(0, pveld::P_Plaats, plaatsnaam);
+        int s = 1;
+        hoofd.PlaatsInDatabase(s);
+    };
+    auto plaatsInDatabase = [&] {
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec adres;
+        OpenPersoon(Dm(), klant, k, p, adres);
+        return adres.Plaats;
+    };
+    meldingen.clear();
+    antwoorden = {mr::YesToAll};
+    ASSERT_NO_THROW(plaats(QStringLiteral("Wageningen")));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De NAW-gegevens in de database: \r\n"))) << meldingen[0].toStdString();
+    EXPECT_EQ(plaatsInDatabase(), QStringLiteral("Wageningen"));
+    ASSERT_NO_THROW(plaats(QStringLiteral("Bennekom")));
+    EXPECT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(plaatsInDatabase(), QStringLiteral("Bennekom"));
+
+    hoofd.WisNAWKeuze();
+    antwoorden = {mr::Cancel};
+    try {
+        plaats(QStringLiteral("Arnhem"));
+        ADD_FAILURE() << "placed";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Converteren aangifte geannuleerd"));
+    }
+    EXPECT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(plaatsInDatabase(), QStringLiteral("Bennekom"));
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+}
+
 // A taken-out file put back while its document was released meanwhile: in
 // quiet mode the placing stops with the reason and stores nothing.
 TEST_P(PlaatsenTest, TerugplaatsenVanEenVrijgegevenDocument)
