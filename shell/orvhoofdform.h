@@ -19,6 +19,9 @@
 #include <functional>
 
 class TTavActionPanel;
+struct TavKlantenRec;
+struct TavPersonenRec;
+struct TTavAdresRec;
 class TTavHoofdFrame;
 
 // The section screens of the program. The screens register themselves at
@@ -263,6 +266,38 @@ public:
     // does not read raises "Document is niet leesbaar".
     void LeesMiddelingsbestand(const QString& naam, int documentID);
     void LeesVjDocument(const QString& naam, int documentID);
+
+    // Placing a return of memory or a file in the database: kind 1 a return
+    // converted from last year's file, 2 a return file taken over, 3 a
+    // file taken out earlier and put back (the kind may change on the way).
+    // The clients are found or made and the return is stored with its links
+    // in one transaction; the first status lines follow. Raises on failure,
+    // with nothing stored.
+    bool PlaatsInDatabase(int& soort);
+    // Stores a return converted from last year's document `oudDocumentID`
+    // as the client's document of this year, with its workflow start, in
+    // one transaction. Raises on failure.
+    void OpslaanGeconverteerdBestand(const QString& oudDocumentID);
+    // In a database with document groups: offers to move the document to
+    // the user's current group.
+    void ControleerDocumentgroep(qint32 documentID);
+    // The answer to differing name-and-address data: 0 ask, 1 always
+    // overwrite the database's, 2 never. Cleared before a batch.
+    int NAWAntwoord = 0;
+    void WisNAWKeuze();
+    // Returns when the user agrees to store over the client's existing
+    // return; otherwise raises (also in quiet mode).
+    void MeldBestaandeAangifte(qint32 klantID, const QString& documentNaam, const QString& vraag);
+    qint32 BepaalDocumentID(int& soort);
+    void BepaalKlanten(int soort);
+    bool BepaalKlantVoorPersoon(int persoon, bool maakJaarrecord);
+    void PlaatsJaarstukkenInDatabase(int soort);
+    // True: the database's name and address are overwritten with the return's.
+    bool VergelijkNAW(int persoon, const TavPersonenRec& persoonRec, const TTavAdresRec& adres);
+    void VulKlantRecords(int persoon, TavKlantenRec& klant, TavPersonenRec& persoonRec, TTavAdresRec& adres);
+    bool VraagTerugplaatsen(qint32& documentID, QString& melding);
+    // The return in memory stored as the open document, without its screens.
+    void SlaAangifteOpInDatabase();
     void LeesAlleSubForms() override;
     void SlaAlleSubFormsOp() override;
 
@@ -312,6 +347,18 @@ private:
     void ConverteerClassic();
     // The last year's return files (full paths, extension included) to convert.
     virtual QStringList KiesTeConverterenBestanden(const QString& map);
+    // Last year's documents of the database converted into this year's;
+    // this year's return files placed in the database (kind 2).
+    void ConverteerUitDatabase();
+    void PlaatsBestandenInDatabase();
+    virtual QStringList KiesTePlaatsenBestanden(const QString& map);
+    // One of last year's return documents (of the client, or of every
+    // client with 0); false when none was chosen.
+    bool KiesVorigJaarDocument(qint32 klantID, qint32& documentID, QString& naam);
+    // Converts last year's document of the declarant again into the open
+    // document, after the warning; the document is read again afterwards.
+    void OpnieuwConverteren();
+    bool KiesTeConverterenDocument(qint32& documentID);
     void OpenViaDialoog();
     void Prullenbak();
     void VerwijderJaarstukken();

@@ -79,6 +79,7 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axSplitsAangifte"), [this] { SplitsAangifte(); });
     werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
+    werk.insert(QStringLiteral("axOpnieuwConverteren"), [this] { Bewaakt(this, [this] { OpnieuwConverteren(); }); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });

@@ -5,9 +5,15 @@
 #include "clients/conversiebestand.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "returndoc/orvvjstream.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
 #include "shell/aangifteopslag.h"
 #include "shell/conversieform.h"
+#include "database/datamodule.h"
+#include "database/documentenlijst.h"
 #include "shell/kiesbestandsbeheerdialog.h"
+#include "shell/opendocumentdialog.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 
@@ -19,6 +25,8 @@
 namespace {
 
 constexpr int kVorigJaarClassic = 105;
+constexpr int kVorigJaarDatabase = 115;
+constexpr int kDitJaarClassic = 106;
 const QString kVorigJaarExtensie = QStringLiteral(".A21A");
 
 TOrvHoofdForm* OrvHoofd() { return dynamic_cast<TOrvHoofdForm*>(HoofdForm()); }
@@ -44,7 +52,21 @@ void RegistreerConversieHoofdDiensten()
         TOrvHoofdForm& hoofd = VereistHoofd();
         hoofd.Databasedocument = hoofd.GetDatabaseMode();
         hoofd.ZetDocumentID(0);
-        HuidigBestand() = doel;
+        // A document is named by the file's name alone, never by a folder.
+        HuidigBestand() = hoofd.Databasedocument ? QFileInfo(doel).fileName() : doel;
+    };
+    // The converted return is stored as a document and is not left open:
+    // its claim is released, so that it opens for whoever takes it up.
+    d.opslaanGeconverteerd = [](const QString& oudDocumentID) {
+        TOrvHoofdForm& hoofd = VereistHoofd();
+        hoofd.OpslaanGeconverteerdBestand(oudDocumentID);
+        hoofd.BestandVrijgeven(hoofd.DocumentID);
+    };
+    d.plaatsInDatabase = [] {
+        TOrvHoofdForm& hoofd = VereistHoofd();
+        int soort = 1;
+        hoofd.PlaatsInDatabase(soort);
+        hoofd.BestandVrijgeven(hoofd.DocumentID);
     };
     // The converted return lives in the return's data, not in a screen:
     // the whole return is written as one stream, never as half a file.
@@ -52,6 +74,9 @@ void RegistreerConversieHoofdDiensten()
         TOrvHoofdForm& hoofd = VereistHoofd();
         hoofd.Databasedocument = false;
         SchrijfAangifteBestand(HuidigBestand() + QLatin1Char('.') + hoofd.GeefExtensie());
+        // The next-year part (last year's averaging figures, the notes
+        // taken over) goes into the return's companion file.
+        BewaarMiddeling(0, 0, QLatin1String(vj::SoortVolgjaar), hoofd.VolgjaarBestandsnaam());
         AangifteGewijzigd() = false;
     };
 }
@@ -64,13 +89,17 @@ QStringList TOrvHoofdForm::KiesTeConverterenBestanden(const QString& map)
 
 void TOrvHoofdForm::Converteer()
 {
-    // Only the sources whose conversion this version carries out are offered:
-    // last year's classic return files, stored as files of this year.
-    QList<int> mogelijk;
-    if (!GetDatabaseMode()) mogelijk << kVorigJaarClassic;
+    // Last year's return files are converted outside and inside the
+    // database; last year's documents and this year's return files are
+    // placed only in a database.
+    QList<int> mogelijk{kVorigJaarClassic};
+    if (GetDatabaseMode()) mogelijk << kVorigJaarDatabase << kDitJaarClassic;
     TdlgKiesConversie* keuze = nullptr;
     const int resultaat = DoeModaleDialoog(keuze, &mogelijk);
-    if (resultaat == kVorigJaarClassic && mogelijk.contains(resultaat)) ConverteerClassic();
+    if (!mogelijk.contains(resultaat)) return;
+    if (resultaat == kVorigJaarClassic) ConverteerClassic();
+    else if (resultaat == kVorigJaarDatabase) ConverteerUitDatabase();
+    else if (resultaat == kDitJaarClassic) PlaatsBestandenInDatabase();
 }
 
 void TOrvHoofdForm::ConverteerClassic()
@@ -82,10 +111,13 @@ void TOrvHoofdForm::ConverteerClassic()
     if (bestanden.isEmpty()) return;
 
     ConversieBron() = 0;
+    WisNAWKeuze();
     std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
     dialoog->MeerdereGeselecteerd = bestanden.size() > 1;
     dialoog->DoelMap = HuidigeMap().isEmpty() ? QFileInfo(bestanden.first()).absolutePath() : HuidigeMap();
     if (dialoog->exec() != mr::OK) return;
+    // The window's choice for name and address data already in the database.
+    NAWAntwoord = NawKeuzeBijConversie();
 
     QStringList regels;
     int modus = overschrijfmodus::Vragen;
@@ -103,4 +135,112 @@ void TOrvHoofdForm::ConverteerClassic()
     ResetAlles();
     HuidigBestand().clear();
     ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
+}
+
+void TOrvHoofdForm::ConverteerUitDatabase()
+{
+    if (!VraagOpslaan()) return;
+    qint32 documentID = 0;
+    QString naam;
+    if (!KiesVorigJaarDocument(0, documentID, naam)) return;
+
+    ConversieBron() = 0;
+    WisNAWKeuze();
+    std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
+    if (dialoog->exec() != mr::OK) return;
+    NAWAntwoord = NawKeuzeBijConversie();
+    QString resultaat;
+    int modus = overschrijfmodus::Vragen;
+    dialoog->ConverteerBestand(QString(), QString(), QString::number(documentID), resultaat, modus, 0, naam);
+    dialoog.reset();
+    ResetAlles();
+    HuidigBestand().clear();
+    ToonMelding(naam + resultaat, TMsgDlgType::mtInformation, mb::OK, 0);
+}
+
+bool TOrvHoofdForm::KiesVorigJaarDocument(qint32 klantID, qint32& documentID, QString& naam)
+{
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    TOpenDocumentRec rec = DocumentLijstRecord(TDocumentLijstTaak::OpnieuwConverteren, klantID);
+    if (klantID == 0) rec.Caption = QStringLiteral("Converteren uit Kalvor2021 database");
+    TdlgOpenDocument* lijst = nullptr;
+    if (DoeModaleDialoog(lijst, &rec) != mr::OK || rec.DocumentID == 0) return false;
+    documentID = rec.DocumentID;
+    naam = QFileInfo(rec.Bestandsnaam).completeBaseName();
+    if (naam.isEmpty()) naam = QStringLiteral("IB aangifte ") + QString::number(documentID);
+    return true;
+}
+
+QStringList TOrvHoofdForm::KiesTePlaatsenBestanden(const QString& map)
+{
+    return QFileDialog::getOpenFileNames(this, QStringLiteral("In de database te plaatsen aangiften"), map,
+                                         QStringLiteral("Aangiften 2021 (*.") + GeefExtensie() + QLatin1Char(')'));
+}
+
+void TOrvHoofdForm::PlaatsBestandenInDatabase()
+{
+    if (!VraagOpslaan()) return;
+    const QStringList bestanden = KiesTePlaatsenBestanden(HuidigeMap());
+    if (bestanden.isEmpty()) return;
+    WisNAWKeuze();
+    QStringList regels;
+    for (const QString& bestand : bestanden) {
+        const QString naam = QFileInfo(bestand).completeBaseName();
+        try {
+            ResetAlles();
+            LeesVjDocument(bestand, 0);
+            int soort = 2;
+            PlaatsInDatabase(soort);
+            BestandVrijgeven(DocumentID);
+            regels << naam + QStringLiteral(" in de database geplaatst");
+        } catch (const std::exception& e) {
+            regels << naam + QStringLiteral(" FOUT - ") + FoutTekst(e);
+        }
+    }
+    ResetAlles();
+    HuidigBestand().clear();
+    ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
+}
+
+void TOrvHoofdForm::OpnieuwConverteren()
+{
+    if (ToonMelding(QStringLiteral("Bij het opnieuw converteren van de aangifte gaan de al ingevulde gegevens verloren.\r\n"
+                                   "Weet u zeker dat u de aangifte opnieuw wilt converteren?"),
+                    TMsgDlgType::mtWarning, mb::Yes | mb::No | mb::Help, 2014) != mr::Yes)
+        return;
+    if (!VraagOpslaan() || DocumentID == 0) return;
+    int onthouden = DocumentID;
+    try {
+        qint32 gekozen = 0;
+        QString naam;
+        if (!KiesTeConverterenDocument(gekozen)) return;
+        naam = HuidigBestand();
+        ConversieBron() = 0;
+        std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
+        QString resultaat;
+        if (dialoog->exec() == mr::OK) {
+            NAWAntwoord = NawKeuzeBijConversie();
+            StatusRegels.DoeStatusRegel(0, statuscode::OpnieuwAanmaken);
+            if (AangifteMetPartner() && Invoer(1, b_PersoonID) != 0)
+                StatusRegels.DoeStatusRegel(1, statuscode::OpnieuwAanmaken);
+            int modus = overschrijfmodus::Vragen;
+            // The converted return is stored over the open document (its
+            // store asks before it overwrites the client's return).
+            dialoog->ConverteerBestand(QString(), QString(), QString::number(gekozen), resultaat, modus, 0, naam);
+            if (DocumentID != 0) onthouden = DocumentID;
+        }
+        dialoog.reset();
+        ToonMelding(naam + QStringLiteral("\r\n") + resultaat, TMsgDlgType::mtInformation, mb::OK, 0);
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij opnieuw converteren:\r\n") + FoutTekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+    }
+    LeesGegevens(onthouden);
+    ToonStartScherm();
+}
+
+bool TOrvHoofdForm::KiesTeConverterenDocument(qint32& documentID)
+{
+    QString naam;
+    return KiesVorigJaarDocument(Invoer(0, b_PersoonID), documentID, naam);
 }

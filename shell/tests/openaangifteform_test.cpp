@@ -647,6 +647,8 @@ TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
     EXPECT_EQ(meldingen[0].toStdString(), "Jansen geconverteerd");
     EXPECT_TRUE(HuidigBestand().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(Pad(QStringLiteral("Jansen.A21A"))));
+    // The next-year part travels in the companion file beside it.
+    EXPECT_TRUE(QFileInfo::exists(doelMap.filePath(QStringLiteral("Jansen.a22v"))));
 
     // The stored return of this year opens as any other.
     ResetAangifteStaat();

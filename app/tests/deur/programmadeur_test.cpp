@@ -26,9 +26,14 @@
 #include "controls/infobarform.h"
 #include "controls/tavheaderform.h"
 #include "shell/actionpanelform.h"
+#include "shell/aangifteopslag.h"
+#include "shell/conversieform.h"
+#include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/kiespersoondialog.h"
+#include "shell/openaangiftedialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +42,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -269,6 +276,76 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
             ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
             hoofd.Calchoofdform();
+        }
+        if (scenario == QLatin1String("converteren")) {
+            // Last year's return file of a client the database does not know
+            // yet, converted through "Converteren" into the database, then
+            // chosen in the open dialog (F2) and opened.
+            ZetPersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Conversma"));
+            ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("111222333"));
+            ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
+            hoofd.Calchoofdform();
+            const QString bestand = QDir::homePath() + QStringLiteral("/Conversma.A21A");
+            SchrijfAangifteBestand(bestand);
+            AangifteGewijzigd() = false;
+            beantwoorder.eigen = [&uit, bestand](QWidget* w) {
+                if (w->property("deurGedaan").toBool()) return true;
+                if (auto* kies = qobject_cast<TdlgKiesConversie*>(w)) {
+                    w->setProperty("deurGedaan", true);
+                    Meld(uit, QStringLiteral("KEUZES %1 %2 %3")
+                                  .arg(kies->Knop(105)->isEnabled())
+                                  .arg(kies->Knop(115)->isEnabled())
+                                  .arg(kies->Knop(106)->isEnabled()));
+                    QTimer::singleShot(0, kies->Knop(105), &QPushButton::click);
+                    return true;
+                }
+                if (auto* bestanden = qobject_cast<QFileDialog*>(w)) {
+                    w->setProperty("deurGedaan", true);
+                    bestanden->selectFile(bestand);
+                    QTimer::singleShot(0, bestanden, &QDialog::accept);
+                    return true;
+                }
+                if (auto* conversie = qobject_cast<TfrmConversie*>(w)) {
+                    w->setProperty("deurGedaan", true);
+                    Meld(uit, QStringLiteral("DIALOOG ") + conversie->windowTitle());
+                    QTimer::singleShot(0, conversie->bbStart, &QPushButton::click);
+                    return true;
+                }
+                if (auto* lijst = qobject_cast<TdlgBBopen*>(w)) {
+                    w->setProperty("deurGedaan", true);
+                    Meld(uit, QStringLiteral("OPENDIALOOG %1 %2").arg(lijst->Lijst->rowCount()).arg(lijst->Lijst->item(0, 0)->text()));
+                    lijst->Lijst->setCurrentCell(0, 0);
+                    QTimer::singleShot(0, lijst->bbOk, &QPushButton::click);
+                    return true;
+                }
+                return false;
+            };
+            hoofd.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
+            for (int i = 0; i < 20; ++i) Verwerk();
+            for (TTavDataSet d(cursorsoort::Vooruit,
+                               QStringLiteral("SELECT ID, Flag, LockGebruikerID FROM TavDocumenten WHERE Bestandsnaam LIKE "
+                                              "'conversma%'"));
+                 !d.Eof(); d.Next())
+                Meld(uit, QStringLiteral("GEPLAATST %1 FLAG %2 CLAIM %3")
+                              .arg(d.Waarde(QStringLiteral("ID")).toInt())
+                              .arg(d.Waarde(QStringLiteral("Flag")).toInt())
+                              .arg(d.Waarde(QStringLiteral("LockGebruikerID")).toInt()));
+            for (TTavDataSet d(cursorsoort::Vooruit,
+                               QStringLiteral("SELECT K.Kenmerk, K.DocumentID, P.SoFiNummer, D.SoortDocument FROM "
+                                              "TavKlantenDocumenten K, TavPersonen P, TavDocumenten D WHERE P.KlantID = "
+                                              "K.KlantID AND D.ID = K.DocumentID"));
+                 !d.Eof(); d.Next())
+                Meld(uit, QStringLiteral("KOPPELING %1 %2 %3 %4")
+                              .arg(d.Waarde(QStringLiteral("Kenmerk")).toString(),
+                                   d.Waarde(QStringLiteral("DocumentID")).toString(),
+                                   d.Waarde(QStringLiteral("SoFiNummer")).toString(),
+                                   d.Waarde(QStringLiteral("SoortDocument")).toString()));
+            Meld(uit, QStringLiteral("NA CONVERSIE %1").arg(hoofd.DocumentID));
+            hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer"))->trigger();
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Meld(uit, QStringLiteral("GEOPEND %1 %2").arg(hoofd.DocumentID).arg(PersoonVeld(0, pveld::P_Achternaam)));
+            AangifteGewijzigd() = false;
+            return;
         }
         if (scenario == QLatin1String("nieuw")) {
             // A client in the database; Ctrl+N starts the wizard, which picks
@@ -616,6 +693,32 @@ TEST_F(ProgrammaDeur, NieuweAangifteViaDeWizard)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPELING")), QStringLiteral("KOPPELING ") + klant + QStringLiteral(" A"))
         << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("AANGIFTERIJ")), QStringLiteral("AANGIFTERIJ ") + id) << Verslag(u);
+}
+
+// Last year's return file converted through the menu lands in the program's
+// own database as a converted document of a new client (the declarant's
+// link), free of claims, and opens from the open dialog.
+TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("converteren"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("KEUZES")), QStringLiteral("KEUZES 1 1 1")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("DIALOOG Converteren")), QStringLiteral("DIALOOG Converteren")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("MELDING")).section(QStringLiteral(": "), 1),
+              QStringLiteral("Conversma geconverteerd"))
+        << Verslag(u);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^GEPLAATST (\\d+) FLAG 2 CLAIM 0$"), QRegularExpression::MultilineOption)
+            .match(u.uit);
+    ASSERT_TRUE(m.hasMatch()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPELING")), QStringLiteral("KOPPELING A ") + m.captured(1) + QStringLiteral(" 111222333 Bswkvk9661")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NA CONVERSIE")), QStringLiteral("NA CONVERSIE 0")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("OPENDIALOOG")), QStringLiteral("OPENDIALOOG 1 conversma.a22a")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND ") + m.captured(1) + QStringLiteral(" Conversma"))
+        << Verslag(u);
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+// Placing a return of memory or a file in the client database (SQLite and
+// PostgreSQL): the client found or made by its personal number, the document
+// stored with its client link and first status line, the conversion flag,
+// and the refusals that leave nothing behind.
+
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "database/aangifteinfo.h"
+#include "database/documenten.h"
+#include "database/documentgroepen.h"
+#include "database/documentkoppelingen.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tavdataset.h"
+#include "database/workflow.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tests/shelldbtest.h"
+#include "testsupport/testaangifte.h"
+
+namespace {
+
+const QString kBsn = QStringLiteral("123456782");
+
+class PlaatsenTest : public ShellDbTest {
+protected:
+    void SetUp() override
+    {
+        ShellDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 1;
+    }
+
+    // A return of last year's conversion in memory, not yet in the database.
+    void Aangifte(const QString& achternaam)
+    {
+        a.Aangever(QStringLiteral("01061980")).Herbereken();
+        ZetPersoonVeld(0, pveld::P_Achternaam, achternaam);
+        ZetPersoonVeld(0, pveld::p_voorvoegsels, QStringLiteral("J."));
+        ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("1234.56.782"));
+        ZetPersoonVeld(0, pveld::P_StraatPostbus, QStringLiteral("Dorpsstraat"));
+        ZetPersoonVeld(0, pveld::p_Huisnr, QStringLiteral("7"));
+        ZetPersoonVeld(0, pveld::P_Plaats, QStringLiteral("Ede"));
+        Invoer(0, b_PersoonID) = 0;
+        Invoer(0, b_DocumentID) = 0;
+        HuidigBestand() = achternaam;
+    }
+
+    int Aantal(const QString& sql)
+    {
+        TTavDataSet d(cursorsoort::Vooruit, sql);
+        return d.Eof() ? 0 : d.Waarde(QStringLiteral("N")).toInt();
+    }
+
+    ibtest::TTestAangifte a;
+};
+
+// A converted return of a new client: the client is made from the return's
+// name, address and normalised personal number, the return is stored as a
+// converted document (flag 2) linked to the client as declarant, the
+// client's return row points to it with status 2000. A second conversion
+// of the same person finds that client and that converted document again.
+TEST_P(PlaatsenTest, GeconverteerdeAangifteKrijgtKlantDocumentEnStatus)
+{
+    TOrvHoofdForm hoofd;
+    Aangifte(QStringLiteral("Jansen"));
+    int soort = 1;
+    ASSERT_NO_THROW(ASSERT_TRUE(hoofd.PlaatsInDatabase(soort))) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(soort, 1);
+    const qint32 klant = Invoer(0, b_PersoonID);
+    const int document = hoofd.DocumentID;
+    ASSERT_NE(klant, 0);
+    ASSERT_NE(document, 0);
+    EXPECT_EQ(ZoekActievePersoon(Dm(), kBsn), klant);
+    TavKlantenRec k;
+    TavPersonenRec p;
+    TTavAdresRec adres;
+    OpenPersoon(Dm(), klant, k, p, adres);
+    EXPECT_EQ(p.Achternaam, QStringLiteral("Jansen"));
+    EXPECT_EQ(adres.Plaats, QStringLiteral("Ede"));
+    EXPECT_EQ(k.TypeKlant, QStringLiteral("p"));
+
+    TTavDocumentRec rec;
+    ASSERT_TRUE(GetDocument(Dm(), document, rec, true));
+    EXPECT_EQ(rec.Flag, 2);
+    EXPECT_TRUE(rec.Bestandsnaam.startsWith(QStringLiteral("jansen."))) << rec.Bestandsnaam.toStdString();
+    EXPECT_FALSE(hoofd.IsConversieModus());
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavKlantenDocumenten WHERE DocumentID = %1 AND KlantID = %2 "
+                                    "AND Kenmerk = 'A'")
+                         .arg(document)
+                         .arg(klant)),
+              1);
+    const qint32 aangifteID = GetAangifteID(Dm(), klant, 2021, 40, 1, 0);
+    ASSERT_NE(aangifteID, 0);
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), aangifteID), 2000);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT DocumentID AS N FROM TavAangifte WHERE ID = %1").arg(aangifteID)), document);
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+
+    // Again, as from another database: the client is found by number.
+    hoofd.ResetAlles();
+    hoofd.ZetDocumentID(0);
+    Aangifte(QStringLiteral("Jansen"));
+    Invoer(0, b_PersoonID) = klant + 500;
+    soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort)) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(Invoer(0, b_PersoonID), klant);
+    EXPECT_EQ(hoofd.DocumentID, document);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavKlanten")), 1);
+}
+
+// The client's active return of this year: declining the overwrite
+// question (or quiet mode) stops the placing, and nothing of it is kept;
+// Yes stores the return over that document.
+TEST_P(PlaatsenTest, BestaandeAangifteVanDeKlant)
+{
+    TOrvHoofdForm hoofd;
+    Aangifte(QStringLiteral("Jansen"));
+    int soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
+    const int bestaand = hoofd.DocumentID;
+    ZetDocumentFlag(Dm(), bestaand, 1);
+    const int documenten = Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten"));
+
+    struct Geval {
+        const char* wat;
+        bool stil;
+        int antwoord;
+    };
+    for (const Geval& g : {Geval{"nee", false, mr::No}, Geval{"stil", true, mr::Yes}}) {
+        SCOPED_TRACE(g.wat);
+        hoofd.ResetAlles();
+        hoofd.ZetDocumentID(0);
+        Aangifte(QStringLiteral("Jansen"));
+        HuidigBestand() = QStringLiteral("Jansen nieuw");
+        hoofd.StilleModus = g.stil;
+        standaardAntwoord = g.antwoord;
+        meldingen.clear();
+        soort = 1;
+        try {
+            hoofd.PlaatsInDatabase(soort);
+            ADD_FAILURE() << "placed";
+        } catch (const ETavFout& e) {
+            EXPECT_TRUE(e.Melding().startsWith(QStringLiteral("Een aangifte IB2021 van "))) << e.Melding().toStdString();
+            EXPECT_TRUE(e.Melding().contains(QStringLiteral(" is al aanwezig (jansen."))) << e.Melding().toStdString();
+        }
+        EXPECT_EQ(meldingen.size(), g.stil ? 0 : 1);
+        EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten")), documenten);
+        EXPECT_EQ(Dm().TransactieNiveau(), 0);
+        EXPECT_FALSE(hoofd.IsConversieModus());
+    }
+
+    hoofd.StilleModus = false;
+    hoofd.ResetAlles();
+    hoofd.ZetDocumentID(0);
+    Aangifte(QStringLiteral("Jansen"));
+    HuidigBestand() = QStringLiteral("Jansen nieuw");
+    standaardAntwoord = mr::Yes;
+    soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
+    EXPECT_EQ(hoofd.DocumentID, bestaand);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten")), documenten);
+}
+
+// Name and address differing from the database's: "Ja, alles" overwrites
+// the client and is remembered, so the next return asks nothing, until the
+// choice is cleared; "Annuleren" stops the placing.
+TEST_P(PlaatsenTest, AfwijkendeNAWGegevens)
+{
+    TOrvHoofdForm hoofd;
+    Aangifte(QStringLiteral("Jansen"));
+    int soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
+    const qint32 klant = Invoer(0, b_PersoonID);
+    auto plaats = [&](const QString& plaatsnaam) {
+        hoofd.ResetAlles();
+        hoofd.ZetDocumentID(0);
+        Aangifte(QStringLiteral("Jansen"));
+        ZetPersoonVeld(0, pveld::P_Plaats, plaatsnaam);
+        int s = 1;
+        hoofd.PlaatsInDatabase(s);
+    };
+    auto plaatsInDatabase = [&] {
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec adres;
+        OpenPersoon(Dm(), klant, k, p, adres);
+        return adres.Plaats;
+    };
+    meldingen.clear();
+    antwoorden = {mr::YesToAll};
+    ASSERT_NO_THROW(plaats(QStringLiteral("Wageningen")));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De NAW-gegevens in de database: \r\n"))) << meldingen[0].toStdString();
+    EXPECT_EQ(plaatsInDatabase(), QStringLiteral("Wageningen"));
+    ASSERT_NO_THROW(plaats(QStringLiteral("Bennekom")));
+    EXPECT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(plaatsInDatabase(), QStringLiteral("Bennekom"));
+
+    hoofd.WisNAWKeuze();
+    antwoorden = {mr::Cancel};
+    try {
+        plaats(QStringLiteral("Arnhem"));
+        ADD_FAILURE() << "placed";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Converteren aangifte geannuleerd"));
+    }
+    EXPECT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(plaatsInDatabase(), QStringLiteral("Bennekom"));
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+}
+
+// A taken-out file put back while its document was released meanwhile: in
+// quiet mode the placing stops with the reason and stores nothing.
+TEST_P(PlaatsenTest, TerugplaatsenVanEenVrijgegevenDocument)
+{
+    TOrvHoofdForm hoofd;
+    hoofd.Toepassing = QStringLiteral("Bswkvk9661");
+    Aangifte(QStringLiteral("Jansen"));
+    int soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
+    const int document = hoofd.DocumentID;
+    ZetDocumentFlag(Dm(), document, 1);
+
+    hoofd.ResetAlles();
+    hoofd.ZetDocumentID(0);
+    Aangifte(QStringLiteral("Jansen"));
+    ZetPersoonVeld(0, pveld::DataBaseID, DatabaseGUID(Dm()));
+    Invoer(0, b_DocumentID) = document;
+    hoofd.StilleModus = true;
+    soort = 3;
+    try {
+        hoofd.PlaatsInDatabase(soort);
+        ADD_FAILURE() << "placed";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Het bestand in de database is vrijgegeven of ontgrendeld"));
+    }
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+}
+
+}  // namespace
+
+IB_DB_TESTS(PlaatsenTest);
