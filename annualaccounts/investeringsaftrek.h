@@ -1,19 +1,30 @@
 #pragma once
 
-// The investment deductions of one person for the investments of an
-// enterprise: the small-scale, energy and environment deductions over the
-// enterprise's rows, the disinvestment addition and the part of earlier
-// years' deductions that falls in this year. The results go into the
-// person's calculation inputs. The main window runs it for both persons of
-// the current enterprise before the enterprise's figures are taken into its
-// link record.
+// The investment deductions of the 2021 tax year: the small-scale (KIA),
+// energy (EIA) and environment (MIA) deductions over an enterprise's
+// investment records and BVO rows, the disinvestment addition over a
+// person's disinvestments and the part of earlier years' deductions that
+// falls in this year. The enterprise pass collects its totals in
+// Investeringstotalen; the person passes write the person's inputs
+// 6231-6236, 6238 and 6239.
 
 #include "returndoc/ondernemingen.h"
 
 #include <functional>
 
-// The calculation itself, set by the investments part of the program. While
-// it is not set, nothing is computed and the inputs keep their values.
+// BerekenInvesteringsaftrek: the enterprise pass over the current
+// enterprise's rows 1-100, its BVO rows 101-200 and its earlier years' rows
+// 301-350 (the annual accounts of `onderneming` must be in the areas).
+void BerekenInvesteringsaftrek(TOnderneming& onderneming);
+// BerekenDesinvesteringen: the person's rows 201-250.
+void BerekenDesinvesteringen(int persoon);
+// BerekenVoorgaandeJaren: the person's rows 251-300.
+void BerekenVoorgaandeJaren(int persoon);
+// The three passes for one person (0 declarant, 1 partner).
+void BerekenInvesteringsaftrekVoorPersoon(TOnderneming& onderneming, int persoon);
+
+// The calculation the main window runs, set at start-up. While it is not
+// set, nothing is computed and the inputs keep their values.
 using TInvesteringsaftrekBerekening = std::function<void(TOnderneming& onderneming, int persoon)>;
 TInvesteringsaftrekBerekening& InvesteringsaftrekBerekening();
 

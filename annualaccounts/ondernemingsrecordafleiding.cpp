@@ -1,5 +1,7 @@
 #include "annualaccounts/ondernemingsrecordafleiding.h"
 
+#include "annualaccounts/investeringsaftrek.h"
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/fiscal/jaarstuktotalen.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr int Figuur(int index) { return 308 + 4 * index; }
+using ond::Figuur;
 
 namespace off {
 constexpr int Medegerechtigd1 = 233, Medegerechtigd2 = 235;
@@ -103,6 +105,25 @@ bool ZonderOmschrijving(const char* code, int item)
 // "yyyymmdd" of a "ddmmyyyy" text, for comparing dates.
 QString Sorteerbaar(const QString& datum) { return datum.mid(4, 4) + datum.mid(2, 2) + datum.left(2); }
 
+// Per person the investment-deduction figures 61 + 20k + j: value j is the
+// sum of the listed positions of the person's block of the work area.
+struct TAftrekFiguur {
+    int j;
+    std::vector<int> posities;
+};
+const TAftrekFiguur AftrekFiguren[] = {
+    {0, {1016}},  {1, {1012}},          {2, {1017}},  {3, {1023}},  {4, {35, 58, 495, 518}}, {5, {1025}},
+    {6, {12}},    {7, {472}},           {9, {0}},     {10, {460}},  {11, {1018}},          {13, {1027}},
+    {14, {1026}}, {15, {1029}},         {16, {108, 568}}, {17, {1, 461}}, {18, {2, 462}}, {19, {23, 46, 483, 506}},
+};
+
+int32_t Posities(int blok, const std::vector<int>& posities)
+{
+    int32_t som = 0;
+    for (int positie : posities) som = ib::ChkAdd(som, Investeringstotalen().Positie(blok, positie));
+    return som;
+}
+
 int32_t BoekjaarControle(const TJaarstukData& d)
 {
     const QString begin = d.Veld(2), einde = d.Veld(3);
@@ -139,6 +160,8 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
 
     for (int index : GewisteFiguren) figuur(index, 0);
     for (int index = 61; index <= 120; ++index) figuur(index, 0);
+
+    BerekenInvesteringsaftrek(onderneming);
 
     for (int offset : {off::Medegerechtigd1, off::Medegerechtigd2})
         if (link.Tekst(offset, 1) == QLatin1String("j")) link.ZetTekst(offset, 1, QStringLiteral("a"));
@@ -220,4 +243,9 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
     figuur(34, Totaal(17697) != Post(21029, 3) ? 1 : 0);
     figuur(35, Totaal(17699));
     figuur(56, BoekjaarControle(d));
+
+    for (int k = 0; k <= 1; ++k) {
+        for (const TAftrekFiguur& f : AftrekFiguren) figuur(61 + 20 * k + f.j, Posities(k, f.posities));
+        figuur(101 + k, Posities(k, {34, 57, 494, 517}));
+    }
 }

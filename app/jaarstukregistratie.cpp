@@ -1,12 +1,17 @@
 #include "app/jaarstukregistratie.h"
 
+#include "annualaccounts/investeringsaftrek.h"
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukstaat.h"
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/nieuwejaarstukken.h"
 #include "annualaccounts/ondernemingsrecord.h"
+#include "annualaccounts/ondernemingsrecordafleiding.h"
 #include "annualaccounts/wbstream.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
+#include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
 #include "print/afdrukonderdelen.h"
 #include "returndoc/ondernemingen.h"
@@ -57,6 +62,43 @@ void RegistreerNieuweJaarstukken()
     // counts as cancelled.
 }
 
+// This year's investment record as the filing's listing reads it: the
+// enterprise's figures (element 2), the energy and environment deductions
+// and their percentages.
+TJaarstukInvestering Bronregel(const ib::TRecordBytes& r)
+{
+    auto e = [&r](int offset) { return r.Int32(ir::Element(offset, 2)); };
+    TJaarstukInvestering v;
+    v.Omschrijving = r.Tekst(ir::Omschrijving, 21);
+    v.Datum = r.Tekst(ir::DatumInvestering, 8);
+    v.Bedrag = e(ir::Bedrag);
+    v.TweedeBedrag = e(ir::Betaald);
+    v.Meldingsnummer = r.Tekst(ir::Meldingsnummer, 10);
+    v.Percentage1 = LeesExtendedVeld(r, ir::ExtendedElement(ir::EIAPercentage, 2));
+    v.Percentage2 = LeesExtendedVeld(r, ir::ExtendedElement(ir::MIAPercentage, 2));
+    v.Aftrek1 = e(ir::EIABerekend);
+    v.Aftrek2 = e(ir::MIABerekend);
+    v.VerderBedrag = ib::ChkAdd(e(ir::EIAToegekend), e(ir::MIAToegekend));
+    v.LaatsteBedrag = e(ir::Maximum);
+    const QString categorie = r.Tekst(ir::Categorie, 3);
+    v.Regeling = categorie == QLatin1String("4") || IsMilieuCategorie(categorie) ? 1 : 0;
+    return v;
+}
+
+// The deduction figures of an enterprise for a person, from its link record:
+// the granted small-scale deduction, the granted energy and environment
+// deductions and the computed ones.
+TOndernemingAftrek AftrekCijfers(int index, int persoon)
+{
+    const ib::TRecordBytes& link = Ondernemingen().Onderneming(index).Link;
+    auto figuur = [&link, persoon](int j) { return link.Int32(ond::Figuur(61 + 20 * persoon + j)); };
+    TOndernemingAftrek a;
+    a.Investeringsaftrek = ib::ChkAdd(figuur(6), figuur(7));
+    a.Aftrek2 = figuur(4);
+    a.Aftrek3 = link.Int32(ond::Figuur(101 + ib::ChkIndex(persoon, 0, 1)));
+    return a;
+}
+
 }  // namespace
 
 void VulJaarstukBron()
@@ -77,6 +119,10 @@ void VulJaarstukBron()
                      p.Tekst(perceel::KadastraleMaat, 40), p.Tekst(perceel::DatumVerkoop, 20)};
         g.Bedragen = {p.Int32(perceel::Boekwaarde), p.Int32(perceel::Verkoopprijs)};
     }
+    // This year's investments, rows 1-100, in the first group.
+    for (auto& groep : bron.Investeringen) groep.clear();
+    for (int regel = 1; regel <= jb::InvesteringenPerGroep; ++regel)
+        bron.Investeringen[0].push_back(Bronregel(Jaarstukdata().Investering(regel)));
 }
 
 void RegistreerJaarstukken()
@@ -100,6 +146,10 @@ void RegistreerJaarstukken()
     };
     RegistreerJaarstukDiensten(std::move(diensten));
     WbStreamDiensten().klantnummer = &Klantnummer;
+    // Each save and load of an enterprise brings its link record up to date,
+    // so that the return reads the enterprise's current figures.
+    WbStreamDiensten().neemAangiftegegevensOver = &LeidOndernemingsrecordAf;
+    InvesteringsaftrekBerekening() = &BerekenInvesteringsaftrekVoorPersoon;
     RegistreerNieuweJaarstukken();
 
     JaarstukBron().laadOnderneming = [](int index) {
@@ -109,7 +159,10 @@ void RegistreerJaarstukken()
                            QStringLiteral(" zijn niet geladen."));
         VulJaarstukBron();
     };
+    JaarstukBron().aftrekCijfers = &AftrekCijfers;
     OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };
+    // Part "Jaarstukken": the fiscal statement of each enterprise.
+    OnderdeelDiensten().inhoud[onderdeel::Jaarstukken] = &DrukJaarstukBalansEnResultaat;
     OnderdeelDiensten().jaarstukBestandsnaam = [] {
         TOndernemingen& lijst = Ondernemingen();
         if (lijst.HuidigeIndex() < 0) return QString();

@@ -39,7 +39,9 @@
 #include "printparts/koplabels.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
+#include "printparts/specificatiesrapport.h"
 #include "printparts/taalmodus.h"
+#include "shell/dubbeletuplecontrole.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/verzenddiensten.h"
@@ -253,7 +255,8 @@ void RegistreerAfdrukOnderdelen()
 
 // The print content of the return (subsystem 10): the page header of every
 // part, the report title of the annual accounts, and the content routines
-// of the parts built so far (the return form and the assessment calculation).
+// of the parts built so far (client data, specifications, report, the return
+// form and the assessment calculation).
 // Part 6 prints the content of part 4 in English.
 void RegistreerAangifteAfdruk()
 {
@@ -261,6 +264,8 @@ void RegistreerAangifteAfdruk()
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
     d.inhoud[onderdeel::Persoonlijk] = &SchrijfPersoonlijk;
+    d.inhoud[onderdeel::Specificaties] = &SchrijfSpecificaties;
+    d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
     RegistreerAangiftePersoonSecties();
@@ -560,11 +565,13 @@ void VoerOpstartWerkUit()
     };
     VerzendDiensten().zetVerzonddatumVandaag = [](TTavDataModule& dm, int persoon) { ZetVerzonddatumVandaag(dm, persoon); };
     // The closing rules of the check's last group: the fiscal partners'
-    // optimisation not run, or landing exactly on the assessment threshold.
-    // The group's notes rule runs before them. Rules accumulate, so they are
-    // registered once however often the start-up work runs.
+    // optimisation not run, or landing exactly on the assessment threshold;
+    // the group's notes rule runs before them. And per person, for sending,
+    // the instance searched for duplicate tuples. Rules accumulate, so they
+    // are registered once however often the start-up work runs.
     static const bool optimalisatieRegels = [] {
         RegistreerControleRegel(TControleGroep::NotitiesEnOptimalisatie, &ControleerOptimalisatie);
+        RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerDubbeleTuples);
         return true;
     }();
     (void)optimalisatieRegels;

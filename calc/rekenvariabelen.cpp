@@ -1,5 +1,7 @@
 #include "calc/rekenvariabelen.h"
 
+#include "calc/verrekeningsschakelaars.h"
+
 #include <algorithm>
 
 namespace rvintern {
@@ -95,6 +97,9 @@ void TRekenZijArrays::Wis()
     PrintBlokken.Buitenlandblok.Vul(0);
     Box3Methodeteksten[0].clear();
     Box3Methodeteksten[1].clear();
+    VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
+    EldersBelastBedragen[0].fill(0);
+    EldersBelastBedragen[1].fill(0);
 }
 
 int32_t& TRekenBewaarArrays::KgbMaand(int jaar, int maand, int slot)
@@ -181,6 +186,7 @@ void ResetRekenGegevens()
 {
     Eigenaar() = std::make_unique<TRekenGegevens>();
     rvintern::Gegevens = Eigenaar().get();
+    VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
 }
 
 // ---------------------------------------------------------------------------

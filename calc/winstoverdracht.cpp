@@ -32,17 +32,49 @@ int32_t C(int p, int code) { return Codetotaal(p, code); }
 int32_t N(int p, int invoer) { return Invoer(p, invoer); }
 int32_t I(int p, int item) { return Item(0, p, item); }
 
-int32_t LinkBedrag(const TOnderneming& o, int i) { return o.Link.Int32(ond::OffResultaat + 4 * i); }
-int32_t LinkPersoonBedrag(const TOnderneming& o, int p, int i) { return o.Link.Int32(ond::OffPersoonResultaat + 8 * p + 4 * i); }
-void ZetLinkPersoonBedrag(TOnderneming& o, int p, int i, int32_t w) { o.Link.ZetInt32(ond::OffPersoonResultaat + 8 * p + 4 * i, w); }
-void ZetVerschil(TOnderneming& o, int i, int32_t w) { o.Link.ZetInt32(ond::OffVerschil + 4 * i, w); }
+int32_t Figuur(const TOnderneming& o, int index) { return o.Link.Int32(ond::Figuur(index)); }
+void ZetFiguur(TOnderneming& o, int index, int32_t w) { o.Link.ZetInt32(ond::Figuur(index), w); }
+int32_t Aandeel(const TOnderneming& o, int p, int waarde) { return o.Jaarcijfers.Int32(ond::Aandeelwaarde(p, waarde)); }
+void ZetAandeel(TOnderneming& o, int p, int waarde, int32_t w) { o.Jaarcijfers.ZetInt32(ond::Aandeelwaarde(p, waarde), w); }
+
+// The enterprise's two capital amounts (start, end) and its two results (this
+// year, last year), and where each person's share of them is kept: the
+// capital shares in the link record, the profit shares in the share record
+// (values 25 and 24).
+int32_t Kapitaal(const TOnderneming& o, int i) { return o.Link.Int32(i == 0 ? ond::OffKapitaalBegin : ond::OffKapitaalEind); }
+int32_t KapitaalAandeel(const TOnderneming& o, int p, int i)
+{
+    return o.Link.Int32((i == 0 ? ond::OffAandeelKapitaalBegin : ond::OffAandeelKapitaalEind) + 4 * p);
+}
+void ZetKapitaalAandeel(TOnderneming& o, int p, int i, int32_t w)
+{
+    o.Link.ZetInt32((i == 0 ? ond::OffAandeelKapitaalBegin : ond::OffAandeelKapitaalEind) + 4 * p, w);
+}
+int32_t Resultaat(const TOnderneming& o, int i) { return o.Link.Int32(i == 0 ? ond::OffResultaat : ond::OffResultaatVorigJaar); }
+constexpr int WinstaandeelDitJaar = 25, WinstaandeelVorigJaar = 24;
+int32_t Winstaandeel(const TOnderneming& o, int p, int i)
+{
+    return Aandeel(o, p, i == 0 ? WinstaandeelDitJaar : WinstaandeelVorigJaar);
+}
+void ZetWinstaandeel(TOnderneming& o, int p, int i, int32_t w)
+{
+    ZetAandeel(o, p, i == 0 ? WinstaandeelDitJaar : WinstaandeelVorigJaar, w);
+}
+
+// Figures 41, 42 and 43: what remains of the capital at the start and the
+// end and of this year's result after the persons' shares.
+constexpr int FiguurRestantKapitaalBegin = 41;
+constexpr int FiguurRestantWinst = 43;
 
 // Inputs cleared for both persons before the enterprises are added.
 constexpr int kGewisteInvoer[] = {6535, 6523, 6524, 6525, 6526, 6527, 6528, 6581, 6582, 6583, 6584, 6585, 6586, 6587,
                                   6588, 6548, 6550, 6551, 6552, 6553, 6537, 6538, 6221, 6222, 6223, 6224, 6225, 6226,
                                   6227, 6228, 6229, 6230, 6203, 6204, 6205, 6206, 6207, 6208, 6217};
 
-// Inputs that take a value R0..R19 of the person's result row.
+// Person p's investment-deduction figures: value j at figure 61 + 20p + j.
+int32_t Aftrekwaarde(const TOnderneming& o, int p, int j) { return Figuur(o, 61 + 20 * p + j); }
+
+// Inputs that take a value 0..19 of the person's investment-deduction figures.
 struct TRijOverdracht {
     int invoer;
     int waarde;
@@ -51,34 +83,56 @@ constexpr TRijOverdracht kRijOverdracht[] = {{6225, 6}, {6226, 7}, {6229, 4}, {6
                                              {6217, 19}, {6222, 0}, {6223, 2}, {6230, 5}, {6224, 3}, {6206, 11},
                                              {6207, 15}};
 
+// The statement's kind by the enterprise kind code: 1 a sole proprietorship,
+// 2 a partnership (a limited partnership or any other partnership), 0 none.
+int StaatSoort(const TOnderneming& o)
+{
+    const int32_t soort = o.Link.Int32(ond::OffOndernemingSoort);
+    if (soort == 1) return 1;
+    if (soort == 2 || (soort >= 30 && soort <= 35)) return 2;
+    return 0;
+}
+
+// The reserve, labour-reward, cessation and agricultural figures the
+// statement hands to the return (the link record's figures 1, 2, 5, 6, 7, 25,
+// 31, 32 and 44).
+constexpr int FiguurEgalisatieToe = 1, FiguurEgalisatieOnt = 2, FiguurHerinvesteringToe = 5,
+              FiguurHerinvesteringOnt = 6, FiguurArbeidsbeloning = 7, FiguurLandbouw = 25, FiguurFORToe = 31,
+              FiguurFOROnt = 32, FiguurStakingswinst = 44;
+// The person's part of the old-age reserve and of the other fiscal reserves.
+constexpr int AandeelFOR = 32, AandeelOverigeReserves = 33;
+
 void VoegStaatToe(const TOnderneming& o)
 {
-    const TJaarstukOverdracht& j = o.Overdracht;
     const int eigenaar = o.Eigenaar();
-    const auto& v = j.Staat;
-    if (j.StaatSoort == 1) {
+    const int staat = StaatSoort(o);
+    if (staat == 1) {
         if (eigenaar != 0 && eigenaar != 1) return;  // owned by both: nothing
         const int b = eigenaar;
-        for (int k = 0; k < 6; ++k) Tel(b, 6523 + k, v[static_cast<std::size_t>(12 + k)]);
-        Tel(b, 6535, v[18]);
-        Tel(b, 6548, v[55]);
-        Tel(b, 6581, o.Link.Int32(ond::OffOndVermogenEindJaar));
-        Tel(b, 6582, o.Link.Int32(ond::OffOverigeReservesEindJaar));
-        Tel(b, 6583, v[6]);
-        Tel(b, 6550, v[42]);
-        Tel(b, 6551, v[43]);
-        Tel(b, 6537, v[36]);
-    } else if (j.StaatSoort == 2) {
+        Tel(b, 6523, Figuur(o, FiguurEgalisatieToe));
+        Tel(b, 6524, Figuur(o, FiguurEgalisatieOnt));
+        // 6525 and 6526 (own-risk and export reserves): the accounts keep no such reserves.
+        Tel(b, 6527, Figuur(o, FiguurHerinvesteringToe));
+        Tel(b, 6528, Figuur(o, FiguurHerinvesteringOnt));
+        Tel(b, 6535, Figuur(o, FiguurArbeidsbeloning));
+        Tel(b, 6548, Figuur(o, FiguurStakingswinst));
+        Tel(b, 6581, o.Link.Int32(ond::OffKapitaalEind));
+        Tel(b, 6582, o.Link.Int32(ond::OffOverigeReservesEind));
+        Tel(b, 6583, o.Link.Int32(ond::OffOudedagsreserveBegin));
+        Tel(b, 6550, Figuur(o, FiguurFORToe));
+        Tel(b, 6551, Figuur(o, FiguurFOROnt));
+        Tel(b, 6537, Figuur(o, FiguurLandbouw));
+    } else if (staat == 2) {
         // One owner takes it, an enterprise of both goes to both.
         const bool eenEigenaar = eigenaar == 0 || eigenaar == 1;
         for (int b = eenEigenaar ? eigenaar : 0; b <= (eenEigenaar ? eigenaar : 1); ++b) {
-            Tel(b, 6552, v[42]);
-            Tel(b, 6553, v[43]);
-            Tel(b, 6586, v[static_cast<std::size_t>(b)]);
-            Tel(b, 6587, j.Slotcijfers[static_cast<std::size_t>(b)][1]);
-            Tel(b, 6588, j.Slotcijfers[static_cast<std::size_t>(b)][0]);
-            Tel(b, 6538, v[36]);
-            Tel(b, 6548, v[55]);
+            Tel(b, 6552, Figuur(o, FiguurFORToe));
+            Tel(b, 6553, Figuur(o, FiguurFOROnt));
+            Tel(b, 6586, KapitaalAandeel(o, b, 1));
+            Tel(b, 6587, Aandeel(o, b, AandeelOverigeReserves));
+            Tel(b, 6588, Aandeel(o, b, AandeelFOR));
+            Tel(b, 6538, Figuur(o, FiguurLandbouw));
+            Tel(b, 6548, Figuur(o, FiguurStakingswinst));
         }
     }
 }
@@ -91,40 +145,38 @@ void ResetWinstGegevens() { Eigenaar() = TWinstGegevens{}; }
 
 void TelResultaatregels(TOnderneming& o, int p)
 {
-    auto& a = o.Overdracht.Resultaatrij[static_cast<std::size_t>(ib::ChkIndex(p, 0, 1))];
-    a[8] = ChkAdd(a[0], a[4]);
-    a[9] = ChkAdd(a[1], a[5]);
-    a[24] = 0;
-    a[25] = ChkSom({a[13], a[17], a[21], a[29]});
-    ZetLinkPersoonBedrag(o, p, 0, a[8]);
-    ZetLinkPersoonBedrag(o, p, 1, a[9]);
+    ib::ChkIndex(p, 0, 1);
+    auto a = [&o, p](int i) { return Aandeel(o, p, i); };
+    ZetAandeel(o, p, 8, ChkAdd(a(0), a(4)));
+    ZetAandeel(o, p, 9, ChkAdd(a(1), a(5)));
+    ZetAandeel(o, p, WinstaandeelVorigJaar, 0);
+    ZetAandeel(o, p, WinstaandeelDitJaar, ChkSom({a(13), a(17), a(21), a(29)}));
+    ZetKapitaalAandeel(o, p, 0, a(8));
+    ZetKapitaalAandeel(o, p, 1, a(9));
 }
 
 void VerdeelOndernemingsresultaat(TOnderneming& o)
 {
-    for (int i = 0; i < 3; ++i) ZetVerschil(o, i, 0);
-    TJaarstukOverdracht& j = o.Overdracht;
+    for (int f = FiguurRestantKapitaalBegin; f <= FiguurRestantWinst; ++f) ZetFiguur(o, f, 0);
     const int eigenaar = o.Eigenaar();
     const bool beide = eigenaar != 0 && eigenaar != 1;
 
-    switch (o.Link.Int32(ond::OffVerdelingSoort)) {
+    switch (o.Link.Int32(ond::OffStaatNiveau)) {
     case 1:
         for (int i = 0; i < 2; ++i) {
-            const auto ui = static_cast<std::size_t>(i);
             if (beide) {
                 // The partner gets half (towards zero), the declarant the rest.
-                const int32_t linkHelft = LinkBedrag(o, i) / 2;
-                ZetLinkPersoonBedrag(o, 1, i, linkHelft);
-                ZetLinkPersoonBedrag(o, 0, i, ChkSub(LinkBedrag(o, i), linkHelft));
-                const int32_t jsHelft = j.Resultaat[ui] / 2;
-                j.PersoonResultaat[1][ui] = jsHelft;
-                j.PersoonResultaat[0][ui] = ChkSub(j.Resultaat[ui], jsHelft);
+                const int32_t kapitaalHelft = Kapitaal(o, i) / 2;
+                ZetKapitaalAandeel(o, 1, i, kapitaalHelft);
+                ZetKapitaalAandeel(o, 0, i, ChkSub(Kapitaal(o, i), kapitaalHelft));
+                const int32_t winstHelft = Resultaat(o, i) / 2;
+                ZetWinstaandeel(o, 1, i, winstHelft);
+                ZetWinstaandeel(o, 0, i, ChkSub(Resultaat(o, i), winstHelft));
             } else {
-                const auto ue = static_cast<std::size_t>(eigenaar);
-                ZetLinkPersoonBedrag(o, eigenaar, i, LinkBedrag(o, i));
-                ZetLinkPersoonBedrag(o, 1 - eigenaar, i, 0);
-                j.PersoonResultaat[ue][ui] = j.Resultaat[ui];
-                j.PersoonResultaat[1 - ue][ui] = 0;
+                ZetKapitaalAandeel(o, eigenaar, i, Kapitaal(o, i));
+                ZetKapitaalAandeel(o, 1 - eigenaar, i, 0);
+                ZetWinstaandeel(o, eigenaar, i, Resultaat(o, i));
+                ZetWinstaandeel(o, 1 - eigenaar, i, 0);
             }
         }
         break;
@@ -136,28 +188,23 @@ void VerdeelOndernemingsresultaat(TOnderneming& o)
             TelResultaatregels(o, eigenaar);
             const int ander = 1 - eigenaar;
             for (int i = 0; i < 2; ++i) {
-                ZetLinkPersoonBedrag(o, ander, i, 0);
-                j.PersoonResultaat[static_cast<std::size_t>(ander)][static_cast<std::size_t>(i)] = 0;
+                ZetKapitaalAandeel(o, ander, i, 0);
+                ZetWinstaandeel(o, ander, i, 0);
             }
         }
-        // What the link record holds beyond what the owner(s) received; the
-        // third field is the difference of the two together.
-        int32_t totaal = 0;
-        for (int i = 0; i < 2; ++i) {
-            int32_t ontvangen = LinkPersoonBedrag(o, 0, i);
-            ontvangen = ChkAdd(ontvangen, LinkPersoonBedrag(o, 1, i));
-            const int32_t verschil = ChkSub(LinkBedrag(o, i), ontvangen);
-            ZetVerschil(o, i, verschil);
-            totaal = ChkAdd(totaal, verschil);
-        }
-        ZetVerschil(o, 2, totaal);
+        // What remains of the enterprise's capital (start, end) and of this
+        // year's result beyond what the owner(s) received.
+        for (int i = 0; i < 2; ++i)
+            ZetFiguur(o, FiguurRestantKapitaalBegin + i,
+                      ChkSub(Kapitaal(o, i), ChkAdd(KapitaalAandeel(o, 0, i), KapitaalAandeel(o, 1, i))));
+        ZetFiguur(o, FiguurRestantWinst, ChkSub(Resultaat(o, 0), ChkAdd(Winstaandeel(o, 0, 0), Winstaandeel(o, 1, 0))));
         break;
     }
     default:
         for (int p = 0; p <= 1; ++p)
             for (int i = 0; i < 2; ++i) {
-                ZetLinkPersoonBedrag(o, p, i, 0);
-                j.PersoonResultaat[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)] = 0;
+                ZetKapitaalAandeel(o, p, i, 0);
+                ZetWinstaandeel(o, p, i, 0);
             }
     }
 }
@@ -186,45 +233,43 @@ void WisResultatenPerPersoon()
         TOnderneming& o = lijst.Onderneming(i);
         if (!HeeftJaarstuk(o)) continue;
         VerdeelOndernemingsresultaat(o);
-        for (int off : {ond::OffKoppelAntwoord1, ond::OffKoppelAntwoord2})
-            if (o.Link.Tekst(off, 1) == u"j") o.Link.ZetTekst(off, 1, QStringLiteral("a"));
+        for (int p = 0; p <= 1; ++p)
+            if (o.Link.Tekst(ond::OffMedegerechtigd + 2 * p, 1) == u"j")
+                o.Link.ZetTekst(ond::OffMedegerechtigd + 2 * p, 1, QStringLiteral("a"));
 
         const int eigenaar = o.Eigenaar();
         const bool beide = eigenaar != 0 && eigenaar != 1;
         const int soort = o.Link.Int32(ond::OffOndernemingSoort);
-        const QString antwoord = o.Link.Tekst(ond::OffKoppelAntwoord1, 1);
         // The person's enterprise name is the first enterprise of the person
         // that is processed here (not the one current in the list).
         for (int p = 0; p <= 1; ++p) {
             if (!beide && p != eigenaar) continue;
             if (PersoonVeld(p, kVeldOndernemingsnaam).isEmpty()) ZetPersoonVeld(p, kVeldOndernemingsnaam, o.Naam());
-            TelOnderneming(p, soort, antwoord);
+            TelOnderneming(p, soort, o.Link.Tekst(ond::OffMedegerechtigd + 2 * p, 1));
         }
 
         for (int p = 0; p <= 1; ++p) {
-            const auto& r = o.Overdracht.Resultaatrij[static_cast<std::size_t>(p)];
-            for (const TRijOverdracht& t : kRijOverdracht) Tel(p, t.invoer, r[static_cast<std::size_t>(t.waarde)]);
-            Tel(p, 6208, ChkSub(r[14], r[13]));
-            if (beide || p == eigenaar) Tel(p, 6221, r[1]);
+            for (const TRijOverdracht& t : kRijOverdracht) Tel(p, t.invoer, Aftrekwaarde(o, p, t.waarde));
+            Tel(p, 6208, ChkSub(Aftrekwaarde(o, p, 14), Aftrekwaarde(o, p, 13)));
+            if (beide || p == eigenaar) Tel(p, 6221, Aftrekwaarde(o, p, 1));
         }
 
-        // Return-wide figures: the last enterprise's third row holds.
-        Invoer(0, 6216) = o.Overdracht.DerdeRij[0];
-        Invoer(1, 6216) = o.Overdracht.DerdeRij[1];
+        // Return-wide figures: the last enterprise's holds (figures 101 and 102).
+        Invoer(0, 6216) = Figuur(o, 101);
+        Invoer(1, 6216) = Figuur(o, 102);
 
         VoegStaatToe(o);
     }
 
     // 3.
     for (int p = 0; p <= 1; ++p) {
-        const auto up = static_cast<std::size_t>(p);
         int32_t eind = 0, begin = 0, winst = 0;
         for (int i = 0; i < lijst.Aantal(); ++i) {
             const TOnderneming& o = lijst.Onderneming(i);
             if (!HeeftJaarstuk(o)) continue;
-            eind = ChkAdd(eind, o.Overdracht.OndVermogenEind[up]);
-            begin = ChkAdd(begin, o.Overdracht.OndVermogenBegin[up]);
-            winst = ChkAdd(winst, o.Overdracht.Winst[up]);
+            eind = ChkAdd(eind, KapitaalAandeel(o, p, 1));
+            begin = ChkAdd(begin, KapitaalAandeel(o, p, 0));
+            winst = ChkAdd(winst, Winstaandeel(o, p, 0));
         }
         Invoer(p, 6366) = eind;
         Invoer(p, 6367) = begin;
@@ -277,9 +322,9 @@ bool ControleerWinstgegevensPersoon(int p)
         if (!HeeftJaarstuk(o)) continue;
         const int eigenaar = o.Eigenaar();
         if (eigenaar != p && eigenaar != 2) continue;
-        const TJaarstukOverdracht& j = o.Overdracht;
-        if (j.ActivaEind != j.PassivaEind) vlag[9] = true;
-        if (j.ActivaBegin != j.PassivaBegin && C(p, 1267) != 0) vlag[10] = true;
+        if (o.Link.Int32(ond::OffActivaEind) != o.Link.Int32(ond::OffPassivaEind)) vlag[9] = true;
+        if (o.Link.Int32(ond::OffActivaBegin) != o.Link.Int32(ond::OffPassivaBegin) && C(p, 1267) != 0)
+            vlag[10] = true;
     }
 
     for (bool v : vlag)

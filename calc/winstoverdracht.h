@@ -52,10 +52,12 @@ inline constexpr std::array<TWinstMelding, 10> kWinstMeldingen = {{
     {13, "Negatief bedrag bij andere onttrekkingen", "0814.50"},
 }};
 
-// Division of the enterprise's result between the persons by the division
-// kind of its link record.
+// Division of the enterprise's capital and result between the persons by the
+// statement level of its link record: the capital shares in the link record,
+// the profit shares in the share record, and what remains in figures 41-43.
 void VerdeelOndernemingsresultaat(TOnderneming& onderneming);
-// The totals rows of the person's accounts and the person's two link amounts.
+// The person's sums in the share record (capital at the start and the end,
+// this year's profit share) and the person's two capital shares in the link record.
 void TelResultaatregels(TOnderneming& onderneming, int persoon);
 // Counts one enterprise of the kind for the person.
 void TelOnderneming(int persoon, int soortCode, const QString& antwoord);

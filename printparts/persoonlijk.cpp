@@ -1,5 +1,6 @@
 #include "printparts/persoonlijk.h"
 
+#include "annualaccounts/ondernemingsrecord.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -12,6 +13,7 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QFileInfo>
@@ -38,7 +40,8 @@ TPaginaTekstBron& PaginaTekstBron()
 }
 
 QByteArray Data(const QString& tekst) { return AfdrukDataTekst(tekst); }
-QByteArray L(const char* tekst) { return QByteArray(tekst); }
+// A label of this file (UTF-8 source) as print text.
+QByteArray L(const char* tekst) { return AfdrukDataTekst(QString::fromUtf8(tekst)); }
 int Kolom1() { return AfdrukStaat().Kolom[1]; }
 
 QString Veld(int persoon, int n) { return PersoonVeld(persoon, n); }
@@ -129,6 +132,28 @@ void DrukOverig(int p)
     RegelAls(L("Factuurbedrag  "), IntNaarTekstPunten(factuur, 6), factuur != 0);
     if (IsJa(Antw(p, 37))) Los(QStringLiteral("* Rekeningnummer biljet wijkt af"));
     LeegRegelBuffer();
+}
+
+// The enterprises of the person (owner p or both), when the current
+// enterprise has annual accounts: name, annual-accounts file and where it is kept.
+void DrukOndernemingen(int p)
+{
+    TOndernemingen& lijst = Ondernemingen();
+    if (lijst.HuidigeIndex() < 0 || !HeeftJaarstuk(lijst.HuidigeOnderneming())) return;
+    for (int i = 0; i < lijst.Aantal(); ++i) {
+        const TOnderneming& o = lijst.Onderneming(i);
+        if (o.Eigenaar() != p && o.Eigenaar() != 2) continue;
+        SchrijfHoofdKop(L("Gegevens onderneming"));
+        Regel(L("Naam onderneming"), o.Naam());
+        const QString bestand = o.Link.Tekst(olr::Bestandsnaam, 40);
+        if (bestand != QLatin1String("*"))
+            Regel(L("Bestandsnaam jaarstukken"), bestand);
+        else
+            Regel(L("Bestandsnaam jaarstukken "),
+                  QFileInfo(OpenAangifteNaam()).fileName() + u'.' + JaarstukExtensie().mid(1));
+        Regel(L("Opslaggebied jaarstukken"),
+              o.Link.Byte(olr::EigenMap) != 0 ? o.Link.Tekst(olr::Map, 128) : QStringLiteral("(bij aangifte)"));
+    }
 }
 
 }  // namespace
@@ -232,6 +257,7 @@ void DrukPersoonGegevens(int p)
     if (IsJa(Antw(p, 20))) Los(QStringLiteral("* Gekozen voor negeren verplichte aanslag (art. 9.4 lid 3a)"));
     if (IsJa(Antw(p, 42))) Los(QStringLiteral("* Gekoppeld met uitstelregeling"));
     DrukPaginaTekst(QStringLiteral("Persoon"), p == pr::Aangever ? QStringLiteral("Aangever") : QStringLiteral("Partner"));
+    DrukOndernemingen(p);
 }
 
 void DrukOndertekenaar()

@@ -76,6 +76,8 @@ void VulRegel(TDoostabel& tabel, const dtdata::TRegelData& d)
     r.Toelichting = Tekst(d.toelichting);
     r.Zoekwoorden = Tekst(d.zoekwoorden);
     r.Kenmerk = d.kenmerk;
+    r.KenmerkSet.clear();
+    for (const char* c = d.afdrukSoorten; *c; ++c) r.KenmerkSet.insert(static_cast<uint8_t>(*c - '0'));
     r.KolommenZonderTotaal = Tekst(d.kolommenZonderTotaal);
     r.KolommenNulWeglaten = Tekst(d.kolommenNulWeglaten);
     r.InElektronischeAangifte = d.inElektronischeAangifte;

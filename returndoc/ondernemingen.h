@@ -33,18 +33,38 @@ constexpr int OffOpslagModus = 4;     // int32: 1 database, 0 file
 constexpr int OffEigenaarLetter = 252;  // text[1]: "a", "p", "b"
 // The enterprise's name as its annual accounts keep it in the link record.
 constexpr int OffJaarstukNaam = 183;  // text[40]
-// Fields read by the transfer of the enterprise's figures into the return.
+// Fields the annual accounts derive from their figures and the calculation
+// reads when it takes the enterprises into the return.
 constexpr int OffNaam = 183;              // text[40]: the enterprise's name (the annual accounts' field)
 constexpr int NaamLengte = 40;
-constexpr int OffVerdelingSoort = 300;    // int32: result division 1 by owner, 2 by the accounts' rows
-constexpr int OffOndernemingSoort = 304;  // int32: kind code 1, 2 or 31..35
-constexpr int OffKoppelAntwoord1 = 308;   // text[1]
-constexpr int OffKoppelAntwoord2 = 310;   // text[1]
-constexpr int OffResultaat = 312;         // int32[2]: the enterprise's two result amounts
-constexpr int OffPersoonResultaat = 320;  // int32[2][2]: per person (0, 1) the two result amounts
-constexpr int OffVerschil = 336;          // int32[3]: the three difference fields
-constexpr int OffOndVermogenEindJaar = 348;       // int32: business assets at year end
-constexpr int OffOverigeReservesEindJaar = 352;   // int32: other reserves at year end
+constexpr int OffMedegerechtigd = 233;    // text[1] per person at 233 + 2p: "s", "a", "n" or empty
+constexpr int OffKapitaalBegin = 240;     // int32: fiscal capital at the start of the year
+constexpr int OffKapitaalEind = 244;      // int32: fiscal capital at the end of the year
+constexpr int OffOverigeReservesEind = 248;  // int32: other fiscal reserves at the end of the year
+constexpr int OffAandeelKapitaalBegin = 256;  // int32 per person at 256 + 4p: share of the capital at the start
+constexpr int OffAandeelKapitaalEind = 264;   // int32 per person at 264 + 4p: share at the end
+constexpr int OffActivaBegin = 272;       // int32: total assets, fiscal, start and end (276)
+constexpr int OffActivaEind = 276;
+constexpr int OffPassivaBegin = 280;      // int32: total liabilities, fiscal, start and end (284)
+constexpr int OffPassivaEind = 284;
+constexpr int OffOudedagsreserveBegin = 288;  // int32: old-age reserve at the start of the year
+constexpr int OffResultaatVorigJaar = 296;    // int32: fiscal result of the previous year
+constexpr int OffResultaat = 300;             // int32: fiscal result of this year
+constexpr int OffStaatNiveau = 304;  // int32: 1 personal, 2 partnership statement of form "1", 3 other
+// The 121 figures: figure i at 308 + 4i.
+constexpr int OffFiguren = 308;
+constexpr int AantalFiguren = 121;
+constexpr int Figuur(int index) { return OffFiguren + 4 * index; }
+// Figure 58: the enterprise kind code 1, 2 or 30..35.
+constexpr int OffOndernemingSoort = Figuur(58);
+
+// The share record (Jaarcijfers, 144 bytes) holds two interleaved rows of
+// int32 amounts: value i of person p's row at 4i + 8p (values 0 and 1 the
+// contract capital at the start and the end, 4 and 5 the other share, 8 and 9
+// their sums, 13, 17, 21 and 29 the profit-share rows, 24 and 25 the profit
+// share of last year and of this year, 32 and 33 the person's part of the
+// old-age reserve and of the other fiscal reserves).
+constexpr int Aandeelwaarde(int persoon, int waarde) { return 4 * waarde + 8 * persoon; }
 
 // Investment row fields (the enterprise's rows and the register's rows).
 constexpr int OffPersoon = 0;         // byte
@@ -85,36 +105,6 @@ struct TSubDocument {
     QString Soort;
 };
 
-// The figures of an enterprise's annual accounts that the return takes over.
-// The annual accounts fill them whenever they compute their totals; the
-// calculation reads them and writes back only the totals rows (A8, A9, A24
-// and A25 of the owner's row).
-struct TJaarstukOverdracht {
-    static constexpr int RijLengte = 40;
-    // Per person (0, 1) the row of the accounts' totals; values 0..19 are the
-    // result row the return takes over.
-    std::array<std::array<int32_t, RijLengte>, 2> Resultaatrij{};
-    // The third row: return-wide figures (value 0 the declarant's, value 1 the partner's).
-    std::array<int32_t, 20> DerdeRij{};
-    // The statement: its kind (1 sole proprietorship, 2 partnership) and values 0..55.
-    int32_t StaatSoort = 0;
-    std::array<int32_t, 56> Staat{};
-    // The accounts' two result amounts, and per person its share of them.
-    std::array<int32_t, 2> Resultaat{};
-    std::array<std::array<int32_t, 2>, 2> PersoonResultaat{};
-    // Per person two closing figures.
-    std::array<std::array<int32_t, 2>, 2> Slotcijfers{};
-    // Per person the business assets at the start and the end of the year, and the profit.
-    std::array<int32_t, 2> OndVermogenBegin{};
-    std::array<int32_t, 2> OndVermogenEind{};
-    std::array<int32_t, 2> Winst{};
-    // Balance totals.
-    int32_t ActivaBegin = 0;
-    int32_t PassivaBegin = 0;
-    int32_t ActivaEind = 0;
-    int32_t PassivaEind = 0;
-};
-
 class TOnderneming {
 public:
     TOnderneming();
@@ -132,9 +122,6 @@ public:
     int Eigenaar() const { return Link.Int32(ond::OffEigenaar); }
     void ZetEigenaar(int eigenaar);  // also the owner letter
     QString Naam() const { return Link.Tekst(ond::OffNaam, ond::NaamLengte); }
-
-    // The annual accounts' figures (meaningful when HeeftJaarstuk).
-    TJaarstukOverdracht Overdracht;
 
     // The serialised annual accounts of the enterprise (the annual-accounts
     // stream, replaced whole by each save), and whether the last load met

@@ -1,6 +1,7 @@
 #include "returndoc/persoonrecords.h"
 
 #include "returndoc/alimentatieontvangers.h"
+#include "returndoc/biljetantwoorden.h"
 
 #include "foundation/belastingjaar.h"
 #include "foundation/cp1252.h"
@@ -109,6 +110,7 @@ void LeegPersoonGegevens()
     g.Buffer2.Wis();
     g.Buffer3.Wis();
     ResetAlimentatieOntvangers();
+    ResetBiljetAntwoorden();
 }
 
 QString PersoonVeld(int persoon, int nummer) { return PersoonGegevens().Record(persoon).Veld(nummer); }

@@ -68,9 +68,14 @@ void TVerzendbestanden::MaakVerzendbestandPersoon(int persoon)
         return;
     }
     if (MediumInVerzendSet(persoon)) {
-        QStringList document, meldingen;
-        if (!TXbrl_Orv(persoon).Maak(document, meldingen))
-            throw ETavFout(QStringLiteral("Fout bij aanmaken verzendbestand: \r\n") + meldingen.join(QStringLiteral("\r\n")));
+        TXbrl_Orv orv;
+        TXbrlMeldingen meldingen;
+        if (!orv.MaakAangifte(persoon, &meldingen)) {
+            QStringList teksten;
+            for (const TXbrlMelding& m : meldingen) teksten << m.Tekst;
+            throw ETavFout(QStringLiteral("Fout bij aanmaken verzendbestand: \r\n") + teksten.join(QStringLiteral("\r\n")));
+        }
+        const QStringList document = orv.XbrlTekst.split(QStringLiteral("\r\n"));
         g.VerzendRecords[persoon] = document;
         const bool opSchijf = !MediumElektronisch(persoon) && (Ja(aantw::JN_wachtOpAkkoordKlant) || medium == QLatin1String("w"));
         if (opSchijf) SchrijfVerzendbestand(VerzendBestandsnaam(persoon), document);

@@ -8,9 +8,7 @@
 #include "xbrl/idecldj.h"
 
 #include "calc/aangiftetabellen.h"
-#include "calc/fiscal/aftrekregels.h"
 #include "calc/steps/rekenvragen.h"
-#include "calc/steps/studiejaren.h"
 #include "foundation/checkedint.h"
 #include "foundation/recordbytes.h"
 #include "calc/rekenvariabelen.h"
@@ -21,6 +19,7 @@
 #include "returndoc/persoonrecords.h"
 #include "xbrl/jaarstukbron.h"
 #include "xbrl/specificatieregels.h"
+#include "xbrl/studiejaartuples.h"
 
 #include <QByteArray>
 
@@ -150,46 +149,7 @@ bool TIDeclDJ::SchrijfPriveGebruikWoning(int regel, int tupleId)
            Pull(tupleId);
 }
 
-bool TIDeclDJ::SchrijfStudiejaar(int nr, int tupleId)
-{
-    const int p = Persoon();
-    const ib::TRecordBytes& jaren = AangifteTabellen().Studiekosten;
-    const int o = studie::SlotOffset(p, static_cast<int>(ib::ChkIndex(nr, 1, studie::Rijen)) - 1);
-    if (!Push(tupleId)) return false;
-    const int32_t aftrek = jaren.Int32(o + studie::SlotAftrekbaar);
-    if (aftrek <= 0) return Pull(tupleId);
-    if (!WriteInt(true, Begrip("bd-i:LoanFinalStudyYearDataDeductableAmount", tupleId), aftrek) ||
-        !WriteInt(true, Begrip("bd-i:LoanFinalStudyYearDataForfaitAmountTotal", tupleId),
-                  jaren.Int32(o + studie::SlotForfait)) ||
-        !WriteInt(true, Begrip("bd-i:LoanFinalStudyYearDataLoanFinalAmount", tupleId),
-                  jaren.Int32(o + studie::SlotLening)) ||
-        !WriteStr(jaren.Tekst(o + studie::SlotLabel, 9), true, Begrip("bd-i:LoanFinalStudyYearDataStudyYear", tupleId)))
-        return false;
-
-    // The study periods of this study year, in their order.
-    const int32_t sleutel = jaren.Int32(o + studie::SlotJaar);
-    const ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
-    const int periode = Begrip("bd-t:LoanFinalStudyYearPeriodSpecification", tupleId);
-    for (int r = 0; r < studie::Rijen; ++r) {
-        const int ro = studie::RijOffset(p, r);
-        if (rijen.Int32(ro + studie::Beginjaar) != sleutel) continue;
-        if (!Push(periode)) return false;
-        const int32_t forfait = rijen.Int32(ro + studie::Bedrag);
-        if (forfait > 0) {
-            const uint8_t letter = rijen.Byte(ro + studie::Niveau);
-            const QString niveau = letter ? QString(QChar::fromLatin1(char(letter))).toLower() : QString();
-            if (!WriteDate(rijen.Tekst(ro + studie::Einddatum, 20).left(8), true,
-                           Begrip("bd-i:LoanFinalStudyYearPeriodEndDate", periode)) ||
-                !WriteInt(true, Begrip("bd-i:LoanFinalStudyYearPeriodForfaitAmount", periode), forfait) ||
-                !WriteDate(rijen.Tekst(ro + studie::Begindatum, 20).left(8), true,
-                           Begrip("bd-i:LoanFinalStudyYearPeriodStartDate", periode)) ||
-                !WriteStr(OpleidingsNiveau(niveau), true, Begrip("bd-i:LoanFinalStudyYearPeriodTrainingType", periode)))
-                return false;
-        }
-        if (!Pull(periode)) return false;
-    }
-    return Pull(tupleId);
-}
+bool TIDeclDJ::SchrijfStudiejaar(int nr, int tupleId) { return SchrijfStudiejaarTuple(*this, Persoon(), nr, tupleId); }
 
 bool TIDeclDJ::SchrijfLandbouw(int, int t)
 {

@@ -41,6 +41,8 @@ bool TIDeclDJ::SchrijfFeiten(int id)
 {
     if (!Push(id)) return false;
     if (!SchrijfKop()) return false;
+    if (!SchrijfInkomen() || !SchrijfEigenWoningBox2() || !SchrijfBox3() || !SchrijfAftrekposten()) return false;
+    if (!SchrijfVerzekeringEnBuitenland() || !SchrijfWinstUitOnderneming()) return false;
     return Pull(id);
 }
 

@@ -7,6 +7,7 @@
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -97,5 +98,22 @@ bool WisselOnderneming(int index)
     } catch (const ETavFout& e) {
         FoutMelding(QStringLiteral("Fout bij wisselen onderneming: \n") + e.Melding());
         return false;
+    }
+}
+
+TOndernemingTerug::TOndernemingTerug() : m_index(Ondernemingen().HuidigeIndex()) {}
+
+TOndernemingTerug::~TOndernemingTerug()
+{
+    try {
+        if (m_index >= 0) {
+            WisselOnderneming(m_index);  // reports its own failure
+        } else if (Ondernemingen().HuidigeIndex() != -1) {
+            Ondernemingen().ZetHuidigeIndex(-1);
+            JaarstukBron().Wis();
+        }
+    } catch (const std::exception& e) {
+        // The destructor may run while an error unwinds: report, never raise.
+        FoutMelding(QStringLiteral("Fout bij wisselen onderneming: \n") + QString::fromUtf8(e.what()));
     }
 }

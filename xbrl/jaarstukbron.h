@@ -126,3 +126,18 @@ bool HeeftJaarstukIndex(int index);
 // Any error is shown as "Fout bij wisselen onderneming: " with the error text
 // on the next line, and the answer is false.
 bool WisselOnderneming(int index);
+
+// Remembers the current enterprise and makes it current again when it goes
+// out of scope, also when the code in between failed or raised. With no
+// enterprise current before, none is current afterwards and the annual
+// accounts read in between are cleared. A failed switch back reports itself.
+class TOndernemingTerug {
+public:
+    TOndernemingTerug();
+    ~TOndernemingTerug();
+    TOndernemingTerug(const TOndernemingTerug&) = delete;
+    TOndernemingTerug& operator=(const TOndernemingTerug&) = delete;
+
+private:
+    int m_index;
+};

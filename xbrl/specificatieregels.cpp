@@ -722,19 +722,7 @@ int VerzamelInvesteringen(int p)
     LeegSpecificatieRegels();
     g_investeringRegels = 0;
     TOndernemingen& lijst = Ondernemingen();
-    const int onthouden = lijst.HuidigeIndex();
-    struct THerstel {
-        int index;
-        ~THerstel()
-        {
-            if (index >= 0) {
-                WisselOnderneming(index);  // reports its own failure, never raises
-            } else if (Ondernemingen().HuidigeIndex() != -1) {
-                Ondernemingen().ZetHuidigeIndex(-1);
-                JaarstukBron().Wis();
-            }
-        }
-    } herstel{onthouden};
+    const TOndernemingTerug terug;
     const TJaarstukBron& bron = JaarstukBron();
     for (int i = 0; i < lijst.Aantal(); ++i) {
         const TOnderneming& o = lijst.Onderneming(i);

@@ -1,36 +1,113 @@
 #include "xbrl/xbrlorv.h"
 
-#include "calc/rekenvariabelen.h"
+#include "calc/nextyear/biljetsoorten.h"
+#include "calc/steps/rekenvragen.h"
 #include "foundation/sofinummer.h"
+#include "foundation/tavfout.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
+#include "xbrl/icompdj.h"
 #include "xbrl/idecldj.h"
+#include "xbrl/ideclkleinedelen.h"
+#include "xbrl/ipartdelen.h"
+#include "xbrl/jaarstukbron.h"
+#include "xbrl/taxdata.h"
 #include "xbrl/xbuilder.h"
-#include "xbrl/xbuildercust.h"
 #include "xbrl/xparams.h"
+
+#include <QStringList>
 
 namespace {
 constexpr uint8_t kInkomstenbelasting = 2;
+// The context slots that take the financial year of a company part: the
+// general context, the current year, the current year's instant and the
+// previous year's instant (not the previous year's duration).
+constexpr int kBoekjaarSlots[] = {1, 2, 3, 5};
+
+bool PartnerInAangifte(int persoon) { return AangifteTekst(persoon, at::PartnerOvergenomen) == QLatin1String("j"); }
 }  // namespace
 
-bool TXbrl_Orv::Maak(QStringList& document, QStringList& meldingen)
+bool TXbrl_Orv::MaakAangifte(int persoon, TXbrlMeldingen* meldingen)
 {
+    XbrlTekst.clear();
+    TOrvXBuilder builder(persoon);
+    QStringList regels;
     TXParams params(kInkomstenbelasting);
-    params.FinumAangever = NormaliseerBSN(PersoonVeld(0, pveld::P_Sofi));
-    if (RekenToestand().FiscalePartnerStatus != 0) params.FinumPartner = NormaliseerBSN(PersoonVeld(1, pveld::P_Sofi));
-    params.BeginDatum = QStringLiteral("2021-01-01");
-    params.EindDatum = QStringLiteral("2021-12-31");
-    params.VorigBeginDatum = QStringLiteral("2020-01-01");
-    params.VorigEindDatum = QStringLiteral("2020-12-31");
+    params.FinumAangever = NormaliseerBSN(PersoonVeld(persoon, pveld::P_Sofi));
+    if (PartnerInAangifte(persoon)) params.FinumPartner = NormaliseerBSN(AangifteTekst(persoon, at::PartnerBSN));
+    params.BeginDatum = params.VorigBeginDatum = MakeXBRLDate(QStringLiteral("01012021"));
+    params.EindDatum = params.VorigEindDatum = MakeXBRLDate(QStringLiteral("31122021"));
     params.DitJaar = QStringLiteral("2021");
     params.VolgJaar = QStringLiteral("2022");
 
-    TOrvXBuilder builder(m_persoon);
-    QStringList regels;
-    builder.Start(regels, params);
+    // The builder's messages reach the caller however the build ends.
+    struct TMeldingenDoorgeven {
+        TOrvXBuilder& b;
+        TXbrlMeldingen* naar;
+        ~TMeldingenDoorgeven()
+        {
+            if (naar) *naar << b.Meldingen;
+        }
+    } doorgeven{builder, meldingen};
+
+    if (!builder.Start(regels, params)) return false;
     builder.AddHolder(MaakHolder<TIDeclDJ>());
-    const bool ok = builder.Build();
-    for (const TXbrlMelding& m : builder.Meldingen) meldingen << m.Tekst;
-    document = ok ? DocumentTekst(regels).split(QStringLiteral("\r\n")) : QStringList();
-    return ok;
+    builder.AddHolder(MaakHolder<TMNed>());
+    builder.AddHolder(MaakHolder<TMAbroad>());
+    builder.AddHolder(MaakHolder<TIDeclDom>());
+    builder.AddHolder(MaakHolder<TIDecNL>());
+    builder.AddHolder(MaakHolder<TIDecWorld>());
+    builder.AddHolder(MaakHolder<TIDeclDomNL>());
+    builder.AddHolder(MaakHolder<TIDeclDomAbr>());
+    builder.AddHolder(MaakHolder<TIDeclFor>());
+    builder.AddHolder(MaakHolder<TIDeclForNL>());
+    if (PartnerInAangifte(persoon)) {
+        builder.AddHolder(MaakHolder<TIPartDJ>());
+        builder.AddHolder(MaakHolder<TIPartNL>());
+        builder.AddHolder(MaakHolder<TIPartWorld>());
+        builder.AddHolder(MaakHolder<TIPartDom>());
+        builder.AddHolder(MaakHolder<TIPartDomNL>());
+        builder.AddHolder(MaakHolder<TIPartDomAbr>());
+        builder.AddHolder(MaakHolder<TIPartFor>());
+        builder.AddHolder(MaakHolder<TIPartForNL>());
+    }
+    if (IsWOfFBiljetMetWinst(persoon) || IsCBiljetMetWinst(persoon) || IsMBiljetMetWinst(persoon))
+        VoegOndernemingsdelenToe(builder, persoon);
+    if (builder.Build()) XbrlTekst = DocumentTekst(regels);
+    return !XbrlTekst.isEmpty();
+}
+
+void TXbrl_Orv::VoegOndernemingsdelenToe(TOrvXBuilder& builder, int persoon)
+{
+    TOndernemingen& lijst = Ondernemingen();
+    bool gewisseld = false;
+    for (int i = 0; i < lijst.Aantal(); ++i) {
+        TOnderneming& onderneming = lijst.Onderneming(i);
+        const int eigenaar = onderneming.Eigenaar();
+        if (!((eigenaar == 2 || eigenaar == persoon) && HeeftJaarstuk(onderneming))) continue;
+        const auto fout = [&] { return ETavFout(QStringLiteral("Jaarstukken ") + onderneming.Naam() + QStringLiteral(" niet correct")); };
+        auto deel = MaakHolder<TICompDJ>();
+        TTaxData& data = *deel->FactData();
+        if (!VoegOndernemingsdeelToe(builder, i + 1, std::move(deel))) throw fout();
+        // A part must never carry another enterprise's financial year.
+        gewisseld = true;
+        if (!WisselOnderneming(i)) throw fout();
+        const QString begin = MakeXBRLDate(JaarstukBron().BoekjaarBegin);
+        const QString eind = MakeXBRLDate(JaarstukBron().BoekjaarEinde);
+        for (int slot : kBoekjaarSlots) {
+            TXContext& c = data.Context(slot);
+            c.StartDate = begin;
+            c.EndDate = eind;
+            c.FixedDates = true;
+        }
+    }
+    // Enterprise 0 is current afterwards, as after reading a return; an
+    // enterprise without annual accounts cannot become current.
+    if (gewisseld && lijst.Aantal() > 0 && HeeftJaarstukIndex(0)) WisselOnderneming(0);
+}
+
+bool TXbrl_Orv::VoegOndernemingsdeelToe(TOrvXBuilder& builder, int volgnummer, std::unique_ptr<TICompDJ> deel)
+{
+    return builder.AddHolder(std::move(deel), QString(), volgnummer);
 }

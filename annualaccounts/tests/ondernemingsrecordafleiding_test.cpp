@@ -2,11 +2,14 @@
 #include "annualaccounts/jaarstukoverzicht.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/ondernemingsrecordafleiding.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/winstoverdracht.h"
 #include "jaarstukfixture.h"
+#include "returndoc/persoonrecords.h"
 
 namespace {
 
-constexpr int Figuur(int index) { return 308 + 4 * index; }
+using ond::Figuur;
 
 class OndernemingsrecordAfleidingTest : public JaarstukTest {
 protected:
@@ -87,6 +90,73 @@ TEST_F(OndernemingsrecordAfleidingTest, ReservesEnNegatieveBedragen)
     EXPECT_EQ(o.Link.Int32(Figuur(14)), 2);
     EXPECT_EQ(o.Link.Int32(Figuur(37)), 1);
     EXPECT_EQ(o.Link.Int32(Figuur(21)), 3);
+}
+
+// The figures the accounts write into the link record reach the owners'
+// inputs through the calculation's transfer: a sole proprietorship goes whole
+// to its owner, a limited partnership of both persons is halved.
+TEST_F(OndernemingsrecordAfleidingTest, FigurenBereikenDeAangifte)
+{
+    MaakPersoonRecords();
+    MaakRekenvariabelen();
+    struct Geval {
+        const char* soort;
+        const char* eigenaar;
+        std::array<int32_t, 2> kapitaalEind;
+        int ezInvoer;  // the sole proprietorship's inputs filled, or not
+    };
+    for (const Geval& g : {Geval{"1", "a", {50000, 0}, 1}, Geval{"2", "b", {25000, 25000}, 0}}) {
+        ResetOndernemingen();
+        TOnderneming& e = Ondernemingen().Onderneming(Ondernemingen().VoegToe(ib::TRecordBytes(ond::LinkRecordGrootte)));
+        e.KoppelStatus = ond::KoppelingGekoppeld;
+        e.Link.ZetTekst(252, 1, QString::fromLatin1(g.eigenaar));
+        D().ZetVeld(1, QString::fromLatin1(g.soort));
+        D().ZetVeld(4, QStringLiteral("Jansen"));
+        TelJaarstukOp();
+        D().Post(21035, 6) = 40000;  // fiscal capital, start and end
+        D().Post(21035, 3) = 50000;
+        D().Post(21031, 3) = 7000;   // reserves, of which old-age reserve
+        D().Post(21030, 3) = 3000;
+        D().Post(21030, 6) = 2500;
+        D().Post(21022, 3) = 22000;  // result
+        D().Post(21020, 3) = 90000;  // assets and liabilities at the end
+        D().Post(21021, 3) = 90000;
+        JaarstukTotaal(17175) = 150;   // equalisation reserve additions
+        JaarstukTotaal(17193) = 300;   // reinvestment reserve additions
+        JaarstukTotaal(17766) = 800;   // labour reward
+        JaarstukTotaal(17199) = 1200;  // old-age reserve additions
+        JaarstukTotaal(17200) = 200;   // and withdrawals
+        LeidOndernemingsrecordAf(e);
+
+        WisResultatenPerPersoon();
+
+        const std::string geval = g.soort;
+        for (int p = 0; p <= 1; ++p) {
+            const auto up = static_cast<std::size_t>(p);
+            const bool ez = g.ezInvoer && p == 0;
+            const bool sv = !g.ezInvoer;
+            EXPECT_EQ(Invoer(p, 6366), g.kapitaalEind[up]) << geval << p;
+            EXPECT_EQ(Invoer(p, 6367), g.kapitaalEind[up] * 4 / 5) << geval << p;
+            EXPECT_EQ(Invoer(p, 6374), g.kapitaalEind[up] * 11 / 25) << geval << p;
+            EXPECT_EQ(Invoer(p, 6708), p == 0 || sv ? 1 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6581), ez ? 50000 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6582), ez ? 4000 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6583), ez ? 2500 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6523), ez ? 150 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6527), ez ? 300 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6535), ez ? 800 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6550), ez ? 1200 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6551), ez ? 200 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6586), sv ? 25000 : 0) << geval << p;
+            EXPECT_EQ(Invoer(p, 6552), sv ? 1200 : 0) << geval << p;
+            ControleerWinstgegevensPersoon(p);
+            EXPECT_FALSE(WinstGegevens().Vlaggen[up][9]) << geval << p;
+        }
+        EXPECT_EQ(Invoer(0, g.ezInvoer ? 6700 : 6702), 1) << geval;
+    }
+    ResetWinstGegevens();
+    ResetRekenGegevens();
+    VrijPersoonRecords();
 }
 
 }  // namespace

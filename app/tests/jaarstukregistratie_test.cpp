@@ -1,6 +1,7 @@
 // The annual accounts as the program registers them: the filing's copy of
 // the current enterprise, the print control's file name, the client number
 // stamped on a save and the release of a removed enterprise's document.
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
@@ -90,6 +91,33 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     lijst.HuidigeOnderneming().Link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("*"));
     ASSERT_TRUE(OnderdeelDiensten().jaarstukBestandsnaam);
     EXPECT_EQ(OnderdeelDiensten().jaarstukBestandsnaam(), "/data/Jansen.a22w");
+
+    // A save brings the link record up to date from the accounts.
+    lijst.HuidigeOnderneming().Link.ZetTekst(olr::Naam, 40, QString());
+    Jaarstukdata().ZetVeld(4, QStringLiteral("Bakkerij Jansen"));
+    ASSERT_TRUE(TWbStream(lijst.HuidigeOnderneming()).Opslaan());
+    EXPECT_EQ(lijst.HuidigeOnderneming().Link.Tekst(olr::Naam, 40), "Bakkerij Jansen");
+
+    // The filing lists the enterprise's energy investment and reads its
+    // deduction figures from the link record.
+    ib::TRecordBytes& investering = Jaarstukdata().Investering(1);
+    investering.ZetTekst(ir::Omschrijving, 21, QStringLiteral("Zonnepanelen"));
+    investering.ZetInt32(ir::Element(ir::Bedrag, 2), 5000);
+    investering.ZetTekst(ir::DatumInGebruik, 8, QStringLiteral("01082021"));
+    investering.ZetTekst(ir::Categorie, 3, QStringLiteral("4"));
+    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
+    ASSERT_EQ(JaarstukBron().Investeringen[0].size(), 100u);
+    const TJaarstukInvestering& v = JaarstukBron().Investeringen[0][0];
+    EXPECT_EQ(v.Omschrijving, "Zonnepanelen");
+    EXPECT_EQ(v.Regeling, 1);
+    EXPECT_EQ(v.Aftrek1, 2275);
+    EXPECT_EQ(v.Percentage1, 45.5L);
+    ASSERT_TRUE(JaarstukBron().aftrekCijfers);
+    EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 0).Aftrek2, 2275);
+    EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 1).Aftrek2, 0);
+
+    // The fiscal statement is the content of its print part.
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Jaarstukken]);
 
     // Without a client database no client number is stamped.
     ASSERT_TRUE(WbStreamDiensten().klantnummer);

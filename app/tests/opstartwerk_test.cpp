@@ -69,6 +69,8 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     // assessment calculation.
     EXPECT_TRUE(OnderdeelDiensten().paginaKop && OnderdeelDiensten().rapportTitel);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Persoonlijk]);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Specificaties]);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Rapport]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);

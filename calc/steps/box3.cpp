@@ -78,6 +78,12 @@ TBox3Toestand& Box3Toestand() { return Data(); }
 
 void ResetBox3Toestand() { Data() = TBox3Toestand{}; }
 
+bool GrondslagVerdeeld()
+{
+    const TBox3Toestand& d = Data();
+    return d.VerdelingGrondslagToeslagen[0] || d.VerdelingGrondslagToeslagen[1];
+}
+
 void BerekenBezittingenEnSchulden(int s, int b)
 {
     const TBlokItems I(s, b);

@@ -40,6 +40,9 @@ struct TBox3Toestand {
 
 TBox3Toestand& Box3Toestand();
 void ResetBox3Toestand();
+// The joint yield base was divided between the partners by the threshold
+// rule (either way of VerdelingGrondslagToeslagen).
+bool GrondslagVerdeeld();
 
 // Per section and block.
 void BerekenBezittingenEnSchulden(int sectie, int blok);

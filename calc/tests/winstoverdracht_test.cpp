@@ -22,70 +22,83 @@ protected:
     }
 
     // An enterprise with annual accounts.
-    static TOnderneming& Voeg(int eigenaar, const QString& naam, int verdeling = 1, int soort = 1)
+    static TOnderneming& Voeg(int eigenaar, const QString& naam, int niveau = 1, int soort = 1)
     {
         ib::TRecordBytes link(ond::LinkRecordGrootte);
         TOndernemingen& lijst = Ondernemingen();
         TOnderneming& o = lijst.Onderneming(lijst.VoegToe(link));
         o.ZetEigenaar(eigenaar);
         o.Link.ZetTekst(ond::OffNaam, ond::NaamLengte, naam);
-        o.Link.ZetInt32(ond::OffVerdelingSoort, verdeling);
+        o.Link.ZetInt32(ond::OffStaatNiveau, niveau);
         o.Link.ZetInt32(ond::OffOndernemingSoort, soort);
         o.KoppelStatus = ond::KoppelingGekoppeld;
         return o;
     }
-    static int32_t LinkPersoon(const TOnderneming& o, int p, int i)
+    // The person's capital share at the start (0) or the end (1).
+    static int32_t Kapitaalaandeel(const TOnderneming& o, int p, int i)
     {
-        return o.Link.Int32(ond::OffPersoonResultaat + 8 * p + 4 * i);
+        return o.Link.Int32((i == 0 ? ond::OffAandeelKapitaalBegin : ond::OffAandeelKapitaalEind) + 4 * p);
     }
+    static int32_t Aandeel(const TOnderneming& o, int p, int i) { return o.Jaarcijfers.Int32(ond::Aandeelwaarde(p, i)); }
+    static void ZetAandeel(TOnderneming& o, int p, int i, int32_t w) { o.Jaarcijfers.ZetInt32(ond::Aandeelwaarde(p, i), w); }
+    static void ZetFiguur(TOnderneming& o, int i, int32_t w) { o.Link.ZetInt32(ond::Figuur(i), w); }
 };
 
 TEST_F(WinstoverdrachtTest, GezamenlijkeOndernemingWordtGehalveerd)
 {
     TOnderneming& o = Voeg(2, QStringLiteral("Maatschap"));
-    o.Link.ZetInt32(ond::OffResultaat, 1001);
-    o.Link.ZetInt32(ond::OffResultaat + 4, -1001);
-    o.Overdracht.Resultaat = {7, 0};
+    o.Link.ZetInt32(ond::OffKapitaalBegin, 1001);
+    o.Link.ZetInt32(ond::OffKapitaalEind, -1001);
+    o.Link.ZetInt32(ond::OffResultaat, 7);
     VerdeelOndernemingsresultaat(o);
-    EXPECT_EQ(LinkPersoon(o, 1, 0), 500);
-    EXPECT_EQ(LinkPersoon(o, 0, 0), 501);
-    EXPECT_EQ(LinkPersoon(o, 1, 1), -500);  // halved towards zero
-    EXPECT_EQ(LinkPersoon(o, 0, 1), -501);
-    EXPECT_EQ(o.Overdracht.PersoonResultaat[1][0], 3);
-    EXPECT_EQ(o.Overdracht.PersoonResultaat[0][0], 4);
+    EXPECT_EQ(Kapitaalaandeel(o, 1, 0), 500);
+    EXPECT_EQ(Kapitaalaandeel(o, 0, 0), 501);
+    EXPECT_EQ(Kapitaalaandeel(o, 1, 1), -500);  // halved towards zero
+    EXPECT_EQ(Kapitaalaandeel(o, 0, 1), -501);
+    EXPECT_EQ(Aandeel(o, 1, 25), 3);  // this year's profit shares
+    EXPECT_EQ(Aandeel(o, 0, 25), 4);
 
     // One owner takes everything, the other person nothing.
     TOnderneming& e = Voeg(1, QStringLiteral("Eenmanszaak"));
-    e.Link.ZetInt32(ond::OffResultaat, 800);
-    e.Link.ZetInt32(ond::OffPersoonResultaat, 55);
+    e.Link.ZetInt32(ond::OffKapitaalBegin, 800);
+    e.Link.ZetInt32(ond::OffResultaatVorigJaar, 90);
+    e.Link.ZetInt32(ond::OffAandeelKapitaalBegin, 55);
     VerdeelOndernemingsresultaat(e);
-    EXPECT_EQ(LinkPersoon(e, 1, 0), 800);
-    EXPECT_EQ(LinkPersoon(e, 0, 0), 0);
+    EXPECT_EQ(Kapitaalaandeel(e, 1, 0), 800);
+    EXPECT_EQ(Kapitaalaandeel(e, 0, 0), 0);
+    EXPECT_EQ(Aandeel(e, 1, 24), 90);  // last year's profit share
 }
 
 TEST_F(WinstoverdrachtTest, VerdelingVolgensDeRegelsVanHetJaarstuk)
 {
     TOnderneming& o = Voeg(0, QStringLiteral("Winkel"), 2);
-    o.Link.ZetInt32(ond::OffResultaat, 1000);
-    o.Link.ZetInt32(ond::OffResultaat + 4, 50);
-    auto& a = o.Overdracht.Resultaatrij[0];
-    a[0] = 600;
-    a[4] = 100;
-    a[1] = 30;
-    a[5] = 20;
-    a[24] = 9;
-    a[13] = 1, a[17] = 2, a[21] = 3, a[29] = 4;
-    o.Link.ZetInt32(ond::OffPersoonResultaat + 8, 77);  // the partner's amount is cleared
+    o.Link.ZetInt32(ond::OffKapitaalBegin, 1000);
+    o.Link.ZetInt32(ond::OffKapitaalEind, 50);
+    o.Link.ZetInt32(ond::OffResultaat, 25);
+    ZetAandeel(o, 0, 0, 600);  // contract capital at the start
+    ZetAandeel(o, 0, 4, 100);  // other share at the start
+    ZetAandeel(o, 0, 1, 30);
+    ZetAandeel(o, 0, 5, 20);
+    ZetAandeel(o, 0, 24, 9);
+    ZetAandeel(o, 0, 13, 1), ZetAandeel(o, 0, 17, 2), ZetAandeel(o, 0, 21, 3), ZetAandeel(o, 0, 29, 4);
+    o.Link.ZetInt32(ond::OffAandeelKapitaalBegin + 4, 77);  // the partner's amount is cleared
     VerdeelOndernemingsresultaat(o);
-    EXPECT_EQ(a[8], 700);
-    EXPECT_EQ(a[9], 50);
-    EXPECT_EQ(a[24], 0);
-    EXPECT_EQ(a[25], 10);
-    EXPECT_EQ(LinkPersoon(o, 0, 0), 700);
-    EXPECT_EQ(LinkPersoon(o, 1, 0), 0);
-    EXPECT_EQ(o.Link.Int32(ond::OffVerschil), 300);
-    EXPECT_EQ(o.Link.Int32(ond::OffVerschil + 4), 0);
-    EXPECT_EQ(o.Link.Int32(ond::OffVerschil + 8), 300);
+    EXPECT_EQ(Aandeel(o, 0, 8), 700);
+    EXPECT_EQ(Aandeel(o, 0, 9), 50);
+    EXPECT_EQ(Aandeel(o, 0, 24), 0);
+    EXPECT_EQ(Aandeel(o, 0, 25), 10);
+    EXPECT_EQ(o.Jaarcijfers.Int32(100), 10);  // the declarant's total profit share
+    EXPECT_EQ(Kapitaalaandeel(o, 0, 0), 700);
+    EXPECT_EQ(Kapitaalaandeel(o, 1, 0), 0);
+    EXPECT_EQ(o.Link.Int32(ond::Figuur(41)), 300);
+    EXPECT_EQ(o.Link.Int32(ond::Figuur(42)), 0);
+    EXPECT_EQ(o.Link.Int32(ond::Figuur(43)), 15);
+
+    // Another statement level gives no shares.
+    o.Link.ZetInt32(ond::OffStaatNiveau, 3);
+    VerdeelOndernemingsresultaat(o);
+    EXPECT_EQ(Kapitaalaandeel(o, 0, 0), 0);
+    EXPECT_EQ(o.Link.Int32(ond::Figuur(41)), 0);
 }
 
 TEST_F(WinstoverdrachtTest, NaamVanDeVerwerkteOndernemingPerPersoon)
@@ -125,26 +138,24 @@ TEST_F(WinstoverdrachtTest, TellingPerSoortOnderneming)
 TEST_F(WinstoverdrachtTest, ResultaatregelsEnStaatNaarDeInvoer)
 {
     TOnderneming& o = Voeg(1, QStringLiteral("Zaak"));
-    o.Link.ZetTekst(ond::OffKoppelAntwoord1, 1, QStringLiteral("j"));
-    o.Link.ZetInt32(ond::OffOndVermogenEindJaar, 40000);
-    TJaarstukOverdracht& j = o.Overdracht;
+    o.Link.ZetTekst(ond::OffMedegerechtigd, 1, QStringLiteral("j"));
+    o.Link.ZetInt32(ond::OffKapitaalEind, 40000);
+    o.Link.ZetInt32(ond::OffResultaat, 9000);
     for (int p = 0; p <= 1; ++p)
-        for (int k = 0; k < 20; ++k) j.Resultaatrij[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = 100 * (p + 1) + k;
-    j.DerdeRij = {11, 22};
-    j.StaatSoort = 1;
-    j.Staat[12] = 5;
-    j.Staat[18] = 6;
-    j.OndVermogenEind = {0, 70000};
-    j.Winst = {0, 9000};
+        for (int k = 0; k < 20; ++k) ZetFiguur(o, 61 + 20 * p + k, 100 * (p + 1) + k);
+    ZetFiguur(o, 101, 11);
+    ZetFiguur(o, 102, 22);
+    ZetFiguur(o, 1, 5);  // additions to the equalisation reserve
+    ZetFiguur(o, 7, 6);  // labour reward
     Invoer(0, 6222) = 999;  // cleared before the enterprises are added
 
     WisResultatenPerPersoon();
 
-    EXPECT_EQ(o.Link.Tekst(ond::OffKoppelAntwoord1, 1), QStringLiteral("a"));
-    EXPECT_EQ(Invoer(1, 6222), 200);         // R0
+    EXPECT_EQ(o.Link.Tekst(ond::OffMedegerechtigd, 1), QStringLiteral("a"));
+    EXPECT_EQ(Invoer(1, 6222), 200);         // value 0 of the partner's figures
     EXPECT_EQ(Invoer(0, 6222), 100);
-    EXPECT_EQ(Invoer(1, 6208), 214 - 213);   // R14 - R13
-    EXPECT_EQ(Invoer(1, 6221), 201);         // R1: owner's row only
+    EXPECT_EQ(Invoer(1, 6208), 214 - 213);   // values 14 - 13
+    EXPECT_EQ(Invoer(1, 6221), 201);         // value 1: owner's only
     EXPECT_EQ(Invoer(0, 6221), 0);
     EXPECT_EQ(Invoer(0, 6216), 11);
     EXPECT_EQ(Invoer(1, 6216), 22);
@@ -152,7 +163,7 @@ TEST_F(WinstoverdrachtTest, ResultaatregelsEnStaatNaarDeInvoer)
     EXPECT_EQ(Invoer(1, 6535), 6);
     EXPECT_EQ(Invoer(1, 6581), 40000);
     EXPECT_EQ(Invoer(0, 6523), 0);
-    EXPECT_EQ(Invoer(1, 6366), 70000);
+    EXPECT_EQ(Invoer(1, 6366), 40000);
     EXPECT_EQ(Invoer(1, 6374), 9000);
     EXPECT_EQ(Invoer(1, 6700), 1);
 
@@ -164,30 +175,31 @@ TEST_F(WinstoverdrachtTest, ResultaatregelsEnStaatNaarDeInvoer)
     EXPECT_TRUE(PersoonVeld(1, 10041).isEmpty());
 }
 
-// A statement of the second kind of an enterprise owned by both persons goes
-// to both; of one owned by one person, to that person only.
+// A partnership's statement of an enterprise owned by both persons goes to
+// both; of one owned by one person, to that person only.
 TEST_F(WinstoverdrachtTest, StaatVanDeTweedeSoortNaarDeEigenaren)
 {
     for (const int eigenaar : {2, 1}) {
         ResetOndernemingen();
-        TOnderneming& o = Voeg(eigenaar, QStringLiteral("Maatschap"));
-        TJaarstukOverdracht& j = o.Overdracht;
-        j.StaatSoort = 2;
-        j.Staat[0] = 31;
-        j.Staat[1] = 32;
-        j.Staat[42] = 7;
-        j.Staat[43] = 8;
-        j.Staat[36] = 9;
-        j.Staat[55] = 10;
-        j.Slotcijfers = {{{{61, 62}}, {{71, 72}}}};
+        TOnderneming& o = Voeg(eigenaar, QStringLiteral("Maatschap"), 1, 31);
+        o.Link.ZetInt32(ond::OffKapitaalEind, 63);
+        ZetFiguur(o, 31, 7);   // additions to the old-age reserve
+        ZetFiguur(o, 32, 8);   // withdrawals
+        ZetFiguur(o, 25, 9);   // agricultural amounts
+        ZetFiguur(o, 44, 10);  // cessation profit
+        for (int p = 0; p <= 1; ++p) {
+            ZetAandeel(o, p, 32, 61 + 10 * p);  // part of the old-age reserve
+            ZetAandeel(o, p, 33, 62 + 10 * p);  // part of the other reserves
+        }
 
         WisResultatenPerPersoon();
 
         for (int p = 0; p <= 1; ++p) {
             const bool eigen = eigenaar == 2 || eigenaar == p;
+            const int32_t kapitaal = eigenaar == 2 ? (p == 1 ? 31 : 32) : 63;
             EXPECT_EQ(Invoer(p, 6552), eigen ? 7 : 0) << eigenaar << " " << p;
             EXPECT_EQ(Invoer(p, 6553), eigen ? 8 : 0) << eigenaar << " " << p;
-            EXPECT_EQ(Invoer(p, 6586), eigen ? 31 + p : 0) << eigenaar << " " << p;
+            EXPECT_EQ(Invoer(p, 6586), eigen ? kapitaal : 0) << eigenaar << " " << p;
             EXPECT_EQ(Invoer(p, 6587), eigen ? 62 + 10 * p : 0) << eigenaar << " " << p;
             EXPECT_EQ(Invoer(p, 6588), eigen ? 61 + 10 * p : 0) << eigenaar << " " << p;
             EXPECT_EQ(Invoer(p, 6538), eigen ? 9 : 0) << eigenaar << " " << p;
@@ -233,8 +245,8 @@ TEST_F(WinstoverdrachtTest, WaarschuwingenPerPersoon)
 
     // The balance of an enterprise of the person or of both must agree.
     TOnderneming& o = Voeg(2, QStringLiteral("Maatschap"));
-    o.Overdracht.ActivaEind = 10;
-    o.Overdracht.ActivaBegin = 5;
+    o.Link.ZetInt32(ond::OffActivaEind, 10);
+    o.Link.ZetInt32(ond::OffActivaBegin, 5);
     EXPECT_FALSE(ControleerWinstgegevensPersoon(1));
     EXPECT_TRUE(WinstGegevens().Vlaggen[1][9]);
     EXPECT_FALSE(WinstGegevens().Vlaggen[1][10]);  // the start only counts with code 1267

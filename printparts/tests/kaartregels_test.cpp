@@ -1,83 +1,21 @@
-#include "printinhoudtestbasis.h"
+#include "kaarttestbasis.h"
 
-#include "print/blokbuffer.h"
 #include "printparts/kaartregels.h"
-#include "returndoc/doostabel.h"
-#include "returndoc/kaartenbak.h"
 
-#include <ostream>
 #include <vector>
 
 namespace {
 
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-class KaartRegelsTest : public PrintInhoudTestBasis {
+class KaartRegelsTest : public KaartTestBasis {
 protected:
-    void SetUp() override
-    {
-        PrintInhoudTestBasis::SetUp();
-        BouwDoostabel();
-        Kaartenbak().Maak();
-        AfdrukInstellingen().ValSymAfdruk = 0;
-    }
-    void TearDown() override
-    {
-        ResetKaartenbak();
-        ResetDoostabel();
-        PrintInhoudTestBasis::TearDown();
-    }
-
-    struct TKaartInhoud {
-        const char* code;
-        const char* letter;
-        const char* tekst;
-        const char* tekst2;
-        const char* soort;
-        std::vector<std::pair<int, int32_t>> bedragen;
-    };
-    static void Kaart(const TKaartInhoud& k)
-    {
-        TKaartenbak& bak = Kaartenbak();
-        const int slot = bak.VolgendeVrij();
-        TKaart& kaart = bak.Kaart(slot);
-        LeegKaart(kaart);
-        kaart.ZetCode(QString::fromLatin1(k.code));
-        kaart.ZetLetter(QString::fromLatin1(k.letter));
-        kaart.ZetOmschrijving(QString::fromLatin1(k.tekst));
-        kaart.ZetOmschrijving2(QString::fromLatin1(k.tekst2));
-        kaart.ZetIndicator(QString::fromLatin1(k.soort));
-        for (const auto& [i, v] : k.bedragen) kaart.ZetBedrag(i, v);
-        bak.ZetStatus(slot, 1);
-        bak.ZetVolgendeVrij(slot + 1);
-    }
-
-    // The visible lines the call leaves in the block buffer, trailing
-    // blanks removed.
+    // The visible lines the call leaves in the block buffer.
     static QStringList Regels(int limiet, const char* code, const char* letters, const TKaartPosities& posities)
     {
-        ZetVoorbeeldJob();
-        WinPrinterCalc();  // the print settings' left margin of 0
-        DrukAf([&] {
+        return Afdruk([&] {
             KaartRegelsVanCode(pr::Aangever, limiet, QString::fromLatin1(code), QString::fromLatin1(letters), posities);
-            LeegRegelBuffer();
         });
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            if (!z.isEmpty()) regels << z;
-        }
-        return regels;
     }
 };
-
-// An amount field of 11 positions at the column, after `voor` characters.
-QString Bedrag(int kolom, qsizetype voor, const QString& bedrag)
-{
-    return QString(kolom - 1 - voor, u' ') + bedrag.rightJustified(11);
-}
 
 // A card text from position 3 in a field of the width.
 QString Tekst(const char* tekst, int breedte)

@@ -2,6 +2,8 @@
 
 #include "calc/steps/berekeningsvarianten.h"
 #include "printparts/persoonlijk.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
 #include <functional>
@@ -95,6 +97,10 @@ TEST_F(PersoonlijkTest, RegelsPerSituatie)
          },
          {QStringLiteral("Aantekeningen"), QStringLiteral("eerste"), QStringLiteral("later bellen")},
          {}},
+        {"partiële belastingplicht: labels met accenten blijven leesbaar",
+         [&] { antw(pr::Aangever, 59, "j"); },
+         {Lbl("Partiële buitenl.bel.plicht?", QStringLiteral("Ja"))},
+         {}},
         {"jongste kind",
          [] {
              ZetPersoonVeld(pr::Aangever, 10037, QStringLiteral("K."));
@@ -133,6 +139,46 @@ TEST_F(PersoonlijkTest, PartnerEnPaginaTekst)
     EXPECT_TRUE(r.contains(QStringLiteral("Gesprek op kantoor")));
     // The partner's block follows the declarant's.
     EXPECT_LT(r.indexOf(Lbl("Naam", QStringLiteral("J.P. Jansen"))), r.indexOf(Lbl("Naam", QStringLiteral("A. de Vries"))));
+}
+
+// Enterprises are listed in the block of their owner, one of both persons
+// in both blocks, and only when the current enterprise has annual accounts.
+TEST_F(PersoonlijkTest, OndernemingenPerEigenaar)
+{
+    RekenToestand().PartnerAanwezig = true;
+    OnderdeelStaat().HuidigBestand = QStringLiteral("/data/Jansen");
+    const auto voegToe = [](int eigenaar, const char* naam, const char* bestand, const char* map) {
+        ib::TRecordBytes link(ond::LinkRecordGrootte);
+        link.ZetInt32(olr::Eigenaar, eigenaar);
+        link.ZetTekst(olr::Naam, 40, QString::fromLatin1(naam));
+        link.ZetTekst(olr::Bestandsnaam, 40, QString::fromLatin1(bestand));
+        if (*map) {
+            link.ZetByte(olr::EigenMap, 1);
+            link.ZetTekst(olr::Map, 128, QString::fromLatin1(map));
+        }
+        Ondernemingen().Onderneming(Ondernemingen().VoegToe(link)).KoppelStatus = ond::KoppelingGekoppeld;
+    };
+    voegToe(1, "Bakkerij", "bakkerij.a22w", "/archief");
+    voegToe(2, "Maatschap", "*", "");
+    Ondernemingen().ZetHuidigeIndex(0);
+
+    QStringList r = Regels();
+    const qsizetype partner = r.indexOf(Lbl("Naam", QStringLiteral("A. de Vries")));
+    ASSERT_GT(partner, 0);
+    const QStringList aangever = r.mid(0, partner);
+    const QStringList partnerDeel = r.mid(partner);
+    EXPECT_FALSE(aangever.contains(Lbl("Naam onderneming", QStringLiteral("Bakkerij"))));
+    EXPECT_TRUE(aangever.contains(Lbl("Naam onderneming", QStringLiteral("Maatschap"))));
+    EXPECT_TRUE(partnerDeel.contains(Lbl("Naam onderneming", QStringLiteral("Bakkerij"))));
+    EXPECT_TRUE(partnerDeel.contains(Lbl("Bestandsnaam jaarstukken", QStringLiteral("bakkerij.a22w"))));
+    EXPECT_TRUE(partnerDeel.contains(Lbl("Opslaggebied jaarstukken", QStringLiteral("/archief"))));
+    EXPECT_TRUE(partnerDeel.contains(Lbl("Naam onderneming", QStringLiteral("Maatschap"))));
+    EXPECT_TRUE(r.contains(Lbl("Bestandsnaam jaarstukken ", QStringLiteral("Jansen.a22w"))));
+    EXPECT_TRUE(r.contains(Lbl("Opslaggebied jaarstukken", QStringLiteral("(bij aangifte)"))));
+
+    Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingGeen;
+    r = Regels();
+    EXPECT_FALSE(r.contains(QStringLiteral("Gegevens onderneming")));
 }
 
 TEST(PersoonlijkTekstenTest, AntwoordTeksten)

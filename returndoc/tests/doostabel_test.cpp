@@ -115,7 +115,13 @@ TEST_F(DoostabelTest, BuilderRowsMatchTheBoxList)
     EXPECT_EQ(overzicht.Navigatie, "AltF1");
     EXPECT_EQ(overzicht.Groep, "");
     EXPECT_EQ(overzicht.Kenmerk, 500);
-    EXPECT_EQ(overzicht.KenmerkSet, (std::set<uint8_t>{1, 2, 3, 4}));
+    // The print kinds: the overview only in the report, own-home rows also in
+    // the input print, the premium-liability note only in the specification
+    // part and the input print, every other row in kinds 1 to 4.
+    EXPECT_EQ(overzicht.KenmerkSet, (std::set<uint8_t>{2, 3}));
+    EXPECT_EQ(Rij("1100.00").KenmerkSet, (std::set<uint8_t>{2, 3, 4}));
+    EXPECT_EQ(Rij("4020.00").KenmerkSet, (std::set<uint8_t>{1, 4}));
+    EXPECT_EQ(Rij("0110.00").KenmerkSet, (std::set<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(Rij("0111.50").AlmanakVerwijzing, QString(QChar(u'\0')));
     EXPECT_EQ(Rij("0111.50").Groep, "Buitenlands loon");
     EXPECT_EQ(Rij("0111.50").OmschrijvingKop, "Omschrijving");

@@ -13,6 +13,7 @@
 #include "printparts/aanslagen.h"
 #include "printparts/koplabels.h"
 #include "printparts/paginakop.h"
+#include "printparts/specificatiesrapport.h"
 #include "printparts/taalmodus.h"
 #include "returndoc/persoonveldnamen.h"
 #include "testsupport/testaangifte.h"
@@ -40,6 +41,8 @@ protected:
         d.zetEngelsUit = &ZetEngelsUit;
         d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
         d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+        d.inhoud[onderdeel::Specificaties] = &SchrijfSpecificaties;
+        d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
         // The sections of the form as the program registers them.
         RegistreerAangiftePersoonSecties();
         RegistreerAangiftePartnerSecties();
@@ -107,6 +110,35 @@ TEST_F(AangiftePdfTest, AangifteEnAanslagenVanEenHeleAangifteAlsPdf)
                             "Belastbaar inkomen box 1 Loon of ziektewetuitkering 80.000 + "
                             "Box 1: uw belastbaar inkomen uit werk en woning 80.000 "
                             "Verzamelinkomen Verzamelinkomen 80.000");
+}
+
+// The specification part and the report of a calculated return: each walks
+// its ranges of the box table and prints the card tables and sections.
+TEST_F(AangiftePdfTest, SpecificatiesEnRapportAlsPdf)
+{
+    ibtest::TTestAangifte aangifte;
+    aangifte.Aangever(QStringLiteral("01061980"))
+        .PersoonVeld(0, pveld::p_voorvoegsels, QStringLiteral("J.P."))
+        .PersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Jansen"))
+        .PersoonVeld(0, pveld::P_Sofi, QStringLiteral("123456782"))
+        .Kaart(QStringLiteral("0110.00"), 0, {{2, 30000}, {3, 80000}})
+        .Kaart(QStringLiteral("0310.00"), 0, {{2, 300}, {3, 4000}})
+        .Herbereken();
+
+    const QString specificaties = PdfPaginas(onderdeel::Specificaties).join(u' ');
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+    EXPECT_TRUE(specificaties.contains("Inkomsten uit overig werk (alfahulp, bijverdienste, freelancer) "
+                                       "Loonhef. Inkomsten Testkaart 300 4.000"))
+        << specificaties.toStdString();
+    // The wages are a box of the report only.
+    EXPECT_FALSE(specificaties.contains("Loon en ziektewetuitkeringen"));
+
+    const QString rapport = PdfPaginas(onderdeel::Rapport).join(u' ');
+    EXPECT_TRUE(rapport.contains("Inkomsten uit dienstbetrekking")) << rapport.toStdString();
+    EXPECT_TRUE(rapport.contains("Loon en ziektewetuitkeringen")) << rapport.toStdString();
+    EXPECT_TRUE(rapport.contains("Inkomen uit werk en woning Overzicht Loon of uitkering Ziektewet 80.000"))
+        << rapport.toStdString();
+    EXPECT_TRUE(rapport.contains("Belastbaar inkomen uit werk en woning")) << rapport.toStdString();
 }
 
 }  // namespace

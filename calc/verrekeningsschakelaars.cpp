@@ -1,0 +1,7 @@
+#include "calc/verrekeningsschakelaars.h"
+
+TVerrekeningsSchakelaars& VerrekeningsSchakelaars()
+{
+    static TVerrekeningsSchakelaars schakelaars;
+    return schakelaars;
+}
