@@ -40,9 +40,11 @@ public:
     }
 };
 
-// The caption of a control: its name without the prefix of its kind.
+// The caption of a control: its own from the captions table, else its
+// name without the prefix of its kind.
 QString Bijschrift(const QString& naam)
 {
+    if (QString eigen = BijschriftVan(naam); !eigen.isEmpty()) return eigen;
     static const char* const voorvoegsels[] = {"erg", "cvl", "cl", "kg", "rg", "nl"};
     for (const char* v : voorvoegsels)
         if (naam.startsWith(QLatin1String(v), Qt::CaseInsensitive)) return naam.mid(qsizetype(qstrlen(v))).replace(u'_', u' ').trimmed();
@@ -118,6 +120,7 @@ QString TSpecialePagina::Tweeling(const QString& naam) const
         kandidaten << naam.chopped(1) + (laatste == u'E' ? u'A' : u'a') << naam.chopped(1) + u'A' << naam.chopped(1);
     }
     if (naam.endsWith(QLatin1String("Echt"))) kandidaten << naam.chopped(4) + QStringLiteral("Aang");
+    if (naam.endsWith(QLatin1String("EVA"), Qt::CaseInsensitive)) kandidaten << naam.chopped(3) + QStringLiteral("AVA");
     for (const QString& k : kandidaten)
         if (m_posities.contains(k.toLower())) return k.toLower();
     return {};
@@ -130,7 +133,8 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
     if (const QString tweeling = Tweeling(naam); !tweeling.isEmpty() && !bijschrift.isEmpty()) {
         // The partner's value beside the declarant's, under one caption.
         // The caption names the pair: without the declarant's suffix.
-        if (auto* kop = qobject_cast<TNewLabel*>(m_controls.value(QLatin1String("l") + tweeling))) {
+        if (auto* kop = qobject_cast<TNewLabel*>(m_controls.value(QLatin1String("l") + tweeling));
+            kop && BijschriftVan(tweeling).isEmpty()) {
             QString tekst = kop->text().trimmed();
             if (tekst.endsWith(QLatin1String("Aang")))
                 tekst.chop(4);

@@ -855,3 +855,55 @@ std::span<const int> GezamenlijkeRijen(int grid)
         default: throw ERangeError(QStringLiteral("GezamenlijkeRijen: grid ") + QString::number(grid));
     }
 }
+
+namespace {
+
+struct TBijschrift {
+    const char* control;  // lower case
+    const char* tekst;
+};
+
+// The income overview (0100.00) and the work income (0105.00): the rows the
+// user reads first on the return's screen.
+constexpr TBijschrift kBijschriften[] = {
+    {"clwinsta", "Winst uit onderneming"},
+    {"clloona", "Loon, fooien en dergelijke"},
+    {"claowa", "Pensioenen en andere uitkeringen"},
+    {"clloonbta", "Buitenlands loon en pensioen"},
+    {"clreiszeea", "Reisaftrek openbaar vervoer"},
+    {"clnevenalphaa", "Resultaat uit overige werkzaamheden"},
+    {"clpua", "Periodieke uitkeringen en alimentatie"},
+    {"cloverigppa", "Overige inkomsten en negatieve aftrekposten"},
+    {"clperspremiea", "Premies voor inkomensvoorzieningen"},
+    {"clpersposttota", "Saldo persoonlijke posten"},
+    {"cl_wona", "Inkomsten uit eigen woning"},
+    {"cl_pgaa", "Persoonsgebonden aftrek"},
+    {"cl_aba", "Inkomen uit aanmerkelijk belang"},
+    {"cl_wonsam", "Eigen woning samen"},
+    {"cl_pgasam", "Persoonsgebonden aftrek samen"},
+    {"cl_absam", "Aanmerkelijk belang samen"},
+    {"clverliesaang", "Te verrekenen verlies"},
+    {"clloontaa", "Loon en ziektewetuitkeringen"},
+    {"clfooia", "Fooien, aandelenopties en dergelijke"},
+    {"claowpa", "AOW, pensioenen en andere uitkeringen"},
+    {"clafkooplra", "Afkoopsommen lijfrente"},
+    {"clbuittaa", "Buitenlands loon"},
+    {"clbuit_vaa", "Buitenlands pensioen of uitkering"},
+    {"clreis_a", "Reisaftrek openbaar vervoer"},
+    {"clvrijinta", "Vrijgesteld inkomen internationale organisatie"},
+    {"clvrijintava", "Vrijgesteld inkomen eerdere werkzaamheden EU"},
+    {"cltotloona", "Totaal loon en uitkeringen"},
+    {"kglevensloopafkoopa", "Afkoop levensloopregeling"},
+};
+
+}  // namespace
+
+QString BijschriftVan(const QString& control)
+{
+    const QString sleutel = control.toLower();
+    for (const TBijschrift& b : kBijschriften)
+        if (sleutel == QLatin1String(b.control)) return QString::fromUtf8(b.tekst);
+    return {};
+}
+
+int AantalBijschriften() { return static_cast<int>(std::size(kBijschriften)); }

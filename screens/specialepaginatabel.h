@@ -96,6 +96,13 @@ struct TGridKoppen {
 };
 QStringList GridKoppenVan(const QString& control);
 
+// The caption the user reads beside a figure of the income overviews, by
+// the declarant's (or an unpaired) control; empty for a control without one,
+// which then shows its own name without the prefix of its kind.
+QString BijschriftVan(const QString& control);
+// The number of controls with a caption of their own.
+int AantalBijschriften();
+
 // Resolved address of a binding for person `persoon` (0 or 1): section,
 // block, array or person as the store expects them.
 struct TBindingAdres {

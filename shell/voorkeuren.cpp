@@ -29,8 +29,10 @@ int SchermEenheid(const TSchermMaten& scherm) { return std::min(scherm.Breedte /
 TVoorkeuren StandaardVoorkeuren(const TSchermMaten& scherm)
 {
     TVoorkeuren v;
-    v.Breedte = std::min(SchaalNaarScherm(855, scherm), scherm.Breedte);
-    v.Hoogte = std::min(SchaalNaarScherm(639, scherm), scherm.Hoogte);
+    // Wide enough that the navigation tree beside the fixed-width page shows
+    // its captions whole with today's screen fonts.
+    v.Breedte = std::min(SchaalNaarScherm(1100, scherm), scherm.Breedte);
+    v.Hoogte = std::min(SchaalNaarScherm(720, scherm), scherm.Hoogte);
     v.PosX = std::max(0, (scherm.Breedte - v.Breedte) / 2);
     v.PosY = std::max(0, (scherm.Hoogte - v.Hoogte) / 2);
     return v;

@@ -23,8 +23,8 @@ int SchermEenheid(const TSchermMaten& scherm);
 struct TVoorkeuren {
     int PosX = 0;
     int PosY = 0;
-    int Breedte = 855;
-    int Hoogte = 639;
+    int Breedte = 1100;
+    int Hoogte = 720;
     int FormGrootte = 9;
     int Hintpauze = 100;
     int Afdrukwijze = 0;
@@ -43,7 +43,7 @@ struct TVoorkeuren {
     bool operator==(const TVoorkeuren&) const = default;
 };
 
-// The defaults: a window of 855 x 639 at 96 pixels per inch, scaled to the
+// The defaults: a window of 1100 x 720 at 96 pixels per inch, scaled to the
 // screen and at most the screen, centred.
 TVoorkeuren StandaardVoorkeuren(const TSchermMaten& scherm);
 // Reads every key of the record with the record's value as default; a key

@@ -155,6 +155,39 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
     ZetPersoon(0);
 }
 
+// The income overviews read in Dutch: every figure of 0100.00 and 0105.00
+// stands under a caption of the table, the partner's beside the declarant's
+// (the exempt EU income pair included), none under a control's own name.
+TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
+{
+    EXPECT_EQ(AantalBijschriften(), 28);
+    EXPECT_EQ(BijschriftVan(QStringLiteral("clWinstA")), QStringLiteral("Winst uit onderneming"));
+    EXPECT_EQ(BijschriftVan(QStringLiteral("ClVrijINtAva")), QStringLiteral("Vrijgesteld inkomen eerdere werkzaamheden EU"));
+    EXPECT_TRUE(BijschriftVan(QStringLiteral("clWinstE")).isEmpty());
+    for (const char* doos : {"0100.00", "0105.00"}) {
+        TSpecialePagina* pagina = Open(QLatin1String(doos));
+        ASSERT_NE(pagina, nullptr) << doos;
+        QStringList bijschriften;
+        for (TNewLabel* l : pagina->findChildren<TNewLabel*>())
+            if (l->objectName().startsWith(u'L')) bijschriften << l->text().trimmed();
+        for (const TPaginaKoppeling& k : KoppelingenVanDoos(QLatin1String(doos))) {
+            const QString eigen = BijschriftVan(QLatin1String(k.control));
+            if (!eigen.isEmpty()) {
+                EXPECT_TRUE(bijschriften.contains(eigen)) << doos << " " << k.control;
+            }
+        }
+        for (const char* intern : {"nevenAlpha", "LoonTA", "VrijINtEVA", "PersPostTot"})
+            EXPECT_FALSE(bijschriften.join(u'|').contains(QLatin1String(intern)))
+                << doos << " " << intern << " " << bijschriften.join(u'|').toStdString();
+        // The partner's exempt EU income stands in the declarant's row.
+        QWidget* aangever = pagina->Control(QStringLiteral("ClVrijINtAva"));
+        QWidget* partner = pagina->Control(QStringLiteral("ClVrijINtEVA"));
+        if (aangever && partner) {
+            EXPECT_EQ(aangever->y(), partner->y());
+        }
+    }
+}
+
 // Page 1000.00: one column without a fiscal partner, five (the third
 // empty) part of the year, four starting with "Samen" the whole year; the
 // note after the division moves with them.

@@ -64,15 +64,15 @@ TEST_F(VoorkeurenTest, CentraalOverschrijftAlleenWatHetHeeft)
 
 TEST_F(VoorkeurenTest, StandaardEnGrenzenVanHetScherm)
 {
-    // 855 x 639 at 96 dpi, centred; scaled at 120 dpi; never above the screen.
+    // 1100 x 720 at 96 dpi, centred; scaled at 120 dpi; never above the screen.
     TVoorkeuren v = StandaardVoorkeuren(scherm);
-    EXPECT_EQ(v.Breedte, 855);
-    EXPECT_EQ(v.Hoogte, 639);
-    EXPECT_EQ(v.PosX, (1280 - 855) / 2);
-    EXPECT_EQ(v.PosY, (1024 - 639) / 2);
+    EXPECT_EQ(v.Breedte, 1100);
+    EXPECT_EQ(v.Hoogte, 720);
+    EXPECT_EQ(v.PosX, (1280 - 1100) / 2);
+    EXPECT_EQ(v.PosY, (1024 - 720) / 2);
     v = StandaardVoorkeuren({1024, 768, 120});
-    EXPECT_EQ(v.Breedte, 1024);  // 1069 scaled, cut to the screen
-    EXPECT_EQ(v.Hoogte, 768);    // 799 scaled
+    EXPECT_EQ(v.Breedte, 1024);  // 1375 scaled, cut to the screen
+    EXPECT_EQ(v.Hoogte, 768);    // 900 scaled
     EXPECT_EQ(v.PosX, 0);
 
     // Font size 20 on 1280 x 1024 becomes 13 (1280 / 95); the window grows to
@@ -93,7 +93,7 @@ TEST_F(VoorkeurenTest, StandaardEnGrenzenVanHetScherm)
     v = StandaardVoorkeuren(scherm);
     v.PosX = 900;
     BegrensVoorkeuren(v, scherm);
-    EXPECT_EQ(v.PosX, 1280 - 855);
+    EXPECT_EQ(v.PosX, 1280 - 1100);
 
     EXPECT_EQ(ExtraBreedte(9), 0);
     EXPECT_EQ(ExtraBreedte(8), 0);

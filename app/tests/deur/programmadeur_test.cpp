@@ -6,7 +6,7 @@
 // it saw on stdout for the test to check.
 
 #include "app/programma.h"
-#include "app/tavapplicatie.h"
+#include "app/tests/deur/deurhulp.h"
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/variantantwoorden.h"
@@ -64,66 +64,9 @@
 
 namespace {
 
+using namespace deur;
+
 // ------------------------------------------------------------ the child
-
-// Answers every modal dialog the program opens: a name question gets
-// `naam`, a message box gets `antwoord` (or its escape button), any other
-// dialog is cancelled. What each showed is written to the child's stdout.
-class TDialoogBeantwoorder : public QObject {
-public:
-    TDialoogBeantwoorder(QTextStream& uit, QString naam) : m_uit(uit), m_naam(std::move(naam))
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Beantwoord(); });
-        m_timer.start();
-    }
-    // The answer to a message box as its result code (mr::Yes, ...); 0: its escape button.
-    int antwoord = 0;
-    // Works a dialog of the scenario's own; false leaves it to the rules above.
-    std::function<bool(QWidget*)> eigen;
-
-private:
-    void Beantwoord()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        if (eigen && eigen(w)) {
-            m_uit.flush();
-            return;
-        }
-        if (auto* vraag = qobject_cast<QInputDialog*>(w)) {
-            m_uit << "NAAMVRAAG " << vraag->labelText() << '\n';
-            vraag->setTextValue(m_naam);
-            vraag->accept();
-        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            m_uit << "MELDING " << box->windowTitle() << ": " << box->text().simplified() << '\n';
-            QAbstractButton* knop = nullptr;
-            for (QAbstractButton* b : box->buttons())
-                if (antwoord != 0 && b->property("resultaat").toInt() == antwoord) knop = b;
-            if (!knop) knop = box->escapeButton();
-            if (knop) knop->click();
-            else box->reject();
-        } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
-            m_uit << "DIALOOG " << dialoog->windowTitle() << '\n';
-            // On request a picture of each dialog, to look at by eye.
-            const QString afdrukMap = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
-            if (!afdrukMap.isEmpty()) dialoog->grab().save(afdrukMap + u'/' + dialoog->objectName() + QStringLiteral(".png"));
-            dialoog->reject();
-        } else {
-            w->close();
-        }
-        m_uit.flush();
-    }
-
-    QTextStream& m_uit;
-    QString m_naam;
-    QTimer m_timer;
-};
-
-void Verwerk()
-{
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 void Druk(TOrvHoofdForm& hoofd, int toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
@@ -146,12 +89,6 @@ int InvoerKolom(TSubFrmDoos& scherm)
         if (d.Veld == TKaartVeld::Bedrag && d.ItemNummer > 0 && !d.AlleenLezen) return k;
     }
     return -1;
-}
-
-void Meld(QTextStream& uit, const QString& regel)
-{
-    uit << regel << '\n';
-    uit.flush();
 }
 
 // What the user sees: the tree with its nodes and the screen on display.
@@ -468,71 +405,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
     };
 }
 
-int DraaiProgramma(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TTavApplicatie app(argc, argv);
-    TTavApplicatie::ZetProgrammaGegevens();
-    QTextStream uit(stdout);
-    QTextStream fout(stderr);
-    // The program sees its own name and the parameters after the scenario.
-    QStringList args = QApplication::arguments();
-    const QString scenario = args.value(2);
-    args.remove(1, 2);
-    return VoerProgrammaUit(args, uit, fout, Bestuurder(scenario, uit));
-}
-
 // ------------------------------------------------------------ the tests
-
-struct Uitkomst {
-    bool klaar = false;
-    int code = -1;
-    QString uit;
-    QString fout;
-};
 
 QString g_zelf;
 
 Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters = {})
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(g_zelf, QStringList{QStringLiteral("--programma"), scenario} + parameters);
-    Uitkomst u;
-    u.klaar = p.waitForFinished(240000);
-    if (!u.klaar) {
-        p.kill();
-        p.waitForFinished();
-    }
-    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    u.uit = QString::fromLocal8Bit(p.readAllStandardOutput());
-    u.fout = QString::fromLocal8Bit(p.readAllStandardError());
-    return u;
+    return deur::Draai(g_zelf, home, scenario, parameters);
 }
-
-// The lines of stderr that report an error.
-QStringList Foutregels(const QString& fout)
-{
-    QStringList regels;
-    for (const QString& r : fout.split(u'\n'))
-        if (r.startsWith(QLatin1String("Fout"))) regels << r;
-    return regels;
-}
-
-QString Regel(const QString& uit, const QString& begin)
-{
-    for (const QString& r : uit.split(u'\n'))
-        if (r.startsWith(begin)) return r;
-    return QString();
-}
-
-std::string Verslag(const Uitkomst& u) { return ("stdout:\n" + u.uit + "\nstderr:\n" + u.fout).toStdString(); }
 
 class ProgrammaDeur : public ::testing::Test {
 protected:
@@ -725,7 +605,7 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return DraaiProgramma(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return deur::DraaiProgramma(argc, argv, Bestuurder);
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     g_zelf = QCoreApplication::applicationFilePath();

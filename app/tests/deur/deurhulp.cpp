@@ -1,0 +1,122 @@
+#include "app/tests/deur/deurhulp.h"
+
+#include "app/programma.h"
+#include "app/tavapplicatie.h"
+#include "foundation/errormessage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace deur {
+
+void Verwerk(int rondes)
+{
+    for (int i = 0; i < rondes; ++i) QCoreApplication::processEvents();
+}
+
+void Meld(QTextStream& uit, const QString& regel)
+{
+    uit << regel << '\n';
+    uit.flush();
+}
+
+TDialoogBeantwoorder::TDialoogBeantwoorder(QTextStream& uit, QString naam) : m_uit(uit), m_naam(std::move(naam))
+{
+    m_timer.setInterval(20);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Beantwoord(); });
+    m_timer.start();
+}
+
+void TDialoogBeantwoorder::Beantwoord()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    if (eigen && eigen(w)) {
+        m_uit.flush();
+        return;
+    }
+    if (auto* vraag = qobject_cast<QInputDialog*>(w)) {
+        m_uit << "NAAMVRAAG " << vraag->labelText() << '\n';
+        vraag->setTextValue(m_naam);
+        vraag->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        m_uit << "MELDING " << box->windowTitle() << ": " << box->text().simplified() << '\n';
+        QAbstractButton* knop = nullptr;
+        for (QAbstractButton* b : box->buttons())
+            if (antwoord != 0 && b->property("resultaat").toInt() == antwoord) knop = b;
+        if (!knop) knop = box->escapeButton();
+        if (knop) knop->click();
+        else box->reject();
+    } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
+        m_uit << "DIALOOG " << dialoog->windowTitle() << '\n';
+        // On request a picture of each dialog, to look at by eye.
+        const QString afdrukMap = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
+        if (!afdrukMap.isEmpty()) dialoog->grab().save(afdrukMap + u'/' + dialoog->objectName() + QStringLiteral(".png"));
+        dialoog->reject();
+    } else {
+        w->close();
+    }
+    m_uit.flush();
+}
+
+int DraaiProgramma(int argc, char** argv,
+                   const std::function<std::function<void(TOrvHoofdForm&)>(const QString&, QTextStream&)>& bestuurder)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TTavApplicatie app(argc, argv);
+    TTavApplicatie::ZetProgrammaGegevens();
+    QTextStream uit(stdout);
+    QTextStream fout(stderr);
+    // The program sees its own name and the parameters after the scenario.
+    QStringList args = QApplication::arguments();
+    const QString scenario = args.value(2);
+    args.remove(1, 2);
+    return VoerProgrammaUit(args, uit, fout, bestuurder(scenario, uit));
+}
+
+Uitkomst Draai(const QString& zelf, const QString& home, const QString& scenario, const QStringList& parameters)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(zelf, QStringList{QStringLiteral("--programma"), scenario} + parameters);
+    Uitkomst u;
+    u.klaar = p.waitForFinished(240000);
+    if (!u.klaar) {
+        p.kill();
+        p.waitForFinished();
+    }
+    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    u.uit = QString::fromLocal8Bit(p.readAllStandardOutput());
+    u.fout = QString::fromLocal8Bit(p.readAllStandardError());
+    return u;
+}
+
+QStringList Foutregels(const QString& fout)
+{
+    QStringList regels;
+    for (const QString& r : fout.split(u'\n'))
+        if (r.startsWith(QLatin1String("Fout"))) regels << r;
+    return regels;
+}
+
+QString Regel(const QString& uit, const QString& begin)
+{
+    for (const QString& r : uit.split(u'\n'))
+        if (r.startsWith(begin)) return r;
+    return QString();
+}
+
+std::string Verslag(const Uitkomst& u) { return ("stdout:\n" + u.uit + "\nstderr:\n" + u.fout).toStdString(); }
+
+}  // namespace deur

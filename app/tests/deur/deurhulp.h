@@ -1,0 +1,72 @@
+#pragma once
+
+// What the process tests of the real program share: the child that runs the
+// program with a driver and answers its dialogs as a user would, and the
+// parent that starts the child on a throw-away home and reads what it saw.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+class TOrvHoofdForm;
+
+namespace deur {
+
+// Lets the event loop run a few rounds, so that posted work is done.
+void Verwerk(int rondes = 5);
+
+// Writes one line of what the child saw to its stdout.
+void Meld(QTextStream& uit, const QString& regel);
+
+// Answers every modal dialog the program opens: a name question gets
+// `naam`, a message box gets `antwoord` (or its escape button), any other
+// dialog is cancelled. What each showed is written to the child's stdout.
+// A dialog of the scenario's own is worked by `eigen` first.
+class TDialoogBeantwoorder : public QObject {
+public:
+    TDialoogBeantwoorder(QTextStream& uit, QString naam);
+    // The answer to a message box as its result code (mr::Yes, ...); 0: its escape button.
+    int antwoord = 0;
+    // Works a dialog of the scenario's own; false leaves it to the rules above.
+    std::function<bool(QWidget*)> eigen;
+
+private:
+    void Beantwoord();
+
+    QTextStream& m_uit;
+    QString m_naam;
+    QTimer m_timer;
+};
+
+// The child: runs the program offscreen as main() runs it, with `bestuurder`
+// working the main window once it shows. argv[1] is the switch that made
+// this process the child, argv[2] the scenario; the program sees the rest.
+int DraaiProgramma(int argc, char** argv,
+                   const std::function<std::function<void(TOrvHoofdForm&)>(const QString& scenario, QTextStream& uit)>&
+                       bestuurder);
+
+struct Uitkomst {
+    bool klaar = false;
+    int code = -1;
+    QString uit;
+    QString fout;
+};
+
+// The parent: starts this test program as the child for `scenario` with a
+// home of its own, and waits for it.
+Uitkomst Draai(const QString& zelf, const QString& home, const QString& scenario, const QStringList& parameters = {});
+
+// The lines of stderr that report an error.
+QStringList Foutregels(const QString& fout);
+// The first line of `uit` that starts with `begin`, or an empty text.
+QString Regel(const QString& uit, const QString& begin);
+// Both streams of a run, for a failing check's message.
+std::string Verslag(const Uitkomst& u);
+
+}  // namespace deur
