@@ -40,6 +40,7 @@ void TJaarstukBron::Wis()
     for (auto& g : Investeringen) g.clear();
     Grond = {};
     Landbouw = TLandbouwGegevens{};
+    Bedrijf = TBedrijfGegevens{};
 }
 
 TJaarstukBron& JaarstukBron()
