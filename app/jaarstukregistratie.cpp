@@ -59,6 +59,55 @@ void RegistreerNieuweJaarstukken()
 
 }  // namespace
 
+namespace {
+TOnroerendRecord Onroerend(const ib::TRecordBytes& r)
+{
+    TOnroerendRecord o;
+    o.Gebruikt = r.Byte(pand::Gevuld) != 0;
+    o.Straat = r.Tekst(pand::Straat, 40);
+    o.Taxateur = r.Tekst(pand::Taxateur, 40);
+    o.Plaats = r.Tekst(pand::Plaats, 40);
+    o.Land = r.Tekst(pand::Land, 3);
+    o.AanDerde = r.Tekst(pand::AanDerde, 1);
+    o.Huisnummer = r.Tekst(pand::Huisnummer, 11);
+    o.Toevoeging = r.Tekst(pand::Toevoeging, 11);
+    o.Postcode = r.Tekst(pand::Postcode, 11);
+    o.WaardeEconomisch = r.Int32(pand::WaardeEconomisch);
+    o.Boekwaarde = r.Int32(pand::Boekwaarde);
+    o.Boekresultaat = r.Int32(pand::Boekresultaat);
+    return o;
+}
+
+// What the company part reads of the general fields, the detail rows and the
+// real-estate tables of the current annual accounts.
+void VulBedrijfGegevens(const TJaarstukData& d, TBedrijfGegevens& g)
+{
+    g.Situatie = d.Veld(1);
+    g.Naam = d.Veld(4);
+    g.VorigeNaam = d.Veld(6);
+    g.VormJaarstuk = d.Veld(14);
+    g.Landbouw = d.Veld(22);
+    g.Activiteiten = d.Veld(31);
+    g.StakingsDatum = d.Veld(34);
+    g.SamenwerkingsNummer = d.Veld(42);
+    // Transfer to another entrepreneur, real estate, private assets, a
+    // company, a natural person, on decease or divorce, a legal person.
+    const int antwoorden[] = {35, 36, 41, 37, 38, 39, 40};
+    for (std::size_t i = 0; i < g.StakingsAntwoorden.size(); ++i) g.StakingsAntwoorden[i] = d.Veld(antwoorden[i]);
+    // The cessation-profit rows 71..77 and the cessation profit of row 81.
+    for (int rij = 0; rij <= 10; ++rij) g.StakingsBedragen[static_cast<std::size_t>(rij)] = d.Nom(71 + rij);
+    g.GoodwillAanschaf = d.Nom(1);
+    g.ImmaterieelOverigAanschaf = d.Nom(7);
+    g.OverigeVasteActivaAanschaf = d.Nom(8);
+    g.OverigeVasteActivaRestwaarde = d.RestWaarde(8);
+    g.HandelsdebiteurenNominaal = d.Nom(50);
+    for (std::size_t i = 0; i < g.Onttrekkingen.size(); ++i) {
+        if (i < d.OnttrokkenPanden.size()) g.Onttrekkingen[i] = Onroerend(d.OnttrokkenPanden[i]);
+        if (i < d.IngebrachtePanden.size()) g.Inbreng[i] = Onroerend(d.IngebrachtePanden[i]);
+    }
+}
+}  // namespace
+
 void VulJaarstukBron()
 {
     const TJaarstukData& d = Jaarstukdata();
@@ -77,6 +126,7 @@ void VulJaarstukBron()
                      p.Tekst(perceel::KadastraleMaat, 40), p.Tekst(perceel::DatumVerkoop, 20)};
         g.Bedragen = {p.Int32(perceel::Boekwaarde), p.Int32(perceel::Verkoopprijs)};
     }
+    VulBedrijfGegevens(d, bron.Bedrijf);
 }
 
 void RegistreerJaarstukken()
