@@ -137,12 +137,18 @@ void RegistreerJaarstukken()
     // enterprise leaves the current enterprise's annual accounts in them.
     diensten.opslaan = [opslaan = diensten.opslaan](TOnderneming& o) {
         const bool gelukt = opslaan(o);
-        if (gelukt) VulJaarstukBron();
+        if (gelukt) {
+            VulJaarstukBron();
+            VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
+        }
         return gelukt;
     };
     diensten.inlezen = [inlezen = diensten.inlezen](TOnderneming& o) {
         const bool gelukt = inlezen(o);
-        if (gelukt) VulJaarstukBron();
+        if (gelukt) {
+            VulJaarstukBron();
+            VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
+        }
         return gelukt;
     };
     diensten.vrijgeven = [](TOnderneming& o) {
@@ -158,6 +164,7 @@ void RegistreerJaarstukken()
             throw ETavFout(QStringLiteral("De jaarstukken van ") + OndernemingNaam(lijst.Onderneming(index)) +
                            QStringLiteral(" zijn niet geladen."));
         VulJaarstukBron();
+        VulOndernemersAandelen(lijst.Onderneming(index), JaarstukBron().Bedrijf);
     };
     OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };
     OnderdeelDiensten().jaarstukBestandsnaam = [] {

@@ -166,6 +166,13 @@ struct TJaarstukBron {
     void Wis();
 };
 
+class TOnderneming;
+// The share kind (the statement level of the link record) and per person the
+// shares in enterprise `o`: the capital share at the end of the year, the
+// profit share and the partnership-share record, and the co-entitlement
+// letter (an older "j" reads as "a").
+void VulOndernemersAandelen(const TOnderneming& o, TBedrijfGegevens& g);
+
 TJaarstukBron& JaarstukBron();
 // Everything back to the start state, registered routines included (tests).
 void ResetJaarstukBron();

@@ -246,6 +246,28 @@ TEST_F(BedrijfTest, OnroerendeZaakAdressen)
     EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:ImmovablePropertyWithdrawalEstimationValuer")), L({"false", "false"}));
 }
 
+// The shares as the enterprise's link and share records hold them.
+TEST_F(BedrijfTest, AandelenUitOnderneming)
+{
+    TOnderneming o;
+    o.Link.ZetInt32(264, 800);  // declarant's capital share, end of the year
+    o.Link.ZetInt32(304, 2);
+    o.Link.ZetTekst(235, 1, QStringLiteral("j"));  // the partner's older letter
+    o.Jaarcijfers.ZetInt32(4, 1000);
+    o.Jaarcijfers.ZetInt32(84, 300);
+    o.Jaarcijfers.ZetInt32(116, 45);
+    o.Jaarcijfers.ZetInt32(108, 77);
+    VulOndernemersAandelen(o, G());
+    EXPECT_EQ(G().Aandeel[1].MedegerechtigdIvm, QStringLiteral("a"));
+    EXPECT_EQ(G().Aandeel[1].Winst, 77);
+    const TUitkomst u = Bouw();
+    ASSERT_TRUE(u.ok);
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:BusinessCapitalTaxpayerPart")), L({"800"}));
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:BusinessCapitalTaxpayerPartAccordingContractAmountForIncomeTax")),
+              L({"1000"}));
+    EXPECT_EQ(Waarden(u, QStringLiteral("bd-i:ProfitShareDivisionRemainderAmountTaxpayerIncomeTax")), L({"345"}));
+}
+
 // A part whose enterprise cannot be made current stops the build; it never
 // writes the accounts of the enterprise that was current before.
 TEST_F(BedrijfTest, OndernemingNietWisselbaar)
