@@ -96,11 +96,39 @@ void VulBedrijfGegevens(const TJaarstukData& d, TBedrijfGegevens& g)
     for (std::size_t i = 0; i < g.StakingsAntwoorden.size(); ++i) g.StakingsAntwoorden[i] = d.Veld(antwoorden[i]);
     // The cessation-profit rows 71..77 and the cessation profit of row 81.
     for (int rij = 0; rij <= 10; ++rij) g.StakingsBedragen[static_cast<std::size_t>(rij)] = d.Nom(71 + rij);
+    // Cost and residual values of the detail rows: goodwill (row 1), the
+    // other intangible assets (7), the other tangible assets (8), buildings
+    // without depreciation (11), company sites (12), machinery (13), the
+    // trade receivables (50) and the three depreciable building boxes:
+    // environmental (61), own use (62) and held for investment (63).
     g.GoodwillAanschaf = d.Nom(1);
     g.ImmaterieelOverigAanschaf = d.Nom(7);
     g.OverigeVasteActivaAanschaf = d.Nom(8);
     g.OverigeVasteActivaRestwaarde = d.RestWaarde(8);
+    g.ZonderAfschrijvingAanschaf = d.Nom(11);
+    g.TerreinenAanschaf = d.Nom(12);
+    g.TerreinenRestwaarde = d.RestWaarde(12);
+    g.MachinesAanschaf = d.Nom(13);
+    g.MachinesRestwaarde = d.RestWaarde(13);
     g.HandelsdebiteurenNominaal = d.Nom(50);
+    g.MilieuAanschaf = d.Nom(61);
+    g.MilieuRestwaarde = d.RestWaarde(61);
+    g.EigenGebruikAanschaf = d.Nom(62);
+    g.EigenGebruikRestwaarde = d.RestWaarde(62);
+    g.EigenGebruikBodemwaarde = d.Bodemwaarde(62);
+    g.BeleggingAanschaf = d.Nom(63);
+    g.BeleggingRestwaarde = d.RestWaarde(63);
+    g.BeleggingBodemwaarde = d.Bodemwaarde(63);
+    // The questions of the accounts as their recount leaves them in the totals.
+    g.WaarderingsStelselGewijzigd = JaarstukTotaal(17624) != 0;
+    g.WillekeurigeAfschrijving = JaarstukTotaal(17625) != 0;
+    g.VergoedingBuitenWinst = JaarstukTotaal(17619) != 0;
+    g.OnttrekkingOnroerend = JaarstukTotaal(17641) != 0;
+    g.OnttrekkingenOnroerendLijst = g.OnttrekkingOnroerend;
+    g.InbrengOnroerend = JaarstukTotaal(17640) != 0;
+    g.OverigeOnttrekkingInbreng = JaarstukTotaal(17642) != 0;
+    g.OnttrekkingActiva = JaarstukTotaal(17615) != 0;
+    g.InbrengActiva = JaarstukTotaal(17618) != 0;
     for (std::size_t i = 0; i < g.Onttrekkingen.size(); ++i) {
         if (i < d.OnttrokkenPanden.size()) g.Onttrekkingen[i] = Onroerend(d.OnttrokkenPanden[i]);
         if (i < d.IngebrachtePanden.size()) g.Inbreng[i] = Onroerend(d.IngebrachtePanden[i]);

@@ -75,6 +75,8 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     d.ZetVeld(35, QStringLiteral("j"));
     d.ZetNom(77, 66);
     d.ZetNom(50, 70);
+    d.ZetNom(13, 500);
+    d.ZetRestWaarde(13, 50);
     ib::TRecordBytes& pand = d.OnttrokkenPand(1);
     pand.ZetTekst(pand::Straat, 40, QStringLiteral("Markt"));
     pand.ZetTekst(pand::Land, 3, QStringLiteral("BEL"));
@@ -105,6 +107,8 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     EXPECT_EQ(b.StakingsBedragen[6], 66);
     EXPECT_EQ(b.StakingsBedragen[10], 66);  // the cessation profit, recomputed
     EXPECT_EQ(b.HandelsdebiteurenNominaal, 70);
+    EXPECT_EQ(b.MachinesAanschaf, 500);
+    EXPECT_EQ(b.MachinesRestwaarde, 50);
     EXPECT_TRUE(b.Onttrekkingen[0].Gebruikt);
     EXPECT_FALSE(b.Onttrekkingen[1].Gebruikt);
     EXPECT_EQ(b.Onttrekkingen[0].Land, "BEL");
