@@ -101,6 +101,83 @@ TOndernemingAftrek AftrekCijfers(int index, int persoon)
 
 }  // namespace
 
+namespace {
+TOnroerendRecord Onroerend(const ib::TRecordBytes& r)
+{
+    TOnroerendRecord o;
+    o.Gebruikt = r.Byte(pand::Gevuld) != 0;
+    o.Straat = r.Tekst(pand::Straat, 40);
+    o.Taxateur = r.Tekst(pand::Taxateur, 40);
+    o.Plaats = r.Tekst(pand::Plaats, 40);
+    o.Land = r.Tekst(pand::Land, 3);
+    o.AanDerde = r.Tekst(pand::AanDerde, 1);
+    o.Huisnummer = r.Tekst(pand::Huisnummer, 11);
+    o.Toevoeging = r.Tekst(pand::Toevoeging, 11);
+    o.Postcode = r.Tekst(pand::Postcode, 11);
+    o.WaardeEconomisch = r.Int32(pand::WaardeEconomisch);
+    o.Boekwaarde = r.Int32(pand::Boekwaarde);
+    o.Boekresultaat = r.Int32(pand::Boekresultaat);
+    return o;
+}
+
+// What the company part reads of the general fields, the detail rows and the
+// real-estate tables of the current annual accounts.
+void VulBedrijfGegevens(const TJaarstukData& d, TBedrijfGegevens& g)
+{
+    g.Situatie = d.Veld(1);
+    g.Naam = d.Veld(4);
+    g.VorigeNaam = d.Veld(6);
+    g.VormJaarstuk = d.Veld(14);
+    g.Landbouw = d.Veld(22);
+    g.Activiteiten = d.Veld(31);
+    g.StakingsDatum = d.Veld(34);
+    g.SamenwerkingsNummer = d.Veld(42);
+    // Transfer to another entrepreneur, real estate, private assets, a
+    // company, a natural person, on decease or divorce, a legal person.
+    const int antwoorden[] = {35, 36, 41, 37, 38, 39, 40};
+    for (std::size_t i = 0; i < g.StakingsAntwoorden.size(); ++i) g.StakingsAntwoorden[i] = d.Veld(antwoorden[i]);
+    // The cessation-profit rows 71..77 and the cessation profit of row 81.
+    for (int rij = 0; rij <= 10; ++rij) g.StakingsBedragen[static_cast<std::size_t>(rij)] = d.Nom(71 + rij);
+    // Cost and residual values of the detail rows: goodwill (row 1), the
+    // other intangible assets (7), the other tangible assets (8), buildings
+    // without depreciation (11), company sites (12), machinery (13), the
+    // trade receivables (50) and the three depreciable building boxes:
+    // environmental (61), own use (62) and held for investment (63).
+    g.GoodwillAanschaf = d.Nom(1);
+    g.ImmaterieelOverigAanschaf = d.Nom(7);
+    g.OverigeVasteActivaAanschaf = d.Nom(8);
+    g.OverigeVasteActivaRestwaarde = d.RestWaarde(8);
+    g.ZonderAfschrijvingAanschaf = d.Nom(11);
+    g.TerreinenAanschaf = d.Nom(12);
+    g.TerreinenRestwaarde = d.RestWaarde(12);
+    g.MachinesAanschaf = d.Nom(13);
+    g.MachinesRestwaarde = d.RestWaarde(13);
+    g.HandelsdebiteurenNominaal = d.Nom(50);
+    g.MilieuAanschaf = d.Nom(61);
+    g.MilieuRestwaarde = d.RestWaarde(61);
+    g.EigenGebruikAanschaf = d.Nom(62);
+    g.EigenGebruikRestwaarde = d.RestWaarde(62);
+    g.EigenGebruikBodemwaarde = d.Bodemwaarde(62);
+    g.BeleggingAanschaf = d.Nom(63);
+    g.BeleggingRestwaarde = d.RestWaarde(63);
+    g.BeleggingBodemwaarde = d.Bodemwaarde(63);
+    // The questions of the accounts as their recount leaves them in the totals.
+    g.WaarderingsStelselGewijzigd = JaarstukTotaal(17624) != 0;
+    g.WillekeurigeAfschrijving = JaarstukTotaal(17625) != 0;
+    g.VergoedingBuitenWinst = JaarstukTotaal(17619) != 0;
+    g.OnttrekkingOnroerend = JaarstukTotaal(17641) != 0;
+    g.OnttrekkingenOnroerendLijst = g.OnttrekkingOnroerend;
+    g.InbrengOnroerend = JaarstukTotaal(17640) != 0;
+    g.OverigeOnttrekkingInbreng = JaarstukTotaal(17642) != 0;
+    g.OnttrekkingActiva = JaarstukTotaal(17615) != 0;
+    g.InbrengActiva = JaarstukTotaal(17618) != 0;
+    for (std::size_t i = 0; i < g.Onttrekkingen.size(); ++i) {
+        if (i < d.OnttrokkenPanden.size()) g.Onttrekkingen[i] = Onroerend(d.OnttrokkenPanden[i]);
+        if (i < d.IngebrachtePanden.size()) g.Inbreng[i] = Onroerend(d.IngebrachtePanden[i]);
+    }
+}
+}  // namespace
+
 void VulJaarstukBron()
 {
     const TJaarstukData& d = Jaarstukdata();
@@ -123,6 +200,7 @@ void VulJaarstukBron()
     for (auto& groep : bron.Investeringen) groep.clear();
     for (int regel = 1; regel <= jb::InvesteringenPerGroep; ++regel)
         bron.Investeringen[0].push_back(Bronregel(Jaarstukdata().Investering(regel)));
+    VulBedrijfGegevens(d, bron.Bedrijf);
 }
 
 void RegistreerJaarstukken()
@@ -133,12 +211,18 @@ void RegistreerJaarstukken()
     // enterprise leaves the current enterprise's annual accounts in them.
     diensten.opslaan = [opslaan = diensten.opslaan](TOnderneming& o) {
         const bool gelukt = opslaan(o);
-        if (gelukt) VulJaarstukBron();
+        if (gelukt) {
+            VulJaarstukBron();
+            VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
+        }
         return gelukt;
     };
     diensten.inlezen = [inlezen = diensten.inlezen](TOnderneming& o) {
         const bool gelukt = inlezen(o);
-        if (gelukt) VulJaarstukBron();
+        if (gelukt) {
+            VulJaarstukBron();
+            VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
+        }
         return gelukt;
     };
     diensten.vrijgeven = [](TOnderneming& o) {
@@ -158,6 +242,7 @@ void RegistreerJaarstukken()
             throw ETavFout(QStringLiteral("De jaarstukken van ") + OndernemingNaam(lijst.Onderneming(index)) +
                            QStringLiteral(" zijn niet geladen."));
         VulJaarstukBron();
+        VulOndernemersAandelen(lijst.Onderneming(index), JaarstukBron().Bedrijf);
     };
     JaarstukBron().aftrekCijfers = &AftrekCijfers;
     OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };

@@ -7,6 +7,8 @@
 
 #include "xbrl/idecldj.h"
 
+#include "xbrl/adrestuples.h"
+
 #include "calc/aangiftetabellen.h"
 #include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
@@ -27,36 +29,12 @@
 
 namespace {
 const QString kJaar = QStringLiteral("2021");
-
-// The address tuples are defined once with their members in the concept
-// table; every tuple that holds an address nests that definition.
-int AdresTuple(const char* naam)
-{
-    for (const TXbrlRecord& r : xbrldata::Begrippentabel)
-        if (r.AantalLeden > 0 && qstrcmp(r.Naam, naam) == 0) return r.Id;
-    return TIDeclDJ::Begrip(naam);
-}
 }  // namespace
 
 bool TIDeclDJ::SchrijfAdres(int)
 {
     const TAdresGegevens& a = AdresGegevens();
-    if (!a.Nederlands) {
-        const int t = AdresTuple("bd-t:AddressAbroadPresentation");
-        return Push(t) && WriteStr(a.BuitenlandStraat, true, Begrip("bd-i:StreetNameAbroad", t)) &&
-               WriteStr(a.BuitenlandHuisnummer, true, Begrip("bd-i:HouseNumberAbroad", t)) &&
-               WriteStr(a.BuitenlandPostcode, true, Begrip("bd-i:PostalCodeAbroad", t)) &&
-               WriteStr(a.BuitenlandPlaats, true, Begrip("bd-i:PlaceOfResidenceAbroad", t)) &&
-               WriteStr(a.BuitenlandLandcode, true, Begrip("nl-cd:CountryCodeISO", t)) && Pull(t);
-    }
-    const int t = AdresTuple("bd-t:AddressPresentation");
-    // The house letter is never held; the house number is a whole number.
-    return Push(t) && WriteStr(QLatin1String(NoValueStr), true, Begrip("nl-cd:HouseLetterNL", t)) &&
-           WriteStr(a.Toevoeging, true, Begrip("nl-cd:HouseNumberAddition", t)) &&
-           WriteInt(true, Begrip("nl-cd:HouseNumberNL", t), a.Huisnummer) &&
-           WriteStr(a.Woonplaats, true, Begrip("nl-cd:PlaceOfResidenceNL", t)) &&
-           WriteStr(a.Postcode, true, Begrip("nl-cd:PostalCodeNL", t)) &&
-           WriteStr(a.Straat, true, Begrip("nl-cd:StreetNameNL", t)) && Pull(t);
+    return a.Nederlands ? SchrijfNederlandsAdres(*this, a) : SchrijfBuitenlandsAdres(*this, a);
 }
 
 bool TIDeclDJ::SchrijfBeroepsorganisatie(int, int tupleId)

@@ -33,4 +33,13 @@ public:
     // Tuples of the immovable-property records (1..50) of the accounts.
     bool SchrijfOnroerendOnttrekking(int nr, int tupleId);
     bool SchrijfOnroerendInbreng(int nr, int tupleId);
+
+private:
+    // The sections of the part, in writing order.
+    bool SchrijfStaking();
+    bool SchrijfVragen();
+    bool SchrijfBalans();
+    bool SchrijfWinstEnVerlies();
+    bool SchrijfVasteActiva();
+    bool SchrijfOmschrijvingen();
 };

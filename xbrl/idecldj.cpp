@@ -13,6 +13,7 @@
 #include "foundation/tekstfuncties.h"
 #include "returndoc/persoonrecords.h"
 #include "xbrl/aangiftesoftware.h"
+#include "xbrl/adrestuples.h"
 
 namespace {
 const QString kJaar = QStringLiteral("2021");
@@ -54,9 +55,7 @@ bool TIDeclDJ::IsCofM() const
 
 bool TIDeclDJ::SchrijfDatum(const QString& datum, int id)
 {
-    QString d;
-    ControleerDatum(datum, id, d);
-    return WriteDate(d, true, id);
+    return SchrijfDatumFeit(*this, datum, id);
 }
 
 bool TIDeclDJ::SchrijfKop()

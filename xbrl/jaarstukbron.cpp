@@ -41,6 +41,31 @@ void TJaarstukBron::Wis()
     for (auto& g : Investeringen) g.clear();
     Grond = {};
     Landbouw = TLandbouwGegevens{};
+    Bedrijf = TBedrijfGegevens{};
+}
+
+void VulOndernemersAandelen(const TOnderneming& o, TBedrijfGegevens& g)
+{
+    // Link record: co-entitlement letters, end-of-year capital shares, statement level.
+    constexpr int kMedegerechtigd = 233, kKapitaalEind = 264, kNiveau = 304;
+    // Share record, declarant first and the partner 8 bytes on.
+    constexpr int kContractEind = 4, kOverigEind = 20, kArbeid = 52, kOverigeVergoeding = 68, kRestant = 84,
+                  kWinst = 100, kCorrecties = 116;
+    g.AandeelSoort = o.Link.Int32(kNiveau);
+    for (int p = 0; p < 2; ++p) {
+        TOndernemersAandeel& a = g.Aandeel[static_cast<std::size_t>(p)];
+        const ib::TRecordBytes& j = o.Jaarcijfers;
+        a.Kapitaal = o.Link.Int32(kKapitaalEind + 4 * p);
+        a.Winst = j.Int32(kWinst + 8 * p);
+        a.KapitaalVolgensContractEind = j.Int32(kContractEind + 8 * p);
+        a.OverigAandeelKapitaalEind = j.Int32(kOverigEind + 8 * p);
+        a.VergoedingArbeid = j.Int32(kArbeid + 8 * p);
+        a.OverigeVergoedingWinst = j.Int32(kOverigeVergoeding + 8 * p);
+        a.DeelRestantWinst = j.Int32(kRestant + 8 * p);
+        a.IdemFiscaleCorrecties = j.Int32(kCorrecties + 8 * p);
+        a.MedegerechtigdIvm = o.Link.Tekst(kMedegerechtigd + 2 * p, 1);
+        if (a.MedegerechtigdIvm == QLatin1String("j")) a.MedegerechtigdIvm = QStringLiteral("a");
+    }
 }
 
 TJaarstukBron& JaarstukBron()

@@ -78,6 +78,72 @@ struct TLandbouwGegevens {
     int32_t OverigAanschaf = 0, OverigRestwaarde = 0;
 };
 
+// One immovable-property record of the accounts: withdrawn from or
+// contributed to the enterprise.
+struct TOnroerendRecord {
+    bool Gebruikt = false;
+    QString Straat, Taxateur, Plaats;  // 40
+    QString Land;                      // 3; empty or "NLD" is the Netherlands
+    QString AanDerde;                  // "j": transferred to a third party (withdrawals)
+    QString Huisnummer, Toevoeging;    // 11
+    QString Postcode;                  // 13
+    int32_t WaardeEconomisch = 0;      // value in economic traffic
+    int32_t Boekwaarde = 0;
+    int32_t Boekresultaat = 0;
+};
+
+// A person's share in the enterprise and his entrepreneur's share record.
+struct TOndernemersAandeel {
+    int32_t Kapitaal = 0;  // capital share
+    int32_t Winst = 0;     // profit share
+    int32_t KapitaalVolgensContractEind = 0;
+    int32_t OverigAandeelKapitaalEind = 0;
+    int32_t VergoedingArbeid = 0;
+    int32_t OverigeVergoedingWinst = 0;
+    int32_t DeelRestantWinst = 0;
+    int32_t IdemFiscaleCorrecties = 0;
+    QString MedegerechtigdIvm;  // "s" claim, "a" other reason, "n" not applicable, or empty
+};
+
+// What the company part reads of the current enterprise besides the items.
+struct TBedrijfGegevens {
+    QString Naam, VorigeNaam, Activiteiten;
+    QString SamenwerkingsNummer;
+    QString Situatie;      // "1" sole proprietorship, "2" film or shipping partnership, "3" partnership
+    QString VormJaarstuk;  // "1".."5" for a partnership
+    QString StakingsDatum; // "ddmmyyyy", empty when the business did not stop
+    // Discontinuation answers ("j"): transfer to another entrepreneur, immovable
+    // property, private assets, a company, a natural person without taxation,
+    // on decease or divorce, a legal person without taxation.
+    std::array<QString, 7> StakingsAntwoorden;
+    std::array<int32_t, 11> StakingsBedragen{};  // rows 0..10
+    QString Landbouw;  // "j": agricultural activities
+    bool WaarderingsStelselGewijzigd = false;
+    bool WillekeurigeAfschrijving = false;
+    bool VergoedingBuitenWinst = false;
+    bool OnttrekkingOnroerend = false;
+    bool OnttrekkingenOnroerendLijst = false;
+    bool InbrengOnroerend = false;
+    bool OverigeOnttrekkingInbreng = false;
+    bool OnttrekkingActiva = false;
+    bool InbrengActiva = false;
+    int32_t GoodwillAanschaf = 0;
+    int32_t ImmaterieelOverigAanschaf = 0;
+    int32_t MachinesAanschaf = 0, MachinesRestwaarde = 0;
+    int32_t OverigeVasteActivaAanschaf = 0, OverigeVasteActivaRestwaarde = 0;
+    int32_t HandelsdebiteurenNominaal = 0;
+    int32_t BtwDitBoekjaar = 0, BtwVorigBoekjaar = 0, BtwBoekjaarDaarvoor = 0;
+    int32_t TerreinenAanschaf = 0, TerreinenRestwaarde = 0;
+    int32_t MilieuAanschaf = 0, MilieuRestwaarde = 0;
+    int32_t EigenGebruikAanschaf = 0, EigenGebruikRestwaarde = 0, EigenGebruikBodemwaarde = 0;
+    int32_t BeleggingAanschaf = 0, BeleggingRestwaarde = 0, BeleggingBodemwaarde = 0;
+    int32_t ZonderAfschrijvingAanschaf = 0;
+    int32_t AandeelSoort = 0;  // 2: the entrepreneur's share is split off from the statement
+    std::array<TOndernemersAandeel, 2> Aandeel;  // per person
+    std::array<TOnroerendRecord, jb::GrondRijen> Onttrekkingen;  // records 1..50 at 0..49
+    std::array<TOnroerendRecord, jb::GrondRijen> Inbreng;
+};
+
 struct TJaarstukBron {
     QString BoekjaarBegin;  // "ddmmyyyy"
     QString BoekjaarEinde;
@@ -87,6 +153,7 @@ struct TJaarstukBron {
     std::array<std::vector<TJaarstukInvestering>, 2> Investeringen;
     std::array<TGrondRegel, jb::GrondRijen> Grond;
     TLandbouwGegevens Landbouw;
+    TBedrijfGegevens Bedrijf;
 
     // Loads the annual accounts of enterprise `index` into this record;
     // raises ETavFout on failure. Registered by the annual accounts.
@@ -98,6 +165,13 @@ struct TJaarstukBron {
     // Clears the data (not the registered routines).
     void Wis();
 };
+
+class TOnderneming;
+// The share kind (the statement level of the link record) and per person the
+// shares in enterprise `o`: the capital share at the end of the year, the
+// profit share and the partnership-share record, and the co-entitlement
+// letter (an older "j" reads as "a").
+void VulOndernemersAandelen(const TOnderneming& o, TBedrijfGegevens& g);
 
 TJaarstukBron& JaarstukBron();
 // Everything back to the start state, registered routines included (tests).

@@ -68,6 +68,21 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     perceel.ZetTekst(perceel::DatumVerkoop, 20, QStringLiteral("01092021"));
     perceel.ZetInt32(perceel::Boekwaarde, 100);
     perceel.ZetInt32(perceel::Verkoopprijs, 250);
+    // What the company part reads: general fields, detail rows and real estate.
+    d.ZetVeld(1, QStringLiteral("3"));
+    d.ZetVeld(4, QStringLiteral("Bakkerij"));
+    d.ZetVeld(14, QStringLiteral("4"));
+    d.ZetVeld(34, QStringLiteral("30062021"));
+    d.ZetVeld(35, QStringLiteral("j"));
+    d.ZetNom(77, 66);
+    d.ZetNom(50, 70);
+    d.ZetNom(13, 500);
+    d.ZetRestWaarde(13, 50);
+    ib::TRecordBytes& pand = d.OnttrokkenPand(1);
+    pand.ZetTekst(pand::Straat, 40, QStringLiteral("Markt"));
+    pand.ZetTekst(pand::Land, 3, QStringLiteral("BEL"));
+    pand.ZetTekst(pand::Huisnummer, 11, QStringLiteral("12"));
+    pand.ZetInt32(pand::Boekwaarde, 400);
 
     // A new enterprise: the copy holds its cleared annual accounts.
     lijst.NieuweOnderneming();
@@ -84,6 +99,22 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     EXPECT_EQ(g.Bedragen[0], 100);
     EXPECT_EQ(g.Bedragen[1], 250);
     EXPECT_FALSE(JaarstukBron().Grond[1].Gebruikt);
+    const TBedrijfGegevens& b = JaarstukBron().Bedrijf;
+    EXPECT_EQ(b.Naam, "Bakkerij");
+    EXPECT_EQ(b.Situatie, "3");
+    EXPECT_EQ(b.VormJaarstuk, "4");
+    EXPECT_EQ(b.StakingsDatum, "30062021");
+    EXPECT_EQ(b.StakingsAntwoorden[0], "j");
+    EXPECT_EQ(b.StakingsBedragen[6], 66);
+    EXPECT_EQ(b.StakingsBedragen[10], 66);  // the cessation profit, recomputed
+    EXPECT_EQ(b.HandelsdebiteurenNominaal, 70);
+    EXPECT_EQ(b.MachinesAanschaf, 500);
+    EXPECT_EQ(b.MachinesRestwaarde, 50);
+    EXPECT_TRUE(b.Onttrekkingen[0].Gebruikt);
+    EXPECT_FALSE(b.Onttrekkingen[1].Gebruikt);
+    EXPECT_EQ(b.Onttrekkingen[0].Land, "BEL");
+    EXPECT_EQ(b.Onttrekkingen[0].Huisnummer, "12");
+    EXPECT_EQ(b.Onttrekkingen[0].Boekwaarde, 400);
 
     // The print control's annual-accounts file of the current enterprise.
     HuidigBestand() = QStringLiteral("/data/Jansen");

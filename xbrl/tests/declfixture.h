@@ -39,54 +39,13 @@ private:
     TBouw m_bouw;
 };
 
-template <class Deel>
-TUitkomst BouwDeel(std::unique_ptr<Deel> deel, int persoon = 0)
-{
-    TOrvXBuilder b(persoon);
-    TUitkomst u;
-    const TXParams params = xbrltest::Params();  // the builder keeps a reference
-    b.Start(u.regels, params);
-    b.AddHolder(std::move(deel));
-    u.ok = b.Build();
-    u.document = DocumentTekst(u.regels);
-    u.meldingen = b.Meldingen;
-    return u;
-}
+using xbrltest::Aantal;
+using xbrltest::BouwDeel;
+using xbrltest::Regel;
+using xbrltest::Waarden;
 
 inline TUitkomst BouwDecl(int persoon = 0) { return BouwDeel(MaakHolder<TIDeclDJ>(), persoon); }
 inline TUitkomst BouwTuples(const TProefDecl::TBouw& bouw) { return BouwDeel(MaakHolder<TProefDecl>(bouw)); }
-
-// The value of every fact of element `naam`, in document order.
-inline QStringList Waarden(const TUitkomst& u, const QString& naam)
-{
-    QStringList r;
-    const QString open = QLatin1Char('<') + naam + QLatin1Char(' ');
-    for (const QString& l : u.Feiten()) {
-        const QString t = l.trimmed();
-        if (!t.startsWith(open)) continue;
-        const int b = t.indexOf(QLatin1Char('>')) + 1;
-        const int e = t.lastIndexOf(QLatin1String("</"));
-        r << (e > b ? t.mid(b, e - b) : QString());
-    }
-    return r;
-}
-inline int Aantal(const TUitkomst& u, const QString& naam)
-{
-    int n = 0;
-    const QString open = QLatin1Char('<') + naam;
-    for (const QString& l : u.Feiten()) {
-        const QString t = l.trimmed();
-        if (t.startsWith(open + QLatin1Char(' ')) || t.startsWith(open + QLatin1Char('>'))) ++n;
-    }
-    return n;
-}
-// The whole line of the first fact of element `naam`.
-inline QString Regel(const TUitkomst& u, const QString& naam)
-{
-    for (const QString& l : u.Feiten())
-        if (l.trimmed().startsWith(QLatin1Char('<') + naam + QLatin1Char(' '))) return l.trimmed();
-    return QString();
-}
 
 class DeclaratieTest : public xbrltest::AangifteTest {
 protected:
