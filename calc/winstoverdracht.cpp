@@ -514,3 +514,13 @@ void RegistreerWinstoverdrachtStappen(TRekenStappen& stappen)
                        std::function<void(int)>(&BerekenVerschilKapitaalvergelijking));
     stappen.Registreer(TStap::BerekenVermogensvergelijking, &BerekenVermogensvergelijking);
 }
+
+int32_t OndernemingKapitaalAandeel(const TOnderneming& onderneming, int persoon, int i)
+{
+    return KapitaalAandeel(onderneming, persoon, i);
+}
+
+int32_t OndernemingWinstaandeel(const TOnderneming& onderneming, int persoon, int i)
+{
+    return Winstaandeel(onderneming, persoon, i);
+}

@@ -56,6 +56,10 @@ inline constexpr std::array<TWinstMelding, 10> kWinstMeldingen = {{
 // statement level of its link record: the capital shares in the link record,
 // the profit shares in the share record, and what remains in figures 41-43.
 void VerdeelOndernemingsresultaat(TOnderneming& onderneming);
+// A person's share of the enterprise's capital (i 0 at the start, 1 at the
+// end) and of its result (i 0 this year, 1 last year), as the division left them.
+int32_t OndernemingKapitaalAandeel(const TOnderneming& onderneming, int persoon, int i);
+int32_t OndernemingWinstaandeel(const TOnderneming& onderneming, int persoon, int i);
 // The person's sums in the share record (capital at the start and the end,
 // this year's profit share) and the person's two capital shares in the link record.
 void TelResultaatregels(TOnderneming& onderneming, int persoon);

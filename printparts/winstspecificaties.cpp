@@ -1,5 +1,6 @@
 #include "printparts/winstspecificaties.h"
 
+#include "calc/winstoverdracht.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/rekenvariabelen.h"
@@ -205,9 +206,8 @@ void SchrijfAandeelOndernemingen(int p)
         if (!HeeftJaarstuk(o)) continue;
         const bool eenEigenaar = o.Link.Int32(ond::OffOndernemingSoort) == 1;
         if (o.Eigenaar() != p && (eenEigenaar || o.Eigenaar() != 2)) continue;
-        const TJaarstukOverdracht& c = o.Overdracht;
-        SchrijfLabel3Bedragen(AfdrukDataTekst(o.Naam()), k2, c.OndVermogenEind[static_cast<std::size_t>(p)],
-                              c.OndVermogenBegin[static_cast<std::size_t>(p)], c.Winst[static_cast<std::size_t>(p)]);
+        SchrijfLabel3Bedragen(AfdrukDataTekst(o.Naam()), k2, OndernemingKapitaalAandeel(o, p, 1),
+                              OndernemingKapitaalAandeel(o, p, 0), OndernemingWinstaandeel(o, p, 0));
     }
     SchrijfPlusStrepen3(k2, k3, k4);
     SchrijfLabel3Bedragen(QByteArray(), k2, In(p, 6366), In(p, 6367), In(p, 6374));

@@ -228,8 +228,8 @@ TEST_F(SpecificatiesRapportTest, MKBEnAandeelOndernemingen)
         link.ZetTekst(ond::OffNaam, ond::NaamLengte, QString::fromLatin1(naam));
         TOnderneming& o = Ondernemingen().Onderneming(Ondernemingen().VoegToe(link));
         o.KoppelStatus = ond::KoppelingGekoppeld;
-        o.Overdracht.Winst[0] = winst;
-        o.Overdracht.Winst[1] = winst;
+        // This year's profit share of each person (value 25 of the share record).
+        for (int p = 0; p < 2; ++p) o.Jaarcijfers.ZetInt32(ond::Aandeelwaarde(p, 25), winst);
     };
     voegToe(0, "Bakkerij", 600);
     voegToe(1, "Kapsalon", 900);

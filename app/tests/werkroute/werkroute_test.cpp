@@ -11,6 +11,7 @@
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
 #include "controls/labelsform.h"
+#include "controls/resultatenwindow.h"
 #include "controls/nieuwepartnerdialog.h"
 #include "controls/tavheaderform.h"
 #include "print/afdrukdialog.h"
@@ -20,6 +21,7 @@
 #include "screens/orvsubform.h"
 #include "screens/subformdoos.h"
 #include "shell/nawgegevensdialog.h"
+#include "shell/maakverzendingdialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/snelzoekendialog.h"
@@ -288,6 +290,19 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 });
                 return true;
             }
+            if (auto* maak = qobject_cast<TdlgMaakVerzending*>(w)) {
+                if (w->property("routeStap").toBool()) return true;
+                w->setProperty("routeStap", true);
+                Meld(uit, QStringLiteral("VERZENDEN ") + maak->windowTitle());
+                QTimer::singleShot(0, maak, [maak] { Klik(maak->bbMaakVerzendbestanden); });
+                return true;
+            }
+            if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
+                Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->windowTitle());
+                for (const QString& r : resultaten->Regels()) Meld(uit, QStringLiteral("REGEL ") + r);
+                resultaten->accept();
+                return true;
+            }
             return false;
         };
 
@@ -345,6 +360,15 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Druk(Qt::Key_P, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
+            // 7. The send files, then the send overview of the communication module.
+            {
+                auto* actie = hoofd.findChild<QAction*>(QStringLiteral("axVerzendbestandMaken"));
+                Meld(uit, QStringLiteral("VERZENDACTIE %1").arg(actie && actie->isEnabled() ? 1 : 0));
+            }
+            Druk(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+            for (int i = 0; i < 40; ++i) Verwerk();
+            Druk(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+            for (int i = 0; i < 20; ++i) Verwerk();
             AangifteGewijzigd() = false;
             return;
         }
@@ -445,6 +469,11 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
+    // The send files: the window opens from its key. Without an installed
+    // communication module the program says so in Dutch and goes on.
+    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDACTIE")), QStringLiteral("VERZENDACTIE 1")) << Verslag(heropen);
+    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDEN ")), QStringLiteral("VERZENDEN Aanmaken verzendbestanden"))
+        << Verslag(heropen);
     // On request what the runs saw, to follow the road by eye.
     if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")) std::cout << Verslag(invoer) << Verslag(heropen) << std::flush;
 }
