@@ -129,6 +129,23 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     ASSERT_TRUE(TWbStream(lijst.HuidigeOnderneming()).Opslaan());
     EXPECT_EQ(lijst.HuidigeOnderneming().Link.Tekst(olr::Naam, 40), "Bakkerij Jansen");
 
+    // The fiscal statement is the content of its print part.
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Jaarstukken]);
+
+    // Without a client database no client number is stamped.
+    ASSERT_TRUE(WbStreamDiensten().klantnummer);
+    EXPECT_FALSE(WbStreamDiensten().klantnummer().has_value());
+    RuimOp();
+}
+
+// A going concern owned by the declarant: the filing lists its energy
+// investment and reads the deduction figures the save left in the link record.
+TEST(Jaarstukregistratie, DeFilingLeestDeInvesteringsaftrek)
+{
+    SchoneJaarstukken();
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    Jaarstukdata().ZetVeld(2, QStringLiteral("01072021"));
     // The filing lists the enterprise's energy investment and reads its
     // deduction figures from the link record.
     ib::TRecordBytes& investering = Jaarstukdata().Investering(1);
@@ -146,13 +163,6 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     ASSERT_TRUE(JaarstukBron().aftrekCijfers);
     EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 0).Aftrek2, 2275);
     EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 1).Aftrek2, 0);
-
-    // The fiscal statement is the content of its print part.
-    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Jaarstukken]);
-
-    // Without a client database no client number is stamped.
-    ASSERT_TRUE(WbStreamDiensten().klantnummer);
-    EXPECT_FALSE(WbStreamDiensten().klantnummer().has_value());
     RuimOp();
 }
 

@@ -127,7 +127,7 @@ TEST_F(SpecificatiesRapportTest, AftrekEldersBelastNietVoorCBiljet)
     }
 }
 
-// Part 8 prints through the print dialog's part dispatch and leaves no print
+// Print part 8 prints through the print dialog's part dispatch and leaves no print
 // kind behind for the next part.
 TEST_F(SpecificatiesRapportTest, RapportAlsOnderdeel)
 {
