@@ -255,7 +255,7 @@ void RegistreerAfdrukOnderdelen()
 
 // The print content of the return (subsystem 10): the page header of every
 // part, the report title of the annual accounts, and the content routines
-// of the parts built so far (client data, specifications, report, the return
+// of the parts built so far (client data, "Specificaties", report, the return
 // form and the assessment calculation).
 // Part 6 prints the content of part 4 in English.
 void RegistreerAangifteAfdruk()

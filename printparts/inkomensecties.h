@@ -1,6 +1,6 @@
 #pragma once
 
-// The section frame shared by the specification part, the report and the
+// The section frame shared by the "Specificaties" part, the report and the
 // input print, and the income sections: the overview of income from work
 // and home, received alimony, periodic benefits, tonnage profit and other
 // income. A calculation item is the person's item in the person's own block

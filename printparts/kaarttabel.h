@@ -3,7 +3,7 @@
 // The card table of a box: the cards of one box-table row for a set of
 // owner letters as a table whose first amount field starts at a chosen print
 // column, with an optional title, column headings, code totals and a closing
-// total rule. The specification part, the report and the return form use
+// total rule. The "Specificaties" part, the report and the return form use
 // it, with the helpers for the default column, the splitting of long
 // descriptions and the column order.
 //
@@ -18,7 +18,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The print kind of the content being written: 1 the specification part,
+// The print kind of the content being written: 1 the "Specificaties" part,
 // 2 the report and the capital comparison, 4 the input print, 5 the return
 // form (3 a further kind), 0 outside such content. The tables and sections
 // vary their output by it.

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Specification routine numbers of the box table.
+// Listing routine numbers of the box table.
 namespace sp {
 constexpr int KaartTabel = 501;
 constexpr int InkomenWerkEnWoning = 502;

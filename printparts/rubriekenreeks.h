@@ -1,9 +1,9 @@
 #pragma once
 
-// The walk over the box table that drives the specification part and the
+// The walk over the box table that drives the "Specificaties" part and the
 // report: a range of box codes is gone through in table order, and each row
 // whose print kinds hold the current kind is printed by the section its
-// specification routine names (501 its card table, 502.. a section). Also
+// listing routine names (501 its card table, 502.. a section). Also
 // the card tables of one box at a given column and selection, and two small
 // helpers of the section routines.
 //

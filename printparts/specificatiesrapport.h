@@ -2,7 +2,7 @@
 
 // Print part 5 ("Specificaties") and print part 8 ("Rapport"): for one
 // person a long run of sections that explain the figures of the return, per
-// box the entered cards and a worked specification for the boxes that need
+// box the entered cards and a worked listing for the boxes that need
 // more. Both walk fixed ranges of the box table (rubriekenreeks.h) and call
 // further sections in between; the report prints a few sections more.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The sections that explain a person's profit from enterprise in the
-// specification part and the report: the profit overview (capital
+// "Specificaties" part and the report: the profit overview (capital
 // comparison, fiscal corrections, entrepreneur deduction, SME profit
 // exemption, taxable profit), the person's share in each enterprise, the
 // private withdrawals, the foreign results, the maximum-loss test of a

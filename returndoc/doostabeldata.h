@@ -38,7 +38,7 @@ struct TRegelData {
     const char* helpOnderwerp = "Doos";
     const char* almanakVerwijzing = nullptr;  // nullptr = keep the one-NUL default
     int32_t paginaNummer = 0;
-    uint16_t kenmerk = 501;            // the specification routine of the row
+    uint16_t kenmerk = 501;            // the listing routine of the row
     const char* afdrukSoorten = "1234";  // digits of the print kinds the row prints in
     const char* omschrijvingKop = "Omschrijving";
     uint8_t omschrijvingLengte = 39;

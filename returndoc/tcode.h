@@ -65,7 +65,7 @@ struct TCode {
     QString Toelichting;            // lines separated by CR LF
     QString Navigatie;
     QString Zoekwoorden;            // separated by "~"
-    uint16_t Kenmerk = 0;           // the specification routine: 500 none, 501 card table, 502.. a section
+    uint16_t Kenmerk = 0;           // the listing routine: 500 none, 501 card table, 502.. a section
     std::set<uint8_t> KenmerkSet;   // the print kinds in which the row prints
     QString KolommenZonderTotaal;   // digits of columns 1..8, at most 9
     QString KolommenNulWeglaten;    // digits of columns 1..8, at most 9

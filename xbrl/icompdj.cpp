@@ -417,7 +417,7 @@ bool TICompDJ::SchrijfOmschrijvingen()
     return true;
 }
 
-// --- Tuples of specification rows ---------------------------------------------------------
+// --- Tuples of detail rows ----------------------------------------------------------------
 
 bool TICompDJ::SchrijfWillekeurigeAfschrijving(int regel, int t)
 {

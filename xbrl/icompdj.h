@@ -5,7 +5,7 @@
 // (the enterprise's position in Ondernemingen plus 1). Bouw makes that
 // enterprise current and writes its annual accounts: identity, the
 // entrepreneur's situation and share, a discontinuation, the questions of
-// the accounts with their specification tuples, the fiscal balance sheet
+// the accounts with their detail-row tuples, the fiscal balance sheet
 // (current and previous year), the profit and loss account, fixed-asset
 // details and three descriptions.
 //
@@ -23,7 +23,7 @@ public:
     // Writes the whole part inside tuple `id` (0: none).
     bool SchrijfFeiten(int id);
 
-    // Tuples of the collected specification rows (row 1..count).
+    // Tuples of the collected detail rows (row 1..count).
     bool SchrijfWillekeurigeAfschrijving(int regel, int tupleId);
     bool SchrijfOnttrekkingInbreng(int regel, int tupleId);
     bool SchrijfVergoeding(int regel, int tupleId);

@@ -13,7 +13,7 @@
 // nothing leaves no trace. Bouw opens the top group, writes the facts in a
 // fixed order and closes it; the first writer, collector or tuple routine
 // that fails ends Bouw with false. Tuple routines take the row number
-// (1-based) of the shared specification rows and the tuple concept.
+// (1-based) of the shared detail rows and the tuple concept.
 
 #include "xbrl/xbrlicust.h"
 

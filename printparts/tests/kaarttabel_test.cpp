@@ -92,7 +92,7 @@ TEST_F(KaartTabelTest, FouteVeldSoortEnSplitsen)
 }
 
 // In the report an optional column whose code total is zero leaves the
-// heading, the rows and the totals; in the specification part it stays.
+// heading, the rows and the totals; in the "Specificaties" part it stays.
 TEST_F(KaartTabelTest, LegeOptioneleKolomAlleenInRapportWeg)
 {
     TweeLoonkaarten();
@@ -139,7 +139,7 @@ TEST_F(KaartTabelTest, WelkeKaartenEnRegels)
          1, [] { Kaart({"0110.10", "A", "Fooien", "", "", {{3, 250}}}); },
          [&] { return tabel("0110.10", "A", 67, ""); },
          {QStringLiteral("Fooien, aandelenoptierechten e.d."), Regel("Fooien", 67, {QStringLiteral("250")})}},
-        // In the specification part a policy of box 0610.20 without premium
+        // In the "Specificaties" part a policy of box 0610.20 without premium
         // is left out; the long description is split at its last blank that
         // fits and the rest follows on the next line.
         {"polis zonder premie",
@@ -185,7 +185,7 @@ TEST_F(KaartTabelTest, WelkeKaartenEnRegels)
         if (!verwacht.isEmpty() && verwacht[0].isEmpty()) verwacht = verwacht.mid(1);
         EXPECT_EQ(r, verwacht);
     }
-    // Outside the specification part the policy without premium is listed.
+    // Outside the "Specificaties" part the policy without premium is listed.
     TearDown();
     SetUp();
     AfdrukSoort() = 2;

@@ -116,7 +116,7 @@ TEST_F(DoostabelTest, BuilderRowsMatchTheBoxList)
     EXPECT_EQ(overzicht.Groep, "");
     EXPECT_EQ(overzicht.Kenmerk, 500);
     // The print kinds: the overview only in the report, own-home rows also in
-    // the input print, the premium-liability note only in the specification
+    // the input print, the premium-liability note only in the "Specificaties"
     // part and the input print, every other row in kinds 1 to 4.
     EXPECT_EQ(overzicht.KenmerkSet, (std::set<uint8_t>{2, 3}));
     EXPECT_EQ(Rij("1100.00").KenmerkSet, (std::set<uint8_t>{2, 3, 4}));

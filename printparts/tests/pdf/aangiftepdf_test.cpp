@@ -112,7 +112,7 @@ TEST_F(AangiftePdfTest, AangifteEnAanslagenVanEenHeleAangifteAlsPdf)
                             "Verzamelinkomen Verzamelinkomen 80.000");
 }
 
-// The specification part and the report of a calculated return: each walks
+// The "Specificaties" part and the report of a calculated return: each walks
 // its ranges of the box table and prints the card tables and sections.
 TEST_F(AangiftePdfTest, SpecificatiesEnRapportAlsPdf)
 {
