@@ -13,6 +13,7 @@
 #include "database/rechten.h"
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
+#include "filing/rvxstandaard.h"
 #include "foundation/errormessage.h"
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
@@ -540,6 +541,9 @@ void TTavHoofdFrame::StartRvxModule()
         if (!RvxFormDLL()) throw ETavFout(QStringLiteral("RVXformDLL niet created!"));
         const QString sectie = m_hoofd ? m_hoofd->ProgrammaSectie() : QStringLiteral("Bswkvk9661");
         QString fout;
+        // A fresh installation gets the module's standard storage area, so
+        // that send files can be made before the office sets its own.
+        if (!RichtStandaardOpslaggebiedIn(sectie, fout) && !fout.isEmpty()) FoutMelding(fout, true);
         bool gevonden = HaalRVXdirsUitINI(fout, sectie);
         if (RvxStaat().StartRVX) {
             if (gevonden) {

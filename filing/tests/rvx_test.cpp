@@ -6,6 +6,7 @@
 #include "filing/plaatsinrvx.h"
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
+#include "filing/rvxstandaard.h"
 #include "filing/statuslijst.h"
 #include "filing/verzendoverzicht.h"
 #include "filing/verzendstatusrec.h"
@@ -121,6 +122,30 @@ TEST_F(RvxTest, OntbrekendeModuleAlleenFoutAlsZeGestartWordt)
     QFile::remove(bapi + QStringLiteral("DLL/RvxClassic.exe"));
     EXPECT_FALSE(HaalRVXdirsUitINI(fout));
     EXPECT_TRUE(fout.startsWith(QStringLiteral("Zendvalk is niet gevonden"))) << fout.toStdString();
+}
+
+// A fresh installation gets the module's standard storage area once; an
+// office's own storage area is never touched.
+TEST_F(RvxTest, StandaardOpslaggebiedAlleenZonderEigen)
+{
+    const QString sectie = QStringLiteral("Bswkvk9661");
+    const QString standaard = StandaardOpslaggebied();
+    QString fout;
+    EXPECT_FALSE(RichtStandaardOpslaggebiedIn(sectie, fout)) << fout.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(standaard));
+
+    TTarvonikINI ini;
+    ini.DeleteKey(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"));
+    ASSERT_TRUE(RichtStandaardOpslaggebiedIn(sectie, fout)) << fout.toStdString();
+    EXPECT_TRUE(fout.isEmpty());
+    for (const char* sub : {"Verzenden/EDIfact", "Status", "Verzendverslagen", "EKA"})
+        EXPECT_TRUE(QFileInfo(standaard + QLatin1String(sub)).isDir()) << sub;
+    EXPECT_FALSE(ini.ReadBool(sectie, QStringLiteral("StartRVX"), true));
+    TTavIniFile moduleIni(standaard + QStringLiteral("DLL/RVX.INI"));
+    EXPECT_EQ(moduleIni.ReadString(QStringLiteral("RVX"), QStringLiteral("RvxMode"), QString()), QStringLiteral("Classic"));
+
+    EXPECT_EQ(ReadDirectory(ini, QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR")), standaard);
+    EXPECT_FALSE(RichtStandaardOpslaggebiedIn(sectie, fout));
 }
 
 TEST(VerzendStatusRec, IndelingEnTabellen)

@@ -25,6 +25,12 @@ void Meld(QTextStream& uit, const QString& regel)
     uit.flush();
 }
 
+void BewaarAfdruk(QWidget* venster, const QString& naam)
+{
+    const QString map = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
+    if (!map.isEmpty() && venster) venster->grab().save(map + u'/' + naam + QStringLiteral(".png"));
+}
+
 TDialoogBeantwoorder::TDialoogBeantwoorder(QTextStream& uit, QString naam) : m_uit(uit), m_naam(std::move(naam))
 {
     m_timer.setInterval(20);
@@ -46,6 +52,7 @@ void TDialoogBeantwoorder::Beantwoord()
         vraag->accept();
     } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
         m_uit << "MELDING " << box->windowTitle() << ": " << box->text().simplified() << '\n';
+        BewaarAfdruk(box, QStringLiteral("melding-") + QString::number(++m_meldingen));
         QAbstractButton* knop = nullptr;
         for (QAbstractButton* b : box->buttons())
             if (antwoord != 0 && b->property("resultaat").toInt() == antwoord) knop = b;
@@ -54,9 +61,7 @@ void TDialoogBeantwoorder::Beantwoord()
         else box->reject();
     } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
         m_uit << "DIALOOG " << dialoog->windowTitle() << '\n';
-        // On request a picture of each dialog, to look at by eye.
-        const QString afdrukMap = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
-        if (!afdrukMap.isEmpty()) dialoog->grab().save(afdrukMap + u'/' + dialoog->objectName() + QStringLiteral(".png"));
+        BewaarAfdruk(dialoog, dialoog->objectName());
         dialoog->reject();
     } else {
         w->close();

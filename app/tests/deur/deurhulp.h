@@ -24,6 +24,10 @@ void Verwerk(int rondes = 5);
 // Writes one line of what the child saw to its stdout.
 void Meld(QTextStream& uit, const QString& regel);
 
+// With IB_DEUR_AFDRUKMAP set, a picture of the window in that folder as
+// <naam>.png, to look at by eye.
+void BewaarAfdruk(QWidget* venster, const QString& naam);
+
 // Answers every modal dialog the program opens: a name question gets
 // `naam`, a message box gets `antwoord` (or its escape button), any other
 // dialog is cancelled. What each showed is written to the child's stdout.
@@ -41,6 +45,7 @@ private:
 
     QTextStream& m_uit;
     QString m_naam;
+    int m_meldingen = 0;
     QTimer m_timer;
 };
 

@@ -34,6 +34,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPdfDocument>
@@ -46,6 +49,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <map>
 #include <iostream>
 
 namespace {
@@ -294,11 +298,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 if (w->property("routeStap").toBool()) return true;
                 w->setProperty("routeStap", true);
                 Meld(uit, QStringLiteral("VERZENDEN ") + maak->windowTitle());
+                BewaarAfdruk(maak, QStringLiteral("verzenden"));
                 QTimer::singleShot(0, maak, [maak] { Klik(maak->bbMaakVerzendbestanden); });
                 return true;
             }
             if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
                 Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->windowTitle());
+                BewaarAfdruk(resultaten, QStringLiteral("resultaten-") + resultaten->windowTitle());
                 for (const QString& r : resultaten->Regels()) Meld(uit, QStringLiteral("REGEL ") + r);
                 resultaten->accept();
                 return true;
@@ -367,8 +373,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             }
             Druk(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
             for (int i = 0; i < 40; ++i) Verwerk();
-            Druk(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
-            for (int i = 0; i < 20; ++i) Verwerk();
             AangifteGewijzigd() = false;
             return;
         }
@@ -400,12 +404,16 @@ QString PdfTekst(const QString& bestand)
 
 class Werkroute : public ::testing::Test {
 protected:
+    // With IB_WERKROUTE_VERSLAG set the home is kept, so that the program can
+    // be started on it afterwards to look at the road's windows by eye.
+    void SetUp() override { home.setAutoRemove(!qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")); }
     QTemporaryDir home;
 };
 
 TEST_F(Werkroute, VanKlantTotVerzendbestand)
 {
     ASSERT_TRUE(home.isValid());
+    if (!home.autoRemove()) std::cout << "HOME " << home.path().toStdString() << std::endl;
     const deur::Uitkomst invoer = Draai(g_zelf, home.path(), QStringLiteral("invoer"));
     ASSERT_TRUE(invoer.klaar) << Verslag(invoer);
     ASSERT_EQ(invoer.code, 0) << Verslag(invoer);
@@ -469,11 +477,48 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
-    // The send files: the window opens from its key. Without an installed
-    // communication module the program says so in Dutch and goes on.
+    // The send files: the window opens from its key, both returns are placed
+    // for the communication module and its send overview lists them.
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDACTIE")), QStringLiteral("VERZENDACTIE 1")) << Verslag(heropen);
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDEN ")), QStringLiteral("VERZENDEN Aanmaken verzendbestanden"))
         << Verslag(heropen);
+    EXPECT_EQ(heropen.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(heropen);
+    const struct {
+        const char* naam;
+        const char* bsn;
+        const char* loon;
+    } personen[] = {{"J. Jansen ", "123456782", "40000"}, {"M. Jansen-de Vries ", "111222333", "20000"}};
+    for (const auto& p : personen) {
+        const QString regel = Regel(heropen.uit, QStringLiteral("REGEL IB 2021    ") + QLatin1String(p.naam));
+        EXPECT_TRUE(regel.contains(QLatin1String(p.bsn)) && regel.endsWith(QLatin1String(" Ok"))) << p.naam << Verslag(heropen);
+    }
+    // Each person's XBRL instance waits in the module's outgoing folder; it
+    // parses, and its facts hold the person's BSN and wage.
+    QStringList instanties;
+    for (QDirIterator it(home.path(), {QStringLiteral("*.xbrl")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        instanties << it.next();
+    ASSERT_EQ(instanties.size(), 2) << instanties.join(u',').toStdString() << Verslag(heropen);
+    // The declarant's BSN of each instance (its "IDecl" context) with the wage it files.
+    std::map<QString, QString> loonPerBsn;
+    for (const QString& pad : instanties) {
+        EXPECT_TRUE(pad.contains(QLatin1String("/Zendvalk/Verzenden/EDIfact/"))) << pad.toStdString();
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+        QDomDocument doc;
+        QString fout;
+        ASSERT_TRUE(doc.setContent(&f, false, &fout)) << pad.toStdString() << " " << fout.toStdString();
+        QString bsn, loon;
+        const QDomNodeList contexten = doc.elementsByTagName(QStringLiteral("xbrli:context"));
+        for (int i = 0; i < contexten.size(); ++i) {
+            const QDomElement c = contexten.at(i).toElement();
+            if (c.attribute(QStringLiteral("id")) == QLatin1String("IDecl"))
+                bsn = c.elementsByTagName(QStringLiteral("xbrli:identifier")).at(0).toElement().text();
+        }
+        const QDomNodeList lonen = doc.elementsByTagName(QStringLiteral("bd-i:PresentWorkWages"));
+        if (!lonen.isEmpty()) loon = lonen.at(0).toElement().text();
+        loonPerBsn[bsn] = loon;
+    }
+    for (const auto& p : personen) EXPECT_EQ(loonPerBsn[QLatin1String(p.bsn)], QLatin1String(p.loon)) << p.naam;
     // On request what the runs saw, to follow the road by eye.
     if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")) std::cout << Verslag(invoer) << Verslag(heropen) << std::flush;
 }
