@@ -87,6 +87,7 @@
 #include "database/rechten.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/hoofdinstellingenform.h"
+#include "shell/kapitalisatiedialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -524,6 +525,8 @@ void VoerOpstartWerkUit()
     RegistreerVerdeelDialoog();
     // Marking a person's return as sent outside the send route.
     RegistreerAfmeldenUitstel();
+    // "Vruchtgebruik" values a usufruct or a periodic payment.
+    RegistreerKapitalisatie();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.
