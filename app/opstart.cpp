@@ -88,6 +88,7 @@
 #include "returndoc/orvvjstream.h"
 #include "shell/hoofdinstellingenform.h"
 #include "shell/kapitalisatiedialog.h"
+#include "shell/voorkeurendialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -527,6 +528,8 @@ void VoerOpstartWerkUit()
     RegistreerAfmeldenUitstel();
     // "Vruchtgebruik" values a usufruct or a periodic payment.
     RegistreerKapitalisatie();
+    // "Voorkeuren..." sets the personal preferences.
+    RegistreerVoorkeuren();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.

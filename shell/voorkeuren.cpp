@@ -152,3 +152,33 @@ QString VersieWaarschuwing()
 }
 
 int ExtraBreedte(int grootte) { return grootte <= 9 ? 0 : (grootte - 9) * 16; }
+
+namespace voorkeurkeuze {
+
+namespace {
+const QString KleurLetters = QStringLiteral("WNGZS");
+}
+
+int RssItem(int modus) { return modus == 0 ? 0 : modus == 2 ? 1 : 2; }
+int RssModus(int item) { return item == 0 ? 0 : item == 1 ? 2 : 1; }
+int KleurItem(QChar letter) { return static_cast<int>(KleurLetters.indexOf(letter.toUpper())); }
+QString KleurLetter(int item) { return item >= 0 && item < KleurLetters.size() ? QString(KleurLetters.at(item)) : QString(); }
+int PadItem(int padWeergave) { return padWeergave == 1 ? 0 : padWeergave == 2 ? 1 : -1; }
+
+}  // namespace voorkeurkeuze
+
+void ZetVoorkeurVenster(TVoorkeuren& v, int huidigeSchaal, const TVensterPlaatsing& huidig, const TSchermMaten& scherm)
+{
+    v.WindowsState = huidig.Maximaal ? QStringLiteral("Maximaal") : QStringLiteral("Normaal");
+    if (v.FormGrootte == huidigeSchaal) {
+        v.PosX = huidig.Links;
+        v.PosY = huidig.Boven;
+        v.Breedte = huidig.Breedte;
+        v.Hoogte = huidig.Hoogte;
+        return;
+    }
+    v.Breedte = SchaalNaarScherm(v.FormGrootte * 95, scherm);
+    v.Hoogte = SchaalNaarScherm(v.FormGrootte * 71, scherm);
+    v.PosX = std::min(huidig.Links, std::max(0, scherm.Breedte - v.Breedte));
+    v.PosY = std::min(huidig.Boven, std::max(0, scherm.Hoogte - v.Hoogte));
+}

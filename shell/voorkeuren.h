@@ -84,3 +84,23 @@ QString VersieWaarschuwing();
 
 // Extra width of the form panel for a font size above 9 points.
 int ExtraBreedte(int grootte);
+
+// What the preferences dialog shows of a preference, and what its choice
+// stores. The news-feed group lists "none", "this program", "all": mode 0
+// shows the first item, mode 2 the second, any other the third. The colour
+// group lists W, N, G, Z, S; another letter selects none. The path group
+// shows display mode 1 or 2 as its first or second item, any other as none.
+namespace voorkeurkeuze {
+int RssItem(int modus);
+int RssModus(int item);
+int KleurItem(QChar letter);
+// "" for no item (the program keeps its scheme).
+QString KleurLetter(int item);
+int PadItem(int padWeergave);
+}  // namespace voorkeurkeuze
+
+// The window's place and size stored with new preferences: an unchanged
+// size keeps the window where it is; another size gives the size's window,
+// moved left or up only as far as needed to fit the screen, never past 0.
+void ZetVoorkeurVenster(TVoorkeuren& voorkeuren, int huidigeSchaal, const TVensterPlaatsing& huidig,
+                        const TSchermMaten& scherm);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -144,4 +146,36 @@ TEST(Versiecontrole, AlleenEenLagereVersieWaarschuwt)
     EXPECT_TRUE(w.contains(QStringLiteral("het programmabestand  niet twee keer op deze \r\n")));
     EXPECT_TRUE(w.endsWith(QStringLiteral("programmabestand.  ")));
     EXPECT_TRUE(w.startsWith(QStringLiteral("Het versienummer is lager dan dat van de laatst gebruikte of \r\ngeïnstalleerde")));
+}
+
+TEST(VoorkeurKeuze, GroepenEnVenster)
+{
+    using namespace voorkeurkeuze;
+    // The news feed: the second item is mode 2, the third mode 1.
+    EXPECT_EQ(RssModus(0), 0);
+    EXPECT_EQ(RssModus(1), 2);
+    EXPECT_EQ(RssModus(2), 1);
+    for (int modus : {0, 1, 2, 5}) EXPECT_EQ(RssModus(RssItem(modus)), modus == 5 ? 1 : modus) << modus;
+    EXPECT_EQ(KleurItem(QLatin1Char('z')), 3);
+    EXPECT_EQ(KleurItem(QLatin1Char('R')), -1);
+    EXPECT_EQ(KleurLetter(-1), QString());
+    EXPECT_EQ(KleurLetter(4), QStringLiteral("S"));
+    EXPECT_EQ(PadItem(1), 0);
+    EXPECT_EQ(PadItem(2), 1);
+    EXPECT_EQ(PadItem(0), -1);
+
+    const TSchermMaten scherm{1600, 1000, 96};
+    const TVensterPlaatsing huidig{false, 900, 500, 855, 639};
+    TVoorkeuren v;
+    v.FormGrootte = 9;
+    ZetVoorkeurVenster(v, 9, huidig, scherm);  // unchanged size: the window stays
+    EXPECT_EQ((std::array{v.PosX, v.PosY, v.Breedte, v.Hoogte}), (std::array{900, 500, 855, 639}));
+    EXPECT_EQ(v.WindowsState, QStringLiteral("Normaal"));
+    v.FormGrootte = 12;  // 1140 x 852: moved left and up just enough, never past 0
+    ZetVoorkeurVenster(v, 9, huidig, scherm);
+    EXPECT_EQ((std::array{v.PosX, v.PosY, v.Breedte, v.Hoogte}), (std::array{460, 148, 1140, 852}));
+    v.FormGrootte = 20;
+    ZetVoorkeurVenster(v, 9, {true, 10, 10, 855, 639}, scherm);
+    EXPECT_EQ((std::array{v.PosX, v.PosY}), (std::array{0, 0}));
+    EXPECT_EQ(v.WindowsState, QStringLiteral("Maximaal"));
 }
