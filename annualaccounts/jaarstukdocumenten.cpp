@@ -224,7 +224,8 @@ bool OpenJaarstukDocument(TTavDataModule& dm, TOnderneming& onderneming, const T
         staat = jaarstukdoc::InGebruik;
     if (geclaimd) onderneming.Houder = GetGebruikersNaam(dm, rec.LockGebruikerID);
 
-    const bool claim = staat == ond::KoppelingGekoppeld && !omgeving.zonderClaim && rec.LockGebruikerID == 0;
+    const bool claim = staat == ond::KoppelingGekoppeld && !omgeving.zonderClaim && rec.LockGebruikerID == 0 &&
+                       omgeving.gebruikerID != 0;
     QString melding;
     QByteArray inhoud;
     if (!LaadDocument(dm, id, inhoud, false, melding, claim, rec)) {
