@@ -360,6 +360,8 @@ void BerekenDesinvesteringen(int a)
     Invoer(a, 6238) = 0;
     Invoer(a, 6239) = 0;
     TInvesteringsregister& reg = Investeringsregister();
+    QString& melding = reg.Melding[static_cast<std::size_t>(ib::ChkIndex(a, 0, 1))];
+    melding.clear();
     for (int regel = 201; regel <= 250; ++regel) {
         TInvesteringsRegel& r = reg.Regel(a, regel);
         r.ZetInt32(rr::Sorteersleutel, 0);
@@ -367,6 +369,8 @@ void BerekenDesinvesteringen(int a)
         int32_t jaar = 0;
         const bool gelezen = LeesJaar(r.Tekst(rr::Datum, 8), jaar) && jaar >= 0;
         if (!gelezen || (jaar >= 100 && (jaar < 1900 || jaar > 2100))) {
+            // A year that was entered and is rejected is worth a word.
+            if (!r.Tekst(rr::Datum, 8).trimmed().isEmpty()) melding = QStringLiteral("Jaar investering niet correct");
             r.ZetInt32(rr::Sorteersleutel, SleutelZonderDatum);
             r.ZetTekst(rr::Datum, 8, QString());
         } else {
@@ -383,8 +387,10 @@ void BerekenDesinvesteringen(int a)
     }
     const int32_t overdracht = Invoer(a, 6239);
     if (overdracht > 0 && !BovenKIADrempel(overdracht) &&
-        PersoonAntwoord(a, AntwoordGeenDrempelDesinvestering) != QLatin1String("j"))
+        PersoonAntwoord(a, AntwoordGeenDrempelDesinvestering) != QLatin1String("j")) {
+        if (melding.isEmpty()) melding = QStringLiteral("Desinvesteringen onder drempel");
         return;
+    }
     SorteerRegisterregels(a, 201, 250);
     for (int regel = 201; regel <= 250; ++regel) {
         TInvesteringsRegel& r = reg.Regel(a, regel);

@@ -126,9 +126,12 @@ TEST_F(InvesteringsaftrekTest, DesinvesteringenEnJaren)
     BerekenDesinvesteringen(0);
     EXPECT_EQ(Invoer(0, 6239), 2400);
     EXPECT_EQ(Invoer(0, 6238), 0);  // at the threshold: no addition
+    EXPECT_EQ(reg.Melding[0], "Desinvesteringen onder drempel");
+    EXPECT_EQ(reg.Melding[1], "");
     ZetPersoonAntwoord(0, 12040, QStringLiteral("j"));
     BerekenDesinvesteringen(0);
     EXPECT_EQ(Invoer(0, 6238), 672);
+    EXPECT_EQ(reg.Melding[0], "");
     ZetPersoonAntwoord(0, 12040, QString());
     reg.Regel(0, 201).ZetInt32(rr::Overdrachtsprijs, 2401);
     BerekenDesinvesteringen(0);
@@ -147,8 +150,14 @@ TEST_F(InvesteringsaftrekTest, DesinvesteringenEnJaren)
     QStringList jaren;
     for (int regel = 201; regel <= 205; ++regel) jaren << reg.Regel(0, regel).Tekst(rr::Datum, 8);
     EXPECT_EQ(jaren, QStringList({"1995", "2005", "", "", ""}));
+    EXPECT_EQ(reg.Melding[0], "Jaar investering niet correct");
     EXPECT_EQ(reg.Regel(0, 203).Int32(rr::Sorteersleutel), 100000);
     EXPECT_EQ(reg.Regel(0, 205).Tekst(rr::Omschrijving, 21), "");
+    // Empty years of unused rows say nothing.
+    InitInvesteringen();
+    desinvestering(201, "2019", 3000);
+    BerekenDesinvesteringen(0);
+    EXPECT_EQ(reg.Melding[0], "");
 }
 
 TEST_F(InvesteringsaftrekTest, VoorgaandeJarenPerPersoon)
