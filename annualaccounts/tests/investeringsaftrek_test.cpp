@@ -233,4 +233,48 @@ TEST_F(InvesteringsaftrekTest, VolgordeVanOngedateerdeRegels)
     EXPECT_EQ(d.Investering(3).Word(ir::Regel), 3);
 }
 
+// The entry dialog's previews of one row: a person's earlier-years row by
+// the year of its date, an enterprise's earlier-years record by the
+// financial year, and a BVO row's share.
+TEST_F(InvesteringsaftrekTest, RijvoorbeeldenVanHetInvoerscherm)
+{
+    struct Geval {
+        const char* datum;
+        int32_t ditJaar, volgendJaar;
+    };
+    for (const Geval& g : {Geval{"01012021", 4000, 0}, Geval{"31121995", 4000, 0}, Geval{"01012022", 1500, 2500},
+                           Geval{"", 1500, 2500}, Geval{"0101xx21", 1500, 2500}}) {
+        TInvesteringsRegel r;
+        r.ZetTekst(rr::DatumInGebruik, 8, QString::fromLatin1(g.datum));
+        r.ZetInt32(rr::TotaalBerekend, 5000);
+        r.ZetInt32(rr::Overdrachtsprijs, 1000);  // deducted before
+        r.ZetInt32(rr::Betaald, 1500);
+        BerekenVoorgaandJaarRegelPersoon(r);
+        EXPECT_EQ(r.Int32(rr::TotaalToegekend), g.ditJaar) << g.datum;
+        EXPECT_EQ(r.Int32(rr::NietToegekend), g.volgendJaar) << g.datum;
+    }
+
+    Jaarstukdata().ZetVeld(2, QStringLiteral("01072021"));
+    Jaarstukdata().ZetVeld(3, QStringLiteral("30062022"));
+    for (const Geval& g : {Geval{"01072021", 4000, 0}, Geval{"30062021", 1500, 2500}}) {
+        ib::TRecordBytes& r = Jaarstukdata().Investering(301);
+        r.ZetTekst(ir::DatumInGebruik, 8, QString::fromLatin1(g.datum));
+        r.ZetInt32(ir::Element(ir::TotaalBerekend, 2), 5000);
+        r.ZetInt32(ir::Element(ir::EerderAfgetrokken, 2), 1000);
+        r.ZetInt32(ir::Element(ir::Betaald, 2), 1500);
+        BerekenVoorgaandJaarRegelOnderneming(r);
+        EXPECT_EQ(r.Int32(ir::Element(ir::TotaalToegekend, 2)), g.ditJaar) << g.datum;
+        EXPECT_EQ(r.Int32(ir::Element(ir::NietToegekend, 2)), g.volgendJaar) << g.datum;
+    }
+
+    TInvesteringsRegel bvo;
+    ZetExtendedVeld(bvo, rr::Aandeelpercentage, 40);
+    bvo.ZetTekst(rr::BVOSoort, 1, QStringLiteral("a"));
+    ZetBVOAandeel(bvo);
+    EXPECT_EQ(LeesExtendedVeld(bvo, rr::Aandeelpercentage), 40);
+    bvo.ZetTekst(rr::BVOSoort, 1, QStringLiteral("b"));
+    ZetBVOAandeel(bvo);
+    EXPECT_EQ(LeesExtendedVeld(bvo, rr::Aandeelpercentage), 100);
+}
+
 }  // namespace
