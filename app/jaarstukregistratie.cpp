@@ -259,10 +259,14 @@ void VulJaarstukBron()
                      p.Tekst(perceel::KadastraleMaat, 40), p.Tekst(perceel::DatumVerkoop, 20)};
         g.Bedragen = {p.Int32(perceel::Boekwaarde), p.Int32(perceel::Verkoopprijs)};
     }
-    // This year's investments, rows 1-100, in the first group.
-    for (auto& groep : bron.Investeringen) groep.clear();
-    for (int regel = 1; regel <= jb::InvesteringenPerGroep; ++regel)
-        bron.Investeringen[0].push_back(Bronregel(Jaarstukdata().Investering(regel)));
+    // The investment records of the areas in two groups of 100: this year's
+    // investments, rows 1-100, and the records of rows 101-200.
+    for (std::size_t groep = 0; groep < bron.Investeringen.size(); ++groep) {
+        bron.Investeringen[groep].clear();
+        const int eerste = static_cast<int>(groep) * jb::InvesteringenPerGroep + 1;
+        for (int regel = eerste; regel < eerste + jb::InvesteringenPerGroep; ++regel)
+            bron.Investeringen[groep].push_back(Bronregel(Jaarstukdata().Investering(regel)));
+    }
     VulBedrijfGegevens(d, bron.Bedrijf);
 }
 

@@ -158,8 +158,12 @@ TEST(Jaarstukregistratie, DeFilingLeestDeInvesteringsaftrek)
     investering.ZetInt32(ir::Element(ir::Bedrag, 2), 5000);
     investering.ZetTekst(ir::DatumInGebruik, 8, QStringLiteral("01082021"));
     investering.ZetTekst(ir::Categorie, 3, QStringLiteral("4"));
+    ib::TRecordBytes& tweede = Jaarstukdata().Investering(101);
+    tweede.ZetTekst(ir::Omschrijving, 21, QStringLiteral("Tweede groep"));
     ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
     ASSERT_EQ(JaarstukBron().Investeringen[0].size(), 100u);
+    ASSERT_EQ(JaarstukBron().Investeringen[1].size(), 100u);
+    EXPECT_EQ(JaarstukBron().Investeringen[1][0].Omschrijving, "Tweede groep");
     const TJaarstukInvestering& v = JaarstukBron().Investeringen[0][0];
     EXPECT_EQ(v.Omschrijving, "Zonnepanelen");
     EXPECT_EQ(v.Regeling, 1);
