@@ -7,6 +7,7 @@
 #include "print/afdrukregels.h"
 #include "print/blokbuffer.h"
 #include "print/tests/afdruktestbasis.h"
+#include "voorbeeldregels.h"
 #include "returndoc/kaartenbak.h"
 
 namespace {
@@ -52,15 +53,7 @@ protected:
     static QStringList Regels()
     {
         LeegRegelBuffer();
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QByteArray zichtbaar;
-            for (char c : r)
-                if (IsZichtbaar(c)) zichtbaar += c;
-            QString z = ib::VanCp1252(zichtbaar);
-            while (z.endsWith(u' ')) z.chop(1);
-            if (!z.trimmed().isEmpty()) regels << z;
-        }
+        const QStringList regels = ZichtbareVoorbeeldRegels();
         AfdrukStaat().VoorbeeldRegels.clear();
         return regels;
     }
