@@ -290,16 +290,8 @@ void VoorgaandeJarenOnderneming(const ib::TRecordBytes& link)
     TJaarstukData& d = Jaarstukdata();
     for (int regel = 301; regel <= jsd::LaatsteInvestering; ++regel) {
         ib::TRecordBytes& r = d.Investering(regel);
-        const bool inGebruik = DatumInJaarstukBoekjaar(r.Tekst(ir::DatumInGebruik, 8));
+        const bool inGebruik = BerekenVoorgaandJaarRegelOnderneming(r);
         const int deel = Deel(r, ir::Caribisch);
-        const int32_t open = ChkSub(E(r, ir::TotaalBerekend, 2), E(r, ir::EerderAfgetrokken, 2));
-        if (inGebruik) {
-            ZetE(r, ir::NietToegekend, 2, 0);
-            ZetE(r, ir::TotaalToegekend, 2, std::max(0, open));
-        } else {
-            ZetE(r, ir::TotaalToegekend, 2, std::min(E(r, ir::Betaald, 2), std::max(open, 0)));
-            ZetE(r, ir::NietToegekend, 2, std::max(ChkSub(open, E(r, ir::TotaalToegekend, 2)), 0));
-        }
         for (int p = 0; p <= 1; ++p) {
             for (int off : {ir::Betaald, ir::NietToegekend, ir::TotaalToegekend, ir::TotaalBerekend})
                 ZetE(r, off, p, AandeelBedrag(link, p, E(r, off, 2)));
@@ -360,6 +352,8 @@ void BerekenDesinvesteringen(int a)
     Invoer(a, 6238) = 0;
     Invoer(a, 6239) = 0;
     TInvesteringsregister& reg = Investeringsregister();
+    QString& melding = reg.Melding[static_cast<std::size_t>(ib::ChkIndex(a, 0, 1))];
+    melding.clear();
     for (int regel = 201; regel <= 250; ++regel) {
         TInvesteringsRegel& r = reg.Regel(a, regel);
         r.ZetInt32(rr::Sorteersleutel, 0);
@@ -367,6 +361,8 @@ void BerekenDesinvesteringen(int a)
         int32_t jaar = 0;
         const bool gelezen = LeesJaar(r.Tekst(rr::Datum, 8), jaar) && jaar >= 0;
         if (!gelezen || (jaar >= 100 && (jaar < 1900 || jaar > 2100))) {
+            // A year that was entered and is rejected is worth a word.
+            if (!r.Tekst(rr::Datum, 8).trimmed().isEmpty()) melding = QStringLiteral("Jaar investering niet correct");
             r.ZetInt32(rr::Sorteersleutel, SleutelZonderDatum);
             r.ZetTekst(rr::Datum, 8, QString());
         } else {
@@ -383,8 +379,10 @@ void BerekenDesinvesteringen(int a)
     }
     const int32_t overdracht = Invoer(a, 6239);
     if (overdracht > 0 && !BovenKIADrempel(overdracht) &&
-        PersoonAntwoord(a, AntwoordGeenDrempelDesinvestering) != QLatin1String("j"))
+        PersoonAntwoord(a, AntwoordGeenDrempelDesinvestering) != QLatin1String("j")) {
+        if (melding.isEmpty()) melding = QStringLiteral("Desinvesteringen onder drempel");
         return;
+    }
     SorteerRegisterregels(a, 201, 250);
     for (int regel = 201; regel <= 250; ++regel) {
         TInvesteringsRegel& r = reg.Regel(a, regel);
@@ -443,4 +441,38 @@ TInvesteringsaftrekBerekening& InvesteringsaftrekBerekening()
 void BerekenInvesteringsaftrekPersoon(TOnderneming& onderneming, int persoon)
 {
     if (InvesteringsaftrekBerekening()) InvesteringsaftrekBerekening()(onderneming, persoon);
+}
+
+bool BerekenVoorgaandJaarRegelOnderneming(ib::TRecordBytes& r)
+{
+    const bool inGebruik = DatumInJaarstukBoekjaar(r.Tekst(ir::DatumInGebruik, 8));
+    const int32_t open = ChkSub(E(r, ir::TotaalBerekend, 2), E(r, ir::EerderAfgetrokken, 2));
+    if (inGebruik) {
+        ZetE(r, ir::NietToegekend, 2, 0);
+        ZetE(r, ir::TotaalToegekend, 2, std::max(0, open));
+    } else {
+        ZetE(r, ir::TotaalToegekend, 2, std::min(E(r, ir::Betaald, 2), std::max(open, 0)));
+        ZetE(r, ir::NietToegekend, 2, std::max(ChkSub(open, E(r, ir::TotaalToegekend, 2)), 0));
+    }
+    return inGebruik;
+}
+
+void BerekenVoorgaandJaarRegelPersoon(TInvesteringsRegel& r)
+{
+    // Taken into use before 2022: the year part of the date is a number not above 2021.
+    bool getal = false;
+    const int jaar = r.Tekst(rr::DatumInGebruik, 8).mid(4).toInt(&getal);
+    const int32_t open = ChkSub(r.Int32(rr::TotaalBerekend), r.Int32(rr::Overdrachtsprijs));
+    if (getal && jaar <= 2021) {
+        r.ZetInt32(rr::NietToegekend, 0);
+        r.ZetInt32(rr::TotaalToegekend, std::max(0, open));
+    } else {
+        r.ZetInt32(rr::TotaalToegekend, std::min(r.Int32(rr::Betaald), std::max(open, 0)));
+        r.ZetInt32(rr::NietToegekend, std::max(ChkSub(open, r.Int32(rr::TotaalToegekend)), 0));
+    }
+}
+
+void ZetBVOAandeel(TInvesteringsRegel& r)
+{
+    if (r.Tekst(rr::BVOSoort, 1) != QLatin1String("a")) ZetExtendedVeld(r, rr::Aandeelpercentage, 100);
 }

@@ -28,5 +28,17 @@ void BerekenInvesteringsaftrekVoorPersoon(TOnderneming& onderneming, int persoon
 using TInvesteringsaftrekBerekening = std::function<void(TOnderneming& onderneming, int persoon)>;
 TInvesteringsaftrekBerekening& InvesteringsaftrekBerekening();
 
+// The row previews of the entry dialog. An enterprise's earlier-years
+// record (element 2, the enterprise as a whole): this year's and next
+// year's part of its deduction, as the enterprise pass computes them; true
+// when it was taken into use within the financial year.
+bool BerekenVoorgaandJaarRegelOnderneming(ib::TRecordBytes& record);
+// A person's earlier-years row: taken into use before 2022 (the year of its
+// date a number not above 2021), the open deduction falls in this year;
+// otherwise up to the amount paid, the rest next year.
+void BerekenVoorgaandJaarRegelPersoon(TInvesteringsRegel& regel);
+// A BVO row's share: 100 % unless its kind is "a".
+void ZetBVOAandeel(TInvesteringsRegel& regel);
+
 // Person 0 declarant, 1 partner.
 void BerekenInvesteringsaftrekPersoon(TOnderneming& onderneming, int persoon);

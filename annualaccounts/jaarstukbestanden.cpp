@@ -1,5 +1,6 @@
 #include "annualaccounts/jaarstukbestanden.h"
 
+#include "annualaccounts/nieuwejaarstukken.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
@@ -96,37 +97,81 @@ bool ZetJaarstukKoppeling(const QString& pad, ib::TRecordBytes& link, const QStr
     return true;
 }
 
-bool OpenJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap)
+bool OpenJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap,
+                         bool vorigJaar, bool ontgrendelen)
 {
-    QString pad = BepaalJaarstukPad(onderneming.Link, aangifteNaam, aangifteMap);
+    auto bepaalPad = [&] {
+        QString p = BepaalJaarstukPad(onderneming.Link, aangifteNaam, aangifteMap);
+        // Last year's annual accounts carry last year's extension.
+        if (vorigJaar && p.endsWith(JaarstukExtensie(), Qt::CaseInsensitive))
+            p = p.chopped(JaarstukExtensie().size()) + QStringLiteral(".a") + QStringLiteral("21") + QStringLiteral("w");
+        return p;
+    };
+    QString pad = bepaalPad();
     if (pad.isEmpty()) {
         onderneming.KoppelStatus = ond::KoppelingGeen;
         return false;
     }
+    if (!QFileInfo::exists(pad)) {
+        ZetJaarstukKoppeling(pad, onderneming.Link, aangifteNaam, aangifteMap);
+        pad = bepaalPad();
+    }
     QFile bestand(pad);
     if (!bestand.exists() || !bestand.open(QIODevice::ReadOnly)) {
         onderneming.KoppelStatus = ond::KoppelingNietGevonden;
-        ErrorMessage(QStringLiteral("Jaarstukkenbestand niet gevonden:\n\r") + pad + QStringLiteral("\r\n") +
-                         QStringLiteral("U kunt op zoek gaan naar het juiste jaarstukkenbestand en dit ") +
-                         QStringLiteral("\r\n") +
-                         QStringLiteral("met de hand koppelen in de rubriek Overzicht jaarstukken. "),
-                     TMsgDlgType::mtError, mb::OK, false, 0);
+        QString melding = QStringLiteral("Jaarstukkenbestand niet gevonden:\n\r") + pad;
+        if (!vorigJaar)
+            melding += QStringLiteral("\r\n") + QStringLiteral("U kunt op zoek gaan naar het juiste jaarstukkenbestand en dit ") +
+                       QStringLiteral("\r\n") + QStringLiteral("met de hand koppelen in de rubriek Overzicht jaarstukken. ");
+        ErrorMessage(melding, TMsgDlgType::mtError, mb::OK, false, 0);
         return false;
     }
     onderneming.JaarstukStream = bestand.readAll();
-    onderneming.KoppelStatus = IsAlleenLezen(pad) == 1 ? KoppelingAlleenLezen : ond::KoppelingGekoppeld;
+    onderneming.KoppelStatus = ond::KoppelingGekoppeld;
+    if (IsAlleenLezen(pad) == 1) {
+        if (ontgrendelen)
+            VerwijderBestandsKenmerken(pad, kenmerk::AlleenLezen);
+        else
+            onderneming.KoppelStatus = KoppelingAlleenLezen;
+    }
     return true;
 }
 
-bool BewaarJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap)
+bool BewaarJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap,
+                           bool conversie, bool vergrendelen)
 {
-    const int status = onderneming.KoppelStatus;
+    int status = onderneming.KoppelStatus;
     if (status == ond::KoppelingGeen || status == ond::KoppelingNietGevonden) return false;
     ib::TRecordBytes& link = onderneming.Link;
     if (link.Tekst(olr::Bestandsnaam, 40).isEmpty()) {
-        link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("*"));
-        link.ZetByte(olr::EigenMap, 0);
-        link.ZetTekst(olr::Map, 128, QString());
+        if (QFileInfo::exists(AangifteJaarstukBestand(aangifteNaam))) {
+            // The return's own annual-accounts file belongs to another
+            // enterprise: these annual accounts need a name of their own.
+            while (!VraagNieuweJaarstukken(onderneming)) {
+                const int antwoord = ErrorMessage(
+                    QStringLiteral("De jaarstukken bevatten gegevens.\r\nWilt u de jaarstukken opslaan?"),
+                    TMsgDlgType::mtWarning, mb::Yes | mb::No, false, 0);
+                // Without the dialog a Yes could not lead anywhere either.
+                if (antwoord != mr::Yes || !NieuweJaarstukkenDiensten().dialoog) {
+                    onderneming.KoppelStatus = ond::KoppelingNietGevonden;
+                    return false;
+                }
+            }
+            status = onderneming.KoppelStatus;
+        } else {
+            link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("*"));
+            link.ZetByte(olr::EigenMap, 0);
+            link.ZetTekst(olr::Map, 128, QString());
+        }
+    }
+    if (conversie) {
+        const QString bestaand = BepaalJaarstukPad(link, aangifteNaam, aangifteMap);
+        if (QFileInfo::exists(bestaand) &&
+            ErrorMessage(QStringLiteral("Het jaarstukkenbestand ") + link.Tekst(olr::Bestandsnaam, 40) +
+                             QStringLiteral(" is al aanwezig:") + QStringLiteral("\r\n") + bestaand + QStringLiteral("\r\n") +
+                             QStringLiteral("Wilt u dit jaarstukkenbestand overschrijven? "),
+                         TMsgDlgType::mtWarning, mb::Yes | mb::No, false, 0) != mr::Yes)
+            return true;
     }
     // A file of an older name: the new name now, the old file removed only
     // once the new one is written.
@@ -137,7 +182,10 @@ bool BewaarJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaa
         link.ZetTekst(olr::Bestandsnaam, 40, MaakJaarstukBestandsnaam(naam, 40));
     }
     const QString pad = BepaalJaarstukPad(link, aangifteNaam, aangifteMap);
+    if (conversie && status == KoppelingAlleenLezen) status = ond::KoppelingGekoppeld;
     if (status >= 2 && status <= 4 && IsAlleenLezen(pad) == 1) return true;
+    if (vergrendelen) status = KoppelingAlleenLezen;
+    onderneming.KoppelStatus = status;
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly) || bestand.write(onderneming.JaarstukStream) != onderneming.JaarstukStream.size() ||
         !bestand.commit()) {

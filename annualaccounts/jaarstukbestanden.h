@@ -34,11 +34,19 @@ bool ZetJaarstukKoppeling(const QString& pad, ib::TRecordBytes& link, const QStr
 // OpenJaarstuk for annual accounts kept as a file: loads the file the link
 // record names into the enterprise's stream and sets its link state (1, 3
 // for a read-only file, 0 without a file name, 5 when the file is missing,
-// with a message). True when the stream was loaded.
-bool OpenJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap);
+// with a message). Last year's annual accounts are read under last year's
+// extension; while the return is being unlocked a read-only file is made
+// writable. True when the stream was loaded.
+bool OpenJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap,
+                         bool vorigJaar = false, bool ontgrendelen = false);
 // VraagJaarstukActie for annual accounts kept as a file: writes the
 // enterprise's stream to its file. The file is written under a temporary
 // name and renamed, so a failed write leaves the previous file whole; a file
 // of an older name is removed only after the new one is in place. True when
-// stored or not to be stored (a read-only file of another user).
-bool BewaarJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap);
+// stored or not to be stored (a read-only file of another user, or an
+// existing file the user keeps while converting). Annual accounts without a
+// file name get the return's own file, or, when that exists, a name of
+// their own through the new annual-accounts dialog. While the return is
+// being locked the file is written read-only (state 3).
+bool BewaarJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaam, const QString& aangifteMap,
+                           bool conversie = false, bool vergrendelen = false);

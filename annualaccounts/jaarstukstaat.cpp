@@ -217,6 +217,8 @@ int JaarstukCodeRij(const QString& code)
     TJaarstukStaatStaat& s = JaarstukStaatStaat();
     LeesJaarstukCode(code, s.HuidigeCode);
     s.BasisItem = jdt::Rijen[rij - 1].items[0];
+    s.KaartNummer = 0;
+    s.GedrukteKaarten = 0;
     return rij;
 }
 

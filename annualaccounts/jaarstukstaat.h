@@ -18,6 +18,10 @@ struct TJaarstukStaatStaat {
     QByteArray Kolomkopregel;     // the column-header line of the statement being printed
     bool EersteSectieNaKop = false;
     int Regelteller = 0;          // amount lines printed in the current group
+    // The card cursor: the last card visited and the cards printed by the
+    // current card listing; both reset by KiesJaarstukCode.
+    int KaartNummer = 0;
+    int GedrukteKaarten = 0;
 };
 TJaarstukStaatStaat& JaarstukStaatStaat();
 void HerstelJaarstukStaatStaat();

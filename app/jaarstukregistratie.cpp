@@ -3,20 +3,27 @@
 #include "annualaccounts/investeringsaftrek.h"
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdocumenten.h"
 #include "annualaccounts/jaarstukstaat.h"
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/nieuwejaarstukken.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/ondernemingsrecordafleiding.h"
 #include "annualaccounts/wbstream.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "controls/maakkeuzedialog.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
+#include "database/modulestaat.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
 #include "print/afdrukonderdelen.h"
 #include "returndoc/ondernemingen.h"
+#include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
+#include "shell/tavdbhoofdform.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "xbrl/jaarstukbron.h"
@@ -41,6 +48,62 @@ std::optional<QString> Klantnummer()
 qint64 JaarstukDocument(const TOnderneming& o)
 {
     return o.JaarstukDocumentID != 0 ? o.JaarstukDocumentID : o.Link.Int32(olr::DocumentID);
+}
+
+// The client id of a person of the open return; 0 without one.
+qint32 KlantVan(int persoon)
+{
+    try {
+        return Invoer(persoon, b_PersoonID);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// The open return's circumstances that opening and storing annual accounts
+// depend on, from the main window and the data module.
+TJaarstukOmgeving Omgeving()
+{
+    TJaarstukOmgeving o;
+    o.aangifteNaam = HuidigBestand();
+    o.aangifteMap = HuidigeMap();
+    if (PersoonGegevens().RecordsAangemaakt()) o.aangifteDatabase = PersoonVeld(pr::Aangever, 10040).trimmed();
+    if (DataModuleAanwezig() && OrvDatabaseDiensten().databaseID) o.huidigeDatabase = OrvDatabaseDiensten().databaseID();
+    o.klanten = {KlantVan(0), RekenToestand().PartnerAanwezig ? KlantVan(1) : 0};
+    if (TTavDataModule* dm = GetDataModule()) o.gebruikerID = ModuleStaat(*dm).HuidigeGebruiker.ID;
+    if (TTavHoofdForm* hoofd = HoofdForm()) {
+        if (hoofd->Databasedocument) o.aangifteDocumentID = hoofd->DocumentID;
+        o.alleenLezen = hoofd->AlleenLezen;
+        o.vergrendelen = hoofd->BezigMetVergrendelen;
+        o.conversie = hoofd->IsConversieModus();
+        o.stil = hoofd->StilleModus;
+        if (auto* db = dynamic_cast<TTavDbHoofdForm*>(hoofd)) o.zonderClaim = db->ZonderClaim;
+    }
+    return o;
+}
+
+// Where the enterprise's annual accounts are kept follows the install: a
+// database document with a client database, a file beside the return otherwise.
+void VolgOpslag(TOnderneming& o) { o.Link.ZetInt32(ond::OffOpslagModus, OpslagModus()); }
+
+void RegistreerJaarstukDocumenten(TJaarstukDiensten& diensten)
+{
+    JaarstukDocumentDiensten().omgeving = &Omgeving;
+    JaarstukDocumentDiensten().kies = [](const QString& toelichting, const QString& vraag, const QStringList& opties) {
+        return MaakKeuzeIndex(toelichting, vraag, opties, -1, false);
+    };
+    diensten.openJaarstuk = [](TOnderneming& o) {
+        VolgOpslag(o);
+        JaarstukOpenen(GetDataModule(), o, Omgeving());
+    };
+    diensten.vraagJaarstukActie = [](TOnderneming& o) {
+        VolgOpslag(o);
+        return JaarstukBewaren(GetDataModule(), o, Omgeving());
+    };
+    diensten.zoekJaarstukDocument = [](TOnderneming& o, const QList<TSubDocument>& documenten) -> int32_t {
+        TTavDataModule* dm = GetDataModule();
+        return dm ? ZoekJaarstukDocumentInLijst(*dm, o, documenten, Omgeving()) : 0;
+    };
 }
 
 void RegistreerNieuweJaarstukken()
@@ -196,10 +259,14 @@ void VulJaarstukBron()
                      p.Tekst(perceel::KadastraleMaat, 40), p.Tekst(perceel::DatumVerkoop, 20)};
         g.Bedragen = {p.Int32(perceel::Boekwaarde), p.Int32(perceel::Verkoopprijs)};
     }
-    // This year's investments, rows 1-100, in the first group.
-    for (auto& groep : bron.Investeringen) groep.clear();
-    for (int regel = 1; regel <= jb::InvesteringenPerGroep; ++regel)
-        bron.Investeringen[0].push_back(Bronregel(Jaarstukdata().Investering(regel)));
+    // The investment records of the areas in two groups of 100: this year's
+    // investments, rows 1-100, and the records of rows 101-200.
+    for (std::size_t groep = 0; groep < bron.Investeringen.size(); ++groep) {
+        bron.Investeringen[groep].clear();
+        const int eerste = static_cast<int>(groep) * jb::InvesteringenPerGroep + 1;
+        for (int regel = eerste; regel < eerste + jb::InvesteringenPerGroep; ++regel)
+            bron.Investeringen[groep].push_back(Bronregel(Jaarstukdata().Investering(regel)));
+    }
     VulBedrijfGegevens(d, bron.Bedrijf);
 }
 
@@ -228,6 +295,7 @@ void RegistreerJaarstukken()
     diensten.vrijgeven = [](TOnderneming& o) {
         if (TTavDataModule* dm = GetDataModule()) VrijgevenDocument(*dm, JaarstukDocument(o));
     };
+    RegistreerJaarstukDocumenten(diensten);
     RegistreerJaarstukDiensten(std::move(diensten));
     WbStreamDiensten().klantnummer = &Klantnummer;
     // Each save and load of an enterprise brings its link record up to date,

@@ -31,6 +31,7 @@ void TInvesteringsregister::Wis()
     InitInvesteringen();
     Samenvatting.Wis();
     for (auto& r : m_land) r.Wis();
+    for (QString& m : Melding) m.clear();
 }
 
 TInvesteringsregister& Investeringsregister()

@@ -9,6 +9,9 @@
 #include "foundation/recordbytes.h"
 #include "returndoc/ondernemingen.h"
 
+#include <QString>
+
+#include <array>
 #include <vector>
 
 namespace inv {
@@ -33,13 +36,16 @@ public:
     // Row 0..300 of person 0..1 (ERangeError otherwise).
     TInvesteringsRegel& Regel(int persoon, int regel);
     ib::TRecordBytes Samenvatting{inv::SamenvattingGrootte};
+    // InvesteringsMelding: per person what the disinvestment pass has to
+    // say (at most 40 characters; empty when nothing).
+    std::array<QString, 2> Melding;
 
     // Land row 1..50 of person 0..1.
     TLandRij& LandRij(int persoon, int rij);
 
     // InitInvesteringen: rows 0..300 of both persons become empty rows.
     void InitInvesteringen();
-    // Empties the register, its summary and the land rows.
+    // Empties the register, its summary, the land rows and the messages.
     void Wis();
 
 private:

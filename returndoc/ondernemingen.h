@@ -130,6 +130,9 @@ public:
     bool OnleesbareInhoud = false;
 
     int KoppelStatus = ond::KoppelingGeen;
+    // The user who holds the enterprise's annual-accounts document, when
+    // another user has it claimed.
+    QString Houder;
     int Volgnummer = 0;
     bool Conversie = false;
     bool Nieuw = false;

@@ -126,9 +126,12 @@ TEST_F(InvesteringsaftrekTest, DesinvesteringenEnJaren)
     BerekenDesinvesteringen(0);
     EXPECT_EQ(Invoer(0, 6239), 2400);
     EXPECT_EQ(Invoer(0, 6238), 0);  // at the threshold: no addition
+    EXPECT_EQ(reg.Melding[0], "Desinvesteringen onder drempel");
+    EXPECT_EQ(reg.Melding[1], "");
     ZetPersoonAntwoord(0, 12040, QStringLiteral("j"));
     BerekenDesinvesteringen(0);
     EXPECT_EQ(Invoer(0, 6238), 672);
+    EXPECT_EQ(reg.Melding[0], "");
     ZetPersoonAntwoord(0, 12040, QString());
     reg.Regel(0, 201).ZetInt32(rr::Overdrachtsprijs, 2401);
     BerekenDesinvesteringen(0);
@@ -147,8 +150,14 @@ TEST_F(InvesteringsaftrekTest, DesinvesteringenEnJaren)
     QStringList jaren;
     for (int regel = 201; regel <= 205; ++regel) jaren << reg.Regel(0, regel).Tekst(rr::Datum, 8);
     EXPECT_EQ(jaren, QStringList({"1995", "2005", "", "", ""}));
+    EXPECT_EQ(reg.Melding[0], "Jaar investering niet correct");
     EXPECT_EQ(reg.Regel(0, 203).Int32(rr::Sorteersleutel), 100000);
     EXPECT_EQ(reg.Regel(0, 205).Tekst(rr::Omschrijving, 21), "");
+    // Empty years of unused rows say nothing.
+    InitInvesteringen();
+    desinvestering(201, "2019", 3000);
+    BerekenDesinvesteringen(0);
+    EXPECT_EQ(reg.Melding[0], "");
 }
 
 TEST_F(InvesteringsaftrekTest, VoorgaandeJarenPerPersoon)
@@ -222,6 +231,50 @@ TEST_F(InvesteringsaftrekTest, VolgordeVanOngedateerdeRegels)
     EXPECT_EQ(d.Investering(2).Tekst(ir::Omschrijving, 21), "Bestelbus");
     EXPECT_EQ(d.Investering(3).Tekst(ir::Omschrijving, 21), "...");
     EXPECT_EQ(d.Investering(3).Word(ir::Regel), 3);
+}
+
+// The entry dialog's previews of one row: a person's earlier-years row by
+// the year of its date, an enterprise's earlier-years record by the
+// financial year, and a BVO row's share.
+TEST_F(InvesteringsaftrekTest, RijvoorbeeldenVanHetInvoerscherm)
+{
+    struct Geval {
+        const char* datum;
+        int32_t ditJaar, volgendJaar;
+    };
+    for (const Geval& g : {Geval{"01012021", 4000, 0}, Geval{"31121995", 4000, 0}, Geval{"01012022", 1500, 2500},
+                           Geval{"", 1500, 2500}, Geval{"0101xx21", 1500, 2500}}) {
+        TInvesteringsRegel r;
+        r.ZetTekst(rr::DatumInGebruik, 8, QString::fromLatin1(g.datum));
+        r.ZetInt32(rr::TotaalBerekend, 5000);
+        r.ZetInt32(rr::Overdrachtsprijs, 1000);  // deducted before
+        r.ZetInt32(rr::Betaald, 1500);
+        BerekenVoorgaandJaarRegelPersoon(r);
+        EXPECT_EQ(r.Int32(rr::TotaalToegekend), g.ditJaar) << g.datum;
+        EXPECT_EQ(r.Int32(rr::NietToegekend), g.volgendJaar) << g.datum;
+    }
+
+    Jaarstukdata().ZetVeld(2, QStringLiteral("01072021"));
+    Jaarstukdata().ZetVeld(3, QStringLiteral("30062022"));
+    for (const Geval& g : {Geval{"01072021", 4000, 0}, Geval{"30062021", 1500, 2500}}) {
+        ib::TRecordBytes& r = Jaarstukdata().Investering(301);
+        r.ZetTekst(ir::DatumInGebruik, 8, QString::fromLatin1(g.datum));
+        r.ZetInt32(ir::Element(ir::TotaalBerekend, 2), 5000);
+        r.ZetInt32(ir::Element(ir::EerderAfgetrokken, 2), 1000);
+        r.ZetInt32(ir::Element(ir::Betaald, 2), 1500);
+        BerekenVoorgaandJaarRegelOnderneming(r);
+        EXPECT_EQ(r.Int32(ir::Element(ir::TotaalToegekend, 2)), g.ditJaar) << g.datum;
+        EXPECT_EQ(r.Int32(ir::Element(ir::NietToegekend, 2)), g.volgendJaar) << g.datum;
+    }
+
+    TInvesteringsRegel bvo;
+    ZetExtendedVeld(bvo, rr::Aandeelpercentage, 40);
+    bvo.ZetTekst(rr::BVOSoort, 1, QStringLiteral("a"));
+    ZetBVOAandeel(bvo);
+    EXPECT_EQ(LeesExtendedVeld(bvo, rr::Aandeelpercentage), 40);
+    bvo.ZetTekst(rr::BVOSoort, 1, QStringLiteral("b"));
+    ZetBVOAandeel(bvo);
+    EXPECT_EQ(LeesExtendedVeld(bvo, rr::Aandeelpercentage), 100);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "annualaccounts/jaarstukbestanden.h"
+#include "annualaccounts/nieuwejaarstukken.h"
 #include "annualaccounts/ondernemingsrecord.h"
+#include "foundation/bestanden.h"
 #include "foundation/tekstfuncties.h"
 #include "jaarstukfixture.h"
 
@@ -124,6 +126,74 @@ TEST_F(JaarstukBestandenTest, OudBestandBlijftTotHetNieuweErIs)
     EXPECT_TRUE(BewaarJaarstukBestand(o, aangifte, map.path()));
     EXPECT_EQ(Lees(map.filePath("Eik.a22w")), "NIEUW");
     EXPECT_FALSE(QFile::exists(map.filePath("Eik.dat")));
+}
+
+// Without a file name, while the return's own annual-accounts file belongs
+// to another enterprise: the new annual-accounts dialog until it is
+// confirmed; a No to the question leaves everything unwritten.
+TEST_F(JaarstukBestandenTest, NieuweJaarstukkenNaastHetEigenBestand)
+{
+    Schrijf(aangifte + ".a22w", "ANDERE ONDERNEMING");
+    o.KoppelStatus = ond::KoppelingGekoppeld;
+    o.JaarstukStream = "NIEUW";
+    int dialogen = 0;
+    NieuweJaarstukkenDiensten().dialoog = [&](TOnderneming& onderneming) {
+        ++dialogen;
+        if (dialogen == 1) return false;
+        onderneming.Link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("Eik.a22w"));
+        return true;
+    };
+    antwoord = mr::Yes;
+    EXPECT_TRUE(BewaarJaarstukBestand(o, aangifte, map.path()));
+    EXPECT_EQ(dialogen, 2);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains("De jaarstukken bevatten gegevens.\r\nWilt u de jaarstukken opslaan?"));
+    EXPECT_EQ(Lees(map.filePath("Eik.a22w")), "NIEUW");
+    EXPECT_EQ(Lees(aangifte + ".a22w"), "ANDERE ONDERNEMING");
+
+    o.Link.ZetTekst(olr::Bestandsnaam, 40, QString());
+    NieuweJaarstukkenDiensten().dialoog = [](TOnderneming&) { return false; };
+    antwoord = mr::No;
+    EXPECT_FALSE(BewaarJaarstukBestand(o, aangifte, map.path()));
+    EXPECT_EQ(o.KoppelStatus, ond::KoppelingNietGevonden);
+    EXPECT_EQ(Lees(aangifte + ".a22w"), "ANDERE ONDERNEMING");
+    NieuweJaarstukkenDiensten() = TNieuweJaarstukkenDiensten{};
+}
+
+// Converting asks before an existing file is overwritten; locking writes the
+// file read-only, and unlocking opens it for editing again.
+TEST_F(JaarstukBestandenTest, ConversieVergrendelenEnOntgrendelen)
+{
+    o.Link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("*"));
+    o.KoppelStatus = ond::KoppelingGekoppeld;
+    o.JaarstukStream = "GECONVERTEERD";
+    Schrijf(aangifte + ".a22w", "AANWEZIG");
+    antwoord = mr::No;
+    EXPECT_TRUE(BewaarJaarstukBestand(o, aangifte, map.path(), true, false));
+    EXPECT_EQ(Lees(aangifte + ".a22w"), "AANWEZIG");
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains("Het jaarstukkenbestand * is al aanwezig:\r\n" + aangifte + ".a22w"));
+    antwoord = mr::Yes;
+    EXPECT_TRUE(BewaarJaarstukBestand(o, aangifte, map.path(), true, false));
+    EXPECT_EQ(Lees(aangifte + ".a22w"), "GECONVERTEERD");
+
+    o.JaarstukStream = "VERGRENDELD";
+    EXPECT_TRUE(BewaarJaarstukBestand(o, aangifte, map.path(), false, true));
+    EXPECT_EQ(o.KoppelStatus, 3);
+    EXPECT_EQ(IsAlleenLezen(aangifte + ".a22w"), 1);
+    TOnderneming terug;
+    terug.Link = o.Link;
+    EXPECT_TRUE(OpenJaarstukBestand(terug, aangifte, map.path()));
+    EXPECT_EQ(terug.KoppelStatus, 3);
+    EXPECT_TRUE(OpenJaarstukBestand(terug, aangifte, map.path(), false, true));
+    EXPECT_EQ(terug.KoppelStatus, ond::KoppelingGekoppeld);
+    EXPECT_EQ(terug.JaarstukStream, "VERGRENDELD");
+    EXPECT_EQ(IsAlleenLezen(aangifte + ".a22w"), 0);
+
+    // Last year's annual accounts are read under last year's extension.
+    Schrijf(aangifte + ".a21w", "2020");
+    EXPECT_TRUE(OpenJaarstukBestand(terug, aangifte, map.path(), true));
+    EXPECT_EQ(terug.JaarstukStream, "2020");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/cp1252.h"
 #include "print/afdrukregels.h"
 #include "print/tests/afdruktestbasis.h"
+#include "voorbeeldregels.h"
 
 namespace {
 
@@ -36,16 +37,7 @@ protected:
     static QStringList Regels()
     {
         DrukJaarstukBalansEnResultaat();
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QByteArray zichtbaar;
-            for (char c : r)
-                if (IsZichtbaar(c)) zichtbaar += c;
-            QString z = ib::VanCp1252(zichtbaar);
-            while (z.endsWith(u' ')) z.chop(1);
-            if (!z.trimmed().isEmpty()) regels << z;
-        }
-        return regels;
+        return ZichtbareVoorbeeldRegels();
     }
     static int Basis(const char* code)
     {

@@ -3,12 +3,14 @@
 // stamped on a save and the release of a removed enterprise's document.
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdocumenten.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
 #include "app/jaarstukregistratie.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "database/documentclaims.h"
 #include "database/documenten.h"
+#include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/constrinfo.h"
@@ -17,13 +19,16 @@
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
+#include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "xbrl/jaarstukbron.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -153,8 +158,12 @@ TEST(Jaarstukregistratie, DeFilingLeestDeInvesteringsaftrek)
     investering.ZetInt32(ir::Element(ir::Bedrag, 2), 5000);
     investering.ZetTekst(ir::DatumInGebruik, 8, QStringLiteral("01082021"));
     investering.ZetTekst(ir::Categorie, 3, QStringLiteral("4"));
+    ib::TRecordBytes& tweede = Jaarstukdata().Investering(101);
+    tweede.ZetTekst(ir::Omschrijving, 21, QStringLiteral("Tweede groep"));
     ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
     ASSERT_EQ(JaarstukBron().Investeringen[0].size(), 100u);
+    ASSERT_EQ(JaarstukBron().Investeringen[1].size(), 100u);
+    EXPECT_EQ(JaarstukBron().Investeringen[1][0].Omschrijving, "Tweede groep");
     const TJaarstukInvestering& v = JaarstukBron().Investeringen[0][0];
     EXPECT_EQ(v.Omschrijving, "Zonnepanelen");
     EXPECT_EQ(v.Regeling, 1);
@@ -212,6 +221,47 @@ TEST_P(JaarstukDatabaseTest, KlantnummerEnVrijgevenVanHetDocument)
     q.addBindValue(rec.ID);
     ASSERT_TRUE(q.exec() && q.next());
     EXPECT_TRUE(q.value(0).isNull());
+}
+
+// Where the program keeps annual accounts follows the install: a document
+// of the client database with one, a file beside the return without; each
+// is read back by the registered open.
+TEST_P(JaarstukDatabaseTest, OpslagVolgtDeInstallatie)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('piet', 1)"));
+    TTavDataSet gebruiker(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'piet'"));
+    ASSERT_FALSE(gebruiker.Eof());
+    const qint64 piet = gebruiker.Waarde(QStringLiteral("ID")).toLongLong();
+    ModuleStaat(Dm()).HuidigeGebruiker.ID = piet;
+    QTemporaryDir map;
+    HuidigBestand() = map.filePath(QStringLiteral("Jansen"));
+    HuidigeMap() = map.path();
+    for (int modus : {1, 0}) {
+        SCOPED_TRACE(modus);
+        TOrvDatabaseDiensten db;
+        db.opslagModus = [modus] { return modus; };
+        RegistreerOrvDatabaseDiensten(db);
+        TOnderneming o;
+        LeegOndernemingsrecord(o.Link);
+        o.Link.ZetInt32(olr::Volgnummer, 1);
+        o.KoppelStatus = ond::KoppelingGekoppeld;
+        o.JaarstukStream = modus == 1 ? "in de database" : "in een bestand";
+        ASSERT_TRUE(VraagJaarstukActie(o));
+        EXPECT_EQ(o.JaarstukDocumentID != 0, modus == 1);
+        EXPECT_EQ(QFile::exists(map.filePath(QStringLiteral("Jansen.a22w"))), modus == 0);
+
+        TOnderneming terug;
+        terug.Link = o.Link;
+        OpenJaarstuk(terug);
+        EXPECT_EQ(terug.KoppelStatus, ond::KoppelingGekoppeld);
+        EXPECT_EQ(terug.JaarstukStream, o.JaarstukStream);
+        if (modus == 1) {
+            TTavDocumentRec rec;
+            ASSERT_TRUE(GetDocument(Dm(), terug.JaarstukDocumentID, rec, false));
+            EXPECT_EQ(rec.LockGebruikerID, piet);
+        }
+    }
+    ResetOrvDatabaseDiensten();
 }
 
 IB_DB_TESTS(JaarstukDatabaseTest);
