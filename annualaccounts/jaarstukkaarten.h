@@ -3,7 +3,7 @@
 // The cards of the current enterprise's annual accounts by box code: walking
 // the cards of the box chosen with KiesJaarstukCode through a filter, the
 // test for boxes without described cards, and the card listing that the
-// specifications and explanations of the annual accounts print.
+// detail listings and explanations of the annual accounts print.
 
 #include <QString>
 
