@@ -7,6 +7,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/helpdiensten.h"
+#include "foundation/hoofdvensterdiensten.h"
 #include "foundation/inilocaties.h"
 #include "foundation/paden.h"
 #include "foundation/programmas.h"
@@ -104,6 +105,15 @@ void LeesVensterPositie(QWidget* form, TTavIniFile& ini, const QString& sectie)
     }
     form->move(p.Links, p.Boven);
     form->resize(p.Breedte, p.Hoogte);
+}
+
+void VensterPositieGebruiker(QWidget* form, const QString& sectie, bool lezen)
+{
+    TTarvonikINI* ini = GeefIniBestand();
+    if (!ini) return;
+    if (lezen) LeesVensterPositie(form, *ini, sectie);
+    else SchrijfVensterPositie(form, *ini, sectie);
+    VrijIniBestand(ini);
 }
 
 TTavIniFile* GeefNetwerkIni()

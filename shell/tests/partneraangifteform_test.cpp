@@ -89,16 +89,7 @@ protected:
     // Reading and storing returns leaves the open return's state behind.
     void TearDown() override
     {
-        ResetRekenGegevens();
-        ResetAangifteTabellen();
-        ResetLeningenEnAandelen();
-        ResetMiddelingsblok();
-        ResetPersoonGegevens();
-        ResetKaartenbak();
-        ResetOndernemingen();
-        ResetInvesteringsregister();
-        ResetVerzendgegevens();
-        HerstelOpenAangifte();
+        ResetAangifteStaat();
         HerstelAangifteInitDiensten();
         ResetOrvRekenData();
         ShellDbTest::TearDown();
