@@ -111,8 +111,9 @@ void VensterPositieGebruiker(QWidget* form, const QString& sectie, bool lezen)
 {
     TTarvonikINI* ini = GeefIniBestand();
     if (!ini) return;
-    if (lezen) LeesVensterPositie(form, *ini, sectie);
-    else SchrijfVensterPositie(form, *ini, sectie);
+    // Without a stored placement the window keeps the place it was given.
+    if (!lezen) SchrijfVensterPositie(form, *ini, sectie);
+    else if (ini->SectionExists(sectie)) LeesVensterPositie(form, *ini, sectie);
     VrijIniBestand(ini);
 }
 

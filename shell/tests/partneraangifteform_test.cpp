@@ -30,17 +30,16 @@
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/statusregels.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 #include "testsupport/testaangifte.h"
 #include "foundation/tekstfuncties.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -82,20 +81,7 @@ public:
     QStringList TePlaatsen;
 };
 
-// Answers the next modal window of the kind with the action, once it shows.
-template <class T>
-void Beantwoord(std::function<void(T*)> actie)
-{
-    auto* klok = new QTimer;
-    QObject::connect(klok, &QTimer::timeout, klok, [klok, actie] {
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w) return;
-        klok->stop();
-        klok->deleteLater();
-        actie(w);
-    });
-    klok->start(5);
-}
+
 
 class PartnerAangifteTest : public ShellDbTest {
 protected:
