@@ -7,6 +7,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/helpdiensten.h"
+#include "foundation/hoofdvensterdiensten.h"
 #include "foundation/inilocaties.h"
 #include "foundation/paden.h"
 #include "foundation/programmas.h"
@@ -104,6 +105,16 @@ void LeesVensterPositie(QWidget* form, TTavIniFile& ini, const QString& sectie)
     }
     form->move(p.Links, p.Boven);
     form->resize(p.Breedte, p.Hoogte);
+}
+
+void VensterPositieGebruiker(QWidget* form, const QString& sectie, bool lezen)
+{
+    TTarvonikINI* ini = GeefIniBestand();
+    if (!ini) return;
+    // Without a stored placement the window keeps the place it was given.
+    if (!lezen) SchrijfVensterPositie(form, *ini, sectie);
+    else if (ini->SectionExists(sectie)) LeesVensterPositie(form, *ini, sectie);
+    VrijIniBestand(ini);
 }
 
 TTavIniFile* GeefNetwerkIni()

@@ -17,6 +17,9 @@ void SchrijfVensterPositie(QWidget* form, TTavIniFile& ini, const QString& secti
 // Reads the placement back for a window in the normal state: kept on the
 // screen, at least 30 x 30 pixels; "Maximaal" maximises it.
 void LeesVensterPositie(QWidget* form, TTavIniFile& ini, const QString& sectie);
+// The same with the user's settings file (nothing without one): reads the
+// placement back when `lezen`, else writes it.
+void VensterPositieGebruiker(QWidget* form, const QString& sectie, bool lezen);
 
 // The central network settings file: the main window's object, or a new one
 // on the file's name (nullptr when there is none). Pair with VrijNetwerkIni.

@@ -45,15 +45,6 @@ QString SorteerVeld(const QString& kolom)
     return velden.value(kolom, kolom);
 }
 
-void Venster(QWidget* form, bool lezen)
-{
-    TTarvonikINI* ini = GeefIniBestand();
-    if (!ini) return;
-    if (lezen) LeesVensterPositie(form, *ini, kSectie);
-    else SchrijfVensterPositie(form, *ini, kSectie);
-    VrijIniBestand(ini);
-}
-
 }  // namespace
 
 TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
@@ -103,21 +94,14 @@ TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     Status->setObjectName(QStringLiteral("Status"));
     indeling->addWidget(Status);
     auto* knoppen = new QHBoxLayout;
-    auto knop = [this, knoppen](const QString& tekst, const char* naam) {
-        auto* k = new QPushButton(tekst, this);
-        k->setObjectName(QLatin1String(naam));
-        k->setAutoDefault(false);
-        knoppen->addWidget(k);
-        return k;
-    };
-    bbFilteren = knop(QStringLiteral("&Filteren.."), "bbFilteren");
-    bbFilterUit = knop(QStringLiteral("Filter uitschakelen"), "bbFilterUit");
-    bbKolommen = knop(QStringLiteral("Kolommen..."), "bbKolommen");
+    bbFilteren = VoegKnopToe(knoppen, QStringLiteral("&Filteren.."), "bbFilteren");
+    bbFilterUit = VoegKnopToe(knoppen, QStringLiteral("Filter uitschakelen"), "bbFilterUit");
+    bbKolommen = VoegKnopToe(knoppen, QStringLiteral("Kolommen..."), "bbKolommen");
     knoppen->addStretch();
-    bbOk = knop(QStringLiteral("OK"), "bbOk");
+    bbOk = VoegKnopToe(knoppen, QStringLiteral("OK"), "bbOk");
     bbOk->setDefault(true);
-    bbAnnuleren = knop(QStringLiteral("Annuleren"), "bbAnnuleren");
-    bbHelp = knop(QStringLiteral("&Help"), "bbHelp");
+    bbAnnuleren = VoegKnopToe(knoppen, QStringLiteral("Annuleren"), "bbAnnuleren");
+    bbHelp = VoegKnopToe(knoppen, QStringLiteral("&Help"), "bbHelp");
     indeling->addLayout(knoppen);
 
     connect(bbOk, &QPushButton::clicked, this, &TdlgKiesPersoon::Kies);
@@ -143,7 +127,7 @@ TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 void TdlgKiesPersoon::EersteKeerGetoond(void* startParameter)
 {
     m_rec = static_cast<TKiesPersoonRec*>(startParameter);
-    Venster(this, true);
+    VensterPositieGebruiker(this, kSectie, true);
     TTavDataModule* dm = GetDataModule();
     if (dm && dm->IsVerbonden() && AutoFilterActief() && !KlantenlijstActueel(*dm))
         BijwerkenKlantenlijst(*dm, static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID));
@@ -152,7 +136,7 @@ void TdlgKiesPersoon::EersteKeerGetoond(void* startParameter)
 
 void TdlgKiesPersoon::hideEvent(QHideEvent* e)
 {
-    if (!e->spontaneous()) Venster(this, false);
+    if (!e->spontaneous()) VensterPositieGebruiker(this, kSectie, false);
     TTavDlgForm::hideEvent(e);
 }
 

@@ -88,19 +88,12 @@ TdlgNieuwDb::TdlgNieuwDb(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     Paginas->addWidget(tshNaamAangifte);
 
     auto* knoppen = new QHBoxLayout;
-    auto knop = [this, knoppen](const QString& tekst, const char* naam) {
-        auto* k = new QPushButton(tekst, this);
-        k->setObjectName(QLatin1String(naam));
-        k->setAutoDefault(false);
-        knoppen->addWidget(k);
-        return k;
-    };
-    bbHelp = knop(QStringLiteral("&Help"), "bbHelp");
+    bbHelp = VoegKnopToe(knoppen, QStringLiteral("&Help"), "bbHelp");
     knoppen->addStretch();
-    bbVorige = knop(QStringLiteral("Vorige"), "bbVorige");
-    bbVolgende = knop(QStringLiteral("Volgende"), "bbVolgende");
-    bbVoltooien = knop(QStringLiteral("Voltooien"), "bbVoltooien");
-    bbCancel = knop(QStringLiteral("Annuleren"), "bbCancel");
+    bbVorige = VoegKnopToe(knoppen, QStringLiteral("Vorige"), "bbVorige");
+    bbVolgende = VoegKnopToe(knoppen, QStringLiteral("Volgende"), "bbVolgende");
+    bbVoltooien = VoegKnopToe(knoppen, QStringLiteral("Voltooien"), "bbVoltooien");
+    bbCancel = VoegKnopToe(knoppen, QStringLiteral("Annuleren"), "bbCancel");
     indeling->addLayout(knoppen);
 
     connect(bbVorige, &QPushButton::clicked, this, &TdlgNieuwDb::Vorige);

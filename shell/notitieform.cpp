@@ -3,21 +3,25 @@
 #include "database/datumwaarden.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "shell/hoofdinstellingenform.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kSeverities[] = {0, 6, 7, 8, 9};
 constexpr int kTitelLengte = 35;
+const QString kSectie = QStringLiteral("NotitieScherm");
 
 QString DatumTekst(TDatumTijd moment)
 {
@@ -63,17 +67,31 @@ TfrmNotitie::TfrmNotitie(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 
     rgStatus = new QGroupBox(QStringLiteral("Eigen markering"), this);
     rgStatus->setObjectName(QStringLiteral("rgStatus"));
-    auto* keuzes = new QHBoxLayout(rgStatus);
+    auto* groep = new QVBoxLayout(rgStatus);
+    auto* keuzes = new QHBoxLayout;
+    auto* snel = new QHBoxLayout;
+    groep->addLayout(keuzes);
+    groep->addLayout(snel);
     const char* teksten[] = {"(geen)", "Nog niet gereed", "Opmerking", "Waarschuwing", "Showstopper"};
+    const char* knopNamen[] = {"sbGeen", "sbNietGereed", "sbOpmerking", "sbWaarschuwing", "sbShowstopper"};
     for (int i = 0; i < 5; ++i) {
-        rbStatus[i] = new QRadioButton(QString::fromUtf8(teksten[i]), rgStatus);
+        const QString tekst = QString::fromUtf8(teksten[i]);
+        rbStatus[i] = new QRadioButton(tekst, rgStatus);
         keuzes->addWidget(rbStatus[i]);
         connect(rbStatus[i], &QRadioButton::toggled, this, [this](bool aan) {
             if (!aan) return;
             m_gewijzigd = true;
             ToonDeadline();
         });
+        sbStatus[i] = new QToolButton(rgStatus);
+        sbStatus[i]->setObjectName(QLatin1String(knopNamen[i]));
+        sbStatus[i]->setText(tekst);
+        sbStatus[i]->setToolTip(tekst);
+        snel->addWidget(sbStatus[i]);
+        QRadioButton* item = rbStatus[i];
+        connect(sbStatus[i], &QToolButton::clicked, item, [item] { item->setChecked(true); });
     }
+    snel->addStretch();
     kolom->addWidget(rgStatus);
 
     auto* deadlineRij = new QHBoxLayout;
@@ -104,6 +122,13 @@ TfrmNotitie::TfrmNotitie(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 void TfrmNotitie::EersteKeerGetoond(void* startParameter)
 {
     Initialiseer(static_cast<TNotitieDialoogRec*>(startParameter));
+    VensterPositieGebruiker(this, kSectie, true);
+}
+
+void TfrmNotitie::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous()) VensterPositieGebruiker(this, kSectie, false);
+    TTavDlgForm::hideEvent(e);
 }
 
 void TfrmNotitie::Initialiseer(TNotitieDialoogRec* rec)

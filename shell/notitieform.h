@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QGroupBox;
 
 // The dialog's record: filled by the caller, updated on OK.
@@ -43,6 +44,8 @@ public:
     QGroupBox* rgStatus = nullptr;
     // "(geen)", "Nog niet gereed", "Opmerking", "Waarschuwing", "Showstopper".
     QRadioButton* rbStatus[5] = {};
+    // The quick-select buttons: each picks the marking of the same position.
+    QToolButton* sbStatus[5] = {};
     QLabel* LDeadline = nullptr;
     QDateEdit* dtDeadline = nullptr;
     QPushButton* bbOk = nullptr;
@@ -55,6 +58,7 @@ public:
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     int GekozenSeverity() const;

@@ -22,6 +22,7 @@ class TTavActionPanel;
 struct TavKlantenRec;
 struct TavPersonenRec;
 struct TTavAdresRec;
+struct TBestandsbeheerParam;
 class TTavHoofdFrame;
 
 // The section screens of the program. The screens register themselves at
@@ -211,6 +212,23 @@ public:
     // The steps after a return was opened through Openen.
     void ToonNaOpenen();
     bool OpenMetDialoog = false;
+
+    // Runs a database file-management dialog with the open return put
+    // aside: the save question first; the follow-up runs when the dialog asks
+    // for every return; a document the dialog names is opened afterwards,
+    // otherwise what was open before. The dialog's modal result (0 when the
+    // save question stopped it).
+    int DocumentBeheerDialoog(const std::function<int(TBestandsbeheerParam&)>& dialoog,
+                              const std::function<void()>& vervolg = {});
+    int UitnemenAangiften();
+    int VerwijderAangiften();
+    // The management of return files in storage folders. Start folder 1
+    // converts last year's files (mode 0) or places this year's files in
+    // the database (mode 3); start folder 4 puts taken-out returns back.
+    void BestandsbeheerClassic(int modus, int startMap, bool vasteMap);
+    // Taken-out return files (from the export folder) put back in the
+    // database; the result lines, also shown in the results window.
+    QStringList TerugplaatsenBestanden();
 
     // The personal-data window of person 0 (declarant) or 1 (partner), for a
     // new client or the person's own. A client chosen in place of the

@@ -26,10 +26,6 @@ namespace {
 
 constexpr char kLeegRtf[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n}\r\n";
 
-// The file-management tasks whose work this program offers: opening a return,
-// annual accounts to the recycle bin, the recycle bin.
-constexpr int kBeheerKeuzes[] = {101, 105, 106};
-
 // The own-text file lies in the texts folder; a name whose canonical form
 // leads elsewhere (a return name made of separators or dots) is refused.
 bool BinnenMap(const QString& bestand, const QString& map)
@@ -106,14 +102,14 @@ void TOrvHoofdForm::Bestandsbeheer(bool groot)
 {
     int keuze = 101;
     if (groot) {
-        // Of the chooser's tasks these three have their work in this version.
-        QList<int> mogelijk;
-        for (int k : kBeheerKeuzes) mogelijk << k;
         TdlgKiesBestandsbeheer* dialoog = nullptr;
-        keuze = DoeModaleDialoog(dialoog, &mogelijk);
+        keuze = DoeModaleDialoog(dialoog, nullptr);
     }
     switch (keuze) {
         case 101: OpenViaDialoog(); break;
+        case 102: UitnemenAangiften(); break;
+        case 103: BestandsbeheerClassic(3, 4, false); break;
+        case 104: VerwijderAangiften(); break;
         case 105: VerwijderJaarstukken(); break;
         case 106: Prullenbak(); break;
         default: break;

@@ -156,6 +156,7 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         conditie = VolledigeConditie(vraag, TZoekPas::Like, overslaan);
         bron = Bron(vraag);
     }
+    if (vraag.alleenVrij) conditie = MaakAndConditie({conditie, QStringLiteral("TavDocumenten.LockGebruikerID IS NULL")});
     const QString sql = QStringLiteral(" SELECT  DISTINCT ") +
                         MaakVeldenLijst(kDocumenten, {QStringLiteral("ID"), QStringLiteral("Flag"),
                                                       QStringLiteral("Bestandsnaam"), QStringLiteral("Omschrijving"),

@@ -35,6 +35,7 @@ struct TSnelZoekVraag {
     bool klantFilter = false;  // the data module's client-list filter flag
     bool autoFilter = false;   // the client-list filter is in force for the user
     qint32 gebruikerID = 0;
+    bool alleenVrij = false;   // the list: only documents nobody has claimed
 };
 
 // The search text as the quick search dialog hands it over. For a personal

@@ -8,7 +8,9 @@
 #include "shell/hoofdberichten.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -19,6 +21,15 @@ const QString kTweedeDialoog = QStringLiteral("Er wordt een dialoog opgestart \r
 // ------------------------------------------------------------- TTavDlgForm
 
 TTavDlgForm::TTavDlgForm(QWidget* eigenaar) : TTavBasisForm(eigenaar) {}
+
+QPushButton* TTavDlgForm::VoegKnopToe(QBoxLayout* rij, const QString& tekst, const char* naam)
+{
+    auto* knop = new QPushButton(tekst, this);
+    knop->setObjectName(QLatin1String(naam));
+    knop->setAutoDefault(false);
+    rij->addWidget(knop);
+    return knop;
+}
 
 TTavDlgForm::~TTavDlgForm() = default;
 

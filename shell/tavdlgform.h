@@ -21,6 +21,9 @@
 
 #include <memory>
 
+class QBoxLayout;
+class QPushButton;
+
 class TTavDlgForm : public TTavBasisForm, public TDialoogKetenLid {
     Q_OBJECT
 public:
@@ -56,6 +59,9 @@ public:
     bool LaatVrij() override;
     void ZetGestartDoor(QWidget* starter, bool modaal) override;
     static TTavHoofdForm* HoofdForm() { return ::HoofdForm(); }
+    // A button of the dialog's button row: named, not taking Enter on focus,
+    // added to the row.
+    QPushButton* VoegKnopToe(QBoxLayout* rij, const QString& tekst, const char* naam);
 
     TTavDlgForm* KindDialoog() const { return m_kind.data(); }
     QWidget* Starter() const { return m_starter.data(); }

@@ -16,18 +16,24 @@
 #include "shell/orvhoofdform.h"
 #include "shell/paginawaarschuwing.h"
 #include "shell/statusregels.h"
+#include "shell/notitieform.h"
 #include "shell/tavsubform.h"
+#include "shell/tests/modaalantwoord.h"
 #include "testsupport/testaangifte.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTimeZone>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -646,6 +652,43 @@ TEST_F(HoofdFormTest, NotitiesKoppelenEnDoorDeStroomHeenEnTerug)
     h.ResetAlles();
     EXPECT_FALSE(h.NotitiesAanwezig());
     EXPECT_EQ(h.PaginaWaarschuwingen.Count(), 0);
+}
+
+// The note of the page (F8 and the page's note button) opens the note window on the page: what is typed
+// becomes the page's note, the marking its own warning, and the return is
+// changed. Cancel changes nothing.
+TEST_F(HoofdFormTest, NotitieViaHetVenster)
+{
+    TestHoofdForm& h = Bouw();
+    h.ToonSubForm(QStringLiteral("Algemeen"), QStringLiteral("A2"), -1);
+    AangifteGewijzigd() = false;
+    Beantwoord<TfrmNotitie>([](TfrmNotitie* w) {
+        w->mmNotitie->setPlainText(QStringLiteral("Lijfrente nakijken\nbij de bank"));
+        w->sbStatus[2]->click();
+        w->bbOk->click();
+    });
+    h.Notitie();
+    const QStringList* notities = h.GeefPaginaObject(QStringLiteral("Algemeen"), QStringLiteral("A2"));
+    ASSERT_TRUE(notities);
+    EXPECT_EQ(*notities, (QStringList{QStringLiteral("Lijfrente nakijken"), QStringLiteral("bij de bank")}));
+    QString tekst;
+    int soort = 0;
+    ASSERT_TRUE(h.GeefPaginaWaarschuwing(QStringLiteral("Algemeen"), QStringLiteral("A2"), tekst, soort));
+    EXPECT_EQ(soort, paginawaarschuwing::Opmerking);
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("Eigen markering via notitie bij "))) << tekst.toStdString();
+    EXPECT_TRUE(AangifteGewijzigd());
+
+    // Opened again it shows the note; Cancel keeps it as it was.
+    QString getoond;
+    Beantwoord<TfrmNotitie>([&getoond](TfrmNotitie* w) {
+        getoond = w->mmNotitie->toPlainText();
+        w->mmNotitie->setPlainText(QStringLiteral("weg"));
+        w->bbAnnuleren->click();
+    });
+    h.Notitie();
+    EXPECT_EQ(getoond, QStringLiteral("Lijfrente nakijken\nbij de bank"));
+    EXPECT_EQ(*h.GeefPaginaObject(QStringLiteral("Algemeen"), QStringLiteral("A2")),
+              (QStringList{QStringLiteral("Lijfrente nakijken"), QStringLiteral("bij de bank")}));
 }
 
 // The companion notes file of a return file, when the notes do not travel

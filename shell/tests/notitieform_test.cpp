@@ -4,6 +4,7 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/tests/instellingentest.h"
 #include "shell/notitieform.h"
 
 #include <QDateEdit>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +53,9 @@ TEST_F(NotitieFormTest, MarkeringVraagtEenTekst)
     TfrmNotitie d;
     d.Initialiseer(&rec);
     EXPECT_FALSE(d.dtDeadline->isVisibleTo(&d));
-    d.rbStatus[4]->setChecked(true);
+    // The quick-select button picks the item at its own position.
+    d.sbStatus[4]->click();
+    EXPECT_TRUE(d.rbStatus[4]->isChecked());
     EXPECT_TRUE(d.dtDeadline->isVisibleTo(&d));
     EXPECT_FALSE(d.Bevestig());
     EXPECT_EQ(meldingen, QStringList{QStringLiteral("Geef een omschrijving voor uw waarschuwing in de notitie ")});
@@ -100,6 +104,30 @@ TEST_F(NotitieFormTest, SchakelaarsEnTekstlengte)
     // Without the marking group the severity stays as it was.
     EXPECT_EQ(rec.Severity, 8);
     EXPECT_FALSE(rec.Gewijzigd);
+}
+
+// The window comes back where the user left it, from the user's settings.
+class NotitiePositieTest : public InstellingenTest {};
+
+TEST_F(NotitiePositieTest, PositieBlijftBewaard)
+{
+    TNotitieDialoogRec rec;
+    QPoint plek;
+    QSize maat;
+    {
+        TfrmNotitie d;
+        d.ZetStartParameter(&rec);
+        d.show();
+        d.setGeometry(60, 40, 600, 480);
+        plek = d.pos();
+        maat = d.size();
+        d.hide();
+    }
+    TfrmNotitie d;
+    d.ZetStartParameter(&rec);
+    d.show();
+    EXPECT_EQ(d.pos(), plek);
+    EXPECT_EQ(d.size(), maat);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
+#include "shell/tests/shelldbtest.h"
 
 #include <QApplication>
 #include <QFile>
@@ -140,20 +141,6 @@ protected:
         return false;
     }
 };
-
-void ResetAangifteStaat()
-{
-    ResetRekenGegevens();
-    ResetAangifteTabellen();
-    ResetLeningenEnAandelen();
-    ResetMiddelingsblok();
-    ResetPersoonGegevens();
-    ResetKaartenbak();
-    ResetOndernemingen();
-    ResetInvesteringsregister();
-    ResetVerzendgegevens();
-    HerstelOpenAangifte();
-}
 
 class OpenAangifteFormTest : public InstellingenTest {
 protected:

@@ -27,11 +27,19 @@
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/bevestigkeuzeform.h"
 #include "shell/statusregels.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 #include "testsupport/testaangifte.h"
+#include "foundation/tekstfuncties.h"
 
 #include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -66,9 +74,14 @@ public:
         return !naam.isEmpty();
     }
 
+    QStringList KiesTePlaatsenBestanden(const QString&) override { return TePlaatsen; }
+
     int Kies = 0;
     QString NieuweNaam;
+    QStringList TePlaatsen;
 };
+
+
 
 class PartnerAangifteTest : public ShellDbTest {
 protected:
@@ -89,16 +102,7 @@ protected:
     // Reading and storing returns leaves the open return's state behind.
     void TearDown() override
     {
-        ResetRekenGegevens();
-        ResetAangifteTabellen();
-        ResetLeningenEnAandelen();
-        ResetMiddelingsblok();
-        ResetPersoonGegevens();
-        ResetKaartenbak();
-        ResetOndernemingen();
-        ResetInvesteringsregister();
-        ResetVerzendgegevens();
-        HerstelOpenAangifte();
+        ResetAangifteStaat();
         HerstelAangifteInitDiensten();
         ResetOrvRekenData();
         ShellDbTest::TearDown();
@@ -341,6 +345,97 @@ TEST_P(PartnerAangifteTest, AangifteSplitsen)
     EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Visser"));
     EXPECT_EQ(Invoer(0, b_PersoonID), visser);
     EXPECT_EQ(Invoer(1, b_PersoonID), 0);
+}
+
+// The file-management dialogs of the database: a free return is taken out
+// into a folder and stays claimed, another goes to the recycle bin, each
+// with its result line; the taken-out file is put back by the restore of
+// return files, and a dialog closed without a choice reopens what was open.
+TEST_P(PartnerAangifteTest, UitnemenVerwijderenEnTerugplaatsen)
+{
+    const qint32 jansen = Persoon(QStringLiteral("Jansen"));
+    adres = 0;
+    const qint32 visser = Persoon(QStringLiteral("Visser"));
+    PartnerAangifteHoofdForm h;
+    const int visserDoc = BewaarAangifte(h, QStringLiteral("visser"), visser, QStringLiteral("Visser"));
+    const int jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), jansen, QStringLiteral("Jansen"));
+    ASSERT_GT(visserDoc, 0);
+    ASSERT_GT(jansenDoc, 0);
+    QStringList resultaten;
+    FoutRoutineDiensten().toonResultatenMetKop = [&resultaten](const QStringList& r, const QString& kop, const QString&) {
+        resultaten = QStringList{kop} + r;
+    };
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    const auto kies = [](TdlgBestandsbeheerDB& d, int doc) {
+        for (int r = 0; r < d.Rijen().size(); ++r)
+            if (d.Rijen().at(r).ID == doc) d.Lijst->selectRow(r);
+    };
+    const auto ids = [](const TdlgBestandsbeheerDB& d) {
+        QList<int> lijst;
+        for (const TAangifteDocumentRij& r : d.Rijen()) lijst << r.ID;
+        return lijst;
+    };
+    const auto naam = [this](int doc) { return Document(doc).Bestandsnaam; };
+
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    {
+        TdlgBBuitnemen d(&h);
+        d.ZetStartParameter(&param);
+        d.show();
+        EXPECT_EQ(ids(d).size(), 2);
+        kies(d, jansenDoc);
+        d.Map = map.path();
+        Beantwoord<TfrmBevestigKeuze>([](TfrmBevestigKeuze* w) { w->bbJa->click(); });
+        EXPECT_EQ(d.VerwerkSelectie().join(u'|').toStdString(),
+                  (QStringLiteral("  ") + VeldTekst(naam(jansenDoc), 43) + QStringLiteral("Uitgenomen")).toStdString())
+            << Gemeld();
+        // Taken out: claimed by the user, no longer offered.
+        EXPECT_EQ(Document(jansenDoc).LockGebruikerID, ik);
+        EXPECT_EQ(ids(d), QList<int>{visserDoc});
+        EXPECT_EQ(resultaten.value(0), QStringLiteral("Uitgenomen bestanden"));
+    }
+    const QStringList bestanden = QDir(map.path()).entryList(QDir::Files);
+    ASSERT_EQ(bestanden.size(), 1) << bestanden.join(u',').toStdString();
+    {
+        TdlgBBverwijderen d(&h);
+        d.ZetStartParameter(&param);
+        d.show();
+        kies(d, visserDoc);
+        Beantwoord<TfrmBevestigKeuze>([](TfrmBevestigKeuze* w) { w->bbJa->click(); });
+        EXPECT_EQ(d.VerwerkSelectie().join(u'|').toStdString(),
+                  (QStringLiteral("  ") + VeldTekst(naam(visserDoc), 43) + QStringLiteral("In prullenbak")).toStdString());
+        EXPECT_EQ(Document(visserDoc).Flag, 0);
+        // "Nee" leaves the rest alone.
+        kies(d, jansenDoc);
+        Beantwoord<TfrmBevestigKeuze>([](TfrmBevestigKeuze* w) { w->bbNee->click(); });
+        EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
+    }
+
+    // The taken-out file is placed in the database again, with the line of
+    // the file, the person and what the placing did.
+    h.TePlaatsen = {map.filePath(bestanden.first())};
+    resultaten.clear();
+    h.BestandsbeheerClassic(3, 4, false);
+    ASSERT_EQ(resultaten.size(), 2) << Gemeld();
+    EXPECT_EQ(resultaten.first(), QStringLiteral("In database plaatsen"));
+    EXPECT_TRUE(resultaten.at(1).startsWith(QStringLiteral("  ") + VeldTekst(bestanden.first(), 12) + QLatin1Char(' ') +
+                                            VeldTekst(QStringLiteral("Jansen"), 30)))
+        << resultaten.at(1).toStdString();
+    EXPECT_TRUE(resultaten.at(1).endsWith(QStringLiteral(" In database gezet")) ||
+                resultaten.at(1).endsWith(QStringLiteral(" Teruggeplaatst")))
+        << resultaten.at(1).toStdString();
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+
+    // A dialog closed without a choice: the open return is opened again.
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc));
+    AangifteGewijzigd() = false;
+    Beantwoord<TdlgBBverwijderen>([](TdlgBBverwijderen* w) { w->bbTerug->click(); });
+    EXPECT_EQ(h.VerwijderAangiften(), QDialog::Rejected);
+    EXPECT_EQ(h.DocumentID, jansenDoc);
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+    h.BestandVrijgeven(jansenDoc);
 }
 
 IB_DB_TESTS(PartnerAangifteTest);

@@ -1,0 +1,241 @@
+#include "shell/bestandsbeheerdbdialog.h"
+
+#include "database/datamodule.h"
+#include "database/documentkoppelingen.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "foundation/tekstfuncties.h"
+#include "shell/bevestigkeuzeform.h"
+#include "shell/openaangifte.h"
+#include "shell/tavdbhoofdform.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// The main form that started the dialog, else the program's main form.
+TTavDbHoofdForm& DbHoofd(QWidget* dialoog)
+{
+    for (QWidget* w = dialoog; w; w = w->parentWidget())
+        if (auto* hoofd = dynamic_cast<TTavDbHoofdForm*>(w)) return *hoofd;
+    auto* hoofd = dynamic_cast<TTavDbHoofdForm*>(HoofdForm());
+    if (!hoofd) throw ETavFout(QStringLiteral("Geen hoofdvenster"));
+    return *hoofd;
+}
+
+}  // namespace
+
+TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eigenaar)
+{
+    setWindowTitle(QStringLiteral("Kies aangifte"));
+    resize(680, 440);
+    auto* indeling = new QVBoxLayout(this);
+    Lijst = new QTableWidget(0, 3, this);
+    Lijst->setObjectName(QStringLiteral("Lijst"));
+    Lijst->setHorizontalHeaderLabels(
+        {QStringLiteral("Bestandsnaam"), QStringLiteral("Omschrijving"), QStringLiteral("Gewijzigd")});
+    Lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Lijst->verticalHeader()->hide();
+    Lijst->horizontalHeader()->setStretchLastSection(true);
+    LStatus = new QLabel(this);
+    LStatus->setObjectName(QStringLiteral("LStatus"));
+    Voortgang = new QProgressBar(this);
+    Voortgang->hide();
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(Voortgang, 1);
+    knoppen->addStretch();
+    bbOk = VoegKnopToe(knoppen, QStringLiteral("Ok"), "bbOk");
+    bbStop = VoegKnopToe(knoppen, QStringLiteral("Stop"), "bbStop");
+    bbStop->hide();
+    bbTerug = VoegKnopToe(knoppen, QStringLiteral("Sluiten"), "bbTerug");
+    indeling->addWidget(Lijst, 1);
+    indeling->addWidget(LStatus);
+    indeling->addLayout(knoppen);
+    connect(bbOk, &QPushButton::clicked, this, [this] { VerwerkSelectie(); });
+    connect(bbStop, &QPushButton::clicked, this, [this] { m_stop = true; });
+    connect(bbTerug, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
+{
+    m_param = static_cast<TBestandsbeheerParam*>(startParameter);
+    Ververs();
+}
+
+void TdlgBestandsbeheerDB::Ververs()
+{
+    TSnelZoekVraag vraag = m_param ? m_param->vraag : TSnelZoekVraag{};
+    vraag.alleenVrij = AlleenVrij();
+    m_rijen = ActieveAangiften(vraag);
+    Lijst->clearSelection();
+    Lijst->setRowCount(static_cast<int>(m_rijen.size()));
+    for (int r = 0; r < m_rijen.size(); ++r) {
+        const TAangifteDocumentRij& rij = m_rijen.at(r);
+        Lijst->setItem(r, 0, new QTableWidgetItem(rij.Bestandsnaam));
+        Lijst->setItem(r, 1, new QTableWidgetItem(rij.Omschrijving));
+        Lijst->setItem(r, 2, new QTableWidgetItem(DatumNaarTekst(rij.DatumMutatie)));
+    }
+    Lijst->resizeColumnToContents(0);
+    bbOk->setEnabled(!m_rijen.isEmpty());
+    LStatus->setText(QStringLiteral(" Records: ") + QString::number(m_rijen.size()));
+}
+
+QString TdlgBestandsbeheerDB::RegelBegin(const TAangifteDocumentRij& rij)
+{
+    return QStringLiteral("  ") + VeldTekst(rij.Bestandsnaam, 43);
+}
+
+QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
+{
+    QList<TAangifteDocumentRij> gekozen;
+    for (const QModelIndex& index : Lijst->selectionModel()->selectedRows())
+        if (index.row() < m_rijen.size()) gekozen << m_rijen.at(index.row());
+    if (gekozen.isEmpty() || !BevestigSelectie(gekozen)) return {};
+
+    m_stop = false;
+    const bool meer = gekozen.size() > 1;
+    for (QPushButton* knop : {bbOk, bbTerug}) knop->setVisible(false);
+    bbStop->setVisible(meer);
+    Voortgang->setVisible(meer);
+    Voortgang->setRange(0, static_cast<int>(gekozen.size()));
+    Voortgang->setValue(0);
+    QStringList regels;
+    for (const TAangifteDocumentRij& rij : gekozen) {
+        QApplication::processEvents();
+        if (m_stop) break;
+        try {
+            regels << VerwerkAangifte(rij);
+        } catch (const std::exception& e) {
+            regels << RegelBegin(rij) + QStringLiteral(" FOUT - ") + FoutTekst(e);
+        }
+        Voortgang->setValue(Voortgang->value() + 1);
+    }
+    m_stop = false;
+    bbStop->hide();
+    Voortgang->hide();
+    for (QPushButton* knop : {bbOk, bbTerug}) knop->setVisible(true);
+    Ververs();
+    ToonResultatenMetKop(regels, ResultaatTitel());
+    return regels;
+}
+
+bool TdlgBestandsbeheerDB::VraagBevestiging(const QString& caption, const QString& kop, QString* map,
+                                            const QString& help, const QString& vraag,
+                                            const QList<TAangifteDocumentRij>& gekozen)
+{
+    std::unique_ptr<TfrmBevestigKeuze> venster(MaakTavForm<TfrmBevestigKeuze>(this));
+    venster->setWindowTitle(caption);
+    venster->Lkop->setText(kop);
+    venster->LVraag->setText(vraag);
+    venster->ZetHelpOnderwerp(help);
+    if (map) {
+        venster->ZetMap(*map);
+        venster->ToonMapKeuze(true);
+    }
+    QStringList regels;
+    for (const TAangifteDocumentRij& rij : gekozen) regels << VeldTekst(rij.Bestandsnaam, 40) + rij.Omschrijving;
+    venster->TavMemo->setPlainText(regels.join(u'\n'));
+    if (venster->exec() != mr::Yes) return false;
+    if (map) *map = venster->Map();
+    return true;
+}
+
+// ------------------------------------------------------------ recycle bin
+
+TdlgBBverwijderen::TdlgBBverwijderen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBverwijderen"));
+    setWindowTitle(QStringLiteral("Verwijderen aangifte"));
+    bbOk->setText(QStringLiteral("Verwijderen"));
+    bbOk->setDefault(false);
+    Lijst->installEventFilter(this);
+}
+
+bool TdlgBBverwijderen::eventFilter(QObject* object, QEvent* e)
+{
+    if (object == Lijst && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        if (bbOk->isEnabled()) VerwerkSelectie();
+        return true;
+    }
+    return TdlgBestandsbeheerDB::eventFilter(object, e);
+}
+
+bool TdlgBBverwijderen::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen)
+{
+    return VraagBevestiging(QStringLiteral("Verwijderen aangiften"),
+                            QStringLiteral("De volgende aangiften worden naar de prullenbak verplaatst:"), nullptr,
+                            QStringLiteral("Prullenbak"),
+                            QStringLiteral("Weet u zeker dat u deze aangiften wilt verwijderen?"), gekozen);
+}
+
+QString TdlgBBverwijderen::VerwerkAangifte(const TAangifteDocumentRij& rij)
+{
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    ZetDocumentFlag(*dm, rij.ID, 0);
+    return RegelBegin(rij) + QStringLiteral("In prullenbak");
+}
+
+// ---------------------------------------------------------------- take out
+
+TdlgBBuitnemen::TdlgBBuitnemen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBuitnemen"));
+    setWindowTitle(QStringLiteral("Uitnemen aangifte"));
+    bbOk->setText(QStringLiteral("Uitnemen"));
+}
+
+bool TdlgBBuitnemen::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen)
+{
+    TTavHoofdForm* hoofd = &DbHoofd(this);
+    if (Map.isEmpty()) Map = hoofd->LeesMap(hoofd->ProgrammaSectie(), QStringLiteral("Dir_Export"), HuidigeMap());
+    if (!VraagBevestiging(QStringLiteral("Uitnemen aangiften"),
+                          QStringLiteral("De volgende aangiften zijn geselecteerd om te uit te nemen:"), &Map,
+                          QStringLiteral("Uitnemen_en_terugzetten_van_aangiften__database_"),
+                          QStringLiteral("Opslaggebied uitgenomen aangiften"), gekozen))
+        return false;
+    hoofd->SchrijfIniMap(hoofd->ProgrammaSectie(), QStringLiteral("Dir_Export"), Map);
+    return true;
+}
+
+QString TdlgBBuitnemen::VerwerkAangifte(const TAangifteDocumentRij& rij)
+{
+    TTavDbHoofdForm& hoofd = DbHoofd(this);
+    // The return is read without questions; what keeps it from being taken
+    // out becomes its result line.
+    const bool stil = hoofd.StilleModus;
+    hoofd.StilleModus = true;
+    struct Herstel {
+        TTavDbHoofdForm& h;
+        bool stil;
+        ~Herstel() { h.StilleModus = stil; }
+    } herstel{hoofd, stil};
+    hoofd.ResetAlles();
+    if (!hoofd.LeesGegevens(rij.ID))
+        return QStringLiteral("  FOUT - Kon document ") + rij.Bestandsnaam + QStringLiteral(" niet openen");
+    if (hoofd.AlleenLezen) {
+        static const char* redenen[] = {" is vergrendeld", " is al eerder uitgenomen", " is in-gebruik"};
+        const int reden = hoofd.Vergrendeling >= 0 && hoofd.Vergrendeling <= 2 ? hoofd.Vergrendeling : 0;
+        const QString regel =
+            QStringLiteral("  FOUT - Het document ") + rij.Bestandsnaam + QString::fromUtf8(redenen[reden]);
+        hoofd.ResetAlles();
+        return regel;
+    }
+    // The claim of the reading becomes the taking out.
+    hoofd.NeemDocumentUit(Map);
+    hoofd.ResetAlles();
+    return RegelBegin(rij) + QStringLiteral("Uitgenomen");
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// File management of the returns in the database: a list of the program's
+// returns, of which the user selects some and runs one operation over them
+// (to the recycle bin, taking out as return files). Every selected row gives
+// one result line; a row that fails gives its error as its line and the run
+// goes on with the next. The lines are shown in the results window.
+
+#include "shell/snelzoeken.h"
+#include "shell/tavdlgform.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+// What the main form hands the dialogs and gets back: the document to open
+// after the dialog (none here) and its flag.
+struct TBestandsbeheerParam {
+    TSnelZoekVraag vraag;
+    qint32 DocumentID = 0;
+    int Flag = 0;
+};
+
+class TdlgBestandsbeheerDB : public TTavDlgForm {
+    Q_OBJECT
+public:
+    explicit TdlgBestandsbeheerDB(QWidget* eigenaar = nullptr);
+
+    QLabel* LStatus = nullptr;
+    QTableWidget* Lijst = nullptr;
+    QProgressBar* Voortgang = nullptr;
+    QPushButton* bbOk = nullptr;
+    QPushButton* bbStop = nullptr;
+    QPushButton* bbTerug = nullptr;
+
+    // Fills the list again (the rows the dialog offers).
+    void Ververs();
+    // Runs the operation over the selected rows; the result lines.
+    QStringList VerwerkSelectie();
+    const QList<TAangifteDocumentRij>& Rijen() const { return m_rijen; }
+
+protected:
+    void EersteKeerGetoond(void* startParameter) override;
+    // Only documents nobody has claimed.
+    virtual bool AlleenVrij() const { return false; }
+    // The question before the run; false stops it.
+    virtual bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) = 0;
+    // The operation on one return; its result line. May raise.
+    virtual QString VerwerkAangifte(const TAangifteDocumentRij& rij) = 0;
+    // The title of the results window.
+    virtual QString ResultaatTitel() const = 0;
+    // The confirmation window: the caption, heading and question, one line
+    // per chosen return (its file name padded to 40, then its description)
+    // and, when `map` is given, the folder the returns go to. True on "Ja".
+    bool VraagBevestiging(const QString& caption, const QString& kop, QString* map, const QString& help,
+                          const QString& vraag, const QList<TAangifteDocumentRij>& gekozen);
+    // The result line of a row: two blanks and its file name padded to 43.
+    static QString RegelBegin(const TAangifteDocumentRij& rij);
+
+    TBestandsbeheerParam* m_param = nullptr;
+
+private:
+    QList<TAangifteDocumentRij> m_rijen;
+    bool m_stop = false;
+};
+
+// "Verwijderen aangifte": the chosen returns go to the recycle bin. The
+// Delete key in the list acts as the Ok button.
+class TdlgBBverwijderen : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBverwijderen(QWidget* eigenaar = nullptr);
+
+protected:
+    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
+    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString ResultaatTitel() const override { return QStringLiteral("Verwijderde aangiften"); }
+    bool eventFilter(QObject* object, QEvent* e) override;
+};
+
+// "Uitnemen aangifte": the chosen returns, which nobody holds, are written
+// as return files into a folder and stay claimed as taken out.
+class TdlgBBuitnemen : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBuitnemen(QWidget* eigenaar = nullptr);
+    QString Map;
+
+protected:
+    bool AlleenVrij() const override { return true; }
+    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
+    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString ResultaatTitel() const override { return QStringLiteral("Uitgenomen bestanden"); }
+};

@@ -1,0 +1,126 @@
+// The main form's document management: the database file-management dialogs
+// run with the open return put aside and opened again afterwards, and the
+// management of return files in storage folders.
+
+#include "database/datamodule.h"
+#include "database/documenten.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "foundation/tekstfuncties.h"
+#include "returndoc/persoonrecords.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tavsubform.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+// The modal result of the dialogs' request for every return (F12).
+constexpr int kAlleAangiften = 5;
+}  // namespace
+
+int TOrvHoofdForm::DocumentBeheerDialoog(const std::function<int(TBestandsbeheerParam&)>& dialoog,
+                                         const std::function<void()>& vervolg)
+{
+    const int vorigDocument = DocumentID;
+    const QString vorigBestand = HuidigBestand();
+    const bool vorigDatabase = Databasedocument;
+    if (!VraagOpslaan()) return 0;
+    if (TTavSubForm* scherm = ActieveSubForm()) scherm->VerversVerzoek();
+    QApplication::processEvents();
+    ResetAlles();
+
+    TBestandsbeheerParam param;
+    param.vraag = ZoekVraag(QString(), QString());
+    const int resultaat = dialoog(param);
+    if (resultaat == kAlleAangiften && vervolg) vervolg();
+    ResetAlles();
+
+    TTavDataModule* dm = DataModule();
+    TTavDocumentRec rec;
+    if (param.DocumentID != 0 && dm && dm->IsVerbonden() && GetDocument(*dm, param.DocumentID, rec, false)) {
+        const bool geconverteerd = rec.Flag == 2;
+        const bool toegestaan = geconverteerd   ? CheckGeconverteerdeAangifte && CheckGeconverteerdeAangifte(param.DocumentID)
+                                : rec.Flag == 3 ? MeldGemigreerdDocument && MeldGemigreerdDocument(param.DocumentID)
+                                                : true;
+        if (toegestaan && LeesGegevens(param.DocumentID)) {
+            if (geconverteerd) {
+                OpslaanMetStatus();
+                ToonNaOpenen();
+            }
+            HerlaadActieveForm(true);
+            return resultaat;
+        }
+    }
+    // Whatever was open before is opened again.
+    if (vorigDatabase && vorigDocument != 0 && DocumentBestaat(vorigDocument)) LeesGegevens(vorigDocument);
+    else if (!vorigDatabase && !vorigBestand.isEmpty() && QFileInfo::exists(vorigBestand)) Leesgegevens(vorigBestand);
+    HerlaadActieveForm(true);
+    return resultaat;
+}
+
+int TOrvHoofdForm::UitnemenAangiften()
+{
+    return DocumentBeheerDialoog([this](TBestandsbeheerParam& p) {
+        TdlgBBuitnemen* d = nullptr;
+        return DoeModaleDialoog(d, &p);
+    });
+}
+
+int TOrvHoofdForm::VerwijderAangiften()
+{
+    return DocumentBeheerDialoog([this](TBestandsbeheerParam& p) {
+        TdlgBBverwijderen* d = nullptr;
+        return DoeModaleDialoog(d, &p);
+    });
+}
+
+void TOrvHoofdForm::BestandsbeheerClassic(int modus, int startMap, bool vasteMap)
+{
+    Q_UNUSED(vasteMap);
+    if (!VraagOpslaan()) return;
+    if (TTavSubForm* scherm = ActieveSubForm()) scherm->VerversVerzoek();
+    QApplication::processEvents();
+    try {
+        // The start-folder argument picks the task: 1 converts or places the
+        // files the mode names, 4 puts taken-out returns back.
+        if (startMap == 4) TerugplaatsenBestanden();
+        else if (startMap == 1 && modus == 0) ConverteerClassic();
+        else if (startMap == 1 && modus == 3) PlaatsBestandenInDatabase();
+        HerlaadActieveForm(true);
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in BestandsbeheerClassic\r\n") + FoutTekst(e));
+    }
+}
+
+QStringList TOrvHoofdForm::TerugplaatsenBestanden()
+{
+    const QString map = LeesMap(ProgrammaSectie(), QStringLiteral("Dir_Export"), HuidigeMap());
+    const QStringList bestanden = KiesTePlaatsenBestanden(map);
+    if (bestanden.isEmpty()) return {};
+    SchrijfIniMap(ProgrammaSectie(), QStringLiteral("Dir_Export"), QFileInfo(bestanden.first()).absolutePath());
+    QStringList regels;
+    for (const QString& bestand : bestanden) {
+        const QString naam = QFileInfo(bestand).fileName();
+        try {
+            ResetAlles();
+            LeesVjDocument(bestand, 0);
+            const QString persoon = PersoonNaam(0);
+            int soort = 3;
+            PlaatsInDatabase(soort);
+            BestandVrijgeven(DocumentID);
+            static const char* teksten[] = {"", " Geconverteerd", " In database gezet", " Teruggeplaatst"};
+            regels << QStringLiteral("  ") + VeldTekst(naam, 12) + QLatin1Char(' ') + VeldTekst(persoon, 30) +
+                          QString::fromUtf8(soort >= 1 && soort <= 3 ? teksten[soort] : "");
+        } catch (const std::exception& e) {
+            regels << QStringLiteral("  ") + VeldTekst(naam, 42) + QStringLiteral(" FOUT - ") + FoutTekst(e);
+        }
+    }
+    ResetAlles();
+    HuidigBestand().clear();
+    WisNAWKeuze();
+    ToonResultatenMetKop(regels, QStringLiteral("In database plaatsen"));
+    return regels;
+}
