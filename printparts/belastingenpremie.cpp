@@ -23,10 +23,10 @@ constexpr int kKolom2 = 43;
 constexpr int kBinnen = 55;
 constexpr int kBuiten = 67;
 
-constexpr int kAntwSpaarvariant = 92;      // declarant: "j" compares the box-3 yield
-constexpr int kAntwKortingen = 95;         // "j": the explanations of the levy rebates
-constexpr int kAntwBox2Variant = 117;      // the rate variant of the expiring box-2 loss
-constexpr int kInvoerInkomenBox3 = 6156;   // the actual box-3 income
+constexpr int kAntwSpaarvariant = 92;     // declarant: "j" compares the box-3 yield
+constexpr int kAntwKortingen = 95;        // "j": the explanations of the levy rebates
+constexpr int kAntwBox2Variant = 117;     // the rate variant of the expiring box-2 loss
+constexpr int kInvoerInkomenBox3 = 6156;  // the actual box-3 income
 constexpr int32_t kGrensArbeidskorting = 105735;
 
 QByteArray L(const QString& tekst) { return AfdrukDataTekst(tekst); }
@@ -64,44 +64,47 @@ void SchrijfBelastingEnPremie(int s, int p)
     const bool spaarvariant = SpaarvariantMarkering(s, p);
 
     SchrijfHoofdKop("Belasting en premie volksverzekeringen 2021");
-    SchrijfLabel2BedragenOfNihil(L(QStringLiteral("Inkomen 1e schijf en belasting (") + TekstTariefSchijf1() + QStringLiteral("%)")), kBinnen,
-                                 item(641), item(645));
-    SchrijfLabel2BedragenNietNul(L(QStringLiteral("Inkomen 2e schijf en belasting (") + TekstTariefSchijf2() + QStringLiteral("%)")), kBinnen,
-                                 item(642), item(646));
-    SchrijfLabel2BedragenNietNul(L(QStringLiteral("Inkomen 3e schijf en belasting (") + TekstTariefSchijf3() + QStringLiteral("%)")), kBinnen,
-                                 item(643), item(647));
+    SchrijfLabel2BedragenOfNihil(
+        L(QStringLiteral("Inkomen 1e schijf en belasting (") + TekstTariefSchijf1() + QStringLiteral("%)")), kBinnen,
+        item(641), item(645));
     SchrijfLabel2BedragenNietNul(
-        L(QStringLiteral("Tariefsaanpassing grondslagvermindering (") + TekstTariefsaanpassing() + QStringLiteral(")")), kBinnen, item(622),
-        item(629));
+        L(QStringLiteral("Inkomen 2e schijf en belasting (") + TekstTariefSchijf2() + QStringLiteral("%)")), kBinnen,
+        item(642), item(646));
+    SchrijfLabel2BedragenNietNul(
+        L(QStringLiteral("Inkomen 3e schijf en belasting (") + TekstTariefSchijf3() + QStringLiteral("%)")), kBinnen,
+        item(643), item(647));
+    SchrijfLabel2BedragenNietNul(
+        L(QStringLiteral("Tariefsaanpassing grondslagvermindering (") + TekstTariefsaanpassing() + QStringLiteral(")")),
+        kBinnen, item(622), item(629));
     if (BelastingPerBoxGegevens().VolledigePremieplicht(s, p))
-        SchrijfLabel2BedragenOfNihil(L(QStringLiteral("Premie volksverzekeringen (") + TweeDecimalen(Premies(p).Totaal) + QStringLiteral("%)")),
-                                     kBinnen, item(687), item(603));
+        SchrijfLabel2BedragenOfNihil(
+            L(QStringLiteral("Premie volksverzekeringen (") + TweeDecimalen(Premies(p).Totaal) + QStringLiteral("%)")),
+            kBinnen, item(687), item(603));
     else
         SchrijfLabelBedragOfNihil("Premie volksverzekeringen", kBuiten, item(603));
     const QString variant = TekstTariefBox2Variant(Antwoord(p, kAntwBox2Variant));
-    SchrijfLabelBedragNietNul(L(QStringLiteral("Belastingkorting (") + variant + QStringLiteral(") ivm aflopend verlies aanmerkelijk belang")),
+    SchrijfLabelBedragNietNul(L(QStringLiteral("Belastingkorting (") + variant +
+                                QStringLiteral(") ivm aflopend verlies aanmerkelijk belang")),
                               kBuiten, -static_cast<int64_t>(item(606)));
     SchrijfLabelBedragNietNul("Aftrek wegens elders belast inkomen", kBuiten, -static_cast<int64_t>(item(546)));
     SchrijfLabelBedragNietNul("Aftrek buitenlandse bronbelasting", kBuiten, -static_cast<int64_t>(item(558)));
-    SchrijfLabelBedragNietNul("Aftrek gestalde buitenlandse bronbelasting", kBuiten,
-                              -static_cast<int64_t>(item(550)));
+    SchrijfLabelBedragNietNul("Aftrek gestalde buitenlandse bronbelasting", kBuiten, -static_cast<int64_t>(item(550)));
     SchrijfLabelBedragNietNul("Correctie i.v.m. ander tarief", kBuiten, -static_cast<int64_t>(item(509)));
     SchrijfPlusStreep(kBuiten);
     SchrijfLabelBedragOfNihil("Totaal belasting en premie box 1", kBuiten, item(607));
     SchrijfLabel2BedragenNietNul("Inkomen naar afwijkend tarief box 2", kBinnen, item(519), item(521));
-    SchrijfLabel2BedragenNietNul(L(QStringLiteral("Inkomen en belasting box 2 (") + TekstTariefBox2() + QStringLiteral(")")), kBinnen, item(611),
-                                 item(612));
-    SchrijfLabelBedragNietNul("Aftrek wegens elders belast inkomen", kBuiten, -static_cast<int64_t>(item(559)));
-    SchrijfLabelBedragNietNul("Aftrek gestalde buitenlandse bronbelasting", kBuiten,
-                              -static_cast<int64_t>(item(551)));
     SchrijfLabel2BedragenNietNul(
-        L(QStringLiteral("Inkomen en belasting box 3 (") + TekstTariefBox3() + QStringLiteral(") ") + (spaarvariant ? QStringLiteral("*") : QStringLiteral(""))), kBinnen,
-        item(443), item(621));
+        L(QStringLiteral("Inkomen en belasting box 2 (") + TekstTariefBox2() + QStringLiteral(")")), kBinnen, item(611),
+        item(612));
+    SchrijfLabelBedragNietNul("Aftrek wegens elders belast inkomen", kBuiten, -static_cast<int64_t>(item(559)));
+    SchrijfLabelBedragNietNul("Aftrek gestalde buitenlandse bronbelasting", kBuiten, -static_cast<int64_t>(item(551)));
+    SchrijfLabel2BedragenNietNul(L(QStringLiteral("Inkomen en belasting box 3 (") + TekstTariefBox3() +
+                                   QStringLiteral(") ") + (spaarvariant ? QStringLiteral("*") : QStringLiteral(""))),
+                                 kBinnen, item(443), item(621));
     SchrijfLabelBedragNietNul("Aftrek wegens elders belaste onroerende zaken", kBuiten,
                               -static_cast<int64_t>(item(548)));
     SchrijfLabelBedragNietNul("Aftrek buitenlandse bronbelasting", kBuiten, -static_cast<int64_t>(item(560)));
-    SchrijfLabelBedragNietNul("Aftrek gestalde buitenlandse bronbelasting", kBuiten,
-                              -static_cast<int64_t>(item(552)));
+    SchrijfLabelBedragNietNul("Aftrek gestalde buitenlandse bronbelasting", kBuiten, -static_cast<int64_t>(item(552)));
     if (std::abs(static_cast<int64_t>(item(611))) + item(621) != 0) {
         SchrijfPlusStreep(kBuiten);
         SchrijfLabelBedragOfNihil("Gecombineerde inkomensheffing", kBuiten, item(625));
@@ -140,7 +143,9 @@ void SchrijfHeffingskortingenEnSaldo(int s, int p)
 {
     const auto item = [s, p](int n) { return Item(s, p, n); };
     const auto min = [&item](int n) { return -static_cast<int64_t>(item(n)); };
-    const QString w = item(430) != item(637) ? QStringLiteral(" (arbeidsinkomen € ") + MetPunten(item(637)) + QStringLiteral(")") : QString();
+    const QString w = item(430) != item(637)
+                          ? QStringLiteral(" (arbeidsinkomen € ") + MetPunten(item(637)) + QStringLiteral(")")
+                          : QString();
 
     SchrijfLabelBedrag("Algemene heffingskorting", kBinnen, item(481));
     if (item(482) == 0 && item(430) < kGrensArbeidskorting && item(637) > kGrensArbeidskorting)
@@ -197,7 +202,8 @@ void SchrijfHeffingskortingenEnSaldo(int s, int p)
 
 QByteArray KortingsaandeelTekst(int s, int p, int n)
 {
-    return L(QStringLiteral(" (") + TekstPercentage1333().trimmed() + QStringLiteral("% van € ") + MetPunten(Item(s, p, n)) + QStringLiteral(")"));
+    return L(QStringLiteral(" (") + TekstPercentage1333().trimmed() + QStringLiteral("% van € ") +
+             MetPunten(Item(s, p, n)) + QStringLiteral(")"));
 }
 
 void SchrijfVerhogingMinstverdienende(int s, int p)
@@ -300,7 +306,8 @@ void SchrijfTariefsaanpassing(int s, int p)
     SchrijfLabelBedrag("B Maximaal bedrag waarvoor tariefsaanpassing geldt", kBinnen, item(631));
     VoegLegeRegelToe();
     SchrijfLabelBedrag("C Het minimum van deze bedragen (A en B)", kBinnen, item(622));
-    SchrijfLabelBedrag(L(QStringLiteral("Tariefsaanpassing grondslagverminderende posten (C x ") + TekstTariefsaanpassing() + QStringLiteral(")")),
+    SchrijfLabelBedrag(L(QStringLiteral("Tariefsaanpassing grondslagverminderende posten (C x ") +
+                         TekstTariefsaanpassing() + QStringLiteral(")")),
                        kBuiten, item(629));
     SchrijfTotaalStreep(kBuiten);
     LeegRegelBuffer();
@@ -313,8 +320,9 @@ void SchrijfAflopendVerliesAB(int s, int p)
     if (item(605) == item(606)) {
         SchrijfHoofdKop("Verrekening aflopend AB-verlies");
         SchrijfLabelBedrag("Aflopend verlies uit aanmerkelijk belang", kBinnen, item(194));
-        SchrijfLabelBedrag(L(QStringLiteral("Belastingkorting van ") + TekstTariefBox2Variant(Antwoord(p, kAntwBox2Variant))),
-                           kBinnen, item(610));
+        SchrijfLabelBedrag(
+            L(QStringLiteral("Belastingkorting van ") + TekstTariefBox2Variant(Antwoord(p, kAntwBox2Variant))), kBinnen,
+            item(610));
         SchrijfLabelBedrag("In deze aangifte maximaal verrekenbaar", kBinnen, item(605));
         SchrijfLabelBedrag("In latere jaren te verrekenen aflopend AB-verlies", kBinnen, item(615));
         SchrijfLabelBedrag("In latere jaren verrekenbare belastingkorting", kBinnen, item(600));
@@ -365,16 +373,19 @@ void SchrijfPremieplicht(int s, int p)
     if (!(item(683) == 2 || item(684) == 2 || ib::ChkAdd(item(681), item(608)) != 0 || aowDeel)) return;
 
     const auto dagen = [](const char* label, int32_t d, const QString& begin, const QString& eind) {
-        VoegRegelToe(L(QString::fromLatin1(label) + QString::number(d) + QStringLiteral(" (") + begin + QStringLiteral("-") + eind + QStringLiteral(")")));
+        VoegRegelToe(L(QString::fromLatin1(label) + QString::number(d) + QStringLiteral(" (") + begin +
+                       QStringLiteral("-") + eind + QStringLiteral(")")));
     };
     SchrijfHoofdKop("Berekening premie-inkomen/percentages bij afwijkende premieplicht");
     dagen("Aantal dagen Aow/Anw-plicht   _: ", d1, periode.Begin1, periode.Eind1);
     if (aowDeel) VoegRegelToe(L(QStringLiteral("Waarvan dagen Aow-plicht      _: ") + QString::number(d3)));
     dagen("Aantal dagen Wlz/Zvw-plicht   _: ", d2, periode.Begin2, periode.Eind2);
-    if (std::max(d1, d2) < d4) VoegRegelToe(L(QStringLiteral("Aantal dagen premieplichtig   _: ") + QString::number(d4)));
+    if (std::max(d1, d2) < d4)
+        VoegRegelToe(L(QStringLiteral("Aantal dagen premieplichtig   _: ") + QString::number(d4)));
     const TPremiePercentages& pct = Premies(p);
-    VoegRegelToe(L(QStringLiteral("Premiepercentages: AOW ") + TweeDecimalen(pct.AOW) + QStringLiteral("% Anw ") + TweeDecimalen(pct.Anw) +
-                   QStringLiteral("%  Wlz ") + TweeDecimalen(pct.Wlz) + QStringLiteral("% Totaal ") + TweeDecimalen(pct.Totaal) + QStringLiteral("%")));
+    VoegRegelToe(L(QStringLiteral("Premiepercentages: AOW ") + TweeDecimalen(pct.AOW) + QStringLiteral("% Anw ") +
+                   TweeDecimalen(pct.Anw) + QStringLiteral("%  Wlz ") + TweeDecimalen(pct.Wlz) +
+                   QStringLiteral("% Totaal ") + TweeDecimalen(pct.Totaal) + QStringLiteral("%")));
     if (ib::ChkAdd(item(681), item(608)) != 0) {
         SchrijfLabelBedragOfNihil("Premie-inkomen uit werk en woning", kBinnen, item(677));
         SchrijfLabelBedragNietNul("Correctie inkomen tijdens periode premieplicht", kBinnen,
@@ -390,12 +401,14 @@ void SchrijfPremieplicht(int s, int p)
     }
     const QString grens = MetPunten(EersteSchijfgrensAOW(Codetotalen().Leeftijd[p]));
     if (d1 != d2) VoegRegelToe("Aow/Anw-inkomen");
-    SchrijfLabelBedrag(L(QStringLiteral("Maximaal premie-inkomen (= ") + grens + QStringLiteral(" x ") + QString::number(d1) + QStringLiteral("/360) ")), kBinnen,
-                       item(698));
+    SchrijfLabelBedrag(L(QStringLiteral("Maximaal premie-inkomen (= ") + grens + QStringLiteral(" x ") +
+                         QString::number(d1) + QStringLiteral("/360) ")),
+                       kBinnen, item(698));
     SchrijfLabelBedragOfNihil("Toe te passen premie-inkomen (laagste van de twee)", kBuiten, item(687));
     if (d1 != d2) {
         VoegRegelToe("Wlz-inkomen");
-        SchrijfLabelBedrag(L(QStringLiteral("Maximaal jaarpremie-inkomen (= ") + grens + QStringLiteral(" x ") + QString::number(d2) + QStringLiteral("/360) ")),
+        SchrijfLabelBedrag(L(QStringLiteral("Maximaal jaarpremie-inkomen (= ") + grens + QStringLiteral(" x ") +
+                             QString::number(d2) + QStringLiteral("/360) ")),
                            kBinnen, item(699));
         SchrijfLabelBedragOfNihil("Toe te passen premie-inkomen (laagste van de twee)", kBuiten, item(675));
     }

@@ -35,7 +35,6 @@ QByteArray T(const char* nl, const char* en) { return KiesTaalTekst(QString::fro
 // come with the English part, so the Dutch text prints there for now.
 QByteArray T(const char* nl) { return T(nl, "~~~"); }
 
-
 bool IsMBiljet(int p) { return RekenToestand().IsMBiljet[p]; }
 
 // The base block: the joint block for fiscal partners, with the joint box-3
@@ -53,7 +52,6 @@ TRendementsaandeel RendementsaandeelBox3(int32_t rendement, int32_t aandeel, int
     const auto aandeelY = static_cast<int32_t>(ib::ChkIndex(y, INT32_MIN, INT32_MAX));
     return {aandeelY, BelastingBox3(aandeelY)};
 }
-
 
 void SchrijfAftrekOnroerendBox3(int s, int p)
 {
@@ -89,8 +87,9 @@ void SchrijfAftrekOnroerendSpaarvariant(int s, int p)
     SchrijfLabel2Bedragen(AfdrukDataTekst(RealNaarTekstPunten(6, 2, pct.Beleggen) + QStringLiteral("%")) +
                               T(" van buitenlandse onroerende zaken"),
                           kKolom2, basis(930), basis(932));
-    SchrijfLabel2Bedragen(AfdrukDataTekst(RealNaarTekstPunten(6, 2, pct.Schulden) + QStringLiteral("%")) + T(" van schulden daarop"),
-                          kKolom2, basis(931), basis(933));
+    SchrijfLabel2Bedragen(
+        AfdrukDataTekst(RealNaarTekstPunten(6, 2, pct.Schulden) + QStringLiteral("%")) + T(" van schulden daarop"),
+        kKolom2, basis(931), basis(933));
     SchrijfMinStreep(kBinnen);
     SchrijfLabelBedrag(T("Totaal rendement"), kBinnen, basis(474));
     if (basis(931) > 0 && methode == QStringLiteral("b")) {
@@ -111,9 +110,9 @@ void SchrijfAftrekOnroerendSpaarvariant(int s, int p)
     if (verdeeld) {
         VoegLegeRegelToe();
         VoegRegelToe(T("In verband met verdeling grondslag sparen en beleggen:"));
-        SchrijfLabelBedrag((mBiljet ? QByteArray() : QByteArray("D ")) +
-                               T("Toegerekend over elders belaste onroerende zaken"),
-                           kBinnen, item(934));
+        SchrijfLabelBedrag(
+            (mBiljet ? QByteArray() : QByteArray("D ")) + T("Toegerekend over elders belaste onroerende zaken"),
+            kBinnen, item(934));
     }
     if (mBiljet) {
         VoegLegeRegelToe();
@@ -130,10 +129,9 @@ void SchrijfAftrekOnroerendSpaarvariant(int s, int p)
 void SchrijfBox3Spaarvariant(int s, int p)
 {
     const auto item = [s, p](int n) { return Item(s, p, n); };
-    const int32_t r = ib::ChkAdd(ib::ChkSub(Invoer(pr::Aangever, kInvoerInkomenBox3),
-                                            Invoer(pr::Aangever, kInvoerUitgavenBox3)),
-                                 ib::ChkSub(Invoer(pr::Partner, kInvoerInkomenBox3),
-                                            Invoer(pr::Partner, kInvoerUitgavenBox3)));
+    const int32_t r =
+        ib::ChkAdd(ib::ChkSub(Invoer(pr::Aangever, kInvoerInkomenBox3), Invoer(pr::Aangever, kInvoerUitgavenBox3)),
+                   ib::ChkSub(Invoer(pr::Partner, kInvoerInkomenBox3), Invoer(pr::Partner, kInvoerUitgavenBox3)));
     const TVariantLijstItem& eerste = RekenGegevens().Zij.VariantLijst[0];
     const int s1 = eerste.Sectie;
     const int b1 = ib::ChkAdd(eerste.Persoon, eerste.BlokOffset);
@@ -163,11 +161,9 @@ void SchrijfBox3Spaarvariant(int s, int p)
         overige = ib::ChkSub(overige, basis(242));
         long double partnerPercentage = 0;
         if (s == 1 && basis(279) > 0)
-            partnerPercentage =
-                std::min(100.0L, static_cast<long double>(Invoer(pr::Aangever, kInvoerGrondslagNaarPartner)) /
-                                     basis(279) * 100);
-        VerschilBox3Heffing(kJaar, ib::ChkAdd(basis(229), basis(230)), overige, partnerPercentage, s == 1,
-                            basis(240));
+            partnerPercentage = std::min(
+                100.0L, static_cast<long double>(Invoer(pr::Aangever, kInvoerGrondslagNaarPartner)) / basis(279) * 100);
+        VerschilBox3Heffing(kJaar, ib::ChkAdd(basis(229), basis(230)), overige, partnerPercentage, s == 1, basis(240));
         const TBox3Jaar& jaar = Box3Jaren(kJaar);
         if (s == 1) {
             const bool aangever = p == pr::Aangever;

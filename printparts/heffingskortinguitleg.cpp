@@ -44,10 +44,7 @@ QByteArray Waarde(const QString& tekst) { return AfdrukDataTekst(tekst); }
 QByteArray Decimaal(long double x) { return Waarde(RealNaarTekstKomma(4, 2, x)); }
 QByteArray Heel(int32_t x) { return Waarde(IntNaarTekst(x)); }
 
-void Totaal(int32_t bedrag)
-{
-    SchrijfLabelBedrag("Totaal (eventueel tussentijds afgerond)", kKolom3, bedrag);
-}
+void Totaal(int32_t bedrag) { SchrijfLabelBedrag("Totaal (eventueel tussentijds afgerond)", kKolom3, bedrag); }
 
 void AlgemeneHeffingskorting(int s, int p, const THeffingskortingRecord& r)
 {
@@ -141,7 +138,8 @@ void Arbeidskorting(int s, int p, const THeffingskortingRecord& r)
         if (item(511) < KortingHeel(r, kKortingArbeid) || item(511) < item(482)) {
             SchrijfUitsplitsing("Uitsplitsing", r, kKortingArbeid);
             Totaal(item(482));
-            if (item(511) < item(482)) VoegRegelToe("Met toepassing van regel dat arbeidskorting in loonheffing hoger is");
+            if (item(511) < item(482))
+                VoegRegelToe("Met toepassing van regel dat arbeidskorting in loonheffing hoger is");
         }
     }
     // The labour rebate of the payroll tax is checked in every case.
@@ -194,7 +192,8 @@ void Ouderenkorting(int s, int p, const THeffingskortingRecord& r)
         SchrijfLabelBedrag("Standaardbedrag ouderenkorting", kKolom3, StandaardbedragOuderenkorting());
         SchrijfLabelBedrag("Verzamelinkomen", kKolom2, item(417));
         SchrijfLabelBedrag("Grensinkomen voor aftopping", kKolom2, GrensinkomenOuderenkorting());
-        SchrijfLabelBedrag(L(QStringLiteral("Aftopping (") + TekstAfbouwpercentageOuderenkorting() + QStringLiteral("% over het verschil)")),
+        SchrijfLabelBedrag(L(QStringLiteral("Aftopping (") + TekstAfbouwpercentageOuderenkorting() +
+                             QStringLiteral("% over het verschil)")),
                            kKolom3,
                            ib::ChkSub(StandaardbedragOuderenkorting(), ib::ChkTrunc(Rij(r, kKortingOuderen).Bedrag)));
         SchrijfMinStreep(kKolom3);
@@ -234,7 +233,8 @@ void SchrijfHeffingskortingen(int s, int p)
     if (item(673) == 1) {
         SchrijfHoofdKop("Gekozen aangifte");
         VoegRegelToe(L(QStringLiteral("Aangifte (") + BiljetOmschrijving(item(5)) + QStringLiteral(").")));
-        VoegRegelToe(L(QStringLiteral("Kalvor drukt een ") + BiljetOmschrijving(item(674)) + QStringLiteral(" in concept af.")));
+        VoegRegelToe(
+            L(QStringLiteral("Kalvor drukt een ") + BiljetOmschrijving(item(674)) + QStringLiteral(" in concept af.")));
         VoegLegeRegelToe();
         LeegRegelBuffer();
     }

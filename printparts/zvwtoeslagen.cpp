@@ -231,8 +231,8 @@ TZorgtoeslagKeuze ZorgtoeslagAfdrukken(int p)
         }
     }
     const QString aangever = Antwoord(pr::Aangever, kAntwZorgtoeslag);
-    k.Afdrukken = aangever == QStringLiteral("a") ||
-                  (aangever == QStringLiteral("j") && Item(k.Sectie, k.Blok, 706) != 0);
+    k.Afdrukken =
+        aangever == QStringLiteral("a") || (aangever == QStringLiteral("j") && Item(k.Sectie, k.Blok, 706) != 0);
     return k;
 }
 

@@ -147,12 +147,15 @@ TEST_F(AanslagBerekeningTest, RegelsNaarDeCijfers)
     };
     const QString arbeid = QStringLiteral("Arbeidskorting (arbeidsinkomen € 106.000)");
     const std::vector<Geval> gevallen = {
-        {"eerste schijf nul", {}, [] {},
+        {"eerste schijf nul",
+         {},
+         [] {},
          {"Belasting en premie volksverzekeringen 2021", "",
           Op55Twee("Inkomen 1e schijf en belasting (9,45%)", "NIHIL", "NIHIL")},
          {"Inkomen 2e schijf", "Inkomen 3e schijf"}},
         {"twee schijven en box 3",
-         {{641, 35129}, {645, 3319}, {642, 10000}, {646, 3710}, {443, 10000}, {621, 3100}, {625, 17000}}, [] {},
+         {{641, 35129}, {645, 3319}, {642, 10000}, {646, 3710}, {443, 10000}, {621, 3100}, {625, 17000}},
+         [] {},
          {Op55Twee("Inkomen 2e schijf en belasting (37,10%)", "10.000", "3.710")},
          {"Inkomen 3e schijf"}},
         {"box 3 met spaarvariant",
@@ -164,23 +167,26 @@ TEST_F(AanslagBerekeningTest, RegelsNaarDeCijfers)
          {Op55Twee("Inkomen en belasting box 3 (31%) *", "10.000", "3.100"), Streep(67, '+'),
           Op67("Gecombineerde inkomensheffing", "3.100")},
          {}},
-        {"arbeidskorting zonder bedrag", {{430, 100000}, {637, 106000}}, [] {},
-         {Op55("Algemene heffingskorting", "0"), Op55(arbeid, "0")}, {}},
-        {"arbeidskorting nul boven de grens", {{430, 106000}, {637, 107000}}, [] {}, {},
-         {"Arbeidskorting"}},
+        {"arbeidskorting zonder bedrag",
+         {{430, 100000}, {637, 106000}},
+         [] {},
+         {Op55("Algemene heffingskorting", "0"), Op55(arbeid, "0")},
+         {}},
+        {"arbeidskorting nul boven de grens", {{430, 106000}, {637, 107000}}, [] {}, {}, {"Arbeidskorting"}},
         {"terug te ontvangen",
-         {{505, 100}, {626, 100}, {657, 100}, {656, 100}, {652, 600}, {660, -500}}, [] {},
+         {{505, 100}, {626, 100}, {657, 100}, {656, 100}, {652, 600}, {660, -500}},
+         [] {},
          {Op67("Voorlopige aanslag", "-600"), Streep(67, '+'), Op67("Saldo", "-500"), Totaal(67),
           Op55("Terug te ontvangen", "500"), Totaal(55)},
          {}},
         {"verhoging minstverdienende zonder ruimte",
-         {{450, 1}, {502, 100}, {496, 1000}, {501, 900}, {503, 700}, {507, 300}, {497, 300}}, [] {},
+         {{450, 1}, {502, 100}, {496, 1000}, {501, 900}, {503, 700}, {507, 300}, {497, 300}},
+         [] {},
          {"Berekening verhoging heffingskorting bij minstverdienende partner", "",
           Op67("Algemene heffingskorting", "1.000"), Op67("Eigen heffingskorting", "700"), Streep(67, '-'),
           Op67("Verhoging gecombineerde heffingskorting", "300"), Totaal(67)},
          {"Heffingskorting kan maximaal", "Toetsniveau"}},
-        {"aflopend AB-verlies niet verrekend", {{606, 50}, {605, 40}}, [] {}, {},
-         {"Verrekening aflopend AB-verlies"}},
+        {"aflopend AB-verlies niet verrekend", {{606, 50}, {605, 40}}, [] {}, {}, {"Verrekening aflopend AB-verlies"}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -195,7 +201,8 @@ TEST_F(AanslagBerekeningTest, RegelsNaarDeCijfers)
         if (!g.blok.isEmpty()) {
             EXPECT_TRUE(BevatReeks(regels, g.blok)) << tekst.toStdString();
         }
-        for (const QString& r : g.niet) EXPECT_FALSE(BegintMet(regels, r)) << r.toStdString() << "\n" << tekst.toStdString();
+        for (const QString& r : g.niet)
+            EXPECT_FALSE(BegintMet(regels, r)) << r.toStdString() << "\n" << tekst.toStdString();
     }
 }
 
@@ -238,8 +245,8 @@ TEST_F(AanslagBerekeningTest, MaximaalPremieInkomenNaarLeeftijd)
         periode.DagenDekking = 180;
         Zet({{683, 2}, {698, 17564}, {687, 17000}, {676, 17000}});
         const QStringList regels = Druk([] { SchrijfPremieplicht(0, pr::Aangever); });
-        EXPECT_TRUE(regels.contains(Op55(QStringLiteral("Maximaal premie-inkomen (= %1 x 180/360)").arg(grens),
-                                         QStringLiteral("17.564"))))
+        EXPECT_TRUE(regels.contains(
+            Op55(QStringLiteral("Maximaal premie-inkomen (= %1 x 180/360)").arg(grens), QStringLiteral("17.564"))))
             << regels.join(u'\n').toStdString();
         EXPECT_FALSE(regels.contains(QStringLiteral("Wlz-inkomen")));
     }
@@ -256,15 +263,17 @@ TEST_F(AanslagBerekeningTest, UitsplitsingRondtNaarBoven)
     r.KopieWlz = 1.00005L;
     for (const auto& [toegepast, afgerond] : {std::pair{12.0005L, "12"}, std::pair{12.002L, "13"}}) {
         r.KopieBelasting = toegepast;
-        const QStringList regels = Druk([&record] { 
+        const QStringList regels = Druk([&record] {
             SchrijfUitsplitsing("Uitsplitsing", record, 100);
             LeegRegelBuffer();
         });
-        const auto ib = std::find_if(regels.begin(), regels.end(), [](const QString& x) { return x.startsWith(u"IB "); });
+        const auto ib =
+            std::find_if(regels.begin(), regels.end(), [](const QString& x) { return x.startsWith(u"IB "); });
         ASSERT_NE(ib, regels.end());
         EXPECT_TRUE(ib->endsWith(QString::fromLatin1(afgerond).rightJustified(12))) << ib->toStdString();
         EXPECT_TRUE(BegintMet(regels, QStringLiteral("AOW+Anw+Wlz")));
-        EXPECT_TRUE(regels.filter(QStringLiteral("AOW+Anw+Wlz")).constFirst().simplified().endsWith(QStringLiteral("3,00 3")));
+        EXPECT_TRUE(
+            regels.filter(QStringLiteral("AOW+Anw+Wlz")).constFirst().simplified().endsWith(QStringLiteral("3,00 3")));
     }
     EXPECT_THROW(SchrijfUitsplitsing("Uitsplitsing", record, 117), std::exception);
 }
@@ -275,12 +284,13 @@ TEST_F(AanslagBerekeningTest, AlgemeneHeffingskortingUitleg)
 {
     const int32_t standaard = StandaardbedragAlgemeneHeffingskorting();
     Zet({{481, standaard}});
-    EXPECT_FALSE(BegintMet(Druk([] { SchrijfHeffingskortingen(0, pr::Aangever); }), QStringLiteral("Algemene heffingskorting")));
+    EXPECT_FALSE(
+        BegintMet(Druk([] { SchrijfHeffingskortingen(0, pr::Aangever); }), QStringLiteral("Algemene heffingskorting")));
     Zet({{889, 500}});
     const QStringList regels = Druk([] { SchrijfHeffingskortingen(0, pr::Aangever); });
-    EXPECT_TRUE(BevatReeks(regels, {"Algemene heffingskorting", "",
-                                    "Het vrijgestelde internationale inkomen wordt bij de berekening",
-                                    "van het IB-deel buiten beschouwing gelaten:"}))
+    EXPECT_TRUE(BevatReeks(
+        regels, {"Algemene heffingskorting", "", "Het vrijgestelde internationale inkomen wordt bij de berekening",
+                 "van het IB-deel buiten beschouwing gelaten:"}))
         << regels.join(u'\n').toStdString();
     EXPECT_FALSE(BegintMet(regels, QStringLiteral("Berekening algemene heffingskorting")));
 }
@@ -293,10 +303,10 @@ TEST_F(AanslagBerekeningTest, RendementsaandeelBox3)
         int32_t r, v, t, y, yt;
     };
     for (const Geval& g : std::vector<Geval>{{1000, 500, 500, 1000, 310},
-                                              {1000, 250, 1000, 250, 77},
-                                              {-400, 500, 500, 0, 0},
-                                              {1000, 0, 0, 0, 0},
-                                              {1000, 500, -10, 0, 0}}) {
+                                             {1000, 250, 1000, 250, 77},
+                                             {-400, 500, 500, 0, 0},
+                                             {1000, 0, 0, 0, 0},
+                                             {1000, 500, -10, 0, 0}}) {
         const TRendementsaandeel a = RendementsaandeelBox3(g.r, g.v, g.t);
         EXPECT_EQ(a.Aandeel, g.y) << g.r << " " << g.v << " " << g.t;
         EXPECT_EQ(a.Belasting, g.yt);
@@ -313,18 +323,20 @@ TEST_F(AanslagBerekeningTest, Box3Aftrek)
     Zet({{279, 40000}, {280, 1000}}, 0, pr::Aangever + rv::OffsetNederland);
     RekenToestand().IsMBiljet[pr::Aangever] = true;
     QStringList regels = Druk([] { SchrijfAftrekOnroerendBox3(0, pr::Aangever); });
-    EXPECT_TRUE(BevatReeks(regels, {Op(43, QStringLiteral("B Grondslag sparen en beleggen"), QStringLiteral("40.000")),
-                                    Op(43, QStringLiteral("C Voordeel sparen en beleggen (NlD)"), QStringLiteral("1.000"))}))
+    EXPECT_TRUE(
+        BevatReeks(regels, {Op(43, QStringLiteral("B Grondslag sparen en beleggen"), QStringLiteral("40.000")),
+                            Op(43, QStringLiteral("C Voordeel sparen en beleggen (NlD)"), QStringLiteral("1.000"))}))
         << regels.join(u'\n').toStdString();
 
     regels = Druk([] { SchrijfAftrekOnroerendSpaarvariant(0, pr::Aangever); });
-    EXPECT_TRUE(regels.contains(Op67(QStringLiteral("Aftrek elders belast onroerende zaken (D/E [max 1] x F)"),
-                                     QStringLiteral("120"))))
+    EXPECT_TRUE(regels.contains(
+        Op67(QStringLiteral("Aftrek elders belast onroerende zaken (D/E [max 1] x F)"), QStringLiteral("120"))))
         << regels.join(u'\n').toStdString();
     EXPECT_TRUE(BegintMet(regels, QStringLiteral("D Over Nederlandse perioode")));
     Item(0, pr::Aangever, 938) = 700;
     regels = Druk([] { SchrijfAftrekOnroerendSpaarvariant(0, pr::Aangever); });
-    EXPECT_TRUE(regels.contains(Op67(QStringLiteral("Aftrek elders belast onroerende zaken (D/E x F)"), QStringLiteral("120"))));
+    EXPECT_TRUE(regels.contains(
+        Op67(QStringLiteral("Aftrek elders belast onroerende zaken (D/E x F)"), QStringLiteral("120"))));
 }
 
 // The Zvw section reads section 0; a refund ends with "Terug te ontvangen";
@@ -332,8 +344,19 @@ TEST_F(AanslagBerekeningTest, Box3Aftrek)
 // maximum that the calculation keeps.
 TEST_F(AanslagBerekeningTest, ZvwBijdrage)
 {
-    Zet({{739, 20000}, {734, 20000}, {752, 1}, {754, 10000}, {748, 29155}, {721, 0}, {732, 777}, {741, 10000},
-         {742, 575}, {743, 575}, {744, 575}, {745, 800}, {746, -225}});
+    Zet({{739, 20000},
+         {734, 20000},
+         {752, 1},
+         {754, 10000},
+         {748, 29155},
+         {721, 0},
+         {732, 777},
+         {741, 10000},
+         {742, 575},
+         {743, 575},
+         {744, 575},
+         {745, 800},
+         {746, -225}});
     std::vector<int32_t> voor;
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int b = 0; b < rv::AantalBlokken; ++b)
@@ -341,16 +364,15 @@ TEST_F(AanslagBerekeningTest, ZvwBijdrage)
     RekenToestand().Berekeningsvariant[pr::Aangever] = 1;
     const QStringList regels = Deel9();
     const QString tekst = regels.join(u'\n');
-    EXPECT_TRUE(BevatReeks(regels, {Op67(QStringLiteral("Maximaal bedrag waarover de bijdrage is verschuldigd"),
-                                         QStringLiteral("58.311")),
-                                    Op67(QStringLiteral("Tijdsevenredige herleiding maximum Zvw-inkomen"),
-                                         QStringLiteral("29.155"))}))
+    EXPECT_TRUE(BevatReeks(
+        regels, {Op67(QStringLiteral("Maximaal bedrag waarover de bijdrage is verschuldigd"), QStringLiteral("58.311")),
+                 Op67(QStringLiteral("Tijdsevenredige herleiding maximum Zvw-inkomen"), QStringLiteral("29.155"))}))
         << tekst.toStdString();
-    EXPECT_TRUE(regels.contains(Op67(QStringLiteral("Verschuldigde inkomensafhankelijke bijdrage Zvw (5,75%)"),
-                                     QStringLiteral("575"))));
-    EXPECT_TRUE(BevatReeks(regels, {Op67(QStringLiteral("Aanslag zorgverzekering 2021"), QStringLiteral("-225")),
-                                    Totaal(67), Op55(QStringLiteral("Terug te ontvangen"), QStringLiteral("225")),
-                                    Totaal(55)}));
+    EXPECT_TRUE(regels.contains(
+        Op67(QStringLiteral("Verschuldigde inkomensafhankelijke bijdrage Zvw (5,75%)"), QStringLiteral("575"))));
+    EXPECT_TRUE(
+        BevatReeks(regels, {Op67(QStringLiteral("Aanslag zorgverzekering 2021"), QStringLiteral("-225")), Totaal(67),
+                            Op55(QStringLiteral("Terug te ontvangen"), QStringLiteral("225")), Totaal(55)}));
     std::vector<int32_t> na;
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int b = 0; b < rv::AantalBlokken; ++b)
@@ -368,9 +390,10 @@ TEST_F(AanslagBerekeningTest, Toeslagen)
     Invoer(pr::Partner, 6615) = 6615;
     Zet({{704, 2000}, {706, 2000}}, 1, rv::Samen);
     QStringList regels = Druk([] { SchrijfZorgtoeslag(pr::Aangever, QStringLiteral("a")); });
-    EXPECT_TRUE(BevatReeks(regels, {Op55(QStringLiteral("Op basis van gezamenlijk toetsingsinkomen"), QStringLiteral("36.615")),
-                                    Op67(QStringLiteral("Berekende zorgtoeslag"), QStringLiteral("2.000")), Totaal(67),
-                                    Op55(QStringLiteral("Niet ontvangen"), QStringLiteral("2.000"))}))
+    EXPECT_TRUE(
+        BevatReeks(regels, {Op55(QStringLiteral("Op basis van gezamenlijk toetsingsinkomen"), QStringLiteral("36.615")),
+                            Op67(QStringLiteral("Berekende zorgtoeslag"), QStringLiteral("2.000")), Totaal(67),
+                            Op55(QStringLiteral("Niet ontvangen"), QStringLiteral("2.000"))}))
         << regels.join(u'\n').toStdString();
     // The partner's allowance is not printed when only the declarant received it.
     Invoer(pr::Aangever, 6609) = 100;
@@ -381,8 +404,8 @@ TEST_F(AanslagBerekeningTest, Toeslagen)
     Invoer(pr::Aangever, 6472) = 1200;
     Invoer(pr::Aangever, 6473) = 1200;
     regels = Druk([] { SchrijfKindgebondenBudget(pr::Aangever, QStringLiteral("j")); });
-    EXPECT_TRUE(BevatReeks(regels, {Op55(QStringLiteral("Berekend kindgebonden budget"), QStringLiteral("1.200")),
-                                    Totaal(55)}));
+    EXPECT_TRUE(BevatReeks(
+        regels, {Op55(QStringLiteral("Berekend kindgebonden budget"), QStringLiteral("1.200")), Totaal(55)}));
     EXPECT_FALSE(BegintMet(regels, QStringLiteral("Verschil")));
     EXPECT_FALSE(KindgebondenBudgetAfdrukken(pr::Aangever, QStringLiteral("n")));
 
@@ -397,10 +420,11 @@ TEST_F(AanslagBerekeningTest, TotaalAanslagen)
 {
     Zet({{660, 1000}, {773, 300}, {746, 500}, {659, 1200}});
     QStringList regels = Deel9();
-    EXPECT_TRUE(BevatReeks(regels, {Op67(QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"), QStringLiteral("1.000")),
-                                    Op67(QStringLiteral("Terug te ontvangen wegens verzilveringsregeling"), QStringLiteral("-300")),
-                                    Op67(QStringLiteral("Verschuldigde bijdrage Zorgverzekeringswet (Zvw)"), QStringLiteral("500")),
-                                    Streep(67, '+'), Op67(QStringLiteral("Saldo"), QStringLiteral("1.200"))}))
+    EXPECT_TRUE(BevatReeks(
+        regels, {Op67(QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"), QStringLiteral("1.000")),
+                 Op67(QStringLiteral("Terug te ontvangen wegens verzilveringsregeling"), QStringLiteral("-300")),
+                 Op67(QStringLiteral("Verschuldigde bijdrage Zorgverzekeringswet (Zvw)"), QStringLiteral("500")),
+                 Streep(67, '+'), Op67(QStringLiteral("Saldo"), QStringLiteral("1.200"))}))
         << regels.join(u'\n').toStdString();
     Zet({{660, 1}, {773, 0}, {746, 0}});
     EXPECT_FALSE(Deel9().contains(QStringLiteral("Totaal aanslagen")));
