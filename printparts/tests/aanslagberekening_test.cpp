@@ -10,6 +10,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/aanslagen.h"
+#include "calc/box3vergelijking.h"
 #include "calc/fiscal/belastingregels.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/belastingenpremie.h"
@@ -428,6 +429,34 @@ TEST_F(AanslagBerekeningTest, TotaalAanslagen)
         << regels.join(u'\n').toStdString();
     Zet({{660, 1}, {773, 0}, {746, 0}});
     EXPECT_FALSE(Deel9().contains(QStringLiteral("Totaal aanslagen")));
+}
+
+}  // namespace
+
+namespace {
+
+// The comparison of the box-3 yield: a negative actual yield prints as it
+// is but counts as nothing for the share; a C-form filer gets no savings
+// variant line.
+TEST_F(AanslagBerekeningTest, Box3Spaarvariant)
+{
+    InitBox3Jaarparameters();
+    Invoer(pr::Aangever, 6156) = 100;
+    Invoer(pr::Aangever, 6157) = 500;
+    Zet({{279, 50000}, {278, 1234}, {621, 382}});
+    for (const bool cBiljet : {true, false}) {
+        SCOPED_TRACE(cBiljet);
+        RekenToestand().IsCBiljet[pr::Aangever] = cBiljet;
+        const QStringList regels = Druk([] { SchrijfBox3Spaarvariant(0, pr::Aangever); });
+        EXPECT_TRUE(BevatReeks(regels, {Op(43, QStringLiteral("Behaald rendement box 3"), QStringLiteral("-400")),
+                                        Op(43, QStringLiteral("Belasting box 3"), QStringLiteral("382")), QString(),
+                                        Op55Twee(QStringLiteral("Voordeel en belasting, wettelijk systeem"),
+                                                 QStringLiteral("1.234"), QStringLiteral("382")),
+                                        Op55Twee(QStringLiteral("Voordeel en belasting, uitspraak HR"),
+                                                 QStringLiteral("0"), QStringLiteral("0"))}))
+            << regels.join(u'\n').toStdString();
+        EXPECT_EQ(BegintMet(regels, QStringLiteral("Voordeel en belasting, forfaitaire spaarvariant")), !cBiljet);
+    }
 }
 
 }  // namespace
