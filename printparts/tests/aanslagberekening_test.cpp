@@ -93,7 +93,7 @@ protected:
         DrukAf(routine);
         return Zichtbare();
     }
-    // Part 9 of the person.
+    // The assessments part ("Aanslagen") of the person.
     static QStringList Deel9(int persoon = pr::Aangever)
     {
         ZetVoorbeeldJob();
