@@ -34,6 +34,7 @@
 #include "foundation/tarvonikini.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
+#include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
@@ -270,6 +271,7 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+    RegistreerAanslagBerekeningSecties();
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {

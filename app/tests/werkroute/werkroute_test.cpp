@@ -468,14 +468,15 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_TRUE(Regel(heropen.uit, QStringLiteral("TOTALEN 0110.00 1")).contains(QLatin1String("20.000"))) << Verslag(heropen);
     EXPECT_TRUE(Regel(heropen.uit, QStringLiteral("TOTALEN 3010.00 1")).contains(QLatin1String("100.000"))) << Verslag(heropen);
 
-    // The PDFs hold both persons' names and their box-1 incomes.
+    // The PDFs hold both persons' names, their box-1 incomes and the tax of
+    // the first bracket.
     const QString teksten = Regel(heropen.uit, QStringLiteral("TEKSTEN ")).mid(8);
     ASSERT_FALSE(teksten.isEmpty()) << Verslag(heropen);
     QString alles;
     const QStringList pdfs = QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
     for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
-    for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000"})
+    for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Inkomen 1e schijf en belasting (9,45%)"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
