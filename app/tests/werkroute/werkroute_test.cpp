@@ -475,7 +475,9 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     const QStringList pdfs = QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
     for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
-    for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000"})
+    // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
+    for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
+                              "8.000"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
