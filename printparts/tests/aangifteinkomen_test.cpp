@@ -222,10 +222,11 @@ TEST_F(AangifteInkomenTest, EigenWoningWozRijenEnPeildatum)
     EXPECT_TRUE(Heeft(regels, "h Restschuld vroegere eigen woning overlijdensdatum"));
 }
 
-TEST_F(AangifteInkomenTest, EigenWoningLeningenVanAnderen)
+TEST_F(AangifteInkomenTest, EigenWoningBankschuldenEnLeningenVanAnderen)
 {
     Vlag(24);
     Item(0, 0, 831) = 600;
+    Kaart("1150.00", "Hypotheekbank", "H-4711", "", {{1, 180000}, {3, 5400}});
     ib::TRecordBytes& r = LeningenEnAandelen().Lening(0, 1);
     r.ZetTekst(lr::Omschrijving, lr::OmschrijvingLengte, QStringLiteral("Lening ouders"));
     r.ZetInt32(lr::BedragOffset(6), 20000);
@@ -235,6 +236,9 @@ TEST_F(AangifteInkomenTest, EigenWoningLeningenVanAnderen)
     EXPECT_EQ(Bedrag(regels, "  Waarde schuld op 31 december 2021"), "20.000");
     EXPECT_TRUE(Regel(regels, "  Omschrijving lening").contains("Lening ouders"));
     EXPECT_EQ(Bedrag(regels, "  Aftrekbare (hypotheek)rente van deze lening"), "600");
+    EXPECT_EQ(Bedrag(regels, "  Eigenwoningschuld op 31 december 2021"), "180.000");
+    EXPECT_TRUE(Regel(regels, "  Nummer hypotheek of lening").contains("H-4711"));
+    EXPECT_EQ(Bedrag(regels, "  Aftrekbare (hypotheek)rente van deze schuld"), "5.400");
 }
 
 TEST_F(AangifteInkomenTest, InkomensvoorzieningenLettersPerBiljetsoort)
