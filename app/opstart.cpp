@@ -34,6 +34,7 @@
 #include "foundation/tarvonikini.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
+#include "printparts/aangifteinkomensecties.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
@@ -274,6 +275,7 @@ void RegistreerAangifteAfdruk()
     RegistreerAanslagBerekeningSecties();
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
+    RegistreerAangifteInkomenSecties();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;

@@ -476,7 +476,10 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     const QStringList pdfs = QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
     for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
-    for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Inkomen 1e schijf en belasting (9,45%)"})
+    // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
+    // The assessment prints the tax of the first bracket.
+    for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
+                              "8.000", "Inkomen 1e schijf en belasting (9,45%)"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
