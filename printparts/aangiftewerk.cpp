@@ -112,13 +112,13 @@ void SchrijfWaardeVermogensbestanddelen(int sectie, int biljet, int persoon)
     if (!AangifteVlag(s, p, 22)) return;
     SchrijfAangifteKop(VraagNummer(21, biljet), " Waarde van de vermogensbestanddelen", " Value of the assets");
     const int breedte = AfdrukStaat().Bedraglengte;
-    const QByteArray spec = KolomSpecLinks(1, 2) + KolomSpecRechts(Kolom3, breedte) + KolomSpecRechts(Kolom4, breedte);
-    SchrijfKolomRegel(AangifteTekst(" ~Boekwaarde~Boekwaarde", " ~Book value~Book value"), spec);
+    const QByteArray kolommen = KolomSpecLinks(1, 2) + KolomSpecRechts(Kolom3, breedte) + KolomSpecRechts(Kolom4, breedte);
+    SchrijfKolomRegel(AangifteTekst(" ~Boekwaarde~Boekwaarde", " ~Book value~Book value"), kolommen);
     if (biljet == rv::BiljetM || biljet == rv::BiljetF) {
-        SchrijfKolomRegel(AangifteTekst(" ~begin~eind", " ~start~end"), spec);
+        SchrijfKolomRegel(AangifteTekst(" ~begin~eind", " ~start~end"), kolommen);
     } else {
-        SchrijfKolomRegel(AangifteTekst(" ~op 1-1 of~op 31-12 of", " ~on 1-1 or~on 31-12 or"), spec);
-        SchrijfKolomRegel(AangifteTekst(" ~bij start~bij staking", " ~ at start~at the end"), spec);
+        SchrijfKolomRegel(AangifteTekst(" ~op 1-1 of~op 31-12 of", " ~on 1-1 or~on 31-12 or"), kolommen);
+        SchrijfKolomRegel(AangifteTekst(" ~bij start~bij staking", " ~ at start~at the end"), kolommen);
     }
     SchrijfLabel2GearceerdeBedragen(AangifteTekst("a_Totale waarde onroerende zaken", "a_Total value of immovable property"),
                                     Kolom3, Item(s, p, 71), Item(s, p, 74));

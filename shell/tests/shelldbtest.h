@@ -21,7 +21,7 @@
 #include <QList>
 #include <QStringList>
 
-// Clears every piece of process-wide state an open return leaves behind, so
+// Clears all process-wide state an open return leaves behind, so
 // that a test starts and ends without a return in memory.
 inline void ResetAangifteStaat()
 {
