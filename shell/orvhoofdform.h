@@ -301,6 +301,10 @@ public:
     void LeesAlleSubForms() override;
     void SlaAlleSubFormsOp() override;
 
+    // "Rapportage instellingen..": the report-settings dialog of the open
+    // return; also reached from the print and make-send-files dialogs.
+    void RapportageInstellingen();
+
 protected:
     void RegistreerSubForms() override;
     void InitIniConst() override;

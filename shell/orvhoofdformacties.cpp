@@ -19,6 +19,7 @@
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 #include "shell/verzendbestanden.h"
+#include "shell/verzendverslagdialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -84,6 +85,7 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
     werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
+    werk.insert(QStringLiteral("axRapportageInstellingen"), [this] { RapportageInstellingen(); });
     werk.insert(QStringLiteral("axAlmanakLinkEditor"), [] {
         ToonMelding(QStringLiteral("Only available when Project Conditional TESTFASE is defined"),
                     TMsgDlgType::mtCustom, mb::OK, 0);
@@ -172,6 +174,12 @@ int TOrvHoofdForm::KiesVrijTeGevenDocument()
     TOpenDocumentRec rec = DocumentLijstRecord(TDocumentLijstTaak::VrijgevenAangiften);
     TdlgOpenDocument* dialoog = nullptr;
     return DoeModaleDialoog(dialoog, &rec);
+}
+
+void TOrvHoofdForm::RapportageInstellingen()
+{
+    Tdlgverzendverslag* dialoog = nullptr;
+    DoeModaleDialoog(dialoog);
 }
 
 void TOrvHoofdForm::ToonTocLijst()
