@@ -305,6 +305,9 @@ public:
     // "Rapportage instellingen..": the report-settings dialog of the open
     // return; also reached from the print and make-send-files dialogs.
     void RapportageInstellingen();
+    // "Documenteigenschappen...": the properties dialog of the open database
+    // document; after OK the return's name and the caption follow the row.
+    void DocumentEigenschappen();
 
     // Links annual accounts to the return as an enterprise (the link button
     // of the annual-accounts screen): the database chooser in database mode,
