@@ -33,17 +33,19 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* eigenaar) : TTavDlgForm(eigenaar
 {
     setObjectName(QStringLiteral("dlgverzendverslag"));
     setWindowTitle(QStringLiteral("Rapportageinstellingen"));
+    // The per-person choices show their items side by side, so that the
+    // dialog fits a small screen.
     const auto groep = [this](const char* titel, std::initializer_list<const char*> items,
-                              std::initializer_list<const char*> letters, const char* naam) {
+                              std::initializer_list<const char*> letters, const char* naam, bool naast = false) {
         auto* box = new QGroupBox(QString::fromUtf8(titel), this);
         box->setObjectName(QLatin1String(naam));
-        return new TLetterGroep(box, L(items), L(letters));
+        return new TLetterGroep(box, L(items), L(letters), naast);
     };
     const auto neeJa = [&groep](const char* titel, const char* naam) {
-        return groep(titel, {"Nee", "Ja"}, {"n", "j"}, naam);
+        return groep(titel, {"Nee", "Ja"}, {"n", "j"}, naam, true);
     };
     const auto zvw = [&groep](const char* naam) {
-        return groep("Afdruk Zvw-inhouding", {"Nee", "Ja (bij teveel)", "Altijd"}, {"n", "j", "a"}, naam);
+        return groep("Afdruk Zvw-inhouding", {"Nee", "Ja (bij teveel)", "Altijd"}, {"n", "j", "a"}, naam, true);
     };
 
     // The send report's composition.
@@ -53,13 +55,15 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* eigenaar) : TTavDlgForm(eigenaar
                            {"j", "f", "c", "g"}, "ergJaarstukken");
     ergAanslagBerekening = groep("Aanslagberekening", {"Nederlands", "Engels ", "Duits", "geen"}, {"n", "e", "d", "g"},
                                  "ergAanslagBerekening");
-    ergBestandsformaat = groep("Bestandsformaat ", {"PDF", "RTF"}, {"p", "r"}, "ergBestandsformaat");
+    ergBestandsformaat = groep("Bestandsformaat ", {"PDF", "RTF"}, {"p", "r"}, "ergBestandsformaat", true);
     ErgAdresInHeader = neeJa("Adres in header van verzendverslag ", "ErgAdresInHeader");
     // The report, per person.
     ERGPrintJR = neeJa("Afdruk berekening jaarruimte", "ERGPrintJR");
     ergPRintJRE = neeJa("Afdruk berekening jaarruimte", "ergPRintJRE");
-    ERgPrintRR = groep("Afdruk berekening reserveringsruimte", {"Nee", "Ja", "Deels"}, {"n", "j", "d"}, "ERgPrintRR");
-    ergPrintrrE = groep("Afdruk berekening reserveringsruimte", {"Nee", "Ja", "Deels"}, {"n", "j", "d"}, "ergPrintrrE");
+    ERgPrintRR =
+        groep("Afdruk berekening reserveringsruimte", {"Nee", "Ja", "Deels"}, {"n", "j", "d"}, "ERgPrintRR", true);
+    ergPrintrrE =
+        groep("Afdruk berekening reserveringsruimte", {"Nee", "Ja", "Deels"}, {"n", "j", "d"}, "ergPrintrrE", true);
     ErgAfdrukInvest = neeJa("Afdruk berekening investeringsaftrek", "ErgAfdrukInvest");
     ergAfdrukInvestE = neeJa("Afdruk berekening investeringsaftrek", "ergAfdrukInvestE");
     ErgNultoerekening = neeJa("Afdrukken specif..box 3  bij nul-toerekening ", "ErgNultoerekening");
@@ -67,7 +71,7 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* eigenaar) : TTavDlgForm(eigenaar
     ERgAfdrukzvw = zvw("ERgAfdrukzvw");
     ERgAfdrukZvwE = zvw("ERgAfdrukZvwE");
     ERgAfdrukzorg = groep("Afdruk berekening zorgtoeslag", {"Nee", "Ja (bij verschil)", "Altijd"}, {"n", "j", "a"},
-                          "ERgAfdrukzorg");
+                          "ERgAfdrukzorg", true);
     // The commercial annual report.
     CbxMetvoorblad = new QCheckBox(QStringLiteral("Apart voorblad"), this);
     CbxMetFor = new QCheckBox(QStringLiteral("Vermelding oudedagsreserve"), this);
@@ -116,6 +120,7 @@ Tdlgverzendverslag::Tdlgverzendverslag(QWidget* eigenaar) : TTavDlgForm(eigenaar
     r->addWidget(ErgAfdrukInvest->Box(), 3, 0);
     r->addWidget(ergAfdrukInvestE->Box(), 3, 1);
     r->addWidget(ErgNultoerekening->Box(), 4, 0);
+    r->setRowStretch(5, 1);
 
     auto* aanslag = new QGroupBox(QStringLiteral("Instellingen aanslagberekening"), this);
     auto* a = new QGridLayout(aanslag);
