@@ -255,6 +255,9 @@ void RegistreerAfdrukOnderdelen()
     dialoog.afdrukInstellingen = [] {
         if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->Afdrukinstellingen();
     };
+    dialoog.verzendverslag = [orv] {
+        if (TOrvHoofdForm* hoofd = orv()) hoofd->RapportageInstellingen();
+    };
 }
 
 // The print content of the return (subsystem 10): the page header of every

@@ -136,3 +136,40 @@ void SchrijfRapportageInstellingen()
     SchrijfInstelling(kSectie, QStringLiteral("MetBtw"), QString::number(o.MetBtw));
     SchrijfInstelling(kSectie, QStringLiteral("WelkeVorm"), QString::number(o.WelkeVorm));
 }
+
+bool BewaarRapportageAlsStandaard()
+{
+    TVerzendInstellingen verzend;
+    if (!LeesVerzendInstellingen(verzend)) return false;
+    verzend.HoeBiljetPrint = RapportageKeuze("KeuzeBiljet");
+    verzend.HoeSpecPrint = RapportageKeuze("KeuzeRapport");
+    verzend.HoeJaarstukkenprint = RapportageKeuze("KeuzeJaarstukken");
+    verzend.VVbestandsformaat = RapportageKeuze("KeuzeBestandsformaat");
+    // Exactly the flag of the chosen language; "geen" clears all three.
+    ZetAanslagTaal(verzend, RapportageKeuze("KeuzeAanslagberekening"));
+    SchrijfVerzendInstellingen(verzend);
+    SchrijfRapportageInstellingen();
+    const auto schrijf = [](const char* sleutel, int nummer) {
+        SchrijfInstelling(kSectie, QLatin1String(sleutel), PersoonAntwoord(0, nummer));
+    };
+    schrijf("AfdrukSettingJaarruimte", kAntwoordJaarruimte);
+    schrijf("AfdrukSettingReserveringsruimte", kAntwoordReserveringsruimte);
+    schrijf("investoprapport", Keuze("KeuzeInvesteringsaftrek").nummer);
+    schrijf("Nultoerekening", Keuze("KeuzeNultoerekening").nummer);
+    schrijf("afdrukkenverschilZVW", Keuze("KeuzeZvw").nummer);
+    schrijf("afdrukkenZorgwijktaf", Keuze("KeuzeZorgtoeslag").nummer);
+    return true;
+}
+
+void VervangRapportageDoorStandaard()
+{
+    for (const char* naam : {"KeuzeBiljet", "KeuzeRapport", "KeuzeJaarstukken", "KeuzeBestandsformaat",
+                             "KeuzeAanslagberekening", "KeuzeInvesteringsaftrek", "KeuzeNultoerekening", "KeuzeZvw",
+                             "KeuzeZorgtoeslag", "KeuzeInvesteringsaftrekPartner", "KeuzeZvwPartner"})
+        ZetKeuze(naam, QString());
+    for (int persoon : {0, 1}) {
+        ZetPersoonAntwoord(persoon, kAntwoordJaarruimte, QString());
+        ZetPersoonAntwoord(persoon, kAntwoordReserveringsruimte, QString());
+    }
+    LeesRapportageInstellingen();
+}

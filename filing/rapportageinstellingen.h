@@ -51,3 +51,20 @@ struct TRapportageOpties {
 TRapportageOpties& RapportageOpties();
 void LeesRapportageOpties();
 void SchrijfRapportageInstellingen();
+
+// The answers of the report-settings dialog that are not among the twelve
+// letters: the annuity-premium room and the reservation room of each person
+// and the address in the send report's header.
+constexpr int kAntwoordJaarruimte = 12025;
+constexpr int kAntwoordReserveringsruimte = 12103;
+constexpr int kAntwoordAdresInHeader = 12084;
+
+// "Gebruiken als standaardwaarden": the return's letters (the declarant's
+// for the person letters) and the report options become the office's
+// standard values. False when the send settings could not be read; then
+// nothing is stored.
+bool BewaarRapportageAlsStandaard();
+// "Vervangen door standaardwaarden": empties the letters that have a
+// standard value and fills them again. The send-report switch and the
+// client-approval answer stay as they are.
+void VervangRapportageDoorStandaard();

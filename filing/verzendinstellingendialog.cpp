@@ -29,10 +29,10 @@ QString MapTekst(const QString& map) { return map.isEmpty() ? kGeenMap : map; }
 
 }  // namespace
 
-TLetterGroep::TLetterGroep(QGroupBox* box, const QStringList& items, const QStringList& letters)
+TLetterGroep::TLetterGroep(QGroupBox* box, const QStringList& items, const QStringList& letters, bool naast)
     : m_box(box), m_knoppen(new QButtonGroup(box)), m_letters(letters)
 {
-    auto* laag = new QVBoxLayout(box);
+    QBoxLayout* laag = naast ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     for (int i = 0; i < items.size(); ++i) {
         auto* knop = new QRadioButton(items[i], box);
         m_knoppen->addButton(knop, i);

@@ -19,7 +19,8 @@ class QPushButton;
 // A group of radio buttons of which each stands for one letter.
 class TLetterGroep {
 public:
-    TLetterGroep(QGroupBox* box, const QStringList& items, const QStringList& letters);
+    // The items one under the other, or side by side with `naast`.
+    TLetterGroep(QGroupBox* box, const QStringList& items, const QStringList& letters, bool naast = false);
     QString Letter() const;
     void ZetLetter(const QString& letter);
     QGroupBox* Box() const { return m_box; }

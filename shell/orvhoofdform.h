@@ -8,6 +8,7 @@
 // return to open (quick search or open dialog), the recalculation when a
 // screen is left and the follow-up messages of its actions.
 
+#include "foundation/recordbytes.h"
 #include "shell/snelzoeken.h"
 #include "shell/statusregels.h"
 #include "shell/tavdbhoofdform.h"
@@ -318,6 +319,29 @@ public:
     void SlaAangifteOpInDatabase();
     void LeesAlleSubForms() override;
     void SlaAlleSubFormsOp() override;
+
+    // "Rapportage instellingen..": the report-settings dialog of the open
+    // return; also reached from the print and make-send-files dialogs.
+    void RapportageInstellingen();
+    // "Documenteigenschappen...": the properties dialog of the open database
+    // document; after OK the return's name and the caption follow the row.
+    void DocumentEigenschappen();
+
+    // Links annual accounts to the return as an enterprise (the link button
+    // of the annual-accounts screen): the database chooser in database mode,
+    // else the file chooser; the return is marked changed after the link.
+    void NeemJaarstukOver();
+    bool KiesJaarstukDocument(ib::TRecordBytes& link);
+    bool KiesJaarstukBestand(ib::TRecordBytes& link);
+    // What the choosers do with the choice; false, with the warning, for
+    // annual accounts an enterprise of the return already uses. In database
+    // mode a chosen file is stored as a new annual-accounts document under a
+    // name no active one has.
+    bool NeemGekozenJaarstukDocument(qint32 documentID, const QString& naam, ib::TRecordBytes& link);
+    bool NeemGekozenJaarstukBestand(const QString& pad, ib::TRecordBytes& link);
+    // Asks another document name; tests answer through the handler.
+    bool VraagNieuweJaarstukNaam(QString& naam);
+    std::function<bool(QString& naam)> OnVraagNieuweJaarstukNaam;
 
 protected:
     void RegistreerSubForms() override;

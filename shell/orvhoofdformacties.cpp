@@ -5,6 +5,7 @@
 
 #include "controls/resultatenwindow.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/klantopzoeken.h"
 #include "database/onderhoud.h"
 #include "filing/verzendinstellingendialog.h"
@@ -14,11 +15,14 @@
 #include "print/afdrukdialog.h"
 #include "shell/actionpanelform.h"
 #include "shell/hoofdacties.h"
+#include "shell/documenteigenschappendialog.h"
 #include "shell/hoofdberichten.h"
+#include "shell/openaangifte.h"
 #include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 #include "shell/verzendbestanden.h"
+#include "shell/verzendverslagdialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -84,6 +88,8 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
     werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
+    werk.insert(QStringLiteral("axRapportageInstellingen"), [this] { RapportageInstellingen(); });
+    werk.insert(QStringLiteral("axDocumentEigenschappen"), [this] { DocumentEigenschappen(); });
     werk.insert(QStringLiteral("axAlmanakLinkEditor"), [] {
         ToonMelding(QStringLiteral("Only available when Project Conditional TESTFASE is defined"),
                     TMsgDlgType::mtCustom, mb::OK, 0);
@@ -172,6 +178,27 @@ int TOrvHoofdForm::KiesVrijTeGevenDocument()
     TOpenDocumentRec rec = DocumentLijstRecord(TDocumentLijstTaak::VrijgevenAangiften);
     TdlgOpenDocument* dialoog = nullptr;
     return DoeModaleDialoog(dialoog, &rec);
+}
+
+void TOrvHoofdForm::RapportageInstellingen()
+{
+    Tdlgverzendverslag* dialoog = nullptr;
+    DoeModaleDialoog(dialoog);
+}
+
+void TOrvHoofdForm::DocumentEigenschappen()
+{
+    if (DocumentID == 0) return;
+    Bewaakt(this, [this] {
+        qint32 id = DocumentID;
+        TdlgDocumentEigenschappen* dialoog = nullptr;
+        if (DoeModaleDialoog(dialoog, &id) != 1) return;
+        TTavDataModule* dm = DataModule();
+        TTavDocumentRec rec;
+        if (!dm || !GetDocument(*dm, id, rec, true)) return;
+        HuidigBestand() = ZonderExtensie(rec.Bestandsnaam);
+        VulCaption();
+    });
 }
 
 void TOrvHoofdForm::ToonTocLijst()

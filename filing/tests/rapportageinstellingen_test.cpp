@@ -116,4 +116,60 @@ TEST_F(RapportageInstellingenTest, OptiesSchrijvenEnLezen)
     EXPECT_EQ(RapportageOpties(), (TRapportageOpties{1, 0, 1, 1, 2}));
 }
 
+// The return's choices become the office's standard values; taking them
+// back fills the emptied letters from those values and leaves the
+// send-report switch and the client-approval answer alone.
+TEST_F(RapportageInstellingenTest, StandaardwaardenBewarenEnTerugnemen)
+{
+    Zet(kVerzend, "MetAanslag", "1");
+    Zet(kVerzend, "MetAanslagDE", "1");
+    ZetAlgemeenAntwoord(11014, QStringLiteral("e"));
+    ZetAlgemeenAntwoord(11015, QStringLiteral("r"));
+    ZetAlgemeenAntwoord(11027, QStringLiteral("f"));
+    ZetAlgemeenAntwoord(11020, QStringLiteral("p"));
+    ZetAlgemeenAntwoord(11026, QStringLiteral("g"));
+    ZetPersoonAntwoord(0, kAntwoordJaarruimte, QStringLiteral("j"));
+    ZetPersoonAntwoord(0, kAntwoordReserveringsruimte, QStringLiteral("d"));
+    ZetPersoonAntwoord(0, 12104, QStringLiteral("j"));
+    ZetPersoonAntwoord(0, 12088, QStringLiteral("j"));
+    ZetPersoonAntwoord(0, 12044, QStringLiteral("a"));
+    ZetPersoonAntwoord(0, 12048, QStringLiteral("n"));
+    ZetPersoonAntwoord(1, 12044, QStringLiteral("n"));  // the partner's is not a standard value
+    RapportageOpties() = {1, 1, 0, 0, 2};
+    ASSERT_TRUE(BewaarRapportageAlsStandaard());
+
+    TVerzendInstellingen verzend;
+    ASSERT_TRUE(LeesVerzendInstellingen(verzend));
+    EXPECT_EQ(verzend.HoeBiljetPrint, "e");
+    EXPECT_EQ(verzend.HoeSpecPrint, "r");
+    EXPECT_EQ(verzend.HoeJaarstukkenprint, "f");
+    EXPECT_EQ(verzend.VVbestandsformaat, "p");
+    // "geen" clears all three language flags.
+    EXPECT_EQ(verzend.MetAanslag + verzend.MetAanslagGB + verzend.MetAanslagDE, 0);
+    const auto ini = [](const char* sleutel) { return TTarvonikINI().ReadString(kRapportage, QLatin1String(sleutel), QStringLiteral("?")); };
+    EXPECT_EQ(ini("AfdrukSettingJaarruimte"), "j");
+    EXPECT_EQ(ini("AfdrukSettingReserveringsruimte"), "d");
+    EXPECT_EQ(ini("investoprapport"), "j");
+    EXPECT_EQ(ini("Nultoerekening"), "j");
+    EXPECT_EQ(ini("afdrukkenverschilZVW"), "a");
+    EXPECT_EQ(ini("afdrukkenZorgwijktaf"), "n");
+    EXPECT_EQ(ini("WelkeVorm"), "2");
+
+    // Another return with other letters takes the standard values back.
+    ZetAlgemeenAntwoord(11014, QStringLiteral("g"));
+    ZetAlgemeenAntwoord(11026, QStringLiteral("n"));
+    ZetAlgemeenAntwoord(11034, QStringLiteral("n"));
+    ZetAlgemeenAntwoord(11028, QStringLiteral("x"));
+    ZetPersoonAntwoord(0, 12044, QStringLiteral("n"));
+    ZetPersoonAntwoord(1, kAntwoordJaarruimte, QStringLiteral("j"));
+    VervangRapportageDoorStandaard();
+    EXPECT_EQ(RapportageKeuze("KeuzeBiljet"), "e");
+    EXPECT_EQ(RapportageKeuze("KeuzeAanslagberekening"), "g");
+    EXPECT_EQ(RapportageKeuze("KeuzeZvw"), "a");
+    EXPECT_EQ(RapportageKeuze("KeuzeZvwPartner"), "a");
+    EXPECT_EQ(AlgemeenAntwoord(11034), "n");
+    EXPECT_EQ(AlgemeenAntwoord(11028), "x");
+    EXPECT_EQ(PersoonAntwoord(1, kAntwoordJaarruimte), "");
+}
+
 }  // namespace

@@ -129,7 +129,7 @@ const QStringList& GebouwdeActies()
         "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
         "axWisselAangeverPartner", "axJoinAangifte", "axSplitsAangifte", "axNotitie", "axNotitieBewerken",
         "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
-        "axOpnieuwConverteren",
+        "axOpnieuwConverteren", "axRapportageInstellingen", "axDocumentEigenschappen",
     };
     return namen;
 }

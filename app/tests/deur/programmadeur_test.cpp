@@ -347,6 +347,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                                QStringLiteral("SELECT DocumentID FROM TavAangifte WHERE KlantID = %1").arg(klant.ID));
                  !d.Eof(); d.Next())
                 Meld(uit, QStringLiteral("AANGIFTERIJ %1").arg(d.Waarde(QStringLiteral("DocumentID")).toInt()));
+            // The document's properties and the report settings of the new
+            // return, chosen from their menu items.
+            for (const char* naam : {"axDocumentEigenschappen", "axRapportageInstellingen"}) {
+                auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
+                Meld(uit, QStringLiteral("ACTIE %1 %2").arg(QLatin1String(naam)).arg(actie && actie->isEnabled() ? 1 : 0));
+                if (actie) actie->trigger();
+                Verwerk();
+            }
             return;
         }
         // Page by page to the first box with an open amount column.
@@ -573,6 +581,11 @@ TEST_F(ProgrammaDeur, NieuweAangifteViaDeWizard)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPELING")), QStringLiteral("KOPPELING ") + klant + QStringLiteral(" A"))
         << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("AANGIFTERIJ")), QStringLiteral("AANGIFTERIJ ") + id) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("ACTIE axDocumentEigenschappen")),
+              QStringLiteral("ACTIE axDocumentEigenschappen 1"))
+        << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Document eigenschappen"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Rapportageinstellingen"))) << Verslag(u);
 }
 
 // Last year's return file converted through the menu lands in the program's
