@@ -43,6 +43,7 @@
 #include "printparts/taalmodus.h"
 #include "shell/dubbeletuplecontrole.h"
 #include "shell/gereedheidscontrole.h"
+#include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/verzenddiensten.h"
@@ -586,6 +587,19 @@ void VoerOpstartWerkUit()
         GereedheidDiensten().gestarteModuleversie = []() -> long double {
             auto* laag = dynamic_cast<TRvxModuleLaag*>(RvxFormDLL());
             return laag && laag->Gestart() ? laag->GetVersie() : 0;
+        };
+        GereedheidDiensten().klantjaarRecords = [](bool metPartner) {
+            TOrvHoofdForm* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+            if (!hoofd || !(hoofd->StatusRegels.StatusBijwerken[0] || hoofd->StatusRegels.StatusBijwerken[1])) return;
+            TKlantGegevensDiensten diensten;
+            diensten.stil = [hoofd] { return hoofd->StilleModus; };
+            diensten.alleenLezen = [hoofd] { return hoofd->AlleenLezen; };
+            diensten.nawDialoogActief = [hoofd] { return hoofd->NAWDialoogActief; };
+            diensten.documentID = [hoofd] { return static_cast<qint32>(hoofd->DocumentID); };
+            diensten.vjDocumentID = [hoofd] { return hoofd->VjDocumentID; };
+            TKlantGegevens klant(hoofd->StatusRegels, diensten);
+            klant.MaakUitstelSchattingRecord(0);
+            if (metPartner) klant.MaakUitstelSchattingRecord(1);
         };
         RegistreerPersoonsControles();
         RegistreerInkomensControles();

@@ -197,6 +197,7 @@ void ControleerSysteemdatum(TAangifteControle& c, const QString& vandaag)
 
 void ControleerVerzendstatus(TAangifteControle& c)
 {
+    if (const auto& klantjaar = GereedheidDiensten().klantjaarRecords) klantjaar(c.MetPartner());
     if (!c.ViaVerzenden()) {
         for (int p = 0; p <= (c.MetPartner() ? 1 : 0); ++p) {
             const QString datum = PersoonVeld(p, kVerzenddatum);

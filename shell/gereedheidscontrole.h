@@ -18,6 +18,10 @@ struct TGereedheidDiensten {
     // The version of the communication module the main frame started; 0
     // while none runs.
     std::function<long double()> gestarteModuleversie;
+    // When the main form asks for fresh workflow states: opens or makes the
+    // client-year row of the declarant and, with a partner, of the partner.
+    // Errors are reported by the main form; the check goes on.
+    std::function<void(bool metPartner)> klantjaarRecords;
 };
 TGereedheidDiensten& GereedheidDiensten();
 
