@@ -44,6 +44,8 @@
 #include "printparts/specificatiesrapport.h"
 #include "printparts/taalmodus.h"
 #include "shell/dubbeletuplecontrole.h"
+#include "shell/gereedheidscontrole.h"
+#include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/verzenddiensten.h"
@@ -71,6 +73,11 @@
 #include "filing/aangiftecontrole.h"
 #include "filing/berichtsoorten.h"
 #include "filing/optimalisatiecontrole.h"
+#include "filing/aftrekcontrole.h"
+#include "filing/buitenlandcontrole.h"
+#include "filing/inkomenscontrole.h"
+#include "filing/persoonscontrole.h"
+#include "foundation/datums.h"
 #include "filing/plaatsinrvx.h"
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
@@ -581,13 +588,46 @@ void VoerOpstartWerkUit()
         SlaBerekendeAanslagOp(dm, persoon, datum, medium, bereken);
     };
     VerzendDiensten().zetVerzonddatumVandaag = [](TTavDataModule& dm, int persoon) { ZetVerzonddatumVandaag(dm, persoon); };
-    // The closing rules of the check's last group: the fiscal partners'
+    // The pre-send check's rules on readiness (system date from the clock,
+    // send state and medium, unseen cards, office and users, notes) and on the
+    // persons. The closing rules of the check's last group: the fiscal partners'
     // optimisation not run, or landing exactly on the assessment threshold;
     // the group's notes rule runs before them. And per person, for sending,
     // the instance searched for duplicate tuples. Rules accumulate, so they
     // are registered once however often the start-up work runs.
     static const bool optimalisatieRegels = [] {
+        RegistreerGereedheidsControles(&Vandaag);
+        GereedheidDiensten().gestarteModuleversie = []() -> long double {
+            auto* laag = dynamic_cast<TRvxModuleLaag*>(RvxFormDLL());
+            return laag && laag->Gestart() ? laag->GetVersie() : 0;
+        };
+        GereedheidDiensten().klantjaarRecords = [](bool metPartner) {
+            TOrvHoofdForm* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+            if (!hoofd || !(hoofd->StatusRegels.StatusBijwerken[0] || hoofd->StatusRegels.StatusBijwerken[1])) return;
+            TKlantGegevensDiensten diensten;
+            diensten.stil = [hoofd] { return hoofd->StilleModus; };
+            diensten.alleenLezen = [hoofd] { return hoofd->AlleenLezen; };
+            diensten.nawDialoogActief = [hoofd] { return hoofd->NAWDialoogActief; };
+            diensten.documentID = [hoofd] { return static_cast<qint32>(hoofd->DocumentID); };
+            diensten.vjDocumentID = [hoofd] { return hoofd->VjDocumentID; };
+            TKlantGegevens klant(hoofd->StatusRegels, diensten);
+            klant.MaakUitstelSchattingRecord(0);
+            if (metPartner) klant.MaakUitstelSchattingRecord(1);
+        };
+        RegistreerPersoonsControles();
+        RegistreerInkomensControles();
+        RegistreerAftrekControles();
+        RegistreerBuitenlandControles();
+        // Per person the own-home tips, then that person's high Zvw contribution.
+        RegistreerPersoonsControleRegel(TControleGroep::EigenWoningEnZvw, [](TAangifteControle& c, int persoon) {
+            ControleerBijleenregeling(c, persoon);
+            ControleerHogeZvwBijdrage(c, persoon);
+        });
         RegistreerControleRegel(TControleGroep::NotitiesEnOptimalisatie, &ControleerOptimalisatie);
+        // The final per-person loop: Zvw contribution too high, premium
+        // liability, then the duplicate tuples of the instance.
+        RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerZvwTeHoog);
+        RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerPremieplicht);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerDubbeleTuples);
         return true;
     }();

@@ -444,11 +444,12 @@ TEST_F(ProgrammaDeur, EersteStartToontBoomEnPersoon)
         EXPECT_GT(boom.at(2).toInt(), 0) << Verslag(u);
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon Aangever")).size() > 0) << Verslag(u);
         // The person screen's warning cycle marks its pages that cannot be
-        // filled in yet; a new return has no page warnings.
+        // filled in yet; the return check marks the pages of what a new
+        // return still lacks (the declarant's surname among them).
         const QStringList markeringen = Regel(u.uit, QStringLiteral("MARKERINGEN ")).split(u' ');
         ASSERT_EQ(markeringen.size(), 3) << Verslag(u);
         EXPECT_GT(markeringen.at(1).toInt(), 0) << Verslag(u);
-        EXPECT_EQ(markeringen.at(2), QStringLiteral("0")) << Verslag(u);
+        EXPECT_GT(markeringen.at(2).toInt(), 0) << Verslag(u);
     }
 }
 

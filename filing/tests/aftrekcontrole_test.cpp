@@ -1,0 +1,77 @@
+// The pre-send check's deduction rules: study costs by age, the loan-row
+// warning, the explanations of the former-partner codes.
+
+#include "filing/aftrekcontrole.h"
+
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "filing/aangiftecontrole.h"
+#include "filing/tests/controleregelhulp.h"
+#include "testsupport/testaangifte.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using TLijst = ibtest::TGevondenWaarschuwingen;
+
+TLijst Voer(const std::function<void(TAangifteControle&)>& regel)
+{
+    return ibtest::VoerControleRegel(regel, false);
+}
+
+int Tel(const TLijst& lijst, const QString& deel)
+{
+    int n = 0;
+    for (int i = 0; i < lijst.Count(); ++i)
+        if (lijst.Waarschuwing(i).Melding.contains(deel)) ++n;
+    return n;
+}
+
+class AftrekControleTest : public ::testing::Test {
+protected:
+    void SetUp() override { AangifteControleDiensten() = {}; }
+    ibtest::TTestAangifte aangifte;
+};
+
+TEST_F(AftrekControleTest, StudiekostenBovenMaximumVanafDertig)
+{
+    aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
+    Item(0, 0, 384) = MaximumScholingsuitgaven() + 1;
+    const QString tekst = QStringLiteral("Boven 30 jaar is altijd buiten standaardstudieperiode");
+    for (int leeftijd : {29, 30}) {
+        SCOPED_TRACE(leeftijd);
+        Codetotalen().Leeftijd[0] = leeftijd;
+        EXPECT_EQ(Tel(Voer([](TAangifteControle& c) { ControleerAftrekposten(c, 0); }), tekst), leeftijd == 30 ? 1 : 0);
+    }
+    Item(0, 0, 384) = MaximumScholingsuitgaven();
+    EXPECT_EQ(Tel(Voer([](TAangifteControle& c) { ControleerAftrekposten(c, 0); }), tekst), 0);
+}
+
+TEST_F(AftrekControleTest, LeningRegelIngekortTot157Tekens)
+{
+    aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
+    auto& rij = LeningenEnAandelen().Lening(0, 3);
+    rij.ZetInt32(lr::Controle, -1);
+    rij.ZetTekst(lr::Status, lr::StatusLengte, QString(79, u'x'));
+    const TLijst lijst = Voer([](TAangifteControle& c) { ControleerEigenWoning(c, 0); });
+    ASSERT_EQ(lijst.Count(), 1);
+    EXPECT_EQ(lijst.Waarschuwing(0).Soort, 9);
+    const QString kop = QStringLiteral("Onjuiste of incomplete gegevens bij lening andere aanbieders:\r\n");
+    EXPECT_EQ(lijst.Waarschuwing(0).Melding, (kop + QString(79, u'x')).left(157));
+    rij.ZetInt32(lr::Controle, 1);
+    EXPECT_EQ(Voer([](TAangifteControle& c) { ControleerEigenWoning(c, 0); }).Count(), 0);
+}
+
+TEST(ExPartnerMelding, Codes)
+{
+    EXPECT_EQ(ExPartnerMelding(4), ExPartnerMelding(3));
+    EXPECT_EQ(ExPartnerMelding(13), QStringLiteral("\n\rVul de achternaam van de ex-partner in"));
+    EXPECT_TRUE(ExPartnerMelding(8).isEmpty());
+}
+
+}  // namespace
