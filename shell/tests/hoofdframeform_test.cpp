@@ -402,6 +402,9 @@ TEST_F(HoofdFrameTest, CommunicatieModuleStarten)
     TTavHoofdFrame* frame = hoofd->TavHoofdFrame1;
     EXPECT_FALSE(frame->RvxGestart);  // no storage area: no question without its dialog
     EXPECT_TRUE(meldingen.filter(QStringLiteral("Opslaggebied Zendvalk")).isEmpty());
+    // A fresh installation got the module's standard storage area, with the
+    // start from this program switched off: there is no module to start.
+    EXPECT_EQ(hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("StartRVX"), QString()), QStringLiteral("0"));
 
     // A module installed in its storage area: its program and settings file.
     QTemporaryDir bapi;
@@ -414,6 +417,7 @@ TEST_F(HoofdFrameTest, CommunicatieModuleStarten)
         f.write(inhoud);
     }
     hoofd->SchrijfIniTekst(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi.path());
+    hoofd->SchrijfIniBoolean(hoofd->ProgrammaSectie(), QStringLiteral("StartRVX"), true);
     meldingen.clear();
     frame->StartRvxModule();
     EXPECT_TRUE(frame->RvxGestart);
@@ -421,7 +425,8 @@ TEST_F(HoofdFrameTest, CommunicatieModuleStarten)
     EXPECT_TRUE(meldingen.at(0).contains(QLatin1String("(12.6.5)")));
     EXPECT_TRUE(meldingen.at(1).startsWith(QStringLiteral("U gebruikt nu de Classic versie")));
 
-    hoofd->SchrijfIniTekst(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), QString());
+    // A storage area that is gone: the question, where the areas can be set.
+    hoofd->SchrijfIniTekst(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi.path() + QStringLiteral("/weg"));
     int dialogen = 0;
     RvxDiensten().opslaggebiedenDialoog = [&dialogen](bool&) {
         ++dialogen;
