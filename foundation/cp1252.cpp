@@ -44,6 +44,19 @@ constexpr char16_t kCp1252[256] = {
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
 };
 
+// Every one-character text, each followed by a terminating zero. Answers and
+// flags are single characters read many times per recalculation; a decoded
+// one-character text points into this table instead of allocating. Writing to
+// such a text copies it first, so the table is never changed.
+struct TEnkeleTekens {
+    char16_t tekens[256][2];
+};
+constexpr TEnkeleTekens kEnkeleTekens = [] {
+    TEnkeleTekens t{};
+    for (int b = 0; b < 256; ++b) t.tekens[b][0] = kCp1252[b];
+    return t;
+}();
+
 const QHash<char16_t, char>& Terug()
 {
     static const QHash<char16_t, char> terug = [] {
@@ -62,7 +75,13 @@ QString VanCp1252(const QByteArray& bytes) { return VanCp1252(bytes.constData(),
 
 QString VanCp1252(const char* bytes, qsizetype lengte)
 {
-    // An empty text is empty but not null, as it always was.
+    if (lengte == 1) {
+        const char16_t* teken = kEnkeleTekens.tekens[static_cast<unsigned char>(bytes[0])];
+        return QString::fromRawData(reinterpret_cast<const QChar*>(teken), 1);
+    }
+    // An empty text is empty but not null, as it always was; it needs no
+    // allocation (writing into it below would make one).
+    if (lengte <= 0) return QString(0, Qt::Uninitialized);
     QString s(lengte, Qt::Uninitialized);
     QChar* uit = s.data();
     for (qsizetype i = 0; i < lengte; ++i) uit[i] = QChar(kCp1252[static_cast<unsigned char>(bytes[i])]);

@@ -4,6 +4,9 @@
 #include "calc/fiscal/fiscaleparameters.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
 
 using ib::ChkAdd;
 using ib::ChkSub;
@@ -26,6 +29,15 @@ struct TAandelen {
 constexpr TAandelen kAandelen371 = {9.45L / 37.1L, 17.9L / 37.1L, 18.0L / 37.1L, 0.1L / 37.1L, 9.65L / 37.1L};
 // The 19.2 per cent first bracket of pension age.
 constexpr TAandelen kAandelen192 = {63.0L / 128, 0, 1.0L / 192, 1.0L / 192, 193.0L / 384};
+
+// A credit of exactly +0 splits into parts of +0 only when no share is negative.
+constexpr bool GeenNegatiefAandeel(const TAandelen& a)
+{
+    return a.Belasting >= 0 && a.AOW >= 0 && a.AOWAnw >= 0 && a.Anw >= 0 && a.Wlz >= 0;
+}
+static_assert(GeenNegatiefAandeel(kAandelen371) && GeenNegatiefAandeel(kAandelen192));
+// All bytes zero is +0 in every field.
+static_assert(std::is_trivially_copyable_v<THeffingskorting>);
 
 }  // namespace
 
@@ -159,6 +171,14 @@ void SplitsHeffingskortingen(THeffingskortingRecord& r)
     totaal.Wlz = 0;
     for (int i = 0; i <= 12; ++i) {
         THeffingskorting& k = r[i];
+        // Most credits are nil. A credit of +0 has parts of +0 (the shares are
+        // not negative), and adding +0 leaves the totals as they are (they
+        // start at +0 and so are never -0): the entry is cleared with plain
+        // stores instead of extended multiplications.
+        if (k.Bedrag == 0 && !std::signbit(k.Bedrag)) {
+            std::memset(static_cast<void*>(&k), 0, sizeof k);
+            continue;
+        }
         const bool ouderen = i == hk::Ouderen || i == hk::AlleenstaandeOuderen || i == hk::GroeneBeleggingen;
         const TAandelen& a = ouderen ? kAandelen192 : kAandelen371;
         k.Belasting = k.Bedrag * a.Belasting;

@@ -17,17 +17,32 @@ int32_t& I(int s, int b, int n) { return Item(s, b, n); }
 
 long double Begrens01(long double x) { return std::clamp(x, 0.0L, 1.0L); }
 
+// Item n of every section and block, for rules that move an item between
+// blocks: the first item is reached (and checked) as any item, the others lie
+// at fixed distances from it. A wrong item number raises the same error as
+// the first access of the rule did.
+class TItemOveral {
+public:
+    explicit TItemOveral(int n) : m_item(&I(0, 0, n)) {}
+    int32_t& operator()(int s, int b) const { return m_item[s * rv::ItemsPerSectie + b * rv::AantalItems]; }
+
+private:
+    int32_t* m_item;
+};
+
 }  // namespace
 
 int TelPersonenOp(int n, bool metPartner)
 {
-    I(0, 2, n) = metPartner ? ChkAdd(I(0, 0, n), I(0, 1, n)) : I(0, 0, n);
+    const TItemOveral v(n);
+    v(0, 2) = metPartner ? ChkAdd(v(0, 0), v(0, 1)) : v(0, 0);
     return n;
 }
 
 int TelPartnersOp(int n)
 {
-    I(1, 2, n) = ChkAdd(I(1, 0, n), I(1, 1, n));
+    const TItemOveral v(n);
+    v(1, 2) = ChkAdd(v(1, 0), v(1, 1));
     return n;
 }
 
@@ -39,17 +54,23 @@ void TelBeideSectiesOp(int n, bool metPartner)
 
 void KopieerPersonenNaarSectie1(int n)
 {
-    I(1, 0, n) = I(0, 0, n);
-    I(1, 1, n) = I(0, 1, n);
+    const TItemOveral v(n);
+    v(1, 0) = v(0, 0);
+    v(1, 1) = v(0, 1);
 }
 
 void KopieerPersonenNaarSecties(int n)
 {
+    const TItemOveral v(n);
     for (int s = 1; s <= 2; ++s)
-        for (int b = 0; b <= 1; ++b) I(s, b, n) = I(0, b, n);
+        for (int b = 0; b <= 1; ++b) v(s, b) = v(0, b);
 }
 
-void KopieerGezamenlijkNaarSectie1(int n) { I(1, 2, n) = I(0, 2, n); }
+void KopieerGezamenlijkNaarSectie1(int n)
+{
+    const TItemOveral v(n);
+    v(1, 2) = v(0, 2);
+}
 
 void VulSectie1(int n)
 {
@@ -61,9 +82,10 @@ void VulSectie1(int n)
 void VulAlleSecties(int n)
 {
     VulSectie1(n);
-    I(2, 0, n) = I(0, 0, n);
-    I(2, 1, n) = I(0, 1, n);
-    I(2, 2, n) = ChkAdd(I(2, 0, n), I(2, 1, n));
+    const TItemOveral v(n);
+    v(2, 0) = v(0, 0);
+    v(2, 1) = v(0, 1);
+    v(2, 2) = ChkAdd(v(2, 0), v(2, 1));
 }
 
 void TelOpVolgensPartnerschap(int n)
@@ -85,11 +107,9 @@ void TelOpEnKopieerGezamenlijk(int n)
 
 void WisItemOveral(int n)
 {
-    // The first item is reached (and checked) as any item; the others lie at
-    // fixed distances from it.
-    int32_t* item = &I(0, 0, n);
+    const TItemOveral v(n);
     for (int s = 0; s < rv::AantalSecties; ++s)
-        for (int b = 0; b < rv::AantalBlokken; ++b) item[s * rv::ItemsPerSectie + b * rv::AantalItems] = 0;
+        for (int b = 0; b < rv::AantalBlokken; ++b) v(s, b) = 0;
 }
 
 void TelBlokkenOp(int s, int n)

@@ -48,11 +48,15 @@ constexpr int GeboektArray(int p) { return 6 + p; }
 // zero: nothing is added then.
 bool BoekCodeVoorPersoon(int item, int p, int code, int soort)
 {
-    const int32_t eigen = Codetotaal(EigenArray(p), code);
-    const int32_t cg = Codetotaal(CGArray(p), code);
-    const int32_t bf = Codetotaal(BFArray(p), code);
+    // The code is checked once; the owner-letter arrays are constants within
+    // range, so the four totals are read at fixed distances in the array.
+    int32_t* totalen = &Codetotaal(0, code);
+    const auto totaal = [totalen](int array) -> int32_t& { return totalen[array * rv::CodesPerArray]; };
+    const int32_t eigen = totaal(EigenArray(p));
+    const int32_t cg = totaal(CGArray(p));
+    const int32_t bf = totaal(BFArray(p));
     if (eigen == 0 && cg == 0 && bf == 0) {
-        Codetotaal(GeboektArray(p), code) = 0;
+        totaal(GeboektArray(p)) = 0;
         return false;
     }
     const bool alles = soort == boek::Alles;
@@ -84,7 +88,7 @@ bool BoekCodeVoorPersoon(int item, int p, int code, int soort)
         if (alles) geboekt = ChkAdd(geboekt, eigen);
         break;
     }
-    Codetotaal(GeboektArray(p), code) = geboekt;
+    totaal(GeboektArray(p)) = geboekt;
     return true;
 }
 

@@ -24,13 +24,16 @@ constexpr int LaatsteRij = 170;
 }  // namespace wi
 
 // Row r of column k of person p (0..2); ERangeError outside the table. The
-// table lies in the person result figures.
+// table lies in the person result figures (slot kolom * 70 + rij - 100 of
+// 1..210): with the three numbers checked the slot is within range, so the
+// figure is read without checking it again.
 inline int32_t& Wereldwaarde(int persoon, int kolom, int rij)
 {
     ib::ChkIndex(persoon, 0, 2);
     ib::ChkIndex(kolom, 0, 2);
     ib::ChkIndex(rij, wi::EersteRij, wi::LaatsteRij);
-    return RekenGegevens().Bewaard.PersoonResultaat(persoon, kolom * 70 + (rij - wi::EersteRij) + 1);
+    const int slot = kolom * 70 + (rij - wi::EersteRij) + 1;
+    return RekenGegevens().Bewaard.PersoonResultatenData()[persoon * 210 + slot - 1];
 }
 
 void TelWereldRij(int persoon, int rij, int bron, bool optellen);

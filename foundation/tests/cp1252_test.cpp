@@ -51,4 +51,23 @@ TEST(ProgramInfo, NaamEnVersie)
     EXPECT_FALSE(ib::ProgrammaVersie().isEmpty());
 }
 
+// Empty and one-character texts are handed out without allocating; changing the text
+// one caller received must leave the next decoding of that byte as it was.
+TEST(Cp1252, EenTekenBlijftOnafhankelijk)
+{
+    QString a = ib::VanCp1252("j", 1);
+    EXPECT_FALSE(a.isNull());
+    EXPECT_EQ(a.size(), 1);
+    EXPECT_EQ(a.utf16()[1], u'\0');
+    a[0] = QChar(u'n');
+    a += QStringLiteral("ee");
+    EXPECT_EQ(a, QStringLiteral("nee"));
+    EXPECT_EQ(ib::VanCp1252("j", 1), QStringLiteral("j"));
+    EXPECT_EQ(ib::VanCp1252("\x80", 1), QString(QChar(0x20AC)));
+    EXPECT_EQ(ib::VanCp1252("\0", 1), QString(QChar(0)));
+    const QString leeg = ib::VanCp1252("", 0);
+    EXPECT_TRUE(leeg.isEmpty());
+    EXPECT_FALSE(leeg.isNull());
+}
+
 }  // namespace
