@@ -134,3 +134,23 @@ TPlanBox3Opmaak PlanBox3Opmaak(const TPlanBox3Invoer& p, const TPlanBox3Resultaa
     }
     return o;
 }
+
+bool PlanBox3Kleuren(QChar letter, uint32_t& dialoog, uint32_t& paneel)
+{
+    struct TKleurRij {
+        char letter;
+        uint32_t dialoog, paneel;
+    };
+    // aqua, teal, navy, silver, white and grey as 0x00BBGGRR.
+    static constexpr TKleurRij kKleuren[] = {
+        {'A', 0xFFFF00, 0x808000}, {'B', 0x800000, 0xC0C0C0}, {'C', 0xE0F0F0, 0x708070}, {'G', 0xC0C0C0, 0x808000},
+        {'N', 0xF6F6F6, 0x500000}, {'T', 0x808000, 0xC0C0C0}, {'W', 0xFFFFFF, 0x808080},
+    };
+    for (const TKleurRij& k : kKleuren)
+        if (letter == QLatin1Char(k.letter)) {
+            dialoog = k.dialoog;
+            paneel = k.paneel;
+            return true;
+        }
+    return false;
+}

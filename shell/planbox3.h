@@ -69,3 +69,8 @@ struct TPlanBox3Opmaak {
     bool BedragAan = false;   // "of bedrag" and the percentage text enabled
 };
 TPlanBox3Opmaak PlanBox3Opmaak(const TPlanBox3Invoer& p, const TPlanBox3Resultaat& r);
+
+// The dialog's and its button panel's colours (0x00BBGGRR) for the main
+// window's colour-scheme letter; false for a letter that leaves them as they
+// are. "S" takes the system's colours and is left to the window.
+bool PlanBox3Kleuren(QChar letter, uint32_t& dialoog, uint32_t& paneel);
