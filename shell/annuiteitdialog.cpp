@@ -79,7 +79,7 @@ void TfAnnuiteit::NaVerversen()
 {
     TTavDlgForm::NaVerversen();
     const TAnnuiteitWaarden& w = AnnuiteitWaarden();
-    const auto bedrag = [](long double x) { return RealNaarTekstSep(2, DecimaalTeken(), x); };
+    const auto bedrag = [](long double x) { return RealNaarTekstPunten(0, 2, x); };
     clAnnuiteit->SetCaption(bedrag(w.Annuiteit));
     clAflossingInJaar->SetCaption(bedrag(w.AflossingInJaar));
     clAflossingTmJaar->SetCaption(bedrag(w.AflossingTmJaar));

@@ -220,13 +220,13 @@ void TfPlanBox3::NaVerversen()
         const TRegelDef& d = kRegels[i];
         TRegel& regel = Regels[i];
         if (d.totaal)
-            regel.Totaal->SetCaption(IntNaarTekstPunten(r.*d.totaal, 0));
+            regel.Totaal->SetCaption(Int64NaarTekstPunten(r.*d.totaal, 0));
         else
             regel.Totaal->SetCaption(RealNaarTekstKomma(0, 2, r.RendementsPerc) + QLatin1Char('%'));
         regel.Totaal->setVisible(d.totaalMetPartner || !perPersoon);
         if (regel.Aangever) {
-            regel.Aangever->SetCaption(IntNaarTekstPunten(r.*d.aangever, 0));
-            regel.Partner->SetCaption(IntNaarTekstPunten(r.*d.partner, 0));
+            regel.Aangever->SetCaption(Int64NaarTekstPunten(r.*d.aangever, 0));
+            regel.Partner->SetCaption(Int64NaarTekstPunten(r.*d.partner, 0));
             regel.Aangever->setVisible(perPersoon);
             regel.Partner->setVisible(perPersoon);
         }

@@ -147,7 +147,7 @@ void TfrmSparen::VoorVerversen()
     }
     if (u.KanNiet.has_value()) LKAnNiet->setVisible(*u.KanNiet);
     clEindKapCorr->setVisible(u.CorrectieZichtbaar);
-    clEindKapCorr->SetCaption(IntNaarTekstPunten(w.EindkapitaalGecorrigeerd, 0));
+    clEindKapCorr->SetCaption(Int64NaarTekstPunten(w.EindkapitaalGecorrigeerd, 0));
     m_bezig = false;
 }
 
