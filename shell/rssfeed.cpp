@@ -156,3 +156,9 @@ bool IsWebAdres(const QString& link)
     const QString schema = adres.scheme().toLower();
     return adres.isValid() && !adres.host().isEmpty() && (schema == QLatin1String("http") || schema == QLatin1String("https"));
 }
+
+bool& RSSGestopt()
+{
+    static bool gestopt = false;
+    return gestopt;
+}

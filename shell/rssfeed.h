@@ -46,3 +46,8 @@ TRSSModus BepaalRSSModus(const QList<TRSSData>& items, bool automatisch, const Q
 
 // Only web addresses are opened from a feed item; anything else is shown as text.
 bool IsWebAdres(const QString& link);
+
+// Set once the news is stopped for the rest of the run (the program works as
+// migration slave or upgrades the database schema): nothing more is fetched
+// or shown.
+bool& RSSGestopt();
