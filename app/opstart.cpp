@@ -2,6 +2,7 @@
 
 #include "app/geheimenopslag.h"
 #include "app/jaarstukregistratie.h"
+#include "app/randregistratie.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/middeling.h"
@@ -538,6 +539,9 @@ void VoerOpstartWerkUit()
     RegistreerIndicatieScherm();
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
+    // The calculators, the box-3 redress planning and the other windows at
+    // the program's edge.
+    RegistreerRandvensters();
     // Marking a person's return as sent outside the send route.
     RegistreerAfmeldenUitstel();
     // "Vruchtgebruik" values a usufruct or a periodic payment.

@@ -1,5 +1,7 @@
 #include "shell/tavhoofdform.h"
 
+#include "shell/rssfeed.h"
+
 #include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
@@ -206,8 +208,8 @@ void TTavHoofdForm::BouwTav()
             [this](const QString& s, const QString& k, const QString& w) { SchrijfIniTekst(s, k, w); },
             [this](const QString& s, const QString& k) { VerwijderIniWaarde(s, k); },
             [this](const QString& s, const QString& k, const QString& d) { return LeesMap(s, k, d); },
-            // The news feed comes with its own window; until then there is no timer to stop.
-            nullptr,
+            // Ends all news for the rest of the run.
+            [] { RSSGestopt() = true; },
         });
         VerwerkIniBestand();
         if (m_beeindigd) {

@@ -1,0 +1,153 @@
+#include "shell/helpdeskform.h"
+
+#include "foundation/errormessage.h"
+#include "foundation/inilocaties.h"
+#include "foundation/programmas.h"
+#include "foundation/systeeminfo.h"
+#include "foundation/tavfout.h"
+#include "foundation/tavinifile.h"
+#include "shell/hoofdacties.h"
+#include "shell/openaangifte.h"
+#include "shell/rssfeed.h"
+#include "shell/servicedesk.h"
+#include "shell/tavdbhoofdform.h"
+#include "shell/tavsubform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+bool MailHelpDesk(const QStringList& extraRegels)
+{
+    TTavHoofdForm* hoofd = HoofdForm();
+    if (!hoofd) return false;
+    try {
+        const QString versie = hoofd->GeefVersie();
+        if (!IsNieuwsteVersie(versie) &&
+            ToonMelding(QStringLiteral("Uw huidige versie (") + versie + QStringLiteral(") is NIET de nieuwste versie.\r\n") +
+                            QStringLiteral("Mogelijk is uw probleem met de nieuwste versie verholpen.\r\n") +
+                            QStringLiteral("Download en installeer daarom eerst de nieuwste versie !\r\n\r\n") +
+                            QStringLiteral("Wilt u nu toch een e-mail aan onze Service Desk sturen?"),
+                        TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) != mr::Yes)
+            return false;
+        THelpdeskGegevens g;
+        g.Titel = QApplication::applicationDisplayName().isEmpty() ? hoofd->GeefWeergaveNaam()
+                                                                   : QApplication::applicationDisplayName();
+        g.Versie = versie;
+        g.Systeem = GeefWindowsVersieTekst();
+        g.Programma = QApplication::applicationFilePath();
+        g.LokaleInstellingen = LokaleIniNaam();
+        if (const TTavIniFile* netwerk = hoofd->Instellingen().NetwerkIni()) g.Netwerkinstellingen = netwerk->FileName();
+        g.Opslaggebied = HuidigeMap();
+        QStringList regels = HelpdeskKopRegels(g);
+        try {
+            regels << RvxRegels(hoofd->LeesMap(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR_PROG"), QString()),
+                                hoofd->LeesMap(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), QString()));
+        } catch (const std::exception& e) {
+            regels << QStringLiteral("Fout bij ophalen gegevens RVX: ") + FoutTekst(e);
+        }
+        // The database details; the connection text masks the password.
+        if (auto* db = qobject_cast<TTavDbHoofdForm*>(hoofd); db && !db->VoegDatabaseGegevensToe(regels)) return false;
+        if (!extraRegels.isEmpty()) regels << QString() << extraRegels;
+        LeesFoutmeldingen(LogBestandsnaam(), regels);
+        const QString adres = hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("ServiceDeskEmail"),
+                                                  QStringLiteral("servicedesk@tarvonik.nl"));
+        const QString link = MaakHelpdeskLink(adres, hoofd->ProgrammaSectie(), versie, regels);
+        if (!QDesktopServices::openUrl(QUrl(HelpdeskUrl(link)))) {
+            ToonMelding(QStringLiteral("Er is geen e-mailprogramma gevonden om de e-mail aan de service desk te maken.\r\n"
+                                       "Stuur uw vraag aan ") +
+                            adres,
+                        TMsgDlgType::mtInformation, mb::OK, 0);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in MailHelpDesk: %0D%0A") + FoutTekst(e));
+        return false;
+    }
+}
+
+namespace {
+
+bool AutoOpen(const QString& document, const QString& subformNaam, const QString& paginaNaam)
+{
+    TTavHoofdForm* hoofd = HoofdForm();
+    if (!hoofd) return false;
+    try {
+        if (document.isEmpty()) return true;
+        if (!hoofd->VraagOpslaan()) return false;
+        bool getal = false;
+        const int id = document.toInt(&getal);
+        const bool gelukt = getal && id > 0 && hoofd->OpenDocument(id);
+        if (TTavSubForm* scherm = hoofd->ActieveSubForm()) scherm->VerversVerzoek();
+        if (!gelukt) return false;
+        TTavHoofdForm::VerwerkWachtendeBerichten();
+        if (!subformNaam.isEmpty())
+            hoofd->ToonSubForm(subformNaam, paginaNaam, 0);
+        else
+            hoofd->ToonStartScherm();
+        return true;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in AutoOpen\r\n") + FoutTekst(e));
+        return false;
+    }
+}
+
+void BrengNaarVoorgrond(QWidget* venster)
+{
+    if (venster->isMinimized()) venster->showNormal();
+    venster->raise();
+    venster->activateWindow();
+}
+
+}  // namespace
+
+bool CheckAutoOpenBestand(const QStringList& parameters)
+{
+    TTavHoofdForm* hoofd = HoofdForm();
+    if (!hoofd) return false;
+    try {
+        hoofd->LogStap(QStringLiteral("TTavHoofdForm.CheckAutoOpenBestand"));
+        if (QApplication::activeModalWidget()) return true;
+        const TAutoOpenVraag vraag = BepaalAutoOpenVraag(parameters);
+        if (!vraag.Gevraagd) return false;
+        TAutoOpenVerzoek verzoek;
+        verzoek.Document = vraag.Document;
+        if (vraag.UitInstellingen) {
+            // Only the user's own settings file may ask; a shared file may not.
+            TTavIniFile lokaal(LokaleIniNaam());
+            verzoek = LeesAutoOpenVerzoek(lokaal, hoofd->ProgrammaSectie(), QDateTime::currentDateTime());
+            if (!verzoek.Geldig) return false;
+        }
+        if (!AutoOpen(verzoek.Document, verzoek.SubformNaam, verzoek.PaginaNaam)) return false;
+        BrengNaarVoorgrond(hoofd->window());
+        return true;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in CheckAutoOpenbestand\r\n") + FoutTekst(e));
+        return false;
+    }
+}
+
+void RegistreerHelpdesk()
+{
+    RegistreerActieWerk(QStringLiteral("axEmailHelpDesk"), [](TTavHoofdForm*) { MailHelpDesk(); });
+    // Each activation of the program checks for a request, at most once in
+    // 10 seconds, once the main window is built; the check is not entered again
+    // while it runs.
+    static bool verbonden = false;
+    if (verbonden) return;
+    verbonden = true;
+    QObject::connect(qApp, &QApplication::applicationStateChanged, qApp, [](Qt::ApplicationState toestand) {
+        static TAutoOpenBewaking bewaking;
+        static bool bezig = false;
+        TTavHoofdForm* hoofd = HoofdForm();
+        if (toestand != Qt::ApplicationActive || bezig || !hoofd || !hoofd->OpstartVoltooid()) return;
+        if (!bewaking.MagControleren(QDateTime::currentDateTime())) return;
+        bezig = true;
+        const bool gedaan = CheckAutoOpenBestand(QApplication::arguments().mid(1));
+        if (!gedaan)
+            if (TTavSubForm* scherm = hoofd->ActieveSubForm()) scherm->DoApplicationActivate();
+        bezig = false;
+    });
+}
