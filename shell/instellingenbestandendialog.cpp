@@ -352,8 +352,8 @@ void TdlgIniInstellingen::sbNieuwClick()
             QStringLiteral("In het gekozen opslaggebied is al een centraal instellingenbestand aanwezig:\r\n") +
                 kandidaat + kCrLf + kCrLf + omschrijving,
             QStringLiteral("Wat wilt u doen?"),
-            QStringLiteral("De instellingen in dit inibestand gaan gebruiken\n"
-                           "Het aanwezige inibestand vervangen door een nieuw inibestand\n"
+            QStringLiteral("De instellingen in dit inibestand gaan gebruiken\r\n"
+                           "Het aanwezige inibestand vervangen door een nieuw inibestand\r\n"
                            "Ander opslaggebied kiezen"),
             false);
         if (keuze == 0) {
@@ -386,8 +386,8 @@ void TdlgIniInstellingen::sbWijzigIniLokaalClick()
         QStringLiteral("Kies de systeemfolder waarin het het lokale instellingenbestand TarvonikLokaal.ini \r\nen de "
                        "helpbestanden moeten worden geplaatst. Standaard wordt Lokaal profiel gebruikt."),
         QStringLiteral("Positie lokale instellingenbestand"),
-        QStringLiteral("Lokaal profiel        [user profile]\\Local Settings\\Application Data\n"
-                       "Zwervend profiel    [user profile]\\Application Data\n"
+        QStringLiteral("Lokaal profiel        [user profile]\\Local Settings\\Application Data\r\n"
+                       "Zwervend profiel    [user profile]\\Application Data\r\n"
                        "Mijn documenten  [Homedrive]\\My Documents"),
         false);
     switch (keuze) {

@@ -1,3 +1,5 @@
+#include "controls/dirdialog.h"
+#include "controls/maakkeuzedialog.h"
 #include "foundation/inilocaties.h"
 #include "foundation/mappen.h"
 #include "foundation/tavinifile.h"
@@ -5,14 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
+
+// Runs a step on the next modal dialog of the given kind once it shows.
+template <typename T>
+void BijModaal(std::function<void(T*)> stap)
+{
+    QTimer::singleShot(10, [stap] {
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (d && d->isVisible())
+            stap(d);
+        else
+            BijModaal<T>(stap);
+    });
+}
 
 class InstellingenbestandenDialogTest : public ::testing::Test {
 protected:
@@ -72,4 +95,33 @@ TEST_F(InstellingenbestandenDialogTest, OkZonderCentraalSluitEnZonderRechtenBlij
     dlg.bbOkClick();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.Herstart());
+}
+
+// Choosing to replace an existing central file only marks it: the file is
+// still there, unchanged, after the choice and after Annuleren.
+TEST_F(InstellingenbestandenDialogTest, VervangenMarkeertAlleenEnAnnulerenLaatHetBestand)
+{
+    const QString map = QDir(programmaMap.path()).filePath(QStringLiteral("data"));
+    QDir().mkpath(map);
+    const QString centraal = QDir(map).filePath(QStringLiteral("TarvonikNetwerk.ini"));
+    TTavIniFile(centraal).WriteString(QStringLiteral("Algemeen"), QStringLiteral("DataSource"), QStringLiteral("a.db"));
+
+    TdlgIniInstellingen dlg(nullptr, true);
+    dlg.show();
+    BijModaal<TDirDlg>([map](TDirDlg* d) {
+        d->ESelectedDir->setText(map);
+        BijModaal<TfrmMaakKeuze>([](TfrmMaakKeuze* k) {
+            k->Knoppen->buttons().at(1)->click();
+            QTest::mouseClick(k->bbOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+    });
+    dlg.sbNieuwClick();
+    EXPECT_TRUE(dlg.NieuwCentraal);
+    EXPECT_FALSE(dlg.CentraalBestaat);
+    EXPECT_TRUE(dlg.LIniCentraal->text().endsWith(QStringLiteral(" (Nieuw aan te maken)")));
+    EXPECT_TRUE(QFileInfo::exists(centraal));
+    dlg.reject();
+    EXPECT_EQ(TTavIniFile(centraal).ReadString(QStringLiteral("Algemeen"), QStringLiteral("DataSource"), QString()),
+              QStringLiteral("a.db"));
 }
