@@ -98,6 +98,7 @@
 #include "returndoc/orvvjstream.h"
 #include "shell/hoofdinstellingenform.h"
 #include "shell/kapitalisatiedialog.h"
+#include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
@@ -548,6 +549,7 @@ void VoerOpstartWerkUit()
     RegistreerKapitalisatie();
     // "Voorkeuren..." sets the personal preferences.
     RegistreerVoorkeuren();
+    RegistreerInstellingenbestanden();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.
