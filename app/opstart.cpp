@@ -549,6 +549,7 @@ void VoerOpstartWerkUit()
     RegistreerKapitalisatie();
     // "Voorkeuren..." sets the personal preferences.
     RegistreerVoorkeuren();
+    // "Instellingenbestanden..." chooses the central and local settings files.
     RegistreerInstellingenbestanden();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
