@@ -123,6 +123,22 @@ protected:
         adres = persoon.AdresID;
         return klant.ID;
     }
+    // Two clients at their own addresses, each with a return of his own
+    // without partner: Jansen's and Visser's.
+    struct TTweeAangiften {
+        qint32 jansen, visser;
+        int jansenDoc, visserDoc;
+    };
+    TTweeAangiften TweeLosseAangiften(PartnerAangifteHoofdForm& h)
+    {
+        TTweeAangiften t{};
+        t.jansen = Persoon(QStringLiteral("Jansen"));
+        adres = 0;
+        t.visser = Persoon(QStringLiteral("Visser"));
+        t.visserDoc = BewaarAangifte(h, QStringLiteral("visser"), t.visser, QStringLiteral("Visser"));
+        t.jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), t.jansen, QStringLiteral("Jansen"));
+        return t;
+    }
     // A return of the client (with the partner client when given), stored
     // as a new document; its return rows point to it. Answers the document.
     int BewaarAangifte(PartnerAangifteHoofdForm& h, const QString& naam, qint32 klant, const QString& achternaam,
@@ -203,12 +219,8 @@ protected:
 // released.
 TEST_P(PartnerAangifteTest, PartnerAangifteToevoegen)
 {
-    const qint32 jansen = Persoon(QStringLiteral("Jansen"));
-    adres = 0;
-    const qint32 visser = Persoon(QStringLiteral("Visser"));
     PartnerAangifteHoofdForm h;
-    const int visserDoc = BewaarAangifte(h, QStringLiteral("visser"), visser, QStringLiteral("Visser"));
-    const int jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), jansen, QStringLiteral("Jansen"));
+    const auto [jansen, visser, jansenDoc, visserDoc] = TweeLosseAangiften(h);
     ASSERT_GT(visserDoc, 0);
     ASSERT_GT(jansenDoc, 0);
     ASSERT_TRUE(h.LeesGegevens(jansenDoc)) << Gemeld();
@@ -353,12 +365,8 @@ TEST_P(PartnerAangifteTest, AangifteSplitsen)
 // return files, and a dialog closed without a choice reopens what was open.
 TEST_P(PartnerAangifteTest, UitnemenVerwijderenEnTerugplaatsen)
 {
-    const qint32 jansen = Persoon(QStringLiteral("Jansen"));
-    adres = 0;
-    const qint32 visser = Persoon(QStringLiteral("Visser"));
     PartnerAangifteHoofdForm h;
-    const int visserDoc = BewaarAangifte(h, QStringLiteral("visser"), visser, QStringLiteral("Visser"));
-    const int jansenDoc = BewaarAangifte(h, QStringLiteral("jansen"), jansen, QStringLiteral("Jansen"));
+    const auto [jansen, visser, jansenDoc, visserDoc] = TweeLosseAangiften(h);
     ASSERT_GT(visserDoc, 0);
     ASSERT_GT(jansenDoc, 0);
     QStringList resultaten;
