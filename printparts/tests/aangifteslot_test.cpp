@@ -213,6 +213,15 @@ TEST_F(AangifteSlotTest, TeConserverenInkomenVariantPerBiljet)
     EXPECT_TRUE(Heeft(regels, "66 Te conserveren inkomen"));
     EXPECT_FALSE(Bevat(regels, "box 1"));
     EXPECT_EQ(Bedrag(regels, "  Totaal te conserveren in komen box 2"), "800");
+    // With a box-1 amount the insurers are listed under the question of their letter.
+    Codetotaal(0, 1152) = 5000;
+    Kaart("4580.00", "Verzekeraar NV", "P-123", "", {{1, 5000}, {3, 2}});
+    Kaartenbak().Kaart(Kaartenbak().VolgendeVrij() - 1).ZetIndicator(QStringLiteral("c"));
+    regels = Regels(M);
+    const qsizetype vraagC = regels.indexOf(QRegularExpression(QStringLiteral("^c Waarde in buitenland ondergebrachte pensioen.*")));
+    ASSERT_GE(vraagC, 0);
+    EXPECT_EQ(regels.value(vraagC + 2).simplified(), "Verzekeraar NV P-123 W 5.000");
+    EXPECT_EQ(regels.filter(QStringLiteral("Verzekeraar NV")).size(), 1);
 }
 
 TEST_F(AangifteSlotTest, DubbeleBelastingEnVerlaagdTarief)
