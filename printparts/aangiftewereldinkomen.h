@@ -1,6 +1,6 @@
 #pragma once
 
-// The world-income specification of the C and M forms: the income taxed in
+// The world-income statement of the C and M forms: the income taxed in
 // the Netherlands beside the world income, the Dutch share, the box-3 yield
 // in world income and the threshold and collective income, also of the
 // fiscal partner. Selection x is 0 declarant, 1 partner, 2 both.
