@@ -187,11 +187,11 @@ void SchrijfVerdragDuitsland(int sectie, int biljet, int persoon)
     if (!t.IsCBiljet[p]) {
         const bool compensatie =
             PersoonAntwoord(p, pr::EerstePersoonAntwoord + kKeuzeCompensatieDuitsland) == u"j";
-        SchrijfJaNeeVraag(AangifteLetter(cOfM ? 'b' : 'a', 0) + AangifteTekst("_Kiest u voor toepassing compensatieregeling?",
+        SchrijfJaNeeVraag(QByteArray(1, cOfM ? 'b' : 'a') + AangifteTekst("_Kiest u voor toepassing compensatieregeling?",
                                                                               "_Do you request the compensatory scheme"),
                           compensatie, Kolom4);
         if (compensatie)
-            SchrijfLabelGearceerdBedrag(AangifteLetter(cOfM ? 'c' : 'b', 0) +
+            SchrijfLabelGearceerdBedrag(QByteArray(1, cOfM ? 'c' : 'b') +
                                             AangifteTekst("_Bij compensatieregeling: ingehouden Lohnsteuer",
                                                           "_In case of compensatory scheme: Lohnsteuer withheld"),
                                         Kolom4, Invoer(p, 6014));

@@ -61,8 +61,6 @@ QByteArray KiesVraagNummer(const std::array<const char*, 5>& nummers, int biljet
     return nummers[static_cast<std::size_t>(ib::ChkIndex(biljet, 3, 7) - 3)];
 }
 
-QByteArray AangifteLetter(char letter, int n) { return QByteArray(1, static_cast<char>(letter + n)); }
-
 int AantalVraagNummerRijen() { return static_cast<int>(kVraagNummers.size()); }
 
 QByteArray RubriekNummerPlus(const QByteArray& nummer, int plus)

@@ -26,8 +26,6 @@ int AantalVraagNummerRijen();
 // The question number of form kind 3 (P) .. 7 (M) from the numbers given
 // in the order P, W, F, C, M; an unknown form kind raises ERangeError.
 QByteArray KiesVraagNummer(const std::array<const char*, 5>& nummers, int biljet);
-// The letter `n` places after `letter`, as a one-character text.
-QByteArray AangifteLetter(char letter, int n);
 
 // The number text read as a whole number (a text that is no number counts
 // as 0) plus the offset, written back as a whole number.

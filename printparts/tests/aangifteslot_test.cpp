@@ -251,6 +251,35 @@ TEST_F(AangifteSlotTest, DubbeleBelastingEnVerlaagdTarief)
     EXPECT_EQ(regels.filter(QRegularExpression(QStringLiteral(" (700|0)$"))).size(), 2);
 }
 
+TEST_F(AangifteSlotTest, BelgieEnDuitsland)
+{
+    Vlag(57);
+    Vlag(58);
+    ZetBiljetAntwoord(0, 4, QStringLiteral("j"));
+    ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 61, QStringLiteral("j"));
+    Invoer(0, 6014) = 900;
+    QStringList regels = Regels(P);
+    EXPECT_TRUE(Regel(regels, "b In aanmerking voor bijzondere compensatieregeling?").endsWith("Ja"));
+    EXPECT_TRUE(Heeft(regels, "c Veranderd van werkgever in Belgie?"));
+    EXPECT_TRUE(Heeft(regels, "d Verschuldigde Belgische belasting en opcentiemen"));
+    EXPECT_TRUE(Heeft(regels, "a Kiest u voor toepassing compensatieregeling?"));
+    EXPECT_EQ(Bedrag(regels, "b Bij compensatieregeling: ingehouden Lohnsteuer"), "900");
+    regels = Regels(P, onderdeel::AangifteEngels);
+    EXPECT_TRUE(Heeft(regels, "a Do you meet the conditions for the general"));
+    EXPECT_FALSE(Bevat(regels, "opcentiemen"));
+
+    // The M form asks the German questions with b and c; the C form not at all.
+    Biljet(M);
+    regels = Regels(M);
+    EXPECT_TRUE(Heeft(regels, "a Uw pensioen en lijfrente uit Nederland"));
+    EXPECT_TRUE(Heeft(regels, "b Kiest u voor toepassing compensatieregeling?"));
+    EXPECT_EQ(Bedrag(regels, "c Bij compensatieregeling: ingehouden Lohnsteuer"), "900");
+    Biljet(C);
+    regels = Regels(C);
+    EXPECT_TRUE(Heeft(regels, "50 Belastingverdrag met Duitsland"));
+    EXPECT_FALSE(Bevat(regels, "compensatieregeling"));
+}
+
 TEST_F(AangifteSlotTest, WereldinkomenGezamenlijkPercentage)
 {
     Biljet(C);
