@@ -36,6 +36,7 @@
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
 #include "printparts/aangifteinkomensecties.h"
+#include "printparts/aangifteslotsecties.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
@@ -288,6 +289,7 @@ void RegistreerAangifteAfdruk()
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
     RegistreerAangifteInkomenSecties();
+    RegistreerAangifteSlotSecties();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;

@@ -31,18 +31,11 @@ QByteArray Veld(const QString& tekst, int breedte) { return MaakGearceerdVeld(Af
 // The C form and the foreign period of the M form print the short lists.
 bool KorteLijst(int persoon, int periode) { return RekenToestand().IsCBiljet[persoon] || periode == 8; }
 
-// The block of the person's period-table row: 2 when the box-3 figures are
-// those of the fiscal partners together.
-int PeriodeBlok(int persoon, int periode)
-{
-    return RekenGegevens().Zij.SectieBlokKeuze(persoon, PeriodeRij(periode) - 10, 1);
-}
-
 // Heading with the number, then the two column-heading lines of the box-3 sections.
 void Box3Kop(const QByteArray& nummer, const char* nl, const char* en, int persoon, int periode)
 {
     SchrijfAangifteKop(nummer, nl, en);
-    SchrijfLabelWaarde(" _" + FiscalePartnerTekst(PeriodeBlok(persoon, periode)), AangifteTekst("Waarde op", "Value on"),
+    SchrijfLabelWaarde(" _" + FiscalePartnerTekst(Box3PeriodeBlok(persoon, periode)), AangifteTekst("Waarde op", "Value on"),
                        Kolom4);
     SchrijfLabelWaarde(" _" + PeriodeKopTekst(periode), AangifteTekst("1 januari", "1 January"), Kolom4);
 }
@@ -62,6 +55,11 @@ private:
 };
 
 }  // namespace
+
+int Box3PeriodeBlok(int persoon, int periode)
+{
+    return RekenGegevens().Zij.SectieBlokKeuze(persoon, PeriodeRij(periode) - 10, 1);
+}
 
 QByteArray PeriodeKopTekst(int periode)
 {

@@ -18,6 +18,10 @@ void SchrijfABVennootschappen(int persoon);
 void SchrijfBezittingen(int sectie, int biljet, int persoon, int periode);
 void SchrijfSchulden(int sectie, int biljet, int persoon, int periode);
 
+// The block of the person's period-table row for the period kind: 2 when
+// the box-3 figures are those of the fiscal partners together.
+int Box3PeriodeBlok(int persoon, int periode);
+
 // "Over de Nederlandse periode" (4) / "Over de buitenlandse periode" (8),
 // otherwise empty; in the current language.
 QByteArray PeriodeKopTekst(int periode);

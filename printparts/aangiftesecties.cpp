@@ -121,6 +121,11 @@ void RegistreerAangifteSectie(TAangifteSectie sectie, TSectieRoutine routine)
     Routines()[Index(sectie)] = std::move(routine);
 }
 
+void RegistreerAangifteSectie(TAangifteSectie sectie, void (*routine)(int, int, int))
+{
+    RegistreerAangifteSectie(sectie, [routine](const TSectieAanroep& a) { routine(a.sectie, a.biljet, a.persoon); });
+}
+
 const TSectieRoutine& AangifteSectieRoutine(TAangifteSectie sectie) { return Routines()[Index(sectie)]; }
 
 void HerstelAangifteSecties() { Routines().fill(TSectieRoutine{}); }

@@ -110,5 +110,7 @@ std::vector<TSectieStap> SectieVolgorde(int biljet);
 
 // The registered section routines.
 void RegistreerAangifteSectie(TAangifteSectie sectie, TSectieRoutine routine);
+// A routine of (calculation section, form kind, person) that ignores the period kind.
+void RegistreerAangifteSectie(TAangifteSectie sectie, void (*routine)(int sectie, int biljet, int persoon));
 const TSectieRoutine& AangifteSectieRoutine(TAangifteSectie sectie);
 void HerstelAangifteSecties();  // none registered (tests)

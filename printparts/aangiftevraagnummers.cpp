@@ -56,6 +56,11 @@ QByteArray VraagNummer(int rij, int biljet)
     return {};
 }
 
+QByteArray KiesVraagNummer(const std::array<const char*, 5>& nummers, int biljet)
+{
+    return nummers[static_cast<std::size_t>(ib::ChkIndex(biljet, 3, 7) - 3)];
+}
+
 int AantalVraagNummerRijen() { return static_cast<int>(kVraagNummers.size()); }
 
 QByteArray RubriekNummerPlus(const QByteArray& nummer, int plus)

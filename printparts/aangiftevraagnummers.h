@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <cstdint>
 
 // The columns of the return form's amounts.
@@ -21,6 +22,10 @@ constexpr int Kolom4 = 67;
 QByteArray VraagNummer(int rij, int biljet);
 // The number of rows in the table (tests).
 int AantalVraagNummerRijen();
+
+// The question number of form kind 3 (P) .. 7 (M) from the numbers given
+// in the order P, W, F, C, M; an unknown form kind raises ERangeError.
+QByteArray KiesVraagNummer(const std::array<const char*, 5>& nummers, int biljet);
 
 // The number text read as a whole number (a text that is no number counts
 // as 0) plus the offset, written back as a whole number.

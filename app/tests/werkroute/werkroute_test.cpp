@@ -477,9 +477,9 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
     for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
     // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
-    // The assessment prints the tax of the first bracket.
+    // The assessment prints the tax of the first bracket. The savings give the box-3 yield section.
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
-                              "8.000", "Inkomen 1e schijf en belasting (9,45%)"})
+                              "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
