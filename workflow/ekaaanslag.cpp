@@ -180,7 +180,7 @@ bool DefAangifteAlGedaan(TTavDataModule&, qint32 klantID, qint32 jaar, TDatumTij
     }
 }
 
-void BijwerkenEkaStatusInAangifte(TTavDataModule& dm, TAanslagRec& aanslag, int status)
+void BijwerkenEkaStatusInAangifte(TTavDataModule& dm, const TAanslagRec& aanslag, int status)
 {
     qint32 aangifteID = aanslag.AangifteID;
     if (aangifteID == 0) aangifteID = BepaalAangifteID(dm, aanslag, QString());

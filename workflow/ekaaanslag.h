@@ -47,4 +47,4 @@ bool DefAangifteAlGedaan(TTavDataModule& dm, qint32 klantID, qint32 jaar, TDatum
 // planning of the next task, in one transaction. Nothing happens without a
 // return, for a status that leads nowhere, or when the return's current
 // status line already has that code. Errors are reported.
-void BijwerkenEkaStatusInAangifte(TTavDataModule& dm, TAanslagRec& aanslag, int status);
+void BijwerkenEkaStatusInAangifte(TTavDataModule& dm, const TAanslagRec& aanslag, int status);
