@@ -531,6 +531,10 @@ void VoerOpstartWerkUit()
             return hoofd ? hoofd->GebruikersInstellingen() : nullptr;
         },
         &LeesVensterPositie, &SchrijfVensterPositie};
+    // The assessment-copy alert reads its settings only when the sibling
+    // client program is present; the user's own settings are the fallback.
+    EkaAlertDiensten() = {[] { return HoofdForm() && HoofdForm()->DorlinAanwezig(); },
+                          []() -> TTavIniFile* { return HoofdForm() ? HoofdForm()->GebruikersInstellingen() : nullptr; }};
     // The return screens: the navigation tree beside them, the box screen
     // under "Aangifte", the person screen under "Persoon" and the
     // assessments screen under "Aanslagen".

@@ -101,6 +101,7 @@ TTavHoofdFrame::~TTavHoofdFrame()
 {
     m_vernietigd = true;
     EkaTimer.stop();
+    WachtOpEKAwarning();
     if (m_hoofd) {
         m_hoofd->OnKleurSchemaGewijzigd = nullptr;
         m_hoofd->OnBestandenGewijzigd = nullptr;

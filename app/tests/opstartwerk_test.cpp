@@ -75,6 +75,8 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
+    // The copy alert asks the main window for the sibling program and the user's settings.
+    EXPECT_TRUE(EkaAlertDiensten().dorlinAanwezig && EkaAlertDiensten().gebruikerInstellingen);
 
     // Progress and busy notes of work below the windows reach their windows.
     EXPECT_TRUE(VoortgangDiensten().init && VoortgangDiensten().stap && VoortgangDiensten().einde);
