@@ -448,6 +448,7 @@ void VoerOpstartWerkUit()
     // Income averaging takes a year's figures from the client's assessments.
     RegistreerMiddelingDiensten();
     RegistreerConversieHoofdDiensten();
+    RegistreerMigratieHoofdDiensten();
     // One help hook: the message dialog's Help button shows help by context
     // through the same service as the windows.
     RegistreerHelpWeergave([](int helpContext) {

@@ -155,17 +155,34 @@ void TXMLstrings::BeginTag(const QString& naam, const TXMLAttributen& attributen
     QString regel = Inspringing() + QLatin1Char('<') + naam;
     for (const auto& [sleutel, waarde] : attributen)
         regel += QLatin1Char(' ') + sleutel + QStringLiteral("=\"") + XMLEscape(waarde, true) + QLatin1Char('"');
-    m_regels << regel + QLatin1Char('>');
+    OpenGroep(regel + QLatin1Char('>'), naam);
+}
+
+void TXMLstrings::OpenGroep(const QString& regel, const QString& naam)
+{
+    m_regels << regel;
     m_openTags << naam;
+    m_openRegels << m_regels.size() - 1;
+}
+
+void TXMLstrings::Leeg()
+{
+    m_regels.clear();
+    m_openTags.clear();
+    m_openRegels.clear();
+    m_fouten.clear();
+    m_foutenGevonden = false;
 }
 
 bool TXMLstrings::EindeTag(const QString& naam)
 {
     const QString tag = m_openTags.isEmpty() ? QString() : m_openTags.takeLast();
+    const qsizetype openRegel = m_openRegels.isEmpty() ? -1 : m_openRegels.takeLast();
     if (tag != naam)
         m_fouten << QStringLiteral("EindeTag (") + naam + QStringLiteral(") komt niet overeen met BeginTag (") + tag +
                         QLatin1Char(')');
-    if (!m_regels.isEmpty() && TrimVolledig(m_regels.last()) == OpenTagTekst(naam)) {
+    // A group that received no line is removed again, with or without attributes.
+    if (!m_regels.isEmpty() && openRegel == m_regels.size() - 1) {
         m_regels.removeLast();
         return false;
     }
@@ -276,6 +293,7 @@ bool TXMLstrings::Maak(const QString& bestandsnaam)
     try {
         m_regels.clear();
         m_openTags.clear();
+        m_openRegels.clear();
         m_foutenGevonden = false;
         m_bouwTijd = Nu();
         if (Encoding == 0)

@@ -93,11 +93,17 @@ protected:
     void ControleerWaarde(const QString& waarde, uint32_t type);
     QString Inspringing() const;
     QStringList& RegelsBewerkbaar() { return m_regels; }
+    // Appends the opening line of a group and opens the tag; EindeTag removes
+    // the line again when nothing was written under it.
+    void OpenGroep(const QString& regel, const QString& naam);
+    // Empties the document, its open tags and its error list.
+    void Leeg();
 
 private:
     QStringList m_regels;
     QStringList m_fouten;
     QStringList m_openTags;
+    QList<qsizetype> m_openRegels;  // line of each open tag's opening line
     bool m_foutenGevonden = false;
     TDatumTijd m_bouwTijd = 0;
 };

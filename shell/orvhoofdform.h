@@ -51,6 +51,10 @@ void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog);
 // naming and storing the converted one) with the program's main form.
 void RegistreerConversieHoofdDiensten();
 
+// Fills the migration export's main-window services (the open return, its
+// loading, the program name and the busy state) with the program's main form.
+void RegistreerMigratieHoofdDiensten();
+
 // The section screens in the order the main form creates them, with the
 // action that shows each.
 struct TSectieScherm {

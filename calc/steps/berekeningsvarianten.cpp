@@ -425,6 +425,8 @@ QString FiscaalPartnerschapTekst() { return G().FiscaalPartnerschapTekst; }
 
 bool IsFiscaalPartner() { return T().FiscalePartnerStatus != 0; }
 
+bool BerekeningMogelijk() { return G().GegevensNiveau == 3; }
+
 bool FiscalePartnersGekozen() { return T().PartnerKeuzeStatus == 2 || T().PartnerKeuzeStatus == 3; }
 
 bool FiscalePartnersHeelJaar(int persoon)

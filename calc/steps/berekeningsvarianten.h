@@ -148,6 +148,10 @@ void BepaalBuitenlandsePartnercode();
 // ---------------------------------------------------------------------------
 QString FiscaalPartnerschapTekst();
 bool IsFiscaalPartner();
+// The last recalculation could compute the return: the declarant's birth
+// date is valid, the partner situation is answered far enough, and a fiscal
+// partner has a valid birth date (the data level is 3).
+bool BerekeningMogelijk();
 bool FiscalePartnersGekozen();
 bool FiscalePartnersHeelJaar(int persoon);
 int HeeftWaardenFiscalePartnerSectie();
