@@ -202,3 +202,16 @@ void SorteerBVORegels(TOnderneming& onderneming)
         for (int i = ond::EersteEigenRegel; i <= ond::LaatsteEigenRegel; ++i) onderneming.Investering(p, i).Stempel(p, i);
     }
 }
+
+int AantalGevuldeInvesteringen()
+{
+    TJaarstukData& d = Jaarstukdata();
+    int aantal = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const ib::TRecordBytes& r = d.Investering(i);
+        bool gevuld = r.Byte(ir::Omschrijving) != 0;
+        for (int b = 0; b <= 2 && !gevuld; ++b) gevuld = r.Int32(ir::Element(ir::Bedrag, b)) != 0;
+        if (gevuld) ++aantal;
+    }
+    return aantal;
+}

@@ -141,6 +141,9 @@ long double AandeelPercentage(const ib::TRecordBytes& link, int persoon);
 // "Aandeel in onderneming ..." for the current enterprise, at most 70 characters.
 QString EigenAandeelTekst();
 bool IsMilieuCategorie(const QString& categorie);
+// The number of this year's investments (records 1..100 of the current
+// enterprise) with a description or an investment amount.
+int AantalGevuldeInvesteringen();
 
 // The sort key of a row from its date of investment, and the description
 // "..." for a row with a date or an amount but no description.

@@ -47,6 +47,9 @@
 #include "printparts/taalmodus.h"
 #include "shell/dubbeletuplecontrole.h"
 #include "shell/gereedheidscontrole.h"
+#include "shell/waarschuwingendialog.h"
+#include "shell/biljetoverzichtform.h"
+#include "shell/workflowcontrole.h"
 #include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -76,8 +79,10 @@
 #include "filing/berichtsoorten.h"
 #include "filing/optimalisatiecontrole.h"
 #include "filing/aftrekcontrole.h"
+#include "filing/box23controle.h"
 #include "filing/buitenlandcontrole.h"
 #include "filing/inkomenscontrole.h"
+#include "filing/ondernemingscontrole.h"
 #include "filing/persoonscontrole.h"
 #include "foundation/datums.h"
 #include "filing/plaatsinrvx.h"
@@ -554,6 +559,8 @@ void VoerOpstartWerkUit()
     RegistreerAfmeldenUitstel();
     // "Vruchtgebruik" values a usufruct or a periodic payment.
     RegistreerKapitalisatie();
+    RegistreerWaarschuwingenDialoog();
+    RegistreerBiljetOverzicht();
     // "Voorkeuren..." sets the personal preferences.
     RegistreerVoorkeuren();
     // "Instellingenbestanden..." chooses the central and local settings files.
@@ -628,18 +635,41 @@ void VoerOpstartWerkUit()
             klant.MaakUitstelSchattingRecord(0);
             if (metPartner) klant.MaakUitstelSchattingRecord(1);
         };
+        // The workflow-status warnings, kept between checks and refreshed
+        // when the main form asks for it.
+        RegistreerWorkflowControle();
+        WorkflowControleDiensten().statusBijwerken = [] {
+            const TOrvHoofdForm* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+            return hoofd && hoofd->StatusRegels.StatusWaarschuwingenBijwerken;
+        };
+        WorkflowControleDiensten().wisStatusBijwerken = [] {
+            if (TOrvHoofdForm* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm()))
+                hoofd->StatusRegels.StatusWaarschuwingenBijwerken = false;
+        };
+        WorkflowControleDiensten().zetPersoonStatus = [](int persoon, const QString& tekst, int taak, int status) {
+            TOrvHoofdForm* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+            if (!hoofd) return;
+            const auto p = static_cast<std::size_t>(persoon);
+            hoofd->StatusRegels.PersoonStatusTekst[p] = tekst;
+            hoofd->StatusRegels.PersoonTaakCode[p] = taak;
+            hoofd->StatusRegels.PersoonStatusCode[p] = status;
+        };
         RegistreerPersoonsControles();
         RegistreerInkomensControles();
         RegistreerAftrekControles();
         RegistreerBuitenlandControles();
+        RegistreerBox23Controles();
+        RegistreerOndernemingsControles();
         // Per person the own-home tips, then that person's high Zvw contribution.
         RegistreerPersoonsControleRegel(TControleGroep::EigenWoningEnZvw, [](TAangifteControle& c, int persoon) {
             ControleerBijleenregeling(c, persoon);
             ControleerHogeZvwBijdrage(c, persoon);
         });
         RegistreerControleRegel(TControleGroep::NotitiesEnOptimalisatie, &ControleerOptimalisatie);
-        // The final per-person loop: Zvw contribution too high, premium
-        // liability, then the duplicate tuples of the instance.
+        // The final per-person loop: the expected assessment, Zvw
+        // contribution too high, premium liability, then the duplicate
+        // tuples of the instance.
+        RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerAanslagVerwachting);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerZvwTeHoog);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerPremieplicht);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerDubbeleTuples);

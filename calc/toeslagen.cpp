@@ -318,6 +318,7 @@ void BerekenZorgtoeslag()
 {
     const TToeslagRegels& regels = ToeslagRegels();
     const TRekenToestand& t = RekenToestand();
+    Eigenaar().ZorgtoeslagBerekend = Gekoppeld();
 
     // 1. Figures taken from the return.
     if (Gekoppeld()) {

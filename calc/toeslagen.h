@@ -37,6 +37,8 @@ struct TToeslagGegevens {
     long double Kamerwaarde = 0;
     // The rent-range message; it lives until the next run.
     QString HuurMelding;
+    // The health-care allowance was computed from the return's figures.
+    bool ZorgtoeslagBerekend = false;
 };
 TToeslagGegevens& ToeslagGegevens();
 void ResetToeslagGegevens();

@@ -525,3 +525,24 @@ void BergOpvraag(TTavDataModule& dm, TTavOpvraagRec& rec)
     rec.ID = Int(query, "ID");
     rec.Nieuw = false;
 }
+
+bool ZoekOpvragen(TTavDataModule&, qint32 aangifteID, int taakCode, QString& namen, int32_t& soort)
+{
+    namen.clear();
+    soort = 2;
+    TTavAdoQuery query(cursorsoort::Statisch);
+    query.OpenSQL(QStringLiteral(" SELECT OpvragenBij,TaakCode\r\n FROM TavOpvraag") +
+                  MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("AangifteID"), aangifteID),
+                                             QStringLiteral("(OpvraagStatus in (") + QStringLiteral("20") +
+                                                 QStringLiteral(", ") + QStringLiteral("30") + QStringLiteral("))")})) +
+                  QStringLiteral(" ORDER BY ID"));
+    if (query.Eof()) return false;
+    for (; !query.Eof(); query.Next()) {
+        if (taakCode >= query.Waarde(QStringLiteral("TaakCode")).toInt()) soort = 7;
+        const QVariant bij = query.Waarde(QStringLiteral("OpvragenBij"));
+        const QString naam = bij.isNull() ? QString() : bij.toString();
+        if (!namen.contains(naam)) namen += QStringLiteral(", ") + naam;
+    }
+    namen.remove(0, 2);
+    return true;
+}

@@ -94,3 +94,8 @@ bool SelectOpvraag(TTavDataModule& dm, TTavAdoQuery& query, qint32 id);
 bool GetOpvraag(TTavDataModule& dm, qint32 id, TTavOpvraagRec& rec);
 void LeesOpvraagRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavOpvraagRec& rec);
 void BergOpvraag(TTavDataModule& dm, TTavOpvraagRec& rec);
+// The open (20) and started (30) requests of a return: true when there are
+// any, with the parties asked, each once in the order of the rows, joined by
+// ", ", and kind 7 when one of them is needed by the given task or an
+// earlier one, otherwise 2.
+bool ZoekOpvragen(TTavDataModule& dm, qint32 aangifteID, int taakCode, QString& namen, int32_t& soort);

@@ -281,6 +281,8 @@ void TdlgMaakVerzending::VerversWaarschuwingen()
         ~Cursor() { TTavHoofdForm::HerstelCursor(); }
     } cursor;
     TWarningList lijst;
+    // Sending reads the workflow afresh for its status warnings.
+    if (TOrvHoofdForm* hoofd = Hoofd()) hoofd->StatusRegels.StatusWaarschuwingenBijwerken = true;
     ControleerAangifte(lijst, 1, m_standaard.StatusWaarschuwingen == 1 ? 1 : 0);
     // The warnings the screens gave on their pages join the check's own.
     if (TOrvHoofdForm* hoofd = Hoofd()) hoofd->KopieerWaarschuwingen(lijst);

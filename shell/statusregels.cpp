@@ -59,6 +59,10 @@ void TStatusRegels::Reset()
     HuidigeTaak = {};
     StatusBijwerken = {};
     VernieuwBijControle = false;
+    StatusWaarschuwingenBijwerken = true;
+    PersoonStatusTekst = {};
+    PersoonTaakCode = {};
+    PersoonStatusCode = {};
 }
 
 qint32 TStatusRegels::GetAangifteIDs(int persoon)

@@ -63,6 +63,14 @@ public:
     std::array<bool, 2> StatusBijwerken{};
     // Set after send files were made: the return check runs again in full.
     bool VernieuwBijControle = false;
+    // The next return check reads the workflow again for its status
+    // warnings (set for a new or reset return and before sending).
+    bool StatusWaarschuwingenBijwerken = true;
+    // Per person what the workflow warnings last found: the status text,
+    // the task code they searched requests for and the status code.
+    std::array<QString, 2> PersoonStatusTekst;
+    std::array<qint32, 2> PersoonTaakCode{};
+    std::array<qint32, 2> PersoonStatusCode{};
 
     // Empties the cache of the open return (a new return or a reset).
     void Reset();
@@ -76,7 +84,11 @@ public:
     // Replaces a client id of another database (or a deleted client) by the
     // active client with the person's BSN; raises when there is none.
     void ControleerKlantID(int persoon);
-    void ZetStatusBijwerken() { StatusBijwerken = {true, true}; }
+    void ZetStatusBijwerken()
+    {
+        StatusBijwerken = {true, true};
+        StatusWaarschuwingenBijwerken = true;
+    }
     // The deferred "work has started" line, written before a return check
     // while the return has unsaved changes and the situation is complete.
     void StatusBijwerkenAlsNodig();

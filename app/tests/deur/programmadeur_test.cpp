@@ -178,7 +178,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             }
             // The items that only show something, each as a user clicks it.
             for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axHelp", "axOpenen",
-                                     "axShowErrorLog", "axVIA"}) {
+                                     "axShowErrorLog", "axVIA", "axOverzichtBiljet"}) {
                 auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
                 if (!actie || !actie->isEnabled()) continue;
                 actie->trigger();
@@ -371,6 +371,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             if (actie) actie->trigger();
             Verwerk();
             Meld(uit, QStringLiteral("MEDIUM ") + PersoonAntwoord(0, pantw::P_AangifteMedium));
+            // The warnings of the return's check, as "Waarschuwingen" shows them.
+            auto* waarschuwingen = hoofd.findChild<QAction*>(QStringLiteral("axWaarschuwingen"));
+            Meld(uit, QStringLiteral("WAARSCHUWINGEN %1").arg(waarschuwingen && waarschuwingen->isEnabled() ? 1 : 0));
+            if (waarschuwingen) waarschuwingen->trigger();
+            Verwerk();
             ToonWatErIs(hoofd, uit);
             AangifteGewijzigd() = false;
             return;
@@ -476,6 +481,7 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axOpenen"})
         EXPECT_TRUE(u.uit.contains(QStringLiteral("GEKLIKT ") + QLatin1String(naam))) << naam << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Openen"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Overzicht aangiftebiljet"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon")).size() > 0) << Verslag(u);
 }
@@ -493,6 +499,8 @@ TEST_F(ProgrammaDeur, VerzendbestandenAanmakenOpentHetVenster)
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Aanmaken verzendbestanden"))) << Verslag(u);
     EXPECT_FALSE(u.uit.contains(QLatin1String("nog niet beschikbaar"))) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("MEDIUM")), QStringLiteral("MEDIUM d")) << Verslag(u);
+    if (Regel(u.uit, QStringLiteral("WAARSCHUWINGEN")) == QLatin1String("WAARSCHUWINGEN 1"))
+        EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM ")).size() > 0) << Verslag(u);
 }
 

@@ -366,6 +366,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Druk(Qt::Key_P, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
+            // The warnings of the return's check, from their key.
+            Druk(Qt::Key_F7);
+            for (int i = 0; i < 10; ++i) Verwerk();
             // 7. The send files, then the send overview of the communication module.
             {
                 auto* actie = hoofd.findChild<QAction*>(QStringLiteral("axVerzendbestandMaken"));
@@ -481,6 +484,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
                               "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
+    EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(heropen);
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDACTIE")), QStringLiteral("VERZENDACTIE 1")) << Verslag(heropen);
