@@ -5,6 +5,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
+#include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
@@ -90,7 +91,13 @@ void TdlgBestandsbeheerDB::Ververs()
     }
     Lijst->resizeColumnToContents(0);
     bbOk->setEnabled(!m_rijen.isEmpty());
-    LStatus->setText(QStringLiteral(" Records: ") + QString::number(m_rijen.size()));
+    // With a search the status line names it; otherwise it counts the rows
+    // and every return of the program in the database.
+    TSelectAangifteRec zoek;
+    if (VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst))
+        LStatus->setText(ZoekvoorwaardeTekst(zoek));
+    else
+        LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), TelAangiften(vraag)));
 }
 
 QString TdlgBestandsbeheerDB::RegelBegin(const TAangifteDocumentRij& rij)

@@ -176,6 +176,13 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
     return lijst;
 }
 
+int TelAangiften(const TSnelZoekVraag& vraag)
+{
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT COUNT(*) AS Aantal\r\n FROM TavDocumenten") +
+                                             MaakWhere(DocumentConditie(vraag)));
+    return rij.Eof() ? 0 : rij.Waarde(QStringLiteral("Aantal")).toInt();
+}
+
 QString SnelZoekTekstBijSluiten(const QString& soort, const QString& tekst, QString& fout)
 {
     fout.clear();

@@ -82,3 +82,5 @@ struct TAangifteDocumentRij {
 // tables, by file name; with a search kind and text only those that the
 // quick search's LIKE pass would find.
 QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag);
+// The number of the program's documents in the database that are not deleted.
+int TelAangiften(const TSnelZoekVraag& vraag);
