@@ -4,6 +4,7 @@
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/tekstfuncties.h"
 #include "database/documenten.h"
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/bestandsbeheerfilters.h"
@@ -201,5 +202,46 @@ TEST_P(BestandsbeheerStatusTest, RecordsEnTotaal)
 }
 
 IB_DB_TESTS(BestandsbeheerStatusTest);
+
+class TestVrijgeven : public TdlgBBvrijgeven {
+public:
+    void Toon(void* p) { EersteKeerGetoond(p); }
+    QString Verwerk(const TAangifteDocumentRij& rij) { return VerwerkAangifte(rij); }
+};
+
+// The release list holds only claimed returns and annual accounts; a
+// release clears the claim of the document and its result line says so.
+TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('ander', 'Ander', 1)"));
+    const auto document = [this](const char* naam, const char* soort, bool geclaimd) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QLatin1String(naam);
+        rec.SoortDocument = QLatin1String(soort);
+        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+        if (geclaimd)
+            VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = (SELECT ID FROM TavGebruikers WHERE "
+                                   "Gebruikersnaam = 'ander') WHERE ID = %1")
+                        .arg(rec.ID));
+        return rec.ID;
+    };
+    const qint64 a = document("a.a22a", "Bswkvk9661", true);
+    document("b.a22a", "Bswkvk9661", false);
+    document("c.j22", "Bswkvk9661-JS", true);
+    document("d.x", "Anders", true);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    TestVrijgeven d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 2);
+    EXPECT_EQ(d.Rijen()[0].Bestandsnaam, QStringLiteral("a.a22a"));
+    EXPECT_EQ(d.Rijen()[1].Bestandsnaam, QStringLiteral("c.j22"));
+    EXPECT_EQ(d.Verwerk(d.Rijen()[0]), QStringLiteral("  ") + VeldTekst(QStringLiteral("a.a22a"), 43) + QStringLiteral("Vrijgegeven"));
+    TTavDocumentRec rec;
+    ASSERT_TRUE(GetDocument(Dm(), a, rec, true));
+    EXPECT_EQ(rec.LockGebruikerID, 0);
+    d.Ververs();
+    EXPECT_EQ(d.Rijen().size(), 1);
+}
 
 }  // namespace
