@@ -12,7 +12,6 @@
 #include "controls/persoonlijkeinstellingen.h"
 #include "controls/kolomgridform.h"
 #include "controls/rekenmachinedialog.h"
-#include "calc/fiscal/landentabellen.h"
 #include "database/aanslagen.h"
 #include "controls/resultatenwindow.h"
 #include "controls/voortgangwindow.h"
@@ -104,6 +103,8 @@
 #include "returndoc/orvvjstream.h"
 #include "shell/hoofdinstellingenform.h"
 #include "shell/kapitalisatiedialog.h"
+#include "shell/landdialog.h"
+#include "shell/showkantoordialog.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
 #include "controls/dirdialog.h"
@@ -301,22 +302,6 @@ void RegistreerAangifteAfdruk()
     });
 }
 
-// The country code of a grid cell, chosen from the country table ("CODE  naam").
-bool KiesLandCode(QWidget*, int, QString& code)
-{
-    const auto tabel = Landentabel();
-    QStringList opties;
-    int standaard = 0;
-    for (size_t i = 1; i < tabel.size(); ++i) {
-        if (tabel[i].Code.compare(code, Qt::CaseInsensitive) == 0) standaard = static_cast<int>(i - 1);
-        opties.append(tabel[i].Code.toString() + QStringLiteral("  ") + tabel[i].Naam.toString());
-    }
-    const int keuze = MaakKeuzeIndex(QString(), QStringLiteral("Landcode invoegen"), opties, standaard, false);
-    if (keuze < 0) return false;
-    code = tabel[static_cast<size_t>(keuze) + 1].Code.toString();
-    return true;
-}
-
 // The next-year document's database operations, each on the data module of
 // the moment of the call; every value is bound by the routines below.
 void RegistreerVjDocumentOpslag()
@@ -478,7 +463,7 @@ void VoerOpstartWerkUit()
     // The calculator of the grids and of the windows' calculator command;
     // the grids' "Land&code" picks from the country table.
     RegistreerRekenmachines();
-    RegistreerLandCodeKeuze(&KiesLandCode);
+    RegistreerLandDialoog();
     // Work below the windows (database maintenance and upgrade, repairs,
     // list rebuilds) shows its progress in the program's progress window and
     // what it is busy with in the busy note.
@@ -563,6 +548,7 @@ void VoerOpstartWerkUit()
     RegistreerBiljetOverzicht();
     // "Voorkeuren..." sets the personal preferences.
     RegistreerVoorkeuren();
+    RegistreerKantoorgegevens();
     // "Instellingenbestanden..." chooses the central and local settings files.
     RegistreerInstellingenbestanden();
     // "Zoeken..." finds pages of the return by words.

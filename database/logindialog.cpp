@@ -29,6 +29,19 @@ TLoginDialog::TLoginDialog(const QString& titel, const QString& login, QWidget* 
     (login.isEmpty() ? m_login : m_wachtwoord)->setFocus();
 }
 
+void TLoginDialog::accept()
+{
+    if (Login().isEmpty()) {
+        m_login->setFocus();
+        return;
+    }
+    if (Wachtwoord().isEmpty()) {
+        m_wachtwoord->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
 QString TLoginDialog::Login() const { return m_login->text().trimmed(); }
 
 QString TLoginDialog::Wachtwoord() const { return m_wachtwoord->text(); }
@@ -45,11 +58,17 @@ void RegistreerLoginDialog()
                        stderr);
             return false;
         }
-        TLoginDialog dialoog(titel, login);
-        if (dialoog.exec() != QDialog::Accepted)
+        try {
+            TLoginDialog dialoog(titel, login);
+            if (dialoog.exec() != QDialog::Accepted)
+                return false;
+            login = dialoog.Login();
+            wachtwoord = dialoog.Wachtwoord();
+            return true;
+        } catch (const std::exception& e) {
+            ErrorMessage(QStringLiteral("Fout in wachtwoordscherm:\r\n") + QString::fromUtf8(e.what()),
+                         TMsgDlgType::mtError, mb::OK, false, 0);
             return false;
-        login = dialoog.Login();
-        wachtwoord = dialoog.Wachtwoord();
-        return true;
+        }
     });
 }

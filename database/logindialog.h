@@ -1,6 +1,7 @@
 #pragma once
 
 // The database login dialog: a login name and a password, OK and Cancel.
+// OK closes only when both are filled.
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ public:
     QString Wachtwoord() const;
     QLineEdit* LoginVeld() const { return m_login; }
     QLineEdit* WachtwoordVeld() const { return m_wachtwoord; }
+    void accept() override;
 
 private:
     QLineEdit* m_login;

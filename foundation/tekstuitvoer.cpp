@@ -32,24 +32,29 @@ QStringList SplitsRegels(const QString& tekst)
 
 void RegistreerTekstPrinter(TTekstPrinterMaker maker) { TekstPrinterMaker() = std::move(maker); }
 
+void DrukRegels(const QStringList& regels, const QString& lettertype, int grootte)
+{
+    if (!TekstPrinterMaker()) throw ETavFout(QStringLiteral("Er is geen printer beschikbaar."));
+    std::unique_ptr<TTekstPrinter> printer = TekstPrinterMaker()();
+    if (!printer) throw ETavFout(QStringLiteral("Er is geen printer beschikbaar."));
+    printer->Open(lettertype, grootte);
+    try {
+        for (const QString& regel : regels)
+            printer->SchrijfRegel(regel.contains(QLatin1String("~~~")) ? QString(QChar(12)) : regel);
+    } catch (...) {
+        try {
+            printer->Sluit();
+        } catch (...) {
+        }
+        throw;
+    }
+    printer->Sluit();
+}
+
 bool PrintStrings(const QStringList& regels)
 {
     try {
-        if (!TekstPrinterMaker()) throw ETavFout(QStringLiteral("Er is geen printer beschikbaar."));
-        std::unique_ptr<TTekstPrinter> printer = TekstPrinterMaker()();
-        if (!printer) throw ETavFout(QStringLiteral("Er is geen printer beschikbaar."));
-        printer->Open(QStringLiteral("Courier New"), 8);
-        try {
-            for (const QString& regel : regels)
-                printer->SchrijfRegel(regel.contains(QLatin1String("~~~")) ? QString(QChar(12)) : regel);
-        } catch (...) {
-            try {
-                printer->Sluit();
-            } catch (...) {
-            }
-            throw;
-        }
-        printer->Sluit();
+        DrukRegels(regels, QStringLiteral("Courier New"), 8);
         return true;
     } catch (const ETavFout& e) {
         ToonMelding(QStringLiteral("StrTypes.PrintStrings()") + kCrLf + e.Melding(), TMsgDlgType::mtError, mb::OK, 0);

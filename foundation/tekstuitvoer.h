@@ -23,6 +23,9 @@ public:
 using TTekstPrinterMaker = std::function<std::unique_ptr<TTekstPrinter>()>;
 void RegistreerTekstPrinter(TTekstPrinterMaker maker);
 
+// Prints the lines in the font and size; a line containing "~~~" becomes a
+// form feed. Raises ETavFout with the reason.
+void DrukRegels(const QStringList& regels, const QString& lettertype, int grootte);
 // Prints the lines in "Courier New" 8; a line containing "~~~" becomes a
 // form feed. On an error: an error dialog and false.
 bool PrintStrings(const QStringList& regels);

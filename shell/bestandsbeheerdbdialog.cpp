@@ -1,10 +1,14 @@
 #include "shell/bestandsbeheerdbdialog.h"
 
 #include "database/datamodule.h"
+#include "database/documentclaims.h"
+#include "database/documentenlijst.h"
 #include "database/documentkoppelingen.h"
+#include "database/rechten.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
+#include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
@@ -79,6 +83,7 @@ void TdlgBestandsbeheerDB::Ververs()
 {
     TSnelZoekVraag vraag = m_param ? m_param->vraag : TSnelZoekVraag{};
     vraag.alleenVrij = AlleenVrij();
+    PasVraagAan(vraag);
     m_rijen = ActieveAangiften(vraag);
     Lijst->clearSelection();
     Lijst->setRowCount(static_cast<int>(m_rijen.size()));
@@ -90,7 +95,13 @@ void TdlgBestandsbeheerDB::Ververs()
     }
     Lijst->resizeColumnToContents(0);
     bbOk->setEnabled(!m_rijen.isEmpty());
-    LStatus->setText(QStringLiteral(" Records: ") + QString::number(m_rijen.size()));
+    // With a search the status line names it; otherwise it counts the rows
+    // and every return of the program in the database.
+    TSelectAangifteRec zoek;
+    if (VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst))
+        LStatus->setText(ZoekvoorwaardeTekst(zoek));
+    else
+        LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), TelAangiften(vraag)));
 }
 
 QString TdlgBestandsbeheerDB::RegelBegin(const TAangifteDocumentRij& rij)
@@ -238,4 +249,59 @@ QString TdlgBBuitnemen::VerwerkAangifte(const TAangifteDocumentRij& rij)
     hoofd.NeemDocumentUit(Map);
     hoofd.ResetAlles();
     return RegelBegin(rij) + QStringLiteral("Uitgenomen");
+}
+
+// ---------------------------------------------------------------- release
+
+TdlgBBvrijgeven::TdlgBBvrijgeven(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBvrijgeven"));
+    setWindowTitle(QStringLiteral("Vrijgeven aangiften"));
+    bbOk->setText(QStringLiteral("Vrijgeven"));
+}
+
+void TdlgBBvrijgeven::EersteKeerGetoond(void* startParameter)
+{
+    TTavDataModule* dm = GetDataModule();
+    m_beheerder = dm && dm->IsVerbonden() && IsLidRolVtoop(*dm);
+    TdlgBestandsbeheerDB::EersteKeerGetoond(startParameter);
+    if (m_beheerder) LStatus->setText(QStringLiteral("F12 - alle aangiften   ") + LStatus->text());
+}
+
+void TdlgBBvrijgeven::PasVraagAan(TSnelZoekVraag& vraag) const
+{
+    vraag.alleenGeclaimd = true;
+    vraag.metBijbehorend = true;
+}
+
+bool TdlgBBvrijgeven::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen)
+{
+    return VraagBevestiging(QStringLiteral("Vrijgeven aangiften"), QStringLiteral("De volgende aangiften worden vrijgegeven:"),
+                            nullptr, QStringLiteral("Aangifte_is_al_door_iemand_anders_in_gebruik"),
+                            QStringLiteral("Weet u zeker dat u deze aangiften wilt vrijgeven?"), gekozen);
+}
+
+QString TdlgBBvrijgeven::VerwerkAangifte(const TAangifteDocumentRij& rij)
+{
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    const QString fout = QStringLiteral("  Fout bij vrijgeven ") + rij.Bestandsnaam + QStringLiteral(": ");
+    // The rights test and the release of the document itself; then its
+    // sub-documents.
+    try {
+        GeefDocumentVrij(*dm, rij.ID);
+    } catch (const ETavFout& e) {
+        return fout + e.Melding();
+    }
+    if (!CheckInDocumentMetSubs(*dm, rij.ID)) return fout + dm->LaatsteFout();
+    return RegelBegin(rij) + QStringLiteral("Vrijgegeven");
+}
+
+void TdlgBBvrijgeven::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F12 && m_beheerder) {
+        done(5);
+        return;
+    }
+    TdlgBestandsbeheerDB::keyPressEvent(e);
 }

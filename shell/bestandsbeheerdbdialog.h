@@ -44,6 +44,8 @@ protected:
     void EersteKeerGetoond(void* startParameter) override;
     // Only documents nobody has claimed.
     virtual bool AlleenVrij() const { return false; }
+    // Narrows the list's question further.
+    virtual void PasVraagAan(TSnelZoekVraag&) const {}
     // The question before the run; false stops it.
     virtual bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) = 0;
     // The operation on one return; its result line. May raise.
@@ -92,4 +94,25 @@ protected:
     bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
     QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Uitgenomen bestanden"); }
+};
+
+// "Vrijgeven aangiften": the returns and their annual accounts that somebody
+// holds are released, with their sub-documents. Another user's claim is
+// released only by a member of the managing role; such a release is logged.
+// For that role F12 closes the dialog with 5, the request for every return.
+class TdlgBBvrijgeven : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBvrijgeven(QWidget* eigenaar = nullptr);
+
+protected:
+    void EersteKeerGetoond(void* startParameter) override;
+    void PasVraagAan(TSnelZoekVraag& vraag) const override;
+    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
+    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString ResultaatTitel() const override { return QStringLiteral("Vrijgegeven aangiften"); }
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool m_beheerder = false;
 };

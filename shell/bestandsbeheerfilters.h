@@ -21,6 +21,20 @@ struct TSelectAangifteRec {
     QString InstellingenHandhaven = QStringLiteral("j");  // "j": the settings' restrictions stay in force
 };
 
+// Starts a search from a kind and a text: clears the record (task code 100,
+// no medium, AND, answer empty) and, when both are given, puts the text into
+// the field of the kind ("Achternaam", "BSN/Sofinr", "Bestandsnaam",
+// "Klantnummer"). Answers whether a search is active; any other kind raises
+// "Foutieve zoekvoorwaarde in VulSelectAangifteRec".
+bool VulSelectAangifteRec(TSelectAangifteRec& rec, const QString& soort, const QString& tekst);
+
+// The status line of an active search: "Zoekvoorwaarde: " and its parts
+// joined with " EN " (or " OF " for any of them).
+QString ZoekvoorwaardeTekst(const TSelectAangifteRec& rec);
+
+// The status line of the list without a search.
+QString LijstStatusTekst(int records, int totaal);
+
 // The medium condition from the chosen entry of the medium box: the first
 // entry (or none) clears it, any other sets that entry's letter.
 void ZetSelectMedium(TSelectAangifteRec& rec, int index);

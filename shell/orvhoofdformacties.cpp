@@ -19,6 +19,7 @@
 #include "shell/hoofdberichten.h"
 #include "shell/openaangifte.h"
 #include "shell/opendocumentdialog.h"
+#include "shell/bestandsbeheerdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 #include "shell/verzendbestanden.h"
@@ -81,7 +82,16 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axWisselAangeverPartner"), [this] { WisselAangeverEnPartner(); });
     werk.insert(QStringLiteral("axJoinAangifte"), [this] { VoegPartnerAangifteToe(); });
     werk.insert(QStringLiteral("axSplitsAangifte"), [this] { SplitsAangifte(); });
-    werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] { KiesVrijTeGevenDocument(); });
+    werk.insert(QStringLiteral("axVrijgevenAangiften"), [this] {
+        Bewaakt(this, [this] {
+            DocumentBeheerDialoog(
+                [this](TBestandsbeheerParam& p) {
+                    TdlgBBvrijgeven* d = nullptr;
+                    return DoeModaleDialoog(d, &p);
+                },
+                [this] { KiesVrijTeGevenDocument(); });
+        });
+    });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
     werk.insert(QStringLiteral("axOpnieuwConverteren"), [this] { Bewaakt(this, [this] { OpnieuwConverteren(); }); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });

@@ -18,13 +18,13 @@
 #include "shell/aangiftedocument.h"
 #include "shell/opendocumentdialog.h"
 #include "shell/openaangifte.h"
+#include "shell/nieuwenaamdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 
 namespace {
 
@@ -157,12 +157,9 @@ bool TOrvHoofdForm::NeemGekozenJaarstukBestand(const QString& pad, ib::TRecordBy
 bool TOrvHoofdForm::VraagNieuweJaarstukNaam(QString& naam)
 {
     if (OnVraagNieuweJaarstukNaam) return OnVraagNieuweJaarstukNaam(naam);
-    bool ok = false;
-    const QString nieuw = QInputDialog::getText(this, QStringLiteral("Wijzigen naam jaarstukkenbestand"),
-                                                QStringLiteral("Nieuwe naam (") + JaarstukExtensie() + QStringLiteral("):"),
-                                                QLineEdit::Normal, naam, &ok)
-                              .trimmed();
-    if (!ok || nieuw.isEmpty()) return false;
+    const QString nieuw = VraagNieuweNaam(QStringLiteral("Wijzigen naam jaarstukkenbestand"), JaarstukExtensie(),
+                                          QString(), true, QString());
+    if (nieuw.isEmpty()) return false;
     naam = nieuw;
     return true;
 }

@@ -16,10 +16,10 @@
 #include "foundation/tavfout.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
+#include "shell/nieuwenaamdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
 
-#include <QInputDialog>
 
 namespace {
 
@@ -75,25 +75,12 @@ bool TOrvHoofdForm::VraagNaamVoormaligePartner(QString& naam)
 {
     TTavDataModule* dm = DataModule();
     if (!dm || !dm->IsVerbonden() || ZonderScherm()) return false;
-    QString voorstel = naam;
-    for (;;) {
-        QInputDialog vraag(this);
-        vraag.setWindowTitle(QStringLiteral("Naam aangifte voormalige partner"));
-        vraag.setLabelText(QStringLiteral("Naam van de aangifte:"));
-        vraag.setOkButtonText(QStringLiteral("OK"));
-        vraag.setCancelButtonText(QStringLiteral("Annuleren"));
-        vraag.setTextValue(voorstel);
-        if (vraag.exec() != QDialog::Accepted) return false;
-        const QString gekozen = ZonderExtensie(vraag.textValue().trimmed());
-        if (gekozen.isEmpty()) return false;
-        const QString melding = ControleerAangifteNaam(*dm, gekozen, DocumentBestandsnaam(gekozen), Toepassing);
-        if (melding.isEmpty()) {
-            naam = gekozen;
-            return true;
-        }
-        ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
-        voorstel = gekozen;
-    }
+    const QString gekozen = ZonderExtensie(VraagNieuweNaam(QStringLiteral("Naam aangifte voormalige partner"),
+                                                           GeefExtensie(), HuidigeMap(), true,
+                                                           QStringLiteral("Nieuw_bestand")));
+    if (gekozen.trimmed().isEmpty()) return false;
+    naam = gekozen;
+    return true;
 }
 
 // ---------------------------------------------------------------- joining

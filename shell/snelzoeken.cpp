@@ -17,8 +17,13 @@ const QString kDocumenten = QStringLiteral("TavDocumenten");
 // The documents of the program that are not deleted.
 QString DocumentConditie(const TSnelZoekVraag& vraag)
 {
-    return MaakAndConditie({QStringLiteral("not (TavDocumenten.Flag = 0)"),
-                            MaakStrGelijk(QStringLiteral("TavDocumenten.SoortDocument"), vraag.soortDocument, true)});
+    const QString veld = QStringLiteral("TavDocumenten.SoortDocument");
+    QString soort = MaakStrGelijk(veld, vraag.soortDocument, true);
+    if (vraag.metBijbehorend && !vraag.soortDocument.isEmpty())
+        soort = QLatin1Char('(') + soort + QStringLiteral(" OR ") +
+                MaakStrGelijk(veld, vraag.soortDocument + QStringLiteral("-JS"), true) + QStringLiteral(" OR ") +
+                MaakStrGelijk(veld, vraag.soortDocument + QStringLiteral("-VJ"), true) + QLatin1Char(')');
+    return MaakAndConditie({QStringLiteral("not (TavDocumenten.Flag = 0)"), soort});
 }
 
 bool AlleenDocumenten(const TSnelZoekVraag& vraag)
@@ -157,6 +162,8 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         bron = Bron(vraag);
     }
     if (vraag.alleenVrij) conditie = MaakAndConditie({conditie, QStringLiteral("TavDocumenten.LockGebruikerID IS NULL")});
+    if (vraag.alleenGeclaimd)
+        conditie = MaakAndConditie({conditie, QStringLiteral("TavDocumenten.LockGebruikerID IS NOT NULL")});
     const QString sql = QStringLiteral(" SELECT  DISTINCT ") +
                         MaakVeldenLijst(kDocumenten, {QStringLiteral("ID"), QStringLiteral("Flag"),
                                                       QStringLiteral("Bestandsnaam"), QStringLiteral("Omschrijving"),
@@ -174,6 +181,13 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         lijst << rij;
     }
     return lijst;
+}
+
+int TelAangiften(const TSnelZoekVraag& vraag)
+{
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT COUNT(*) AS Aantal\r\n FROM TavDocumenten") +
+                                             MaakWhere(DocumentConditie(vraag)));
+    return rij.Eof() ? 0 : rij.Waarde(QStringLiteral("Aantal")).toInt();
 }
 
 QString SnelZoekTekstBijSluiten(const QString& soort, const QString& tekst, QString& fout)

@@ -36,6 +36,8 @@ struct TSnelZoekVraag {
     bool autoFilter = false;   // the client-list filter is in force for the user
     qint32 gebruikerID = 0;
     bool alleenVrij = false;   // the list: only documents nobody has claimed
+    bool alleenGeclaimd = false;  // the list: only documents somebody has claimed
+    bool metBijbehorend = false;  // also the kind's annual accounts ("-JS") and next-year ("-VJ") documents
 };
 
 // The search text as the quick search dialog hands it over. For a personal
@@ -82,3 +84,5 @@ struct TAangifteDocumentRij {
 // tables, by file name; with a search kind and text only those that the
 // quick search's LIKE pass would find.
 QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag);
+// The number of the program's documents in the database that are not deleted.
+int TelAangiften(const TSnelZoekVraag& vraag);

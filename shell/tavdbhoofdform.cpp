@@ -9,7 +9,7 @@
 #include "database/documenten.h"
 #include "database/documentgroepen.h"
 #include "database/foutmeldingen.h"
-#include "database/gebruikergegevensdialog.h"
+#include "shell/gebruikergegevensdialog.h"
 #include "database/kantoorbron.h"
 #include "database/kantoren.h"
 #include "database/login.h"

@@ -42,6 +42,23 @@ TEST(LoginDialog, InvullenEnBevestigen)
     RegistreerVraagDatabaseLogin({});
 }
 
+// OK with an empty field keeps the dialog open.
+TEST(LoginDialog, BeideVeldenNodig)
+{
+    TLoginDialog dialoog(QStringLiteral("Login voor database"), QString());
+    dialoog.show();
+    QTest::keyClick(dialoog.LoginVeld(), Qt::Key_Return);
+    EXPECT_TRUE(dialoog.isVisible());
+    QTest::keyClicks(dialoog.LoginVeld(), QStringLiteral("piet"));
+    QTest::keyClick(dialoog.LoginVeld(), Qt::Key_Return);
+    EXPECT_TRUE(dialoog.isVisible());
+    EXPECT_EQ(dialoog.result(), QDialog::Rejected);
+    QTest::keyClicks(dialoog.WachtwoordVeld(), QStringLiteral("x"));
+    QTest::keyClick(dialoog.WachtwoordVeld(), Qt::Key_Return);
+    EXPECT_FALSE(dialoog.isVisible());
+    EXPECT_EQ(dialoog.result(), QDialog::Accepted);
+}
+
 // Without a display nobody can answer: the question is cancelled at once,
 // no dialog opens (one that does is closed, so a fault fails instead of hanging).
 TEST(LoginDialog, ZonderSchermGeannuleerd)

@@ -4,12 +4,18 @@
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/tekstfuncties.h"
+#include "database/documenten.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/instellingenbbdialog.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/selectaangiftedialog.h"
+#include "shell/tests/shelldbtest.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,5 +146,102 @@ TEST_P(InstellingenBBTest, PersoonlijkeKlantenlijstBlijftAan)
 }
 
 IB_DB_TESTS(InstellingenBBTest);
+
+TEST(Zoekvoorwaarde, VullenEnTonen)
+{
+    TSelectAangifteRec rec;
+    EXPECT_FALSE(VulSelectAangifteRec(rec, QStringLiteral("Achternaam"), QString()));
+    EXPECT_TRUE(rec.InstellingenHandhaven.isEmpty());
+    const struct {
+        const char* soort;
+        const char* tekst;
+    } gevallen[] = {{"Achternaam", "achternaam=Vries"}, {"BSN/Sofinr", "sofinummer=Vries"},
+                    {"Bestandsnaam", "bestandsnaam=Vries"}, {"Klantnummer", "klantnummer=Vries"}};
+    for (const auto& g : gevallen) {
+        EXPECT_TRUE(VulSelectAangifteRec(rec, QLatin1String(g.soort), QStringLiteral("Vries")));
+        EXPECT_EQ(ZoekvoorwaardeTekst(rec), QStringLiteral("Zoekvoorwaarde: ") + QLatin1String(g.tekst));
+    }
+    try {
+        VulSelectAangifteRec(rec, QStringLiteral("Plaats"), QStringLiteral("x"));
+        ADD_FAILURE() << "geen fout";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Foutieve zoekvoorwaarde in VulSelectAangifteRec"));
+    }
+    rec.Achternaam = QStringLiteral("x");
+    rec.SofiNummer = QStringLiteral("y");
+    rec.GewijzigdVan = QStringLiteral("01022021");
+    EXPECT_EQ(ZoekvoorwaardeTekst(rec), QStringLiteral("Zoekvoorwaarde: achternaam=x EN sofinummer=y EN gewijzigd na 01-02-2021"));
+    rec.OfEnAnd = 1;
+    rec.GewijzigdTot = QStringLiteral("31122021");
+    EXPECT_EQ(ZoekvoorwaardeTekst(rec),
+              QStringLiteral("Zoekvoorwaarde: achternaam=x OF sofinummer=y OF gewijzigd tussen 01-02-2021 en 31-12-2021"));
+}
+
+class BestandsbeheerStatusTest : public ShellDbTest {};
+
+// Without a search the status counts the listed rows and every return of
+// the program; the recycle bin and other programs' documents do not count.
+TEST_P(BestandsbeheerStatusTest, RecordsEnTotaal)
+{
+    const auto document = [this](const char* naam, const char* soort, int flag) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QLatin1String(naam);
+        rec.SoortDocument = QLatin1String(soort);
+        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+        VoerUit(QStringLiteral("UPDATE TavDocumenten SET Flag = %1 WHERE ID = %2").arg(flag).arg(rec.ID));
+    };
+    document("a.a22a", "Bswkvk9661", 1);
+    document("b.a22a", "Bswkvk9661", 2);
+    document("c.a22a", "Bswkvk9661", 0);
+    document("d.j22", "Anders", 1);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBverwijderen> d;
+    d.Toon(&param);
+    EXPECT_EQ(d.LStatus->text(), QStringLiteral(" Records: 2     Totaal aantal aangiften: 2"));
+}
+
+IB_DB_TESTS(BestandsbeheerStatusTest);
+
+class TestVrijgeven : public TdlgBBvrijgeven {
+public:
+    void Toon(void* p) { EersteKeerGetoond(p); }
+    QString Verwerk(const TAangifteDocumentRij& rij) { return VerwerkAangifte(rij); }
+};
+
+// The release list holds only claimed returns and annual accounts; a
+// release clears the claim of the document and its result line says so.
+TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('ander', 'Ander', 1)"));
+    const auto document = [this](const char* naam, const char* soort, bool geclaimd) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QLatin1String(naam);
+        rec.SoortDocument = QLatin1String(soort);
+        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+        if (geclaimd)
+            VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = (SELECT ID FROM TavGebruikers WHERE "
+                                   "Gebruikersnaam = 'ander') WHERE ID = %1")
+                        .arg(rec.ID));
+        return rec.ID;
+    };
+    const qint64 a = document("a.a22a", "Bswkvk9661", true);
+    document("b.a22a", "Bswkvk9661", false);
+    document("c.j22", "Bswkvk9661-JS", true);
+    document("d.x", "Anders", true);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    TestVrijgeven d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 2);
+    EXPECT_EQ(d.Rijen()[0].Bestandsnaam, QStringLiteral("a.a22a"));
+    EXPECT_EQ(d.Rijen()[1].Bestandsnaam, QStringLiteral("c.j22"));
+    EXPECT_EQ(d.Verwerk(d.Rijen()[0]), QStringLiteral("  ") + VeldTekst(QStringLiteral("a.a22a"), 43) + QStringLiteral("Vrijgegeven"));
+    TTavDocumentRec rec;
+    ASSERT_TRUE(GetDocument(Dm(), a, rec, true));
+    EXPECT_EQ(rec.LockGebruikerID, 0);
+    d.Ververs();
+    EXPECT_EQ(d.Rijen().size(), 1);
+}
 
 }  // namespace
