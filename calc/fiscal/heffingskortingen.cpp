@@ -170,7 +170,7 @@ int32_t HeffingskortingGroeneBeleggingen(int32_t vrijgesteld)
 
 int32_t Uitbetaling1333(int32_t bedrag) { return ChkTrunc(bedrag * kUitbetaling + 0.9999L); }
 
-int32_t BeperkUitbetaling1333(int32_t bedrag, const QString& geboortedatum, int32_t& vlag)
+int32_t BeperkUitbetaling1333(int32_t bedrag, QStringView geboortedatum, int32_t& vlag)
 {
     // Compared as "yyyymmdd"; a date that is not 8 characters counts as not before.
     bool voor1963 = false;
