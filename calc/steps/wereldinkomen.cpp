@@ -188,7 +188,10 @@ void WisWereldRij(int p, int r)
 void TelWereldKolommen(int p, int r)
 {
     const bool kandidaat = p <= 1 && Kandidaat(p);
-    R(p, wi::W, r) = kandidaat ? ChkAdd(R(p, wi::N, r), R(p, wi::B, r)) : R(p, wi::N, r);
+    // The row is checked once; its three columns lie 70 figures apart.
+    int32_t* rij = &R(p, wi::N, r);
+    const auto kolom = [rij](int k) -> int32_t& { return rij[(k - wi::N) * 70]; };
+    kolom(wi::W) = kandidaat ? ChkAdd(kolom(wi::N), kolom(wi::B)) : kolom(wi::N);
 }
 
 TWereldinkomenGegevens& WereldinkomenGegevens() { return Gegevens(); }
