@@ -24,7 +24,7 @@ TWereldinkomenGegevens& Gegevens()
     return g;
 }
 
-int32_t& R(int p, int k, int r) { return Wereldwaarde(p, k, r); }
+[[gnu::always_inline]] inline int32_t& R(int p, int k, int r) { return Wereldwaarde(p, k, r); }
 int32_t It(int b, int n) { return Item(0, b, n); }
 int32_t Som(std::initializer_list<int32_t> w)
 {
