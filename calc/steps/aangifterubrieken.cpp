@@ -29,7 +29,7 @@ std::unique_ptr<TAangifteRubrieken>& RubriekenPtr()
 // The person answer that marks a bank account differing from the received form.
 constexpr int kAfwijkendeRekening = pantw::jn_wijktafRekening;
 
-int32_t I(int s, int b, int n) { return Item(s, b, n); }
+[[gnu::always_inline]] inline int32_t I(int s, int b, int n) { return Item(s, b, n); }
 
 bool NietNul(int s, int b, std::initializer_list<int> items)
 {
