@@ -48,11 +48,24 @@ struct TAangifteTabellen {
     ib::TRecordBytes BuitenlandsInkomen{2 * at::BuitenlandsInkomenRijGrootte};
 
     // Value (row, column) of person p of a loss table; ERangeError outside
-    // the table.
-    static int32_t VerliesWaarde(const ib::TRecordBytes& tabel, int persoon, int rij, int kolom);
-    static void ZetVerliesWaarde(ib::TRecordBytes& tabel, int persoon, int rij, int kolom, int32_t waarde);
+    // the table. Inline: the loss set-off reads and writes them a few hundred
+    // times per recalculation.
+    static int32_t VerliesWaarde(const ib::TRecordBytes& tabel, int persoon, int rij, int kolom)
+    {
+        return tabel.Int32(VerliesVeldOffset(persoon, rij, kolom));
+    }
+    static void ZetVerliesWaarde(ib::TRecordBytes& tabel, int persoon, int rij, int kolom, int32_t waarde)
+    {
+        tabel.ZetInt32(VerliesVeldOffset(persoon, rij, kolom), waarde);
+    }
     // The byte offset of a loss-table value, for a screen that binds it.
-    static int VerliesVeldOffset(int persoon, int rij, int kolom);
+    static int VerliesVeldOffset(int persoon, int rij, int kolom)
+    {
+        ib::ChkIndex(persoon, 0, 1);
+        ib::ChkIndex(rij, 0, at::VerliesRijen - 1);
+        ib::ChkIndex(kolom, 0, at::VerliesKolommen - 1);
+        return ((persoon * at::VerliesRijen + rij) * at::VerliesKolommen + kolom) * 4;
+    }
 
     void Wis();
 };

@@ -269,10 +269,9 @@ int32_t BerekenForfaitairRendement(int32_t grondslag)
     return ForfaitairRendementDelen(grondslag, delen);
 }
 
-int32_t ForfaitairRendementCategorie(int32_t bedrag, int jaar, int categorie)
+int32_t brintern::ForfaitairRendementNietNul(int32_t bedrag, int jaar, int categorie)
 {
-    // No amount yields nothing in every category.
-    if (bedrag == 0 || (jaar != 2021 && jaar != 2022)) return 0;
+    if (jaar != 2021 && jaar != 2022) return 0;
     const TForfaitairRendement& r = FiscaleFactoren().ForfaitairRendementCategorieen[jaar];
     switch (categorie) {
     case 1: return ChkTrunc(bedrag * r.Sparen / 100);

@@ -127,8 +127,16 @@ struct TForfaitairRendementDelen {
 };
 int32_t ForfaitairRendementDelen(int32_t grondslag, TForfaitairRendementDelen& delen);
 int32_t BerekenForfaitairRendement(int32_t grondslag);
-// Category 1 savings, 2 other assets, 3 debts, for 2021 and 2022.
-int32_t ForfaitairRendementCategorie(int32_t bedrag, int jaar, int categorie);
+// Category 1 savings, 2 other assets, 3 debts, for 2021 and 2022. Inline:
+// the yield step asks it for every asset of every block, and most are nil.
+namespace brintern {
+int32_t ForfaitairRendementNietNul(int32_t bedrag, int jaar, int categorie);
+}  // namespace brintern
+inline int32_t ForfaitairRendementCategorie(int32_t bedrag, int jaar, int categorie)
+{
+    // No amount yields nothing in every category.
+    return bedrag == 0 ? 0 : brintern::ForfaitairRendementNietNul(bedrag, jaar, categorie);
+}
 
 long double VerhoudingAfgerond(int32_t a, int32_t b, int soort);
 long double MaalHonderd(long double x);

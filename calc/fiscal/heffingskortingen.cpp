@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 using ib::ChkAdd;
@@ -38,6 +39,63 @@ constexpr bool GeenNegatiefAandeel(const TAandelen& a)
 static_assert(GeenNegatiefAandeel(kAandelen371) && GeenNegatiefAandeel(kAandelen192));
 // All bytes zero is +0 in every field.
 static_assert(std::is_trivially_copyable_v<THeffingskorting>);
+
+// x is +0: its sign, exponent and significand bits are all zero. Read as
+// integers, so that no extended comparison waits for the store that just
+// wrote the amount.
+bool IsPlusNul(const long double& x)
+{
+    static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10);
+    uint64_t significand;
+    uint16_t tekenExponent;
+    std::memcpy(&significand, &x, sizeof significand);
+    std::memcpy(&tekenExponent, reinterpret_cast<const char*>(&x) + sizeof significand, sizeof tekenExponent);
+    return significand == 0 && tekenExponent == 0;
+}
+
+// Splits the credits of r. With `geleegd` the record was cleared before its
+// amounts were set, so a nil credit already holds +0 in every part and is
+// left as it is.
+void Splits(THeffingskortingRecord& r, bool geleegd)
+{
+    THeffingskorting& totaal = r[hk::Totalen];
+    totaal.Belasting = 0;
+    totaal.Wlz = 0;
+    for (int i = 0; i <= 12; ++i) {
+        THeffingskorting& k = r[i];
+        // Most credits are nil. A credit of +0 has parts of +0 (the shares are
+        // not negative), and adding +0 leaves the totals as they are (they
+        // start at +0 and so are never -0): the entry is cleared with plain
+        // stores instead of extended multiplications.
+        if (IsPlusNul(k.Bedrag)) {
+            if (!geleegd) std::memset(static_cast<void*>(&k), 0, sizeof k);
+            continue;
+        }
+        const bool ouderen = i == hk::Ouderen || i == hk::AlleenstaandeOuderen || i == hk::GroeneBeleggingen;
+        const TAandelen& a = ouderen ? kAandelen192 : kAandelen371;
+        k.Belasting = k.Bedrag * a.Belasting;
+        k.AOW = k.Bedrag * a.AOW;
+        k.Anw = k.Bedrag * a.Anw;
+        k.AOWAnw = k.Bedrag * a.AOWAnw;
+        k.Wlz = k.Bedrag * a.Wlz;
+        totaal.Belasting += k.Belasting;
+        totaal.Wlz += k.Wlz;
+        k.BedragMinBelasting = k.Bedrag - k.Belasting;
+        k.KopieAOW = k.AOW;
+        k.KopieAnw = k.Anw;
+        k.KopieWlz = k.Wlz;
+        k.KopieBelasting = k.Belasting;
+    }
+    for (int i : {hk::AfbouwArbeid, hk::MaximumArbeid}) {
+        THeffingskorting& k = r[i];
+        const TAandelen& a = kAandelen371;
+        k.Belasting = ChkTrunc(k.Bedrag * a.Belasting + 0.5L);
+        k.AOW = ChkTrunc(k.Bedrag * a.AOW + 0.5L);
+        k.Anw = ChkTrunc(k.Bedrag * a.Anw + 0.5L);
+        k.AOWAnw = ChkTrunc(k.Bedrag * a.AOWAnw + 0.5L);
+        k.Wlz = ChkTrunc(k.Bedrag * a.Wlz + 0.5L);
+    }
+}
 
 }  // namespace
 
@@ -112,7 +170,7 @@ int32_t HeffingskortingGroeneBeleggingen(int32_t vrijgesteld)
 
 int32_t Uitbetaling1333(int32_t bedrag) { return ChkTrunc(bedrag * kUitbetaling + 0.9999L); }
 
-int32_t BeperkUitbetaling1333(int32_t bedrag, const QString& geboortedatum, int32_t& vlag)
+int32_t BeperkUitbetaling1333(int32_t bedrag, QStringView geboortedatum, int32_t& vlag)
 {
     // Compared as "yyyymmdd"; a date that is not 8 characters counts as not before.
     bool voor1963 = false;
@@ -161,49 +219,10 @@ void BerekenHeffingskortingen(THeffingskortingRecord& r, const THeffingskortingI
     r[hk::MaximumArbeid].Bedrag = maximum;
     r[hk::Arbeid].Bedrag = std::min(static_cast<long double>(maximum), r[hk::Arbeid].Bedrag);
     r[hk::GroeneBeleggingen].Bedrag = HeffingskortingGroeneBeleggingen(in.GroeneBeleggingen);
-    SplitsHeffingskortingen(r);
+    Splits(r, true);
 }
 
-void SplitsHeffingskortingen(THeffingskortingRecord& r)
-{
-    THeffingskorting& totaal = r[hk::Totalen];
-    totaal.Belasting = 0;
-    totaal.Wlz = 0;
-    for (int i = 0; i <= 12; ++i) {
-        THeffingskorting& k = r[i];
-        // Most credits are nil. A credit of +0 has parts of +0 (the shares are
-        // not negative), and adding +0 leaves the totals as they are (they
-        // start at +0 and so are never -0): the entry is cleared with plain
-        // stores instead of extended multiplications.
-        if (k.Bedrag == 0 && !std::signbit(k.Bedrag)) {
-            std::memset(static_cast<void*>(&k), 0, sizeof k);
-            continue;
-        }
-        const bool ouderen = i == hk::Ouderen || i == hk::AlleenstaandeOuderen || i == hk::GroeneBeleggingen;
-        const TAandelen& a = ouderen ? kAandelen192 : kAandelen371;
-        k.Belasting = k.Bedrag * a.Belasting;
-        k.AOW = k.Bedrag * a.AOW;
-        k.Anw = k.Bedrag * a.Anw;
-        k.AOWAnw = k.Bedrag * a.AOWAnw;
-        k.Wlz = k.Bedrag * a.Wlz;
-        totaal.Belasting += k.Belasting;
-        totaal.Wlz += k.Wlz;
-        k.BedragMinBelasting = k.Bedrag - k.Belasting;
-        k.KopieAOW = k.AOW;
-        k.KopieAnw = k.Anw;
-        k.KopieWlz = k.Wlz;
-        k.KopieBelasting = k.Belasting;
-    }
-    for (int i : {hk::AfbouwArbeid, hk::MaximumArbeid}) {
-        THeffingskorting& k = r[i];
-        const TAandelen& a = kAandelen371;
-        k.Belasting = ChkTrunc(k.Bedrag * a.Belasting + 0.5L);
-        k.AOW = ChkTrunc(k.Bedrag * a.AOW + 0.5L);
-        k.Anw = ChkTrunc(k.Bedrag * a.Anw + 0.5L);
-        k.AOWAnw = ChkTrunc(k.Bedrag * a.AOWAnw + 0.5L);
-        k.Wlz = ChkTrunc(k.Bedrag * a.Wlz + 0.5L);
-    }
-}
+void SplitsHeffingskortingen(THeffingskortingRecord& r) { Splits(r, false); }
 
 void BeperkHeffingskortingen(long double bedrag, THeffingskortingRecord& r)
 {

@@ -55,12 +55,10 @@ int32_t BerekenOuderenkorting(int32_t inkomen);
 int32_t BerekenLevensloopverlofkorting(int32_t opgenomen, int32_t eerderGenoten, int32_t deelnamejaren);
 int32_t HeffingskortingGroeneBeleggingen(int32_t vrijgesteld);
 int32_t Uitbetaling1333(int32_t bedrag);
-int32_t BeperkUitbetaling1333(int32_t bedrag, const QString& geboortedatum, int32_t& vlag);
+int32_t BeperkUitbetaling1333(int32_t bedrag, QStringView geboortedatum, int32_t& vlag);
 
 // The arguments of BerekenHeffingskortingen.
 struct THeffingskortingInvoer {
-    QString Geboortedatum;
-    QString Periode;
     bool Jonggehandicapt = false;
     bool AlleenstaandeOuder = false;
     bool Combinatiekorting = false;

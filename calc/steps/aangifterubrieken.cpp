@@ -29,7 +29,7 @@ std::unique_ptr<TAangifteRubrieken>& RubriekenPtr()
 // The person answer that marks a bank account differing from the received form.
 constexpr int kAfwijkendeRekening = pantw::jn_wijktafRekening;
 
-int32_t I(int s, int b, int n) { return Item(s, b, n); }
+[[gnu::always_inline]] inline int32_t I(int s, int b, int n) { return Item(s, b, n); }
 
 bool NietNul(int s, int b, std::initializer_list<int> items)
 {
@@ -66,7 +66,9 @@ void VulVlaggen(int s, int b)
 {
     const TRekenToestand& t = RekenToestand();
     const int gez = BlokVoorVerhouding(s, b);
-    auto V = [s, b](int f) -> uint8_t& { return RubriekVlag(s, b, f); };
+    // The block is checked once; its flags follow each other.
+    uint8_t* const vlaggen = &RubriekVlag(s, b, 0);
+    auto V = [vlaggen](int f) -> uint8_t& { return vlaggen[ib::ChkIndex(f, 0, AantalRubriekVlaggen - 1)]; };
 
     // The section's flags were cleared just before.
     V(0) = V(2) = V(3) = 1;

@@ -21,7 +21,9 @@ using ib::ChkTrunc;
 
 namespace {
 
-constexpr QStringView kHeelJaar = u"0101-3112";
+// The period of a whole year, as a text that lives in the program's data
+// (copying it allocates nothing).
+QString HeelJaar() { return QStringLiteral("0101-3112"); }
 
 int32_t Nn(int32_t x) { return std::max(0, x); }
 
@@ -161,7 +163,7 @@ void BerekenBelastingPerBox(int s, int p)
         jaar.AOWCode = t.AOWCode[p];
         jaar.AOWMaand = t.AOWMaand[p];
         jaar.TellerAOW = jaar.TellerAnw = jaar.TellerWlz = jaar.Noemer = 360;
-        jaar.PeriodeAOWAnw = jaar.PeriodeWlz = kHeelJaar.toString();
+        jaar.PeriodeAOWAnw = jaar.PeriodeWlz = HeelJaar();
         TPremieUitkomst jaarUit;
         I(697) = BerekenPremieVolksverzekeringen(jaar, jaarUit);
     }

@@ -74,18 +74,6 @@ int32_t BegrensAantal(int32_t& aantal)
 
 }  // namespace
 
-int lr::BedragOffset(int nr)
-{
-    ib::ChkIndex(nr, 1, 7);
-    return Bedrag1 + (nr - 1) * 4;
-}
-
-int lr::AandeelBedragOffset(int nr)
-{
-    ib::ChkIndex(nr, 1, 5);
-    return AandeelBedrag1 + (nr - 1) * 4;
-}
-
 // ---------------------------------------------------------------------------
 // Own home
 // ---------------------------------------------------------------------------

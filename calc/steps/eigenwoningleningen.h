@@ -10,6 +10,8 @@
 // bytes): texts are short texts of the given capacity; the person and the
 // used flag sit where the return stream expects them.
 
+#include "foundation/checkedint.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -37,7 +39,13 @@ constexpr int Bedrag1 = 536;         // amounts 1-7, int32 each
 constexpr int Controle = 564;        // int32: 0 no amounts, -1 with a remark, 1 without
 constexpr int Gevuld = 610;          // byte
 constexpr int Renterij = 611;        // byte
-int BedragOffset(int nr);            // 1..7
+// Amount nr (1..7); inline, as the row steps read amounts a few hundred
+// times per recalculation.
+inline int BedragOffset(int nr)
+{
+    ib::ChkIndex(nr, 1, 7);
+    return Bedrag1 + (nr - 1) * 4;
+}
 
 // Shareholding row.
 constexpr int Vennootschap = 0, VennootschapLengte = 60;
@@ -53,7 +61,12 @@ constexpr int AantalAandelen = 276, AantalAandelenLengte = 20;  // the number of
 constexpr int AandeelPersoon = 433;    // int32
 constexpr int AandeelBedrag1 = 437;    // five amounts, int32 each
 constexpr int AandeelGevuld = 457;     // byte
-int AandeelBedragOffset(int nr);       // 1..5
+// Amount nr (1..5).
+inline int AandeelBedragOffset(int nr)
+{
+    ib::ChkIndex(nr, 1, 5);
+    return AandeelBedrag1 + (nr - 1) * 4;
+}
 }  // namespace lr
 
 // Row texts of the shareholdings.

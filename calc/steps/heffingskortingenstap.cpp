@@ -122,7 +122,6 @@ void VulKortingRecord(THeffingskortingRecord& record, int s, int p, int32_t t)
 {
     const TRekenToestand& toestand = RekenToestand();
     THeffingskortingInvoer invoer;
-    invoer.Geboortedatum = PersoonVeld(p, pveld::P_Dat_Geb);
     invoer.Jonggehandicapt = I(s, p, 473) == 1;
     invoer.AlleenstaandeOuder = I(s, p, 472) == 1;
     invoer.Combinatiekorting = I(s, p, 469) == 1;
@@ -212,7 +211,7 @@ void BerekenHeffingskortingenPersoon(int s, int p)
     I(s, p, 695) = I(s, p, 684) == 1 ? 0 : ChkTrunc(record[hk::Totalen].Wlz + 0.5L);
 
     // Payable parts of the credits, for the transfer to the partner.
-    const QString geboortedatum = PersoonVeld(p, pveld::P_Dat_Geb);
+    const auto geboortedatum = PersoonVeldTekst(p, pveld::P_Dat_Geb);
     for (int b : {p, p + 4}) {
         int32_t vlag = 0;
         I(s, b, 496) = BeperkUitbetaling1333(I(s, b, 481), geboortedatum, vlag);

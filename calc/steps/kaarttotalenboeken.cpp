@@ -124,7 +124,8 @@ void BoekCodesInItem(int item, std::initializer_list<int> codes, int soort, bool
     // While only zero totals are posted the item stays zero everywhere, and
     // so do its period sums and block totals.
     bool geboekt = false;
-    for (int p = 0; p < AantalPersonen(); ++p) {
+    const int personen = AantalPersonen();
+    for (int p = 0; p < personen; ++p) {
         for (int code : codes)
             if (BoekCodeVoorPersoon(item, p, code, soort)) geboekt = true;
         if (geboekt && sumPeriodes && Biljet(p) == TBiljet::M)

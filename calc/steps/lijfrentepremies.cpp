@@ -79,6 +79,30 @@ void SchrijfRij(int p, int rij, const TJaarruimteJaar& j, int32_t franchise, boo
     zet(lr::Omgerekend, j.Omgerekend);
 }
 
+// Per row whether the person was above state-pension age in the row's year.
+// It depends on the birth date alone, and every pass asks it twice per
+// person: the answer for the person's last birth date is kept.
+const std::array<bool, lr::Rijen>& BovenAOWPerRij(int p, const QString& geboortedatum)
+{
+    struct TBovenAOW {
+        QString geboortedatum;
+        std::array<bool, lr::Rijen> boven{};
+        bool bekend = false;
+    };
+    static std::array<TBovenAOW, 2> bekend;
+    TBovenAOW& b = bekend[static_cast<std::size_t>(ib::ChkIndex(p, 0, 1))];
+    if (b.bekend && b.geboortedatum == geboortedatum) return b.boven;
+    b.bekend = false;
+    for (int rij = 1; rij < lr::Rijen; ++rij) {
+        int32_t code = 0, maand = 0;
+        AOWDatum(geboortedatum, QString(), lr::EersteJaar + rij, code, maand);
+        b.boven[static_cast<std::size_t>(rij)] = code > 64;
+    }
+    b.geboortedatum = geboortedatum;
+    b.bekend = true;
+    return b.boven;
+}
+
 }  // namespace
 
 int32_t JaarruimteVeld(int p, int rij, int veld)
@@ -137,12 +161,9 @@ void BepaalReserveringsruimte(int p)
     const QString geboortedatum = NormaliseerGeboortedatum(p);
 
     std::array<TJaarruimteJaar, lr::Rijen> jaren{};
-    std::array<bool, lr::Rijen> bovenAOW{};
+    const std::array<bool, lr::Rijen> bovenAOW = BovenAOWPerRij(p, geboortedatum);
     for (int rij = 1; rij < lr::Rijen; ++rij) {
         const int jaar = lr::EersteJaar + rij;
-        int32_t code = 0, maand = 0;
-        AOWDatum(geboortedatum, QString(), jaar, code, maand);
-        bovenAOW[rij] = code > 64;
         if (!bovenAOW[rij]) BerekenJaarruimteJaar(jaren[rij], InvoerVanRij(p, rij), jaar);
         IN(p, 6371) = ChkAdd(IN(p, 6371), jaren[rij].OvergebrachteRuimte);
     }

@@ -19,10 +19,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 using ib::ChkAdd;
 
 namespace {
+
+// The card's code is `code`, a text of ASCII characters: those are stored
+// byte for byte, so the stored bytes (a length byte, read as the field's at
+// most 7 characters, and the characters) are compared without decoding them.
+bool KaartcodeIs(const TKaart& kaart, std::string_view code)
+{
+    const int lengte = std::min<int>(kaart.Byte(kb::OffCode), 7);
+    return lengte == static_cast<int>(code.size()) &&
+           std::memcmp(kaart.Data() + kb::OffCode + 1, code.data(), code.size()) == 0;
+}
 
 // Person answers read and written here (12001 + the answer's position).
 constexpr int kPremieAOWAnw = pantw::JaNeeDeelAOWAnw;     // ERGPremieAowAang
@@ -443,12 +455,11 @@ void BepaalEindejaar(int persoon)
     if (!bak.Aangemaakt()) return;
     // The own-home flat rate card: column 1 the WOZ value, column 5 the value
     // for the next year; the period is the card's second period text.
-    const QString code = QStringLiteral("1110.00");
     const int eind = std::min(bak.VolgendeVrij(), bak.Capaciteit() + 1);
     for (int slot = 1; slot < eind; ++slot) {
         if (bak.Status(slot) == 0) continue;
         const TKaart& k = bak.Kaart(slot);
-        if (k.Code() != code || KaartSoortIndex(k.Letter()) % 2 != persoon) continue;
+        if (!KaartcodeIs(k, "1110.00") || KaartSoortIndex(k.Letter()) % 2 != persoon) continue;
         const QString periode = k.Periode2().trimmed();
         if (!periode.endsWith(QLatin1String("3112"))) continue;
         w.Periode = periode;

@@ -24,7 +24,7 @@ TWereldinkomenGegevens& Gegevens()
     return g;
 }
 
-int32_t& R(int p, int k, int r) { return Wereldwaarde(p, k, r); }
+[[gnu::always_inline]] inline int32_t& R(int p, int k, int r) { return Wereldwaarde(p, k, r); }
 int32_t It(int b, int n) { return Item(0, b, n); }
 int32_t Som(std::initializer_list<int32_t> w)
 {
@@ -50,6 +50,15 @@ QString PercentageTekst(int32_t pct)
         return teksten;
     }();
     return pct >= 0 && pct <= 100 ? kTeksten[static_cast<std::size_t>(pct)] : BouwPercentageTekst(pct);
+}
+
+// W := N + B for a qualifying candidate, otherwise N. The row is checked
+// once; its three columns lie 70 figures apart.
+[[gnu::always_inline]] inline void TelKolommen(int p, int r, bool kandidaat)
+{
+    int32_t* rij = &R(p, wi::N, r);
+    const auto kolom = [rij](int k) -> int32_t& { return rij[(k - wi::N) * 70]; };
+    kolom(wi::W) = kandidaat ? ChkAdd(kolom(wi::N), kolom(wi::B)) : kolom(wi::N);
 }
 
 // Box 3 of one column: rows 149..169, the yield percentage kept in `pct`.
@@ -185,11 +194,7 @@ void WisWereldRij(int p, int r)
     for (int k = 0; k <= 2; ++k) R(p, k, r) = 0;
 }
 
-void TelWereldKolommen(int p, int r)
-{
-    const bool kandidaat = p <= 1 && Kandidaat(p);
-    R(p, wi::W, r) = kandidaat ? ChkAdd(R(p, wi::N, r), R(p, wi::B, r)) : R(p, wi::N, r);
-}
+void TelWereldKolommen(int p, int r) { TelKolommen(p, r, p <= 1 && Kandidaat(p)); }
 
 TWereldinkomenGegevens& WereldinkomenGegevens() { return Gegevens(); }
 void ResetWereldinkomenGegevens() { Gegevens() = TWereldinkomenGegevens{}; }
@@ -243,7 +248,7 @@ void BerekenWereldinkomen()
     for (int p = 0; p <= 1; ++p) {
         const bool buitenland = Kandidaat(p);
         for (int r = 101; r <= 129; ++r)
-            if (r != 115 && r != 120 && r != 121) TelWereldKolommen(p, r);
+            if (r != 115 && r != 120 && r != 121) TelKolommen(p, r, buitenland);
         for (int k = 0; k <= 2; ++k) {
             R(p, k, 142) = Rij142(p, k);
             R(p, k, 143) = ChkSub(Som({R(p, k, 114), R(p, k, 116), R(p, k, 117), R(p, k, 115)}),
@@ -251,7 +256,7 @@ void BerekenWereldinkomen()
         }
         if (!buitenland) R(p, B, 142) = R(p, B, 143) = 0;
         for (int k : {N, B}) R(p, k, 135) = ChkAdd(R(p, k, 142), R(p, k, 143));
-        for (int r : {142, 143, 135}) TelWereldKolommen(p, r);
+        for (int r : {142, 143, 135}) TelKolommen(p, r, buitenland);
         R(p, W, 136) = PercentageVanTotaal(R(p, N, 135), R(p, W, 135));
         g.Teksten[p] = PercentageTekst(R(p, W, 136));
         for (int k = 0; k <= 2; ++k) {

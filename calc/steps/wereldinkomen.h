@@ -26,8 +26,9 @@ constexpr int LaatsteRij = 170;
 // Row r of column k of person p (0..2); ERangeError outside the table. The
 // table lies in the person result figures (slot kolom * 70 + rij - 100 of
 // 1..210): with the three numbers checked the slot is within range, so the
-// figure is read without checking it again.
-inline int32_t& Wereldwaarde(int persoon, int kolom, int rij)
+// figure is read without checking it again. Always inline: the world-income
+// step reads and writes a few hundred figures per recalculation.
+[[gnu::always_inline]] inline int32_t& Wereldwaarde(int persoon, int kolom, int rij)
 {
     ib::ChkIndex(persoon, 0, 2);
     ib::ChkIndex(kolom, 0, 2);

@@ -149,6 +149,13 @@ TEST_F(LijfrentePremiesTest, JarenBovenAOWLeeftijdGevenGeenRuimte)
     EXPECT_EQ(Invoer(0, 6386), 0);
     EXPECT_EQ(Invoer(0, 6363), 0);
     EXPECT_EQ(Invoer(0, 6362), 0);
+
+    // A corrected birth date counts at the next pass.
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01011980"));
+    RekenToestand().AOWCode[0] = 41;
+    BerekenLijfrentePremies(0);
+    EXPECT_EQ(JaarruimteVeld(0, kRij2019, lr::BovenAOW), 0);
+    EXPECT_EQ(JaarruimteVeld(0, kRij2019, lr::NietBenut), 2500);
 }
 
 }  // namespace
