@@ -44,7 +44,7 @@ public:
     void BouwToc() override;
 
     // The almanac keyword of the page shown (the last one set when the page sets none).
-    QString AlmanakTrefwoord() const { return m_almanak; }
+    QString AlmanakTrefwoord() const override { return m_almanak; }
 
     // Event handlers.
     void ergFiscPartnersClick();

@@ -34,7 +34,7 @@ public:
     void WisHelpOnderwerp() override;
     void Bereken() override;
     void ZetAlleenLezen(bool alleenLezen) override;
-    QString AlmanakTrefwoord() const { return QStringLiteral("Indicatie 2022").replace(u' ', u'_'); }
+    QString AlmanakTrefwoord() const override { return QStringLiteral("Indicatie 2022").replace(u' ', u'_'); }
 
     void sbOvernemenGegevensClick();
     void SBKopieerAangifteClick();

@@ -33,7 +33,7 @@ public:
     void ToonNotebookPagina() override;
     void ZetPaginaActies() override;
     void StartSubForm(int paginaNummer) override;
-    QString AlmanakTrefwoord() const { return QStringLiteral("Middelingen en uitsmeringen").replace(u' ', u'_'); }
+    QString AlmanakTrefwoord() const override { return QStringLiteral("Middelingen en uitsmeringen").replace(u' ', u'_'); }
 
     // Year 0..2 of the period.
     void sbIBPH1Click(int jaar);

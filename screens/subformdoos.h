@@ -56,7 +56,7 @@ public:
     void WisselPersoon() override;
 
     // The almanac keyword of the box: its short name with underscores for blanks.
-    QString AlmanakTrefwoord() const;
+    QString AlmanakTrefwoord() const override;
 
     // Link labels of the overview pages: jump to the box their hyperlink
     // names, after switching to the declarant or the partner.

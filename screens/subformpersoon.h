@@ -66,7 +66,7 @@ public:
     void BouwToc() override;
 
     // The almanac keyword of the page (page 5 keeps the one before it).
-    QString AlmanakTrefwoord() const { return m_almanak; }
+    QString AlmanakTrefwoord() const override { return m_almanak; }
     bool GeenAangifteOpen() const;
     const QStringList& UitgeschakeldeTabLijst() const { return m_uitgeschakeld; }
 

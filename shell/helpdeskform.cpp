@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 bool MailHelpDesk(const QStringList& extraRegels)
 {
     TTavHoofdForm* hoofd = HoofdForm();
@@ -129,18 +131,35 @@ bool CheckAutoOpenBestand(const QStringList& parameters)
     }
 }
 
+void OnApplicationDeActivate()
+{
+    // The field being edited is committed when the user leaves the program.
+    try {
+        if (TTavHoofdForm* hoofd = HoofdForm())
+            if (TTavSubForm* scherm = hoofd->ActieveSubForm()) scherm->BewaarInvoer();
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in OnApplicationDeActivate: \r\n") + FoutTekst(e));
+    }
+}
+
 void RegistreerHelpdesk()
 {
     RegistreerActieWerk(QStringLiteral("axEmailHelpDesk"), [](TTavHoofdForm*) { MailHelpDesk(); });
     // Each activation of the program checks for a request, at most once in
     // 10 seconds, once the main window is built; the check is not entered again
-    // while it runs.
+    // while it runs. Leaving the program commits the field being edited.
     static bool verbonden = false;
     if (verbonden) return;
     verbonden = true;
+    static bool actief = QApplication::applicationState() == Qt::ApplicationActive;
     QObject::connect(qApp, &QApplication::applicationStateChanged, qApp, [](Qt::ApplicationState toestand) {
         static TAutoOpenBewaking bewaking;
         static bool bezig = false;
+        const bool wasActief = std::exchange(actief, toestand == Qt::ApplicationActive);
+        if (wasActief && !actief) {
+            OnApplicationDeActivate();
+            return;
+        }
         TTavHoofdForm* hoofd = HoofdForm();
         if (toestand != Qt::ApplicationActive || bezig || !hoofd || !hoofd->OpstartVoltooid()) return;
         if (!bewaking.MagControleren(QDateTime::currentDateTime())) return;

@@ -13,5 +13,8 @@ bool MailHelpDesk(const QStringList& extraRegels = {});
 // settings; true when one was handled (or a modal window is open).
 bool CheckAutoOpenBestand(const QStringList& parameters);
 
-// "Service desk e-mailen" and the activation check.
+// Leaving the program: the page on screen commits the field being edited.
+void OnApplicationDeActivate();
+
+// "Service desk e-mailen", the activation check and the deactivation.
 void RegistreerHelpdesk();

@@ -282,6 +282,8 @@ constexpr std::array kMenu = std::to_array<TMenuItemDef>({
     Scheiding(kHelp),
     Item(kHelp, nullptr, "axWWWtarvonikFiscaal"),
     Item(kHelp, "O&nline updatecheck...", "axOnlineUpdateCheck"),
+    Item(kHelp, "&E-mail alertservice...", "axEmailAlertService"),
+    Item(kHelp, "RSS &Belastingadvies", "axNieuws"),
     Item(kHelp, "RSS &Productservice", "axProductservice"),
     Item(kHelp, "&Quorvix - Professional", "axWWWQuorvix"),
     Item(kHelp, "S&upport desk e-mailen", "axEmailHelpDesk"),

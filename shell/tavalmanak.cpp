@@ -3,11 +3,13 @@
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/tavinifile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -165,6 +167,38 @@ bool TEALInfo::LeesInhoud(const QByteArray& inhoud)
     return true;
 }
 
+namespace {
+
+// Reads one link file; a file that cannot be read stays an entry without
+// topics, and the error goes to the log only, so that no file stops the start.
+void LeesVeilig(TEALInfo& link)
+{
+    try {
+        link.LeesBestand();
+    } catch (const std::exception& e) {
+        const auto* f = dynamic_cast<const ETavFout*>(&e);
+        FoutMelding(QStringLiteral("Fout bij lezen almanakkoppeling ") + link.Bestandsnaam + QStringLiteral(":\r\n") +
+                        (f ? f->Melding() : QString::fromUtf8(e.what())),
+                    true);
+    }
+}
+
+// Modification time in ms; 0 for a missing file.
+qint64 Wijzigingstijd(const QString& pad)
+{
+    const QFileInfo info(pad);
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
+}
+
+// An almanac code names a file in a folder: letters and digits, no path.
+bool IsBestandsCode(const QString& code)
+{
+    if (code.isEmpty() || code == QLatin1String(".") || code == QLatin1String("..")) return false;
+    return !code.contains(u'/') && !code.contains(u'\\') && !code.contains(QChar(0));
+}
+
+}  // namespace
+
 void TTavAlmanak::LeesLinkBestanden(const QString& map)
 {
     m_links.clear();
@@ -173,16 +207,42 @@ void TTavAlmanak::LeesLinkBestanden(const QString& map)
     for (const QFileInfo& info : bestanden) {
         TEALInfo link;
         link.Bestandsnaam = info.absoluteFilePath();
-        try {
-            link.LeesBestand();
-        } catch (const std::exception& e) {
-            // A damaged link file stays an entry without topics; the start goes on.
-            const auto* f = dynamic_cast<const ETavFout*>(&e);
-            FoutMelding(QStringLiteral("Fout bij lezen almanakkoppeling ") + link.Bestandsnaam + QStringLiteral(":\r\n") +
-                            (f ? f->Melding() : QString::fromUtf8(e.what())),
-                        true);
-        }
+        LeesVeilig(link);
         m_links.push_back(std::move(link));
+    }
+}
+
+void TTavAlmanak::LeesNieuwereLinkBestanden(TTavIniFile& lokaal, const QString& programmaMap)
+{
+    const QString sectie = QStringLiteral("XupPath");
+    QStringList sleutels;
+    lokaal.ReadSection(sectie, sleutels);
+    if (sleutels.isEmpty()) return;
+    for (TEALInfo& link : m_links) {
+        const QString code = link.Code;
+        if (!IsBestandsCode(code)) continue;
+        QStringList kandidaten{QStringLiteral("NET_") + code, code};
+        if (code.contains(QLatin1String("vqn"))) {
+            QString cijfers;
+            for (const QChar c : code) {
+                if (c.isDigit()) cijfers += c;
+                else if (!cijfers.isEmpty()) break;
+            }
+            kandidaten << QStringLiteral("wzr") + cijfers;
+        }
+        const auto sleutel = std::find_if(kandidaten.cbegin(), kandidaten.cend(),
+                                          [&](const QString& k) { return lokaal.ValueExists(sectie, k); });
+        if (sleutel == kandidaten.cend()) continue;
+        QString map = lokaal.ReadString(sectie, *sleutel, QString()).trimmed();
+        if (map.isEmpty()) continue;
+        map.replace(u'\\', u'/');
+        const QString kopie = QDir(map).filePath(code + QStringLiteral(".eal"));
+        if (!QFileInfo(kopie).isFile()) continue;
+        const QString eigen =
+            link.Bestandsnaam.isEmpty() ? QDir(programmaMap).filePath(code + QStringLiteral(".eal")) : link.Bestandsnaam;
+        if (Wijzigingstijd(eigen) >= Wijzigingstijd(kopie)) continue;
+        link.Bestandsnaam = kopie;
+        LeesVeilig(link);
     }
 }
 
@@ -201,4 +261,50 @@ QString TTavAlmanak::ProgrammaSleutelVan(const QString& programmaBestand)
             break;
         }
     return naam.toLower();
+}
+
+std::vector<TDispInfo> AlmanakOnderwerpen(const TTavAlmanak& almanak, const QString& trefwoordTekst, bool alles)
+{
+    std::vector<TDispInfo> regels;
+    QStringList sleutels;  // parallel to regels
+    const QString trefwoord = trefwoordTekst.trimmed().toLower();
+    if (!alles && trefwoord.isEmpty()) return regels;
+    if (trefwoord == QLatin1String("*")) alles = true;
+    for (int l = 0; l < almanak.Aantal(); ++l) {
+        const TEALInfo& link = almanak.Link(l);
+        qsizetype kolom = -1;
+        for (qsizetype i = 0; i < link.ProgrammaSleutels.size() && kolom < 0; ++i)
+            if (link.ProgrammaSleutels.at(i).compare(almanak.ProgrammaSleutel, Qt::CaseInsensitive) == 0) kolom = i;
+        if (kolom < 0) continue;
+        for (size_t r = 0; r < link.Records.size(); ++r) {
+            const TEalRecord& rec = link.Records[r];
+            if (rec.Titel.trimmed().isEmpty()) continue;
+            // A record with fewer keywords than program keys has a blank one here.
+            const QString k = rec.Trefwoorden.value(kolom).trimmed();
+            if (alles ? k.isEmpty() : k.toLower() != trefwoord) continue;
+            QString d = rec.Titel;
+            if (almanak.MaxLength > 0 && d.size() > almanak.MaxLength)
+                d = d.left(almanak.MaxLength) + QStringLiteral("...");
+            if (alles && sleutels.contains(d, Qt::CaseSensitive)) continue;
+            const QString sleutel = d + rec.Subtitel;
+            if (sleutels.contains(sleutel, Qt::CaseInsensitive)) continue;
+            TDispInfo info;
+            info.Tekst = d.trimmed();
+            info.Link = l;
+            info.Rec = static_cast<int>(r);
+            info.Regel = rec.Titel;
+            if (!rec.Subtitel.trimmed().isEmpty()) info.Regel += QStringLiteral(" (") + rec.Subtitel + u')';
+            regels.push_back(std::move(info));
+            sleutels << sleutel;
+        }
+    }
+    std::vector<size_t> volgorde(regels.size());
+    for (size_t i = 0; i < volgorde.size(); ++i) volgorde[i] = i;
+    std::stable_sort(volgorde.begin(), volgorde.end(), [&](size_t a, size_t b) {
+        return sleutels.at(static_cast<qsizetype>(a)).compare(sleutels.at(static_cast<qsizetype>(b)), Qt::CaseInsensitive) < 0;
+    });
+    std::vector<TDispInfo> gesorteerd;
+    gesorteerd.reserve(regels.size());
+    for (const size_t i : volgorde) gesorteerd.push_back(std::move(regels[i]));
+    return gesorteerd;
 }

@@ -16,7 +16,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
+
+class TTavIniFile;
 
 struct TEalRecord {
     int Volgnummer = 0;
@@ -57,6 +60,8 @@ public:
     quint16 MaxLength = 0;
     QString ServerPath = QStringLiteral("Z:\\Almanak link server");
     QString XMLInhoudName = QStringLiteral("inhoud7.xml");
+    // Called when the topics window hides.
+    std::function<void()> onHideDialog;
     // This program's key: the program file's name cut before its first "."
     // and its first digit, lower case.
     QString ProgrammaSleutel;
@@ -72,6 +77,31 @@ public:
 
     static QString ProgrammaSleutelVan(const QString& programmaBestand);
 
+    // Replaces an entry by a newer copy that an almanac update put in a
+    // folder of its own. The folders are the values of section "XupPath" of
+    // the user's own settings file, under "NET_" + the almanac code, the code
+    // itself, or (for a code with "vqn") "wzr" + the code's first digits;
+    // the first key present is used. The copy "<folder>/<code>.eal" is read
+    // only when the entry's file (or "<programmaMap>/<code>.eal") is strictly
+    // older. A code that is not a plain file name is never looked up.
+    void LeesNieuwereLinkBestanden(TTavIniFile& lokaal, const QString& programmaMap);
+
 private:
     std::vector<TEALInfo> m_links;
 };
+
+// One row of the topics list: the record of an entry.
+struct TDispInfo {
+    QString Tekst;  // the display text (the title, cut at MaxLength), trimmed
+    int Link = 0;   // index of the entry
+    int Rec = 0;    // index of the record in the entry
+    QString Regel;  // the row: the full title, and " (" + subtitle + ")" when there is one
+};
+
+// The topics of the almanacs for a keyword, sorted on title and subtitle
+// (case ignored): the records whose keyword for this program equals the
+// keyword (case and surrounding blanks ignored). With "alles", or the
+// keyword "*", every record with a keyword for this program. An empty
+// keyword without "alles" lists nothing. Records without a title are never
+// listed, and of records with the same title and subtitle only the first.
+std::vector<TDispInfo> AlmanakOnderwerpen(const TTavAlmanak& almanak, const QString& trefwoord, bool alles);

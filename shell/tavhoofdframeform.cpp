@@ -15,9 +15,12 @@
 #include "filing/rvxmappen.h"
 #include "filing/rvxstandaard.h"
 #include "foundation/errormessage.h"
+#include "foundation/inilocaties.h"
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
+#include "foundation/tavinifile.h"
 #include "shell/actionpanelform.h"
+#include "shell/almanakselectdialog.h"
 #include "shell/hoofdacties.h"
 #include "shell/tavdbhoofdform.h"
 #include "shell/tavsubform.h"
@@ -77,6 +80,10 @@ TTavHoofdFrame::TTavHoofdFrame(QWidget* eigenaar) : QWidget(eigenaar)
     // The almanac link files lie beside the program.
     Almanak.ProgrammaSleutel = TTavAlmanak::ProgrammaSleutelVan(QCoreApplication::applicationFilePath());
     Almanak.LeesLinkBestanden(QCoreApplication::applicationDirPath());
+    {
+        TTavIniFile lokaal(LokaleIniNaam());
+        Almanak.LeesNieuwereLinkBestanden(lokaal, QCoreApplication::applicationDirPath());
+    }
     MaakActies();
     EkaTimer.setInterval(1000);
     connect(&EkaTimer, &QTimer::timeout, this, &TTavHoofdFrame::EkaTimerTimer);
@@ -273,9 +280,7 @@ void TTavHoofdFrame::MaakActies()
         werk.insert(QStringLiteral("axGebruiker"), [db] { db->ev_GebruikerGegevens(); });
         werk.insert(QStringLiteral("axShowErrorLog"), [db] { db->ShowErrorLog(); });
     }
-    // The list of the almanac's topics comes with its dialog; without link
-    // files the user is told why there is none.
-    if (Almanak.Aantal() == 0) werk.insert(QStringLiteral("axAlmanak"), [this] { Almanakken(); });
+    werk.insert(QStringLiteral("axAlmanak"), [this] { Almanakken(); });
     if (RvxDiensten().opslaggebiedenDialoog) werk.insert(QStringLiteral("axOpslagRVX"), [this] { OpslagRVXUitvoeren(); });
     for (int k = 1; k <= 9; ++k)
         werk.insert(QStringLiteral("axReopen") + QString::number(k), bij([this, k](TTavHoofdForm*) { Heropen(k); }));
@@ -503,9 +508,16 @@ void TTavHoofdFrame::VolgendePagina()
     m_hoofd->ActieveSubForm()->VolgendePagina();
 }
 
+// The almanac's topics for the page on screen; without link files the user
+// is told why there are none.
 void TTavHoofdFrame::Almanakken()
 {
-    if (Almanak.Aantal() == 0) ToonMelding(kAlmanakOntbreekt, TMsgDlgType::mtInformation, mb::OK, 0);
+    if (Almanak.Aantal() == 0) {
+        ToonMelding(kAlmanakOntbreekt, TMsgDlgType::mtInformation, mb::OK, 0);
+        return;
+    }
+    const TTavSubForm* scherm = m_hoofd ? m_hoofd->ActieveSubForm() : nullptr;
+    ToonAlmanakOnderwerpen(Almanak, scherm ? scherm->AlmanakTrefwoord() : QString());
 }
 
 void TTavHoofdFrame::LeesMijTonen()

@@ -122,6 +122,9 @@ public:
     virtual void VoegPaginaWaarschuwingenToe() {}
     virtual void DoApplicationActivate();
     virtual void BewaarInvoer() { RondVeldAf(); }
+    // The almanac keyword of the page on screen (blanks written as "_");
+    // empty for a screen without one.
+    virtual QString AlmanakTrefwoord() const { return {}; }
     virtual void ZetPaginaActies() {}
     virtual void VoegNaamToe(QStringList& lijst) const;
     virtual QString GeefWeergaveNaam() const;

@@ -3,6 +3,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/programmas.h"
 #include "shell/hoofdacties.h"
+#include "shell/orvhoofdform.h"
 #include "shell/tavhoofdform.h"
 
 #include <QCheckBox>
@@ -112,7 +113,13 @@ TdlgUpdateMelding::TdlgUpdateMelding(const QString& website, QWidget* eigenaar) 
     btnAfsluiten->setObjectName(QStringLiteral("btnAfsluiten"));
     v->addWidget(cbxMeldingWeergeven);
     v->addWidget(btnAfsluiten, 0, Qt::AlignRight);
-    connect(btnAfsluiten, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnAfsluiten, &QPushButton::clicked, this, [this] {
+        // "Deze melding niet meer weergeven": the program section remembers it.
+        if (cbxMeldingWeergeven->isChecked())
+            if (TTavHoofdForm* hoofd = HoofdForm())
+                hoofd->SchrijfIniGetal(hoofd->ProgrammaSectie(), QStringLiteral("UpdateMelding"), 0);
+        accept();
+    });
 }
 
 TTavUpdate HuidigeUpdate()
@@ -137,6 +144,11 @@ void RegistreerUpdateActies()
             venster.exec();
         };
     };
+    // The one-time notice at the start of the program's first release.
+    RegistreerUpdateMelding([](QWidget* eigenaar) {
+        TdlgUpdateMelding melding(HuidigeUpdate().GeefWebsite(), eigenaar);
+        melding.exec();
+    });
     RegistreerActieWerk(QStringLiteral("axEmailAlertService"), toon(0));
     RegistreerActieWerk(QStringLiteral("axOnlineUpdateCheck"), toon(1));
     RegistreerActieWerk(QStringLiteral("axWWWQuorvix"), [](TTavHoofdForm* hoofd) {

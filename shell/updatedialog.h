@@ -47,5 +47,5 @@ public:
 // the product web site of the settings.
 TTavUpdate HuidigeUpdate();
 // "E-mail alertservice...", "Online updatecheck...", the maker's web site
-// and the knowledge product.
+// and the knowledge product; and the one-time notice of the start.
 void RegistreerUpdateActies();

@@ -14,21 +14,28 @@
 #include "foundation/tests/instellingentest.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/actionpanelform.h"
+#include "shell/almanakselectdialog.h"
+#include "shell/helpdeskform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
+#include "shell/tests/ealschrijver.h"
+#include "shell/updatedialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,7 +101,8 @@ const QList<QPair<const char*, QList<TVerwacht>>>& Menus()
           {"M&igratie huidig bestand", "Ctrl+Alt+M"}, {"S&how TocList", ""}}},
         {"&Help",
          {{"&Help bij dit scherm", "F1"}, {"&Onderwerpen in help", "Ctrl+F1"}, {"-", ""}, {"&Almanak", "Shift+F1"},
-          {"-", ""}, {"www.tarvonik.nl", ""}, {"O&nline updatecheck...", ""}, {"RSS &Productservice", ""},
+          {"-", ""}, {"www.tarvonik.nl", ""}, {"O&nline updatecheck...", ""}, {"&E-mail alertservice...", ""},
+          {"RSS &Belastingadvies", ""}, {"RSS &Productservice", ""},
           {"&Quorvix - Professional", ""}, {"S&upport desk e-mailen", ""}, {"-", ""}, {"Lee&smij", ""},
           {"&Database-info", ""}, {"&Info", "Shift+Ctrl+F1"}}},
     };
@@ -153,6 +161,14 @@ public:
         indeling->addWidget(boek);
         ZetNotebook(boek);
     }
+    QString AlmanakTrefwoord() const override { return QStringLiteral("Eigen_woning"); }
+    void BewaarInvoer() override
+    {
+        ++bewaard;
+        if (fout) throw ETavFout(QStringLiteral("veld kapot"));
+    }
+    int bewaard = 0;
+    bool fout = false;
 };
 
 class TestHoofdForm : public TOrvHoofdForm {
@@ -455,6 +471,91 @@ TEST_F(HoofdFrameTest, ZonderModuleEenFoutmelding)
     EXPECT_EQ(meldingen.filter(QStringLiteral("Fout bij opstarten RVX:RVXformDLL niet created!")).size(), 1)
         << meldingen.join(u'|').toStdString();
     EXPECT_FALSE(hoofd->IsBeeindigd());
+}
+
+// "Almanak" of the help menu: without link files the reason there are none;
+// with them the topics window for the keyword of the page on screen, which
+// only informs. A request while it is open leaves it as it is.
+TEST_F(HoofdFrameTest, AlmanakToontDeOnderwerpenVanDePagina)
+{
+    Bouw();
+    QAction* almanak = Actie(QStringLiteral("axAlmanak"));
+    meldingen.clear();
+    almanak->trigger();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Het koppelingsbestand tussen software en almanak (*.eal) ontbreekt")));
+
+    TTavAlmanak& links = hoofd->TavHoofdFrame1->Almanak;
+    const QByteArray programma = links.ProgrammaSleutel.toLatin1();
+    QTemporaryDir map;
+    for (const auto& [naam, inhoud] :
+         {std::pair{"a.eal", EalBestand("IBA2021", "Almanak A", {programma},
+                                         {{"Eigen woning", "Hypotheekrente", {"eigen_woning"}}, {"Giften", "", {"giften"}}})},
+          std::pair{"b.eal", EalBestand("IBB2021", "Almanak B", {programma}, {{"Bijleenregeling", "", {"Eigen_Woning"}}})}}) {
+        QFile f(map.filePath(QLatin1String(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    links.LeesLinkBestanden(map.path());
+    meldingen.clear();
+    almanak->trigger();
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    auto* venster = hoofd->findChild<TAlmanakSelectDlg*>();
+    ASSERT_NE(venster, nullptr);
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_EQ(venster->windowTitle(), QStringLiteral("Relevante onderwerpen in Vexilor Almanak"));
+    ASSERT_EQ(venster->lbEla->count(), 2);
+    EXPECT_EQ(venster->lbEla->item(0)->text(), QStringLiteral("Bijleenregeling"));
+    EXPECT_EQ(venster->lbEla->item(1)->text(), QStringLiteral("Eigen woning (Hypotheekrente)"));
+    EXPECT_EQ(venster->lbAlmanakName->text(), QStringLiteral("In Almanak B"));
+    venster->lbEla->setCurrentRow(1);
+    EXPECT_EQ(venster->lbAlmanakName->text(), QStringLiteral("In Almanak A"));
+    EXPECT_TRUE(venster->cbKleuren->isVisibleTo(venster));
+    venster->cbAlles->setChecked(true);
+    EXPECT_EQ(venster->lbEla->count(), 3);
+    EXPECT_FALSE(venster->bbElaOk->isEnabled());
+    almanak->trigger();
+    EXPECT_TRUE(venster->cbAlles->isChecked());
+    // Closed and asked again: the same window, with the page's topics.
+    venster->bbTerug->click();
+    EXPECT_FALSE(venster->isVisible());
+    almanak->trigger();
+    EXPECT_EQ(hoofd->findChildren<TAlmanakSelectDlg*>().size(), 1);
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_FALSE(venster->cbAlles->isChecked());
+    EXPECT_EQ(venster->lbEla->count(), 2);
+    venster->close();
+}
+
+// The one-time update notice: "Deze melding niet meer weergeven" stores that
+// it is no longer wanted; closing without it leaves the setting as it was.
+TEST_F(HoofdFrameTest, UpdateMeldingNietMeerWeergeven)
+{
+    Bouw();
+    for (const bool vink : {false, true}) {
+        TdlgUpdateMelding melding(StandaardWebsite(), hoofd.get());
+        melding.cbxMeldingWeergeven->setChecked(vink);
+        melding.btnAfsluiten->click();
+        EXPECT_EQ(hoofd->LeesIniGetal(hoofd->ProgrammaSectie(), QStringLiteral("UpdateMelding"), -1), vink ? 0 : -1);
+    }
+}
+
+// Leaving the program commits the field being edited on the page on screen;
+// an error there is reported and the program goes on.
+TEST_F(HoofdFrameTest, VerlatenVanHetProgrammaRondtDeInvoerAf)
+{
+    Bouw();
+    auto* scherm = dynamic_cast<NepScherm*>(hoofd->ActieveSubForm());
+    ASSERT_NE(scherm, nullptr);
+    meldingen.clear();
+    OnApplicationDeActivate();
+    EXPECT_EQ(scherm->bewaard, 1);
+    scherm->fout = true;
+    OnApplicationDeActivate();
+    EXPECT_EQ(scherm->bewaard, 2);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen.first().contains(QStringLiteral("Fout in OnApplicationDeActivate: \r\nveld kapot")));
+    scherm->fout = false;
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/tavinifile.h"
 #include "shell/tavalmanak.h"
+#include "shell/tests/ealschrijver.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,73 +21,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace {
-
-// The typed values of a link file.
-class TEalSchrijver {
-public:
-    TEalSchrijver& Kort(const QByteArray& tekst)
-    {
-        m_d.append(char(6)).append(char(tekst.size())).append(tekst);
-        return *this;
-    }
-    TEalSchrijver& Lang(const QByteArray& tekst, qint32 lengte = -1)
-    {
-        m_d.append(char(12));
-        Int32(lengte < 0 ? qint32(tekst.size()) : lengte);
-        m_d.append(tekst);
-        return *this;
-    }
-    TEalSchrijver& Utf8(const QByteArray& tekst)
-    {
-        m_d.append(char(20));
-        Int32(qint32(tekst.size()));
-        m_d.append(tekst);
-        return *this;
-    }
-    TEalSchrijver& Getal(qint32 n)
-    {
-        if (n >= -128 && n <= 127) {
-            m_d.append(char(2)).append(char(n));
-        } else {
-            m_d.append(char(4));
-            Int32(n);
-        }
-        return *this;
-    }
-    TEalSchrijver& Datum()
-    {
-        m_d.append(char(17)).append(QByteArray(8, '\0'));
-        return *this;
-    }
-    TEalSchrijver& Vlag(bool v)
-    {
-        m_d.append(char(v ? 9 : 8));
-        return *this;
-    }
-    QByteArray Bytes() const { return m_d; }
-
-private:
-    void Int32(qint32 n)
-    {
-        for (int i = 0; i < 4; ++i) m_d.append(char((quint32(n) >> (8 * i)) & 0xFF));
-    }
-    QByteArray m_d;
-};
-
-// A link file with two program keys and two topics.
-TEalSchrijver GoedBestand()
-{
-    TEalSchrijver s;
-    s.Kort("EAL2").Kort("PS1").Datum().Kort("VQN2021").Kort("Vexilor IB Almanak").Kort("").Kort("IB-");
-    s.Kort("").Kort("").Kort("").Getal(0x00E0F0).Getal(0).Getal(0);
-    s.Getal(2).Kort("ib").Kort("vpb");
-    s.Getal(2);
-    s.Vlag(true).Kort("Eigen woning").Lang("Hypotheekrente").Kort("12").Kort("vraag").Kort("doc").Getal(2);
-    s.Kort("eigen_woning").Kort("");
-    s.Vlag(false).Utf8("Giften \xc3\xa9\xc3\xa9n").Kort("").Kort("13").Kort("").Kort("").Getal(2);
-    s.Kort("giften").Kort("schenking");
-    return s;
-}
 
 class AlmanakTest : public ::testing::Test {
 protected:
@@ -183,6 +119,107 @@ TEST_F(AlmanakTest, BeschadigdBestandStoptDeStartNiet)
     QFile log(LogBestandsnaam());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("Fout bij lezen almanakkoppeling"));
+}
+
+// The topics of the page's keyword: compared without case and surrounding
+// blanks, only in this program's column, without blank titles and with one
+// row for the same title and subtitle (the first almanac's), sorted.
+TEST_F(AlmanakTest, OnderwerpenVanHetTrefwoord)
+{
+    Schrijf(QStringLiteral("a.eal"),
+            EalBestand("IBA2021", "Almanak A", {"vpb", "ib"},
+                       {{"Eigen woning", "Hypotheekrente", {"x", " Eigen_Woning "}},
+                        {"eigen WONING", "hypotheekRENTE", {"", "eigen_woning"}},
+                        {"   ", "leeg", {"", "eigen_woning"}},
+                        {"Aftrekposten", "", {"", "eigen_woning"}},
+                        {"Giften", "", {"", "giften"}},
+                        {"Kort", "", {"eigen_woning"}}}));
+    Schrijf(QStringLiteral("b.eal"), EalBestand("IBB2021", "Almanak B", {"IB"},
+                                                {{"Eigen woning", "Hypotheekrente", {"eigen_woning"}},
+                                                 {"Bijleenregeling", "Eigen woning", {"EIGEN_WONING"}}}));
+    Schrijf(QStringLiteral("c.eal"), EalBestand("VPB2021", "Almanak C", {"vpb"}, {{"Eigen woning", "", {"eigen_woning"}}}));
+    TTavAlmanak almanak;
+    almanak.ProgrammaSleutel = QStringLiteral("ib");
+    almanak.LeesLinkBestanden(map.path());
+    ASSERT_EQ(almanak.Aantal(), 3);
+    const auto regels = [&](const QString& trefwoord, bool alles) {
+        QStringList uit;
+        for (const TDispInfo& d : AlmanakOnderwerpen(almanak, trefwoord, alles))
+            uit << d.Regel + QStringLiteral(" @") + almanak.Link(d.Link).Naam;
+        return uit;
+    };
+    EXPECT_EQ(regels(QStringLiteral("  EIGEN_woning "), false),
+              (QStringList{QStringLiteral("Aftrekposten @Almanak A"), QStringLiteral("Bijleenregeling (Eigen woning) @Almanak B"),
+                           QStringLiteral("Eigen woning (Hypotheekrente) @Almanak A")}));
+    EXPECT_TRUE(regels(QString(), false).isEmpty());
+    // "*" and "Alles tonen": every topic with a keyword for this program.
+    const QStringList alle{QStringLiteral("Aftrekposten @Almanak A"), QStringLiteral("Bijleenregeling (Eigen woning) @Almanak B"),
+                           QStringLiteral("Eigen woning (Hypotheekrente) @Almanak A"), QStringLiteral("Giften @Almanak A")};
+    EXPECT_EQ(regels(QStringLiteral("*"), false), alle);
+    EXPECT_EQ(regels(QString(), true), alle);
+    // A long title is cut in the display text, the row keeps it whole.
+    almanak.MaxLength = 5;
+    const std::vector<TDispInfo> kort = AlmanakOnderwerpen(almanak, QStringLiteral("giften"), false);
+    ASSERT_EQ(kort.size(), 1u);
+    EXPECT_EQ(kort[0].Tekst, QStringLiteral("Gifte..."));
+    EXPECT_EQ(kort[0].Regel, QStringLiteral("Giften"));
+}
+
+// A newer copy in the folder that the user's settings name for the almanac
+// replaces the entry only when it is strictly newer; the first key present
+// is used; a code that is not a plain file name is never looked up.
+TEST_F(AlmanakTest, NieuwereKopieVervangtDeKoppeling)
+{
+    QTemporaryDir update;
+    ASSERT_TRUE(update.isValid());
+    QDir(update.path()).mkdir(QStringLiteral("sub"));
+    const QDateTime oud = QDateTime::currentDateTime().addDays(-2);
+    const auto zetTijd = [](const QString& pad, const QDateTime& tijd) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(tijd, QFileDevice::FileModificationTime));
+    };
+    const QList<TEalOnderwerp> een{{"Oud", "", {"x"}}};
+    const QList<TEalOnderwerp> twee{{"Nieuw", "", {"x"}}, {"Nieuwer", "", {"x"}}};
+    // name, code, whether the copy is newer, whether it is read
+    struct Geval {
+        const char* naam;
+        const char* code;
+        bool nieuwer;
+        bool gelezen;
+    };
+    const QList<Geval> gevallen{{"a", "IBA2021", true, true},    {"b", "vqn2021x", true, true},
+                                {"c", "IBC2021", true, false},   {"d", "IBD2021", false, false},
+                                {"e", "../IBA2021", true, false}};
+    for (const Geval& g : gevallen) {
+        const QString eigen = map.filePath(QLatin1String(g.naam) + QStringLiteral(".eal"));
+        Schrijf(QLatin1String(g.naam) + QStringLiteral(".eal"), EalBestand(g.code, "A", {"ib"}, een));
+        zetTijd(eigen, oud);
+        const QString kopie = QDir(update.path()).filePath(QString::fromLatin1(g.code).section(u'/', -1) + QStringLiteral(".eal"));
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EalBestand(g.code, "A", {"ib"}, twee));
+        f.close();
+        zetTijd(kopie, g.nieuwer ? QDateTime::currentDateTime() : oud);
+    }
+    const QString ini = map.filePath(QStringLiteral("lokaal.ini"));
+    TTavIniFile lokaal(ini);
+    const QString sectie = QStringLiteral("XupPath");
+    lokaal.WriteString(sectie, QStringLiteral("IBA2021"), update.path());
+    lokaal.WriteString(sectie, QStringLiteral("wzr2021"), update.path());
+    lokaal.WriteString(sectie, QStringLiteral("NET_IBC2021"), QString());
+    lokaal.WriteString(sectie, QStringLiteral("IBC2021"), update.path());
+    lokaal.WriteString(sectie, QStringLiteral("NET_IBD2021"), update.path());
+    lokaal.WriteString(sectie, QStringLiteral("../IBA2021"), update.filePath(QStringLiteral("sub")));
+    TTavAlmanak almanak;
+    almanak.LeesLinkBestanden(map.path());
+    ASSERT_EQ(almanak.Aantal(), gevallen.size());
+    almanak.LeesNieuwereLinkBestanden(lokaal, map.path());
+    for (int i = 0; i < almanak.Aantal(); ++i) {
+        const Geval& g = gevallen.at(i);
+        EXPECT_EQ(almanak.Link(i).Records.size(), g.gelezen ? 2u : 1u) << g.naam;
+        EXPECT_EQ(almanak.Link(i).Bestandsnaam.startsWith(update.path()), g.gelezen) << g.naam;
+    }
 }
 
 }  // namespace
