@@ -1,0 +1,136 @@
+#include "kaarttestbasis.h"
+
+#include "calc/aangiftetabellen.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/aangifterubrieken.h"
+#include "print/afdrukregels.h"
+#include "printparts/bijzonderesituaties.h"
+#include "printparts/kaarttabel.h"
+#include "printparts/premiesinkomensvoorzieningen.h"
+#include "printparts/rubriekenreeks.h"
+#include "printparts/specificatiesecties.h"
+#include "printparts/specificatiesrapport.h"
+#include "returndoc/persoonrecords.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class SpecificatieSectiesTest : public KaartTestBasis {
+protected:
+    void SetUp() override
+    {
+        KaartTestBasis::SetUp();
+        MaakRekenvariabelen();
+        ResetAangifteRubrieken();
+        ResetAangifteTabellen();
+        HerstelSpecificatieSecties();
+        RegistreerSpecificatieSecties();
+    }
+    void TearDown() override
+    {
+        AfdrukSoort() = 0;
+        HerstelSpecificatieSecties();
+        ResetAangifteTabellen();
+        ResetAangifteRubrieken();
+        KaartTestBasis::TearDown();
+    }
+    static int32_t& I(int item) { return Item(0, pr::Aangever, item); }
+    static int32_t& In(int n) { return Invoervariabelen()(pr::Aangever, n); }
+    static void Antwoord(int k, const char* tekst)
+    {
+        ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k, QString::fromLatin1(tekst));
+    }
+    static QStringList Druk(int soort, const std::function<void()>& inhoud)
+    {
+        return Afdruk([&] {
+            AfdrukSoort() = soort;
+            inhoud();
+        });
+    }
+};
+
+bool Bevat(const QStringList& regels, const QString& begin)
+{
+    return std::any_of(regels.begin(), regels.end(), [&begin](const QString& r) { return r.trimmed().startsWith(begin); });
+}
+bool Bevat(const QStringList& regels, const char* begin) { return Bevat(regels, QString::fromUtf8(begin)); }
+
+// The special-situations block is dropped when it holds only its heading;
+// with Belgian employment it prints the answers and the balance.
+TEST_F(SpecificatieSectiesTest, BijzondereSituatiesZonderInhoudVervalt)
+{
+    I(401) = 1;
+    EXPECT_TRUE(Druk(1, [] { SchrijfBijzondereSituaties(0, pr::Aangever); }).isEmpty());
+    RubriekVlag(0, pr::Aangever, 57) = 1;
+    I(589) = 1234;
+    const QStringList r = Druk(1, [] { SchrijfBijzondereSituaties(0, pr::Aangever); });
+    EXPECT_TRUE(Bevat(r, "Bijzondere situaties"));
+    EXPECT_TRUE(Bevat(r, "Als u in Belgie in loondienst werkte"));
+    EXPECT_TRUE(r.contains(QStringLiteral("Saldo personenbelasting en bedrijfsvoorheffing") + Bedrag(67, 46, "1.234")));
+}
+
+// The input print shows the two car questions but never the car table; the
+// specification part lists each car with plate, period and amounts.
+TEST_F(SpecificatieSectiesTest, PriveGebruikAutoNaarAfdruksoort)
+{
+    Antwoord(18, "j");
+    Antwoord(19, "j");
+    In(6113) = 1;
+    Kaart({"0820.10", "A", "Volvo V60", "", "", {{1, 45000}, {3, 300}, {6, 1}, {9, 9900}}});
+    const auto druk = [](int soort) { return Druk(soort, [] { SchrijfPriveGebruikAuto(pr::Aangever); }); };
+    const QStringList invoer = druk(4);
+    EXPECT_TRUE(Bevat(invoer, "ook voor privéritten ter beschikking?"));
+    EXPECT_FALSE(Bevat(invoer, "Kenteken"));
+    const QStringList spec = druk(1);
+    EXPECT_TRUE(Bevat(spec, "Kenteken"));
+    EXPECT_TRUE(std::any_of(spec.begin(), spec.end(), [](const QString& r) { return r.endsWith(u"9.900"); }));
+    Antwoord(18, "n");
+    EXPECT_TRUE(druk(1).isEmpty());
+}
+
+TEST_F(SpecificatieSectiesTest, TekstenVanAutoEnAdres)
+{
+    EXPECT_EQ(PercentageTekst(22, false), QByteArray("  (22%)"));
+    EXPECT_TRUE(PercentageTekst(22, true).isEmpty());
+    EXPECT_EQ(KmTekst(480), QByteArray("480 km"));
+    EXPECT_TRUE(KmTekst(0).isEmpty());
+    const auto [eerste, tweede] = MaakAdresRegels(" Dorpsstraat", "12", "a", "1234 AB", "Ede", "");
+    EXPECT_EQ(eerste, QStringLiteral("Dorpsstraat 12a"));
+    EXPECT_EQ(tweede, QStringLiteral("1234 AB Ede"));
+}
+
+// The premiums section needs two kinds of premium and never prints in the
+// input print.
+TEST_F(SpecificatieSectiesTest, PremiesInkomensvoorzieningenTweeSoorten)
+{
+    I(116) = 3000;
+    I(118) = 3000;
+    const auto druk = [](int soort) { return Druk(soort, [] { SchrijfPremiesInkomensvoorzieningen(pr::Aangever); }); };
+    EXPECT_TRUE(druk(1).isEmpty());
+    I(118) = 2000;
+    I(121) = 1000;
+    EXPECT_TRUE(druk(4).isEmpty());
+    const QStringList r = druk(2);
+    EXPECT_TRUE(Bevat(r, "Premies lijfrenten meerderjarige invalide kinderen"));
+    EXPECT_TRUE(r.contains(QStringLiteral("Premies voor inkomensvoorzieningen") + Bedrag(67, 34, "3.000")));
+}
+
+// The possible annual margin 2022 multiplies by the printed factor and is
+// left out after a cessation.
+TEST_F(SpecificatieSectiesTest, MogelijkeJaarruimte2022)
+{
+    In(6385) = 500;
+    In(6317) = 30000;
+    In(6365) = 53000;
+    In(6316) = 13000;
+    const auto druk = [] { return Druk(2, [] { SchrijfMogelijkeJaarruimte2022(pr::Aangever); }); };
+    const QStringList r = druk();
+    EXPECT_TRUE(Bevat(r, "Vermenigvuldig met 0,133"));
+    EXPECT_TRUE(Bevat(r, "Premiegrondslag (gemaximeerd inkomen)"));
+    Antwoord(53, "j");
+    EXPECT_TRUE(druk().isEmpty());
+}
+
+}  // namespace
