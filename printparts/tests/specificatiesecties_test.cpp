@@ -5,6 +5,8 @@
 #include "calc/steps/aangifterubrieken.h"
 #include "print/afdrukregels.h"
 #include "printparts/bijzonderesituaties.h"
+#include "printparts/box2specificaties.h"
+#include "printparts/giften.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
 #include "printparts/rubriekenreeks.h"
@@ -131,6 +133,57 @@ TEST_F(SpecificatieSectiesTest, MogelijkeJaarruimte2022)
     EXPECT_TRUE(Bevat(r, "Premiegrondslag (gemaximeerd inkomen)"));
     Antwoord(53, "j");
     EXPECT_TRUE(druk().isEmpty());
+}
+
+// The note on the cultural increase starts above 1250.
+TEST_F(SpecificatieSectiesTest, GiftenNootBovenGrensVerhoging)
+{
+    I(392) = 2000;
+    I(394) = 1;
+    I(365) = 1000;
+    const auto noot = [](int32_t verhoging) {
+        I(371) = verhoging;
+        return Bevat(Druk(2, [] { SchrijfGiften(0, pr::Aangever); }), "N.B. Systemen Belastingdienst");
+    };
+    EXPECT_FALSE(noot(1250));
+    EXPECT_TRUE(noot(1251));
+}
+
+// A periodic gift without TIN whose RSIN fails the 11-test is marked; one
+// with a TIN never is.
+TEST_F(SpecificatieSectiesTest, GiftenLijstMerktOnjuistRSIN)
+{
+    Kaart({"1470.00", "A", "Museum", "T-1", "", {{3, 500}}});
+    TKaartenbak& bak = Kaartenbak();
+    bak.Kaart(bak.VolgendeVrij() - 1).ZetPeriode2(QStringLiteral("123456789"));
+    QStringList r = Druk(2, [] { SchrijfGiftenLijst(0, pr::Aangever); });
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"123456789 *"); }));
+    EXPECT_TRUE(r.contains(QStringLiteral("* = onjuist RSIN/TIN")));
+    bak.Kaart(bak.VolgendeVrij() - 1).ZetPeriode2(QStringLiteral("111222333"));
+    r = Druk(2, [] { SchrijfGiftenLijst(0, pr::Aangever); });
+    EXPECT_FALSE(r.contains(QStringLiteral("* = onjuist RSIN/TIN")));
+}
+
+// Fiscal partners whose box-2 advantage was not moved get no transfer line;
+// a transferred advantage alone is followed by an empty line.
+TEST_F(SpecificatieSectiesTest, AanmerkelijkBelangOverdracht)
+{
+    RekenToestand().Berekeningsvariant[pr::Aangever] = 1;
+    Item(0, pr::Aangever, 193) = 5000;
+    Item(1, pr::Aangever, 193) = 5000;
+    Item(1, pr::Aangever, 187) = 5000;
+    Item(1, pr::Aangever, 439) = 5000;
+    const auto druk = [] { return Druk(2, [] { SchrijfAanmerkelijkBelang(1, pr::Aangever); }); };
+    EXPECT_FALSE(Bevat(druk(), "Overgedragen deel"));
+    Item(0, pr::Aangever, 193) = 0;
+    Item(1, pr::Aangever, 187) = 0;
+    const QStringList r = Afdruk([] {
+        AfdrukSoort() = 2;
+        SchrijfAanmerkelijkBelang(1, pr::Aangever);
+    }, true);
+    const auto i = std::find_if(r.begin(), r.end(), [](const QString& z) { return z.startsWith(u"Overgedragen deel"); });
+    ASSERT_NE(i, r.end());
+    EXPECT_TRUE((i + 1)->isEmpty());
 }
 
 }  // namespace
