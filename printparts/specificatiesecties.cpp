@@ -3,9 +3,11 @@
 #include "calc/steps/box3.h"
 #include "printparts/bijzonderesituaties.h"
 #include "printparts/box2specificaties.h"
+#include "printparts/box3specificaties.h"
 #include "printparts/giften.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
 #include "printparts/rubriekenreeks.h"
+#include "returndoc/biljetantwoorden.h"
 
 void RegistreerSpecificatieSecties()
 {
@@ -23,6 +25,10 @@ void RegistreerSpecificatieSecties()
     d.terBeschikkingEigenBV = &SchrijfTerBeschikkingEigenBV;
     d.balansTerBeschikking = &SchrijfBalansTerBeschikking;
     d.toerekeningBox2Elders = &SchrijfToerekeningBox2Elders;
+    d.box3 = &SchrijfBox3;
+    d.toerekeningBronbelasting = &SchrijfToerekeningBronbelasting;
+    // The person answered the question on separated private assets with yes.
+    d.afgezonderdVermogen = [](int p) { return BiljetAntwoord(p, 5) == u"j"; };
     d.verdelingBronbelastingBox3 = [] { return Box3Toestand().Box3Herverdeeld; };
     d.negatievePersoonsgebondenAftrek = &SchrijfNegatievePersoonsgebondenAftrek;
 }

@@ -6,6 +6,7 @@
 #include "print/afdrukregels.h"
 #include "printparts/bijzonderesituaties.h"
 #include "printparts/box2specificaties.h"
+#include "printparts/box3specificaties.h"
 #include "printparts/giften.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
@@ -184,6 +185,47 @@ TEST_F(SpecificatieSectiesTest, AanmerkelijkBelangOverdracht)
     const auto i = std::find_if(r.begin(), r.end(), [](const QString& z) { return z.startsWith(u"Overgedragen deel"); });
     ASSERT_NE(i, r.end());
     EXPECT_TRUE((i + 1)->isEmpty());
+}
+
+// The statutory bracket lines carry fixed shares and rates; those of
+// brackets 2 and 3 are left out when all their amounts are zero.
+TEST_F(SpecificatieSectiesTest, Box3WetSchijfregels)
+{
+    I(844) = 50000;
+    I(847) = 33500;
+    I(848) = 16500;
+    I(851) = 10;
+    I(852) = 938;
+    const auto druk = [] { return Druk(2, [] { SchrijfBox3Wet(0, pr::Aangever); }); };
+    QStringList r = druk();
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.startsWith(u" 67% van schijf 1 a 0,03%"); }));
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.startsWith(u" 33% van schijf 1 a 5,69%"); }));
+    EXPECT_FALSE(Bevat(r, "21% van schijf 2"));
+    EXPECT_FALSE(Bevat(r, "100% van schijf 3"));
+    I(846) = 1000;
+    I(855) = 57;
+    r = druk();
+    EXPECT_TRUE(Bevat(r, "100% van schijf 3 a 5,69%"));
+    EXPECT_FALSE(Bevat(r, "79% van schijf 2"));
+}
+
+// The overview has a 31 December column when there are year-end figures,
+// except with answer 90 "j".
+TEST_F(SpecificatieSectiesTest, Box3OverzichtEindkolom)
+{
+    I(229) = 10000;
+    I(249) = 12000;
+    I(293) = 10000;
+    I(294) = 12000;
+    const auto druk = [] { return Druk(2, [] { SchrijfBox3Overzicht(0, pr::Aangever, false); }); };
+    const auto eindkolom = [](const QStringList& r) {
+        return std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"31 december"); });
+    };
+    EXPECT_TRUE(eindkolom(druk()));
+    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 90, QStringLiteral("j"));
+    const QStringList r = druk();
+    EXPECT_FALSE(eindkolom(r));
+    EXPECT_TRUE(r.contains(QStringLiteral("Bank- en spaartegoeden, premiedepots in Nederland") + Bedrag(55, 49, "10.000")));
 }
 
 }  // namespace
