@@ -5,6 +5,7 @@
 #include "printparts/box2specificaties.h"
 #include "printparts/box3specificaties.h"
 #include "printparts/giften.h"
+#include "printparts/lijfrenteruimte.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
 #include "printparts/rubriekenreeks.h"
 #include "returndoc/biljetantwoorden.h"
@@ -15,6 +16,7 @@ void RegistreerSpecificatieSecties()
     d.bijzondereSituaties = &SchrijfBijzondereSituaties;
     d.priveGebruikAuto = &SchrijfPriveGebruikAuto;
     d.wonenInBedrijfspand = &SchrijfWonenInBedrijfspand;
+    d.lijfrenteRuimte = &SchrijfLijfrenteRuimte;
     d.premiesInkomensvoorzieningen = &SchrijfPremiesInkomensvoorzieningen;
     d.heeftPremiesInkomensvoorzieningen = &HeeftPremiesInkomensvoorzieningen;
     d.heeftOverigeInkomsten = &HeeftOverigeInkomsten;

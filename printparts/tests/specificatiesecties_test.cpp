@@ -8,6 +8,7 @@
 #include "printparts/box2specificaties.h"
 #include "printparts/box3specificaties.h"
 #include "printparts/giften.h"
+#include "printparts/lijfrenteruimte.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
 #include "printparts/rubriekenreeks.h"
@@ -226,6 +227,34 @@ TEST_F(SpecificatieSectiesTest, Box3OverzichtEindkolom)
     const QStringList r = druk();
     EXPECT_FALSE(eindkolom(r));
     EXPECT_TRUE(r.contains(QStringLiteral("Bank- en spaartegoeden, premiedepots in Nederland") + Bedrag(55, 49, "10.000")));
+}
+
+// A capped reservation margin that equals neither maximum is explained by
+// the 17% line; answer 103 "d" keeps the table but drops the year blocks.
+TEST_F(SpecificatieSectiesTest, ReserveringsruimteGemaximeerd)
+{
+    const auto veld = [](int jaar, int f, int32_t waarde) {
+        AangifteTabellen().JaarInhaalRuimte.ZetInt32(((jaar - 2013) * 21 + f) * 4, waarde);
+    };
+    veld(2017, 0, 40000);  // income of the year before
+    veld(2018, 13, 2500);  // unutilised margin
+    veld(2018, 11, 2500);
+    In(6363) = 1;
+    In(6371) = 9000;
+    In(6372) = 8500;
+    In(6145) = 50000;
+    const auto druk = [] { return Druk(2, [] { SchrijfBerekeningReserveringsruimte(pr::Aangever); }); };
+    QStringList r = druk();
+    EXPECT_TRUE(r.contains(QStringLiteral("(Reserveringsruimte gemaximeerd op 17% van de premiegrondslag 2021 van 50.000)")));
+    EXPECT_TRUE(Bevat(r, "Berekening jaarruimte 2018"));
+    EXPECT_FALSE(Bevat(r, "Berekening jaarruimte 2017"));
+    Antwoord(103, "d");
+    r = druk();
+    EXPECT_TRUE(Bevat(r, "Jaarruimte 2018"));
+    EXPECT_FALSE(Bevat(r, "Berekening jaarruimte 2018"));
+    // Without a year of unutilised margin nothing is left.
+    veld(2018, 13, 0);
+    EXPECT_TRUE(druk().isEmpty());
 }
 
 }  // namespace
