@@ -3,6 +3,7 @@
 #include "calc/steps/box3.h"
 #include "printparts/bijzonderesituaties.h"
 #include "printparts/box2specificaties.h"
+#include "printparts/box3details.h"
 #include "printparts/box3specificaties.h"
 #include "printparts/giften.h"
 #include "printparts/lijfrenteruimte.h"
@@ -28,6 +29,7 @@ void RegistreerSpecificatieSecties()
     d.balansTerBeschikking = &SchrijfBalansTerBeschikking;
     d.toerekeningBox2Elders = &SchrijfToerekeningBox2Elders;
     d.box3 = &SchrijfBox3;
+    d.box3Details = &SchrijfBox3Details;
     d.toerekeningBronbelasting = &SchrijfToerekeningBronbelasting;
     // The person answered the question on separated private assets with yes.
     d.afgezonderdVermogen = [](int p) { return BiljetAntwoord(p, 5) == u"j"; };

@@ -6,6 +6,7 @@
 #include "print/afdrukregels.h"
 #include "printparts/bijzonderesituaties.h"
 #include "printparts/box2specificaties.h"
+#include "printparts/box3details.h"
 #include "printparts/box3specificaties.h"
 #include "printparts/giften.h"
 #include "printparts/lijfrenteruimte.h"
@@ -255,6 +256,28 @@ TEST_F(SpecificatieSectiesTest, ReserveringsruimteGemaximeerd)
     // Without a year of unutilised margin nothing is left.
     veld(2018, 13, 0);
     EXPECT_TRUE(druk().isEmpty());
+}
+
+// With answer 90 "j" a detail table has only the 1 January column, except
+// Dutch real estate; a table of one row has no totals line but ends with
+// the total rule.
+TEST_F(SpecificatieSectiesTest, Box3DetailsEindkolom)
+{
+    Kaart({"3010.00", "A", "NL01BANK0123456789", "", "", {{1, 12}, {2, 10000}, {3, 11000}}});
+    Kaart({"3040.00", "A", "Woning", "", "", {{8, 200000}, {13, 210000}}});
+    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 90, QStringLiteral("j"));
+    const QStringList r = Druk(2, [] { SchrijfBox3Details(pr::Aangever, true); });
+    const auto regel = [&r](const char* begin) {
+        const auto i = std::find_if(r.begin(), r.end(), [begin](const QString& z) { return z.startsWith(QLatin1String(begin)); });
+        return i == r.end() ? QString() : *i;
+    };
+    EXPECT_FALSE(regel("NL01BANK0123456789").contains(u"11.000"));
+    EXPECT_TRUE(regel("NL01BANK0123456789").contains(u"10.000"));
+    EXPECT_TRUE(Bevat(r, "Onroerende zaken in Nederland"));
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"210.000"); }));
+    // One row: no plus rule, but the total rule.
+    EXPECT_FALSE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"+ -----"); }));
+    EXPECT_EQ(r.count(QString(54, u' ') + QString(11, u'~')), 1);
 }
 
 }  // namespace
