@@ -5,6 +5,7 @@
 #include "printparts/box2specificaties.h"
 #include "printparts/box3details.h"
 #include "printparts/box3specificaties.h"
+#include "printparts/eigenwoningspecificaties.h"
 #include "printparts/giften.h"
 #include "printparts/lijfrenteruimte.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
@@ -23,6 +24,9 @@ void RegistreerSpecificatieSecties()
     d.heeftOverigeInkomsten = &HeeftOverigeInkomsten;
     d.negatieveUitgaven = &SchrijfNegatieveUitgaven;
     d.giften = &SchrijfGiften;
+    d.eigenWoning = &SchrijfEigenWoning;
+    d.bijleenregeling = &SchrijfBijleenregeling;
+    d.eigenWoningKaarten = &SchrijfEigenWoningKaarten;
     d.aanmerkelijkBelang = &SchrijfAanmerkelijkBelang;
     d.aandelenAB = &SchrijfAandelenAB;
     d.terBeschikkingEigenBV = &SchrijfTerBeschikkingEigenBV;

@@ -8,6 +8,7 @@
 #include "printparts/box2specificaties.h"
 #include "printparts/box3details.h"
 #include "printparts/box3specificaties.h"
+#include "printparts/eigenwoningspecificaties.h"
 #include "printparts/giften.h"
 #include "printparts/lijfrenteruimte.h"
 #include "printparts/kaarttabel.h"
@@ -15,7 +16,10 @@
 #include "printparts/rubriekenreeks.h"
 #include "printparts/specificatiesecties.h"
 #include "printparts/specificatiesrapport.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,6 +41,8 @@ protected:
     {
         AfdrukSoort() = 0;
         HerstelSpecificatieSecties();
+        ResetLeningenEnAandelen();
+        ZetPersoonVeld(pr::Aangever, pveld::P_Dat_OVerl, QString());
         ResetAangifteTabellen();
         ResetAangifteRubrieken();
         KaartTestBasis::TearDown();
@@ -278,6 +284,52 @@ TEST_F(SpecificatieSectiesTest, Box3DetailsEindkolom)
     // One row: no plus rule, but the total rule.
     EXPECT_FALSE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"+ -----"); }));
     EXPECT_EQ(r.count(QString(54, u' ') + QString(11, u'~')), 1);
+}
+
+TEST_F(SpecificatieSectiesTest, AflossingsvormTekst)
+{
+    EXPECT_EQ(AflossingsvormTekst(QStringLiteral("a")), QByteArray("Annuiteit"));
+    EXPECT_EQ(AflossingsvormTekst(QStringLiteral("lx")), QByteArray("Lineair"));
+    EXPECT_EQ(AflossingsvormTekst(QStringLiteral("r")), QByteArray("Rest"));
+    EXPECT_TRUE(AflossingsvormTekst(QStringLiteral("x")).isEmpty());
+}
+
+// A loan's balance is "einde jaar", or the day and month of death for a
+// person who died in the year; one included loan has no total line, two do.
+TEST_F(SpecificatieSectiesTest, EigenwoningschuldAnderen)
+{
+    const auto lening = [](int i) {
+        ib::TRecordBytes& r = LeningenEnAandelen().Lening(pr::Aangever, i);
+        r.ZetTekst(lr::Naam, lr::NaamLengte, QStringLiteral("Oom Piet"));
+        r.ZetTekst(lr::Valuta, lr::CodeLengte, QStringLiteral("EUR"));
+        r.ZetInt32(lr::BedragOffset(6), 100000);
+        r.ZetInt32(lr::BedragOffset(7), 2000);
+        r.ZetByte(lr::Renterij, 1);
+    };
+    lening(1);
+    const auto druk = [] { return Druk(2, [] { SchrijfTotaalEigenwoningschuld(pr::Aangever); }); };
+    QStringList r = druk();
+    EXPECT_TRUE(Bevat(r, "Stand einde jaar in Euro's"));
+    EXPECT_FALSE(Bevat(r, "Totaal schuld 31/12 en rente"));
+    lening(2);
+    ZetPersoonVeld(pr::Aangever, pveld::P_Dat_OVerl, QStringLiteral("15062021"));
+    r = druk();
+    EXPECT_TRUE(Bevat(r, "Stand 15/06 in Euro's"));
+    EXPECT_TRUE(Bevat(r, "Totaal schuld 31/12 en rente"));
+}
+
+// A sale in another year than 2021 moves the sale lines to Kolom3 under the note.
+TEST_F(SpecificatieSectiesTest, BijleenregelingVerkoopjaar)
+{
+    I(156) = 300000;
+    I(174) = 2021;
+    const auto druk = [] { return Druk(2, [] { SchrijfBijleenregeling(0, pr::Aangever); }); };
+    const QString label = QStringLiteral("Verkoopprijs van de verkochte woning");
+    EXPECT_TRUE(druk().contains(label + Bedrag(67, label.size(), "300.000")));
+    I(174) = 2020;
+    const QStringList r = druk();
+    EXPECT_TRUE(Bevat(r, "De woning is verkocht in 2020 en hoeft niet in de aangifte van dit jaar"));
+    EXPECT_TRUE(r.contains(label + Bedrag(55, label.size(), "300.000")));
 }
 
 }  // namespace
