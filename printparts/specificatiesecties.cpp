@@ -8,6 +8,7 @@
 #include "printparts/eigenwoningspecificaties.h"
 #include "printparts/giften.h"
 #include "printparts/lijfrenteruimte.h"
+#include "printparts/persoonsgebondenaftrek.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
 #include "printparts/rubriekenreeks.h"
 #include "returndoc/biljetantwoorden.h"
@@ -24,6 +25,10 @@ void RegistreerSpecificatieSecties()
     d.heeftOverigeInkomsten = &HeeftOverigeInkomsten;
     d.negatieveUitgaven = &SchrijfNegatieveUitgaven;
     d.giften = &SchrijfGiften;
+    d.persoonsgebondenAftrek = &SchrijfPersoonsgebondenAftrek;
+    d.zorgkosten = &SchrijfZorgkostenRubriek;
+    d.onderhoudsverplichtingen = &SchrijfOnderhoudsverplichtingen;
+    d.verdelingStudiekosten = &SchrijfVerdelingStudiekosten;
     d.eigenWoning = &SchrijfEigenWoning;
     d.bijleenregeling = &SchrijfBijleenregeling;
     d.eigenWoningKaarten = &SchrijfEigenWoningKaarten;

@@ -10,12 +10,14 @@
 #include "printparts/box3specificaties.h"
 #include "printparts/eigenwoningspecificaties.h"
 #include "printparts/giften.h"
+#include "printparts/persoonsgebondenaftrek.h"
 #include "printparts/lijfrenteruimte.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
 #include "printparts/rubriekenreeks.h"
 #include "printparts/specificatiesecties.h"
 #include "printparts/specificatiesrapport.h"
+#include "calc/fiscal/fiscaleparameters.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "returndoc/persoonrecords.h"
@@ -330,6 +332,53 @@ TEST_F(SpecificatieSectiesTest, BijleenregelingVerkoopjaar)
     const QStringList r = druk();
     EXPECT_TRUE(Bevat(r, "De woning is verkocht in 2020 en hoeft niet in de aangifte van dit jaar"));
     EXPECT_TRUE(r.contains(label + Bedrag(55, label.size(), "300.000")));
+}
+
+// The threshold text names the income class of the threshold income.
+TEST_F(SpecificatieSectiesTest, DrempelPercentageNaarInkomensklasse)
+{
+    TFiscaleParameters& f = FiscaleParameters();
+    const TFiscaleParameters oud = f;
+    f.GezinshulpGrens1 = 10000;
+    f.GezinshulpGrens2 = 20000;
+    f.GezinshulpGrens3 = 30000;
+    for (const auto& [inkomen, tekst] : {std::pair{10000, "(0% van drempelinkomen)"}, std::pair{10001, "(1% van drempelinkomen)"},
+                                         std::pair{25000, "(2% van drempelinkomen)"}, std::pair{30001, "(3% van drempelinkomen)"}}) {
+        I(420) = inkomen;
+        EXPECT_EQ(DrempelPercentageTekst(0, pr::Aangever), QByteArray(tekst)) << inkomen;
+    }
+    f = oud;
+}
+
+// Fiscal partners see each one's study costs, the partner's with the
+// suffix, followed by the division.
+TEST_F(SpecificatieSectiesTest, StudiekostenVoorPartner)
+{
+    RekenToestand().Berekeningsvariant[pr::Aangever] = 1;
+    Item(0, pr::Aangever, 384) = 1000;
+    Item(0, pr::Partner, 384) = 800;
+    Item(1, pr::Aangever, 384) = 900;
+    Item(1, pr::Partner, 384) = 900;
+    Item(1, rv::Samen, 384) = 1800;
+    const QStringList r = Druk(2, [] { SchrijfVerdelingStudiekosten(2, pr::Aangever); });
+    EXPECT_TRUE(Bevat(r, "Aftrek studiekosten en scholingsuitgaven"));
+    EXPECT_TRUE(Bevat(r, "Aftrek studiekosten en scholingsuitgaven voor uw partner"));
+    EXPECT_TRUE(Bevat(r, "Aftrekbaar bedrag studiekosten voor uw partner"));
+    EXPECT_TRUE(Bevat(r, "Verdeling aftrek studiekosten fiscale jaarpartners"));
+}
+
+// An M-form filer's overview has the three period columns; a line of zeros is left out.
+TEST_F(SpecificatieSectiesTest, PersoonsgebondenAftrekPerPeriode)
+{
+    RekenToestand().IsMBiljet[pr::Aangever] = true;
+    I(424) = 700;
+    I(392) = 700;
+    Item(0, pr::Aangever + 4, 392) = 500;
+    Item(0, pr::Aangever + 8, 392) = 200;
+    const QStringList r = Druk(2, [] { SchrijfPersoonsgebondenAftrek(0, pr::Aangever); });
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"Nederlandse") && z.contains(u"Jaar-"); }));
+    EXPECT_TRUE(r.contains(QStringLiteral("Giften") + Bedrag(43, 6, "500") + Bedrag(55, 53, "200") + Bedrag(67, 65, "700")));
+    EXPECT_FALSE(Bevat(r, "Onderhoudsverplichtingen"));
 }
 
 }  // namespace
