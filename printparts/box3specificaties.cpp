@@ -2,6 +2,7 @@
 
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/box3.h"
 #include "calc/steps/buitenlandseperiodes.h"
 #include "foundation/getallen.h"
@@ -9,11 +10,15 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/aangiftebox2box3.h"
+#include "printparts/bijzonderesituaties.h"
 #include "printparts/aangiftebox3.h"
 #include "printparts/box3aanslag.h"
 #include "printparts/inkomensecties.h"
 #include "returndoc/persoonrecords.h"
+#include "foundation/datums.h"
 #include "xbrl/specificatieregels.h"
+
+#include <functional>
 
 namespace {
 
@@ -113,6 +118,83 @@ void SchrijfBox3Totaal(int64_t begin, bool twee, int64_t eind)
     else
         SchrijfTotaalStreep(k3);
     LeegRegelBuffer();
+}
+
+constexpr int kVlagBezittingen = 32;
+constexpr int kVlagSchulden = 33;
+// Print modes of a green-investments rubric.
+constexpr int kModusTekst = 0;
+constexpr int kModusOnroerend = 131;
+constexpr int kModusOnroerendPartner = 132;
+constexpr int kModusOnroerendBuitenland = 133;
+constexpr int kModusOverig = 138;
+constexpr int kOmschrijvingBreedte = 35;
+constexpr int kBedragKolom = 2;
+constexpr int kTweedeBedragKolom = 1;
+
+QByteArray T(const QString& tekst) { return AfdrukDataTekst(tekst); }
+
+QByteArray Percentage2(long double waarde) { return AfdrukDataTekst(RealNaarTekstKomma(0, 2, waarde)); }
+
+// One amount when both are equal; otherwise the label, the first amount,
+// the percentage and the second amount on one line.
+void SchrijfPercentageRegel(const QByteArray& label, int64_t a, int64_t b, long double percentageP, long double percentage)
+{
+    const int k2 = K(2), k4 = K(4);
+    if (a == b) {
+        SchrijfLabelBedrag(label, k4, b);
+        return;
+    }
+    const QByteArray tekst = percentageP > 0 ? "p " + Percentage2(percentageP) + "%" : " " + Percentage2(percentage) + "% ";
+    VoegRegelToe(MaakLinksVeld(label, k2 - 1) + MaakBedragVeld(a) +
+                 RechtsUitlijnen(tekst, AfdrukStaat().Bedraglengte + 1) + ' ' + MaakBedragVeld(b));
+}
+
+void SchrijfGroeneRubriek(const QByteArray& label, int c, int modus, int aantal, int m)
+{
+    if (aantal < 1) return;
+    const int k2 = K(2), k4 = K(4);
+    SchrijfSectieKop(label.left(79));
+    int gevuld = 0;
+    for (int i = 1; i <= SpecificatieRegels().AantalSpecificatieRegels; ++i) {
+        const TSpecRegel& r = SpecificatieRegels().Regel(i);
+        gevuld += r.B(c) != 0 ? 1 : 0;
+        if (modus == kModusTekst) {
+            SchrijfLabelBedragNietNul(MaakLinksVeld(T(r.T(1)), kOmschrijvingBreedte) + T(r.T(2)), k4, r.B(c));
+            continue;
+        }
+        if (modus == kModusOverig) {
+            SchrijfPercentageRegel(T(r.T(1)), r.B(m), r.B(c), r.Percentage2, r.Percentage1);
+            if (!r.T(2).isEmpty()) VoegRegelToe(T(r.T(2)));
+            continue;
+        }
+        const auto [eerste, tweede] = MaakAdresRegels(r.T(5), r.T(6), r.T(7), r.T(8), r.T(9), r.T(10));
+        const long double deel = modus == kModusOnroerendBuitenland ? 0 : r.Percentage2;
+        SchrijfPercentageRegel(T(eerste), r.B(m), r.B(c), deel, r.Percentage1);
+        if (r.T(2).isEmpty())
+            VoegRegelToe(T(tweede));
+        else
+            SchrijfLabelTekst(T(tweede), T(r.T(2)), k2);
+        if (modus == kModusOnroerendPartner && !r.T(3).isEmpty())
+            SchrijfLabelBedrag("Af i.v.m. verkoop op " + T(DatumMetScheidingsteken(r.T(3), u'-')), k2, -r.B(3));
+    }
+    if (gevuld >= 2) {
+        SchrijfPlusStreep(k4);
+        SchrijfBedragOpKolom(k4, KolomTotaal(c));
+    }
+    LeegRegelBuffer();
+}
+
+void GroeneRubriek(const char* label, int p, const std::function<void(int, int&)>& verzamel, int modus,
+                   bool metGroeneRegel = false)
+{
+    int aantal = 0;
+    verzamel(p, aantal);
+    if (metGroeneRegel) {
+        VoegRegelGroeneBeleggingen242Toe(p);
+        aantal = SpecificatieRegels().AantalSpecificatieRegels;
+    }
+    SchrijfGroeneRubriek(label, kBedragKolom, modus, aantal, kTweedeBedragKolom);
 }
 
 bool GezamenlijkeKeuze(int p, int periode) { return Box3PeriodeBlok(p, periode) == rv::Samen; }
@@ -311,4 +393,40 @@ void SchrijfToerekeningBronbelasting(int pb)
     SchrijfLabelBedragOfNihil("Toegerekend inkomen", k4, Item(1, p, 557));
     SchrijfLabelBedragOfNihil("Toegerekende bronbelasting", k4, Item(1, p, 543));
     LeegRegelBuffer();
+}
+
+void SchrijfGroeneBeleggingen(int p)
+{
+    const int s = RekenToestand().Berekeningsvariant[p];
+    const auto vlag = [s, p](int n) {
+        bool gezet = RubriekVlag(s, p, n) != 0;
+        if (MBiljet(p)) gezet = gezet || RubriekVlag(s, p + 4, n) != 0 || RubriekVlag(s, p + 8, n) != 0;
+        return gezet;
+    };
+    if (!vlag(kVlagBezittingen)) {
+        if (Item(s, p, 243) >= 1)
+            GroeneRubriek("Groene aandelen i.v.m. heffingskorting", p, &VerzamelRubriek3022_00Altijd, kModusTekst, true);
+        return;
+    }
+    const bool c = CBiljet(p);
+    const bool buitenlands = Buitenlands(p);
+    if (!c) {
+        GroeneRubriek("Bank- en spaartegoeden, premiedepots in Nederland", p, &VerzamelRubriek3010_00, kModusTekst);
+        GroeneRubriek("Bank- en spaartegoeden, premiedepots in het buitenland", p, &VerzamelRubriek3010_10, kModusTekst);
+        GroeneRubriek("Aandelen, obligaties", p, &VerzamelRubriek3024_00, kModusTekst);
+        GroeneRubriek("Groene aandelen", p, &VerzamelRubriek3022_00, kModusTekst, true);
+        GroeneRubriek("Vorderingen", p, &VerzamelRubriek3031_00, kModusTekst);
+        GroeneRubriek("Niet-vrijgesteld deel kapitaalverzekeringen", p, &VerzamelRubriek3060_00, kModusTekst);
+    } else {
+        GroeneRubriek("Groene aandelen i.v.m. heffingskorting", p, &VerzamelRubriek3022_00Altijd, kModusTekst, true);
+    }
+    const int onroerend = buitenlands ? kModusOnroerendPartner : kModusOnroerend;
+    GroeneRubriek("Onroerende zaken in Nederland", p, &VerzamelRubriek3040_00, onroerend);
+    if (!c) GroeneRubriek("Onroerende zaken in het buitenland", p, &VerzamelRubriek3050_00, kModusOnroerendBuitenland);
+    GroeneRubriek("Overige bezittingen", p, &VerzamelRubriek3080, kModusOverig);
+    if (!vlag(kVlagSchulden)) return;
+    GroeneRubriek("Schulden i.v.m. onroerende zaken in Nederland", p, &VerzamelRubriek3110_00, onroerend);
+    if (!c) GroeneRubriek("Schulden i.v.m. onroerende zaken buitenland", p, &VerzamelRubriek3120_00, kModusOnroerendBuitenland);
+    GroeneRubriek("Schulden i.v.m. overige bezittingen", p, &VerzamelRubriek3130, kModusOverig);
+    if (!c) GroeneRubriek("Andere schulden", p, &VerzamelRubriek3140_00, kModusOverig);
 }

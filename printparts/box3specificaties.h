@@ -4,7 +4,8 @@
 // 1 January (and 31 December), the yield base with the tax-free capital and
 // the partner's share, the advantage by the statutory brackets and by the
 // savings variant, the correction for a sale, the per-period figures of an
-// M-form filer and the allocation of withholding tax between partners.
+// M-form filer, the allocation of withholding tax between partners, and the
+// green investments that count for the tax credit.
 
 void SchrijfBox3(int sectie, int persoon);
 // The other mark prints the other person's overview with one column.
@@ -14,3 +15,5 @@ void SchrijfVoordeelSparenBeleggen(int sectie, int persoon, int periode);
 void SchrijfSpaarvariant(int sectie, int persoon, int periode);
 void SchrijfBox3Wet(int sectie, int blok);
 void SchrijfToerekeningBronbelasting(int persoonByte);
+// The box-3 rows counted for the green-investments credit.
+void SchrijfGroeneBeleggingen(int persoon);

@@ -38,6 +38,7 @@ void RegistreerSpecificatieSecties()
     d.balansTerBeschikking = &SchrijfBalansTerBeschikking;
     d.toerekeningBox2Elders = &SchrijfToerekeningBox2Elders;
     d.box3 = &SchrijfBox3;
+    d.groeneBeleggingen = &SchrijfGroeneBeleggingen;
     d.box3Details = &SchrijfBox3Details;
     d.toerekeningBronbelasting = &SchrijfToerekeningBronbelasting;
     // The person answered the question on separated private assets with yes.

@@ -381,4 +381,16 @@ TEST_F(SpecificatieSectiesTest, PersoonsgebondenAftrekPerPeriode)
     EXPECT_FALSE(Bevat(r, "Onderhoudsverplichtingen"));
 }
 
+// Without box-3 assets the green shares still print for the tax credit.
+TEST_F(SpecificatieSectiesTest, GroeneBeleggingenVoorHeffingskorting)
+{
+    Kaart({"3022.00", "A", "Groenfonds", "", "", {{2, 5000}}});
+    const auto druk = [] { return Druk(1, [] { SchrijfGroeneBeleggingen(pr::Aangever); }); };
+    EXPECT_TRUE(druk().isEmpty());
+    I(243) = 1;
+    const QStringList r = druk();
+    EXPECT_TRUE(Bevat(r, "Groene aandelen i.v.m. heffingskorting"));
+    EXPECT_TRUE(r.contains(QStringLiteral("Groenfonds") + Bedrag(67, 10, "5.000")));
+}
+
 }  // namespace
