@@ -393,4 +393,20 @@ TEST_F(SpecificatieSectiesTest, GroeneBeleggingenVoorHeffingskorting)
     EXPECT_TRUE(r.contains(QStringLiteral("Groenfonds") + Bedrag(67, 10, "5.000")));
 }
 
+// Registered at start-up, the sections print inside the report's sequence.
+TEST_F(SpecificatieSectiesTest, RapportRoeptGeregistreerdeSectiesAan)
+{
+    I(293) = 60000;
+    I(229) = 60000;
+    I(279) = 10000;
+    I(278) = 100;
+    I(392) = 500;
+    I(394) = 1;
+    I(366) = 500;
+    const QStringList r = Druk(2, [] { SchrijfRapportRubrieken(pr::Aangever, 2); });
+    EXPECT_TRUE(Bevat(r, "Inkomen uit sparen en beleggen"));
+    EXPECT_TRUE(Bevat(r, "Voordeel uit sparen en beleggen"));
+    EXPECT_TRUE(Bevat(r, "Periodieke giften aan niet-culturele instellingen"));
+}
+
 }  // namespace
