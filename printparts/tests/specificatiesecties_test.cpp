@@ -85,7 +85,7 @@ TEST_F(SpecificatieSectiesTest, BijzondereSituatiesZonderInhoudVervalt)
 }
 
 // The input print shows the two car questions but never the car table; the
-// specification part lists each car with plate, period and amounts.
+// "Specificaties" part lists each car with plate, period and amounts.
 TEST_F(SpecificatieSectiesTest, PriveGebruikAutoNaarAfdruksoort)
 {
     Antwoord(18, "j");
@@ -96,9 +96,9 @@ TEST_F(SpecificatieSectiesTest, PriveGebruikAutoNaarAfdruksoort)
     const QStringList invoer = druk(4);
     EXPECT_TRUE(Bevat(invoer, "ook voor privéritten ter beschikking?"));
     EXPECT_FALSE(Bevat(invoer, "Kenteken"));
-    const QStringList spec = druk(1);
-    EXPECT_TRUE(Bevat(spec, "Kenteken"));
-    EXPECT_TRUE(std::any_of(spec.begin(), spec.end(), [](const QString& r) { return r.endsWith(u"9.900"); }));
+    const QStringList lijst = druk(1);
+    EXPECT_TRUE(Bevat(lijst, "Kenteken"));
+    EXPECT_TRUE(std::any_of(lijst.begin(), lijst.end(), [](const QString& r) { return r.endsWith(u"9.900"); }));
     Antwoord(18, "n");
     EXPECT_TRUE(druk(1).isEmpty());
 }
