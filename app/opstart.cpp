@@ -36,6 +36,7 @@
 #include "printparts/aanslagen.h"
 #include "printparts/aangifteinkomensecties.h"
 #include "printparts/aangifteslotsecties.h"
+#include "printparts/specificatiesecties.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
@@ -296,6 +297,7 @@ void RegistreerAangifteAfdruk()
     RegistreerAangiftePartnerSecties();
     RegistreerAangifteInkomenSecties();
     RegistreerAangifteSlotSecties();
+    RegistreerSpecificatieSecties();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;
