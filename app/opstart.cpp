@@ -83,6 +83,7 @@
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
 #include "filing/verzendoverzicht.h"
+#include "filing/verzendstatusbijwerken.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -566,6 +567,7 @@ void VoerOpstartWerkUit()
     RvxDiensten().toonVerzendOverzicht = [] {
         if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
     };
+    RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
     PlaatsDiensten().huidigDatabaseDocument = []() -> qint64 {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd && hoofd->Databasedocument ? hoofd->DocumentID : 0;
