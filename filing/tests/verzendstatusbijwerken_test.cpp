@@ -13,6 +13,8 @@
 #include "database/verzendinfo.h"
 #include "database/workflow.h"
 #include "filing/berichtsoorten.h"
+#include "filing/klantakkoord.h"
+#include "filing/rvxmappen.h"
 #include "filing/verzendeffecten.h"
 #include "filing/verzendstatusbijwerken.h"
 #include "foundation/datums.h"
@@ -91,7 +93,7 @@ protected:
         ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2021, QStringLiteral("TavUitSchatVelden")));
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             m_meldingen << melding;
-            return mr::OK;
+            return m_antwoord;
         };
         StatusFoutLijst().clear();
     }
@@ -124,6 +126,7 @@ protected:
     }
     qint32 m_klant = 0;
     QStringList m_meldingen;
+    int m_antwoord = mr::OK;
 };
 
 TEST_P(VerzendStatusTest, GeaccepteerdeAangifteZetVerzenddatumRegelEnWachttaken)
@@ -275,6 +278,75 @@ TEST_P(VerzendStatusTest, LijstrecordNaarVerzendrecord)
     bool klaar = true;
     EXPECT_FALSE(VerwerkStatuslijstRecord(Dm(), s, klaar));
     EXPECT_FALSE(klaar);
+}
+
+TEST_P(VerzendStatusTest, AkkoordKlantLaatDeVerzendingDoorgaan)
+{
+    ASSERT_TRUE(RvxStaat().UseRVXdatabase);
+    const struct {
+        const char* id;
+        int status;
+        const char* medium;
+        const char* pin;
+        int antwoord;
+        bool ok;
+        int nieuweStatus;
+        const char* fout;
+    } gevallen[] = {
+        {"A1", 0, "d", "", mr::OK, true, 100, ""},
+        {"A2", 40, "d", "", mr::OK, true, 40, ""},  // approved in the feedback dialog: stays 40
+        {"A3", 40, "w", "", mr::OK, true, 155, ""},
+        {"A4", 40, "n", "1234", mr::OK, false, 40, "A4- Pincode niet goed"},
+        {"A5", 40, "n", "12345", mr::OK, true, 40, ""},
+        {"A9", 10, "d", "", mr::OK, false, 10, "Verzending A9 heeft status 10"},
+        {"A6", 60, "d", "", mr::No, false, 60, "Fout bij akkoordverklaring"},
+        {"A7", 60, "d", "", mr::Yes, true, 100, ""},
+        {"A8", 170, "d", "", mr::OK, false, 170, "Verzending A8 heeft status 170"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.id);
+        TVerzendStatusRec r = Verzending(QLatin1String(g.id), bs::IB2021, 1, g.status);
+        r.VerzendMedium = QLatin1String(g.medium);
+        r.DatumAkkoord = Dag(2022, 3, 4);
+        r.Toelichting = QStringLiteral("opmerking");
+        BergVerzendInfo(Dm(), r);
+        m_antwoord = g.antwoord;
+        m_meldingen.clear();
+        QString fout;
+        EXPECT_EQ(ZetKlantAkkoord(Dm(), r.BerichtGUID, QLatin1String(g.pin), r.VerzendMedium, fout), g.ok);
+        EXPECT_EQ(fout, QLatin1String(g.fout));
+        EXPECT_EQ(m_meldingen.size(), g.status == 60 ? 1 : 0);
+        TVerzendStatusRec gelezen;
+        ASSERT_TRUE(GetVerzendInfoOpGUID(Dm(), r.BerichtGUID, gelezen));
+        EXPECT_EQ(gelezen.VerzendStatus, g.nieuweStatus);
+        if (g.nieuweStatus == 155)
+            EXPECT_EQ(DatumNaarTekst(gelezen.DatumVerzonden), QStringLiteral("04032022"));
+        if (g.ok)
+            EXPECT_TRUE(gelezen.Toelichting.isEmpty());
+        if (g.ok && QLatin1String(g.medium) == QLatin1String("n")) {
+            EXPECT_EQ(gelezen.JNPinCode, QStringLiteral("j"));
+            EXPECT_TRUE(PinCodeKlopt(gelezen.PinCode, QStringLiteral("12345")));
+        }
+    }
+    QString fout;
+    EXPECT_FALSE(KeurVerzendingGoed(Dm(), QStringLiteral("ONBEKEND"), fout));
+    EXPECT_EQ(fout, QStringLiteral("Verzending ONBEKEND niet gevonden"));
+}
+
+TEST(KlantAkkoord, DatumWaarschuwingEnUitleg)
+{
+    const QDate vandaag(2022, 3, 30);
+    EXPECT_TRUE(AkkoordDatumAfwijkend(vandaag.addDays(-22), vandaag));
+    EXPECT_FALSE(AkkoordDatumAfwijkend(vandaag.addDays(-21), vandaag));
+    EXPECT_FALSE(AkkoordDatumAfwijkend(vandaag.addDays(3), vandaag));
+    EXPECT_TRUE(AkkoordDatumAfwijkend(vandaag.addDays(4), vandaag));
+    EXPECT_EQ(AkkoordUitleg(true, {QStringLiteral("d"), QStringLiteral("p")}, true),
+              (QStringList{QStringLiteral("De klant gaat akkoord met het inzenden van de aangiften"), QString(),
+                           QStringLiteral("Na een klik op Ok worden de verzendbestand(en) naar Te verzenden verplaatst"),
+                           QString(), QStringLiteral("Druk de aangifte(n) af via het afdrukscherm"), QString()}));
+    EXPECT_EQ(AkkoordUitleg(false, {QStringLiteral("d")}, false).size(), 6);
+    EXPECT_FALSE(PincodeGeldig(QStringLiteral("12\t45")));
+    EXPECT_TRUE(PincodeGeldig(QStringLiteral("a2c4e")));
 }
 
 IB_DB_TESTS(VerzendStatusTest);
