@@ -84,6 +84,7 @@
 #include "filing/rvxmappen.h"
 #include "filing/verzendoverzicht.h"
 #include "filing/verzendstatusbijwerken.h"
+#include "migration/vexilorsync.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -568,6 +569,11 @@ void VoerOpstartWerkUit()
         if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
     };
     RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
+    // The cloud API client keeps its request log under the program's document folder.
+    VexilorDiensten().logMap = []() -> QString {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? QDir(hoofd->GeefDocumentMap()).filePath(QStringLiteral("log")) : QString();
+    };
     PlaatsDiensten().huidigDatabaseDocument = []() -> qint64 {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd && hoofd->Databasedocument ? hoofd->DocumentID : 0;
