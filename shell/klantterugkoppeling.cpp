@@ -113,7 +113,8 @@ QString PlaatsNaAkkoord(TTavDataModule& dm, TStatusRegels& status, qint64 docume
             continue;
         if (MediumElektronisch(p)) {
             QString fout;
-            // The PIN is not kept in the return; the module asks the client for it.
+            // The return keeps no PIN, so a send with medium "n" is refused
+            // here with "Pincode niet goed" and reported for the person.
             if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), QString(), medium, fout))
                 FoutMelding(PersoonVeld(p, pveld::P_Achternaam) + QStringLiteral(" - FOUT: ") + fout);
             continue;
