@@ -124,7 +124,7 @@ QStringList& StatusFoutLijst()
 
 bool ShowStatusErrorList()
 {
-    FoutMelding(QStringLiteral("ShowStatusErrorList"), true);
+    TraceMelding(QStringLiteral("ShowStatusErrorList"));
     QStringList& lijst = StatusFoutLijst();
     if (lijst.isEmpty())
         return false;
@@ -298,7 +298,7 @@ void UpdateVerzendStatus(TTavDataModule& dm, TVerzendStatusRec& rec)
 
 int UpdateVerzendStatussen(TTavDataModule& dm, qint32 instantie)
 {
-    FoutMelding(QStringLiteral("UpdateVerzendStatussen"), true);
+    TraceMelding(QStringLiteral("UpdateVerzendStatussen"));
     int aantal = 0;
     try {
         QList<qint32> ids;
