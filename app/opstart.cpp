@@ -89,6 +89,8 @@
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
 #include "filing/verzendoverzicht.h"
+#include "filing/verzendstatusbijwerken.h"
+#include "migration/vexilorsync.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -567,6 +569,12 @@ void VoerOpstartWerkUit()
     RvxMapKiezer() = [](const QString& titel, QString& map) { return VraagDir(titel, map); };
     RvxDiensten().toonVerzendOverzicht = [] {
         if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
+    };
+    RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
+    // The cloud API client keeps its request log under the program's document folder.
+    VexilorDiensten().logMap = []() -> QString {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? QDir(hoofd->GeefDocumentMap()).filePath(QStringLiteral("log")) : QString();
     };
     PlaatsDiensten().huidigDatabaseDocument = []() -> qint64 {
         const TTavHoofdForm* hoofd = HoofdForm();

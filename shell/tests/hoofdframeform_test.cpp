@@ -135,7 +135,8 @@ const QStringList& GebouwdeActies()
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
         "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
-        "axWisselAangeverPartner", "axJoinAangifte", "axSplitsAangifte", "axNotitie", "axNotitieBewerken",
+        "axTerugkoppelingKlant", "axWisselAangeverPartner", "axJoinAangifte", "axSplitsAangifte", "axNotitie",
+        "axNotitieBewerken",
         "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
         "axOpnieuwConverteren", "axRapportageInstellingen", "axDocumentEigenschappen",
     };
