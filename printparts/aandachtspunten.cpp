@@ -15,6 +15,7 @@
 #include "printparts/aanslagen.h"
 #include "printparts/heffingskortinguitleg.h"
 #include "printparts/rubriekenreeks.h"
+#include "printparts/toeslagindicaties.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
 
@@ -129,12 +130,6 @@ void TotaalOfLeeg(bool metTotaalstreep)
 }
 
 }  // namespace
-
-std::function<void()>& ToeslagenSectie()
-{
-    static std::function<void()> sectie;
-    return sectie;
-}
 
 void SchrijfNulKorting(int sectie, int persoon, int a, const QByteArray& label, int b)
 {
@@ -321,7 +316,7 @@ void SchrijfAandachtspunten()
     }
     SchrijfPartnersituatie();
     SchrijfVerhuurderheffing(pr::Aangever);
-    if (ToeslagenSectie()) ToeslagenSectie()();
+    SchrijfToeslagen();
     LeegRegelBuffer();
 }
 

@@ -7,7 +7,6 @@
 // Everything is read; the calculation is not changed.
 
 #include <QByteArray>
-#include <functional>
 
 // The content of part 3 for the whole return.
 void SchrijfAandachtspunten();
@@ -25,10 +24,6 @@ void SchrijfPartnersituatie();
 // Both persons above 64 or both below it.
 bool ZelfdeLeeftijdsgroep();
 void SchrijfVerhuurderheffing(int persoon);
-
-// The allowance indications at the end of the checklist; empty until the
-// allowance sections register themselves.
-std::function<void()>& ToeslagenSectie();
 
 // Registers the compensation schemes with the expected assessments, where
 // they close with the total rule.

@@ -10,6 +10,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/aandachtspunten.h"
+#include "printparts/toeslagindicaties.h"
 #include "returndoc/persoonrecords.h"
 
 #include <functional>
@@ -161,6 +162,32 @@ TEST_F(AandachtspuntenTest, VolledigVerrekendeBronbelastingZonderSectie)
     EXPECT_FALSE(tekst.contains(QStringLiteral("box 2")));
     EXPECT_EQ(regels.count(QStringLiteral("Verrekening bronbelasting")), 1);
     EXPECT_TRUE(regels.contains(QStringLiteral("Aftrek altijd maximaal A * C / B")));
+}
+
+// A treaty-entitled
+// declarant shows the residence factor, and a child-budget year with one
+// monthly amount prints only January.
+TEST_F(AandachtspuntenTest, ToeslagindicatiesMetIngevuldeCijfers)
+{
+    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 88, QStringLiteral("v"));
+    RekenGegevens().Extended.Woonlandfactor(pr::Aangever, 0) = 0.5L;
+    Invoer(0, 6472) = 1200;
+    for (int maand = 1; maand <= 12; ++maand) {
+        RekenGegevens().Bewaard.KgbMaandbedrag(0, maand) = 100;
+        RekenGegevens().Bewaard.KgbMaand(0, maand, 0) = 1;
+    }
+    Invoer(0, 6615) = 30000;
+    Invoer(0, 6621) = 853;
+    const QStringList regels = Druk([] {
+        SchrijfZorgtoeslagIndicatie();
+        SchrijfKindgebondenBudgetIndicatie();
+    });
+    const QString tekst = regels.join(u'\n');
+    EXPECT_TRUE(regels.contains(QStringLiteral("Verdragsgrechtigde"))) << tekst.toStdString();
+    EXPECT_TRUE(Begint(regels, QStringLiteral("Standaardpremie (woonlandfactor 0,5000 x 1.705)"))) << tekst.toStdString();
+    EXPECT_TRUE(Begint(regels, QStringLiteral("Januari")));
+    EXPECT_FALSE(Begint(regels, QStringLiteral("Februari")));
+    EXPECT_EQ(KinderAantallenTekst(0, 1), QByteArray("(1/0/0)"));
 }
 
 }  // namespace
