@@ -24,6 +24,9 @@ constexpr int kKolom3 = 55;
 constexpr int kKeuzeZorgPartner = 4;    // "j" joint, "w" partner calculated apart
 constexpr int kKeuzeNietUitAangifte = 18;
 constexpr int kKeuzeKgbPartner = 23;
+constexpr int kKeuzeHuurPartner = 5;
+constexpr int kVeldHuurDatum = 10150;
+constexpr int kVeldMedebewonerDatum = 10032;
 constexpr int kKeuzeVerzekerd = 88;     // "n" not insured, "v" treaty-entitled
 
 constexpr int kVeldGeboortedatumKind = 10004;
@@ -150,6 +153,43 @@ void SchrijfZorgtoeslagIndicatie()
     LeegRegelBuffer();
 }
 
+void SchrijfHuurtoeslagIndicatie()
+{
+    const TToeslagGegevens& g = ToeslagGegevens();
+    if (g.HuurTotaal[0] == 0) return;
+    const auto datum = [](int p, int veld) {
+        const QString d = PersoonVeld(p, veld);
+        return AfdrukDataTekst(d.left(2) + u'-' + d.mid(2, 2) + u'-' + d.mid(4, 4));
+    };
+    const bool partner = Algemeen(kKeuzeHuurPartner) == QStringLiteral("j");
+    SchrijfHoofdKop("Huurtoeslag");
+    SchrijfLabelBedrag("Toetsingsinkomen (" + datum(pr::Aangever, kVeldHuurDatum) + ")", kKolom3, Invoer(0, 6618));
+    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), kKolom2);
+    if (partner)
+        SchrijfLabelBedrag("Toetsingsinkomen partner (" + datum(pr::Partner, kVeldHuurDatum) + ")", kKolom3,
+                           Invoer(1, 6618));
+    for (int i = 0; i < 5; ++i)
+        SchrijfLabelBedragNietNul("Toetsinkomen medebewoner (" + datum(pr::Aangever, kVeldMedebewonerDatum + i) + ")",
+                                  kKolom3, Invoer(0, 6628 + i));
+    if (Invoer(0, 6613) != Invoer(0, 6618)) {
+        SchrijfPlusStreep(kKolom3);
+        SchrijfLabelBedrag("Totaal rekeninkomen", kKolom3, Invoer(0, 6613));
+    }
+    SchrijfLabelBedragNietNul("Rekeninkomen ouderen", kKolom3, Invoer(0, 6614));
+    VoegLegeRegelToe();
+    // Slots of this year's rent figures: 0 base rent, 1 service costs,
+    // 2 basic rent, 3 calculation rent.
+    const auto huur = [](int slot) { return RekenGegevens().Extended.Huurtoeslag(0, slot); };
+    SchrijfLabelGetal2("Kale huur per maand", kKolom3, huur(0));
+    SchrijfLabelGetal2NietNul("Service kosten per maand", kKolom3, huur(1));
+    if (huur(0) != huur(3) || huur(0) != g.HuurMaximaal[0]) SchrijfLabelGetal2NietNul("Rekenhuur", kKolom3, huur(3));
+    SchrijfLabelGetal2("Basishuur", kKolom3, huur(2));
+    SchrijfLabelGetal2("Berekende huurtoeslag per maand 2021", kKolom3, g.HuurTotaal[0]);
+    VoegLegeRegelToe();
+    SchrijfLabelGetal2("Indicatie huurtoeslag per maand  2022", kKolom3, g.HuurTotaal[1]);
+    LeegRegelBuffer();
+}
+
 void SchrijfKindgebondenBudgetIndicatie()
 {
     if (int64_t{Invoer(0, 6472)} + Invoer(1, 6472) == 0) return;
@@ -208,6 +248,7 @@ void SchrijfToeslagen()
     VoegLegeRegelToe();
     if (Algemeen(kKeuzeNietUitAangifte) != QStringLiteral("j")) VoegRegelToe("Toeslagen berekend met aangiftegegevens");
     SchrijfZorgtoeslagIndicatie();
+    SchrijfHuurtoeslagIndicatie();
     SchrijfKindgebondenBudgetIndicatie();
     LeegRegelBuffer();
 }

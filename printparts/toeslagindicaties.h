@@ -1,7 +1,7 @@
 #pragma once
 
 // The allowance indications at the end of the checklist: the health-care
-// allowance and the child budget for this year and the next, with the
+// allowance, the rent allowance and the child budget for this year and the next, with the
 // figures they were computed from. The allowance calculations run first.
 
 #include <QByteArray>
@@ -10,6 +10,7 @@
 void SchrijfToeslagen();
 // The sections on the figures in place.
 void SchrijfZorgtoeslagIndicatie();
+void SchrijfHuurtoeslagIndicatie();
 void SchrijfKindgebondenBudgetIndicatie();
 // "(a/b/c)": the three child counts of the month (year 0 this year, 1 the
 // next), cut to 15 characters.

@@ -11,6 +11,7 @@
 #include "print/blokbuffer.h"
 #include "printparts/aandachtspunten.h"
 #include "printparts/toeslagindicaties.h"
+#include "calc/toeslagen.h"
 #include "returndoc/persoonrecords.h"
 
 #include <functional>
@@ -29,6 +30,11 @@ protected:
         MaakRekenvariabelen();
         Codetotalen().Leeftijd[0] = 40;
         Codetotalen().Leeftijd[1] = 40;
+    }
+    void TearDown() override
+    {
+        ResetToeslagGegevens();
+        PrintInhoudTestBasis::TearDown();
     }
 
     static void Partner(int code)
@@ -178,13 +184,17 @@ TEST_F(AandachtspuntenTest, ToeslagindicatiesMetIngevuldeCijfers)
     }
     Invoer(0, 6615) = 30000;
     Invoer(0, 6621) = 853;
+    ToeslagGegevens().HuurTotaal[0] = 250.5L;
     const QStringList regels = Druk([] {
         SchrijfZorgtoeslagIndicatie();
+        SchrijfHuurtoeslagIndicatie();
         SchrijfKindgebondenBudgetIndicatie();
     });
     const QString tekst = regels.join(u'\n');
     EXPECT_TRUE(regels.contains(QStringLiteral("Verdragsgrechtigde"))) << tekst.toStdString();
     EXPECT_TRUE(Begint(regels, QStringLiteral("Standaardpremie (woonlandfactor 0,5000 x 1.705)"))) << tekst.toStdString();
+    EXPECT_TRUE(Begint(regels, QStringLiteral("Berekende huurtoeslag per maand 2021"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("250,50")));
     EXPECT_TRUE(Begint(regels, QStringLiteral("Januari")));
     EXPECT_FALSE(Begint(regels, QStringLiteral("Februari")));
     EXPECT_EQ(KinderAantallenTekst(0, 1), QByteArray("(1/0/0)"));
