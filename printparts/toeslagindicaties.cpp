@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr int kKeuzeZorgPartner = 4;    // "j" joint, "w" partner calculated apa
 constexpr int kKeuzeNietUitAangifte = 18;
 constexpr int kKeuzeKgbPartner = 23;
 constexpr int kKeuzeHuurPartner = 5;
+constexpr int kKeuzeOpvangPartner = 7;
+constexpr int kKeuzeWerkte = 4;
 constexpr int kVeldHuurDatum = 10150;
 constexpr int kVeldMedebewonerDatum = 10032;
 constexpr int kKeuzeVerzekerd = 88;     // "n" not insured, "v" treaty-entitled
@@ -122,6 +125,71 @@ void SchrijfGezamenlijkeBerekening()
 }
 
 }  // namespace
+
+QByteArray OpvangSoortTekst(char soort)
+{
+    switch (soort) {
+    case 'd': return "Dagopvang";
+    case 'b': return "Buitenschoolse opvang";
+    case 'g': return "Gastouder dagopvang";
+    case 'h': return "Gastouder buitenschoolse opvang";
+    default: return {};
+    }
+}
+
+void SchrijfKinderopvangIndicatie()
+{
+    if (Invoer(0, 6467) == 0 && Invoer(1, 6467) == 0) return;
+    const bool partner = Algemeen(kKeuzeOpvangPartner) == QStringLiteral("j");
+    int32_t uren = Invoer(0, 6635);
+    SchrijfHoofdKop("Kinderopvangtoeslag");
+    SchrijfLabelTekst("Werkte u?", JaNeeTekst(Persoon(pr::Aangever, kKeuzeWerkte) == QStringLiteral("j")), kKolom2);
+    SchrijfLabelBedrag("Toetsingsinkomen", kKolom2, Invoer(0, 6634));
+    SchrijfLabelTekst("Aantal gewerkte uren per maand", QByteArray::number(Invoer(0, 6635)), kKolom2);
+    SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), kKolom2);
+    SchrijfLabelBedrag("Totaal gemaakte kosten per maand ", kKolom2, Invoer(0, 6641));
+    if (partner) {
+        SchrijfLabelTekst("Werkte uw partner?", JaNeeTekst(Persoon(pr::Partner, kKeuzeWerkte) == QStringLiteral("j")),
+                          kKolom2);
+        SchrijfLabelBedrag("Toetsingsinkomen partner", kKolom2, Invoer(1, 6634));
+        SchrijfLabelTekst("Aantal gewerkte uren per maand", QByteArray::number(Invoer(1, 6635)), kKolom2);
+        uren = std::min(uren, Invoer(1, 6635));
+        VoegLegeRegelToe();
+    }
+    SchrijfLabelBedrag("Toeslag per maand", kKolom3, Invoer(0, 6465));
+    SchrijfPlusStreep(kKolom3);
+    SchrijfLabelBedrag("Totaal kinderopvangtoeslag per maand 2021", kKolom3, Invoer(0, 6467));
+    VoegLegeRegelToe();
+    SchrijfLabelBedrag("Indicatie kinderopvangtoeslag per maand 2022", kKolom3, Invoer(1, 6467));
+    VoegLegeRegelToe();
+    // A record without costs entered takes no number.
+    int nummer = 0;
+    for (int i = 0; i < 5; ++i) {
+        const TKinderopvangRij& in = RekenGegevens().Extended.Kinderopvang[i];
+        const TToeslagGegevens::TOpvangRij& uit = ToeslagGegevens().Opvang[static_cast<std::size_t>(i)];
+        if (uit.KostenPerMaand <= 0) continue;
+        ++nummer;
+        SchrijfLabel2Waarden("Kind  _" + QByteArray::number(nummer) + "  " + OpvangSoortTekst(in.Soort), "Ingevuld",
+                             kKolom2, "Gebruikt");
+        SchrijfLabel2Waarden("Kosten per uur ", Komma(11, 2, in.Uurprijs), kKolom2, Komma(11, 2, uit.MaxUurprijs));
+        const bool buitenschools = in.Soort == 'b' || in.Soort == 'h';
+        if (!buitenschools || uit.VergoedeUren >= uren) {
+            SchrijfLabel2Waarden("Uren per maand ", Komma(11, 0, in.Uren), kKolom2, Komma(11, 0, uit.VergoedeUren));
+            SchrijfLabel2Bedragen("Kosten per maand ", kKolom2, uit.KostenPerMaand, uit.Vergoed2021);
+            SchrijfLabelBedrag("Toeslag per maand ", kKolom3, uit.Toeslag2021);
+        } else {
+            SchrijfLabel2Waarden("Uren per maand", Komma(11, 0, in.Uren), kKolom2, Komma(11, 0, uit.VergoedeUren));
+            SchrijfLabel2Waarden("Uren per maand 2022", Komma(11, 0, in.Uren), kKolom2,
+                                 Komma(11, 0, 2 * uit.VergoedeUren));
+            SchrijfLabel2Bedragen("Kosten per maand ", kKolom2, uit.KostenPerMaand, uit.Vergoed2021);
+            SchrijfLabelBedrag("Kosten per maand 2022", kKolom3, uit.Vergoed2022);
+            SchrijfLabelBedrag("Toeslag per maand", kKolom3, uit.Toeslag2021);
+            SchrijfLabelBedrag("Toeslag per maand 2022", kKolom3, uit.Toeslag2022);
+        }
+        VoegLegeRegelToe();
+    }
+    LeegRegelBuffer();
+}
 
 void SchrijfZorgtoeslagIndicatie()
 {
@@ -250,5 +318,6 @@ void SchrijfToeslagen()
     SchrijfZorgtoeslagIndicatie();
     SchrijfHuurtoeslagIndicatie();
     SchrijfKindgebondenBudgetIndicatie();
+    SchrijfKinderopvangIndicatie();
     LeegRegelBuffer();
 }

@@ -185,10 +185,15 @@ TEST_F(AandachtspuntenTest, ToeslagindicatiesMetIngevuldeCijfers)
     Invoer(0, 6615) = 30000;
     Invoer(0, 6621) = 853;
     ToeslagGegevens().HuurTotaal[0] = 250.5L;
+    // Childcare: the first record has no costs and takes no number.
+    Invoer(0, 6467) = 300;
+    RekenGegevens().Extended.Kinderopvang[1].Soort = 'd';
+    ToeslagGegevens().Opvang[1].KostenPerMaand = 500;
     const QStringList regels = Druk([] {
         SchrijfZorgtoeslagIndicatie();
         SchrijfHuurtoeslagIndicatie();
         SchrijfKindgebondenBudgetIndicatie();
+        SchrijfKinderopvangIndicatie();
     });
     const QString tekst = regels.join(u'\n');
     EXPECT_TRUE(regels.contains(QStringLiteral("Verdragsgrechtigde"))) << tekst.toStdString();
@@ -198,6 +203,8 @@ TEST_F(AandachtspuntenTest, ToeslagindicatiesMetIngevuldeCijfers)
     EXPECT_TRUE(Begint(regels, QStringLiteral("Januari")));
     EXPECT_FALSE(Begint(regels, QStringLiteral("Februari")));
     EXPECT_EQ(KinderAantallenTekst(0, 1), QByteArray("(1/0/0)"));
+    EXPECT_TRUE(Begint(regels, QStringLiteral("Kind   1  Dagopvang"))) << tekst.toStdString();
+    EXPECT_FALSE(Begint(regels, QStringLiteral("Kind   2")));
 }
 
 }  // namespace
