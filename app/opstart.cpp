@@ -32,6 +32,7 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
+#include "printparts/aandachtspunten.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
 #include "printparts/aangifteinkomensecties.h"
@@ -294,7 +295,9 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+    d.inhoud[onderdeel::Aandachtspunten] = &SchrijfAandachtspunten;
     RegistreerAanslagBerekeningSecties();
+    RegistreerCompensatieSectie();
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
     RegistreerAangifteInkomenSecties();

@@ -73,6 +73,7 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Rapport]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aandachtspunten]);
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
     // The copy alert asks the main window for the sibling program and the user's settings.
