@@ -34,12 +34,15 @@
 #include "foundation/tarvonikini.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
+#include "printparts/aanslagenanderetaal.h"
 #include "printparts/aangifteinkomensecties.h"
 #include "printparts/aangifteslotsecties.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
+#include "printparts/middelingafdruk.h"
+#include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
 #include "printparts/specificatiesrapport.h"
@@ -291,6 +294,13 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+    d.inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
+    d.inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
+    d.inhoud[onderdeel::Notities] = &SchrijfNotities;
+    d.inhoud[onderdeel::Middeling] = &SchrijfMiddeling;
+    RegistreerNotitieBron([](const TNotitieRoutine& routine) {
+        if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
+    });
     RegistreerAanslagBerekeningSecties();
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
