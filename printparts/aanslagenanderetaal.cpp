@@ -2,6 +2,7 @@
 
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/belastingperbox.h"
 #include "foundation/checkedint.h"
 #include "foundation/cp1252.h"
 #include "foundation/getallen.h"
@@ -17,6 +18,8 @@
 #include "returndoc/persoonrecords.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -387,6 +390,92 @@ void SchrijfBelastingEnPremieIn(TTaal taal, int s, int p)
     LeegRegelBuffer();
 }
 
+// The rate adjustment of base-reducing items, shorter than the Dutch one.
+void SchrijfTariefsaanpassingEngels(int s, int p)
+{
+    const auto item = [s, p](int n) { return Item(s, p, n); };
+    if (item(629) <= 0) return;
+    SchrijfHoofdKop("Rate adaptation applied deductions");
+    if (item(138) > 0 && s == 1 && item(138) != Item(s, 2, 138)) {
+        SchrijfLabelBedrag("Costs with respect to home ownership", kKolom2, Item(s, 2, 138));
+        SchrijfLabelBedrag("Costs with respect to home ownership allocated to you", kBinnen, item(138));
+    } else if (item(138) > 0) {
+        SchrijfLabelBedrag("Costs with respect to home ownership", kBinnen, item(138));
+    }
+    SchrijfLabelBedragNietNul("Tax facility for self-employed persons", kBinnen, item(29));
+    SchrijfLabelBedragNietNul("Profit exemption small or medium sized companies", kBinnen, std::max(item(30), 0));
+    SchrijfLabelBedragNietNul("Exemption proceeds from making assets", kBinnen, std::max(item(60), 0));
+    SchrijfLabelBedragNietNul("Person-related deductions", kBinnen, item(425));
+    SchrijfPlusStreep(kBinnen);
+    SchrijfLabelBedrag("A Total applied deductions", kBinnen, item(628));
+    SchrijfLabelBedrag("Taxable income box 1", kBinnen, item(430));
+    SchrijfLabelBedrag("Threshold above which applicable", kBinnen, Min(item(630)));
+    SchrijfPlusStreep(kBinnen);
+    SchrijfLabelBedrag("B Max amount for rate adaptation", kBinnen, item(631));
+    VoegLegeRegelToe();
+    SchrijfLabelBedrag("C The lower of the two (A and B)", kBinnen, item(622));
+    SchrijfLabelBedrag(ib::NaarCp1252(QStringLiteral("Rate adaptation for applied deductions (C x ") +
+                                      TekstTariefsaanpassing() + QStringLiteral(")")),
+                       kBuiten, item(629));
+    SchrijfTotaalStreep(kBuiten);
+    LeegRegelBuffer();
+}
+
+// The premium income of a person with a deviating insurance period, under
+// the condition of the Dutch section.
+void SchrijfPremieplichtEngels(int s, int p)
+{
+    const auto item = [s, p](int n) { return Item(s, p, n); };
+    const TPremiePeriodeRecord& periode = RekenGegevens().Zij.PremiePeriodes[p];
+    const int32_t d1 = periode.Dagen1, d2 = periode.Dagen2, d3 = periode.DagenVoorAOW, d4 = periode.DagenDekking;
+    if (item(683) == 1) return;
+    const bool aowDeel = d3 > 0 && d3 < d1;
+    if (!(item(683) == 2 || item(684) == 2 || ib::ChkAdd(item(681), item(608)) != 0 || aowDeel)) return;
+
+    const auto regel = [](const QString& tekst) { VoegRegelToe(ib::NaarCp1252(tekst)); };
+    const auto dagen = [&regel](const char* label, int32_t d, const QString& begin, const QString& eind) {
+        regel(QString::fromLatin1(label) + QString::number(d) + QStringLiteral(" (") + begin + QStringLiteral("-") +
+              eind + QStringLiteral(")"));
+    };
+    const auto pct = [](long double x) { return RealNaarTekstPunten(6, 2, x).trimmed(); };
+    SchrijfHoofdKop("Calculation of national insurance premium income in case of deviating insurance");
+    dagen("Number of days Aow/Anw duty   _: ", d1, periode.Begin1, periode.Eind1);
+    dagen("Number of days Wlz/Zvw duty   _: ", d2, periode.Begin2, periode.Eind2);
+    if (aowDeel) regel(QStringLiteral("Of which days of Aow-duty     _: ") + QString::number(d3));
+    if (std::max(d1, d2) < d4) regel(QStringLiteral("Number of days (total period) _: ") + QString::number(d4));
+    const TPremiePercentages& premies = BelastingPerBoxGegevens().PremiePercentages[p];
+    regel(QStringLiteral("Percentages: AOW ") + pct(premies.AOW) + QStringLiteral("% Anw ") + pct(premies.Anw) +
+          QStringLiteral("%  Wlz ") + pct(premies.Wlz) + QStringLiteral("% Total ") + pct(premies.Totaal) +
+          QStringLiteral("%"));
+    SchrijfLabelBedragOfNihil("Premium income from employment and home ownership", kBinnen, item(677));
+    SchrijfLabelBedragNietNul("Correction income during period of premium duty", kBinnen, Min(item(681)));
+    SchrijfLabelBedragNietNul("Tax exempted income international organisation", kBinnen, item(608));
+    if (ib::ChkAdd(item(681), item(608)) != 0) SchrijfPlusStreep(kBinnen);
+    SchrijfLabelBedragOfNihil("Premium income", kBinnen, item(676));
+    if (item(680) != 0) {
+        SchrijfLabelBedrag("Income during period without premium duty", kBinnen, item(680));
+        SchrijfMinStreep(kBinnen);
+        SchrijfLabelBedragOfNihil("Premium income during period of premium duty", kBinnen, item(712));
+    }
+    const QString grens = MetPunten(EersteSchijfgrensAOW(Codetotalen().Leeftijd[p]));
+    if (d1 != d2) VoegRegelToe("Aow/Anw income");
+    SchrijfLabelBedrag(ib::NaarCp1252(QStringLiteral("Maximum premium income (= ") + grens + QStringLiteral(" x ") +
+                                      QString::number(d1) + QStringLiteral("/360) ")),
+                       kBinnen, item(698));
+    VoegLegeRegelToe();
+    SchrijfLabelBedragOfNihil("The lower of the two", kBinnen, item(687));
+    if (d1 != d2) {
+        VoegLegeRegelToe();
+        VoegRegelToe("Wlz income");
+        SchrijfLabelBedrag(ib::NaarCp1252(QStringLiteral("Maximum premium income  (=") + grens +
+                                          QStringLiteral(" x ") + QString::number(d2) + QStringLiteral("/360) ")),
+                           kBinnen, item(699));
+        VoegLegeRegelToe();
+        SchrijfLabelBedragOfNihil("The lower of the two", kBinnen, item(675));
+    }
+    LeegRegelBuffer();
+}
+
 // The explanatory sections that only the English part adds after the tax
 // step; the sections shared with the Dutch part pick their English texts.
 void SchrijfToelichtingEngels(int s, int p)
@@ -394,8 +483,10 @@ void SchrijfToelichtingEngels(int s, int p)
     SchrijfVerhogingMinstverdienende(s, p);
     SchrijfConserverendeAanslag(s, p);
     SchrijfVerzilveringsregeling(s, p);
+    SchrijfTariefsaanpassingEngels(s, p);
     SchrijfAfwijkendTarief(s, p);
     SchrijfPremiedelenArtikel89a(s, p);
+    SchrijfPremieplichtEngels(s, p);
     if (Rechtsherstel(p))
         SchrijfAftrekOnroerendSpaarvariant(s, p);
     else

@@ -78,7 +78,7 @@ protected:
 // English texts, and the Dutch mode back after the part.
 TEST_F(AanslagenAndereTaalTest, EngelsDeel)
 {
-    Zet({{430, 12500}, {660, -1234}, {657, -1234}, {656, -1234}, {678, 5000}, {739, 0}, {745, 0}});
+    Zet({{430, 12500}, {660, -1234}, {657, -1234}, {656, -1234}, {678, 5000}, {629, 300}, {628, 800}});
     const QStringList regels = Deel(onderdeel::AanslagenEngels);
     const QString tekst = regels.join(u'\n');
     EXPECT_TRUE(regels.contains(Op(67, QStringLiteral("Box 1: your taxable income from employment and home ownership"),
@@ -92,6 +92,9 @@ TEST_F(AanslagenAndereTaalTest, EngelsDeel)
     EXPECT_TRUE(regels.contains(QStringLiteral("Total income")));
     EXPECT_TRUE(regels.contains(QStringLiteral("Due to the preserved income, a preservative tax")));
     EXPECT_FALSE(BegintMet(regels, QStringLiteral("Te conserveren")));
+    EXPECT_TRUE(regels.contains(Op(55, QStringLiteral("A Total applied deductions"), QStringLiteral("800"))))
+        << tekst.toStdString();
+    EXPECT_FALSE(BegintMet(regels, QStringLiteral("Berekening tariefsaanpassing")));
     // No Zvw section without items 739 and 745, no Dutch-only sections.
     EXPECT_FALSE(BegintMet(regels, QStringLiteral("Calculation Income-related Healthcare")));
     EXPECT_FALSE(EngelsAfdrukken());
