@@ -46,6 +46,7 @@
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
 #include "printparts/specificatiesrapport.h"
+#include "printparts/vermogensvergelijking.h"
 #include "printparts/taalmodus.h"
 #include "shell/dubbeletuplecontrole.h"
 #include "shell/gereedheidscontrole.h"
@@ -298,6 +299,7 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
     d.inhoud[onderdeel::Notities] = &SchrijfNotities;
     d.inhoud[onderdeel::Middeling] = &SchrijfMiddeling;
+    d.inhoud[onderdeel::Vermogensvergelijking] = &SchrijfVermogensvergelijking;
     RegistreerNotitieBron([](const TNotitieRoutine& routine) {
         if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
     });
