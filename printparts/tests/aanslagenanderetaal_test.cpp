@@ -105,6 +105,16 @@ TEST_F(AanslagenAndereTaalTest, EngelsDeel)
         << nl.join(u'\n').toStdString();
 }
 
+// A failing English print leaves the Dutch mode for the next print.
+TEST_F(AanslagenAndereTaalTest, MisluktEngelsHerstelt)
+{
+    RekenToestand().Berekeningsvariant[pr::Aangever] = 99;
+    ZetVoorbeeldJob();
+    EXPECT_ANY_THROW(DrukOnderdeel(pr::Aangever, onderdeel::AanslagenEngels));
+    EXPECT_FALSE(EngelsAfdrukken());
+    EXPECT_EQ(KiesTaalTekst(QStringLiteral("Saldo"), QStringLiteral("Balance")), QByteArray("Saldo"));
+}
+
 // The German part keeps the Dutch notation ("NIHIL", decimal comma), prints
 // its fixed German texts and stops after the balance of the tax step.
 TEST_F(AanslagenAndereTaalTest, DuitsDeel)
