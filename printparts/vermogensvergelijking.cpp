@@ -8,6 +8,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/kaarttabel.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ namespace {
 constexpr int kKolom2 = 43;
 constexpr int kKolom3 = 55;
 constexpr int kKolom4 = 67;
+// The declarant's answer on the detail of the capital: "n" leaves out the
+// other possessions.
+constexpr int kAntwVermogensdetail = 113;
 
 int32_t In(int p, int n) { return Invoervariabelen()(p, n); }
 int32_t Ct(int p, int code) { return cTotS(p, code); }
@@ -129,6 +133,71 @@ void InkomenRegels(int p)
     }
 }
 
+// The card rows of a box for the person, with a total line when more than
+// one card prints.
+void KaartRegels(int p, const char* box, int kolom, const char* kolommen)
+{
+    const int index = DoosIndex(QString::fromLatin1(box));
+    if (index <= 0) return;
+    DrukKaartTabel(Doostabel().Regel(index), PersoonLetters(p), kt::Totalen, kolom, QString::fromLatin1(kolommen));
+}
+
+// A heading with the card rows of a box, when the code total is not zero.
+void SchrijfKaartSectie(int p, int codeTotaal, const char* kop, const char* box, const char* kolommen, int kolom)
+{
+    if (Ct(p, codeTotaal) == 0) return;
+    SchrijfHoofdKop(S(kop, p));
+    KaartRegels(p, box, kolom, kolommen);
+    LeegRegelBuffer();
+}
+
+constexpr const char* kDoosOverigeBezittingen = "8001.00";
+constexpr const char* kDoosEigenWoning = "8003.00";
+constexpr const char* kDoosOverigeSchulden = "8010.00";
+constexpr const char* kDoosBenoemdeMutaties = "8023.00";
+constexpr const char* kDoosPriveUitgaven = "8027.00";
+constexpr const char* kDoosPriveOntvangsten = "8028.00";
+
+void SchrijfBenoemdeToevoegingen(int p)
+{
+    SchrijfKaartSectie(p, 1220, "Benoemde toevoegingen", kDoosBenoemdeMutaties, "2", kKolom4);
+}
+void SchrijfBenoemdeOnttrekkingen(int p)
+{
+    SchrijfKaartSectie(p, 1221, "Benoemde onttrekkingen", kDoosBenoemdeMutaties, "3", kKolom4);
+}
+void SchrijfOverigeInkomstenVermogen(int p)
+{
+    SchrijfKaartSectie(p, 1211, "Overige inkomsten", kDoosOverigeBezittingen, "1", kKolom4);
+}
+void SchrijfOverigeUitgaven(int p)
+{
+    SchrijfKaartSectie(p, 1214, "Overige uitgaven", kDoosOverigeSchulden, "1", kKolom4);
+}
+void SchrijfBenoemdePriveVerteringen(int p)
+{
+    SchrijfKaartSectie(p, 1222, "Benoemde privé-verteringen", kDoosPriveUitgaven, "2", kKolom3);
+}
+void SchrijfBenoemdePriveOntvangsten(int p)
+{
+    SchrijfKaartSectie(p, 1223, "Benoemde privé-ontvangsten", kDoosPriveOntvangsten, "2", kKolom3);
+}
+
+void SchrijfOverigVermogen(int p)
+{
+    if (ib::ChkAdd(In(p, 6173), In(p, 6177)) == 0) return;
+    const auto blok = [p](int begin, int eind, const char* kop, const char* box) {
+        if (ib::ChkAdd(Ct(p, begin), Ct(p, eind)) == 0) return;
+        SchrijfHoofdKop(S(kop, p));
+        KolomKoppen(p);
+        KaartRegels(p, box, kKolom3, "23");
+    };
+    blok(1212, 1213, "Overige bezittingen", kDoosOverigeBezittingen);
+    blok(1218, 1219, "Eigen woning", kDoosEigenWoning);
+    blok(1215, 1216, "Overige schulden", kDoosOverigeSchulden);
+    LeegRegelBuffer();
+}
+
 }  // namespace
 
 void SchrijfVermogensoverzicht()
@@ -224,7 +293,15 @@ void SchrijfBox12Vermogen(int p)
 void SchrijfVermogensposten()
 {
     if (In(pr::Aangever, 6174) == 0) return;
-    Personen({&SchrijfBox3Vermogen, &SchrijfBox12Vermogen});
+    // The declarant's choice 113 governs both persons: "n" leaves out the
+    // other possessions.
+    const bool overig = PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwVermogensdetail).left(1) !=
+                        QStringLiteral("n");
+    for (int p = pr::Aangever; p <= (MetPartner() ? pr::Partner : pr::Aangever); ++p) {
+        SchrijfBox3Vermogen(p);
+        SchrijfBox12Vermogen(p);
+        if (overig) SchrijfOverigVermogen(p);
+    }
 }
 
 void SchrijfMutatiesPersoon(int p)
@@ -355,7 +432,11 @@ void SchrijfVoorheffingen(int p)
                          {"Voorlopige teruggaaf", Min(c(1373) + c(1187))}});
 }
 
-void SchrijfInkomenEnUitgaven() { Personen({&SchrijfInkomenBox12, &SchrijfUitgavenBox1, &SchrijfVoorheffingen}); }
+void SchrijfInkomenEnUitgaven()
+{
+    Personen({&SchrijfInkomenBox12, &SchrijfOverigeInkomstenVermogen, &SchrijfUitgavenBox1, &SchrijfVoorheffingen,
+              &SchrijfOverigeUitgaven});
+}
 
 void SchrijfBenoemdePriveUitgaven()
 {
@@ -375,6 +456,7 @@ void SchrijfBenoemdePriveUitgaven()
                        In(pr::Aangever, 6164));
     SchrijfTotaalStreep(kKolom4);
     LeegRegelBuffer();
+    Personen({&SchrijfBenoemdePriveVerteringen, &SchrijfBenoemdePriveOntvangsten});
 }
 
 void SchrijfVermogensvergelijking()
@@ -383,6 +465,8 @@ void SchrijfVermogensvergelijking()
     SchrijfVermogensoverzicht();
     SchrijfVermogensposten();
     SchrijfVermogensmutaties();
+    Personen({&SchrijfBenoemdeToevoegingen});
+    Personen({&SchrijfBenoemdeOnttrekkingen});
     SchrijfInkomenEnUitgaven();
     SchrijfBenoemdePriveUitgaven();
 }

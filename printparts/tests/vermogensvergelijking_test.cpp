@@ -86,4 +86,22 @@ TEST_F(VermogensvergelijkingTest, Box3EnPartner)
     EXPECT_TRUE(regels.contains(QStringLiteral("Bezittingen en schulden box 3 partner"))) << tekst.toStdString();
 }
 
+// The partner's capital-insurance mutations start with "Van partner" and
+// keep their labels without the suffix, except the last line.
+TEST_F(VermogensvergelijkingTest, MutatiesVanPartner)
+{
+    RekenToestand().FiscalePartnerStatus = 2;
+    In(pr::Aangever, 6162) = 500;
+    In(pr::Partner, 6198) = 500;
+    Item(0, pr::Partner, 257) = 500;
+    const QStringList regels = Deel14();
+    const QString tekst = regels.join(u'\n');
+    const qsizetype van = regels.indexOf(QStringLiteral("Van partner"));
+    ASSERT_GE(van, 0) << tekst.toStdString();
+    EXPECT_EQ(regels.value(van + 1), Op(43, QStringLiteral("Belaste waarde kapitaalverz. 31-12-2021"), QStringLiteral("500")));
+    EXPECT_TRUE(regels.contains(Op(55, QStringLiteral("Waardestijging kapitaalverzekeringen partner"), QStringLiteral("500"))))
+        << tekst.toStdString();
+    EXPECT_TRUE(regels.contains(Op(67, QStringLiteral("Vermogensmutaties"), QStringLiteral("500"))));
+}
+
 }  // namespace
