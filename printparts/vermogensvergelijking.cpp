@@ -20,9 +20,10 @@ namespace {
 constexpr int kKolom2 = 43;
 constexpr int kKolom3 = 55;
 constexpr int kKolom4 = 67;
-// The declarant's answer on the detail of the capital: "n" leaves out the
-// other possessions.
+// The declarant's answer on the detail of the capital: "j" adds the cards of
+// the own-home debts, "n" leaves out the other possessions.
 constexpr int kAntwVermogensdetail = 113;
+constexpr int kInvoerGeenEigenwoningschuld = 6022;  // not zero: the own-home debt cards stay out
 
 int32_t In(int p, int n) { return Invoervariabelen()(p, n); }
 int32_t Ct(int p, int code) { return cTotS(p, code); }
@@ -198,6 +199,22 @@ void SchrijfOverigVermogen(int p)
     LeegRegelBuffer();
 }
 
+// The cards of the own-home debt and the residual debt.
+void SchrijfEigenwoningschulden(int p)
+{
+    if (ib::ChkAdd(In(p, 6172), In(p, 6176)) == 0 || In(p, kInvoerGeenEigenwoningschuld) != 0 ||
+        RekenToestand().IsMBiljet[p])
+        return;
+    const QString letters = KaartLettersPersoon(p);
+    if (ib::ChkAdd(Rk(p, 135), Rk(p, 140)) != 0)
+        DrukKaartTabelMetKop(2, p, QStringLiteral("1150.00"), "Eigenwoningschuld", kKolom3, letters,
+                             QStringLiteral("41"));
+    if (ib::ChkAdd(Rk(p, 144), Rk(p, 145)) != 0)
+        DrukKaartTabelMetKop(2, p, QStringLiteral("1162.00"), "Restschuld eigen woning", kKolom3, letters,
+                             QStringLiteral("41"));
+    LeegRegelBuffer();
+}
+
 }  // namespace
 
 void SchrijfVermogensoverzicht()
@@ -295,11 +312,13 @@ void SchrijfVermogensposten()
     if (In(pr::Aangever, 6174) == 0) return;
     // The declarant's choice 113 governs both persons: "n" leaves out the
     // other possessions.
-    const bool overig = PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwVermogensdetail).left(1) !=
-                        QStringLiteral("n");
+    const QString antwoord = PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwVermogensdetail).left(1);
+    const bool detail = antwoord == QStringLiteral("j");
+    const bool overig = antwoord != QStringLiteral("n");
     for (int p = pr::Aangever; p <= (MetPartner() ? pr::Partner : pr::Aangever); ++p) {
         SchrijfBox3Vermogen(p);
         SchrijfBox12Vermogen(p);
+        if (detail) SchrijfEigenwoningschulden(p);
         if (overig) SchrijfOverigVermogen(p);
     }
 }
