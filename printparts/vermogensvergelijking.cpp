@@ -41,9 +41,9 @@ QByteArray S(const char* label, int p)
 void KolomKoppen(int p)
 {
     const int b = AfdrukStaat().Bedraglengte;
-    const QByteArray spec = KolomSpecRechts(kKolom3, b) + KolomSpecRechts(kKolom4, b);
-    SchrijfKolomRegel("Waarde op~Waarde op", spec);
-    SchrijfKolomRegel(Tekst(QStringLiteral("1 januari~") + EinddatumTekst(p)), spec);
+    const QByteArray velden = KolomSpecRechts(kKolom3, b) + KolomSpecRechts(kKolom4, b);
+    SchrijfKolomRegel("Waarde op~Waarde op", velden);
+    SchrijfKolomRegel(Tekst(QStringLiteral("1 januari~") + EinddatumTekst(p)), velden);
 }
 
 void Twee(const char* label, int64_t begin, int64_t eind)
