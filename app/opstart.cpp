@@ -35,6 +35,7 @@
 #include "printparts/aandachtspunten.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
+#include "printparts/aanslagenanderetaal.h"
 #include "printparts/aangifteinkomensecties.h"
 #include "printparts/aangifteslotsecties.h"
 #include "printparts/specificatiesecties.h"
@@ -42,9 +43,12 @@
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
+#include "printparts/middelingafdruk.h"
+#include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
 #include "printparts/specificatiesrapport.h"
+#include "printparts/vermogensvergelijking.h"
 #include "printparts/taalmodus.h"
 #include "shell/dubbeletuplecontrole.h"
 #include "shell/gereedheidscontrole.h"
@@ -296,6 +300,14 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
     d.inhoud[onderdeel::Aandachtspunten] = &SchrijfAandachtspunten;
+    d.inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
+    d.inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
+    d.inhoud[onderdeel::Notities] = &SchrijfNotities;
+    d.inhoud[onderdeel::Middeling] = &SchrijfMiddeling;
+    d.inhoud[onderdeel::Vermogensvergelijking] = &SchrijfVermogensvergelijking;
+    RegistreerNotitieBron([](const TNotitieRoutine& routine) {
+        if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
+    });
     RegistreerAanslagBerekeningSecties();
     RegistreerCompensatieSectie();
     RegistreerAangiftePersoonSecties();
