@@ -158,6 +158,7 @@ void TTavDbLijst::SetVeldNaam(QString& veldNaam)
 void TTavDbLijst::VoerUit(const QString& sql)
 {
     TTavDataSet ds(cursorsoort::Statisch);
+    ds.ZetWaarden(SQLwaarden);
     ds.OpenSQL(sql);
     QStringList velden = ds.VeldNamen();
     for (const QString& b : BerekendeVelden)

@@ -66,6 +66,9 @@ public:
     int StandaardRichting = 0;
     QStringList NietZoekbaar;
 
+    // The values bound to the "?" markers of the SQL text; the owner sets
+    // them together with the text.
+    QVariantList SQLwaarden;
     std::function<void(QString& sql)> OnSetSQLStr;
     std::function<void()> OnAfterSQL;
     std::function<void()> OnInitialiseer;
