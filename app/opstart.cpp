@@ -101,6 +101,7 @@
 #include "shell/kapitalisatiedialog.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
+#include "shell/ekaalertdialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -557,6 +558,8 @@ void VoerOpstartWerkUit()
     RegistreerVoorkeuren();
     // "Instellingenbestanden..." chooses the central and local settings files.
     RegistreerInstellingenbestanden();
+    // The alert buttons' list of assessment copies and the alert settings.
+    RegistreerEkaAlert();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.

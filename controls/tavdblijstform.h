@@ -80,6 +80,8 @@ public:
     std::function<void()> OnDelPress;
     std::function<void()> OnNieuw;
     std::function<void()> OnMaakSelectie;
+    // Adds the owner's own items to the popup menu when it is made.
+    std::function<void(QMenu& menu)> OnVulMenu;
 
     void ZetKolommen(const std::vector<TKolomDefinitie>& definities);
     void Initialiseer();
