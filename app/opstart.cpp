@@ -102,6 +102,7 @@
 #include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
 #include "shell/ekaalertdialog.h"
+#include "shell/aanslagimportdialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -560,6 +561,8 @@ void VoerOpstartWerkUit()
     RegistreerInstellingenbestanden();
     // The alert buttons' list of assessment copies and the alert settings.
     RegistreerEkaAlert();
+    // Stored assessments taken into the return's cards.
+    RegistreerAanslagImport();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.
