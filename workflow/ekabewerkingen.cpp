@@ -2,7 +2,10 @@
 
 #include "database/aangifteinfo.h"
 #include "database/aanslagen.h"
+#include "database/beheerderrechten.h"
 #include "database/datamodule.h"
+#include "database/modulestaat.h"
+#include "database/rechten.h"
 #include "database/rijhulp.h"
 #include "database/sqlbuilders.h"
 #include "database/sqlexecutors.h"
@@ -66,4 +69,45 @@ void VerwijderToelichting(QByteArray& rtf)
             return;
         }
     }
+}
+
+void BergEKAStatus(TTavDataModule& dm, qint32 id, qint32 klantID, bool gelezen, int status)
+{
+    rijhulp::InTransactie(dm, [&] {
+        TTavAdoQuery eka(cursorsoort::Bewerkbaar);
+        if (!SelectEKA(dm, eka, id, true))
+            throw ETavFout(QStringLiteral("EKA record (id=") + QString::number(id) + QStringLiteral(") niet gevonden"));
+        eka.Edit();
+        rijhulp::SchrijfRij(eka, [&] {
+            if (eka.Waarde(QStringLiteral("KlantID")).toInt() != klantID) eka.ZetVeld(QStringLiteral("KlantID"), klantID);
+            eka.ZetVeld(QStringLiteral("Gelezen"), gelezen);
+            eka.ZetVeld(QStringLiteral("Status"), status);
+        });
+    });
+}
+
+bool RechtOpEKA(TTavDataModule& dm, qint32 id, QString& melding)
+{
+    melding.clear();
+    if (!IsBeveiligdeDatabase(dm)) return true;
+    TTavDataSet rij(cursorsoort::Lezen);
+    rij.ZetWaarden({id});
+    rij.OpenSQL(QStringLiteral("SELECT ID, DocumentID FROM TavEKA WHERE ID = ?"));
+    const qint64 document = rij.Eof() ? 0 : rij.Waarde(QStringLiteral("DocumentID")).toLongLong();
+    if (document == 0) {
+        melding = QStringLiteral("OpenEKA: Geen bijbehorende EKA/SBA gevonden");
+        return false;
+    }
+    const TTavGebruikerRec& gebruiker = ModuleStaat(dm).HuidigeGebruiker;
+    if (RechtOpDocument(dm, gebruiker.ID, document)) return true;
+    melding = QStringLiteral("Uw inlog (") + gebruiker.Gebruikersnaam + QStringLiteral(")") + QStringLiteral("\n\r") +
+              QStringLiteral("heeft geen recht op de documentgroep voor EKA's/SBA's");
+    return false;
+}
+
+int VolgendeEKAIndex(int index, int aantal, bool vooruit)
+{
+    if (aantal <= 0) return -1;
+    if (vooruit) return index + 1 >= aantal ? 0 : index + 1;
+    return index <= 0 ? aantal - 1 : index - 1;
 }

@@ -31,3 +31,17 @@ void VerwijderEKA(TTavDataModule& dm, qint32 id);
 // "Uiterste betaling\par": that line and all after it go. A text without
 // either stays as it is.
 void VerwijderToelichting(QByteArray& rtf);
+
+// Stores what the user set for a shown copy, in one transaction: its client,
+// read flag and review status. Raises "EKA record (id=<id>) niet gevonden"
+// when the row (deleted ones included) is gone.
+void BergEKAStatus(TTavDataModule& dm, qint32 id, qint32 klantID, bool gelezen, int status);
+
+// Whether the logged-in user may open the copy: always in an unsecured
+// database, otherwise by the right on the copy's document. The warning of
+// a refusal goes into melding.
+bool RechtOpEKA(TTavDataModule& dm, qint32 id, QString& melding);
+
+// The copy shown after the one at index when stepping forward or back
+// through count copies; the ends wrap around.
+int VolgendeEKAIndex(int index, int aantal, bool vooruit);

@@ -5,6 +5,7 @@
 #include "database/aanslagen.h"
 #include "database/codetabellen.h"
 #include "database/datumwaarden.h"
+#include "database/beheerderrechten.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/sqlbuilders.h"
@@ -267,6 +268,31 @@ TEST_P(EkaAlertLijstTest, StatusChangeMarksReadAndReachesTheAssessment)
     EXPECT_THROW(VerwijderEKA(Dm(), 1), std::exception);
 }
 
+TEST_P(EkaAlertLijstTest, ShownCopyStoresReadFlagStatusAndClient)
+{
+    Kopie(1, m_eigen, 3, 1);
+    BergEKAStatus(Dm(), 1, m_ander, false, 5);  // "Markeren als ongelezen" ticked
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Status = 5 AND KlantID = %1 AND "
+                                   "Gelezen = %2")
+                        .arg(m_ander)
+                        .arg(BoolLiteral(false))),
+              1);
+    BergEKAStatus(Dm(), 1, m_ander, true, 5);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1").arg(BoolLiteral(true))),
+              1);
+    EXPECT_THROW(BergEKAStatus(Dm(), 99, m_ander, true, 5), std::exception);
+    QString melding;
+    EXPECT_EQ(RechtOpEKA(Dm(), 1, melding), !IsBeveiligdeDatabase(Dm()));
+}
+
 IB_DB_TESTS(EkaAlertLijstTest);
+
+TEST(EkaAlertLijst, SteppingThroughCopiesWraps)
+{
+    EXPECT_EQ(VolgendeEKAIndex(2, 3, true), 0);
+    EXPECT_EQ(VolgendeEKAIndex(0, 3, false), 2);
+    EXPECT_EQ(VolgendeEKAIndex(1, 3, true), 2);
+    EXPECT_EQ(VolgendeEKAIndex(0, 0, true), -1);
+}
 
 }  // namespace
