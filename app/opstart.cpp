@@ -115,6 +115,8 @@
 #include "shell/showkantoordialog.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
+#include "shell/ekaalertdialog.h"
+#include "shell/aanslagimportdialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -570,6 +572,10 @@ void VoerOpstartWerkUit()
     RegistreerKantoorgegevens();
     // "Instellingenbestanden..." chooses the central and local settings files.
     RegistreerInstellingenbestanden();
+    // The alert buttons' list of assessment copies and the alert settings.
+    RegistreerEkaAlert();
+    // Stored assessments taken into the return's cards.
+    RegistreerAanslagImport();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.
