@@ -131,7 +131,7 @@ const QStringList& GebouwdeActies()
         "axAfdrukinstellingen", "axSchermafdruk", "axAfsluiten", "axOngedaanMaken", "axKopieren", "axKnippen",
         "axPlakken", "axTerug", "axVerder", "axVorige", "axVolgende", "axRekenmachine", "axHelp", "axAlmanak",
         "axAktiveerTree", "axReopen1", "axReopen2", "axReopen3", "axReopen4", "axReopen5", "axReopen6", "axReopen7",
-        "axReopen8", "axReopen9", "axGebruiker", "axDatabaseInfo", "axLeesMij", "axShowErrorLog", "axStartRVX",
+        "axReopen8", "axReopen9", "axGebruiker", "axDatabaseInfo", "axInstellingenPlanning", "axLeesMij", "axShowErrorLog", "axStartRVX",
         "axWWWtarvonikFiscaal", "axAangifte", "axTotalen", "axVIA", "axVergrendel", "axOntgrendel", "axOntdubbelen",
         "axShowTocList", "axLogIn", "axHerstelVerbinding", "axVrijgevenAangiften", "axAlmanakLinkEditor", "axInspec",
         "axVerzendMeerCert", "axMigratie", "axBelastingplan2019", "axVerzendInstellingen", "axVerzendbestandMaken",
