@@ -1,0 +1,10 @@
+#include "migration/migratiesecties.h"
+
+#include "migration/migratiemapping.h"
+
+void RegistreerMigratieSectieSchrijvers()
+{
+    RegistreerMigratieSectie(TMigratieSectie::Teksten, SchrijfTeksten);
+    RegistreerMigratieSectie(TMigratieSectie::Getallen, SchrijfGetallen);
+    RegistreerMigratieSectie(TMigratieSectie::Doos, SchrijfDoos);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The section writers of the migration XML. Each writes its element into the
+// document of the return that is current and answers false after logging its
+// own failure; RegistreerMigratieSectieSchrijvers puts them in the frame's
+// slots (called once at start-up).
+
+class TMigratieMapping;
+
+// "teksten": the answers, the joined notes, both persons' text fields and
+// flags, the rent allowance and the child-budget children. Sets
+// PartnerMeeschrijven for the later sections. Brings answer 11035 and the
+// flags 12050/12039 into the return as the export reads them.
+bool SchrijfTeksten(TMigratieMapping& xml);
+// "getallen": the calculation inputs and the return's tables.
+bool SchrijfGetallen(TMigratieMapping& xml);
+
+// "Doos": every filled box card that counts for the return, grouped by box.
+bool SchrijfDoos(TMigratieMapping& xml);
+
+void RegistreerMigratieSectieSchrijvers();
