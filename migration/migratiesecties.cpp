@@ -7,4 +7,7 @@ void RegistreerMigratieSectieSchrijvers()
     RegistreerMigratieSectie(TMigratieSectie::Teksten, SchrijfTeksten);
     RegistreerMigratieSectie(TMigratieSectie::Getallen, SchrijfGetallen);
     RegistreerMigratieSectie(TMigratieSectie::Doos, SchrijfDoos);
+    RegistreerMigratieSectie(TMigratieSectie::AangifteGrond, SchrijfAangifteGrond);
+    RegistreerMigratieSectie(TMigratieSectie::Notities, SchrijfNotities);
+    RegistreerMigratieSectie(TMigratieSectie::Middeling, SchrijfMiddeling);
 }

@@ -6,6 +6,9 @@
 // slots (called once at start-up).
 
 class TMigratieMapping;
+namespace ib {
+class TRecordBytes;
+}
 
 // "teksten": the answers, the joined notes, both persons' text fields and
 // flags, the rent allowance and the child-budget children. Sets
@@ -17,5 +20,15 @@ bool SchrijfGetallen(TMigratieMapping& xml);
 
 // "Doos": every filled box card that counts for the return, grouped by box.
 bool SchrijfDoos(TMigratieMapping& xml);
+
+// "Grond": the return's land, per row and person.
+bool SchrijfAangifteGrond(TMigratieMapping& xml);
+// One land record as "AgrarischeGrond" when it is in use; a failure is
+// logged and answers false.
+bool SchrijfGrondPerceel(TMigratieMapping& xml, const ib::TRecordBytes& perceel);
+// "notities": the notes stored with the return in the database.
+bool SchrijfNotities(TMigratieMapping& xml);
+// The income-averaging figures, per person directly under the root.
+bool SchrijfMiddeling(TMigratieMapping& xml);
 
 void RegistreerMigratieSectieSchrijvers();

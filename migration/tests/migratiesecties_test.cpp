@@ -2,10 +2,13 @@
 #include "migration/migratiesecties.h"
 #include "migration/migratietags.h"
 
+#include "annualaccounts/jaarstukdata.h"
 #include "calc/aangiftetabellen.h"
+#include "calc/middeling.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/variantantwoorden.h"
 #include "returndoc/doostabel.h"
+#include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 #include "testsupport/testaangifte.h"
@@ -218,6 +221,40 @@ TEST_F(MigratieSectiesTest, BoxCardsNamedByTheirColumnHeadings)
     EXPECT_TRUE(tonnage.contains(El(QStringLiteral("Indic"), QStringLiteral("j")))) << qPrintable(tonnage.join(u'\n'));
     // Boxes without cards leave no grid.
     EXPECT_EQ(doos.filter(QStringLiteral("<grid_")).size(), 2) << qPrintable(doos.join(u'\n'));
+}
+
+TEST_F(MigratieSectiesTest, LandAndIncomeAveraging)
+{
+    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    // The 50th land row of the declarant.
+    TLandRij& land = Investeringsregister().LandRij(0, 50);
+    land.ZetTekst(perceel::Gemeente, 40, QStringLiteral("Ede"));
+    land.ZetTekst(perceel::DatumVerkoop, 20, QStringLiteral("15-03-2021"));
+    land.ZetInt32(perceel::Verkoopprijs, 25000);
+    land.ZetTekst(perceel::Pachter, 1, QStringLiteral("j"));
+    land.ZetByte(inv::OffLandGebruikt, 1);
+    // Averaging figures only for 2019.
+    Middelingsblok().Waarde(2019, 0, 3) = 41000;
+    Middelingsblok().Waarde(2019, 0, 30) = 2;
+    const QStringList regels = Exporteer();
+
+    EXPECT_EQ(Groep(regels, QStringLiteral("Grond")),
+              (QStringList{QStringLiteral("<Grond>"), QStringLiteral("<perceel>"), QStringLiteral("<Aang>"),
+                           QStringLiteral("<AgrarischeGrond>"), El(QStringLiteral("GGemeente"), QStringLiteral("Ede")),
+                           El(QStringLiteral("GDatumAanOfverkoop"), QStringLiteral("15032021")),
+                           El(QStringLiteral("GPrijSverkoop"), QStringLiteral("25000")),
+                           El(QStringLiteral("Pachter"), QStringLiteral("j")), QStringLiteral("</AgrarischeGrond>"),
+                           QStringLiteral("</Aang>"), QStringLiteral("</perceel>"), QStringLiteral("</Grond>")}));
+
+    // The averaging person elements stand last, directly under the root.
+    const qsizetype export_ = regels.lastIndexOf(QStringLiteral("</export>"));
+    const qsizetype aang = regels.lastIndexOf(QStringLiteral("<Aang>"));
+    ASSERT_GT(aang, 0);
+    EXPECT_EQ(regels.mid(aang, export_ - aang),
+              (QStringList{QStringLiteral("<Aang>"), El(QStringLiteral("middeling_7001"), QStringLiteral("2019")),
+                           El(QStringLiteral("middeling_7003"), QStringLiteral("41000")),
+                           El(QStringLiteral("middeling_7030"), QStringLiteral("2")), QStringLiteral("</Aang>")}));
+    EXPECT_FALSE(m_bytes.contains("<Echt>")) << "no partner, and empty person elements are left out";
 }
 
 }  // namespace

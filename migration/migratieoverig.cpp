@@ -1,0 +1,127 @@
+#include "annualaccounts/jaarstukdata.h"
+#include "calc/middeling.h"
+#include "database/datamodule.h"
+#include "database/migratiegegevens.h"
+#include "foundation/tavfout.h"
+#include "migration/migratiemapping.h"
+#include "migration/migratiesecties.h"
+#include "migration/migratietags.h"
+#include "returndoc/investeringsregister.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString Melding(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
+    return QString::fromUtf8(e.what());
+}
+
+// Every person written: the declarant, and the partner when the texts
+// section decided so.
+int LaatstePersoon(const TMigratieMapping& x) { return x.PartnerMeeschrijven == 1 ? 1 : 0; }
+
+}  // namespace
+
+bool SchrijfGrondPerceel(TMigratieMapping& x, const ib::TRecordBytes& perceel)
+{
+    if (!perceel.Byte(perceel::Gevuld)) return true;
+    try {
+        const QString groep = QStringLiteral("AgrarischeGrond");
+        x.BeginTag(groep, QString());
+        x.SchrijfTekstVeld(QStringLiteral("GGemeente"), perceel.Tekst(perceel::Gemeente, 40), false);
+        x.SchrijfTekstVeld(QStringLiteral("GSectieEnNummer"), perceel.Tekst(perceel::SectieEnNummer, 40), false);
+        x.SchrijfTekstVeld(QStringLiteral("GKadastraleMaatN"), perceel.Tekst(perceel::KadastraleMaat, 40), false);
+        x.SchrijfDatum(QStringLiteral("GDatumAanOfverkoop"), perceel.Tekst(perceel::DatumVerkoop, 20));
+        x.SchrijfInt(QStringLiteral("GPrijSverkoop"), perceel.Int32(perceel::Verkoopprijs), false);
+        x.SchrijfInt(QStringLiteral("GBoekWaarde"), perceel.Int32(perceel::Boekwaarde), false);
+        x.SchrijfTekstVeld(QStringLiteral("GStakingJanee"), perceel.Tekst(perceel::BijStaking, 1), false);
+        x.SchrijfTekstVeld(QStringLiteral("Pachter"), perceel.Tekst(perceel::Pachter, 1), false);
+        x.SchrijfTekstVeld(QStringLiteral("Vervanging"), perceel.Tekst(perceel::Vervanging, 1), false);
+        x.SchrijfTekstVeld(QStringLiteral("AanAgrarier"), perceel.Tekst(perceel::AanAgrarier, 1), false);
+        x.SchrijfTekstVeld(QStringLiteral("Gesloopt"), perceel.Tekst(perceel::Gesloopt, 1), false);
+        x.EindeTag(groep);
+        return true;
+    } catch (const std::exception& e) {
+        x.Logregel(QString(), Melding(e));
+        return false;
+    }
+}
+
+bool SchrijfAangifteGrond(TMigratieMapping& x)
+{
+    try {
+        x.BeginTag(QStringLiteral("Grond"), QString());
+        TInvesteringsregister& reg = Investeringsregister();
+        for (int rij = 1; rij <= inv::LandRijen; ++rij)
+            for (int p = 0; p <= LaatstePersoon(x); ++p) {
+                const TLandRij& land = reg.LandRij(p, rij);
+                if (!land.Byte(inv::OffLandGebruikt)) continue;
+                x.BeginTag(QStringLiteral("perceel"), QString());
+                x.BeginTag(MigratiePersoonTag(p), QString());
+                SchrijfGrondPerceel(x, land);
+                x.EindeTag(MigratiePersoonTag(p));
+                x.EindeTag(QStringLiteral("perceel"));
+            }
+        x.EindeTag(QStringLiteral("Grond"));
+        return true;
+    } catch (const std::exception& e) {
+        x.Logregel(QStringLiteral("SchrijfAangifteGrond"), Melding(e));
+        return false;
+    }
+}
+
+bool SchrijfNotities(TMigratieMapping& x)
+{
+    try {
+        x.BeginTag(QStringLiteral("notities"), QString());
+        // The notes are stored under the declarant's return id.
+        const auto& diensten = MigratieHoofdFormDiensten();
+        const qint32 aangifteID = diensten.aangifteID ? diensten.aangifteID() : 0;
+        TTavDataModule* dm = GetDataModule();
+        if (aangifteID != 0 && dm) {
+            for (const TTavNotitieRec& notitie : MigratieNotities(*dm, aangifteID)) {
+                if (notitie.Tekst.trimmed().isEmpty() && notitie.Severity == 0) continue;
+                x.BeginTag(QStringLiteral("notitie"), QString());
+                x.SchrijfTekstVeld(QStringLiteral("tabnaam"), notitie.SubForm, false);
+                x.SchrijfTekstVeld(QStringLiteral("paginanaam"), notitie.Pagina, false);
+                x.BeginTag(QStringLiteral("regels"), QString());
+                for (const QString& regel : notitie.Tekst.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+                    x.SchrijfTekstVeld(QStringLiteral("regel"), regel, false);
+                x.EindeTag(QStringLiteral("regels"));
+                x.SchrijfInt(QStringLiteral("waarschuwingType"), notitie.Severity, false);
+                x.SchrijfTekstVeld(QStringLiteral("deadline"), notitie.DatumDeadline, false);
+                x.EindeTag(QStringLiteral("notitie"));
+            }
+        }
+        x.EindeTag(QStringLiteral("notities"));
+        return true;
+    } catch (const std::exception& e) {
+        x.Logregel(QStringLiteral("SchrijfNotities"), Melding(e));
+        return false;
+    }
+}
+
+bool SchrijfMiddeling(TMigratieMapping& x)
+{
+    try {
+        TMiddelingsblok& blok = Middelingsblok();
+        for (int p = 0; p <= LaatstePersoon(x); ++p) {
+            const QString persoon = MigratiePersoonTag(p);
+            x.BeginTag(persoon, QString());
+            for (int jaar = md::EersteJaar; jaar <= md::LaatsteJaar; ++jaar) {
+                if (!blok.Waarde(jaar, p, 2) && !blok.Waarde(jaar, p, 3) && !blok.Waarde(jaar, p, 4)) continue;
+                // The first value's place holds the year.
+                for (int n = 1; n <= md::AantalWaarden; ++n)
+                    x.SchrijfInt(QStringLiteral("middeling_%1").arg(7000 + n), n == 1 ? jaar : blok.Waarde(jaar, p, n),
+                                 false);
+            }
+            x.EindeTag(persoon);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        x.Logregel(QStringLiteral("SchrijfMiddeling"), Melding(e));
+        return false;
+    }
+}
