@@ -8,6 +8,7 @@ void RegistreerMigratieSectieSchrijvers()
     RegistreerMigratieSectie(TMigratieSectie::Getallen, SchrijfGetallen);
     RegistreerMigratieSectie(TMigratieSectie::Doos, SchrijfDoos);
     RegistreerMigratieSectie(TMigratieSectie::AangifteGrond, SchrijfAangifteGrond);
+    RegistreerMigratieSectie(TMigratieSectie::Jaarstukken, SchrijfJaarstukken);
     RegistreerMigratieSectie(TMigratieSectie::Notities, SchrijfNotities);
     RegistreerMigratieSectie(TMigratieSectie::Middeling, SchrijfMiddeling);
 }

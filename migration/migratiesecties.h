@@ -26,6 +26,9 @@ bool SchrijfAangifteGrond(TMigratieMapping& xml);
 // One land record as "AgrarischeGrond" when it is in use; a failure is
 // logged and answers false.
 bool SchrijfGrondPerceel(TMigratieMapping& xml, const ib::TRecordBytes& perceel);
+// "Ondernemingen": every enterprise with annual accounts, each made the
+// current one in turn.
+bool SchrijfJaarstukken(TMigratieMapping& xml);
 // "notities": the notes stored with the return in the database.
 bool SchrijfNotities(TMigratieMapping& xml);
 // The income-averaging figures, per person directly under the root.

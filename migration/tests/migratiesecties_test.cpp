@@ -3,6 +3,7 @@
 #include "migration/migratietags.h"
 
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/ondernemingsrecord.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/middeling.h"
 #include "calc/rekenvariabelen.h"
@@ -10,6 +11,7 @@
 #include "returndoc/doostabel.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 #include "testsupport/testaangifte.h"
 
@@ -255,6 +257,38 @@ TEST_F(MigratieSectiesTest, LandAndIncomeAveraging)
                            El(QStringLiteral("middeling_7003"), QStringLiteral("41000")),
                            El(QStringLiteral("middeling_7030"), QStringLiteral("2")), QStringLiteral("</Aang>")}));
     EXPECT_FALSE(m_bytes.contains("<Echt>")) << "no partner, and empty person elements are left out";
+}
+
+TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
+{
+    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    ib::TRecordBytes link(ond::LinkRecordGrootte);
+    LeegOndernemingsrecord(link);
+    link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakker \"De Ster\" & Zn"));
+    link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("c:\\jaarstukken\\bakker.j21"));
+    link.ZetInt32(ond::OffActivaEind, 120000);
+    const int index = Ondernemingen().VoegToe(link);
+    Ondernemingen().Onderneming(index).KoppelStatus = ond::KoppelingGekoppeld;
+    // One whose annual accounts were not found is left out.
+    Ondernemingen().Onderneming(Ondernemingen().VoegToe(link)).KoppelStatus = ond::KoppelingNietGevonden;
+    TJaarstukData& js = Jaarstukdata();
+    js.ZetVeld(16021 - 16000, QStringLiteral("Omzet laag tarief"));
+    js.Btw.ZetInt32((520 - 501) * 16 + 4, 5000);
+    js.ZetNom(9, 2500);
+    const QStringList regels = Exporteer();
+    Ondernemingen().Leeg();
+
+    const QStringList ondernemingen = Groep(regels, QStringLiteral("Ondernemingen"));
+    ASSERT_FALSE(ondernemingen.isEmpty()) << qPrintable(m_log);
+    EXPECT_EQ(ondernemingen.filter(QStringLiteral("<Onderneming ")),
+              QStringList{QStringLiteral("<Onderneming name=\"Bakker &quot;De Ster&quot; &amp; Zn  bakker\">")});
+    for (const char* verwacht : {"<VoorWie>0</VoorWie>", "<BestandJS>bakker.j21</BestandJS>",
+                                 "<SoortOnderneming>EenmansZaak</SoortOnderneming>",
+                                 "<TotaalActiva3112>120000</TotaalActiva3112>", "<Wb_NomAr_9>", "<Nom>2500</Nom>"})
+        EXPECT_TRUE(ondernemingen.contains(QLatin1String(verwacht))) << verwacht;
+    const QStringList btw = Groep(ondernemingen, WbBtwTag(520));
+    EXPECT_TRUE(btw.contains(El(QStringLiteral("Omschrijving"), QStringLiteral("Omzet laag tarief"))));
+    EXPECT_TRUE(btw.contains(El(QStringLiteral("Omzet"), QStringLiteral("5000"))));
 }
 
 }  // namespace
