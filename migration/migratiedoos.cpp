@@ -1,3 +1,5 @@
+#include "annualaccounts/jaarstukdoostabel.h"
+#include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/tavfout.h"
 #include "migration/migratiemapping.h"
@@ -124,6 +126,72 @@ QString KolomNaam(const TCode& regel, int kolom)
     return naam;
 }
 
+// The name of an annual-accounts amount column: fixed names for the boxes
+// of the balance and for the fixed-asset and reserve statements, otherwise
+// the heading.
+QString JaarstukKolomNaam(const TCode& regel, int kolom)
+{
+    if (regel.Code == u"1201.00") {
+        if (kolom == 1) return QStringLiteral("EindeJaar");
+        if (kolom == 3) return QStringLiteral("BeginJaar");
+    }
+    if (regel.Code == u"2100.70" || regel.Code == u"2102.00" || regel.Code == u"2102.10") {
+        if (kolom == 1) return QStringLiteral("Ditjaar");
+        if (kolom == 3) return QStringLiteral("Vorigjaar");
+    }
+    static const char* const kActiva[] = {"CommercieelEind",  "FiscaalOpAfEind",  "FiscDj",         "CommercieelBegin",
+                                          "FiscaalOpAfBegin", "FiscVj",           "Kostprijs",      "Restwaarde",
+                                          "Bodemwaarde",      "AfschrCommEind",   "AfschrOpAfEind", "AfschrFiscEind",
+                                          "AfschrCommBegin",  "AfschrOpAfBegin",  "AfschrFiscBegin"};
+    static const char* const kPost[] = {"FiscaalOpAfEind",  "CommercieelBegin", "FiscaalOpAfBegin",
+                                        "CommercieelEind", "FiscDj",           "FiscVj"};
+    const QChar staat = QChar(regel.Routine);
+    if (staat == u'C' && kolom <= 15) return QLatin1String(kActiva[kolom - 1]);
+    if ((staat == u'<' || staat == u'=' || staat == u'@' || staat == u'B') && kolom <= 6)
+        return QLatin1String(kPost[kolom - 1]);
+    const QString naam = Gefilterd(regel.KolomKop[kolom].Tekst(), true);
+    if (naam.isEmpty() || naam[0].isDigit() || KolomDubbel(regel, kolom)) return QStringLiteral("column_%1").arg(kolom);
+    return naam;
+}
+
+// An extra field of an annual-accounts card: the stored text under the
+// heading, or under `standaard` for a date or a heading that gives no name.
+void SchrijfJaarstukExtraVeld(TMigratieMapping& x, int soort, const QString& kop, const QString& waarde,
+                              const QString& standaard)
+{
+    if (soort == 0) return;
+    const QString naam = soort == 1 ? standaard : KopNaam(kop, standaard, true);
+    x.SchrijfTekstVeld(naam, waarde, false);
+}
+
+void SchrijfJaarstukRij(TMigratieMapping& x, const TCode& regel, const TKaart& kaart)
+{
+    for (int k = 1; k <= 18; ++k)
+        if ((regel.ItemNummers[k] != 0 || !regel.KolomKop[k].Tekst().isEmpty()) && regel.KolomLengte[k] > 0 &&
+            regel.KolomAlleenLezen[k] != 1)
+            x.SchrijfInt(JaarstukKolomNaam(regel, k), kaart.Bedrag(k), false);
+    if (!regel.VlagLetters.isEmpty()) x.SchrijfTekstVeld(QStringLiteral("Indic"), kaart.Indicator(), false);
+    if (regel.Soort == 2 || regel.OmschrijvingLengte > 40) {
+        x.SchrijfTekstVeld(QStringLiteral("Omsch"), kaart.LangeOmschrijving(), false);
+        return;
+    }
+    if (regel.OmschrijvingLengte > 0) x.SchrijfTekstVeld(QStringLiteral("Omsch"), kaart.Omschrijving(), false);
+    if (regel.TekstLengte > 0)
+        x.SchrijfTekstVeld(KopNaam(regel.TekstKop, QStringLiteral("Omsch2"), true), kaart.Omschrijving2(), false);
+    SchrijfJaarstukExtraVeld(x, regel.Datum2Soort, regel.Datum2Kop, kaart.Periode2(), QStringLiteral("datum2"));
+    SchrijfJaarstukExtraVeld(x, regel.DatumSoort, regel.DatumKop, kaart.Periode1(), QStringLiteral("datum"));
+    if (regel.ItemNummers[0] != 0) x.SchrijfInt(QStringLiteral("Tijd"), kaart.Int32(kb::OffBedrag0), false);
+    if (regel.HeeftAdres) {
+        x.SchrijfTekstVeld(QStringLiteral("Straat"), kaart.Straat(), false);
+        x.SchrijfTekstVeld(QStringLiteral("Huisnr"), kaart.Huisnr(), false);
+        x.SchrijfTekstVeld(QStringLiteral("Toevoeg"), kaart.Toevoeging(), false);
+    }
+    if (regel.Locatie) {
+        x.SchrijfTekstVeld(QStringLiteral("Postcode"), kaart.Postcode(), false);
+        x.SchrijfTekstVeld(QStringLiteral("Plaats"), kaart.Plaats(), false);
+    }
+}
+
 void SchrijfRij(TMigratieMapping& x, const TCode& regel, const TKaart& kaart)
 {
     x.SchrijfTekstVeld(QStringLiteral("Kenmerk"), KaartKenmerk(kaart, regel.Letters), false);
@@ -206,4 +274,32 @@ bool SchrijfDoos(TMigratieMapping& x)
     }
     x.EindeTag(doos);
     return true;
+}
+
+void SchrijfJaarstukDoos(TMigratieMapping& x)
+{
+    const QString doos = QStringLiteral("Doos");
+    x.BeginTag(doos, QString());
+    TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    QSet<QString> gehad;
+    for (const TJaarstukCode& rij : JaarstukRijen()) {
+        const TCode& regel = rij.Code;
+        if (regel.Code.isEmpty() || gehad.contains(regel.Code)) continue;
+        gehad.insert(regel.Code);
+        const QString grid = (QStringLiteral("js_grid_") + regel.Code).left(15);
+        x.BeginTag(grid, QString());
+        for (int slot = 1; slot <= bak.Capaciteit(); ++slot) {
+            if (bak.Status(slot) != 1 || bak.Kaart(slot).Code() != regel.Code) continue;
+            const TKaart& kaart = bak.Kaart(slot);
+            x.BeginTag(QStringLiteral("rij"), QString());
+            try {
+                SchrijfJaarstukRij(x, regel, kaart);
+            } catch (const std::exception& e) {
+                x.Logregel(QStringLiteral("SchrijfJaarstukKaart"), kaart.Code() + QLatin1Char(' ') + Melding(e));
+            }
+            x.EindeTag(QStringLiteral("rij"));
+        }
+        x.EindeTag(grid);
+    }
+    x.EindeTag(doos);
 }

@@ -267,6 +267,7 @@ bool SchrijfJaarstukken(TMigratieMapping& x)
             Onderdeel(x, "SchrijfOnderneming", "SchrijfOnderneming", [&] { SchrijfAlgemeen(x, ond, weergaveNaam); });
             Onderdeel(x, "SchrijfWbOmsch", "SchrijfWBomsch", [&] { SchrijfWbOmsch(x); });
             Onderdeel(x, "SchrijfBtw", "SchrijfBtw ", [&] { SchrijfBtw(x); });
+            Onderdeel(x, "SchrijfJaarstukKaart", "SchrijfJaarstukKaart ", [&] { SchrijfJaarstukDoos(x); });
             Onderdeel(x, "SchrijfWB", "SchrijfWB ", [&] { SchrijfWB(x); });
             Onderdeel(x, "SchrijfJaarstukGrond", "SchrijfJaarstukGrond", [&] {
                 for (int rij = 1; rij <= jsd::AantalRijen; ++rij) SchrijfGrondPerceel(x, Jaarstukdata().Perceel(rij));

@@ -26,6 +26,8 @@ bool SchrijfAangifteGrond(TMigratieMapping& xml);
 // One land record as "AgrarischeGrond" when it is in use; a failure is
 // logged and answers false.
 bool SchrijfGrondPerceel(TMigratieMapping& xml, const ib::TRecordBytes& perceel);
+// The "Doos" of the current enterprise's annual-accounts cards.
+void SchrijfJaarstukDoos(TMigratieMapping& xml);
 // "Ondernemingen": every enterprise with annual accounts, each made the
 // current one in turn.
 bool SchrijfJaarstukken(TMigratieMapping& xml);

@@ -3,6 +3,8 @@
 #include "migration/migratietags.h"
 
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdoostabel.h"
+#include "calc/fiscal/jaarstuktotalen.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/middeling.h"
@@ -275,8 +277,28 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     js.ZetVeld(16021 - 16000, QStringLiteral("Omzet laag tarief"));
     js.Btw.ZetInt32((520 - 501) * 16 + 4, 5000);
     js.ZetNom(9, 2500);
+    // A card of the first fixed-asset box of the annual accounts.
+    JaarstukDoostabel();
+    QString activa;
+    for (const TJaarstukCode& rij : JaarstukRijen())
+        if (rij.Code.Routine == 'C' && rij.Code.KolomLengte[1] > 0 && !rij.Code.KolomAlleenLezen[1]) {
+            activa = rij.Code.Code;
+            break;
+        }
+    ASSERT_FALSE(activa.isEmpty());
+    TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    if (!bak.Aangemaakt()) bak.Maak();
+    TKaart kaart;
+    kaart.ZetCode(activa);
+    kaart.ZetLetter(QStringLiteral("A"));
+    kaart.ZetBedrag(1, 4400);
+    bak.Kaart(1) = kaart;
+    bak.ZetStatus(1, 1);
+    bak.ZetVolgendeVrij(2);
     const QStringList regels = Exporteer();
     Ondernemingen().Leeg();
+    ResetJaarstukGegevens();
+    VrijJaarstukDoostabel();
 
     const QStringList ondernemingen = Groep(regels, QStringLiteral("Ondernemingen"));
     ASSERT_FALSE(ondernemingen.isEmpty()) << qPrintable(m_log);
@@ -286,6 +308,11 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
                                  "<SoortOnderneming>EenmansZaak</SoortOnderneming>",
                                  "<TotaalActiva3112>120000</TotaalActiva3112>", "<Wb_NomAr_9>", "<Nom>2500</Nom>"})
         EXPECT_TRUE(ondernemingen.contains(QLatin1String(verwacht))) << verwacht;
+    // The annual-accounts card under the fixed name of its statement column.
+    EXPECT_EQ(Groep(Groep(ondernemingen, QStringLiteral("Doos")), QStringLiteral("rij")),
+              (QStringList{QStringLiteral("<rij>"), El(QStringLiteral("CommercieelEind"), QStringLiteral("4400")),
+                           QStringLiteral("</rij>")}));
+    EXPECT_TRUE(ondernemingen.contains(QStringLiteral("<js_grid_") + activa + QLatin1Char('>')));
     const QStringList btw = Groep(ondernemingen, WbBtwTag(520));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omschrijving"), QStringLiteral("Omzet laag tarief"))));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omzet"), QStringLiteral("5000"))));
