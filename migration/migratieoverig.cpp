@@ -1,3 +1,4 @@
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "calc/middeling.h"
 #include "database/datamodule.h"
@@ -22,7 +23,73 @@ QString Melding(const std::exception& e)
 // section decided so.
 int LaatstePersoon(const TMigratieMapping& x) { return x.PartnerMeeschrijven == 1 ? 1 : 0; }
 
+QString Categorie(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) return {};
+    switch (t[0].unicode()) {
+    case u'1': return QStringLiteral("Cat1");
+    case u'2': return QStringLiteral("Cat2");
+    case u'3': return QStringLiteral("Cat3");
+    case u'4': return QStringLiteral("Energie");
+    default: return QStringLiteral("Geen");
+    }
+}
+
+// One row of a person's register as "Investering"; a disinvestment keeps
+// its investment date as stored.
+void SchrijfInvestering(TMigratieMapping& x, const TInvesteringsRegel& r, bool desinvestering)
+{
+    const QString omschrijving = r.Tekst(rr::Omschrijving, 21);
+    const QString inGebruik = r.Tekst(rr::DatumInGebruik, 8);
+    const QString datum = r.Tekst(rr::Datum, 8);
+    if (omschrijving.trimmed().isEmpty() && inGebruik.trimmed().isEmpty() && !r.Int32(rr::Bedrag) &&
+        !r.Int32(rr::Betaald) && datum.trimmed().isEmpty())
+        return;
+    const QString groep = QStringLiteral("Investering");
+    x.BeginTag(groep, QString());
+    x.SchrijfTekstVeld(QStringLiteral("Omschr"), omschrijving, false);
+    x.SchrijfDatum(QStringLiteral("DatIngebruik"), inGebruik);
+    x.SchrijfInt(QStringLiteral("Betaald"), r.Int32(rr::Betaald), false);
+    x.SchrijfInt(QStringLiteral("TotAftrek"), r.Int32(rr::TotaalToegekend), false);
+    x.SchrijfInt(QStringLiteral("VoorAftrek"), r.Int32(rr::Overdrachtsprijs), false);
+    x.SchrijfTekstVeld(QStringLiteral("Antillen"), r.Tekst(rr::Caribisch, 1), false);
+    if (desinvestering)
+        x.SchrijfTekstVeld(QStringLiteral("DatInvest"), datum, false);
+    else
+        x.SchrijfDatum(QStringLiteral("DatInvest"), datum);
+    x.SchrijfInt(QStringLiteral("InvestBedrag"), r.Int32(rr::Bedrag), false);
+    x.SchrijfInt(QStringLiteral("InvestAftrek"), r.Int32(rr::KIABerekend), false);
+    x.SchrijfReal(QStringLiteral("PercMilieuAftrek"), xmltype::Decimal, false, LeesExtendedVeld(r, rr::MIAPercentage));
+    x.SchrijfInt(QStringLiteral("Volgnummer"), r.Regel(), false);
+    const QString anders = r.Tekst(rr::BVOSoort, 1).toLower();
+    x.SchrijfTekstVeld(QStringLiteral("Anders"),
+                       anders == u"a" ? QStringLiteral("1") : anders == u"b" ? QStringLiteral("0") : QString(), false);
+    x.SchrijfReal(QStringLiteral("AandeelOnderneming"), xmltype::Decimal, false,
+                  LeesExtendedVeld(r, rr::Aandeelpercentage));
+    x.SchrijfTekstVeld(QStringLiteral("InvAftrekKeus"), r.Tekst(rr::KIAGeclaimd, 1), false);
+    x.SchrijfTekstVeld(QStringLiteral("EMilieucategorieN"), Categorie(r.Tekst(rr::Categorie, 3)), false);
+    x.SchrijfTekstVeld(QStringLiteral("Meldingsnummer"), r.Tekst(rr::Meldingsnummer, 10), false);
+    x.SchrijfInt(QStringLiteral("MaxinvestEM"), r.Int32(rr::Maximum), false);
+    x.EindeTag(groep);
+}
+
 }  // namespace
+
+bool SchrijfInvestPersoonlijk(TMigratieMapping& x, int eersteRegel, int laatsteRegel, const QString& groep)
+{
+    const bool desinvesteringen = groep == u"Desinvesteringen";
+    x.BeginTag(groep, QString());
+    for (int p = 0; p <= LaatstePersoon(x); ++p) {
+        const QString persoon = MigratiePersoonTag(p);
+        x.BeginTag(persoon, QString());
+        for (int regel = eersteRegel; regel <= laatsteRegel; ++regel)
+            SchrijfInvestering(x, Investeringsregister().Regel(p, regel), desinvesteringen);
+        x.EindeTag(persoon);
+    }
+    x.EindeTag(groep);
+    return true;
+}
 
 bool SchrijfGrondPerceel(TMigratieMapping& x, const ib::TRecordBytes& perceel)
 {

@@ -7,6 +7,12 @@ void RegistreerMigratieSectieSchrijvers()
     RegistreerMigratieSectie(TMigratieSectie::Teksten, SchrijfTeksten);
     RegistreerMigratieSectie(TMigratieSectie::Getallen, SchrijfGetallen);
     RegistreerMigratieSectie(TMigratieSectie::Doos, SchrijfDoos);
+    RegistreerMigratieSectie(TMigratieSectie::InvestafVJPersoonlijk, [](TMigratieMapping& x) {
+        return SchrijfInvestPersoonlijk(x, 251, 300, QStringLiteral("InvesteringenVJpers"));
+    });
+    RegistreerMigratieSectie(TMigratieSectie::DesInvest, [](TMigratieMapping& x) {
+        return SchrijfInvestPersoonlijk(x, 201, 250, QStringLiteral("Desinvesteringen"));
+    });
     RegistreerMigratieSectie(TMigratieSectie::AangifteGrond, SchrijfAangifteGrond);
     RegistreerMigratieSectie(TMigratieSectie::Jaarstukken, SchrijfJaarstukken);
     RegistreerMigratieSectie(TMigratieSectie::Notities, SchrijfNotities);

@@ -21,6 +21,9 @@ bool SchrijfGetallen(TMigratieMapping& xml);
 // "Doos": every filled box card that counts for the return, grouped by box.
 bool SchrijfDoos(TMigratieMapping& xml);
 
+// A person register's rows as the group `groep` ("InvesteringenVJpers" for
+// the previous years' investments, "Desinvesteringen").
+bool SchrijfInvestPersoonlijk(TMigratieMapping& xml, int eersteRegel, int laatsteRegel, const QString& groep);
 // "Grond": the return's land, per row and person.
 bool SchrijfAangifteGrond(TMigratieMapping& xml);
 // One land record as "AgrarischeGrond" when it is in use; a failure is

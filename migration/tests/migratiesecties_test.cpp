@@ -2,6 +2,7 @@
 #include "migration/migratiesecties.h"
 #include "migration/migratietags.h"
 
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "calc/fiscal/jaarstuktotalen.h"
@@ -237,6 +238,15 @@ TEST_F(MigratieSectiesTest, LandAndIncomeAveraging)
     land.ZetInt32(perceel::Verkoopprijs, 25000);
     land.ZetTekst(perceel::Pachter, 1, QStringLiteral("j"));
     land.ZetByte(inv::OffLandGebruikt, 1);
+    // A disinvestment keeps its date as stored; a previous-year investment's
+    // date is reduced to its digits; a row with only a percentage is empty.
+    TInvesteringsRegel& des = Investeringsregister().Regel(0, 201);
+    des.ZetTekst(rr::Omschrijving, 21, QStringLiteral("Bestelbus"));
+    des.ZetTekst(rr::Datum, 8, QStringLiteral("01-03-21"));
+    TInvesteringsRegel& vj = Investeringsregister().Regel(0, 260);
+    vj.ZetTekst(rr::Datum, 8, QStringLiteral("01032020"));
+    vj.ZetTekst(rr::Categorie, 3, QStringLiteral("4"));
+    ZetExtendedVeld(Investeringsregister().Regel(0, 261), rr::Aandeelpercentage, 50);
     // Averaging figures only for 2019.
     Middelingsblok().Waarde(2019, 0, 3) = 41000;
     Middelingsblok().Waarde(2019, 0, 30) = 2;
@@ -249,6 +259,14 @@ TEST_F(MigratieSectiesTest, LandAndIncomeAveraging)
                            El(QStringLiteral("GPrijSverkoop"), QStringLiteral("25000")),
                            El(QStringLiteral("Pachter"), QStringLiteral("j")), QStringLiteral("</AgrarischeGrond>"),
                            QStringLiteral("</Aang>"), QStringLiteral("</perceel>"), QStringLiteral("</Grond>")}));
+
+    EXPECT_EQ(Groep(Groep(regels, QStringLiteral("Desinvesteringen")), QStringLiteral("Investering")),
+              (QStringList{QStringLiteral("<Investering>"), El(QStringLiteral("Omschr"), QStringLiteral("Bestelbus")),
+                           El(QStringLiteral("DatInvest"), QStringLiteral("01-03-21")), QStringLiteral("</Investering>")}));
+    const QStringList vorigJaar = Groep(regels, QStringLiteral("InvesteringenVJpers"));
+    EXPECT_EQ(vorigJaar.count(QStringLiteral("<Investering>")), 1);
+    EXPECT_TRUE(vorigJaar.contains(El(QStringLiteral("DatInvest"), QStringLiteral("01032020"))));
+    EXPECT_TRUE(vorigJaar.contains(El(QStringLiteral("EMilieucategorieN"), QStringLiteral("Energie"))));
 
     // The averaging person elements stand last, directly under the root.
     const qsizetype export_ = regels.lastIndexOf(QStringLiteral("</export>"));
