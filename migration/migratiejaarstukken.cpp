@@ -274,6 +274,7 @@ bool SchrijfJaarstukken(TMigratieMapping& x)
             });
             Onderdeel(x, "SchrijfOnroerend", "SchrijfOnroerend", [&] { SchrijfPanden(x, true); });
             Onderdeel(x, "SchrijfOnroerendInbreng", "SchrijfOnroerendInbreng", [&] { SchrijfPanden(x, false); });
+            if (!SchrijfInvBijlBVO(x, ond)) throw ETavFout(QStringLiteral("SchrijfInvestBVO"));
             x.EindeTag(QStringLiteral("Onderneming"));
         }
     } catch (const std::exception& e) {

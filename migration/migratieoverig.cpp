@@ -91,6 +91,26 @@ bool SchrijfInvestPersoonlijk(TMigratieMapping& x, int eersteRegel, int laatsteR
     return true;
 }
 
+bool SchrijfInvBijlBVO(TMigratieMapping& x, const TOnderneming& onderneming)
+{
+    try {
+        const QString groep = QStringLiteral("InvesteringenBVO");
+        x.BeginTag(groep, QString());
+        for (int p = 0; p <= LaatstePersoon(x); ++p) {
+            const QString persoon = MigratiePersoonTag(p);
+            x.BeginTag(persoon, QString());
+            for (int regel = ond::EersteEigenRegel; regel <= ond::LaatsteEigenRegel; ++regel)
+                SchrijfInvestering(x, onderneming.Investering(p, regel), false);
+            x.EindeTag(persoon);
+        }
+        x.EindeTag(groep);
+        return true;
+    } catch (const std::exception& e) {
+        x.Logregel(QStringLiteral("SchrijfInvBijlBVO"), Melding(e));
+        return false;
+    }
+}
+
 bool SchrijfGrondPerceel(TMigratieMapping& x, const ib::TRecordBytes& perceel)
 {
     if (!perceel.Byte(perceel::Gevuld)) return true;

@@ -6,6 +6,7 @@
 // slots (called once at start-up).
 
 class TMigratieMapping;
+class TOnderneming;
 namespace ib {
 class TRecordBytes;
 }
@@ -24,6 +25,8 @@ bool SchrijfDoos(TMigratieMapping& xml);
 // A person register's rows as the group `groep` ("InvesteringenVJpers" for
 // the previous years' investments, "Desinvesteringen").
 bool SchrijfInvestPersoonlijk(TMigratieMapping& xml, int eersteRegel, int laatsteRegel, const QString& groep);
+// "InvesteringenBVO": the enterprise's own investment rows per person.
+bool SchrijfInvBijlBVO(TMigratieMapping& xml, const TOnderneming& onderneming);
 // "Grond": the return's land, per row and person.
 bool SchrijfAangifteGrond(TMigratieMapping& xml);
 // One land record as "AgrarischeGrond" when it is in use; a failure is

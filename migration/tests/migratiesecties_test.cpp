@@ -289,6 +289,9 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     link.ZetInt32(ond::OffActivaEind, 120000);
     const int index = Ondernemingen().VoegToe(link);
     Ondernemingen().Onderneming(index).KoppelStatus = ond::KoppelingGekoppeld;
+    TInvesteringsRegel& bvo = Ondernemingen().Onderneming(index).Investering(0, 101);
+    bvo.ZetTekst(rr::Omschrijving, 21, QStringLiteral("Oven"));
+    bvo.ZetInt32(rr::Bedrag, 9000);
     // One whose annual accounts were not found is left out.
     Ondernemingen().Onderneming(Ondernemingen().VoegToe(link)).KoppelStatus = ond::KoppelingNietGevonden;
     TJaarstukData& js = Jaarstukdata();
@@ -331,6 +334,9 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
               (QStringList{QStringLiteral("<rij>"), El(QStringLiteral("CommercieelEind"), QStringLiteral("4400")),
                            QStringLiteral("</rij>")}));
     EXPECT_TRUE(ondernemingen.contains(QStringLiteral("<js_grid_") + activa + QLatin1Char('>')));
+    EXPECT_EQ(Groep(Groep(ondernemingen, QStringLiteral("InvesteringenBVO")), QStringLiteral("Investering")),
+              (QStringList{QStringLiteral("<Investering>"), El(QStringLiteral("Omschr"), QStringLiteral("Oven")),
+                           El(QStringLiteral("InvestBedrag"), QStringLiteral("9000")), QStringLiteral("</Investering>")}));
     const QStringList btw = Groep(ondernemingen, WbBtwTag(520));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omschrijving"), QStringLiteral("Omzet laag tarief"))));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omzet"), QStringLiteral("5000"))));
