@@ -14,12 +14,6 @@ namespace {
 
 const QString kJaar = QStringLiteral("2021");
 
-QString Melding(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
-    return QString::fromUtf8(e.what());
-}
-
 QString Gefilterd(const QString& tekst, bool cijfersOok)
 {
     QString uit;
@@ -266,7 +260,7 @@ bool SchrijfDoos(TMigratieMapping& x)
             try {
                 SchrijfRij(x, regel, kaart);
             } catch (const std::exception& e) {
-                x.Logregel(QStringLiteral("SchrijfDoos"), kaart.Code() + QLatin1Char(' ') + Melding(e));
+                x.Logregel(QStringLiteral("SchrijfDoos"), kaart.Code() + QLatin1Char(' ') + MigratieFoutmelding(e));
             }
             x.EindeTag(QStringLiteral("rij"));
         }
@@ -295,7 +289,7 @@ void SchrijfJaarstukDoos(TMigratieMapping& x)
             try {
                 SchrijfJaarstukRij(x, regel, kaart);
             } catch (const std::exception& e) {
-                x.Logregel(QStringLiteral("SchrijfJaarstukKaart"), kaart.Code() + QLatin1Char(' ') + Melding(e));
+                x.Logregel(QStringLiteral("SchrijfJaarstukKaart"), kaart.Code() + QLatin1Char(' ') + MigratieFoutmelding(e));
             }
             x.EindeTag(QStringLiteral("rij"));
         }

@@ -16,12 +16,6 @@ constexpr int kWereldInkEerste = 101;
 constexpr int kWereldInkLaatste = 139;
 constexpr int kWereldInkBegin = 70;  // item 101 is the person's 71st world-income value
 
-QString Melding(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
-    return QString::fromUtf8(e.what());
-}
-
 // Runs one group writer; a failure is logged under its key and answers false.
 bool Groep(TMigratieMapping& x, const char* sleutel, const std::function<void()>& schrijver)
 {
@@ -29,7 +23,7 @@ bool Groep(TMigratieMapping& x, const char* sleutel, const std::function<void()>
         schrijver();
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QLatin1String(sleutel), Melding(e));
+        x.Logregel(QLatin1String(sleutel), MigratieFoutmelding(e));
         return false;
     }
 }
@@ -196,7 +190,7 @@ bool SchrijfGetallen(TMigratieMapping& x)
         x.EindeTag(QStringLiteral("getallen"));
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QStringLiteral("SchrijfGetallen"), Melding(e));
+        x.Logregel(QStringLiteral("SchrijfGetallen"), MigratieFoutmelding(e));
         return false;
     }
 }

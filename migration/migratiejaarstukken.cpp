@@ -20,12 +20,6 @@ constexpr int kLaatsteBtwRegel = 560;
 constexpr int kEersteWbTekst = 16001;
 constexpr int kLaatsteWbTekst = 16060;
 
-QString Melding(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
-    return QString::fromUtf8(e.what());
-}
-
 // Runs one writer of the enterprise; its failure is logged under its key and
 // then raised with the name the export reports.
 void Onderdeel(TMigratieMapping& x, const char* sleutel, const char* naam, const std::function<void()>& schrijver)
@@ -33,7 +27,7 @@ void Onderdeel(TMigratieMapping& x, const char* sleutel, const char* naam, const
     try {
         schrijver();
     } catch (const std::exception& e) {
-        x.Logregel(QLatin1String(sleutel), Melding(e));
+        x.Logregel(QLatin1String(sleutel), MigratieFoutmelding(e));
         throw ETavFout(QLatin1String(naam));
     }
 }
@@ -278,7 +272,7 @@ bool SchrijfJaarstukken(TMigratieMapping& x)
             x.EindeTag(QStringLiteral("Onderneming"));
         }
     } catch (const std::exception& e) {
-        x.Logregel(QStringLiteral("SchrijfJaarstukken"), Melding(e));
+        x.Logregel(QStringLiteral("SchrijfJaarstukken"), MigratieFoutmelding(e));
         gelukt = false;
     }
     x.EindeTag(ondernemingen);

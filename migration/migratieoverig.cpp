@@ -13,12 +13,6 @@
 
 namespace {
 
-QString Melding(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
-    return QString::fromUtf8(e.what());
-}
-
 // Every person written: the declarant, and the partner when the texts
 // section decided so.
 int LaatstePersoon(const TMigratieMapping& x) { return x.PartnerMeeschrijven == 1 ? 1 : 0; }
@@ -106,7 +100,7 @@ bool SchrijfInvBijlBVO(TMigratieMapping& x, const TOnderneming& onderneming)
         x.EindeTag(groep);
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QStringLiteral("SchrijfInvBijlBVO"), Melding(e));
+        x.Logregel(QStringLiteral("SchrijfInvBijlBVO"), MigratieFoutmelding(e));
         return false;
     }
 }
@@ -131,7 +125,7 @@ bool SchrijfGrondPerceel(TMigratieMapping& x, const ib::TRecordBytes& perceel)
         x.EindeTag(groep);
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QString(), Melding(e));
+        x.Logregel(QString(), MigratieFoutmelding(e));
         return false;
     }
 }
@@ -154,7 +148,7 @@ bool SchrijfAangifteGrond(TMigratieMapping& x)
         x.EindeTag(QStringLiteral("Grond"));
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QStringLiteral("SchrijfAangifteGrond"), Melding(e));
+        x.Logregel(QStringLiteral("SchrijfAangifteGrond"), MigratieFoutmelding(e));
         return false;
     }
 }
@@ -185,7 +179,7 @@ bool SchrijfNotities(TMigratieMapping& x)
         x.EindeTag(QStringLiteral("notities"));
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QStringLiteral("SchrijfNotities"), Melding(e));
+        x.Logregel(QStringLiteral("SchrijfNotities"), MigratieFoutmelding(e));
         return false;
     }
 }
@@ -208,7 +202,7 @@ bool SchrijfMiddeling(TMigratieMapping& x)
         }
         return true;
     } catch (const std::exception& e) {
-        x.Logregel(QStringLiteral("SchrijfMiddeling"), Melding(e));
+        x.Logregel(QStringLiteral("SchrijfMiddeling"), MigratieFoutmelding(e));
         return false;
     }
 }

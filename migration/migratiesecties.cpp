@@ -1,5 +1,6 @@
 #include "migration/migratiesecties.h"
 
+#include "foundation/tavfout.h"
 #include "migration/migratiemapping.h"
 
 void RegistreerMigratieSectieSchrijvers()
@@ -17,4 +18,10 @@ void RegistreerMigratieSectieSchrijvers()
     RegistreerMigratieSectie(TMigratieSectie::Jaarstukken, SchrijfJaarstukken);
     RegistreerMigratieSectie(TMigratieSectie::Notities, SchrijfNotities);
     RegistreerMigratieSectie(TMigratieSectie::Middeling, SchrijfMiddeling);
+}
+
+QString MigratieFoutmelding(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
+    return QString::fromUtf8(e.what());
 }

@@ -5,6 +5,10 @@
 // own failure; RegistreerMigratieSectieSchrijvers puts them in the frame's
 // slots (called once at start-up).
 
+#include <QString>
+
+#include <exception>
+
 class TMigratieMapping;
 class TOnderneming;
 namespace ib {
@@ -43,3 +47,6 @@ bool SchrijfNotities(TMigratieMapping& xml);
 bool SchrijfMiddeling(TMigratieMapping& xml);
 
 void RegistreerMigratieSectieSchrijvers();
+
+// The message of an exception as the log writes it.
+QString MigratieFoutmelding(const std::exception& e);

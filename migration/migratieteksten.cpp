@@ -228,8 +228,7 @@ bool SchrijfTeksten(TMigratieMapping& x)
         x.EindeTag(groep);
         return true;
     } catch (const std::exception& e) {
-        const auto* f = dynamic_cast<const ETavFout*>(&e);
-        x.Logregel(QStringLiteral("SchrijfTeksten"), f ? f->Melding() : QString::fromUtf8(e.what()));
+        x.Logregel(QStringLiteral("SchrijfTeksten"), MigratieFoutmelding(e));
         return false;
     }
 }
