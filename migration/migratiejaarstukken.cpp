@@ -142,6 +142,41 @@ void SchrijfAlgemeen(TMigratieMapping& x, const TOnderneming& ond, const QString
     x.EindeTag(groep);
 }
 
+// The profit allocation: per person its values of the enterprise's share
+// record and its co-entitlement.
+void SchrijfWinstRecs(TMigratieMapping& x, const TOnderneming& ond)
+{
+    static const std::pair<int, const char*> kWaarden[] = {
+        {0, "KapitaalOndernemerVolgensContractBeginJaar"},
+        {4, "OverigAandeelKapitaalOndernemerBeginJaar"},
+        {1, "KapitaalOndernemerVolgensContractEindJaar"},
+        {5, "OverigAandeelKapitaalOndernemerEindJaar"},
+        {33, "DeelHiervanOverigeFiscaleReserves"},
+        {32, "DeelHiervanOudedagsReserve"},
+        {13, "VergoedingArbeidOndernemer"},
+        {17, "OverigeVergoedingWinstOndernemer"},
+        {21, "DeelOndernemerVanRestantWinst"},
+        {29, "IdemIvmFiscaleCorrecties"},
+    };
+    const QString groep = QStringLiteral("WinstRec");
+    x.BeginTag(groep, QString());
+    for (int p = 0; p <= x.PartnerMeeschrijven; ++p) {
+        const QString persoon = MigratiePersoonTag(p);
+        x.BeginTag(persoon, QString());
+        for (const auto& [waarde, naam] : kWaarden)
+            x.SchrijfInt(QLatin1String(naam), ond.Jaarcijfers.Int32(ond::Aandeelwaarde(p, waarde)), false);
+        const QString mede = ond.Link.Tekst(ond::OffMedegerechtigd + 2 * p, 1).toUpper();
+        x.SchrijfTekstVeld(QStringLiteral("MedegerechtigdIvm"),
+                           mede == u"A"   ? QStringLiteral("Anders")
+                           : mede == u"N" ? QStringLiteral("NietVanToepassing")
+                           : mede == u"S" ? QStringLiteral("Schuldvordering")
+                                          : QString(),
+                           false);
+        x.EindeTag(persoon);
+    }
+    x.EindeTag(groep);
+}
+
 void SchrijfWbOmsch(TMigratieMapping& x)
 {
     x.BeginTag(QStringLiteral("Teksten"), QString());
@@ -259,6 +294,7 @@ bool SchrijfJaarstukken(TMigratieMapping& x)
             // The attribute value is escaped here and left alone by the group line.
             x.BeginTag(QStringLiteral("Onderneming"), QStringLiteral("name=\"") + XMLCodeer(weergaveNaam) + QLatin1Char('"'));
             Onderdeel(x, "SchrijfOnderneming", "SchrijfOnderneming", [&] { SchrijfAlgemeen(x, ond, weergaveNaam); });
+            Onderdeel(x, "SchrijfWinstRecs", "SchrijfWinstRecs", [&] { SchrijfWinstRecs(x, ond); });
             Onderdeel(x, "SchrijfWbOmsch", "SchrijfWBomsch", [&] { SchrijfWbOmsch(x); });
             Onderdeel(x, "SchrijfBtw", "SchrijfBtw ", [&] { SchrijfBtw(x); });
             Onderdeel(x, "SchrijfJaarstukKaart", "SchrijfJaarstukKaart ", [&] { SchrijfJaarstukDoos(x); });

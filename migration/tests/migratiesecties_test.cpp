@@ -287,8 +287,10 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakker \"De Ster\" & Zn"));
     link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("c:\\jaarstukken\\bakker.j21"));
     link.ZetInt32(ond::OffActivaEind, 120000);
+    link.ZetTekst(ond::OffMedegerechtigd, 1, QStringLiteral("s"));
     const int index = Ondernemingen().VoegToe(link);
     Ondernemingen().Onderneming(index).KoppelStatus = ond::KoppelingGekoppeld;
+    Ondernemingen().Onderneming(index).Jaarcijfers.ZetInt32(ond::Aandeelwaarde(0, 13), 30000);
     TInvesteringsRegel& bvo = Ondernemingen().Onderneming(index).Investering(0, 101);
     bvo.ZetTekst(rr::Omschrijving, 21, QStringLiteral("Oven"));
     bvo.ZetInt32(rr::Bedrag, 9000);
@@ -327,7 +329,9 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
               QStringList{QStringLiteral("<Onderneming name=\"Bakker &quot;De Ster&quot; &amp; Zn  bakker\">")});
     for (const char* verwacht : {"<VoorWie>0</VoorWie>", "<BestandJS>bakker.j21</BestandJS>",
                                  "<SoortOnderneming>EenmansZaak</SoortOnderneming>",
-                                 "<TotaalActiva3112>120000</TotaalActiva3112>", "<Wb_NomAr_9>", "<Nom>2500</Nom>"})
+                                 "<TotaalActiva3112>120000</TotaalActiva3112>",
+                                 "<VergoedingArbeidOndernemer>30000</VergoedingArbeidOndernemer>",
+                                 "<MedegerechtigdIvm>Schuldvordering</MedegerechtigdIvm>", "<Wb_NomAr_9>", "<Nom>2500</Nom>"})
         EXPECT_TRUE(ondernemingen.contains(QLatin1String(verwacht))) << verwacht;
     // The annual-accounts card under the fixed name of its statement column.
     EXPECT_EQ(Groep(Groep(ondernemingen, QStringLiteral("Doos")), QStringLiteral("rij")),
