@@ -1,3 +1,4 @@
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "foundation/extended80.h"
@@ -271,6 +272,48 @@ void SchrijfPanden(TMigratieMapping& x, bool onttrokken)
     }
 }
 
+// One record of the enterprise's investment register as "Investering".
+void SchrijfInvesteringOnderneming(TMigratieMapping& x, const ib::TRecordBytes& r)
+{
+    const QString omschrijving = r.Tekst(ir::Omschrijving, 21);
+    const QString datum = r.Tekst(ir::DatumInvestering, 8);
+    if (omschrijving.trimmed().isEmpty() && !r.Int32(ir::Bedrag) && !r.Int32(ir::Betaald) && datum.trimmed().isEmpty())
+        return;
+    const QString groep = QStringLiteral("Investering");
+    x.BeginTag(groep, QString());
+    x.SchrijfTekstVeld(QStringLiteral("Omschr"), omschrijving, false);
+    x.SchrijfDatum(QStringLiteral("DatInvest"), datum);
+    x.SchrijfInt(QStringLiteral("InvestBedrag"), r.Int32(ir::Bedrag), false);
+    x.SchrijfInt(QStringLiteral("MaxinvestEM"), r.Int32(ir::Maximum), false);
+    x.SchrijfDatum(QStringLiteral("DatIngebruik"), r.Tekst(ir::DatumInGebruik, 8));
+    x.SchrijfInt(QStringLiteral("Betaald"), r.Int32(ir::Betaald), false);
+    x.SchrijfTekstVeld(QStringLiteral("InvAftrekKeus"), r.Tekst(ir::KIAGeclaimd, 1), false);
+    x.SchrijfTekstVeld(QStringLiteral("EMilieucategorieN"), MigratieMilieucategorie(r.Tekst(ir::Categorie, 3)), false);
+    x.SchrijfTekstVeld(QStringLiteral("Meldingsnummer"), r.Tekst(ir::Meldingsnummer, 10), false);
+    x.SchrijfTekstVeld(QStringLiteral("Antillen"), r.Tekst(ir::Caribisch, 1), false);
+    x.SchrijfInt(QStringLiteral("DitInvestAftrek"), r.Int32(ir::KIAToegekend), false);
+    x.SchrijfInt(QStringLiteral("VolgAftrek"), r.Int32(ir::NietToegekend), false);
+    x.SchrijfInt(QStringLiteral("EnergieAftrek"), r.Int32(ir::EIAToegekend), false);
+    x.SchrijfInt(QStringLiteral("TotAftrek"), r.Int32(ir::TotaalToegekend), false);
+    x.SchrijfInt(QStringLiteral("VoorAftrek"), r.Int32(ir::EerderAfgetrokken), false);
+    x.EindeTag(groep);
+}
+
+// "Investeringen" (records 1-100) and "InvesteringenVoorgaandJaar" (301-350).
+bool SchrijfInvesteringen(TMigratieMapping& x, int eerste, int laatste, const QString& groep)
+{
+    int regel = eerste;
+    try {
+        x.BeginTag(groep, QString());
+        for (; regel <= laatste; ++regel) SchrijfInvesteringOnderneming(x, Jaarstukdata().Investering(regel));
+        x.EindeTag(groep);
+        return true;
+    } catch (const std::exception& e) {
+        x.Logregel(QStringLiteral("SchrijfInvesteringen cnt = ") + QString::number(regel), MigratieFoutmelding(e));
+        return false;
+    }
+}
+
 }  // namespace
 
 bool SchrijfJaarstukken(TMigratieMapping& x)
@@ -304,6 +347,10 @@ bool SchrijfJaarstukken(TMigratieMapping& x)
             });
             Onderdeel(x, "SchrijfOnroerend", "SchrijfOnroerend", [&] { SchrijfPanden(x, true); });
             Onderdeel(x, "SchrijfOnroerendInbreng", "SchrijfOnroerendInbreng", [&] { SchrijfPanden(x, false); });
+            if (!SchrijfInvesteringen(x, 1, 100, QStringLiteral("Investeringen")))
+                throw ETavFout(QStringLiteral("SchrijfInvestOnderneming"));
+            if (!SchrijfInvesteringen(x, 301, 350, QStringLiteral("InvesteringenVoorgaandJaar")))
+                throw ETavFout(QStringLiteral("SchrijfInvestVoorgaandJaarOndernemingen"));
             if (!SchrijfInvBijlBVO(x, ond)) throw ETavFout(QStringLiteral("SchrijfInvestBVO"));
             x.EindeTag(QStringLiteral("Onderneming"));
         }

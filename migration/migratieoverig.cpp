@@ -17,19 +17,6 @@ namespace {
 // section decided so.
 int LaatstePersoon(const TMigratieMapping& x) { return x.PartnerMeeschrijven == 1 ? 1 : 0; }
 
-QString Categorie(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return {};
-    switch (t[0].unicode()) {
-    case u'1': return QStringLiteral("Cat1");
-    case u'2': return QStringLiteral("Cat2");
-    case u'3': return QStringLiteral("Cat3");
-    case u'4': return QStringLiteral("Energie");
-    default: return QStringLiteral("Geen");
-    }
-}
-
 // One row of a person's register as "Investering"; a disinvestment keeps
 // its investment date as stored.
 void SchrijfInvestering(TMigratieMapping& x, const TInvesteringsRegel& r, bool desinvestering)
@@ -62,7 +49,7 @@ void SchrijfInvestering(TMigratieMapping& x, const TInvesteringsRegel& r, bool d
     x.SchrijfReal(QStringLiteral("AandeelOnderneming"), xmltype::Decimal, false,
                   LeesExtendedVeld(r, rr::Aandeelpercentage));
     x.SchrijfTekstVeld(QStringLiteral("InvAftrekKeus"), r.Tekst(rr::KIAGeclaimd, 1), false);
-    x.SchrijfTekstVeld(QStringLiteral("EMilieucategorieN"), Categorie(r.Tekst(rr::Categorie, 3)), false);
+    x.SchrijfTekstVeld(QStringLiteral("EMilieucategorieN"), MigratieMilieucategorie(r.Tekst(rr::Categorie, 3)), false);
     x.SchrijfTekstVeld(QStringLiteral("Meldingsnummer"), r.Tekst(rr::Meldingsnummer, 10), false);
     x.SchrijfInt(QStringLiteral("MaxinvestEM"), r.Int32(rr::Maximum), false);
     x.EindeTag(groep);

@@ -25,3 +25,16 @@ QString MigratieFoutmelding(const std::exception& e)
     if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
     return QString::fromUtf8(e.what());
 }
+
+QString MigratieMilieucategorie(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) return {};
+    switch (t[0].unicode()) {
+    case u'1': return QStringLiteral("Cat1");
+    case u'2': return QStringLiteral("Cat2");
+    case u'3': return QStringLiteral("Cat3");
+    case u'4': return QStringLiteral("Energie");
+    default: return QStringLiteral("Geen");
+    }
+}

@@ -48,5 +48,8 @@ bool SchrijfMiddeling(TMigratieMapping& xml);
 
 void RegistreerMigratieSectieSchrijvers();
 
+// The environmental category of an investment by its first character
+// ("Cat1".."Cat3", "Energie", otherwise "Geen"); empty for an empty text.
+QString MigratieMilieucategorie(const QString& tekst);
 // The message of an exception as the log writes it.
 QString MigratieFoutmelding(const std::exception& e);

@@ -300,6 +300,8 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     js.ZetVeld(16021 - 16000, QStringLiteral("Omzet laag tarief"));
     js.Btw.ZetInt32((520 - 501) * 16 + 4, 5000);
     js.ZetNom(9, 2500);
+    js.Investering(305).ZetTekst(ir::Omschrijving, 21, QStringLiteral("Heftruck"));
+    js.Investering(305).ZetTekst(ir::DatumInvestering, 8, QStringLiteral("01052020"));
     // A card of the first fixed-asset box of the annual accounts.
     JaarstukDoostabel();
     QString activa;
@@ -341,6 +343,9 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     EXPECT_EQ(Groep(Groep(ondernemingen, QStringLiteral("InvesteringenBVO")), QStringLiteral("Investering")),
               (QStringList{QStringLiteral("<Investering>"), El(QStringLiteral("Omschr"), QStringLiteral("Oven")),
                            El(QStringLiteral("InvestBedrag"), QStringLiteral("9000")), QStringLiteral("</Investering>")}));
+    EXPECT_EQ(Groep(Groep(ondernemingen, QStringLiteral("InvesteringenVoorgaandJaar")), QStringLiteral("Investering")),
+              (QStringList{QStringLiteral("<Investering>"), El(QStringLiteral("Omschr"), QStringLiteral("Heftruck")),
+                           El(QStringLiteral("DatInvest"), QStringLiteral("01052020")), QStringLiteral("</Investering>")}));
     const QStringList btw = Groep(ondernemingen, WbBtwTag(520));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omschrijving"), QStringLiteral("Omzet laag tarief"))));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omzet"), QStringLiteral("5000"))));
