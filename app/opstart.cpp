@@ -57,6 +57,7 @@
 #include "shell/workflowcontrole.h"
 #include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
+#include "migration/migratiesecties.h"
 #include "shell/orvhoofdform.h"
 #include "shell/verzenddiensten.h"
 #include "shell/verzendmedium.h"
@@ -460,6 +461,7 @@ void VoerOpstartWerkUit()
     RegistreerMiddelingDiensten();
     RegistreerConversieHoofdDiensten();
     RegistreerMigratieHoofdDiensten();
+    RegistreerMigratieSectieSchrijvers();
     // One help hook: the message dialog's Help button shows help by context
     // through the same service as the windows.
     RegistreerHelpWeergave([](int helpContext) {

@@ -2,6 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
+#include "database/tavdataset.h"
 #include "database/workflow.h"
 #include "foundation/datums.h"
 #include "foundation/tavfout.h"
@@ -72,4 +73,18 @@ int MigratieHuidigeStatusCode(TTavDataModule& dm, qint32 documentID)
         throw ETavFout(fout);
     if (!query.next()) return 999;
     return GetHuidigeStatusCode(dm, query.value(0).toInt());
+}
+
+QList<TTavNotitieRec> MigratieNotities(TTavDataModule& dm, qint32 aangifteID)
+{
+    QList<TTavNotitieRec> notities;
+    if (aangifteID == 0) return notities;
+    TTavAdoQuery query(cursorsoort::Vooruit);
+    query.OpenSQL(QStringLiteral(" SELECT *\r\n FROM TavNotitie WHERE TavNotitie.AangifteID = ") + QString::number(aangifteID));
+    for (; !query.Eof(); query.Next()) {
+        TTavNotitieRec rec;
+        LeesNotitieRec(dm, query, rec);
+        notities << rec;
+    }
+    return notities;
 }

@@ -5,6 +5,9 @@
 // declarant, "E" the partner). A person without rows gives an empty text;
 // a failing query raises ETavFout with the database's message.
 
+#include "database/klantenlijst.h"
+
+#include <QList>
 #include <QString>
 
 class TTavDataModule;
@@ -19,3 +22,7 @@ QString MigratieMutatiedatum(TTavDataModule& dm, qint32 documentID, const QStrin
 // The status code of the document's current status line (the first return
 // row of the document); 999 when there is none.
 int MigratieHuidigeStatusCode(TTavDataModule& dm, qint32 documentID);
+
+// The notes of a return: every TavNotitie row stored under the return id,
+// in the order the database gives them; none for the id 0.
+QList<TTavNotitieRec> MigratieNotities(TTavDataModule& dm, qint32 aangifteID);

@@ -83,6 +83,7 @@ private:
 
 void RegistreerMigratieHoofdFormDiensten(TMigratieHoofdFormDiensten diensten) { Diensten() = std::move(diensten); }
 void VerwijderMigratieHoofdFormDiensten() { Diensten() = {}; }
+const TMigratieHoofdFormDiensten& MigratieHoofdFormDiensten() { return Diensten(); }
 
 QString MigratieSectieNaam(TMigratieSectie sectie)
 {

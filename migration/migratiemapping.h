@@ -42,7 +42,12 @@ struct TMigratieHoofdFormDiensten {
     // Sets the main window's busy state (with the hourglass) and answers
     // the state it had.
     std::function<bool(bool bezig)> zetBezig;
+    // The declarant's return id of the open return (the key its notes are
+    // stored under); 0 without one.
+    std::function<qint32()> aangifteID;
 };
+// The registered services (empty functions when none are registered).
+const TMigratieHoofdFormDiensten& MigratieHoofdFormDiensten();
 void RegistreerMigratieHoofdFormDiensten(TMigratieHoofdFormDiensten diensten);
 void VerwijderMigratieHoofdFormDiensten();
 

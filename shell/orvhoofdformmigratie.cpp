@@ -60,5 +60,9 @@ void RegistreerMigratieHoofdDiensten()
         MigratieBezig() = bezig;
         return was;
     };
+    d.aangifteID = []() -> qint32 {
+        TOrvHoofdForm* hoofd = OrvHoofd();
+        return hoofd ? hoofd->GeefAangifteID() : 0;
+    };
     RegistreerMigratieHoofdFormDiensten(std::move(d));
 }

@@ -1,6 +1,7 @@
 // The export of a database return: the file mark and code of the document
 // and the per-person rows of the header.
 #include "migration/migratiemapping.h"
+#include "migration/migratiesecties.h"
 
 #include "calc/steps/variantantwoorden.h"
 #include "database/aangifteinfo.h"
@@ -8,6 +9,7 @@
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
 #include "database/klanten.h"
+#include "database/klantenlijst.h"
 #include "database/migratiegegevens.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
@@ -103,6 +105,65 @@ TEST_P(MigratieDatabaseTest, ExportOfTheOpenDocument)
     for (const char* afwezig : {"aangiftestatus_Partner", "PartnerGUID", "MutatiedatumPartner"})
         EXPECT_FALSE(bytes.contains(afwezig)) << afwezig;
     EXPECT_EQ(m.KlantGUID[0], "{0F1E2D3C-AAAA-BBBB-CCCC-001122334455}");
+}
+
+TEST_P(MigratieDatabaseTest, NotesOfTheReturn)
+{
+    ibtest::TTestAangifte aangifte;
+    aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    aangifte.Herbereken();
+    // A second return row, so that the return id differs from the document id.
+    TTavAangifteRec r;
+    r.KlantID = m_klant;
+    r.Jaar = 2020;
+    r.Periode = 40;
+    r.BelastingMiddel = 1;
+    r.DocumentID = m_document;
+    BergAangifteInfo(Dm(), r);
+    const qint32 aangifteID = r.ID;
+    ASSERT_NE(aangifteID, m_document);
+    auto notitie = [&](qint32 id, const char* pagina, const char* tekst, qint32 ernst) {
+        TTavNotitieRec n;
+        n.Nieuw = true;
+        n.AangifteID = id;
+        n.SubForm = QStringLiteral("Inkomen");
+        n.Pagina = QLatin1String(pagina);
+        n.Tekst = QLatin1String(tekst);
+        n.Severity = ernst;
+        n.DatumDeadline = QStringLiteral("01072022");
+        BergNotitie(Dm(), n);
+    };
+    notitie(aangifteID, "Loon", "Eerste regel\r\n\r\nTweede & laatste", 0);
+    notitie(aangifteID, "Giften", "", 2);
+    notitie(aangifteID, "Leeg", "  ", 0);
+    notitie(m_document, "Ander", "van een andere aangifte", 1);
+
+    TMigratieHoofdFormDiensten d;
+    const qint32 document = m_document;
+    d.openDocumentID = [document] { return document; };
+    d.aangifteID = [aangifteID] { return aangifteID; };
+    RegistreerMigratieHoofdFormDiensten(d);
+    RegistreerMigratieSectie(TMigratieSectie::Notities, SchrijfNotities);
+
+    QTemporaryDir map;
+    TMigratieMapping m;
+    QString xml, log;
+    ASSERT_TRUE(m.Migreer(QString(), map.path(), QStringLiteral("notities"), xml, log, m_document)) << qPrintable(log);
+    VerwijderMigratieSecties();
+    QFile f(xml);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList regels;
+    for (const QString& regel : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"))) regels << regel.trimmed();
+    const qsizetype begin = regels.indexOf(QStringLiteral("<notities>"));
+    ASSERT_GE(begin, 0);
+    const QStringList notities = regels.mid(begin, regels.indexOf(QStringLiteral("</notities>")) - begin + 1);
+    const QStringList verwacht = {
+        "<notities>", "<notitie>", "<tabnaam>Inkomen</tabnaam>", "<paginanaam>Loon</paginanaam>", "<regels>",
+        "<regel>Eerste regel</regel>", "<regel>Tweede &amp; laatste</regel>", "</regels>",
+        "<deadline>01072022</deadline>", "</notitie>", "<notitie>", "<tabnaam>Inkomen</tabnaam>",
+        "<paginanaam>Giften</paginanaam>", "<waarschuwingType>2</waarschuwingType>", "<deadline>01072022</deadline>",
+        "</notitie>", "</notities>"};
+    EXPECT_EQ(notities, verwacht);
 }
 
 IB_DB_TESTS(MigratieDatabaseTest);
