@@ -305,8 +305,9 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Aandachtspunten] = &SchrijfAandachtspunten;
     d.inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
     d.inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
-    d.inhoud[onderdeel::Notities] = &SchrijfNotities;
-    d.inhoud[onderdeel::Middeling] = &SchrijfMiddeling;
+    // The migration export has section writers of the same names.
+    d.inhoud[onderdeel::Notities] = static_cast<void (*)()>(&SchrijfNotities);
+    d.inhoud[onderdeel::Middeling] = static_cast<void (*)()>(&SchrijfMiddeling);
     d.inhoud[onderdeel::Vermogensvergelijking] = &SchrijfVermogensvergelijking;
     RegistreerNotitieBron([](const TNotitieRoutine& routine) {
         if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
