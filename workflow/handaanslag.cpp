@@ -1,0 +1,57 @@
+#include "workflow/handaanslag.h"
+
+#include "foundation/codetabellen.h"
+#include "workflow/ekacodes.h"
+
+int NieuweAanslagMiddelcode(int belastingMiddel, int periode)
+{
+    const bool voorlopig = periode == 99;
+    switch (belastingMiddel) {
+    case 1: return voorlopig ? 125 : 110;
+    case 3: return 300;
+    case 4: return voorlopig ? 210 : 200;
+    case 5: return 310;
+    case 6: return voorlopig ? 190 : 180;
+    default: return 99;
+    }
+}
+
+void PasMiddelcodeAanBijSoort(int& code, int& periode, const QString& soort, bool aangifteAlGedaan)
+{
+    const bool voorlopigeSoort = IsVoorlopigeAanslag(soort);
+    if ((code == 110 || code == 180 || code == 200) && voorlopigeSoort && !aangifteAlGedaan) {
+        code = code == 110 ? 125 : code == 180 ? 190 : 210;
+        periode = 99;
+    } else if ((code == 125 || code == 190 || code == 210) && (!voorlopigeSoort || aangifteAlGedaan)) {
+        code = DefinitieveMiddelcode(code);
+        periode = 40;
+    }
+}
+
+QString SamengesteldAanslagnummer(const QString& fiNummer, int code, const QString& soort, int jaar, int subNummer,
+                                  int periode)
+{
+    const QString y = QString::number(jaar % 10);
+    const auto tweeCijfers = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    QString midden;
+    if (code == 300 || code == 310)
+        midden = tweeCijfers(subNummer) + QLatin1Char('.') + y + QLatin1Char('.') + tweeCijfers(periode);
+    else if (jaar < 2011 || code == 200 || code == 210)
+        midden = y + QLatin1Char('.');
+    else
+        midden = y + ((code == 110 || code == 180) ? QStringLiteral("6.") : QStringLiteral("0."));
+    const QString letter =
+        code == 300 && soort.compare(QLatin1String("BSG"), Qt::CaseInsensitive) == 0 ? QStringLiteral("O")
+                                                                                     : MiddelcodeLetter(code);
+    return fiNummer + letter + midden;
+}
+
+QString AanslagnummerMetVolgnummer(const QString& samengesteld, const QString& volgnummer)
+{
+    QString nummer;
+    for (const QChar c : samengesteld + volgnummer)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            nummer += c;
+    return nummer;
+}

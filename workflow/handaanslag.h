@@ -1,0 +1,33 @@
+#pragma once
+
+// Assessments typed in by hand (not received as an electronic copy): the tax
+// code a new assessment of a return starts with, the code that fits its kind
+// and date, and the assessment number composed from tax number, tax code,
+// year, sub-number and period.
+
+#include <QString>
+
+// The tax code of a new assessment for a return of the tax kind number and
+// period: 110/125 income tax, 300 VAT, 200/210 corporate tax, 310 ICP,
+// 180/190 health-care contribution (the second for provisional period 99);
+// 99 for every other kind.
+int NieuweAanslagMiddelcode(int belastingMiddel, int periode);
+
+// Fits the tax code to the kind: a definitive code (110, 180, 200) of a
+// provisional kind whose return was not sent before the assessment's date
+// becomes provisional (125, 190, 210) with period 99; a provisional code of
+// a definitive kind, or whose return was sent before that date, becomes
+// definitive with period 40.
+void PasMiddelcodeAanBijSoort(int& code, int& periode, const QString& soort, bool aangifteAlGedaan);
+
+// "<nine-digit tax number><letter><middle part>": the middle part is for VAT
+// and ICP the sub-number (two digits) "." last digit of the year "." period
+// (two digits); before 2011 and for corporate tax the last digit of the year
+// and "."; otherwise that digit, "6" for income tax and health-care
+// contribution or "0", and ".". VAT of kind BSG takes the letter "O".
+QString SamengesteldAanslagnummer(const QString& fiNummer, int code, const QString& soort, int jaar, int subNummer,
+                                  int periode);
+
+// The stored number: the composed number followed by the sequence text,
+// keeping only 0-9, A-Z and a-z.
+QString AanslagnummerMetVolgnummer(const QString& samengesteld, const QString& volgnummer);
