@@ -1,6 +1,8 @@
 #include "workflow/handaanslag.h"
 
+#include "database/aanslagen.h"
 #include "foundation/codetabellen.h"
+#include "foundation/tavfout.h"
 #include "workflow/ekacodes.h"
 
 int NieuweAanslagMiddelcode(int belastingMiddel, int periode)
@@ -54,4 +56,18 @@ QString AanslagnummerMetVolgnummer(const QString& samengesteld, const QString& v
             (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
             nummer += c;
     return nummer;
+}
+
+QString ControleerHandAanslag(const TAanslagRec& aanslag, int subNummer, int periode)
+{
+    if (aanslag.KlantID == 0) throw ETavFout(QStringLiteral("KlantID = 0??"));
+    if (aanslag.Jaar == 0) return QStringLiteral("Jaar niet ingevuld");
+    const int code = aanslag.BelastingSoort;
+    if (code == 300 || code == 310 || code == 400) {
+        if (subNummer == 0) return QStringLiteral("Subnummer niet aangegeven");
+        if (periode == 0) return QStringLiteral("Periode niet aangegeven");
+    }
+    if (aanslag.AanslagCode.isEmpty()) return QStringLiteral("Soort aanslag niet aangegeven");
+    if (code == 0) return QStringLiteral("Middel niet aangegeven");
+    return QString();
 }

@@ -31,3 +31,11 @@ QString SamengesteldAanslagnummer(const QString& fiNummer, int code, const QStri
 // The stored number: the composed number followed by the sequence text,
 // keeping only 0-9, A-Z and a-z.
 QString AanslagnummerMetVolgnummer(const QString& samengesteld, const QString& volgnummer);
+
+struct TAanslagRec;
+
+// What keeps a typed-in assessment from being stored, in the order the
+// user is told: the year, for VAT, ICP and payroll tax the sub-number and
+// period, the kind, the tax code. Empty when it may be stored. Raises
+// "KlantID = 0??" for an assessment without a client.
+QString ControleerHandAanslag(const TAanslagRec& aanslag, int subNummer, int periode);

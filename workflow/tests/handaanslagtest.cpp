@@ -1,6 +1,8 @@
 // Assessments typed in by hand: the starting tax code, the code that fits
 // kind and date, and the composed assessment number.
+#include "database/aanslagen.h"
 #include "foundation/codetabellen.h"
+#include "foundation/tavfout.h"
 #include "workflow/handaanslag.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,26 @@ TEST(HandAanslag, ComposedNumber)
     EXPECT_EQ(SamengesteldAanslagnummer(fi, 300, "NAV", 2021, 1, 3), fi + MiddelcodeLetter(300) + "01.1.03");
     EXPECT_EQ(SamengesteldAanslagnummer(fi, 300, "BSG", 2021, 1, 3), fi + "O01.1.03");
     EXPECT_EQ(AanslagnummerMetVolgnummer(fi + "H16.", " (01)"), fi + "H1601");
+}
+
+TEST(HandAanslag, StoringIsRefusedWithTheFirstMissingItem)
+{
+    TAanslagRec a;
+    a.KlantID = 4;
+    a.Jaar = 2021;
+    a.BelastingSoort = 300;
+    a.AanslagCode = QStringLiteral("NAV");
+    EXPECT_EQ(ControleerHandAanslag(a, 0, 3), QStringLiteral("Subnummer niet aangegeven"));
+    EXPECT_EQ(ControleerHandAanslag(a, 1, 0), QStringLiteral("Periode niet aangegeven"));
+    EXPECT_EQ(ControleerHandAanslag(a, 1, 3), QString());
+    a.BelastingSoort = 110;
+    EXPECT_EQ(ControleerHandAanslag(a, 0, 0), QString());  // income tax needs neither
+    a.AanslagCode.clear();
+    EXPECT_EQ(ControleerHandAanslag(a, 0, 0), QStringLiteral("Soort aanslag niet aangegeven"));
+    a.Jaar = 0;
+    EXPECT_EQ(ControleerHandAanslag(a, 0, 0), QStringLiteral("Jaar niet ingevuld"));
+    a.KlantID = 0;
+    EXPECT_THROW(ControleerHandAanslag(a, 0, 0), ETavFout);
 }
 
 }  // namespace
