@@ -1,6 +1,10 @@
 #include "workflow/handaanslag.h"
 
 #include "database/aanslagen.h"
+#include "database/aangifteinfo.h"
+#include "database/datumwaarden.h"
+#include "database/sqlbuilders.h"
+#include "database/tavdataset.h"
 #include "foundation/codetabellen.h"
 #include "foundation/tavfout.h"
 #include "workflow/ekacodes.h"
@@ -70,4 +74,59 @@ QString ControleerHandAanslag(const TAanslagRec& aanslag, int subNummer, int per
     if (aanslag.AanslagCode.isEmpty()) return QStringLiteral("Soort aanslag niet aangegeven");
     if (code == 0) return QStringLiteral("Middel niet aangegeven");
     return QString();
+}
+
+QString AangifteOmschrijving(const TTavAangifteRec& aangifte)
+{
+    const int p = aangifte.Periode;
+    switch (aangifte.BelastingMiddel) {
+    case 1: return p == 99 ? QStringLiteral("Va IB") : QStringLiteral("IB");
+    case 2: return QStringLiteral("LB ") + PeriodeOmschrijving(p);
+    case 3: return QStringLiteral("BTW ") + PeriodeOmschrijving(p);
+    case 4: return p == 41 ? QStringLiteral("VpB langboekjaaar") : p == 99 ? QStringLiteral("Va VpB") : QStringLiteral("VpB");
+    case 5: return QStringLiteral("ICP ") + PeriodeOmschrijving(p);
+    case 6: return p == 99 ? QStringLiteral("Va ZvW") : QStringLiteral("ZvW");
+    default: return QString();
+    }
+}
+
+std::vector<TKiesbareAanslag> KiesbareAanslagen(TTavDataModule& dm, const TTavAangifteRec& aangifte)
+{
+    TTavAdoQuery query(cursorsoort::Vooruit);
+    query.OpenSQL(
+        QStringLiteral(" SELECT *\r\n FROM TavAanslagen") +
+        MaakWhere(MaakAndConditie(
+            {QStringLiteral("(") +
+                 MaakOrConditie({MaakAndConditie({QStringLiteral("AangifteID IS NULL"),
+                                                  MaakIntGelijk(QStringLiteral("KlantID"), aangifte.KlantID),
+                                                  MaakIntGelijk(QStringLiteral("Jaar"), aangifte.Jaar)}),
+                                 MaakIntGelijk(QStringLiteral("AangifteID"), aangifte.ID)}) +
+                 QStringLiteral(")"),
+             MaakStrOngelijk(QStringLiteral("AanslagCode"), QStringLiteral("CALC"), true)})) +
+        MaakOrderBy(QStringLiteral("Datum DESC")));
+    std::vector<TKiesbareAanslag> lijst;
+    for (; !query.Eof(); query.Next()) {
+        TAanslagRec a;
+        LeesAanslagRec(dm, query, a);
+        TKiesbareAanslag k;
+        k.ID = a.ID;
+        k.Nummer = a.Aanslagnummer;
+        k.Datum = a.Datum == 0 ? QString() : DatumTijdNaarQDateTime(a.Datum).date().toString(QStringLiteral("dd-MM-yyyy"));
+        k.Soort = AanslagSoortOmschrijving(a.AanslagCode);
+        k.Belasting = MiddelcodeAfkorting(a.BelastingSoort);
+        k.Bedrag = query.Waarde(QStringLiteral("BelastingExt")).isNull() ? a.Belasting : a.BelastingExt;
+        lijst.push_back(k);
+    }
+    return lijst;
+}
+
+TAanslagRec NieuweAanslagVoorAangifte(const TTavAangifteRec& aangifte)
+{
+    TAanslagRec a;
+    a.Nieuw = true;
+    a.KlantID = aangifte.KlantID;
+    a.Jaar = aangifte.Jaar;
+    a.AangifteID = aangifte.ID;
+    a.BelastingSoort = NieuweAanslagMiddelcode(aangifte.BelastingMiddel, aangifte.Periode);
+    return a;
 }

@@ -5,7 +5,11 @@
 // and date, and the assessment number composed from tax number, tax code,
 // year, sub-number and period.
 
+#include "database/aanslagen.h"
+
 #include <QString>
+
+#include <vector>
 
 // The tax code of a new assessment for a return of the tax kind number and
 // period: 110/125 income tax, 300 VAT, 200/210 corporate tax, 310 ICP,
@@ -32,10 +36,31 @@ QString SamengesteldAanslagnummer(const QString& fiNummer, int code, const QStri
 // keeping only 0-9, A-Z and a-z.
 QString AanslagnummerMetVolgnummer(const QString& samengesteld, const QString& volgnummer);
 
-struct TAanslagRec;
+
 
 // What keeps a typed-in assessment from being stored, in the order the
 // user is told: the year, for VAT, ICP and payroll tax the sub-number and
 // period, the kind, the tax code. Empty when it may be stored. Raises
 // "KlantID = 0??" for an assessment without a client.
 QString ControleerHandAanslag(const TAanslagRec& aanslag, int subNummer, int periode);
+
+class TTavDataModule;
+struct TTavAangifteRec;
+
+// One assessment an objection can be about, as the choice list shows it.
+struct TKiesbareAanslag {
+    qint32 ID = 0;
+    QString Nummer, Datum, Soort, Belasting;
+    long double Bedrag = 0;  // the exact tax when stored, otherwise the whole-euro tax
+};
+
+// The return as the choice list heads it: "IB", "Va IB", "LB <period>", ...
+QString AangifteOmschrijving(const TTavAangifteRec& aangifte);
+
+// The assessments of the return, and those of the client and year without a
+// return, computed ones left out, newest first.
+std::vector<TKiesbareAanslag> KiesbareAanslagen(TTavDataModule& dm, const TTavAangifteRec& aangifte);
+
+// A new assessment for the return: its client, year, return and the tax code
+// of the return's kind (NieuweAanslagMiddelcode).
+TAanslagRec NieuweAanslagVoorAangifte(const TTavAangifteRec& aangifte);

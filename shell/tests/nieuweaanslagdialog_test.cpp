@@ -3,7 +3,10 @@
 #include "database/aanslagen.h"
 #include "database/klanten.h"
 #include "foundation/codetabellen.h"
+#include "database/aangifteinfo.h"
+#include "shell/kiesaanslagdialog.h"
 #include "shell/nieuweaanslagdialog.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 
 #include <QComboBox>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 namespace {
 
@@ -66,6 +70,37 @@ TEST_P(NieuweAanslagTest, VatWithoutSubNumberIsRefused)
     EXPECT_EQ(meldingen, QStringList{QStringLiteral("Subnummer niet aangegeven")});
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(aanslag.ID, 0);
+}
+
+TEST_P(NieuweAanslagTest, ChoiceListsTheReturnsAssessmentsAndCancelledNewGivesZero)
+{
+    TTavAangifteRec r;
+    r.KlantID = aanslag.KlantID;
+    r.Jaar = 2021;
+    r.Periode = 99;
+    r.BelastingMiddel = 1;
+    BergAangifteInfo(Dm(), r);
+    for (const char* code : {"DEF", "CALC"}) {
+        TAanslagRec a = aanslag;
+        a.AanslagCode = QLatin1String(code);
+        a.Belasting = 1234;
+        BergAanslag(Dm(), a);
+    }
+    qint32 gekozen = -1;
+    {
+        TdlgKiesAanslag dlg(r, gekozen);
+        EXPECT_TRUE(dlg.lKop->text().endsWith(QStringLiteral(" - Va IB 2021"))) << dlg.lKop->text().toStdString();
+        ASSERT_EQ(dlg.lvAanslagen->topLevelItemCount(), 1);  // computed assessments are left out
+        EXPECT_EQ(dlg.lvAanslagen->topLevelItem(0)->text(4), QStringLiteral("1.234,00"));
+        dlg.lvAanslagen->setCurrentItem(dlg.lvAanslagen->topLevelItem(0));
+        dlg.btnOK->click();
+        EXPECT_NE(gekozen, 0);
+    }
+    TdlgKiesAanslag dlg(r, gekozen);
+    Beantwoord<TdlgNieuweAanslag>([](TdlgNieuweAanslag* d) { d->btnAnnuleren->click(); });
+    dlg.btnNieuweAanslag->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(gekozen, 0);
 }
 
 IB_DB_TESTS(NieuweAanslagTest);
