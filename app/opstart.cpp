@@ -32,17 +32,23 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
+#include "printparts/aandachtspunten.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aanslagen.h"
+#include "printparts/aanslagenanderetaal.h"
 #include "printparts/aangifteinkomensecties.h"
 #include "printparts/aangifteslotsecties.h"
+#include "printparts/specificatiesecties.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
+#include "printparts/middelingafdruk.h"
+#include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
 #include "printparts/specificatiesrapport.h"
+#include "printparts/vermogensvergelijking.h"
 #include "printparts/taalmodus.h"
 #include "shell/dubbeletuplecontrole.h"
 #include "shell/gereedheidscontrole.h"
@@ -88,6 +94,8 @@
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
 #include "filing/verzendoverzicht.h"
+#include "filing/verzendstatusbijwerken.h"
+#include "migration/vexilorsync.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -107,6 +115,8 @@
 #include "shell/showkantoordialog.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
+#include "shell/ekaalertdialog.h"
+#include "shell/aanslagimportdialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -291,11 +301,22 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Rapport] = &SchrijfRapport;
     d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
     d.inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+    d.inhoud[onderdeel::Aandachtspunten] = &SchrijfAandachtspunten;
+    d.inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
+    d.inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
+    d.inhoud[onderdeel::Notities] = &SchrijfNotities;
+    d.inhoud[onderdeel::Middeling] = &SchrijfMiddeling;
+    d.inhoud[onderdeel::Vermogensvergelijking] = &SchrijfVermogensvergelijking;
+    RegistreerNotitieBron([](const TNotitieRoutine& routine) {
+        if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
+    });
     RegistreerAanslagBerekeningSecties();
+    RegistreerCompensatieSectie();
     RegistreerAangiftePersoonSecties();
     RegistreerAangiftePartnerSecties();
     RegistreerAangifteInkomenSecties();
     RegistreerAangifteSlotSecties();
+    RegistreerSpecificatieSecties();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;
@@ -551,6 +572,10 @@ void VoerOpstartWerkUit()
     RegistreerKantoorgegevens();
     // "Instellingenbestanden..." chooses the central and local settings files.
     RegistreerInstellingenbestanden();
+    // The alert buttons' list of assessment copies and the alert settings.
+    RegistreerEkaAlert();
+    // Stored assessments taken into the return's cards.
+    RegistreerAanslagImport();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.
@@ -565,6 +590,12 @@ void VoerOpstartWerkUit()
     RvxMapKiezer() = [](const QString& titel, QString& map) { return VraagDir(titel, map); };
     RvxDiensten().toonVerzendOverzicht = [] {
         if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
+    };
+    RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
+    // The cloud API client keeps its request log under the program's document folder.
+    VexilorDiensten().logMap = []() -> QString {
+        const TTavHoofdForm* hoofd = HoofdForm();
+        return hoofd ? QDir(hoofd->GeefDocumentMap()).filePath(QStringLiteral("log")) : QString();
     };
     PlaatsDiensten().huidigDatabaseDocument = []() -> qint64 {
         const TTavHoofdForm* hoofd = HoofdForm();

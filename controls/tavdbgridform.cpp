@@ -84,6 +84,10 @@ QVariant TDbGridModel::data(const QModelIndex& index, int rol) const
         return Achtergrond ? Achtergrond(index.row(), index.column()) : QVariant();
     case Qt::DecorationRole:
         return Afbeelding ? Afbeelding(index.row(), index.column()) : QVariant();
+    case Qt::ForegroundRole:
+        return Voorgrond ? Voorgrond(index.row()) : QVariant();
+    case Qt::FontRole:
+        return Lettertype ? Lettertype(index.row()) : QVariant();
     default:
         return {};
     }

@@ -45,6 +45,9 @@ public:
     std::function<QString(const TDbKolom& kolom, const QVariant& waarde)> OpmaakTekst;
     std::function<QVariant(int rij, int kolom)> Achtergrond;
     std::function<QVariant(int rij, int kolom)> Afbeelding;
+    // The text colour and the font of a row's cells.
+    std::function<QVariant(int rij)> Voorgrond;
+    std::function<QVariant(int rij)> Lettertype;
 
 private:
     QStringList m_velden;

@@ -158,6 +158,7 @@ void TTavDbLijst::SetVeldNaam(QString& veldNaam)
 void TTavDbLijst::VoerUit(const QString& sql)
 {
     TTavDataSet ds(cursorsoort::Statisch);
+    ds.ZetWaarden(SQLwaarden);
     ds.OpenSQL(sql);
     QStringList velden = ds.VeldNamen();
     for (const QString& b : BerekendeVelden)
@@ -510,6 +511,10 @@ void TTavDbLijst::MaakPopupMenu()
     if (OnMaakSelectie)
         voeg(QStringLiteral("Filteren..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &TTavDbLijst::Filteren);
     voeg(QStringLiteral("Zoeken..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TTavDbLijst::Zoeken);
+    if (OnVulMenu) {
+        m_menu->addSeparator();
+        OnVulMenu(*m_menu);
+    }
 }
 
 void TTavDbLijst::Selecteer(int van, int tot)

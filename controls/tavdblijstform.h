@@ -66,6 +66,9 @@ public:
     int StandaardRichting = 0;
     QStringList NietZoekbaar;
 
+    // The values bound to the "?" markers of the SQL text; the owner sets
+    // them together with the text.
+    QVariantList SQLwaarden;
     std::function<void(QString& sql)> OnSetSQLStr;
     std::function<void()> OnAfterSQL;
     std::function<void()> OnInitialiseer;
@@ -77,6 +80,8 @@ public:
     std::function<void()> OnDelPress;
     std::function<void()> OnNieuw;
     std::function<void()> OnMaakSelectie;
+    // Adds the owner's own items to the popup menu when it is made.
+    std::function<void(QMenu& menu)> OnVulMenu;
 
     void ZetKolommen(const std::vector<TKolomDefinitie>& definities);
     void Initialiseer();

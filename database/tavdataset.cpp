@@ -57,7 +57,7 @@ void TTavDataSetBasis::OpenSQL(const QString& sql)
     m_query = std::make_unique<QSqlQuery>(Db());
     m_query->setForwardOnly(true);
     QString fout;
-    if (!VoerUit(*m_query, sql, {}, fout)) {
+    if (!VoerUit(*m_query, sql, m_waarden, fout)) {
         m_query.reset();
         throw ETavFout(fout);
     }

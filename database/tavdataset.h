@@ -67,6 +67,8 @@ public:
 
     // The connection the next open runs on.
     void ZetVerbinding(const QString& verbindingsNaam) { m_verbindingsNaam = verbindingsNaam; }
+    // The values bound to the "?" markers of the statements of the next opens.
+    void ZetWaarden(QVariantList waarden) { m_waarden = std::move(waarden); }
     const QString& VerbindingsNaam() const { return m_verbindingsNaam; }
 
 protected:
@@ -82,6 +84,7 @@ protected:
     QString m_verbindingsNaam;
     int m_soort;
     QString m_sql;
+    QVariantList m_waarden;
     std::unique_ptr<QSqlQuery> m_query;
     QSqlRecord m_velden;
     std::vector<QSqlRecord> m_rijen;

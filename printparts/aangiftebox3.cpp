@@ -40,14 +40,7 @@ QByteArray PercentageLabel(long double waarde, const char* nl, const char* en)
     return " _" + MaakGearceerdVeld(Procent(waarde), 8) + AangifteTekst(nl, en);
 }
 
-// " _ 67% van schijf 1 a 0,03%": the share in three positions, then the rate.
-QByteArray SchijfLabel(int aandeel, int schijf, long double tarief)
-{
-    const QByteArray nl = "% van schijf " + QByteArray::number(schijf) + " a ";
-    const QByteArray en = "% of bracket " + QByteArray::number(schijf) + " at ";
-    return " _" + RealNaarTekstKomma(3, 0, aandeel).toLatin1() + AangifteTekst(nl.constData(), en.constData()) +
-           Procent(tarief);
-}
+QByteArray SchijfLabel(int aandeel, int schijf, long double tarief) { return " _" + Box3SchijfTekst(aandeel, schijf, tarief); }
 
 void Rendement(int s, int p, int b, int d)
 {
@@ -78,12 +71,18 @@ void Rendement(int s, int p, int b, int d)
     SchrijfLabel3GearceerdeBedragen(SchijfLabel(33, 1, 5.69L), Kolom2, item(844), item(848), item(852));
     SchrijfLabel3GearceerdeBedragenAls(SchijfLabel(21, 2, 0.03L), item(845), Kolom2, item(849), item(853));
     SchrijfLabel3GearceerdeBedragenAls(SchijfLabel(79, 2, 5.69L), item(845), Kolom2, item(850), item(854));
-    SchrijfLabel3GearceerdeBedragenAls(" _" + AangifteTekst("100% van schijf 3 a ", "100% of bracket 3 at ") + Procent(5.69L),
-                                       item(846), Kolom2, item(846), item(855));
+    SchrijfLabel3GearceerdeBedragenAls(SchijfLabel(100, 3, 5.69L), item(846), Kolom2, item(846), item(855));
     SchrijfPlusStreep(Kolom4);
 }
 
 }  // namespace
+
+QByteArray Box3SchijfTekst(int aandeel, int schijf, long double tarief)
+{
+    const QByteArray nl = "% van schijf " + QByteArray::number(schijf) + " a ";
+    const QByteArray en = "% of bracket " + QByteArray::number(schijf) + " at ";
+    return RealNaarTekstKomma(3, 0, aandeel).toLatin1() + AangifteTekst(nl.constData(), en.constData()) + Procent(tarief);
+}
 
 int KiesItemNummer(bool vlag, int eerste, int tweede) { return vlag ? tweede : eerste; }
 

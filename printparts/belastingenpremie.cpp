@@ -11,6 +11,7 @@
 #include "print/blokbuffer.h"
 #include "printparts/box3aanslag.h"
 #include "printparts/heffingskortinguitleg.h"
+#include "printparts/taalmodus.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QString>
@@ -30,6 +31,8 @@ constexpr int kInvoerInkomenBox3 = 6156;  // the actual box-3 income
 constexpr int32_t kGrensArbeidskorting = 105735;
 
 QByteArray L(const QString& tekst) { return AfdrukDataTekst(tekst); }
+// The Dutch text, or its English text in the English mode.
+QByteArray N(const char* nl, const char* en) { return KiesTaalTekst(QString::fromUtf8(nl), QString::fromUtf8(en)); }
 
 QString Antwoord(int persoon, int k) { return PersoonAntwoord(persoon, pr::EerstePersoonAntwoord + k); }
 
@@ -202,7 +205,7 @@ void SchrijfHeffingskortingenEnSaldo(int s, int p)
 
 QByteArray KortingsaandeelTekst(int s, int p, int n)
 {
-    return L(QStringLiteral(" (") + TekstPercentage1333().trimmed() + QStringLiteral("% van € ") +
+    return L(QStringLiteral(" (") + TekstPercentage1333().trimmed() + (EngelsAfdrukken() ? QStringLiteral("% of € ") : QStringLiteral("% van € ")) +
              MetPunten(Item(s, p, n)) + QStringLiteral(")"));
 }
 
@@ -211,38 +214,38 @@ void SchrijfVerhogingMinstverdienende(int s, int p)
     if (!IsKortingBeperkt(s, p)) return;
     const auto item = [s, p](int n) { return Item(s, p, n); };
     const auto premie = [s, p](int n) { return Item(s, p + 4, n); };
-    SchrijfHoofdKop("Berekening verhoging heffingskorting bij minstverdienende partner");
-    SchrijfLabelBedrag("Algemene heffingskorting" + (item(498) == 1 ? KortingsaandeelTekst(s, p, 481) : QByteArray()),
+    SchrijfHoofdKop(N("Berekening verhoging heffingskorting bij minstverdienende partner", "Calculation increase levy rebate for the partner with the lower income"));
+    SchrijfLabelBedrag(N("Algemene heffingskorting", "General levy rebate") + (item(498) == 1 ? KortingsaandeelTekst(s, p, 481) : QByteArray()),
                        kBuiten, item(496));
     if (item(501) > item(496)) {
-        SchrijfLabelBedragNietNul("Arbeidskorting" + KortingsaandeelTekst(s, p, 482), kBuiten, item(513));
-        SchrijfLabelBedragNietNul("Inkomensafhankelijke combinatiekorting" + KortingsaandeelTekst(s, p, 484), kBuiten,
+        SchrijfLabelBedragNietNul(N("Arbeidskorting", "Labor levy rebate") + KortingsaandeelTekst(s, p, 482), kBuiten, item(513));
+        SchrijfLabelBedragNietNul(N("Inkomensafhankelijke combinatiekorting", "Income-related combined levy rebate") + KortingsaandeelTekst(s, p, 484), kBuiten,
                                   item(514));
-        SchrijfLabelBedragNietNul("Levensloopverlofkorting", kBuiten, item(491));
+        SchrijfLabelBedragNietNul(N("Levensloopverlofkorting", "Life-course savings scheme levy rebate"), kBuiten, item(491));
         SchrijfPlusStreep(kBuiten);
-        SchrijfLabelBedrag("Toetsniveau", kBuiten, item(501));
+        SchrijfLabelBedrag(N("Toetsniveau", "Reference level"), kBuiten, item(501));
     }
-    SchrijfLabelBedrag("Eigen heffingskorting ", kBuiten, item(503));
+    SchrijfLabelBedrag(N("Eigen heffingskorting ", "Own levy rebate"), kBuiten, item(503));
     SchrijfMinStreep(kBuiten);
     if (item(507) != item(497)) {
-        SchrijfLabelBedrag("Heffingskorting kan maximaal worden verhoogd met", kBuiten, item(497));
+        SchrijfLabelBedrag(N("Heffingskorting kan maximaal worden verhoogd met", "Levy rebate can maximally be increased with "), kBuiten, item(497));
         if (item(689) == 1 && item(682) == 1) {
-            SchrijfLabelBedrag("Verhoging i.v.m. toepassing artikel 8.9a", kBuiten, premie(501));
-            SchrijfLabelBedragNietNul("Premies indien premieplicht zou gelden", kBuiten,
+            SchrijfLabelBedrag(N("Verhoging i.v.m. toepassing artikel 8.9a", "Increase  based on article 8.9a"), kBuiten, premie(501));
+            SchrijfLabelBedragNietNul(N("Premies indien premieplicht zou gelden", "Calculated premiums if premiums were due"), kBuiten,
                                       -static_cast<int64_t>(item(697)));
         }
         if (item(696) != 0) {
-            SchrijfLabelBedragNietNul("Inkomstenbelasting over wereldinkomen", kBinnen, item(694));
-            SchrijfLabelBedragNietNul("Inkomstenbelasting", kBinnen, item(602));
+            SchrijfLabelBedragNietNul(N("Inkomstenbelasting over wereldinkomen", "Income tax on of world income"), kBinnen, item(694));
+            SchrijfLabelBedragNietNul(N("Inkomstenbelasting", "Income tax"), kBinnen, item(602));
             SchrijfMinStreep(kBinnen);
-            SchrijfLabelBedragNietNul("Belastingverschil component wereldinkomen", kBuiten,
+            SchrijfLabelBedragNietNul(N("Belastingverschil component wereldinkomen", "Tax difference because of world income"), kBuiten,
                                       -static_cast<int64_t>(item(696)));
         }
-        SchrijfLabelBedragNietNul("Af i.v.m. geringe inkomensheffing meestverdiener", kBuiten, item(506));
-        SchrijfLabelBedragNietNul("Af i.v.m. aftrek elders belast", kBuiten, ib::ChkAdd(item(549), item(567)));
+        SchrijfLabelBedragNietNul(N("Af i.v.m. geringe inkomensheffing meestverdiener", "Less because of maximization on tax partner"), kBuiten, item(506));
+        SchrijfLabelBedragNietNul(N("Af i.v.m. aftrek elders belast", "Less because of double tax relief"), kBuiten, ib::ChkAdd(item(549), item(567)));
         SchrijfMinStreep(kBuiten);
     }
-    SchrijfLabelBedrag("Verhoging gecombineerde heffingskorting", kBuiten, item(507));
+    SchrijfLabelBedrag(N("Verhoging gecombineerde heffingskorting", "Increase combined levy rebate"), kBuiten, item(507));
     SchrijfTotaalStreep(kBuiten);
     LeegRegelBuffer();
 }
@@ -251,10 +254,10 @@ void SchrijfConserverendeAanslag(int s, int p)
 {
     const int32_t inkomen = Item(s, p, 678);
     if (inkomen == 0) return;
-    SchrijfHoofdKop("Te conserveren inkomen");
-    VoegRegelToe("In verband met te conserveren inkomen zal een");
-    VoegRegelToe("conserverende aanslag worden opgelegd.");
-    SchrijfLabelBedrag("Te conserveren inkomen", kBinnen, inkomen);
+    SchrijfHoofdKop(N("Te conserveren inkomen", "Preserved income"));
+    VoegRegelToe(N("In verband met te conserveren inkomen zal een", "Due to the preserved income, a preservative tax "));
+    VoegRegelToe(N("conserverende aanslag worden opgelegd.", "assessment will be levied."));
+    SchrijfLabelBedrag(N("Te conserveren inkomen", "Preserved income"), kBinnen, inkomen);
     LeegRegelBuffer();
 }
 
@@ -263,17 +266,17 @@ void SchrijfVerzilveringsregeling(int s, int p)
     if (Item(s, p, 773) == 0) return;
     const int b = Item(s, 3, 773) == 1 ? 2 : p;
     const auto blok = [s, b](int n) { return Item(s, b, n); };
-    SchrijfHoofdKop("Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)");
-    if (b == 2) VoegRegelToe("Gezamenlijke berekening");
-    SchrijfLabelBedrag("Inkomensheffing zonder aftrek specifieke zorgkosten", kBinnen, blok(774));
-    SchrijfLabelBedrag("Heffingskorting", kBinnen, blok(775));
-    SchrijfLabelBedrag("De laagste van beiden", kBuiten, std::min(blok(774), blok(775)));
-    SchrijfLabelBedragOfNihil("Inkomensheffing bij aftrek specifieke zorgkosten", kBuiten, blok(776));
+    SchrijfHoofdKop(N("Tegemoetkoming uitgaven specifieke zorgkosten (verzilveringsregeling)", "Allowance expenses specific health care (cash out scheme)"));
+    if (b == 2) VoegRegelToe(N("Gezamenlijke berekening", "Mutual calculation"));
+    SchrijfLabelBedrag(N("Inkomensheffing zonder aftrek specifieke zorgkosten", "Income levy without deduction specific health care"), kBinnen, blok(774));
+    SchrijfLabelBedrag(N("Heffingskorting", "Levy rebate"), kBinnen, blok(775));
+    SchrijfLabelBedrag(N("De laagste van beiden", "Minimum of these"), kBuiten, std::min(blok(774), blok(775)));
+    SchrijfLabelBedragOfNihil(N("Inkomensheffing bij aftrek specifieke zorgkosten", "Income levy with deduction specific health care"), kBuiten, blok(776));
     SchrijfMinStreep(kBuiten);
-    SchrijfLabelBedrag("Bedrag van de verzilveringsregeling", kBuiten, blok(773));
+    SchrijfLabelBedrag(N("Bedrag van de verzilveringsregeling", "Amount cash out scheme"), kBuiten, blok(773));
     if (b == 2) {
         VoegLegeRegelToe();
-        SchrijfLabelBedrag("Toegerekend bedrag van de verzilveringsregeling", kBuiten, Item(s, p, 773));
+        SchrijfLabelBedrag(N("Toegerekend bedrag van de verzilveringsregeling", "Attributed amount cash out scheme"), kBuiten, Item(s, p, 773));
     }
     SchrijfTotaalStreep(kBuiten);
     LeegRegelBuffer();
@@ -334,11 +337,11 @@ void SchrijfAfwijkendTarief(int s, int p)
 {
     const auto item = [s, p](int n) { return Item(s, p, n); };
     if (item(509) == 0) return;
-    SchrijfLabelBedrag("Inkomsten belast met afwijkend tarief", kKolom2, item(518));
-    SchrijfLabelBedrag("Belastingdruk hierover", kBinnen, item(508));
-    SchrijfLabelBedrag("Maximale belastingdruk", kBinnen, item(520));
+    SchrijfLabelBedrag(N("Inkomsten belast met afwijkend tarief", "Income taxed with a lower rate"), kKolom2, item(518));
+    SchrijfLabelBedrag(N("Belastingdruk hierover", "Tax calculated on this income"), kBinnen, item(508));
+    SchrijfLabelBedrag(N("Maximale belastingdruk", "Maximal tax"), kBinnen, item(520));
     SchrijfMinStreep(kBinnen);
-    SchrijfLabelBedrag("Correctie i.v.m. afwijkend tarief", kBinnen, item(509));
+    SchrijfLabelBedrag(N("Correctie i.v.m. afwijkend tarief", "Correction because of lower tax rate"), kBinnen, item(509));
     LeegRegelBuffer();
 }
 
@@ -347,16 +350,16 @@ void SchrijfPremiedelenArtikel89a(int s, int p)
     const auto item = [s, p](int n) { return Item(s, p, n); };
     const auto premie = [s, p](int n) { return Item(s, p + 4, n); };
     if (item(507) == 0 || item(682) != 1 || item(665) != 1) return;
-    SchrijfHoofdKop("Premiedelen heffingskorting i.v.m. artikel 8.9a");
+    SchrijfHoofdKop(N("Premiedelen heffingskorting i.v.m. artikel 8.9a", "Premium part levy rebate based on article 8.9a"));
     if (premie(496) != premie(481) || ib::ChkAdd(premie(513), premie(514)) != 0)
-        VoegRegelToe("(Verminderd ex. artikel 8.9 lid 1)");
-    SchrijfLabelBedrag("Algemene heffingskorting", kBinnen, premie(496));
-    SchrijfLabelBedragNietNul("Arbeidskorting", kBinnen, premie(513));
-    SchrijfLabelBedragNietNul("Inkomensafhankelijke combinatiekorting", kBinnen, premie(514));
-    SchrijfLabelBedragNietNul("Levensloopverlofkorting", kBinnen, premie(491));
+        VoegRegelToe(N("(Verminderd ex. artikel 8.9 lid 1)", "(Reduced in connection with art. 8.9 - 1)"));
+    SchrijfLabelBedrag(N("Algemene heffingskorting", "General levy rebate"), kBinnen, premie(496));
+    SchrijfLabelBedragNietNul(N("Arbeidskorting", "Labor levy rebate"), kBinnen, premie(513));
+    SchrijfLabelBedragNietNul(N("Inkomensafhankelijke combinatiekorting", "Income-related combined levy rebate"), kBinnen, premie(514));
+    SchrijfLabelBedragNietNul(N("Levensloopverlofkorting", "Life-course savings scheme levy rebate"), kBinnen, premie(491));
     SchrijfPlusStreep(kBinnen);
-    SchrijfLabelBedrag("Minimale heffingskorting premiedeel", kBinnen, premie(501));
-    SchrijfLabelBedrag("Minimale heffingskorting IB-deel", kBinnen, item(501));
+    SchrijfLabelBedrag(N("Minimale heffingskorting premiedeel", "Minimum levy rebate premium part"), kBinnen, premie(501));
+    SchrijfLabelBedrag(N("Minimale heffingskorting IB-deel", "Minimum levy rebate personal income tax part"), kBinnen, item(501));
     LeegRegelBuffer();
 }
 

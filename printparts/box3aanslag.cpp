@@ -31,9 +31,6 @@ constexpr int kInvoerUitgavenBox3 = 6157;
 constexpr int kInvoerGrondslagNaarPartner = 6327;
 
 QByteArray T(const char* nl, const char* en) { return KiesTaalTekst(QString::fromUtf8(nl), QString::fromUtf8(en)); }
-// The relief sections are also printed in English; their English texts
-// come with the English part, so the Dutch text prints there for now.
-QByteArray T(const char* nl) { return T(nl, "~~~"); }
 
 bool IsMBiljet(int p) { return RekenToestand().IsMBiljet[p]; }
 
@@ -59,15 +56,15 @@ void SchrijfAftrekOnroerendBox3(int s, int p)
     if (item(548) <= 0) return;
     const int j = Basisblok(s, p);
     const int o = IsMBiljet(p) ? rv::OffsetNederland : 0;
-    SchrijfHoofdKop(T("Berekening aftrek elders belaste onroerende zaken box 3"));
-    SchrijfLabelBedrag(T("A Onroerende zaken in het buitenland"), kKolom2, Item(s, j, 533));
-    SchrijfLabelBedrag(T("B Grondslag sparen en beleggen "), kKolom2, Item(s, j + o, 279));
-    SchrijfLabelBedrag(T("C Voordeel sparen en beleggen") + (o != 0 ? QByteArray(" (NlD)") : QByteArray()), kKolom2,
+    SchrijfHoofdKop(T("Berekening aftrek elders belaste onroerende zaken box 3", "Calculation of double tax relief box 3 immovable property"));
+    SchrijfLabelBedrag(T("A Onroerende zaken in het buitenland", "A Immovable property abroad"), kKolom2, Item(s, j, 533));
+    SchrijfLabelBedrag(T("B Grondslag sparen en beleggen ", "B Basis of the return"), kKolom2, Item(s, j + o, 279));
+    SchrijfLabelBedrag(T("C Voordeel sparen en beleggen", "C Income from savings and investments") + (o != 0 && !EngelsAfdrukken() ? QByteArray(" (NlD)") : QByteArray()), kKolom2,
                        Item(s, p + o, 280));
-    SchrijfLabelBedrag(T("D Voordeel over elders belast bezit (A/B) x C"), kBinnen, item(938));
-    SchrijfLabelBedrag(T("E Belastbaar inkomen box 3 (noemerinkomen) "), kBinnen, item(537));
-    SchrijfLabelBedrag(T("F Inkomstenbelasting"), kBinnen, item(621));
-    SchrijfLabelBedrag(T("Aftrek elders belast onroerende zaken: ") + "(D/E x F)", kBuiten, item(548));
+    SchrijfLabelBedrag(T("D Voordeel over elders belast bezit (A/B) x C", "D Income on property abroad (A/B) X C"), kBinnen, item(938));
+    SchrijfLabelBedrag(T("E Belastbaar inkomen box 3 (noemerinkomen) ", "E taxable income box 3"), kBinnen, item(537));
+    SchrijfLabelBedrag(T("F Inkomstenbelasting", "F Income tax"), kBinnen, item(621));
+    SchrijfLabelBedrag(T("Aftrek elders belast onroerende zaken: ", "Double tax relief immovable property ") + "(D/E x F)", kBuiten, item(548));
     SchrijfTotaalStreep(kBuiten);
     LeegRegelBuffer();
 }
@@ -83,45 +80,45 @@ void SchrijfAftrekOnroerendSpaarvariant(int s, int p)
     const bool mBiljet = IsMBiljet(p);
     const bool verdeeld = j == rv::Samen && item(934) != basis(934);
 
-    SchrijfHoofdKop(T("Berekening aftrek elders belaste onroerende zaken box (spaarvariant)"));
+    SchrijfHoofdKop(T("Berekening aftrek elders belaste onroerende zaken box (spaarvariant)", "Calculation of double tax relief box 3 immovable property (Restoration of Rights)"));
     SchrijfLabel2Bedragen(AfdrukDataTekst(RealNaarTekstPunten(6, 2, pct.Beleggen) + QStringLiteral("%")) +
-                              T(" van buitenlandse onroerende zaken"),
+                              T(" van buitenlandse onroerende zaken", " of foreign immovable property"),
                           kKolom2, basis(930), basis(932));
     SchrijfLabel2Bedragen(
-        AfdrukDataTekst(RealNaarTekstPunten(6, 2, pct.Schulden) + QStringLiteral("%")) + T(" van schulden daarop"),
+        AfdrukDataTekst(RealNaarTekstPunten(6, 2, pct.Schulden) + QStringLiteral("%")) + T(" van schulden daarop", " of liabilities thereon"),
         kKolom2, basis(931), basis(933));
     SchrijfMinStreep(kBinnen);
-    SchrijfLabelBedrag(T("Totaal rendement"), kBinnen, basis(474));
+    SchrijfLabelBedrag(T("Totaal rendement", "Total yield"), kBinnen, basis(474));
     if (basis(931) > 0 && methode == QStringLiteral("b")) {
         VoegLegeRegelToe();
-        VoegRegelToe(T("In geval gerekend wordt met netto rendement"));
-        SchrijfLabelTekst(T("Berekend rendementspercentage"),
+        VoegRegelToe(T("In geval gerekend wordt met netto rendement", "In case of calculation of net yield:"));
+        SchrijfLabelTekst(T("Berekend rendementspercentage", "Calculated percentage"),
                           AfdrukDataTekst(RealNaarTekstPunten(6, 2, RekenGegevens().Zij.Percentage(s, j, 7)).trimmed() +
                                           QStringLiteral("%")),
                           kKolom2);
     }
     if (basis(931) > 0 && methode == QStringLiteral("c")) {
         VoegLegeRegelToe();
-        VoegRegelToe(T("Bij netto rendement over totale waarde:"));
+        VoegRegelToe(T("Bij netto rendement over totale waarde:", "Only net yield on total value:"));
     }
     VoegLegeRegelToe();
     const QByteArray d = mBiljet || verdeeld ? QByteArray() : QByteArray("D ");
-    SchrijfLabelBedrag(d + T("Voordeel over elders belaste onroerende zaken"), kBinnen, basis(934));
+    SchrijfLabelBedrag(d + T("Voordeel over elders belaste onroerende zaken", "Income on immovable property abroad"), kBinnen, basis(934));
     if (verdeeld) {
         VoegLegeRegelToe();
-        VoegRegelToe(T("In verband met verdeling grondslag sparen en beleggen:"));
+        VoegRegelToe(T("In verband met verdeling grondslag sparen en beleggen:", "Due to allocation of basis:"));
         SchrijfLabelBedrag(
-            (mBiljet ? QByteArray() : QByteArray("D ")) + T("Toegerekend over elders belaste onroerende zaken"),
+            (mBiljet ? QByteArray() : QByteArray("D ")) + T("Toegerekend over elders belaste onroerende zaken", "Allocated income on immovable property abroad"),
             kBinnen, item(934));
     }
     if (mBiljet) {
         VoegLegeRegelToe();
-        SchrijfLabelBedrag("D " + T("Over Nederlandse perioode"), kBinnen, Item(s, p + rv::OffsetNederland, 934));
+        SchrijfLabelBedrag("D " + T("Over Nederlandse perioode", "On period in the Netherlands"), kBinnen, Item(s, p + rv::OffsetNederland, 934));
     }
-    SchrijfLabelBedrag("E " + T("Belastbaar inkomen box 3 (noemerinkomen) "), kBinnen, item(537));
-    SchrijfLabelBedrag("F " + T("Inkomstenbelasting"), kBinnen, item(621));
+    SchrijfLabelBedrag("E " + T("Belastbaar inkomen box 3 (noemerinkomen) ", "Taxable income box 3"), kBinnen, item(537));
+    SchrijfLabelBedrag("F " + T("Inkomstenbelasting", "Income tax"), kBinnen, item(621));
     const QByteArray r = item(938) > item(537) ? QByteArray(" (D/E [max 1] x F)") : QByteArray(" (D/E x F)");
-    SchrijfLabelBedrag(T("Aftrek elders belast onroerende zaken") + r, kBuiten, item(548));
+    SchrijfLabelBedrag(T("Aftrek elders belast onroerende zaken", "Double tax relief immovable property") + r, kBuiten, item(548));
     SchrijfTotaalStreep(kBuiten);
     LeegRegelBuffer();
 }

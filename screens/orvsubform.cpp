@@ -309,6 +309,11 @@ void TOrvSubForm::ZetAangifteActies()
     invoer.heeftPartner = AangifteHeeftPartner();
     invoer.vergrendeld = IsAlleenLezen();
     invoer.dorlinAanwezig = Hoofd()->DorlinAanwezig();
+    if (TOrvHoofdForm* orv = OrvHoofd()) {
+        orv->StatusRegels.VolgAkkoordVlaggen();
+        invoer.klantAkkoord = orv->StatusRegels.KlantAkkoordVlag;
+        invoer.wachtOpKlant = orv->StatusRegels.WachtOpKlantVlag;
+    }
     for (const TActieStand& stand : AangifteActies(invoer)) {
         auto* actie = Hoofd()->findChild<QAction*>(stand.naam);
         if (!actie) continue;

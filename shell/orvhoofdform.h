@@ -371,6 +371,9 @@ private:
     // Making the send files of the open return and what follows.
     void VerzendbestandMaken();
     bool MagVerzendbestandMaken();
+    // "Akkoord klant (en verzenden)": the client's answer, then the sends
+    // handed on or the send reports marked refused.
+    void TerugkoppelingKlant();
     void KoppelDocumentControles();
     void ToonSectie(const QString& naam);
     void Vergrendel();

@@ -76,6 +76,7 @@ void TOrvHoofdForm::MaakActies()
     });
     werk.insert(QStringLiteral("axVergrendel"), [this] { Vergrendel(); });
     werk.insert(QStringLiteral("axVerzendbestandMaken"), [this] { VerzendbestandMaken(); });
+    werk.insert(QStringLiteral("axTerugkoppelingKlant"), [this] { TerugkoppelingKlant(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
     werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });

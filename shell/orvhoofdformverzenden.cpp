@@ -14,7 +14,10 @@
 #include "print/afdrukonderdelen.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
+#include "database/verzendinfo.h"
 #include "shell/hoofdberichten.h"
+#include "shell/klantterugkoppeling.h"
+#include "shell/terugkoppelingklantdialog.h"
 #include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -159,4 +162,59 @@ void TOrvHoofdForm::VerzendbestandMaken()
     }
     StatusRegels.VernieuwBijControle = true;
     HerlaadActieveForm(true);
+}
+
+void TOrvHoofdForm::TerugkoppelingKlant()
+{
+    TTavSubForm* scherm = ActieveSubForm();
+    if (scherm && !scherm->RondInvoerAf()) return;
+    struct Ververs {
+        TOrvHoofdForm* h;
+        ~Ververs() { h->HerlaadActieveForm(true); }
+    } ververs{this};
+    try {
+        TTavDataModule* dm = DataModule();
+        if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+        TVerzendStatusRec rec;
+        const QString id = PersoonVeld(0, pveld::p_BerichtID);
+        if (!id.isEmpty() && GetVerzendInfoOpGUID(*dm, id, rec) &&
+            (rec.KlantAkkoordVia == 150 || rec.KlantAkkoordVia == 200) &&
+            ToonMelding(QStringLiteral("De akkoordverklaring klant loopt voor deze aangifte via een Handtekening Service "
+                                       "Provider.\r\nOpen RVX, ga naar pagina Wacht op Akkoord en klik op Ophalen Akkoord."),
+                        TMsgDlgType::mtInformation, mb::OK | mb::Ignore, 0) != mr::Ignore)
+            return;
+        const int antwoord = ToonTerugkoppelingKlant();
+        if (antwoord == mr::Yes) {
+            const auto maakOpnieuw = [this, dm](int persoon) {
+                TVerzendbestandenDiensten diensten;
+                diensten.drukVerzendverslag = [](int p, QByteArray& stroom, QString& naam, bool alleenStroom) {
+                    MaakAfdrukBestandsnaam(p, stroom, naam, alleenStroom);
+                };
+                diensten.bestandsnaam = [this] { return GeefBestandsnaam(); };
+                TVerzendbestanden maker(*dm, StatusRegels, diensten);
+                maker.MaakVerzendbestandPersoon(persoon);
+            };
+            const QString tekst = PlaatsNaAkkoord(*dm, StatusRegels, DocumentID, GeefBestandsnaam(), maakOpnieuw);
+            OpslaanBestand();
+            if (!tekst.isEmpty()) ToonMelding(tekst, TMsgDlgType::mtInformation, mb::OK, 0);
+            if (VerzendtViaCommunicatieModule())
+                QCoreApplication::postEvent(this, new TTavBericht(tavbericht::ToonVerzendModule));
+        } else if (antwoord == mr::No) {
+            if (AlleenLezen) {
+                TTavDocumentRec doc;
+                if (GetDocument(*dm, DocumentID, doc, true) && doc.LockGebruikerID != 0 &&
+                    doc.LockGebruikerID != IngelogdeGebruikerID(*dm))
+                    throw ETavFout(QStringLiteral(
+                        "Kan aangifte niet vrijgeven want de aangifte is in gebruik bij een andere gebruiker"));
+                HerlaadDocument();
+                VerwerkWachtendeBerichten();
+            }
+            for (int p = 0; p <= 1; ++p)
+                if ((p == 0 || AangifteMetPartner()) && VerzendMedium(p) != QLatin1String("a")) KeurVerzendverslagAf(p);
+            ZetAlgemeenAntwoord(aantw::J_GereedVoorVerzending, QString());
+            OpslaanBestand();
+        }
+    } catch (const std::exception& e) {
+        ErrorMessage(Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+    }
 }

@@ -63,6 +63,8 @@ void TStatusRegels::Reset()
     PersoonStatusTekst = {};
     PersoonTaakCode = {};
     PersoonStatusCode = {};
+    KlantAkkoordVlag.clear();
+    WachtOpKlantVlag.clear();
 }
 
 qint32 TStatusRegels::GetAangifteIDs(int persoon)
@@ -210,6 +212,17 @@ bool TStatusRegels::WachtOpKlantReactie() const
 {
     return EenStatus({statuscode::VerzendbestandenAangemaakt, statuscode::WachtOpAkkoordKlant,
                       statuscode::KlantAkkoordWachtPartner, statuscode::FoutBijAkkoord});
+}
+
+void TStatusRegels::VolgAkkoordVlaggen()
+{
+    if (KlantNietAkkoord()) {
+        KlantAkkoordVlag.clear();
+        WachtOpKlantVlag.clear();
+        return;
+    }
+    if (KlantAkkoord()) KlantAkkoordVlag = QStringLiteral("j");
+    if (WachtOpKlantReactie()) WachtOpKlantVlag = QStringLiteral("j");
 }
 
 bool TStatusRegels::KlantNietAkkoord() const { return EenStatus({statuscode::KlantNietAkkoord}); }

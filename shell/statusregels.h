@@ -71,6 +71,9 @@ public:
     std::array<QString, 2> PersoonStatusTekst;
     std::array<qint32, 2> PersoonTaakCode{};
     std::array<qint32, 2> PersoonStatusCode{};
+    // The client-approval flags the return actions follow ("j" or empty);
+    // see VolgAkkoordVlaggen.
+    QString KlantAkkoordVlag, WachtOpKlantVlag;
 
     // Empties the cache of the open return (a new return or a reset).
     void Reset();
@@ -107,6 +110,10 @@ public:
     bool VerzendingMislukt() const;
     bool KlantAkkoord() const;
     bool NogNietVerzonden() const;
+    // A refusal empties both flags; otherwise an approval sets the agreed
+    // flag and a return that waits for the client's reaction the awaiting
+    // flag, and a flag whose condition does not hold keeps its value.
+    void VolgAkkoordVlaggen();
 
 private:
     bool EenStatus(std::initializer_list<int> codes) const;

@@ -22,6 +22,7 @@
 #include "shell/actionpanelform.h"
 #include "shell/almanakselectdialog.h"
 #include "shell/hoofdacties.h"
+#include "shell/instellingenplanningdialog.h"
 #include "shell/tavdbhoofdform.h"
 #include "shell/tavsubform.h"
 #include "workflow/ekawaarschuwing.h"
@@ -272,6 +273,14 @@ void TTavHoofdFrame::MaakActies()
              if (f->OnFocusBoom) f->OnFocusBoom();
          })},
         {QStringLiteral("axDatabaseInfo"), [this] { DatabaseInfoTonen(); }},
+        {QStringLiteral("axInstellingenPlanning"), [this] {
+             try {
+                 TdlgInstellingenPlanning dialoog(this);
+                 dialoog.exec();
+             } catch (const std::exception& e) {
+                 ErrorMessage(FoutTekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+             }
+         }},
         {QStringLiteral("axLeesMij"), [this] { LeesMijTonen(); }},
         {QStringLiteral("axStartRVX"), [this] { StartRVXUitvoeren(); }},
         {QStringLiteral("axWWWtarvonikFiscaal"), [this] { WebsiteOpenen(); }},

@@ -73,6 +73,10 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Rapport]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aangifte]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
+    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aandachtspunten]);
+    for (int deel : {onderdeel::Notities, onderdeel::AanslagenEngels, onderdeel::AanslagenDuits,
+                     onderdeel::Vermogensvergelijking, onderdeel::Middeling})
+        EXPECT_TRUE(OnderdeelDiensten().inhoud[static_cast<std::size_t>(deel)]) << deel;
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
     // The copy alert asks the main window for the sibling program and the user's settings.

@@ -11,6 +11,7 @@
 #include "database/codetabellen.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/mappen.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
@@ -18,6 +19,7 @@
 #include "returndoc/verzendgegevens.h"
 #include "shell/openaangifte.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 
@@ -45,6 +47,10 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         Dm().ConStrInfo().Authenticatie = IsPostgres() ? dbauth::Geen : dbauth::Bestand;
         VulCodeTabellen(Dm());
+        // A message is also written to the error log in the settings folder,
+        // which the program makes at start; on a fresh home it must exist, or
+        // the message shown carries the log failure.
+        QDir().mkpath(GeefInstellingenMap());
         FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
             meldingen << m;
             return antwoorden.isEmpty() ? standaardAntwoord : antwoorden.takeFirst();

@@ -21,16 +21,20 @@
 #include "screens/orvsubform.h"
 #include "screens/subformdoos.h"
 #include "shell/nawgegevensdialog.h"
+#include "filing/verzendinstellingendialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/snelzoekendialog.h"
 #include "shell/tavsubform.h"
+#include "shell/terugkoppelingklantdialog.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -299,7 +303,23 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 w->setProperty("routeStap", true);
                 Meld(uit, QStringLiteral("VERZENDEN ") + maak->windowTitle());
                 BewaarAfdruk(maak, QStringLiteral("verzenden"));
-                QTimer::singleShot(0, maak, [maak] { Klik(maak->bbMaakVerzendbestanden); });
+                const bool wachten = scenario == QLatin1String("akkoord");
+                QTimer::singleShot(0, maak, [maak, wachten] {
+                    if (wachten)
+                        for (QAbstractButton* knop : maak->ergWachten->Knoppen()->buttons())
+                            if (knop->text() == QLatin1String("Ja")) knop->click();
+                    Klik(maak->bbMaakVerzendbestanden);
+                });
+                return true;
+            }
+            if (auto* akkoord = qobject_cast<TdlgTerugkoppelingKlant*>(w)) {
+                if (w->property("routeStap").toBool()) return true;
+                w->setProperty("routeStap", true);
+                Meld(uit, QStringLiteral("AKKOORD ") + akkoord->windowTitle());
+                QTimer::singleShot(0, akkoord, [akkoord] {
+                    akkoord->rbAkkoord->click();
+                    Klik(akkoord->bbZetStatus);
+                });
                 return true;
             }
             if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
@@ -375,6 +395,21 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 Meld(uit, QStringLiteral("VERZENDACTIE %1").arg(actie && actie->isEnabled() ? 1 : 0));
             }
             Druk(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+            for (int i = 0; i < 40; ++i) Verwerk();
+            AangifteGewijzigd() = false;
+            return;
+        }
+        if (scenario == QLatin1String("akkoord")) {
+            // 8. The send files made again, now to wait for the client's
+            // approval; the approval from the Verzenden menu hands them on.
+            beantwoorder.antwoord = mr::Yes;
+            Druk(Qt::Key_O, Qt::ControlModifier);
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Druk(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+            for (int i = 0; i < 40; ++i) Verwerk();
+            auto* actie = hoofd.findChild<QAction*>(QStringLiteral("axTerugkoppelingKlant"));
+            Meld(uit, QStringLiteral("AKKOORDACTIE %1").arg(actie && actie->isEnabled() ? 1 : 0));
+            if (actie && actie->isEnabled()) actie->trigger();
             for (int i = 0; i < 40; ++i) Verwerk();
             AangifteGewijzigd() = false;
             return;
@@ -527,6 +562,15 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
         loonPerBsn[bsn] = loon;
     }
     for (const auto& p : personen) EXPECT_EQ(loonPerBsn[QLatin1String(p.bsn)], QLatin1String(p.loon)) << p.naam;
+    // 8. Made again to wait for the client's approval, the approval action is
+    // offered and the approval places both returns.
+    const deur::Uitkomst akkoord = Draai(g_zelf, home.path(), QStringLiteral("akkoord"));
+    ASSERT_TRUE(akkoord.klaar) << Verslag(akkoord);
+    EXPECT_EQ(akkoord.code, 0) << Verslag(akkoord);
+    EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORDACTIE")), QStringLiteral("AKKOORDACTIE 1")) << Verslag(akkoord);
+    EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORD ")), QStringLiteral("AKKOORD Terugkoppeling klant"))
+        << Verslag(akkoord);
+    EXPECT_EQ(akkoord.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(akkoord);
     // On request what the runs saw, to follow the road by eye.
     if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")) std::cout << Verslag(invoer) << Verslag(heropen) << std::flush;
 }

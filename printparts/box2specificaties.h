@@ -1,0 +1,14 @@
+#pragma once
+
+// The box-2 sections of the report: the income from a substantial interest
+// with the transfer between fiscal partners, the shares held, the assets
+// made available to and the debts to the own company, the balance of the
+// assets made available, and the box-2 income taxed abroad allocated
+// between fiscal partners.
+
+void SchrijfAanmerkelijkBelang(int sectie, int persoon);
+// The partner mark names the shares or debts as the fiscal partner's.
+void SchrijfAandelenAB(int persoon, bool partner);
+void SchrijfTerBeschikkingEigenBV(int persoon, bool partner);
+void SchrijfBalansTerBeschikking(int persoon);
+void SchrijfToerekeningBox2Elders(int persoonByte);

@@ -1,0 +1,77 @@
+#pragma once
+
+// "Nieuwe EKA's/SBA's": the electronic assessment copies that still ask for
+// attention, with the operations on a selection; and "Instellingen SBA
+// Alert", where the user, or an administrator for the whole office, chooses
+// which alerts run and which copies count. The main frame's alert buttons
+// and its actions open them.
+
+#include "shell/tavdlgform.h"
+
+#include <QList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QButtonGroup;
+class TTavDbLijst;
+
+// The operations on the selected copies of a list (the current row counts
+// as selected); the controls are hidden while they run. More than one copy
+// asks first. Each ends by running the list's query again.
+void MarkeerGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls, bool gelezen);
+void WijzigStatusGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls, int status);
+void VerwijderGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls);
+
+class TdlgEKAalert : public TTavDlgForm {
+    Q_OBJECT
+public:
+    explicit TdlgEKAalert(QWidget* eigenaar = nullptr);
+
+    TTavDbLijst* dbGridNieuweEKAs = nullptr;
+    QLabel* LAantalEKAs = nullptr;
+    QCheckBox* cbxIncArchief = nullptr;
+    QCheckBox* cbxVerlopen = nullptr;
+    QPushButton* bbInstellingen = nullptr;
+    QPushButton* bbTerug = nullptr;
+    QPushButton* bbHelp = nullptr;
+
+protected:
+    void EersteKeerGetoond(void* startParameter) override;
+
+private:
+    QList<QWidget*> Controls() const;
+};
+
+class TdlgInstellingenEKAAlert : public TTavDlgForm {
+    Q_OBJECT
+public:
+    explicit TdlgInstellingenEKAAlert(QWidget* eigenaar = nullptr);
+
+    QCheckBox* cbxGlobalAlert = nullptr;
+    QCheckBox* cbxNieuweEKA = nullptr;
+    QCheckBox* cbxTermijn = nullptr;
+    QCheckBox* cbxShowBijStart = nullptr;
+    QLineEdit* edDagen = nullptr;
+    QWidget* rgSelectEKA = nullptr;
+    QList<QRadioButton*> Keuzes;
+    QLabel* LGeenRechten = nullptr;
+    QPushButton* bbOK = nullptr;
+    QPushButton* bbAnnuleren = nullptr;
+
+    void ZetZichtbaarheid();
+
+protected:
+    void EersteKeerGetoond(void* startParameter) override;
+
+private:
+    void VulKeuzes(const QStringList& items, int gekozen);
+    void Opslaan();
+    QButtonGroup* m_groep = nullptr;
+};
+
+// Registers the actions "Te verwerken EKA's" and "Instellingen EKA/SBA alert"
+// of the main frame.
+void RegistreerEkaAlert();

@@ -1,0 +1,167 @@
+// The alert list of assessment copies driven as a user would: which copies
+// show and how, the operations on a selection, and the settings dialog.
+#include "controls/kleurenfontform.h"
+#include "controls/kleurschema.h"
+#include "controls/tavdblijstform.h"
+#include "database/beheerderrechten.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/rechten.h"
+#include "database/sqlparameters.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavinifile.h"
+#include "shell/ekaalertdialog.h"
+#include "testsupport/testenv.h"
+#include "workflow/ekawaarschuwing.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+
+class TestLijst : public TdlgEKAalert {
+public:
+    void Toon() { EersteKeerGetoond(nullptr); }
+};
+class TestInstellingen : public TdlgInstellingenEKAAlert {
+public:
+    void Toon() { EersteKeerGetoond(nullptr); }
+};
+
+class EkaAlertDialogTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ResetEKAwarning();
+        const QString pad = ibtest::TestHome() + QStringLiteral("/alertdialog_gebruiker.ini");
+        QFile::remove(pad);
+        m_ini = std::make_unique<TTavIniFile>(pad);
+        m_ini->WriteInteger(QStringLiteral("EkaAlert"), QStringLiteral("WelkeEKAs"), 2);
+        EkaAlertDiensten() = {[] { return true; }, [this] { return m_ini.get(); }};
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return mr::Yes;
+        };
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
+        VoerUit(QStringLiteral("INSERT INTO TavKantoren (ID, Kantoornaam, BECONnr, EKAblobTabel) "
+                               "VALUES (3, 'K', '111111', '%1')")
+                    .arg(StandaardOpslagtabelNaam()));
+        ModuleStaat(Dm()).HuidigeGebruiker.KantoorID = 3;
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("b");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        m_klant = k.ID;
+        VoerUit(QStringLiteral("INSERT INTO TavBedrijven (KlantID, Bedrijfsnaam) VALUES (%1, 'Bakkerij BV')").arg(k.ID));
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        ResetEKAwarning();
+        EkaAlertDiensten() = {};
+        VolledigeDbTest::TearDown();
+    }
+    void Kopie(int id, int dagen, int status, bool gelezen)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        q.prepare(QStringLiteral("INSERT INTO TavEKA (ID, KlantID, BelastingSoort, BelastingCode, Aanslagsoort, "
+                                 "Aanslagnummer, Dagtekening, Gelezen, Status, Flag) VALUES (?, ?, 1, 'IB', 'DEF', ?, ?, "
+                                 "?, ?, 1)"));
+        for (const QVariant& w : {QVariant(id), QVariant(m_klant), QVariant(QStringLiteral("123456789H%1").arg(id)),
+                                  QVariant(QDateTime(QDate::currentDate().addDays(-dagen), QTime())),
+                                  QVariant(gelezen), QVariant(status)})
+            q.addBindValue(BindWaarde(w, Dm().ProviderSoort()));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    int Rij(TTavDbLijst& l, int id)
+    {
+        for (int r = 0; r < l.RijAantal(); ++r)
+            if (l.Waarde(r, QStringLiteral("ID")).toInt() == id) return r;
+        return -1;
+    }
+    int Getal(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << q.lastError().text().toStdString();
+        return q.value(0).toInt();
+    }
+    std::unique_ptr<TTavIniFile> m_ini;
+    qint32 m_klant = 0;
+    QStringList meldingen;
+};
+
+TEST_P(EkaAlertDialogTest, ListShowsTheCopiesThatAskForAttention)
+{
+    Kopie(1, 33, 5, false);
+    Kopie(2, 10, 5, true);
+    Kopie(3, 10, 20, true);
+    TestLijst d;
+    d.Toon();
+    TTavDbLijst& l = *d.dbGridNieuweEKAs;
+    ASSERT_EQ(l.RijAantal(), 2);
+    EXPECT_EQ(d.LAantalEKAs->text(), QStringLiteral("Aantal EKA's/SBA's: 2"));
+    const int oud = Rij(l, 1), nieuw = Rij(l, 2);
+    const auto cel = [&l](int rij, int rol) { return l.model()->index(rij, 1).data(rol); };
+    EXPECT_EQ(cel(oud, Qt::DisplayRole).toString(), QStringLiteral("Bakkerij BV"));
+    EXPECT_TRUE(cel(oud, Qt::FontRole).value<QFont>().bold());  // unread
+    EXPECT_FALSE(cel(nieuw, Qt::FontRole).isValid());
+    EXPECT_EQ(cel(oud, Qt::ForegroundRole).value<QColor>(), NaarQKleur(KleurSchema().KleurAlarm()));
+    EXPECT_EQ(cel(nieuw, Qt::ForegroundRole).value<QColor>(), NaarQKleur(KleurSchema().KleurTekst));
+    d.cbxIncArchief->setChecked(true);
+    EXPECT_EQ(l.RijAantal(), 3);
+
+    // One copy goes without a question, two ask first.
+    l.selectRow(Rij(l, 3));
+    VerwijderGeselecteerdeEKAs(l, {d.bbTerug});
+    EXPECT_TRUE(meldingen.isEmpty());
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Flag FROM TavEKA WHERE ID = 3")), 0);
+    EXPECT_EQ(l.RijAantal(), 2);
+    l.selectAll();
+    WijzigStatusGeselecteerdeEKAs(l, {d.bbTerug}, 3);
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral(
+                             "Wilt u van deze 2 kopieen van aanslagen de status wijzigen in 'Komt overeen' ?")});
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Status = 3")), 2);
+    EXPECT_FALSE(d.bbTerug->isHidden());
+}
+
+TEST_P(EkaAlertDialogTest, SettingsAreStoredAndReloaded)
+{
+    TestInstellingen d;
+    d.Toon();
+    // Only an administrator may choose all copies; otherwise a stored 2
+    // falls back on the first choice.
+    const bool beheerder = IsSysteemBeheerder(Dm());
+    ASSERT_EQ(d.Keuzes.size(), beheerder ? 3 : 2);
+    EXPECT_TRUE(d.Keuzes[beheerder ? 2 : 0]->isChecked());
+    EXPECT_EQ(d.Keuzes[1]->text(), QStringLiteral("Beconnummer 111111"));
+    EXPECT_TRUE(d.cbxGlobalAlert->isHidden());
+    EXPECT_TRUE(d.cbxShowBijStart->isHidden());  // no alert on
+    d.cbxTermijn->click();
+    EXPECT_FALSE(d.cbxShowBijStart->isHidden());
+    d.edDagen->setText(QStringLiteral("5"));
+    d.Keuzes[1]->setChecked(true);
+    d.bbOK->click();
+    EXPECT_EQ(d.result(), 1);
+    EXPECT_TRUE(TEKAwarning::GetTermijnbewaking());
+    EXPECT_EQ(TEKAwarning::GetDagenTermijn(), 5);
+    EXPECT_EQ(TEKAwarning::GetWelkeEKAs(), 1);
+}
+
+IB_DB_TESTS(EkaAlertDialogTest);
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The alert list of assessment copies and its settings, and what a list does
+// to the copies of its selection, on a complete client database (SQLite and
+// PostgreSQL).
+#include "database/aangifteinfo.h"
+#include "database/aanslagen.h"
+#include "database/codetabellen.h"
+#include "database/datumwaarden.h"
+#include "database/beheerderrechten.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/sqlbuilders.h"
+#include "database/sqlparameters.h"
+#include "database/tavdataset.h"
+#include "database/tests/dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavinifile.h"
+#include "testsupport/testenv.h"
+#include "workflow/ekaalertlijst.h"
+#include "workflow/ekabewerkingen.h"
+#include "workflow/ekawaarschuwing.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+TDatumTijd Moment(int dagenGeleden, int uur = 0)
+{
+    return QDateTimeNaarDatumTijd(QDateTime(QDate(2021, 6, 30).addDays(-dagenGeleden), QTime(uur, 0)));
+}
+
+TEST(EkaAlertLijst, RowColourByAgeAndStatus)
+{
+    const TDatumTijd nu = Moment(0, 9);
+    const struct {
+        int status, dagen, uur;
+        TEkaRijKleur kleur;
+    } gevallen[] = {
+        {5, 33, 0, TEkaRijKleur::Alarm}, {5, 31, 0, TEkaRijKleur::Tekst},
+        // The time of day counts: 32 days and nine hours is past the alarm.
+        {5, 32, 0, TEkaRijKleur::Alarm}, {5, 32, 12, TEkaRijKleur::Tekst},
+        {1, 40, 0, TEkaRijKleur::Alarm}, {9, 40, 0, TEkaRijKleur::Alarm},
+        {15, 40, 0, TEkaRijKleur::Tekst}, {20, 40, 0, TEkaRijKleur::Tekst},
+        {5, 43, 0, TEkaRijKleur::Grijs}, {20, 43, 0, TEkaRijKleur::Grijs},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(EkaAlertRijKleur(g.status, Moment(g.dagen, g.uur), nu, 10), g.kleur) << g.status << " " << g.dagen;
+}
+
+TEST(EkaAlertLijst, ChoicesOfCopiesDependOnRights)
+{
+    EXPECT_EQ(EkaSelectieItems(false, QStringLiteral("123456"), false),
+              (QStringList{QStringLiteral("Klanten op de persoonlijke klantenlijst"), QStringLiteral("Beconnummer 123456")}));
+    const QStringList beheerder = EkaSelectieItems(true, QStringLiteral("123456"), true);
+    ASSERT_EQ(beheerder.size(), 3);
+    EXPECT_EQ(beheerder[1], QStringLiteral("Beconnummer van het kantoor van de gebruiker"));
+    EXPECT_EQ(beheerder[2], QStringLiteral("Alle SBA's "));
+}
+
+TEST(EkaAlertLijst, SettingsGoToTheUserOrToEveryone)
+{
+    const QString gPad = ibtest::TestHome() + QStringLiteral("/alert_gebruiker.ini");
+    const QString nPad = ibtest::TestHome() + QStringLiteral("/alert_netwerk.ini");
+    QFile::remove(gPad);
+    QFile::remove(nPad);
+    TTavIniFile gebruiker(gPad), netwerk(nPad);
+    const QString s = QStringLiteral("EkaAlert");
+    TEkaAlertKeuzes k;
+    k.NieuweEKAs = true;
+    k.DagenTermijn = QStringLiteral("7");
+    k.WelkeEKAs = 1;
+    BergEkaAlertKeuzes(k, &gebruiker, &netwerk);
+    EXPECT_TRUE(gebruiker.ReadBool(s, QStringLiteral("NieuweEKAs"), false));
+    EXPECT_EQ(gebruiker.ReadInteger(s, QStringLiteral("DagenTermijn"), 10), 7);
+    EXPECT_EQ(gebruiker.ReadInteger(s, QStringLiteral("WelkeEKAs"), 0), 1);
+    EXPECT_FALSE(netwerk.SectionExists(s));
+
+    // An emptied days field removes the key, so the default returns.
+    k.DagenTermijn.clear();
+    BergEkaAlertKeuzes(k, &gebruiker, nullptr);
+    EXPECT_EQ(gebruiker.ReadInteger(s, QStringLiteral("DagenTermijn"), 10), 10);
+
+    // For everyone: the network file alone holds the section.
+    k.VoorIedereen = true;
+    k.Termijnbewaking = true;
+    BergEkaAlertKeuzes(k, &gebruiker, &netwerk);
+    EXPECT_FALSE(gebruiker.SectionExists(s));
+    EXPECT_TRUE(netwerk.ReadBool(s, QStringLiteral("Termijnbewaking"), false));
+    k.VoorIedereen = false;
+    BergEkaAlertKeuzes(k, &gebruiker, &netwerk);
+    EXPECT_FALSE(netwerk.SectionExists(s));
+    EXPECT_TRUE(gebruiker.SectionExists(s));
+}
+
+TEST(EkaAlertLijst, ExplanationIsCutForPrinting)
+{
+    const struct {
+        const char* in;
+        const char* uit;
+    } gevallen[] = {
+        {"{\\rtf1\r\nAanslag\\par\r\nUiterste betaling\\par\r\nToelichting\\par\r\nx\r\n}",
+         "{\\rtf1\r\nAanslag\\par\r\n"},
+        {"{\\rtf1\nA\\par\nToelichting\\par\n}", "{\\rtf1\nA\\par\n"},
+        {"{\\rtf1\nA\\par\n}", "{\\rtf1\nA\\par\n}"},
+    };
+    for (const auto& g : gevallen) {
+        QByteArray rtf(g.in);
+        VerwijderToelichting(rtf);
+        EXPECT_EQ(rtf, QByteArray(g.uit)) << g.in;
+    }
+}
+
+class EkaAlertLijstTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VulCodeTabellen(Dm());
+        ResetEKAwarning();
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            m_meldingen << melding;
+            return 1;
+        };
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
+        m_eigen = Klant();
+        m_ander = Klant();
+        VoerUit(QStringLiteral("INSERT INTO TavPersonen (KlantID, Achternaam, Voorvoegsels) VALUES (%1, 'Jansen', 'J.')")
+                    .arg(m_eigen));
+        VoerUit(QStringLiteral("INSERT INTO TavKlantenGebruikers (KlantID, GebruikerID, Relatie, Flag) VALUES (%1, 7, 'a', 1)")
+                    .arg(m_eigen));
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        ResetEKAwarning();
+        VolledigeDbTest::TearDown();
+    }
+    qint32 Klant()
+    {
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        return k.ID;
+    }
+    void Kopie(int id, qint32 klant, int dagen, int status, int soort = 1, const QString& becon = QString(),
+               int flag = 1)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        q.prepare(QStringLiteral("INSERT INTO TavEKA (ID, KlantID, BelastingSoort, Aanslagnummer, Dagtekening, Gelezen, "
+                                 "Status, BECONnr, Flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (const QVariant& w :
+             {QVariant(id), QVariant(klant), QVariant(soort), QVariant(QStringLiteral("123V%1").arg(id)),
+              QVariant(QDateTime(QDate::currentDate().addDays(-dagen), QTime())), QVariant(false), QVariant(status),
+              QVariant(becon), QVariant(flag)})
+            q.addBindValue(BindWaarde(w, Dm().ProviderSoort()));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    QList<int> Lijst(const TEkaAlertLijstKeuze& keuze, int welke, const QString& becon = QString())
+    {
+        QVariantList waarden;
+        const QString sql = EkaAlertLijstSQL(keuze, welke, false, becon, 7,
+                                             QDateTimeNaarDatumTijd(QDateTime::currentDateTime()), waarden);
+        TTavDataSet ds(cursorsoort::Statisch);
+        ds.ZetWaarden(waarden);
+        QList<int> ids;
+        try {
+            ds.OpenSQL(sql);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what() << "\n" << sql.toStdString();
+            return ids;
+        }
+        for (; !ds.Eof(); ds.Next()) {
+            ids << ds.Waarde(QStringLiteral("ID")).toInt();
+            m_namen[ids.last()] = ds.Waarde(QStringLiteral("Naam")).toString();
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    int Getal(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        return q.value(0).toInt();
+    }
+    qint32 m_eigen = 0, m_ander = 0;
+    QHash<int, QString> m_namen;
+    QStringList m_meldingen;
+};
+
+TEST_P(EkaAlertLijstTest, ReviewedOldDeletedAndPrefillCopiesStayOut)
+{
+    int id = 0;
+    for (int status : {1, 3, 5, 7, 9, 15, 6, 10, 17, 20, 25, 999}) Kopie(++id, m_eigen, 3, status);
+    Kopie(20, m_eigen, 3, 1, 8);                          // a prefilled-return message
+    Kopie(21, m_eigen, 3, 1, 1, QString(), 0);            // deleted
+    Kopie(22, m_eigen, 50, 1);                            // older than six weeks
+    EXPECT_EQ(Lijst({}, 2), (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Lijst({true, false}, 2), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(Lijst({false, true}, 2), (QList<int>{1, 2, 3, 4, 5, 6, 22}));
+    EXPECT_TRUE(m_namen.value(1).startsWith(QStringLiteral("Jansen, J."))) << m_namen.value(1).toStdString();
+}
+
+TEST_P(EkaAlertLijstTest, WhoseCopiesAreListed)
+{
+    Kopie(1, m_eigen, 3, 1, 1, QStringLiteral("222222"));
+    Kopie(2, m_ander, 3, 1, 1, QStringLiteral("11'1"));
+    Kopie(3, m_ander, 3, 1, 1, QString());
+    EXPECT_EQ(Lijst({}, 0), QList<int>{1});
+    // The number is a bound value: a quote in it is just a character.
+    EXPECT_EQ(Lijst({}, 1, QStringLiteral("11'1")), QList<int>{2});
+    // An office without a number has no copies of its own, not everyone's.
+    EXPECT_EQ(Lijst({}, 1, QString()), QList<int>{});
+    EXPECT_EQ(Lijst({}, 2), (QList<int>{1, 2, 3}));
+}
+
+TEST_P(EkaAlertLijstTest, StatusChangeMarksReadAndReachesTheAssessment)
+{
+    Kopie(1, m_eigen, 3, 5);
+    Kopie(2, m_eigen, 3, 5);
+    WijzigEKAStatus(Dm(), 1, 1);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 1")), 1);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1")
+                        .arg(BoolLiteral(false))),
+              1);
+    WijzigEKAStatus(Dm(), 1, 3);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1")
+                        .arg(BoolLiteral(true))),
+              1);
+
+    // A linked assessment takes the status, unless its return is at the
+    // objection task or the status may not be set by hand.
+    TTavAangifteRec r;
+    r.KlantID = m_eigen;
+    r.Jaar = 2021;
+    r.Periode = 40;
+    r.BelastingMiddel = 1;
+    r.HuidigeTaakCode = 800;
+    BergAangifteInfo(Dm(), r);
+    TAanslagRec a;
+    a.KlantID = m_eigen;
+    a.Jaar = 2021;
+    a.BelastingSoort = 110;
+    a.AanslagCode = QStringLiteral("DEF");
+    a.EkaID = 2;
+    a.AangifteID = r.ID;
+    a.Flag = 1;
+    BergAanslag(Dm(), a);
+    WijzigEKAStatus(Dm(), 2, 7);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 2")), 5);
+    WijzigEKAStatus(Dm(), 2, 20);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 2")), 20);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT WijktAf FROM TavAanslagen WHERE ID = %1").arg(a.ID)), 20);
+    VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 900 WHERE ID = %1").arg(r.ID));
+    WijzigEKAStatus(Dm(), 2, 5);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 2")), 20);
+
+    VerwijderEKA(Dm(), 1);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Flag FROM TavEKA WHERE ID = 1")), 0);
+    EXPECT_THROW(VerwijderEKA(Dm(), 1), std::exception);
+}
+
+TEST_P(EkaAlertLijstTest, ShownCopyStoresReadFlagStatusAndClient)
+{
+    Kopie(1, m_eigen, 3, 1);
+    BergEKAStatus(Dm(), 1, m_ander, false, 5);  // "Markeren als ongelezen" ticked
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Status = 5 AND KlantID = %1 AND "
+                                   "Gelezen = %2")
+                        .arg(m_ander)
+                        .arg(BoolLiteral(false))),
+              1);
+    BergEKAStatus(Dm(), 1, m_ander, true, 5);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1").arg(BoolLiteral(true))),
+              1);
+    EXPECT_THROW(BergEKAStatus(Dm(), 99, m_ander, true, 5), std::exception);
+    QString melding;
+    EXPECT_EQ(RechtOpEKA(Dm(), 1, melding), !IsBeveiligdeDatabase(Dm()));
+}
+
+IB_DB_TESTS(EkaAlertLijstTest);
+
+TEST(EkaAlertLijst, SteppingThroughCopiesWraps)
+{
+    EXPECT_EQ(VolgendeEKAIndex(2, 3, true), 0);
+    EXPECT_EQ(VolgendeEKAIndex(0, 3, false), 2);
+    EXPECT_EQ(VolgendeEKAIndex(1, 3, true), 2);
+    EXPECT_EQ(VolgendeEKAIndex(0, 0, true), -1);
+}
+
+}  // namespace
