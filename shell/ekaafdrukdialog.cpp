@@ -9,7 +9,7 @@
 #include "foundation/tavinifile.h"
 #include "print/rtfweergave.h"
 #include "shell/tavhoofdform.h"
-#include "workflow/ekakopiebewerkingen.h"
+#include "workflow/ekabewerkingen.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

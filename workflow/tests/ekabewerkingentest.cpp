@@ -1,17 +1,19 @@
-// Operations on electronic assessment copies taken from a list: read marks,
-// review status carried into the assessment and its return, deleting, and
-// cutting the explanation from a message before printing (SQLite and
-// PostgreSQL).
+// Operations on one electronic assessment copy: read marks, review status
+// carried into the assessment and its return, deleting, cutting the
+// explanation from a message before printing, and what the copy window
+// stores and how it steps (SQLite and PostgreSQL).
 #include "database/aangifteinfo.h"
 #include "database/aanslagen.h"
 #include "database/codetabellen.h"
 #include "database/klanten.h"
+#include "database/beheerderrechten.h"
 #include "database/modulestaat.h"
+#include "database/sqlbuilders.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
-#include "workflow/ekakopiebewerkingen.h"
+#include "workflow/ekabewerkingen.h"
 #include "workflow/ekawaarschuwing.h"
 
 #include <QSqlError>
@@ -19,16 +21,19 @@
 
 namespace {
 
-TEST(EkaKopieBewerkingen, ExplanationIsCutFromTheFirstMarkerOn)
+TEST(EkaBewerkingen, ExplanationIsCutFromTheFirstMarkerOn)
 {
     const struct {
         const char* in;
         const char* uit;
     } gevallen[] = {
         {"{\\rtf1\r\nAanslag\\par\r\nToelichting\\par\r\nregel\r\n}", "{\\rtf1\r\nAanslag\\par\r\n"},
+        {"{\\rtf1\r\nAanslag\\par\r\nUiterste betaling\\par\r\nToelichting\\par\r\nx\r\n}",
+         "{\\rtf1\r\nAanslag\\par\r\n"},
         // the payment line comes first, so the cut starts there
         {"a\\par\nUiterste betaling\\par\nb\nToelichting\\par\n}", "a\\par\n"},
         {"a\\par\nToelichting zonder einde\n}", "a\\par\nToelichting zonder einde\n}"},  // no marker: whole
+        {"{\\rtf1\nA\\par\n}", "{\\rtf1\nA\\par\n}"},
     };
     for (const auto& g : gevallen) {
         QByteArray rtf(g.in);
@@ -37,7 +42,7 @@ TEST(EkaKopieBewerkingen, ExplanationIsCutFromTheFirstMarkerOn)
     }
 }
 
-class EkaKopieBewerkingenTest : public ibtest::VolledigeDbTest {
+class EkaBewerkingenTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
     {
@@ -53,6 +58,12 @@ protected:
         k.Flag = 1;
         BergKlant(Dm(), k);
         m_klant = k.ID;
+        k = {};
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        m_ander = k.ID;
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             m_meldingen << melding;
             return 1;
@@ -107,11 +118,11 @@ protected:
         EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         return q.value(0).toInt();
     }
-    qint32 m_klant = 0;
+    qint32 m_klant = 0, m_ander = 0;
     QStringList m_meldingen;
 };
 
-TEST_P(EkaKopieBewerkingenTest, ReadMarkLeavesTheStatus)
+TEST_P(EkaBewerkingenTest, ReadMarkLeavesTheStatus)
 {
     Kopie(1, false, 5);
     ZetEKAGelezen(Dm(), 1, true);
@@ -120,7 +131,7 @@ TEST_P(EkaKopieBewerkingenTest, ReadMarkLeavesTheStatus)
     EXPECT_EQ(StatusGelezen(1), std::make_pair(5, false));
 }
 
-TEST_P(EkaKopieBewerkingenTest, StatusChangeMarksReadExceptForStatusOne)
+TEST_P(EkaBewerkingenTest, StatusChangeMarksReadExceptForStatusOne)
 {
     Kopie(1, false, 3);
     EXPECT_TRUE(WijzigEKAStatus(Dm(), 1, 1));
@@ -132,7 +143,7 @@ TEST_P(EkaKopieBewerkingenTest, StatusChangeMarksReadExceptForStatusOne)
     EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_P(EkaKopieBewerkingenTest, StatusReachesTheAssessmentAndItsReturnUnlessBlocked)
+TEST_P(EkaBewerkingenTest, StatusReachesTheAssessmentAndItsReturnUnlessBlocked)
 {
     Kopie(1, false, 1);
     const qint32 aangifte = AanslagMetAangifte(1, 800);
@@ -158,11 +169,15 @@ TEST_P(EkaKopieBewerkingenTest, StatusReachesTheAssessmentAndItsReturnUnlessBloc
     }
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavStatusRegel")), regels);
     EXPECT_TRUE(StatusWijzigingGeblokkeerd(Dm(), 5, klaar));
+    // A return that reaches task 900 later stops the next change too.
+    VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 900 WHERE ID = %1").arg(aangifte));
+    EXPECT_FALSE(WijzigEKAStatus(Dm(), 1, 20));
+    EXPECT_EQ(StatusGelezen(1), std::make_pair(5, true));
     EXPECT_FALSE(StatusWijzigingGeblokkeerd(Dm(), 999, 0));  // no return: only the status counts
     EXPECT_TRUE(StatusWijzigingGeblokkeerd(Dm(), 7, 0));
 }
 
-TEST_P(EkaKopieBewerkingenTest, DeletedCopyIsGoneForTheNextOperation)
+TEST_P(EkaBewerkingenTest, DeletedCopyIsGoneForTheNextOperation)
 {
     Kopie(1, false, 1);
     VerwijderEKA(Dm(), 1);
@@ -179,6 +194,30 @@ TEST_P(EkaKopieBewerkingenTest, DeletedCopyIsGoneForTheNextOperation)
     EXPECT_FALSE(gedrukt);
 }
 
-IB_DB_TESTS(EkaKopieBewerkingenTest);
+TEST_P(EkaBewerkingenTest, ShownCopyStoresReadFlagStatusAndClient)
+{
+    Kopie(1, true, 1);
+    BergEKAStatus(Dm(), 1, m_ander, false, 5);  // "Markeren als ongelezen" ticked
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Status = 5 AND KlantID = %1 AND "
+                                   "Gelezen = %2")
+                        .arg(m_ander)
+                        .arg(BoolLiteral(false))),
+              1);
+    BergEKAStatus(Dm(), 1, m_ander, true, 5);
+    EXPECT_EQ(StatusGelezen(1), std::make_pair(5, true));
+    EXPECT_THROW(BergEKAStatus(Dm(), 99, m_ander, true, 5), std::exception);
+    QString melding;
+    EXPECT_EQ(RechtOpEKA(Dm(), 1, melding), !IsBeveiligdeDatabase(Dm()));
+}
+
+IB_DB_TESTS(EkaBewerkingenTest);
+
+TEST(EkaBewerkingen, SteppingThroughCopiesWraps)
+{
+    EXPECT_EQ(VolgendeEKAIndex(2, 3, true), 0);
+    EXPECT_EQ(VolgendeEKAIndex(0, 3, false), 2);
+    EXPECT_EQ(VolgendeEKAIndex(1, 3, true), 2);
+    EXPECT_EQ(VolgendeEKAIndex(0, 0, true), -1);
+}
 
 }  // namespace
