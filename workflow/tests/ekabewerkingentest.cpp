@@ -5,9 +5,11 @@
 #include "database/aangifteinfo.h"
 #include "database/aanslagen.h"
 #include "database/codetabellen.h"
+#include "database/documenten.h"
 #include "database/klanten.h"
 #include "database/beheerderrechten.h"
 #include "database/modulestaat.h"
+#include "database/rechten.h"
 #include "database/sqlbuilders.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
@@ -192,6 +194,47 @@ TEST_P(EkaBewerkingenTest, DeletedCopyIsGoneForTheNextOperation)
     bool gedrukt = false;
     EXPECT_THROW(DrukEKAAf(Dm(), 99, 0, [&](const QByteArray&, const QString&) { gedrukt = true; }), ETavFout);
     EXPECT_FALSE(gedrukt);
+}
+
+TEST_P(EkaBewerkingenTest, PrintCutsTheExplanationOnRequestAndMarksRead)
+{
+    const QByteArray bericht("{\\rtf1\nAanslag\\par\nToelichting\\par\nx\n}");
+    TTavDocumentRec doc;
+    doc.Bestandsnaam = QStringLiteral("bericht.rtf");
+    doc.SoortDocument = QStringLiteral("RTF");
+    doc.Blobtabel = StandaardOpslagtabelNaam();
+    BergDocumentUitStream(Dm(), bericht, doc);
+    for (int id : {1, 2}) Kopie(id, false, 1);
+    VoerUit(QStringLiteral("UPDATE TavEKA SET DocumentID = %1").arg(doc.ID));
+    VoerUit(QStringLiteral("UPDATE TavEKA SET IsSBA = %1 WHERE ID = 2").arg(BoolLiteral(true)));
+
+    // A service message prints whole even when the explanation is to go.
+    const struct {
+        int id, zonderToelichting;
+        QByteArray verwacht;
+    } gevallen[] = {
+        {1, 0, bericht},
+        {1, 1, "{\\rtf1\nAanslag\\par\n"},
+        {2, 1, bericht},
+    };
+    for (const auto& g : gevallen) {
+        VoerUit(QStringLiteral("UPDATE TavEKA SET Gelezen = %1").arg(BoolLiteral(false)));
+        QByteArray gedrukt;
+        QString titel;
+        DrukEKAAf(Dm(), g.id, g.zonderToelichting, [&](const QByteArray& rtf, const QString& t) {
+            gedrukt = rtf;
+            titel = t;
+        });
+        EXPECT_EQ(gedrukt, g.verwacht) << g.id << "/" << g.zonderToelichting;
+        EXPECT_EQ(titel, QStringLiteral("123V%1").arg(g.id));
+        EXPECT_EQ(StatusGelezen(g.id), std::make_pair(1, true)) << g.id;
+    }
+
+    // A failed print leaves the copy unread.
+    VoerUit(QStringLiteral("UPDATE TavEKA SET Gelezen = %1").arg(BoolLiteral(false)));
+    EXPECT_THROW(DrukEKAAf(Dm(), 1, 0, [](const QByteArray&, const QString&) { throw ETavFout(QStringLiteral("x")); }),
+                 ETavFout);
+    EXPECT_EQ(StatusGelezen(1), std::make_pair(1, false));
 }
 
 TEST_P(EkaBewerkingenTest, ShownCopyStoresReadFlagStatusAndClient)
