@@ -54,18 +54,8 @@ protected:
         ResetEKAwarning();
         ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
         VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        m_klant = k.ID;
-        k = {};
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        m_ander = k.ID;
+        m_klant = Klant();
+        m_ander = Klant();
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             m_meldingen << melding;
             return 1;
@@ -76,6 +66,15 @@ protected:
         HerstelFoutRoutineDiensten();
         ResetEKAwarning();
         VolledigeDbTest::TearDown();
+    }
+    qint32 Klant()
+    {
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        return k.ID;
     }
     void Kopie(int id, bool gelezen, int status)
     {
