@@ -23,7 +23,6 @@
 #include "shell/hoofdinstellingenform.h"
 #include "shell/tavhoofdform.h"
 #include "workflow/ekaalertlijst.h"
-#include "workflow/ekabewerkingen.h"
 #include "workflow/ekacodes.h"
 #include "workflow/ekawaarschuwing.h"
 
@@ -68,83 +67,7 @@ TTavIniFile* NetwerkIni()
     return HoofdFormAanwezig() && HoofdFormDiensten().netwerkIni ? HoofdFormDiensten().netwerkIni() : nullptr;
 }
 
-// Runs the routine on every selected copy (the current row included) with
-// the controls hidden. An error asks whether to go on with the next copy.
-void Verwerk(TTavDbLijst& lijst, const QList<QWidget*>& controls, const std::function<void(qint32 id)>& routine)
-{
-    TTavDataModule* dm = GetDataModule();
-    if (!dm) return;
-    QList<int> rijen = lijst.GeselecteerdeRijen();
-    if (const int huidig = lijst.HuidigeRij(); huidig >= 0 && !rijen.contains(huidig)) rijen << huidig;
-    QList<QWidget*> verborgen;
-    for (QWidget* c : controls)
-        if (c && c->isVisible()) {
-            c->hide();
-            verborgen << c;
-        }
-    try {
-        QList<qint32> ids;
-        for (int rij : rijen) {
-            bool ok = false;
-            const qint32 id = lijst.Waarde(rij, QStringLiteral("ID")).toInt(&ok);
-            if (ok) ids << id;
-            else FoutMelding(QStringLiteral("Fout bij lezen van rij ") + QString::number(rij + 1));
-        }
-        for (qint32 id : ids) {
-            try {
-                routine(id);
-            } catch (const std::exception& e) {
-                if (ToonMelding(QStringLiteral("Fout bij verwerken opdracht:\r\n") + FoutTekst(e), TMsgDlgType::mtError,
-                                mb::OK | mb::Abort, 0) == mr::Abort)
-                    break;
-            }
-            QApplication::processEvents();
-        }
-    } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout in EkaTools.Verwerk:+ \r\n") + FoutTekst(e));
-    }
-    for (QWidget* c : verborgen) c->show();
-    lijst.VoerQueryUit();
-}
-
-// The number of copies an operation runs on; above one the user is asked.
-bool MagVerwerken(TTavDbLijst& lijst, const QString& vraagBegin, const QString& vraagEind)
-{
-    lijst.OnthoudPositie();
-    int aantal = lijst.GeselecteerdeRijen().size();
-    if (aantal == 0 && lijst.HuidigeRij() >= 0) aantal = 1;
-    if (aantal <= 1) return aantal == 1;
-    return ToonMelding(vraagBegin + QString::number(aantal) + vraagEind, TMsgDlgType::mtConfirmation, mb::Yes | mb::No,
-                       0) == mr::Yes;
-}
-
 }  // namespace
-
-void MarkeerGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls, bool gelezen)
-{
-    if (!MagVerwerken(lijst, QStringLiteral("Wilt u van deze "),
-                      QStringLiteral(" kopieen van aanslagen markeren als ") +
-                          (gelezen ? QStringLiteral("gelezen") : QStringLiteral("ongelezen")) + QStringLiteral("?")))
-        return;
-    Verwerk(lijst, controls, [gelezen](qint32 id) { ZetEKAGelezen(*GetDataModule(), id, gelezen); });
-}
-
-void WijzigStatusGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls, int status)
-{
-    if (!MagVerwerken(lijst, QStringLiteral("Wilt u van deze "),
-                      QStringLiteral(" kopieen van aanslagen de status wijzigen in '") + AanslagStatusTekst(status) +
-                          QStringLiteral("' ?")))
-        return;
-    Verwerk(lijst, controls, [status](qint32 id) { WijzigEKAStatus(*GetDataModule(), id, status); });
-}
-
-void VerwijderGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls)
-{
-    if (!MagVerwerken(lijst, QStringLiteral("Weet u zeker dat u deze "),
-                      QStringLiteral(" kopieen van aanslagen verwijderen? ")))
-        return;
-    Verwerk(lijst, controls, [](qint32 id) { VerwijderEKA(*GetDataModule(), id); });
-}
 
 // ------------------------------------------------------------------ the list
 
@@ -229,8 +152,13 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     };
     l->OnDelPress = [this] { VerwijderGeselecteerdeEKAs(*dbGridNieuweEKAs, Controls()); };
 
-    // The status submenu of the list's popup menu; its actions live on the
-    // dialog too, so that their keys work without the menu.
+    // The list's popup menu: printing and the status submenu. Their actions
+    // live on the dialog too, so that their keys work without the menu.
+    auto* afdrukken = new QAction(QStringLiteral("Afdrukken geselecteerde EKA's/SBA's "), this);
+    afdrukken->setObjectName(QStringLiteral("acAfdrukken"));
+    afdrukken->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    connect(afdrukken, &QAction::triggered, this, [this] { DrukGeselecteerdeEKAsAf(*dbGridNieuweEKAs, Controls()); });
+    addAction(afdrukken);
     auto* statusMenu = new QMenu(QStringLiteral("Status geselecteerde EKA's/SBA's wijzigen"), this);
     statusMenu->setObjectName(QStringLiteral("mStatus"));
     const std::pair<const char*, int> statussen[] = {
@@ -245,7 +173,10 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
                           [this] { MarkeerGeselecteerdeEKAs(*dbGridNieuweEKAs, Controls(), true); });
     statusMenu->addAction(QStringLiteral("Markeren als ongelezen"), this,
                           [this] { MarkeerGeselecteerdeEKAs(*dbGridNieuweEKAs, Controls(), false); });
-    l->OnVulMenu = [statusMenu](QMenu& menu) { menu.addMenu(statusMenu); };
+    l->OnVulMenu = [afdrukken, statusMenu](QMenu& menu) {
+        menu.addAction(afdrukken);
+        menu.addMenu(statusMenu);
+    };
     indeling->addWidget(l);
 
     auto* onder = new QHBoxLayout;

@@ -1,11 +1,12 @@
 #pragma once
 
 // "Nieuwe EKA's/SBA's": the electronic assessment copies that still ask for
-// attention, with the operations on a selection; and "Instellingen SBA
+// attention, with the operations on a selection (shell/ekaafdrukdialog.h); and "Instellingen SBA
 // Alert", where the user, or an administrator for the whole office, chooses
 // which alerts run and which copies count. The main frame's alert buttons
 // and its actions open them.
 
+#include "shell/ekaafdrukdialog.h"
 #include "shell/tavdlgform.h"
 
 #include <QList>
@@ -17,13 +18,6 @@ class QPushButton;
 class QRadioButton;
 class QButtonGroup;
 class TTavDbLijst;
-
-// The operations on the selected copies of a list (the current row counts
-// as selected); the controls are hidden while they run. More than one copy
-// asks first. Each ends by running the list's query again.
-void MarkeerGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls, bool gelezen);
-void WijzigStatusGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls, int status);
-void VerwijderGeselecteerdeEKAs(TTavDbLijst& lijst, const QList<QWidget*>& controls);
 
 class TdlgEKAalert : public TTavDlgForm {
     Q_OBJECT

@@ -28,13 +28,22 @@ bool StatusWijzigingGeblokkeerd(TTavDataModule& dm, int status, qint32 aangifteI
     return aangifteID != 0 && GetAangifteInfo(dm, aangifteID, aangifte) && aangifte.HuidigeTaakCode == 900;
 }
 
-void WijzigEKAStatus(TTavDataModule& dm, qint32 id, int status)
+namespace {
+
+[[noreturn]] void NietGevonden(qint32 id)
+{
+    throw ETavFout(QStringLiteral("Kopieaanslag ") + QString::number(id) + QStringLiteral(" niet gevonden"));
+}
+
+}  // namespace
+
+bool WijzigEKAStatus(TTavDataModule& dm, qint32 id, int status)
 {
     TTavAdoQuery eka(cursorsoort::Bewerkbaar);
-    if (!SelectEKA(dm, eka, id, false)) return;
+    if (!SelectEKA(dm, eka, id, false)) return false;
     TAanslagRec aanslag;
     const bool metAanslag = GetAanslagOpEkaID(dm, id, aanslag);
-    if (metAanslag && StatusWijzigingGeblokkeerd(dm, status, aanslag.AangifteID)) return;
+    if (metAanslag && StatusWijzigingGeblokkeerd(dm, status, aanslag.AangifteID)) return false;
     rijhulp::InTransactie(dm, [&] {
         eka.Edit();
         rijhulp::SchrijfRij(eka, [&] {
@@ -46,16 +55,17 @@ void WijzigEKAStatus(TTavDataModule& dm, qint32 id, int status)
             UpdateTabelIntOpID(QStringLiteral("TavAanslagen"), QStringLiteral("WijktAf"), status, aanslag.ID);
         }
     });
+    return true;
 }
 
-void VerwijderEKA(TTavDataModule& dm, qint32 id)
+void ZetEKAveld(TTavDataModule& dm, qint32 id, const QString& veld, qint64 waarde)
 {
-    TTavAdoQuery eka(cursorsoort::Bewerkbaar);
-    if (!SelectEKA(dm, eka, id, false))
-        throw ETavFout(QStringLiteral("Kopieaanslag ") + QString::number(id) + QStringLiteral(" niet gevonden"));
-    eka.Edit();
-    rijhulp::SchrijfRij(eka, [&] { eka.ZetVeld(QStringLiteral("Flag"), 0); });
+    TTavAdoQuery eka(cursorsoort::Vooruit);
+    if (!SelectEKA(dm, eka, id, false)) NietGevonden(id);
+    UpdateTabelInt(QStringLiteral("TavEKA"), veld, waarde, MaakIntGelijk(QStringLiteral("ID"), id), true);
 }
+
+void VerwijderEKA(TTavDataModule& dm, qint32 id) { ZetEKAveld(dm, id, QStringLiteral("Flag"), 0); }
 
 void VerwijderToelichting(QByteArray& rtf)
 {
@@ -69,6 +79,16 @@ void VerwijderToelichting(QByteArray& rtf)
             return;
         }
     }
+}
+
+void DrukEKAAf(TTavDataModule& dm, qint32 id, int zonderToelichting, const TRtfAfdrukker& drukAf)
+{
+    TTavEKARec eka;
+    QByteArray bericht;
+    if (!GetEKA(dm, id, eka, &bericht)) NietGevonden(id);
+    if (!eka.IsSBA && zonderToelichting == 1) VerwijderToelichting(bericht);
+    drukAf(bericht, eka.Aanslagnummer);
+    ZetEKAGelezen(dm, id, true);
 }
 
 void BergEKAStatus(TTavDataModule& dm, qint32 id, qint32 klantID, bool gelezen, int status)

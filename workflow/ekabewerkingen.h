@@ -2,14 +2,22 @@
 
 // What a list of electronic assessment copies does to one copy of its
 // selection: mark it read or unread, change its review status (carried into
-// the return's workflow and its assessment), delete it, and cut the
-// authority's explanation from its message text for printing.
+// the return's workflow and its assessment), delete it, or print its message
+// (without the authority's explanation if asked). The lists run these per
+// row and refresh themselves afterwards. Also what the copy window stores for
+// a shown copy and how it steps through its list.
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class TTavDataModule;
 
+// Prints an RTF document under a job title; raises when printing fails.
+using TRtfAfdrukker = std::function<void(const QByteArray& rtf, const QString& titel)>;
+
+// Marks the copy read (true) or unread; its review status stays.
 void ZetEKAGelezen(TTavDataModule& dm, qint32 id, bool gelezen);
 
 // Whether a review status may not be set on a copy whose assessment belongs
@@ -19,9 +27,15 @@ bool StatusWijzigingGeblokkeerd(TTavDataModule& dm, int status, qint32 aangifteI
 
 // Sets the review status of an active copy in one transaction: the copy
 // becomes read unless the status is 1 ("Te beoordelen"); a linked assessment
-// takes the status and carries it into its return's workflow. A blocked
-// change leaves everything as it is. Raises on a database error.
-void WijzigEKAStatus(TTavDataModule& dm, qint32 id, int status);
+// takes the status and carries it into its return's workflow. Answers false,
+// changing nothing, when there is no active copy or the change is blocked
+// (StatusWijzigingGeblokkeerd), so that a list can name the rows left as they
+// were. Raises on a database error, after rolling back.
+bool WijzigEKAStatus(TTavDataModule& dm, qint32 id, int status);
+
+// Sets a whole-number column of the active copy; raises
+// "Kopieaanslag <id> niet gevonden" when there is none.
+void ZetEKAveld(TTavDataModule& dm, qint32 id, const QString& veld, qint64 waarde);
 
 // Deletes the copy (Flag 0); raises "Kopieaanslag <id> niet gevonden" when
 // there is no active copy of that id.
@@ -31,6 +45,12 @@ void VerwijderEKA(TTavDataModule& dm, qint32 id);
 // "Uiterste betaling\par": that line and all after it go. A text without
 // either stays as it is.
 void VerwijderToelichting(QByteArray& rtf);
+
+// Prints the copy's message under its assessment number, without the
+// explanation when zonderToelichting is 1 (a service message always prints
+// whole), and marks the copy read. Raises "Kopieaanslag <id> niet gevonden"
+// when the copy is missing.
+void DrukEKAAf(TTavDataModule& dm, qint32 id, int zonderToelichting, const TRtfAfdrukker& drukAf);
 
 // Stores what the user set for a shown copy, in one transaction: its client,
 // read flag and review status. Raises "EKA record (id=<id>) niet gevonden"

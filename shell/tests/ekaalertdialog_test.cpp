@@ -7,20 +7,25 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
+#include "database/sqlbuilders.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavinifile.h"
 #include "shell/ekaalertdialog.h"
+#include "shell/tests/modaalantwoord.h"
 #include "testsupport/testenv.h"
 #include "workflow/ekawaarschuwing.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
@@ -136,6 +141,47 @@ TEST_P(EkaAlertDialogTest, ListShowsTheCopiesThatAskForAttention)
     EXPECT_EQ(meldingen, QStringList{QStringLiteral(
                              "Wilt u van deze 2 kopieen van aanslagen de status wijzigen in 'Komt overeen' ?")});
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Status = 3")), 2);
+    EXPECT_FALSE(d.bbTerug->isHidden());
+}
+
+TEST_P(EkaAlertDialogTest, PopupPrintsTheSelectedCopiesAfterTheQuestion)
+{
+    Kopie(1, 10, 1, false);
+    Kopie(2, 10, 1, false);
+    TestLijst d;
+    d.Toon();
+    TTavDbLijst& l = *d.dbGridNieuweEKAs;
+    ASSERT_EQ(l.RijAantal(), 2);
+    ASSERT_NE(l.PopupMenu(), nullptr);
+    QAction* afdrukken = nullptr;
+    for (QAction* a : l.PopupMenu()->actions())
+        if (a->text() == QStringLiteral("Afdrukken geselecteerde EKA's/SBA's ")) afdrukken = a;
+    ASSERT_NE(afdrukken, nullptr);
+    EXPECT_EQ(afdrukken->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+
+    // Cancelling the question prints nothing; the question lists the rows.
+    l.selectAll();
+    QStringList getoond;
+    Beantwoord<TdlgVrgEKAAfdruk>([&](TdlgVrgEKAAfdruk* v) {
+        getoond = v->Memo1->toPlainText().split(QLatin1Char('\n'));
+        v->btnAnnuleren->click();
+    });
+    afdrukken->trigger();
+    ASSERT_EQ(getoond.size(), 2);
+    EXPECT_TRUE(getoond[0].endsWith(QStringLiteral("Bakkerij BV"))) << getoond[0].toStdString();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Gelezen = %1").arg(BoolLiteral(true))), 0);
+
+    // Confirmed, the selected copy goes to printing: this one has no stored
+    // message, so the user is told and it stays unread, and the list goes on.
+    l.clearSelection();
+    l.selectRow(Rij(l, 2));
+    meldingen.clear();
+    Beantwoord<TdlgVrgEKAAfdruk>([](TdlgVrgEKAAfdruk* v) { v->btnAfdrukken->click(); });
+    afdrukken->trigger();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Fout bij verwerken opdracht:"))) << meldingen[0].toStdString();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Gelezen = %1").arg(BoolLiteral(true))), 0);
+    EXPECT_EQ(l.RijAantal(), 2);
     EXPECT_FALSE(d.bbTerug->isHidden());
 }
 

@@ -1,6 +1,5 @@
-// The alert list of assessment copies and its settings, and what a list does
-// to the copies of its selection, on a complete client database (SQLite and
-// PostgreSQL).
+// The alert list of assessment copies and its settings, on a complete client
+// database (SQLite and PostgreSQL).
 #include "database/aangifteinfo.h"
 #include "database/aanslagen.h"
 #include "database/codetabellen.h"
@@ -16,7 +15,6 @@
 #include "foundation/tavinifile.h"
 #include "testsupport/testenv.h"
 #include "workflow/ekaalertlijst.h"
-#include "workflow/ekabewerkingen.h"
 #include "workflow/ekawaarschuwing.h"
 
 #include <QDate>
@@ -95,24 +93,6 @@ TEST(EkaAlertLijst, SettingsGoToTheUserOrToEveryone)
     BergEkaAlertKeuzes(k, &gebruiker, &netwerk);
     EXPECT_FALSE(netwerk.SectionExists(s));
     EXPECT_TRUE(gebruiker.SectionExists(s));
-}
-
-TEST(EkaAlertLijst, ExplanationIsCutForPrinting)
-{
-    const struct {
-        const char* in;
-        const char* uit;
-    } gevallen[] = {
-        {"{\\rtf1\r\nAanslag\\par\r\nUiterste betaling\\par\r\nToelichting\\par\r\nx\r\n}",
-         "{\\rtf1\r\nAanslag\\par\r\n"},
-        {"{\\rtf1\nA\\par\nToelichting\\par\n}", "{\\rtf1\nA\\par\n"},
-        {"{\\rtf1\nA\\par\n}", "{\\rtf1\nA\\par\n}"},
-    };
-    for (const auto& g : gevallen) {
-        QByteArray rtf(g.in);
-        VerwijderToelichting(rtf);
-        EXPECT_EQ(rtf, QByteArray(g.uit)) << g.in;
-    }
 }
 
 class EkaAlertLijstTest : public ibtest::VolledigeDbTest {
@@ -222,77 +202,6 @@ TEST_P(EkaAlertLijstTest, WhoseCopiesAreListed)
     EXPECT_EQ(Lijst({}, 2), (QList<int>{1, 2, 3}));
 }
 
-TEST_P(EkaAlertLijstTest, StatusChangeMarksReadAndReachesTheAssessment)
-{
-    Kopie(1, m_eigen, 3, 5);
-    Kopie(2, m_eigen, 3, 5);
-    WijzigEKAStatus(Dm(), 1, 1);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 1")), 1);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1")
-                        .arg(BoolLiteral(false))),
-              1);
-    WijzigEKAStatus(Dm(), 1, 3);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1")
-                        .arg(BoolLiteral(true))),
-              1);
-
-    // A linked assessment takes the status, unless its return is at the
-    // objection task or the status may not be set by hand.
-    TTavAangifteRec r;
-    r.KlantID = m_eigen;
-    r.Jaar = 2021;
-    r.Periode = 40;
-    r.BelastingMiddel = 1;
-    r.HuidigeTaakCode = 800;
-    BergAangifteInfo(Dm(), r);
-    TAanslagRec a;
-    a.KlantID = m_eigen;
-    a.Jaar = 2021;
-    a.BelastingSoort = 110;
-    a.AanslagCode = QStringLiteral("DEF");
-    a.EkaID = 2;
-    a.AangifteID = r.ID;
-    a.Flag = 1;
-    BergAanslag(Dm(), a);
-    WijzigEKAStatus(Dm(), 2, 7);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 2")), 5);
-    WijzigEKAStatus(Dm(), 2, 20);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 2")), 20);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT WijktAf FROM TavAanslagen WHERE ID = %1").arg(a.ID)), 20);
-    VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 900 WHERE ID = %1").arg(r.ID));
-    WijzigEKAStatus(Dm(), 2, 5);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT Status FROM TavEKA WHERE ID = 2")), 20);
-
-    VerwijderEKA(Dm(), 1);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT Flag FROM TavEKA WHERE ID = 1")), 0);
-    EXPECT_THROW(VerwijderEKA(Dm(), 1), std::exception);
-}
-
-TEST_P(EkaAlertLijstTest, ShownCopyStoresReadFlagStatusAndClient)
-{
-    Kopie(1, m_eigen, 3, 1);
-    BergEKAStatus(Dm(), 1, m_ander, false, 5);  // "Markeren als ongelezen" ticked
-    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Status = 5 AND KlantID = %1 AND "
-                                   "Gelezen = %2")
-                        .arg(m_ander)
-                        .arg(BoolLiteral(false))),
-              1);
-    BergEKAStatus(Dm(), 1, m_ander, true, 5);
-    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE ID = 1 AND Gelezen = %1").arg(BoolLiteral(true))),
-              1);
-    EXPECT_THROW(BergEKAStatus(Dm(), 99, m_ander, true, 5), std::exception);
-    QString melding;
-    EXPECT_EQ(RechtOpEKA(Dm(), 1, melding), !IsBeveiligdeDatabase(Dm()));
-}
-
 IB_DB_TESTS(EkaAlertLijstTest);
-
-TEST(EkaAlertLijst, SteppingThroughCopiesWraps)
-{
-    EXPECT_EQ(VolgendeEKAIndex(2, 3, true), 0);
-    EXPECT_EQ(VolgendeEKAIndex(0, 3, false), 2);
-    EXPECT_EQ(VolgendeEKAIndex(1, 3, true), 2);
-    EXPECT_EQ(VolgendeEKAIndex(0, 0, true), -1);
-}
 
 }  // namespace

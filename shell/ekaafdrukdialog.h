@@ -1,0 +1,50 @@
+#pragma once
+
+// Operations on the electronic assessment copies selected in a list (the
+// alert list, a client's copies): mark read or unread, change the review
+// status, delete, print. Each runs a per-row routine for every selected row
+// while the caller's controls are hidden, and refreshes the list afterwards.
+// The print question lists the copies and offers to leave the explanation out.
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+class TTavDbLijst;
+
+using TcontrolArray = QList<QWidget*>;
+
+// Runs the routine for the id of every selected row (the current row is
+// selected first). An error of a row asks OK (go on) or Abort (stop the
+// rest). The controls are hidden meanwhile; the list's query runs again at
+// the end.
+void Verwerk(TTavDbLijst& lijst, const TcontrolArray& controls, const std::function<void(qint32 id)>& routine);
+
+void MarkeerGeselecteerdeEKAs(TTavDbLijst& lijst, const TcontrolArray& controls, bool gelezen);
+// Rows whose status may not change are left as they are and listed
+// afterwards in the results window.
+void WijzigStatusGeselecteerdeEKAs(TTavDbLijst& lijst, const TcontrolArray& controls, int status);
+void VerwijderGeselecteerdeEKAs(TTavDbLijst& lijst, const TcontrolArray& controls);
+void DrukGeselecteerdeEKAsAf(TTavDbLijst& lijst, const TcontrolArray& controls);
+
+// "Afdrukken EKA's": the copies that will print, and whether to leave the
+// explanation out (remembered per user).
+class TdlgVrgEKAAfdruk : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgVrgEKAAfdruk(QWidget* eigenaar = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QCheckBox* cbxGeenToelichtingJN = nullptr;
+    QPushButton* btnAfdrukken = nullptr;
+    QPushButton* btnAnnuleren = nullptr;
+    QPushButton* btnPrinterinstellingen = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};

@@ -1,0 +1,108 @@
+// Typing in an assessment by hand: the code follows kind and date, checks
+// keep the dialog open, and the stored row comes back to the caller.
+#include "database/aanslagen.h"
+#include "database/klanten.h"
+#include "foundation/codetabellen.h"
+#include "database/aangifteinfo.h"
+#include "shell/kiesaanslagdialog.h"
+#include "shell/nieuweaanslagdialog.h"
+#include "shell/tests/modaalantwoord.h"
+#include "shell/tests/shelldbtest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+namespace {
+
+class NieuweAanslagTest : public ShellDbTest {
+protected:
+    void SetUp() override
+    {
+        ShellDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        TavKlantenRec k;
+        k.NieuweKlant = true;
+        k.TypeKlant = QStringLiteral("p");
+        k.Flag = 1;
+        BergKlant(Dm(), k);
+        aanslag.KlantID = k.ID;
+        aanslag.Jaar = 2021;
+        aanslag.BelastingSoort = 110;
+        aanslag.Aanslagnummer = QStringLiteral("123456789");
+    }
+    void Kies(QComboBox* combo, const QString& tekst)
+    {
+        combo->setCurrentIndex(combo->findText(tekst));
+        emit combo->activated(combo->currentIndex());
+    }
+    TAanslagRec aanslag;
+};
+
+TEST_P(NieuweAanslagTest, ProvisionalIncomeTaxBeforeTheReturnIsStoredAsProvisional)
+{
+    TdlgNieuweAanslag dlg(aanslag);
+    EXPECT_EQ(dlg.clAanslagnummer->text(), QStringLiteral("123456789") + MiddelcodeLetter(110) + "16.");
+    dlg.edDatum->setText(QStringLiteral("10062021"));
+    Kies(dlg.cmbSoortAanslag, AanslagSoortOmschrijving(QStringLiteral("VRL")));
+    dlg.edVolgnr->setText(QStringLiteral("01"));
+    dlg.btnVerder->click();
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(aanslag.BelastingSoort, 125);
+    EXPECT_NE(aanslag.ID, 0);
+    TAanslagRec opgeslagen;
+    ASSERT_TRUE(GetAanslag(Dm(), aanslag.ID, opgeslagen));
+    EXPECT_EQ(opgeslagen.Aanslagnummer, aanslag.Aanslagnummer);
+    EXPECT_TRUE(opgeslagen.Aanslagnummer.endsWith(QStringLiteral("01")));
+}
+
+TEST_P(NieuweAanslagTest, VatWithoutSubNumberIsRefused)
+{
+    aanslag.BelastingSoort = 300;
+    TdlgNieuweAanslag dlg(aanslag);
+    EXPECT_FALSE(dlg.edSubnummer->isHidden());
+    Kies(dlg.cmbSoortAanslag, AanslagSoortOmschrijving(QStringLiteral("NAV")));
+    dlg.btnVerder->click();
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Subnummer niet aangegeven")});
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(aanslag.ID, 0);
+}
+
+TEST_P(NieuweAanslagTest, ChoiceListsTheReturnsAssessmentsAndCancelledNewGivesZero)
+{
+    TTavAangifteRec r;
+    r.KlantID = aanslag.KlantID;
+    r.Jaar = 2021;
+    r.Periode = 99;
+    r.BelastingMiddel = 1;
+    BergAangifteInfo(Dm(), r);
+    for (const char* code : {"DEF", "CALC"}) {
+        TAanslagRec a = aanslag;
+        a.AanslagCode = QLatin1String(code);
+        a.Belasting = 1234;
+        BergAanslag(Dm(), a);
+    }
+    qint32 gekozen = -1;
+    {
+        TdlgKiesAanslag dlg(r, gekozen);
+        EXPECT_TRUE(dlg.lKop->text().endsWith(QStringLiteral(" - Va IB 2021"))) << dlg.lKop->text().toStdString();
+        ASSERT_EQ(dlg.lvAanslagen->topLevelItemCount(), 1);  // computed assessments are left out
+        EXPECT_EQ(dlg.lvAanslagen->topLevelItem(0)->text(4), QStringLiteral("1.234,00"));
+        dlg.lvAanslagen->setCurrentItem(dlg.lvAanslagen->topLevelItem(0));
+        dlg.btnOK->click();
+        EXPECT_NE(gekozen, 0);
+    }
+    TdlgKiesAanslag dlg(r, gekozen);
+    Beantwoord<TdlgNieuweAanslag>([](TdlgNieuweAanslag* d) { d->btnAnnuleren->click(); });
+    dlg.btnNieuweAanslag->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(gekozen, 0);
+}
+
+IB_DB_TESTS(NieuweAanslagTest);
+
+}  // namespace
