@@ -1,0 +1,28 @@
+#pragma once
+// Merging an RTF letter template: every "[naam]" in the template is
+// replaced by the value the caller's lookup gives for that name. The merge
+// works on the raw Windows-1252 bytes of the file and knows of RTF only the
+// backslash and the braces, so formatting that the word processor placed
+// inside the brackets is kept.
+
+#include <QString>
+
+#include <functional>
+
+// Gives the replacement text for one field name (at most 19 characters).
+// The two values "!uit!" and "!aan!" switch the copying of template text
+// off and on.
+using TSjabloonVeldWaarde = std::function<QString(const QString& veldnaam)>;
+
+// Copies `sjabloon` to `uitvoer`, replacing merge fields. Result: 0 on
+// success; the system error number for a template that cannot be opened or
+// read (the output is then not touched when opening failed); 1000 + the
+// error number when the output cannot be created or a full block cannot be
+// written. The first error is kept. A failure to write the last partial
+// block is thrown as std::system_error.
+//
+// Values are written escaped ("\\", "\{", "\}", characters above 127 as
+// \'hh), so client data cannot add control words or groups to the letter.
+int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
+                         const TSjabloonVeldWaarde& waarde);
+
