@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kAntwStandpunt = 58;
 constexpr int kLandklasseBelgie = 3;
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
@@ -174,7 +173,7 @@ void SchrijfOverigeGegevens(int pb)
     if (IsWinstaangifte(p)) {
         VoegRegelToe("Neemt u in deze aangifte een standpunt in waarover u een");
         SchrijfLabelTekst("uitspraak van de Belastingdienst verlangt?",
-                          JaNeeTekst(PersoonAntwoord(p, pr::EerstePersoonAntwoord + kAntwStandpunt) == u"j"), k4);
+                          JaNeeTekst(PersoonAntwoord(p, pantw::JN_ExplicieteUitspraak) == u"j"), k4);
         SchrijfRubriekenReeks(1, pb, QStringLiteral("0801.00"), QStringLiteral("0801.00"));
         VoegLegeRegelToe();
         LeegRegelBuffer();

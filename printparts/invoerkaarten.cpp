@@ -215,6 +215,15 @@ bool BlokBufferGevuld() { return AfdrukStaat().RegelAantal > 0; }
 
 }  // namespace
 
+bool KwalificerendBuitenlands(int persoon)
+{
+    const QString letter = persoon == 1 ? QStringLiteral("F") : QStringLiteral("B");
+    const TKaartenbak& bak = Kaartenbak();
+    for (int slot = 1; slot <= bak.Capaciteit(); ++slot)
+        if (bak.Status(slot) != 0 && bak.Kaart(slot).Letter() == letter) return true;
+    return false;
+}
+
 QString JaNeeVanLetter(const QString& tekst)
 {
     if (tekst == u"j") return QStringLiteral("Ja");

@@ -22,5 +22,7 @@ void DrukDoosKaarten(const TCode& rij, TKaartenbak& kaarten, const QString& lett
 // title is over 60 characters and a short title exists.
 void DrukDoosKop(const QByteArray& rechts);
 void DrukDoosKopRegel(const QString& titel, const QByteArray& rechts);
+// The person (0 or 1) has cards of a qualifying foreign period (letters B / F).
+bool KwalificerendBuitenlands(int persoon);
 // "j" gives "Ja", "n" gives "Nee"; any other text stays as it is.
 QString JaNeeVanLetter(const QString& tekst);
