@@ -53,7 +53,6 @@ void InvoerRubriekRoutine(int nummer)
     case 106: DrukToenameOudedagsreserve(p); break;
     case 107: DrukAfnameOudedagsreserve(p); break;
     case 108: RoepSectie(d.investeringsregelingen, p); break;
-    case 109: RoepSectie(d.lijfrenteRuimte, p); break;
     case 110: DrukEigenWoningInvoer(p); break;
     case 111: SchrijfOverigeInkomsten(0, p); break;
     case 114: RoepSectie(d.premiesInkomensvoorzieningen, p); break;
