@@ -44,6 +44,7 @@
 #include "printparts/aangiftepersoon.h"
 #include "printparts/koplabels.h"
 #include "printparts/middelingafdruk.h"
+#include "printparts/invoeraangifte.h"
 #include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
@@ -297,6 +298,7 @@ void RegistreerAangifteAfdruk()
     TOnderdeelDiensten& d = OnderdeelDiensten();
     d.paginaKop = &BouwPaginaKop;
     d.rapportTitel = &RapportTitel;
+    d.inhoud[onderdeel::InvoerAangifte] = &SchrijfInvoerAangifte;
     d.inhoud[onderdeel::Persoonlijk] = &SchrijfPersoonlijk;
     d.inhoud[onderdeel::Specificaties] = &SchrijfSpecificaties;
     d.inhoud[onderdeel::Rapport] = &SchrijfRapport;

@@ -5,6 +5,7 @@
 #include "printparts/box2specificaties.h"
 #include "printparts/box3details.h"
 #include "printparts/box3specificaties.h"
+#include "printparts/dividendoverigegegevens.h"
 #include "printparts/eigenwoningspecificaties.h"
 #include "printparts/giften.h"
 #include "printparts/lijfrenteruimte.h"
@@ -45,4 +46,8 @@ void RegistreerSpecificatieSecties()
     d.afgezonderdVermogen = [](int p) { return BiljetAntwoord(p, 5) == u"j"; };
     d.verdelingBronbelastingBox3 = [] { return Box3Toestand().Box3Herverdeeld; };
     d.negatievePersoonsgebondenAftrek = &SchrijfNegatievePersoonsgebondenAftrek;
+    d.dividendbelasting = &SchrijfTeVerrekenenDividendbelasting;
+    d.ingehoudenDividendbelasting = &SchrijfIngehoudenDividendbelasting;
+    d.overigeGegevens = &SchrijfOverigeGegevens;
+    d.proRataBelgie = &SchrijfProRataBelgie;
 }
