@@ -75,13 +75,16 @@ protected:
 };
 
 // The box-3 statement with the yield table of the year: the first two lines
-// always, the others only with an amount; the assets and the bases shown.
+// always, the others only with an amount; the assets and the bases shown;
+// the legal-restoration section for a person computed under it.
 TEST_F(IndicatieAfdrukTest, Box3Tabel)
 {
     Zet(0, {{71, 100000}, {70, 50000}, {78, 150000}, {79, 50650}, {139, 50650}, {142, 33936}, {143, 16714},
             {147, -3}, {148, 924}, {141, 48700}, {151, 2693}, {180, 3614}, {88, 3614}, {102, 1120}, {153, 1120}});
     Groep(2, 10, 99350);
     Groep(0, 10, 99350);
+    IndicatieGegevens().Box3Herstel[0] = true;
+    IndicatieGegevens().Box3Percentage = 0.0123L;
     const QStringList regels = Druk({0});
     const QString tekst = regels.join(u'\n');
     EXPECT_TRUE(regels.contains(QStringLiteral("Inkomsten uit sparen en beleggen (box 3)"))) << tekst.toStdString();
@@ -91,6 +94,9 @@ TEST_F(IndicatieAfdrukTest, Box3Tabel)
     EXPECT_FALSE(BegintMet(regels, QStringLiteral(" 79% van schijf 2")));
     EXPECT_TRUE(BegintMet(regels, QStringLiteral("100% van schijf 3 a 5,53%")));
     EXPECT_TRUE(regels.contains(Op(67, QStringLiteral("Voordeel volgens wettelijk tarief"), QStringLiteral("3.614"))));
+    // The legal-restoration comparison with its overall yield rate.
+    EXPECT_TRUE(regels.contains(QStringLiteral("Is 1,2300% van de rendementsgrondslag €     150.000")))
+        << tekst.toStdString();
     EXPECT_TRUE(regels.contains(Op(55, QStringLiteral("Inkomstenbelasting box 3 (31%)"), QStringLiteral("1.120"))));
     // Without debts no debt lines; the balance equals the tax: no deductions.
     EXPECT_FALSE(BegintMet(regels, QStringLiteral("Schulden per")));
