@@ -311,6 +311,7 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Notities] = static_cast<void (*)()>(&SchrijfNotities);
     d.inhoud[onderdeel::Middeling] = static_cast<void (*)()>(&SchrijfMiddeling);
     d.inhoud[onderdeel::Vermogensvergelijking] = &SchrijfVermogensvergelijking;
+    d.inhoud[onderdeel::Indicatie] = &SchrijfIndicatie;
     RegistreerNotitieBron([](const TNotitieRoutine& routine) {
         if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
     });

@@ -10,12 +10,11 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "printparts/indicatieafdruk.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 
 #include <QString>
-
-#include <utility>
 
 namespace {
 
@@ -33,12 +32,6 @@ constexpr int kSoort = 6429;
 constexpr int kTeruggaafNaAftrek = 6430;
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
-
-TIndicatieAfdruk& IndicatieAfdruk()
-{
-    static TIndicatieAfdruk afdruk;
-    return afdruk;
-}
 
 // The figures of one layout: the number of years and their columns.
 struct TMiddelingTabel {
@@ -144,10 +137,8 @@ void SchrijfMiddeling()
     LeegRegelBuffer();
 }
 
-void RegistreerIndicatieAfdruk(TIndicatieAfdruk afdruk) { IndicatieAfdruk() = std::move(afdruk); }
-
 void SchrijfIndicatie()
 {
     BerekenIndicatie();
-    if (IndicatieAfdruk()) IndicatieAfdruk()(OnderdeelStaat().AfdrukPersoon);
+    DrukIndicatieVoorPersoon(OnderdeelStaat().AfdrukPersoon);
 }
