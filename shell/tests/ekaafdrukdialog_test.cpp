@@ -5,6 +5,7 @@
 #include "database/aangifteinfo.h"
 #include "database/aanslagen.h"
 #include "database/klanten.h"
+#include "database/tests/klantmetaangifte.h"
 #include "shell/ekaafdrukdialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
@@ -74,18 +75,8 @@ TEST_P(EkaSelectieTest, DeletingSeveralRowsAsksFirstOneRowDoesNot)
 TEST_P(EkaSelectieTest, RowsWhoseStatusCouldNotChangeAreListed)
 {
     // Copy 2's assessment belongs to a return at task 900: it keeps its status.
-    TavKlantenRec k;
-    k.NieuweKlant = true;
-    k.TypeKlant = QStringLiteral("p");
-    k.Flag = 1;
-    BergKlant(Dm(), k);
-    TTavAangifteRec r;
-    r.KlantID = k.ID;
-    r.Jaar = 2021;
-    r.Periode = 40;
-    r.BelastingMiddel = 1;
-    r.HuidigeTaakCode = 900;
-    BergAangifteInfo(Dm(), r);
+    const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+    const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, 900);
     TAanslagRec a;
     a.KlantID = k.ID;
     a.Jaar = 2021;

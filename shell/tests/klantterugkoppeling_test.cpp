@@ -11,6 +11,7 @@
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/verzendinfo.h"
 #include "database/workflow.h"
 #include "filing/rvxmappen.h"
@@ -73,18 +74,8 @@ protected:
     qint32 Aangever(ibtest::TTestAangifte& a, const QString& medium)
     {
         a.Aangever(QStringLiteral("01061980")).Herbereken();
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        TTavAangifteRec r;
-        r.KlantID = k.ID;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = 500;
-        BergAangifteInfo(Dm(), r);
+        const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+        const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, 500);
         Invoer(0, b_PersoonID) = k.ID;
         ZetPersoonAntwoord(0, pantw::P_AangifteMedium, medium);
         ZetPersoonVeld(0, pveld::p_BerichtID, QStringLiteral("012345678--01-21"));

@@ -11,6 +11,7 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/uitschatvelden.h"
 #include "database/workflow.h"
 #include "filing/rapportageinstellingen.h"
@@ -50,23 +51,11 @@ protected:
     }
     qint32 NieuweKlant()
     {
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        return k.ID;
+        return ibtest::NieuwePriveKlant(Dm()).ID;
     }
     qint32 NieuweAangifte(qint32 klant)
     {
-        TTavAangifteRec r;
-        r.KlantID = klant;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = 300;
-        BergAangifteInfo(Dm(), r);
-        return r.ID;
+        return ibtest::NieuweAangifteRij(Dm(), klant, 300).ID;
     }
     // Task 500 of the return: nullopt without a row, else its workflow flag.
     std::optional<bool> Taak(qint32 aangifteID)

@@ -11,6 +11,7 @@
 #include "database/modulestaat.h"
 #include "database/aangifteinfo.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
@@ -104,18 +105,8 @@ TEST_P(VerzendPersoonTest, MediumDecidesTextStatusLineAndReportDocument)
     VerzendDiensten().zetVerzonddatumVandaag = [&](TTavDataModule&, int) { ++verzonden; };
     for (const auto& g : gevallen) {
         verzonden = 0;
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        TTavAangifteRec r;
-        r.KlantID = k.ID;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = 500;
-        BergAangifteInfo(Dm(), r);
+        const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+        const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, 500);
         Invoer(0, b_PersoonID) = k.ID;
         ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QLatin1String(g.medium));
         ZetAlgemeenAntwoord(aantw::JN_Verzendverslag, QStringLiteral("j"));
@@ -158,18 +149,8 @@ TEST_P(VerzendPersoonTest, StatusNaConversie)
         BerekeningsvariantGegevens().SituatieCompleet = true;
         std::array<int32_t, 2> aangifte{};
         for (int p = 0; p < 2; ++p) {
-            TavKlantenRec k;
-            k.NieuweKlant = true;
-            k.TypeKlant = QStringLiteral("p");
-            k.Flag = 1;
-            BergKlant(Dm(), k);
-            TTavAangifteRec r;
-            r.KlantID = k.ID;
-            r.Jaar = 2021;
-            r.Periode = 40;
-            r.BelastingMiddel = 1;
-            r.HuidigeTaakCode = 200;
-            BergAangifteInfo(Dm(), r);
+            const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+            const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, 200);
             Invoer(p, b_PersoonID) = k.ID;
             aangifte[p] = r.ID;
         }

@@ -12,6 +12,7 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/statuswaarschuwingen.h"
@@ -55,18 +56,8 @@ protected:
         aangifte = std::make_unique<ibtest::TTestAangifte>();
         aangifte->Aangever(QStringLiteral("01061980")).Herbereken();
 
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        TTavAangifteRec r;
-        r.KlantID = k.ID;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = 300;
-        BergAangifteInfo(Dm(), r);
+        const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+        const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, 300);
         id = r.ID;
         Invoer(0, b_PersoonID) = k.ID;
     }

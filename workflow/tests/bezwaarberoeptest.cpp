@@ -7,6 +7,7 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
@@ -119,14 +120,7 @@ protected:
         k.NieuweKlant = true;
         k.Flag = 1;
         BergKlant(Dm(), k);
-        TTavAangifteRec r;
-        r.KlantID = k.ID;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = 800;
-        BergAangifteInfo(Dm(), r);
-        m_aangifte = r.ID;
+        m_aangifte = ibtest::NieuweAangifteRij(Dm(), k.ID, 800).ID;
         m_aanslag = Aanslag(k.ID, 5);
         m_uitspraak = Aanslag(k.ID, 1);
     }

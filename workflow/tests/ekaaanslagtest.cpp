@@ -10,6 +10,7 @@
 #include "database/modulestaat.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
 #include "workflow/ekaaanslag.h"
@@ -86,12 +87,7 @@ protected:
         ResetEKAwarning();
         ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
         VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        m_klant = k.ID;
+        m_klant = ibtest::NieuwePriveKlant(Dm()).ID;
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             m_meldingen << melding;
             return 1;

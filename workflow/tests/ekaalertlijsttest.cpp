@@ -11,6 +11,7 @@
 #include "database/sqlparameters.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavinifile.h"
 #include "testsupport/testenv.h"
@@ -124,12 +125,7 @@ protected:
     }
     qint32 Klant()
     {
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        return k.ID;
+        return ibtest::NieuwePriveKlant(Dm()).ID;
     }
     void Kopie(int id, qint32 klant, int dagen, int status, int soort = 1, const QString& becon = QString(),
                int flag = 1)

@@ -13,6 +13,7 @@
 #include "database/sqlbuilders.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "workflow/ekabewerkingen.h"
@@ -69,12 +70,7 @@ protected:
     }
     qint32 Klant()
     {
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        return k.ID;
+        return ibtest::NieuwePriveKlant(Dm()).ID;
     }
     void Kopie(int id, bool gelezen, int status)
     {

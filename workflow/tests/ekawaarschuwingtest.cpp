@@ -6,6 +6,7 @@
 #include "database/rechten.h"
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/tavinifile.h"
@@ -64,12 +65,7 @@ protected:
     }
     qint32 Klant()
     {
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        return k.ID;
+        return ibtest::NieuwePriveKlant(Dm()).ID;
     }
     void Gebruiker(bool nieuw, bool termijn, int welke, int dagen = 10)
     {

@@ -6,6 +6,7 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "foundation/tavfout.h"
 #include "workflow/nieuwestatus.h"
@@ -68,18 +69,8 @@ protected:
     }
     qint32 Aangifte(int taak)
     {
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        TTavAangifteRec r;
-        r.KlantID = k.ID;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = taak;
-        BergAangifteInfo(Dm(), r);
+        const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+        const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, taak);
         m_laatsteKlant = k.ID;
         return r.ID;
     }

@@ -9,6 +9,7 @@
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/uitschatvelden.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
@@ -87,12 +88,7 @@ protected:
     // An active private client: one whose client-year row can be made.
     qint32 NieuweKlant()
     {
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        return k.ID;
+        return ibtest::NieuwePriveKlant(Dm()).ID;
     }
     static void Instellingen(const QString& controleren, const QString& akkoord, std::array<int, 5> rollen)
     {

@@ -5,6 +5,7 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "workflow/opvraag.h"
 #include "workflow/planninginstellingen.h"
@@ -60,18 +61,8 @@ protected:
                         .arg(id));
         ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
         PlanningInstellingen() = TPlanningInstellingen();
-        TavKlantenRec k;
-        k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
-        k.Flag = 1;
-        BergKlant(Dm(), k);
-        TTavAangifteRec r;
-        r.KlantID = k.ID;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.HuidigeTaakCode = 200;
-        BergAangifteInfo(Dm(), r);
+        const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+        const TTavAangifteRec r = ibtest::NieuweAangifteRij(Dm(), k.ID, 200);
         m_aangifte = r.ID;
     }
     void TearDown() override
