@@ -49,25 +49,13 @@ protected:
         ZetVoorbeeldJob();
         WinPrinterCalc();
         DrukAf(routine);
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
-        return regels;
+        return VoorbeeldTekst();
     }
     static QStringList Deel3()
     {
         ZetVoorbeeldJob();
         DrukOnderdeel(pr::Aangever, onderdeel::Aandachtspunten);
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
-        return regels;
+        return VoorbeeldTekst();
     }
     static bool Begint(const QStringList& regels, const QString& begin)
     {

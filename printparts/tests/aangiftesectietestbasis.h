@@ -54,12 +54,7 @@ protected:
         Item(0, 0, 674) = biljet;
         ZetVoorbeeldJob();
         DrukOnderdeel(pr::Aangever, onderdeelNr);
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
+        QStringList regels = VoorbeeldTekst();
         const qsizetype titel = regels.indexOf(QRegularExpression(QStringLiteral("^(Inkomstenbelasting|Income subject).*")));
         return titel < 0 ? regels : regels.mid(titel);
     }

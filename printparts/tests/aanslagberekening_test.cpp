@@ -77,13 +77,7 @@ protected:
 
     static QStringList Zichtbare()
     {
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
-        return regels;
+        return VoorbeeldTekst();
     }
     // The lines the routine prints as a job of its own.
     static QStringList Druk(const std::function<void()>& routine)

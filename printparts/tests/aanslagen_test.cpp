@@ -57,12 +57,7 @@ protected:
     {
         ZetVoorbeeldJob();
         DrukOnderdeel(persoon, onderdeel::Aanslagen);
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
+        QStringList regels = VoorbeeldTekst();
         const qsizetype begin = regels.indexOf(QStringLiteral("Belastbaar inkomen box 1"));
         return begin < 0 ? regels : regels.mid(begin);
     }

@@ -52,12 +52,7 @@ protected:
             for (int p : personen) DrukIndicatieVoorPersoon(p);
             LeegRegelBuffer();
         });
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
+        QStringList regels = VoorbeeldTekst();
         if (laatstePagina)
             *laatstePagina = AfdrukStaat().VoorbeeldPaginas.isEmpty() ? -1 : AfdrukStaat().VoorbeeldPaginas.back().Props.EersteRegel;
         return regels;

@@ -30,13 +30,7 @@ protected:
     {
         ZetVoorbeeldJob();
         DrukPersoonlijk();
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
-        return regels;
+        return VoorbeeldTekst();
     }
     static QString Lbl(const char* label, const QString& waarde) { return QString::fromUtf8(label).leftJustified(30) + waarde; }
 };

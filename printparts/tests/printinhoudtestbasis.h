@@ -64,6 +64,18 @@ protected:
         return ib::VanCp1252(uit);
     }
 
+    // The visible text of the preview's lines, trailing blanks removed.
+    static QStringList VoorbeeldTekst()
+    {
+        QStringList regels;
+        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
+            QString z = Zichtbaar(r);
+            while (z.endsWith(u' ')) z.chop(1);
+            regels << z;
+        }
+        return regels;
+    }
+
     // The visible text of the header lines.
     static QStringList KopRegels()
     {

@@ -30,13 +30,7 @@ protected:
     {
         ZetVoorbeeldJob();
         DrukOnderdeel(pr::Aangever, onderdeel::Vermogensvergelijking);
-        QStringList regels;
-        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
-            QString z = Zichtbaar(r);
-            while (z.endsWith(u' ')) z.chop(1);
-            regels << z;
-        }
-        return regels;
+        return VoorbeeldTekst();
     }
     static bool BegintMet(const QStringList& regels, const QString& begin)
     {
