@@ -12,22 +12,8 @@
 
 namespace {
 
-class DividendOverigeGegevensTest : public KaartTestBasis {
+class DividendOverigeGegevensTest : public RubriekTestBasis {
 protected:
-    void SetUp() override
-    {
-        KaartTestBasis::SetUp();
-        MaakRekenvariabelen();
-        ResetAangifteRubrieken();
-        ResetAangifteTabellen();
-    }
-    void TearDown() override
-    {
-        AfdrukSoort() = 0;
-        ResetAangifteTabellen();
-        ResetAangifteRubrieken();
-        KaartTestBasis::TearDown();
-    }
     static QStringList Druk(int soort, const std::function<void()>& inhoud)
     {
         return Afdruk([&] {

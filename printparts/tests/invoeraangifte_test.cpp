@@ -13,22 +13,8 @@
 
 namespace {
 
-class InvoerAangifteTest : public KaartTestBasis {
+class InvoerAangifteTest : public RubriekTestBasis {
 protected:
-    void SetUp() override
-    {
-        KaartTestBasis::SetUp();
-        MaakRekenvariabelen();
-        ResetAangifteRubrieken();
-        ResetAangifteTabellen();
-    }
-    void TearDown() override
-    {
-        AfdrukSoort() = 0;
-        ResetAangifteTabellen();
-        ResetAangifteRubrieken();
-        KaartTestBasis::TearDown();
-    }
     static int32_t& In(int p, int n) { return Invoervariabelen()(p, n); }
 };
 

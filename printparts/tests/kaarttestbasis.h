@@ -6,8 +6,12 @@
 
 #include "printinhoudtestbasis.h"
 
+#include "calc/aangiftetabellen.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/aangifterubrieken.h"
 #include "print/afdrukjob.h"
 #include "print/blokbuffer.h"
+#include "printparts/kaarttabel.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 
@@ -84,3 +88,24 @@ inline QString Bedrag(int kolom, qsizetype voor, const QString& bedrag)
 {
     return QString(kolom - 1 - voor, u' ') + bedrag.rightJustified(11);
 }
+
+// The card tests that also print the box sections: the calculation's
+// variables made, the box sections and the tables of the return empty, and
+// the print kind back to 0 afterwards.
+class RubriekTestBasis : public KaartTestBasis {
+protected:
+    void SetUp() override
+    {
+        KaartTestBasis::SetUp();
+        MaakRekenvariabelen();
+        ResetAangifteRubrieken();
+        ResetAangifteTabellen();
+    }
+    void TearDown() override
+    {
+        AfdrukSoort() = 0;
+        ResetAangifteTabellen();
+        ResetAangifteRubrieken();
+        KaartTestBasis::TearDown();
+    }
+};

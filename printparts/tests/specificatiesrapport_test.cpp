@@ -18,25 +18,19 @@
 
 namespace {
 
-class SpecificatiesRapportTest : public KaartTestBasis {
+class SpecificatiesRapportTest : public RubriekTestBasis {
 protected:
     void SetUp() override
     {
-        KaartTestBasis::SetUp();
-        MaakRekenvariabelen();
-        ResetAangifteRubrieken();
-        ResetAangifteTabellen();
+        RubriekTestBasis::SetUp();
         HerstelSpecificatieSecties();
         OnderdeelDiensten().inhoud[onderdeel::Specificaties] = &SchrijfSpecificaties;
         OnderdeelDiensten().inhoud[onderdeel::Rapport] = &SchrijfRapport;
     }
     void TearDown() override
     {
-        AfdrukSoort() = 0;
         HerstelSpecificatieSecties();
-        ResetAangifteTabellen();
-        ResetAangifteRubrieken();
-        KaartTestBasis::TearDown();
+        RubriekTestBasis::TearDown();
     }
     static int32_t& I(int item) { return Item(0, pr::Aangever, item); }
     static int32_t& In(int n) { return Invoervariabelen()(pr::Aangever, n); }
