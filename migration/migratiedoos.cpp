@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 const QString kJaar = QStringLiteral("2021");
@@ -233,6 +235,19 @@ void SchrijfRij(TMigratieMapping& x, const TCode& regel, const TKaart& kaart)
     }
 }
 
+// One "rij" element of a card; a card that cannot be written is logged under
+// the section's name and the other cards go on.
+void SchrijfKaartRij(TMigratieMapping& x, const QString& sectie, const TKaart& kaart, const std::function<void()>& schrijf)
+{
+    x.BeginTag(QStringLiteral("rij"), QString());
+    try {
+        schrijf();
+    } catch (const std::exception& e) {
+        x.Logregel(sectie, kaart.Code() + QLatin1Char(' ') + MigratieFoutmelding(e));
+    }
+    x.EindeTag(QStringLiteral("rij"));
+}
+
 }  // namespace
 
 bool SchrijfDoos(TMigratieMapping& x)
@@ -256,13 +271,7 @@ bool SchrijfDoos(TMigratieMapping& x)
             TKaart& kaart = HuidigeKaart();
             kaart = bak.Kaart(slot);
             if (!KaartIsIngevuld(kaart, regel) || KaartOverslaan(kaart, regel.Letters)) continue;
-            x.BeginTag(QStringLiteral("rij"), QString());
-            try {
-                SchrijfRij(x, regel, kaart);
-            } catch (const std::exception& e) {
-                x.Logregel(QStringLiteral("SchrijfDoos"), kaart.Code() + QLatin1Char(' ') + MigratieFoutmelding(e));
-            }
-            x.EindeTag(QStringLiteral("rij"));
+            SchrijfKaartRij(x, QStringLiteral("SchrijfDoos"), kaart, [&] { SchrijfRij(x, regel, kaart); });
         }
         x.EindeTag(grid);
     }
@@ -285,13 +294,8 @@ void SchrijfJaarstukDoos(TMigratieMapping& x)
         for (int slot = 1; slot <= bak.Capaciteit(); ++slot) {
             if (bak.Status(slot) != 1 || bak.Kaart(slot).Code() != regel.Code) continue;
             const TKaart& kaart = bak.Kaart(slot);
-            x.BeginTag(QStringLiteral("rij"), QString());
-            try {
-                SchrijfJaarstukRij(x, regel, kaart);
-            } catch (const std::exception& e) {
-                x.Logregel(QStringLiteral("SchrijfJaarstukKaart"), kaart.Code() + QLatin1Char(' ') + MigratieFoutmelding(e));
-            }
-            x.EindeTag(QStringLiteral("rij"));
+            SchrijfKaartRij(x, QStringLiteral("SchrijfJaarstukKaart"), kaart,
+                            [&] { SchrijfJaarstukRij(x, regel, kaart); });
         }
         x.EindeTag(grid);
     }

@@ -205,6 +205,23 @@ void SchrijfSparenBeleggenWereld(int x, int persoon)
     LeegRegelBuffer();
 }
 
+namespace {
+
+// The items between the income for the percentage and the threshold income,
+// from column `kolom` of the world-income rows.
+void DrempelPosten(int x, int kolom)
+{
+    BedragNietNul("Negatieve persoonsgebonden aftrek", "Negative personal deductions", R(x, kolom, 122));
+    BedragNietNul("Afkoop lijfrente of andere negatieve inkomensvoorzieningen",
+                  "Lump sum payment annuity or other negative payments for income provisions", R(x, kolom, 123));
+    BedragNietNul("Uitgaven inkomensvoorzieningen  ", "Expenditure on premiums for income provisions", Min(R(x, kolom, 124)));
+    BedragNietNul("Saldo inkomsten eigen woning", "Balance income main residence", R(x, kolom, 125));
+    BedragNietNul("Aftrek wegens geen of kleine eigenwoningschuld ", "Deduction for small or no debt main residence",
+                  Min(R(x, kolom, 126)));
+}
+
+}  // namespace
+
 void SchrijfDrempelVerzamelinkomen(int x)
 {
     const bool vlag = WereldinkomenVlag(x);
@@ -215,13 +232,7 @@ void SchrijfDrempelVerzamelinkomen(int x)
                   vlag);
     BedragNietNul("Aftrek wegens geen of kleine eigenwoningschuld  (buiten NLD)",
                   "Deduction for small or no debt main residence (outside NLD)", Min(R(x, B, 126)), vlag);
-    BedragNietNul("Negatieve persoonsgebonden aftrek", "Negative personal deductions", R(x, N, 122));
-    BedragNietNul("Afkoop lijfrente of andere negatieve inkomensvoorzieningen",
-                  "Lump sum payment annuity or other negative payments for income provisions", R(x, N, 123));
-    BedragNietNul("Uitgaven inkomensvoorzieningen  ", "Expenditure on premiums for income provisions", Min(R(x, N, 124)));
-    BedragNietNul("Saldo inkomsten eigen woning", "Balance income main residence", R(x, N, 125));
-    BedragNietNul("Aftrek wegens geen of kleine eigenwoningschuld ", "Deduction for small or no debt main residence",
-                  Min(R(x, N, 126)));
+    DrempelPosten(x, N);
     SchrijfPlusStreep(Kolom4);
     Bedrag("Drempelinkomen", "Treshold income", R(x, W, 138));
     BedragNietNul("Persoonsgebonden aftrek ", "Personal deductions", Min(R(x, N, 139)));
@@ -234,13 +245,7 @@ void SchrijfDrempelVerzamelinkomen(int x)
 void SchrijfDrempelVerzamelinkomenPartner(int x)
 {
     Bedrag("Inkomen voor percentageberekening", "Income for calculation of percentage", R(x, W, 135));
-    BedragNietNul("Negatieve persoonsgebonden aftrek", "Negative personal deductions", R(x, W, 122));
-    BedragNietNul("Afkoop lijfrente of andere negatieve inkomensvoorzieningen",
-                  "Lump sum payment annuity or other negative payments for income provisions", R(x, W, 123));
-    BedragNietNul("Uitgaven inkomensvoorzieningen  ", "Expenditure on premiums for income provisions", Min(R(x, W, 124)));
-    BedragNietNul("Saldo inkomsten eigen woning", "Balance income main residence", R(x, W, 125));
-    BedragNietNul("Aftrek wegens geen of kleine eigenwoningschuld ", "Deduction for small or no debt main residence",
-                  Min(R(x, W, 126)));
+    DrempelPosten(x, W);
     SchrijfPlusStreep(Kolom4);
     Bedrag("Drempelinkomen partner", "Treshold income partner", R(x, W, 138));
     BedragNietNul("Persoonsgebonden aftrek ", "Personal deductions", Min(R(x, W, 139)));
