@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kAntwEigenWoning = 92;
 constexpr int kLimiet = 99;
 // Amounts of a loan row.
 constexpr int kHoofdsom = 1, kStand = 3, kHoofdsomValuta = 4, kStandValuta = 5, kSchuld = 6, kRente = 7;
@@ -171,7 +170,7 @@ void SchrijfEigenWoning(int s, int p)
 {
     const int b = s == 1 ? rv::Samen : p;
     if (Item(s, b, 139) == 0 && Item(s, b, 166) == 0) return;
-    if (Item(s, p, 139) == 0 && PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwEigenWoning) != u"j")
+    if (Item(s, p, 139) == 0 && PersoonAntwoord(pr::Aangever, pantw::Jn_woningAfdrukBijNultoerekening) != u"j")
         return;
     SchrijfSubKop("Eigen woning");
     SchrijfSectieKop("Overzicht inkomsten uit eigen woning");

@@ -60,6 +60,7 @@ void InvoerRubriekRoutine(int nummer)
     case 117: SchrijfPremieplicht(0, p); break;
     case 118: SchrijfPriveGebruikAuto(p); break;
     case 119: DrukDoorschuivingBox2(p); break;
+    case 120: DrukPercelen(p); break;
     case 124: RoepSectie(d.wijzigingReserves, p); break;
     case 125: DrukAlimentatieOntvangers(p); break;
     case 126: DrukCompensatieregelingBelgie(p); break;
@@ -67,8 +68,10 @@ void InvoerRubriekRoutine(int nummer)
     case 133: DrukZeescheepvaart(p); break;
     case 134: DrukBijzonderhedenWinst(p); break;
     case 138: DrukRevisierenteInvoer(p); break;
+    case 139: DrukBuitenlandseSpecialiteiten(p); break;
     case 141: DrukTeVerrekenenVerliezen(p); break;
     case 142: DrukStudiekosten(p); break;
+    case 143: DrukStudieperioden(p); break;
     case 145: DrukVerdragDuitsland(p); break;
     case 147: SchrijfAandelenAB(p, false); break;
     default: break;

@@ -30,7 +30,8 @@ constexpr int Inkomen = 0, Pensioenaangroei = 1, ToenameFOR = 2, Premies = 3, Fr
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
 int64_t In(int p, int n) { return Invoervariabelen()(p, n); }
-QString Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k); }
+// The answers count from 1: answer k is field 12000 + k.
+QString Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k - 1); }
 QByteArray Jaar(int jaar) { return QByteArray::number(jaar); }
 
 // Field f of the person's record of the year (2013..2020).

@@ -20,11 +20,11 @@
 #include "returndoc/alimentatieontvangers.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 namespace {
 
 constexpr int kVlagOnderhoud = 36;
-constexpr int kAntwMaximeringStudiekosten = 112;
 // The box rows of maintenance from the calling row on.
 constexpr int kOnderhoudsRijen = 7;
 
@@ -273,7 +273,7 @@ void SchrijfAftrekStudiekosten(int s, int f, int p, int k)
         SchrijfLabelBedrag("Aftrek studiekosten", k4, Item(s, f, 384));
     }
     SchrijfTotaalStreep(k4);
-    if (PersoonAntwoord(f, pr::EerstePersoonAntwoord + kAntwMaximeringStudiekosten) == u"j")
+    if (PersoonAntwoord(f, pantw::JaNeeMaxStudie) == u"j")
         VoegRegelToe("N.B. Maximering aangezet");
     LeegRegelBuffer();
     if (F(804) + F(805) > 0) SchrijfKaartenVanCode(f, PersoonLetters(f), QStringLiteral("1440.30"));
