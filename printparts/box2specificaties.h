@@ -12,3 +12,5 @@ void SchrijfAandelenAB(int persoon, bool partner);
 void SchrijfTerBeschikkingEigenBV(int persoon, bool partner);
 void SchrijfBalansTerBeschikking(int persoon);
 void SchrijfToerekeningBox2Elders(int persoonByte);
+// The earlier substantial-interest losses of the person (input print).
+void SchrijfVerliezenAB(int persoon);

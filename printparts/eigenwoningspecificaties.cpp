@@ -292,6 +292,14 @@ void SchrijfEigenwoningschuldAnderen(int p, int n)
         SchrijfLabelTekst("Stand " + periode + " in " + T(valuta), ValutaBedrag(bedrag(kStandValuta)), k2 + 4);
     }
     SchrijfLabel2Bedragen("Eigenwoningschuld en betaalde rente ", k2, bedrag(kSchuld), bedrag(kRente));
+    if (AfdrukSoort() == 4) {
+        // The input print also shows the loan's check remarks.
+        const QString periodeTekst = tekst(lr::Periode, lr::PeriodeLengte);
+        const QString opmerking = tekst(lr::Status, lr::StatusLengte);
+        if (!periodeTekst.isEmpty()) VoegRegelToe(T(periodeTekst));
+        if (!opmerking.isEmpty()) VoegRegelToe(T(opmerking));
+        if (r.Byte(lr::Renterij) != 0) VoegRegelToe("In verzending");
+    }
     if (AfdrukSoort() == 2) SchrijfTotaalStreep(k3);
     LeegRegelBuffer();
 }
@@ -320,4 +328,10 @@ void SchrijfTotaalEigenwoningschuld(int p)
     VoegLegeRegelToe();
     SchrijfLabel2Bedragen("Totaal schuld 31/12 en rente ", K(2), Item(s, b, 826), Item(s, b, 831));
     LeegRegelBuffer();
+}
+
+void SchrijfAlleLeningen(int p)
+{
+    for (int i = 1; i <= la::Rijen; ++i)
+        if (LeningenEnAandelen().Lening(p, i).Byte(lr::Gevuld) != 0) SchrijfEigenwoningschuldAnderen(p, i);
 }

@@ -307,3 +307,29 @@ void SchrijfAftrekStudiekosten(int s, int f, int p, int k)
     }
     LeegRegelBuffer();
 }
+
+void SchrijfDrempelinkomen(int p)
+{
+    const int eigen = Sectie(p);
+    const int s = eigen == 2 ? 0 : eigen;
+    if (p == pr::Partner && (!RekenToestand().PartnerAanwezig || s == 1)) return;
+    const int k4 = K(4);
+    SchrijfSectieKop("Specifieke zorgkosten");
+    if (s == 1) VoegRegelToe("Gezamenlijk");
+    if (eigen == 2) VoegRegelToe("Indien gekozen wordt voor binnenlandse belastingplicht");
+    VoegLegeRegelToe();
+    SchrijfLabelBedrag("Drempelinkomen specifieke zorgkosten/giften", k4, Item(s, p, 420));
+    const int b = s == 1 ? rv::Samen : p;
+    if (s == 1) {
+        SchrijfLabelBedrag("Drempelinkomen partner specifieke zorgkosten/giften", k4, Item(s, pr::Partner, 420));
+        SchrijfLabelBedrag("Gez. drempel specifieke zorgkosten", k4, Item(s, b, 362));
+    } else {
+        SchrijfLabelBedrag("Drempel specifieke zorgkosten", k4, Item(s, b, 362));
+        SchrijfLabelBedragNietNul("Specifieke uitgaven totaal", k4, Item(s, b, 357));
+    }
+    if (Item(s, b, 360) > 0) {
+        SchrijfLabelBedrag("Grondslag eventuele verhoging specifieke zorgkosten", k4, Item(s, b, 359));
+        SchrijfLabelBedrag("Verhoging specifieke zorgkosten", k4, Item(s, b, 360));
+    }
+    LeegRegelBuffer();
+}
