@@ -12,6 +12,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/inkomensecties.h"
+#include "printparts/kaarttabel.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 
@@ -101,6 +102,30 @@ void SchrijfAandelenAB(int p, bool partner)
         }
         LeegRegelBuffer();
     }
+}
+
+void SchrijfAandelenABTabel(int p)
+{
+    if (cTotS(p, 1264) == 0) return;
+    const int k1 = K(2) - 12, k2 = K(2), k3 = K(3), k4 = K(4);
+    SchrijfSectieKop("Aandelen aanmerkelijk belang");
+    SchrijfLabel4Waarden("Naam", "Waarde 1/1", k1, "31/12", "Schuld 1/1", "31/12");
+    int aantal = 0;
+    for (int rij = 1; rij <= la::Rijen; ++rij) {
+        const ib::TRecordBytes& h = LeningenEnAandelen().Aandeelhouding(p, rij);
+        if (h.Byte(lr::AandeelGevuld) == 0) continue;
+        ++aantal;
+        const TTekstSplitsing naam = SplitsTekstOpSpatie(h.Tekst(lr::Vennootschap, lr::VennootschapLengte), k1);
+        if (naam.gesplitst) VoegRegelToe(T(naam.eerste));
+        const auto bedrag = [&h](int nr) -> int64_t { return h.Int32(lr::AandeelBedragOffset(nr)); };
+        SchrijfLabel4Bedragen(T(naam.rest), k1, bedrag(2), bedrag(3), bedrag(4), bedrag(5));
+    }
+    if (aantal > 1) {
+        for (int kolom : {k1, k2, k3, k4}) SchrijfPlusStreep(kolom);
+        SchrijfLabel4Bedragen({}, k1, In(p, 6748), In(p, 6749), In(p, 6750), In(p, 6751));
+    }
+    for (int kolom : {k1, k2, k3, k4}) SchrijfTotaalStreep(kolom);
+    LeegRegelBuffer();
 }
 
 void SchrijfTerBeschikkingEigenBV(int p, bool partner)
