@@ -33,24 +33,25 @@
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
 #include "printparts/aandachtspunten.h"
-#include "printparts/aangifteprint.h"
-#include "printparts/aanslagen.h"
-#include "printparts/aanslagenanderetaal.h"
 #include "printparts/aangifteinkomensecties.h"
-#include "printparts/aangifteslotsecties.h"
-#include "printparts/specificatiesecties.h"
-#include "printparts/aanslagsecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
+#include "printparts/aangifteprint.h"
+#include "printparts/aangifteslotsecties.h"
+#include "printparts/aanslagen.h"
+#include "printparts/aanslagenanderetaal.h"
+#include "printparts/aanslagsecties.h"
+#include "printparts/briefvelden.h"
+#include "printparts/invoeraangifte.h"
 #include "printparts/koplabels.h"
 #include "printparts/middelingafdruk.h"
-#include "printparts/invoeraangifte.h"
 #include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
+#include "printparts/specificatiesecties.h"
 #include "printparts/specificatiesrapport.h"
-#include "printparts/vermogensvergelijking.h"
 #include "printparts/taalmodus.h"
+#include "printparts/vermogensvergelijking.h"
 #include "shell/dubbeletuplecontrole.h"
 #include "shell/gereedheidscontrole.h"
 #include "shell/waarschuwingendialog.h"
@@ -312,6 +313,9 @@ void RegistreerAangifteAfdruk()
     d.inhoud[onderdeel::Middeling] = static_cast<void (*)()>(&SchrijfMiddeling);
     d.inhoud[onderdeel::Vermogensvergelijking] = &SchrijfVermogensvergelijking;
     d.inhoud[onderdeel::Indicatie] = &SchrijfIndicatie;
+    d.voegBriefSamen = [](const QString& sjabloon, int persoon, const QString& uitvoer) {
+        return VoegBriefSamen(persoon, sjabloon, uitvoer);
+    };
     RegistreerNotitieBron([](const TNotitieRoutine& routine) {
         if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
     });

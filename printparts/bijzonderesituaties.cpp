@@ -40,7 +40,8 @@ QByteArray T(const QString& tekst) { return AfdrukDataTekst(tekst); }
 int64_t In(int p, int n) { return Invoervariabelen()(p, n); }
 bool Vlag(int s, int p, int vlag) { return RubriekVlag(s, p, vlag) != 0; }
 bool Biljetantwoord(int p, int n) { return BiljetAntwoord(p, n) == u"j"; }
-bool Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k) == u"j"; }
+// The answers count from 1: answer k is field 12000 + k.
+bool Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k - 1) == u"j"; }
 QByteArray Links(const QString& tekst, int breedte) { return MaakLinksVeld(T(tekst), breedte); }
 QString MetStreepjes(const QString& datum) { return DatumMetScheidingsteken(datum, u'-'); }
 // A stored "ddmm" as "dd-mm".

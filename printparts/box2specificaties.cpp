@@ -1,6 +1,7 @@
 #include "printparts/box2specificaties.h"
 
 #include "calc/aangiftegegevens.h"
+#include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/box3.h"
@@ -11,6 +12,9 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/inkomensecties.h"
+#include "printparts/kaarttabel.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 namespace {
 
@@ -100,6 +104,30 @@ void SchrijfAandelenAB(int p, bool partner)
     }
 }
 
+void SchrijfAandelenABTabel(int p)
+{
+    if (cTotS(p, 1264) == 0) return;
+    const int k1 = K(2) - 12, k2 = K(2), k3 = K(3), k4 = K(4);
+    SchrijfSectieKop("Aandelen aanmerkelijk belang");
+    SchrijfLabel4Waarden("Naam", "Waarde 1/1", k1, "31/12", "Schuld 1/1", "31/12");
+    int aantal = 0;
+    for (int rij = 1; rij <= la::Rijen; ++rij) {
+        const ib::TRecordBytes& h = LeningenEnAandelen().Aandeelhouding(p, rij);
+        if (h.Byte(lr::AandeelGevuld) == 0) continue;
+        ++aantal;
+        const TTekstSplitsing naam = SplitsTekstOpSpatie(h.Tekst(lr::Vennootschap, lr::VennootschapLengte), k1);
+        if (naam.gesplitst) VoegRegelToe(T(naam.eerste));
+        const auto bedrag = [&h](int nr) -> int64_t { return h.Int32(lr::AandeelBedragOffset(nr)); };
+        SchrijfLabel4Bedragen(T(naam.rest), k1, bedrag(2), bedrag(3), bedrag(4), bedrag(5));
+    }
+    if (aantal > 1) {
+        for (int kolom : {k1, k2, k3, k4}) SchrijfPlusStreep(kolom);
+        SchrijfLabel4Bedragen({}, k1, In(p, 6748), In(p, 6749), In(p, 6750), In(p, 6751));
+    }
+    for (int kolom : {k1, k2, k3, k4}) SchrijfTotaalStreep(kolom);
+    LeegRegelBuffer();
+}
+
 void SchrijfTerBeschikkingEigenBV(int p, bool partner)
 {
     const int k2 = K(2), k3 = K(3), k4 = K(4);
@@ -159,5 +187,35 @@ void SchrijfToerekeningBox2Elders(int pb)
     VoegRegelToe("In verband met verdeling van het inkomen van box 2");
     SchrijfLabelBedragOfNihil("Toegerekend inkomen", k4, Item(1, p, 556));
     SchrijfLabelBedragOfNihil("Toegerekende bronbelasting", k4, Item(1, p, 542));
+    LeegRegelBuffer();
+}
+
+void SchrijfVerliezenAB(int p)
+{
+    if (In(p, 6744) == 0) return;
+    // Rows 0..7 hold the losses of 2012..2019, oldest first; a loss can be
+    // set off up to nine years after its year.
+    constexpr int kEersteJaar = 2012;
+    constexpr int kJaren = 9;
+    const ib::TRecordBytes& tabel = AangifteTabellen().VerliesRecAB;
+    const int k2 = K(2);
+    SchrijfSectieKop("Verliezen aanmerkelijk belang");
+    SchrijfLabel3Waarden("", "Verlies", k2, "Verrekend", "Resteert");
+    for (int rij = 0; rij < 8; ++rij) {
+        const int64_t verlies = TAangifteTabellen::VerliesWaarde(tabel, p, rij, at::VerliesKolomBedrag);
+        if (verlies <= 0) continue;
+        const int jaar = kEersteJaar + rij;
+        SchrijfLabel3Bedragen(QByteArray::number(jaar) + " = verrekenbaar tot " + QByteArray::number(jaar + kJaren), k2,
+                              verlies, TAangifteTabellen::VerliesWaarde(tabel, p, rij, at::VerliesKolomVerrekend),
+                              TAangifteTabellen::VerliesWaarde(tabel, p, rij, at::VerliesKolomRestant));
+    }
+    const QString aflopend = PersoonAntwoord(p, pantw::Jn_aflopendAb);
+    if (aflopend == u"j") {
+        VoegLegeRegelToe();
+        VoegRegelToe("Er is sprake van een aflopend aanmerkelijk belang.");
+    } else if (aflopend == u"w") {
+        VoegLegeRegelToe();
+        VoegRegelToe("Er is sprake van een aflopend aanmerkelijk belang (wachtjaar).");
+    }
     LeegRegelBuffer();
 }

@@ -26,7 +26,8 @@ constexpr int kLimiet = 99;
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
 int Bedraglengte() { return AfdrukStaat().Bedraglengte; }
 QByteArray T(const QString& tekst) { return AfdrukDataTekst(tekst); }
-bool AntwoordJa(int k) { return PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k) == u"j"; }
+// The answers count from 1: answer k is field 12000 + k.
+bool AntwoordJa(int k) { return PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k - 1) == u"j"; }
 
 struct TTekstKolom {
     QByteArray titel;
@@ -191,7 +192,7 @@ void SchrijfBox3Details(int p, bool rapport)
     if (MetPartnerRegels(p)) {
         const int ander = AnderePersoon(p);
         if (Item(1, p, 279) == 0 && Item(1, ander, 279) != 0 &&
-            PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwGeenDetailsZonderGrondslag) == u"n")
+            PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwGeenDetailsZonderGrondslag - 1) == u"n")
             return;
         b = rv::Samen;
     }

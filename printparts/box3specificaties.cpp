@@ -32,7 +32,8 @@ constexpr int kAntwSpaarvariantGrondslag = 100;
 constexpr int kSlotRendementspercentage = 7;
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
-QString Antwoord(int k) { return PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k); }
+// The answers count from 1: answer k is field 12000 + k.
+QString Antwoord(int k) { return PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k - 1); }
 bool AntwoordJa(int k) { return Antwoord(k) == u"j"; }
 bool MBiljet(int p) { return RekenToestand().IsMBiljet[p]; }
 bool CBiljet(int p) { return RekenToestand().IsCBiljet[p]; }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kAntwEigenWoning = 92;
 constexpr int kLimiet = 99;
 // Amounts of a loan row.
 constexpr int kHoofdsom = 1, kStand = 3, kHoofdsomValuta = 4, kStandValuta = 5, kSchuld = 6, kRente = 7;
@@ -171,7 +170,7 @@ void SchrijfEigenWoning(int s, int p)
 {
     const int b = s == 1 ? rv::Samen : p;
     if (Item(s, b, 139) == 0 && Item(s, b, 166) == 0) return;
-    if (Item(s, p, 139) == 0 && PersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + kAntwEigenWoning) != u"j")
+    if (Item(s, p, 139) == 0 && PersoonAntwoord(pr::Aangever, pantw::Jn_woningAfdrukBijNultoerekening) != u"j")
         return;
     SchrijfSubKop("Eigen woning");
     SchrijfSectieKop("Overzicht inkomsten uit eigen woning");
@@ -293,6 +292,14 @@ void SchrijfEigenwoningschuldAnderen(int p, int n)
         SchrijfLabelTekst("Stand " + periode + " in " + T(valuta), ValutaBedrag(bedrag(kStandValuta)), k2 + 4);
     }
     SchrijfLabel2Bedragen("Eigenwoningschuld en betaalde rente ", k2, bedrag(kSchuld), bedrag(kRente));
+    if (AfdrukSoort() == 4) {
+        // The input print also shows the loan's check remarks.
+        const QString periodeTekst = tekst(lr::Periode, lr::PeriodeLengte);
+        const QString opmerking = tekst(lr::Status, lr::StatusLengte);
+        if (!periodeTekst.isEmpty()) VoegRegelToe(T(periodeTekst));
+        if (!opmerking.isEmpty()) VoegRegelToe(T(opmerking));
+        if (r.Byte(lr::Renterij) != 0) VoegRegelToe("In verzending");
+    }
     if (AfdrukSoort() == 2) SchrijfTotaalStreep(k3);
     LeegRegelBuffer();
 }
@@ -321,4 +328,10 @@ void SchrijfTotaalEigenwoningschuld(int p)
     VoegLegeRegelToe();
     SchrijfLabel2Bedragen("Totaal schuld 31/12 en rente ", K(2), Item(s, b, 826), Item(s, b, 831));
     LeegRegelBuffer();
+}
+
+void SchrijfAlleLeningen(int p)
+{
+    for (int i = 1; i <= la::Rijen; ++i)
+        if (LeningenEnAandelen().Lening(p, i).Byte(lr::Gevuld) != 0) SchrijfEigenwoningschuldAnderen(p, i);
 }

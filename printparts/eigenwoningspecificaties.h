@@ -16,5 +16,8 @@ void SchrijfEigenWoningKaarten(int afdrukSoort, int persoonByte);
 // Loan 1..20 of the person.
 void SchrijfEigenwoningschuldAnderen(int persoon, int lening);
 void SchrijfTotaalEigenwoningschuld(int persoon);
+// Every entered loan of the person, whether it goes into the return or not
+// (input print).
+void SchrijfAlleLeningen(int persoon);
 // "a" Annuiteit, "l" Lineair, "r" Rest; only the first character counts.
 QByteArray AflossingsvormTekst(const QString& letter);

@@ -10,12 +10,15 @@
 #include "printparts/belastingenpremie.h"
 #include "printparts/box2specificaties.h"
 #include "printparts/bijzonderesituaties.h"
+#include "printparts/eigenwoningspecificaties.h"
 #include "printparts/inkomensecties.h"
 #include "printparts/invoerkaarten.h"
 #include "printparts/invoeroverzichten.h"
 #include "printparts/invoerroutines.h"
 #include "printparts/kaarttabel.h"
+#include "printparts/lijfrenteruimte.h"
 #include "printparts/persoonlijk.h"
+#include "printparts/persoonsgebondenaftrek.h"
 #include "printparts/rubriekenreeks.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -49,10 +52,13 @@ void InvoerRubriekRoutine(int nummer)
     const int p = g_persoon;
     const TSpecificatieSecties& d = SpecificatieSecties();
     switch (nummer) {
+    case 103: SchrijfDrempelinkomen(p); break;
+    case 104: SchrijfVerliezenAB(p); break;
     case 105: DrukOndernemersaftrek(p); break;
     case 106: DrukToenameOudedagsreserve(p); break;
     case 107: DrukAfnameOudedagsreserve(p); break;
     case 108: RoepSectie(d.investeringsregelingen, p); break;
+    case 109: SchrijfRuimteberekeningLijfrenten(p); break;
     case 110: DrukEigenWoningInvoer(p); break;
     case 111: SchrijfOverigeInkomsten(0, p); break;
     case 114: RoepSectie(d.premiesInkomensvoorzieningen, p); break;
@@ -60,6 +66,7 @@ void InvoerRubriekRoutine(int nummer)
     case 117: SchrijfPremieplicht(0, p); break;
     case 118: SchrijfPriveGebruikAuto(p); break;
     case 119: DrukDoorschuivingBox2(p); break;
+    case 120: DrukPercelen(p); break;
     case 124: RoepSectie(d.wijzigingReserves, p); break;
     case 125: DrukAlimentatieOntvangers(p); break;
     case 126: DrukCompensatieregelingBelgie(p); break;
@@ -67,9 +74,12 @@ void InvoerRubriekRoutine(int nummer)
     case 133: DrukZeescheepvaart(p); break;
     case 134: DrukBijzonderhedenWinst(p); break;
     case 138: DrukRevisierenteInvoer(p); break;
+    case 139: DrukBuitenlandseSpecialiteiten(p); break;
     case 141: DrukTeVerrekenenVerliezen(p); break;
     case 142: DrukStudiekosten(p); break;
+    case 143: DrukStudieperioden(p); break;
     case 145: DrukVerdragDuitsland(p); break;
+    case 146: SchrijfAlleLeningen(p); break;
     case 147: SchrijfAandelenAB(p, false); break;
     default: break;
     }

@@ -1,12 +1,17 @@
 #include "printparts/invoerroutines.h"
 
+#include "calc/aangiftetabellen.h"
+#include "calc/fiscal/aftrekregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/studiejaren.h"
 #include "foundation/datums.h"
+#include "foundation/getallen.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/invoerkaarten.h"
+#include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
 
 namespace {
@@ -274,4 +279,76 @@ void DrukEigenWoningInvoer(int p)
         SchrijfLabelTekst("Helft uitkering kapitaalverzekering overgedragen aan partner", JaNeeTekst(true), K(4));
         LeegRegelBuffer();
     }
+}
+
+void DrukStudieperioden(int p)
+{
+    if (Ct(p, 1175) == 0) return;
+    using namespace studie;
+    const ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
+    Kop();
+    for (int r = 0; r < Rijen; ++r) {
+        const int o = RijOffset(p, r);
+        const QByteArray nummer = QByteArray::number(r + 1);
+        const QByteArray periode = QByteArray::number(rijen.Int32(o + Beginjaar)) + T(rijen.Tekst(o + Label, 5));
+        const QString begin = rijen.Tekst(o + Begindatum, 20).left(8);
+        const QString einde = rijen.Tekst(o + Einddatum, 20).left(8);
+        const uint8_t letter = rijen.Byte(o + Niveau);
+        const QString niveau = OpleidingsNiveau(letter ? QString(QChar::fromLatin1(char(letter))).toLower() : QString());
+        SchrijfLabel2BedragenNietNul(periode + " _" + Datum(begin) + "  _" + Datum(einde) + "  _" + T(niveau),
+                                     K(3), rijen.Int32(o + Bedrag), rijen.Int32(o + Lening));
+        // A date that was entered but is no date cannot be evaluated.
+        if (!begin.trimmed().isEmpty() && !IsGeldigeDatum(begin))
+            VoegRegelToe(nummer + " Begin periode niet juist in " + periode);
+        else if (!einde.trimmed().isEmpty() && !IsGeldigeDatum(einde))
+            VoegRegelToe(nummer + " Eind periode niet juist in " + periode);
+    }
+    LeegRegelBuffer();
+}
+
+namespace {
+// A land row as the relation-row step leaves it.
+namespace grond {
+constexpr int Gemeente = 0, SectieEnNummer = 41, Datum = 123, Boekwaarde = 172, Verkoopprijs = 180,
+              Stakingswinst = 184;
+}
+}  // namespace
+
+void DrukPercelen(int p)
+{
+    if (Ct(p, 1207) == 0) return;
+    const int k2 = K(2);
+    Kop();
+    for (int r = 1; r <= inv::LandRijen; ++r) {
+        const TLandRij& rij = Investeringsregister().LandRij(p, r);
+        if (rij.Byte(inv::OffLandGebruikt) == 0) continue;
+        SchrijfLabelTekst("Kadastrale gegevens gemeente", T(rij.Tekst(grond::Gemeente, 40)), k2);
+        SchrijfLabelTekst("Kadastrale gegevens sectie en nummer", T(rij.Tekst(grond::SectieEnNummer, 40)), k2);
+        SchrijfLabelTekst("Datum aankoop of vervreemding", Datum(rij.Tekst(grond::Datum, 40)), k2);
+        SchrijfLabelBedrag("Verkoopprijs", k2, rij.Int32(grond::Verkoopprijs));
+        SchrijfLabelBedrag("Boekwaarde vervreemd perceel", k2, rij.Int32(grond::Boekwaarde));
+        SchrijfLabelBedragNietNul("Stakingwinst", k2, rij.Int32(grond::Stakingswinst));
+        VoegLegeRegelToe();
+        LeegRegelBuffer();
+    }
+}
+
+void DrukBuitenlandseSpecialiteiten(int p)
+{
+    if (!KwalificerendBuitenlands(p)) return;
+    const bool ingevuld = !Veld(p, 10163).isEmpty() || In(p, 6045) != 0 || !Veld(p, 10165).isEmpty() ||
+                          In(p, 6047) != 0 || !Veld(p, 10164).isEmpty() || In(p, 6046) != 0 ||
+                          !Veld(p, 10166).isEmpty() || In(p, 6048) != 0;
+    if (!ingevuld) return;
+    const int k4 = K(4);
+    Kop();
+    SchrijfLabel3Waarden("", "Tarief", K(2), "Landcode", "Inkomsten");
+    for (int i = 0; i < 2; ++i) {
+        const long double tarief = RekenGegevens().Extended.Andertariefactor(p, i);
+        const QByteArray label = MaakLinksVeld(T(Veld(p, 10163 + i)), 46) +
+                                 MaakLinksVeld(T(RealNaarTekstKomma(4, 2, tarief)), 11) +
+                                 MaakLinksVeld(T(Veld(p, 10165 + i)), 4);
+        SchrijfLabelBedrag(label, k4, In(p, 6045 + i));
+    }
+    LeegRegelBuffer();
 }

@@ -25,3 +25,6 @@ void DrukRevisierenteInvoer(int persoon);
 void DrukAlimentatieOntvangers(int persoon);
 void DrukEigenWoningReserve(int persoon);
 void DrukEigenWoningInvoer(int persoon);
+void DrukStudieperioden(int persoon);
+void DrukPercelen(int persoon);
+void DrukBuitenlandseSpecialiteiten(int persoon);

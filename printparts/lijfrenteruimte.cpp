@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kAntwRuimteberekening = 36;
 constexpr int kAntwReserveringsruimte = 103;
+constexpr int kAntwLijfrenteJaarruimte = 25;
 constexpr int kEersteJaar = 2013;
 constexpr int kVelden = 21;
 // Fields of a year record.
@@ -30,7 +31,8 @@ constexpr int Inkomen = 0, Pensioenaangroei = 1, ToenameFOR = 2, Premies = 3, Fr
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
 int64_t In(int p, int n) { return Invoervariabelen()(p, n); }
-QString Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k); }
+// The answers count from 1: answer k is field 12000 + k.
+QString Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k - 1); }
 QByteArray Jaar(int jaar) { return QByteArray::number(jaar); }
 
 // Field f of the person's record of the year (2013..2020).
@@ -168,4 +170,65 @@ void SchrijfBerekeningReserveringsruimte(int p)
         SchrijfJaarBlok(p, jaar);
         LeegRegelBuffer();
     }
+}
+
+void SchrijfRuimteberekeningLijfrenten(int p)
+{
+    const QString reservering = Antwoord(p, kAntwReserveringsruimte);
+    const bool afdrukken = In(p, 6382) != 0 || In(p, 6130) != 0 || Antwoord(p, kAntwRuimteberekening) == u"x" ||
+                           (In(p, 6362) == 0 && Antwoord(p, kAntwLijfrenteJaarruimte) == u"j") ||
+                           (In(p, 6363) == 0 && (reservering == u"j" || reservering == u"d"));
+    if (!afdrukken) return;
+    const int k2 = K(2), k3 = K(3), k4 = K(4);
+    SchrijfSectieKop("Ruimteberekening aftrek premies lijfrenten");
+    SchrijfLabel2Bedragen("Jaarruimte en aftrek", k3, In(p, 6386), In(p, 6362));
+    SchrijfLabel2Bedragen("Reserveringsruimte en aftrek", k3, In(p, 6372), In(p, 6363));
+    SchrijfPlusStreep(k3);
+    SchrijfPlusStreep(k4);
+    SchrijfLabel2Bedragen("Totale ruimte en aftrek", k3, In(p, 6387), In(p, 6130));
+    SchrijfLabelBedrag("Gespecificeerde premies", k4, In(p, 6382));
+    SchrijfMinStreep(k4);
+    SchrijfLabelBedrag("Verschil", k4, In(p, 6130) - In(p, 6382));
+    VoegLegeRegelToe();
+    if (Antwoord(p, kAntwRuimteberekening) == u"x") VoegRegelToe("Geen berekening toegepast");
+    if (Antwoord(p, kAntwRuimteberekening) == u"j") VoegRegelToe("Automatische maximering toegepast");
+    VoegLegeRegelToe();
+    SchrijfLabelBedrag("Niet benutte ruimte", k3, In(p, 6384));
+    SchrijfLabelBedrag("Eventueel volgend jaar te  benutten reserveringsruime", k3, In(p, 6376));
+    if (In(p, 6377) != In(p, 6376)) SchrijfLabelBedrag("Eventueel volgend jaar te  benutten (gemaximeerd)", k3, In(p, 6377));
+    LeegRegelBuffer();
+
+    // The entered year figures: four years at a time, the rows of three
+    // amounts without the first year.
+    const auto vier = [p, k2](const char* label, int eerste, int f) {
+        SchrijfLabel4Bedragen(label, k2 - 12, Veld(p, eerste, f), Veld(p, eerste + 1, f), Veld(p, eerste + 2, f),
+                              Veld(p, eerste + 3, f));
+    };
+    const auto kop = [k2](int eerste) {
+        SchrijfLabel4Waarden("", Jaar(eerste), k2 - 12, Jaar(eerste + 1), Jaar(eerste + 2), Jaar(eerste + 3));
+    };
+    SchrijfSectieKop("Ingevoerde cijfers t.b.v. jaar- en reserveringsruimte");
+    kop(2013);
+    vier("Inkomen", 2013, jv::Inkomen);
+    vier("Pensioenaangroei", 2013, jv::Pensioenaangroei);
+    vier("Toename FOR", 2013, jv::ToenameFOR);
+    for (const auto& [label, f] : {std::pair{"Lijfrentepremies jaarruimte", jv::Premies},
+                                   std::pair{"Reserveringsruimte (niet benutte jaarr.)", jv::NietBenutVoor},
+                                   std::pair{"Eerder benutte reserveringsruimte", jv::EerderBenut},
+                                   std::pair{"Evt. overrule restant", jv::Stop},
+                                   std::pair{"Restant reserveringsruimte", jv::Restant}})
+        SchrijfLabel3Bedragen(label, k2, Veld(p, 2014, f), Veld(p, 2015, f), Veld(p, 2016, f));
+    VoegLegeRegelToe();
+    kop(2017);
+    for (const auto& [label, f] : {std::pair{"Inkomen", jv::Inkomen}, std::pair{"Pensioenaangroei", jv::Pensioenaangroei},
+                                   std::pair{"Toename FOR", jv::ToenameFOR},
+                                   std::pair{"Premies netto pensioen", jv::NettoPensioenpremies},
+                                   std::pair{"Lijfrentepremies jaarruimte", jv::Premies},
+                                   std::pair{"Niet benutte jaarruimte", jv::NietBenutVoor},
+                                   std::pair{"Eerder benutte reserv.", jv::EerderBenut},
+                                   std::pair{"Evt. overrule restant", jv::Stop},
+                                   std::pair{"Rest reserveringsruimte", jv::Restant}})
+        vier(label, 2017, f);
+    VoegLegeRegelToe();
+    LeegRegelBuffer();
 }

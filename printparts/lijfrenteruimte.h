@@ -9,3 +9,6 @@
 void SchrijfLijfrenteRuimte(int persoon);
 void SchrijfSpecificatieJaarruimte(int persoon);
 void SchrijfBerekeningReserveringsruimte(int persoon);
+// The room calculation of the annuity premiums with the entered year
+// figures (input print).
+void SchrijfRuimteberekeningLijfrenten(int persoon);

@@ -45,8 +45,9 @@ QByteArray L(const char* tekst) { return AfdrukDataTekst(QString::fromUtf8(tekst
 int Kolom1() { return AfdrukStaat().Kolom[1]; }
 
 QString Veld(int persoon, int n) { return PersoonVeld(persoon, n); }
-QString Antw(int persoon, int k) { return PersoonAntwoord(persoon, pr::EerstePersoonAntwoord + k); }
-QString AangifteAntw(int k) { return AlgemeenAntwoord(pr::EersteAlgemeenAntwoord + k); }
+// The answers count from 1: answer k is field 12000 + k.
+QString Antw(int persoon, int k) { return PersoonAntwoord(persoon, pr::EerstePersoonAntwoord + k - 1); }
+QString AangifteAntw(int k) { return AlgemeenAntwoord(pr::EersteAlgemeenAntwoord + k - 1); }
 bool IsJa(const QString& antwoord) { return antwoord == QStringLiteral("j"); }
 QString Datum(const QString& tekst) { return DatumMetScheidingsteken(tekst, u'-'); }
 int32_t InvoerVan(int persoon, int n) { return Invoervariabelen()(persoon, n); }

@@ -20,11 +20,11 @@
 #include "returndoc/alimentatieontvangers.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 namespace {
 
 constexpr int kVlagOnderhoud = 36;
-constexpr int kAntwMaximeringStudiekosten = 112;
 // The box rows of maintenance from the calling row on.
 constexpr int kOnderhoudsRijen = 7;
 
@@ -273,7 +273,7 @@ void SchrijfAftrekStudiekosten(int s, int f, int p, int k)
         SchrijfLabelBedrag("Aftrek studiekosten", k4, Item(s, f, 384));
     }
     SchrijfTotaalStreep(k4);
-    if (PersoonAntwoord(f, pr::EerstePersoonAntwoord + kAntwMaximeringStudiekosten) == u"j")
+    if (PersoonAntwoord(f, pantw::JaNeeMaxStudie) == u"j")
         VoegRegelToe("N.B. Maximering aangezet");
     LeegRegelBuffer();
     if (F(804) + F(805) > 0) SchrijfKaartenVanCode(f, PersoonLetters(f), QStringLiteral("1440.30"));
@@ -304,6 +304,32 @@ void SchrijfAftrekStudiekosten(int s, int f, int p, int k)
         SchrijfPlusStreep(k3);
         SchrijfBedragOpKolom(k4, F(809));
         if (k == 2) SchrijfTotaalStreep(k4);
+    }
+    LeegRegelBuffer();
+}
+
+void SchrijfDrempelinkomen(int p)
+{
+    const int eigen = Sectie(p);
+    const int s = eigen == 2 ? 0 : eigen;
+    if (p == pr::Partner && (!RekenToestand().PartnerAanwezig || s == 1)) return;
+    const int k4 = K(4);
+    SchrijfSectieKop("Specifieke zorgkosten");
+    if (s == 1) VoegRegelToe("Gezamenlijk");
+    if (eigen == 2) VoegRegelToe("Indien gekozen wordt voor binnenlandse belastingplicht");
+    VoegLegeRegelToe();
+    SchrijfLabelBedrag("Drempelinkomen specifieke zorgkosten/giften", k4, Item(s, p, 420));
+    const int b = s == 1 ? rv::Samen : p;
+    if (s == 1) {
+        SchrijfLabelBedrag("Drempelinkomen partner specifieke zorgkosten/giften", k4, Item(s, pr::Partner, 420));
+        SchrijfLabelBedrag("Gez. drempel specifieke zorgkosten", k4, Item(s, b, 362));
+    } else {
+        SchrijfLabelBedrag("Drempel specifieke zorgkosten", k4, Item(s, b, 362));
+        SchrijfLabelBedragNietNul("Specifieke uitgaven totaal", k4, Item(s, b, 357));
+    }
+    if (Item(s, b, 360) > 0) {
+        SchrijfLabelBedrag("Grondslag eventuele verhoging specifieke zorgkosten", k4, Item(s, b, 359));
+        SchrijfLabelBedrag("Verhoging specifieke zorgkosten", k4, Item(s, b, 360));
     }
     LeegRegelBuffer();
 }

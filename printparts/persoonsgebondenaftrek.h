@@ -15,6 +15,8 @@ void SchrijfAlimentatieOntvanger(int persoon);
 void SchrijfZorgkostenRubriek(int persoon);
 void SchrijfAftrekSpecifiekeZorgkosten(int sectie, int persoon, int blok);
 void SchrijfVerblijfThuisGehandicapten(int sectie, int persoon, int blok);
+// The threshold of the specific care costs (input print).
+void SchrijfDrempelinkomen(int persoon);
 // "(n% van drempelinkomen)" with n the income class of the threshold income.
 QByteArray DrempelPercentageTekst(int sectie, int blok);
 void SchrijfVerdelingStudiekosten(int afdrukSoort, int persoon);

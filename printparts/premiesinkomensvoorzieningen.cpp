@@ -26,7 +26,8 @@ constexpr int kAntwReserveringsruimte = 103;
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
 int64_t In(int p, int n) { return Invoervariabelen()(p, n); }
 int64_t I(int p, int item) { return PersoonItem(p, item); }
-QString Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k); }
+// The answers count from 1: answer k is field 12000 + k.
+QString Antwoord(int p, int k) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + k - 1); }
 
 int TelNietNul(int p, std::initializer_list<int> items)
 {

@@ -20,7 +20,8 @@ public:
 
     int resultaat() const { return resultaat_; }
 
-    void scan(const TSjabloonVeldWaarde& waarde) {
+    void scan(const TSjabloonVeldWaarde& waarde, const TSjabloonSchakelveld& magSchakelen) {
+        magSchakelen_ = &magSchakelen;
         int b = leesByte();
         while (b >= 0) {
             if (b == '[') {
@@ -81,10 +82,13 @@ private:
         for (char c : codes) schrijfByte(c);
 
         if (einde == Einde::Sluit) {
-            const QString tekst = waarde(ib::VanCp1252(naam));
-            if (tekst == QLatin1String("!uit!")) kopieren_ = false;
-            else if (tekst == QLatin1String("!aan!")) kopieren_ = true;
-            else if (kopieren_) schrijfWaarde(tekst);
+            const QString veldnaam = ib::VanCp1252(naam);
+            const QString tekst = waarde(veldnaam);
+            const bool schakelaar = tekst == QLatin1String("!uit!") || tekst == QLatin1String("!aan!");
+            if (schakelaar && (!*magSchakelen_ || (*magSchakelen_)(veldnaam)))
+                kopieren_ = tekst == QLatin1String("!aan!");
+            else if (kopieren_)
+                schrijfWaarde(tekst);
             return leesByte();
         }
         if (kopieren_) {
@@ -167,12 +171,13 @@ private:
     int uitPos_ = 0;
     int resultaat_ = 0;
     bool kopieren_ = true;
+    const TSjabloonSchakelveld* magSchakelen_ = nullptr;
 };
 
 }  // namespace
 
 int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
-                         const TSjabloonVeldWaarde& waarde) {
+                         const TSjabloonVeldWaarde& waarde, const TSjabloonSchakelveld& magSchakelen) {
     const QByteArray inNaam = QFile::encodeName(sjabloon);
     const int in = ::open(inNaam.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
@@ -185,7 +190,7 @@ int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
     }
     SjabloonSamenvoeging run(in, uit);
     try {
-        run.scan(waarde);
+        run.scan(waarde, magSchakelen);
     } catch (...) {
         ::close(in);
         ::close(uit);

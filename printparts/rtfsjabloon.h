@@ -13,6 +13,8 @@
 // The two values "!uit!" and "!aan!" switch the copying of template text
 // off and on.
 using TSjabloonVeldWaarde = std::function<QString(const QString& veldnaam)>;
+// Whether a field may switch; without it every field may.
+using TSjabloonSchakelveld = std::function<bool(const QString& veldnaam)>;
 
 // Copies `sjabloon` to `uitvoer`, replacing merge fields. Result: 0 on
 // success; the system error number for a template that cannot be opened or
@@ -23,6 +25,7 @@ using TSjabloonVeldWaarde = std::function<QString(const QString& veldnaam)>;
 //
 // Values are written escaped ("\\", "\{", "\}", characters above 127 as
 // \'hh), so client data cannot add control words or groups to the letter.
+// A switch value of a field that may not switch is written as text.
 int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
-                         const TSjabloonVeldWaarde& waarde);
+                         const TSjabloonVeldWaarde& waarde, const TSjabloonSchakelveld& magSchakelen = {});
 

@@ -7,6 +7,8 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "printparts/box2specificaties.h"
+#include "printparts/box3details.h"
 #include "printparts/kaarttabel.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
@@ -212,6 +214,7 @@ void SchrijfEigenwoningschulden(int p)
     if (ib::ChkAdd(Rk(p, 144), Rk(p, 145)) != 0)
         DrukKaartTabelMetKop(2, p, QStringLiteral("1162.00"), "Restschuld eigen woning", kKolom3, letters,
                              QStringLiteral("41"));
+    if (ib::ChkAdd(Rk(p, 184), Rk(p, 185)) != 0) SchrijfAandelenABTabel(p);
     LeegRegelBuffer();
 }
 
@@ -318,7 +321,10 @@ void SchrijfVermogensposten()
     for (int p = pr::Aangever; p <= (MetPartner() ? pr::Partner : pr::Aangever); ++p) {
         SchrijfBox3Vermogen(p);
         SchrijfBox12Vermogen(p);
-        if (detail) SchrijfEigenwoningschulden(p);
+        if (detail) {
+            SchrijfBox3Details(p, false);
+            SchrijfEigenwoningschulden(p);
+        }
         if (overig) SchrijfOverigVermogen(p);
     }
 }
@@ -426,6 +432,21 @@ void SchrijfInkomenBox12(int p)
                          {"Inkomen uit aanmerkelijk belang", r(189) + r(190)}});
 }
 
+// The box-3 income items are the person's totals of the income columns of
+// the box-3 cards.
+void SchrijfInkomenBox3(int p)
+{
+    const auto c = [p](int n) { return static_cast<int64_t>(Ct(p, n)); };
+    SchrijfPostenSectie(p, "Inkomen i.v.m. bezittingen in box 3", In(p, 6156),
+                        {{"Rente op bank- en spaartegoeden in Nederland", c(1428)},
+                         {"Rente op bank- en spaartegoeden in buitenland", c(1501)},
+                         {"Dividendinkomsten", c(1436) + c(1444)},
+                         {"Opbrengst vorderingen", c(1449)},
+                         {"Inkomsten onroerende zaken in Nederland", c(1452)},
+                         {"Inkomsten onroerende zaken in buitenland", c(1455)},
+                         {"Inkomsten uit overige bezittingen", c(1462)}});
+}
+
 void SchrijfUitgavenBox1(int p)
 {
     const auto r = [p](int n) { return static_cast<int64_t>(Rk(p, n)); };
@@ -453,7 +474,7 @@ void SchrijfVoorheffingen(int p)
 
 void SchrijfInkomenEnUitgaven()
 {
-    Personen({&SchrijfInkomenBox12, &SchrijfOverigeInkomstenVermogen, &SchrijfUitgavenBox1, &SchrijfVoorheffingen,
+    Personen({&SchrijfInkomenBox12, &SchrijfInkomenBox3, &SchrijfOverigeInkomstenVermogen, &SchrijfUitgavenBox1, &SchrijfVoorheffingen,
               &SchrijfOverigeUitgaven});
 }
 

@@ -16,6 +16,7 @@
 #include "returndoc/investeringsregister.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -248,11 +249,11 @@ void SchrijfBuitenlandseResultaten(int afdrukSoort, int p)
         SchrijfHoofdKop(titel);
     }
     const int k4 = K(4);
-    if (PersoonAntwoord(p, pr::EerstePersoonAntwoord + 11) == QStringLiteral("j")) {
+    if (PersoonAntwoord(p, pantw::janeeAftrekEldersWinst) == QStringLiteral("j")) {
         VoegRegelToe(T("Verzoekt u om de buitenlandse belasting over dit boekjaar genoten "));
         SchrijfLabelTekst(T("dividenden, interrest en royalties af te trekken?"), JaNeeTekst(true), k4);
     }
-    if (PersoonAntwoord(p, pr::EerstePersoonAntwoord + 13) == QStringLiteral("j")) {
+    if (PersoonAntwoord(p, pantw::janeeAfziengezamenlijk) == QStringLiteral("j")) {
         VoegRegelToe(T("Ziet u af van de gezamenlijke methode voor verrekening"));
         SchrijfLabelTekst(T("van buitenlandse bronbelasting?"), JaNeeTekst(true), k4);
     }

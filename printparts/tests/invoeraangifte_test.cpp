@@ -4,10 +4,17 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "foundation/errormessage.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "calc/steps/studiejaren.h"
+#include "printparts/box2specificaties.h"
+#include "printparts/eigenwoningspecificaties.h"
 #include "printparts/invoeraangifte.h"
 #include "printparts/invoerroutines.h"
 #include "printparts/kaarttabel.h"
+#include "printparts/lijfrenteruimte.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <algorithm>
 
@@ -33,6 +40,8 @@ TEST_F(InvoerAangifteTest, RoutinesZonderGegevensDrukkenNiets)
         &DrukBijzondereSituatiesInvoer, &DrukDoorschuivingBox2,     &DrukStudiekosten,
         &DrukCompensatieregelingBelgie, &DrukVerdragDuitsland,      &DrukRevisierenteInvoer,
         &DrukAlimentatieOntvangers,   &DrukEigenWoningReserve,      &DrukEigenWoningInvoer,
+        &DrukStudieperioden,          &DrukPercelen,                &DrukBuitenlandseSpecialiteiten,
+        &SchrijfVerliezenAB,          &SchrijfRuimteberekeningLijfrenten, &SchrijfAlleLeningen,
     };
     for (auto routine : routines)
         for (int p : {0, 1}) EXPECT_TRUE(Afdruk([&] { routine(p); }).isEmpty());
@@ -86,6 +95,53 @@ TEST_F(InvoerAangifteTest, DeelDruktInvoerPerPersoon)
     EXPECT_FALSE(Bevat(regels, "PART"));
     EXPECT_FALSE(Bevat(regels, "EUR"));
     EXPECT_EQ(AfdrukSoort(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The routines that print tables of the return's rows and of the entered
+// year figures, each with the line that shows its rows were read.
+TEST_F(InvoerAangifteTest, RijenEnJaarcijfers)
+{
+    AfdrukSoort() = 4;
+
+    // Box-2 losses: the year, its last set-off year and the waiting-year note.
+    In(0, 6744) = 1;
+    ib::TRecordBytes& verliezen = AangifteTabellen().VerliesRecAB;
+    TAangifteTabellen::ZetVerliesWaarde(verliezen, 0, 1, at::VerliesKolomBedrag, 500);
+    TAangifteTabellen::ZetVerliesWaarde(verliezen, 0, 1, at::VerliesKolomVerrekend, 200);
+    TAangifteTabellen::ZetVerliesWaarde(verliezen, 0, 1, at::VerliesKolomRestant, 300);
+    ZetPersoonAntwoord(0, pantw::Jn_aflopendAb, QStringLiteral("w"));
+    QStringList regels = Afdruk([] { SchrijfVerliezenAB(0); });
+    EXPECT_TRUE(Bevat(regels, "2013 = verrekenbaar tot 2022")) << regels.join(u'\n').toStdString();
+    EXPECT_TRUE(Bevat(regels, "Er is sprake van een aflopend aanmerkelijk belang (wachtjaar)."));
+
+    // Study periods: a begin date that is no date is reported.
+    Codetotaal(0, 1175) = 1;
+    ib::TRecordBytes& studie = AangifteTabellen().Studiefinanciering;
+    studie.ZetInt32(studie::RijOffset(0, 0) + studie::Beginjaar, 2015);
+    studie.ZetTekst(studie::RijOffset(0, 0) + studie::Label, 5, QStringLiteral("/2016"));
+    studie.ZetTekst(studie::RijOffset(0, 0) + studie::Begindatum, 20, QStringLiteral("31022015"));
+    regels = Afdruk([] { DrukStudieperioden(0); });
+    EXPECT_TRUE(Bevat(regels, "1 Begin periode niet juist in 2015/2016")) << regels.join(u'\n').toStdString();
+
+    // No annuity-room calculation: said so under the totals.
+    ZetPersoonAntwoord(0, pantw::jn_GebruikRuimtes, QStringLiteral("x"));
+    regels = Afdruk([] { SchrijfRuimteberekeningLijfrenten(0); });
+    EXPECT_TRUE(Bevat(regels, "Geen berekening toegepast")) << regels.join(u'\n').toStdString();
+    EXPECT_TRUE(Bevat(regels, "Ingevoerde cijfers t.b.v. jaar- en reserveringsruimte"));
+
+    // A loan that is entered but not in the return prints with its remark.
+    ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 3);
+    lening.ZetByte(lr::Gevuld, 1);
+    lening.ZetTekst(lr::Status, lr::StatusLengte, QStringLiteral("Vul TIN in"));
+    regels = Afdruk([] { SchrijfAlleLeningen(0); });
+    EXPECT_TRUE(Bevat(regels, "Eigenwoningschuld bij anderen dan administratieplichtigen")) << regels.join(u'\n').toStdString();
+    EXPECT_TRUE(Bevat(regels, "Vul TIN in"));
+    EXPECT_FALSE(Bevat(regels, "In verzending"));
+    ResetLeningenEnAandelen();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "annualaccounts/ondernemingsrecord.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <functional>
 
@@ -38,7 +39,7 @@ protected:
 TEST_F(PersoonlijkTest, RegelsPerSituatie)
 {
     const auto antw = [](int p, int k, const char* a) {
-        ZetPersoonAntwoord(p, pr::EerstePersoonAntwoord + k, QString::fromLatin1(a));
+        ZetPersoonAntwoord(p, pr::EerstePersoonAntwoord + k - 1, QString::fromLatin1(a));
     };
     struct Geval {
         const char* naam;
@@ -59,6 +60,13 @@ TEST_F(PersoonlijkTest, RegelsPerSituatie)
          },
          {Lbl("Geboortedatum", QStringLiteral("01-01-1970")), onbekend},
          {}},
+        {"geslacht en telefoonkeuze uit hun eigen antwoorden",
+         [] {
+             ZetPersoonAntwoord(pr::Aangever, pantw::P_Geslacht, QStringLiteral("v"));
+             ZetPersoonAntwoord(pr::Aangever, pantw::P_telefoonkeus, QStringLiteral("w"));
+         },
+         {Lbl("Geslacht", QStringLiteral("V"))},
+         {Lbl("Geslacht", QStringLiteral("W"))}},
         {"1 januari maar bekend",
          [&] {
              ZetPersoonVeld(pr::Aangever, 10027, QStringLiteral("01011970"));

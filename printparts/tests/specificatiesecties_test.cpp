@@ -53,7 +53,7 @@ protected:
     static int32_t& In(int n) { return Invoervariabelen()(pr::Aangever, n); }
     static void Antwoord(int k, const char* tekst)
     {
-        ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k, QString::fromLatin1(tekst));
+        ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + k - 1, QString::fromLatin1(tekst));
     }
     static QStringList Druk(int soort, const std::function<void()>& inhoud)
     {
@@ -232,7 +232,7 @@ TEST_F(SpecificatieSectiesTest, Box3OverzichtEindkolom)
         return std::any_of(r.begin(), r.end(), [](const QString& z) { return z.contains(u"31 december"); });
     };
     EXPECT_TRUE(eindkolom(druk()));
-    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 90, QStringLiteral("j"));
+    ZetPersoonAntwoord(pr::Aangever, pantw::Jn_3112overslaanbox3, QStringLiteral("j"));
     const QStringList r = druk();
     EXPECT_FALSE(eindkolom(r));
     EXPECT_TRUE(r.contains(QStringLiteral("Bank- en spaartegoeden, premiedepots in Nederland") + Bedrag(55, 49, "10.000")));
@@ -273,7 +273,7 @@ TEST_F(SpecificatieSectiesTest, Box3DetailsEindkolom)
 {
     Kaart({"3010.00", "A", "NL01BANK0123456789", "", "", {{1, 12}, {2, 10000}, {3, 11000}}});
     Kaart({"3040.00", "A", "Woning", "", "", {{8, 200000}, {13, 210000}}});
-    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 90, QStringLiteral("j"));
+    ZetPersoonAntwoord(pr::Aangever, pantw::Jn_3112overslaanbox3, QStringLiteral("j"));
     const QStringList r = Druk(2, [] { SchrijfBox3Details(pr::Aangever, true); });
     const auto regel = [&r](const char* begin) {
         const auto i = std::find_if(r.begin(), r.end(), [begin](const QString& z) { return z.startsWith(QLatin1String(begin)); });

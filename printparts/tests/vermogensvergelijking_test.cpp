@@ -1,6 +1,8 @@
 #include "printinhoudtestbasis.h"
 
+#include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukjob.h"
 #include "print/afdrukonderdelen.h"
@@ -96,6 +98,45 @@ TEST_F(VermogensvergelijkingTest, MutatiesVanPartner)
     EXPECT_TRUE(regels.contains(Op(55, QStringLiteral("Waardestijging kapitaalverzekeringen partner"), QStringLiteral("500"))))
         << tekst.toStdString();
     EXPECT_TRUE(regels.contains(Op(67, QStringLiteral("Vermogensmutaties"), QStringLiteral("500"))));
+}
+
+// With the declarant's choice for details the substantial-interest
+// companies print as one table, with totals when there are two.
+TEST_F(VermogensvergelijkingTest, AandelenAanmerkelijkBelangInDetail)
+{
+    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 113, QStringLiteral("j"));
+    In(pr::Aangever, 6174) = 3000;
+    In(pr::Aangever, 6172) = 3000;
+    Item(0, pr::Aangever, 184) = 3000;
+    Codetotaal(0, 1264) = 1;
+    const auto bv = [](int rij, const char* naam, int32_t waarde) {
+        ib::TRecordBytes& h = LeningenEnAandelen().Aandeelhouding(pr::Aangever, rij);
+        h.ZetTekst(lr::Vennootschap, lr::VennootschapLengte, QString::fromLatin1(naam));
+        h.ZetInt32(lr::AandeelBedragOffset(2), waarde);
+        h.ZetByte(lr::AandeelGevuld, 1);
+    };
+    bv(1, "Jansen Holding BV", 1000);
+    bv(4, "Jansen Beheer BV", 2000);
+    In(pr::Aangever, 6748) = 3000;
+    const QStringList regels = Deel14();
+    const QString tekst = regels.join(u'\n');
+    EXPECT_TRUE(regels.contains(QStringLiteral("Aandelen aanmerkelijk belang"))) << tekst.toStdString();
+    EXPECT_TRUE(regels.contains(Op(31, QStringLiteral("Jansen Holding BV"), QStringLiteral("1.000")))) << tekst.toStdString();
+    EXPECT_TRUE(regels.contains(Op(31, QString(), QStringLiteral("3.000")))) << tekst.toStdString();
+    ResetLeningenEnAandelen();
+}
+
+// The box-3 income comes from the income columns of the person's box-3 cards.
+TEST_F(VermogensvergelijkingTest, InkomenUitBox3)
+{
+    In(pr::Aangever, 6161) = 120;
+    In(pr::Aangever, 6156) = 120;
+    Codetotaal(0, 1428) = 120;
+    const QStringList regels = Deel14();
+    const QString tekst = regels.join(u'\n');
+    EXPECT_TRUE(regels.contains(QStringLiteral("Inkomen i.v.m. bezittingen in box 3"))) << tekst.toStdString();
+    EXPECT_TRUE(regels.contains(Op(55, QStringLiteral("Rente op bank- en spaartegoeden in Nederland"), QStringLiteral("120"))))
+        << tekst.toStdString();
 }
 
 }  // namespace

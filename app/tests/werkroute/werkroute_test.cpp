@@ -290,7 +290,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     for (int o = 0; o <= 18; ++o)
                         if (QCheckBox* vakje = afdruk->Vakje(p, o))
                             if (vakje->isEnabled() && (vakje->text() == QLatin1String("Aangifte") ||
-                                                       vakje->text() == QLatin1String("Aanslagen")))
+                                                       vakje->text() == QLatin1String("Aanslagen") ||
+                                                       vakje->text() == QLatin1String("Aanbiedingsbrief")))
                                 Klik(vakje);
                 QTimer::singleShot(0, afdruk, [afdruk] {
                     Klik(afdruk->sbPdf);
@@ -382,7 +383,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 }
             }
             ToonUitkomsten(hoofd, uit);
-            // 6. The return form and the assessment printed to PDF.
+            // 6. The return form, the assessment and the covering letter (from
+            // the office's template) printed to PDF.
+            {
+                QDir().mkpath(hoofd.BrievenMap);
+                QFile sjabloon(QDir(hoofd.BrievenMap).filePath(QStringLiteral("Aanbiedingsbrief.rtf")));
+                if (sjabloon.open(QIODevice::WriteOnly))
+                    sjabloon.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par [tekib]: [bedib] euro}");
+            }
             Druk(Qt::Key_P, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
@@ -517,7 +525,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
     // The assessment prints the tax of the first bracket. The savings give the box-3 yield section.
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
-                              "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen"})
+                              "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen",
+                              "Geachte de heer Jansen,"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
     EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(heropen);
     // The send files: the window opens from its key, both returns are placed

@@ -1,0 +1,130 @@
+#include "printinhoudtestbasis.h"
+
+#include "calc/rekenvariabelen.h"
+#include "calc/toeslagen.h"
+#include "foundation/errormessage.h"
+#include "printparts/briefvelden.h"
+#include "returndoc/persoonrecords.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class BriefveldenTest : public PrintInhoudTestBasis {
+protected:
+    QTemporaryDir map;
+    QStringList meldingen;
+
+    void SetUp() override
+    {
+        PrintInhoudTestBasis::SetUp();
+        MaakRekenvariabelen();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return mr::OK;
+        };
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        ResetToeslagGegevens();
+        PrintInhoudTestBasis::TearDown();
+    }
+
+    // Merges the template for a person and returns the letter's text.
+    QByteArray Brief(int persoon, const QByteArray& sjabloon)
+    {
+        const QString in = map.filePath(QStringLiteral("sjabloon.rtf"));
+        const QString uit = map.filePath(QStringLiteral("brief.rtf"));
+        QFile f(in);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sjabloon);
+        f.close();
+        EXPECT_EQ(VoegBriefSamen(persoon, in, uit), 0);
+        QFile u(uit);
+        EXPECT_TRUE(u.open(QIODevice::ReadOnly));
+        return u.readAll();
+    }
+};
+
+TEST_F(BriefveldenTest, CodesAreComparedInTheirNormalForm)
+{
+    const struct {
+        const char* code;
+        const char* norm;
+    } gevallen[] = {
+        {"pc-plaats", "pcplaats"}, {"(g)een", "geen"}, {"indien Waz/Zfw", "indienwazzfw"},
+        {"tel.mobiel", "telmobiel"}, {"bedInd ZT", "bedindzt"}, {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(NormaliseerBriefCode(QString::fromLatin1(g.code)), g.norm) << g.code;
+
+    ZetPersoonVeld(pr::Aangever, 10026, QStringLiteral("1234 AB  "));
+    ZetPersoonVeld(pr::Aangever, 10023, QStringLiteral("Brussel"));
+    EXPECT_EQ(Brief(pr::Aangever, "[PC-Plaats]|[pc plaats]|[pcplaats]|[PCPlaatsHL]"),
+              "1234 AB Brussel|1234 AB Brussel|1234 AB Brussel|1234 AB BRUSSEL");
+}
+
+TEST_F(BriefveldenTest, AmountsAndPaymentTexts)
+{
+    EXPECT_EQ(BriefBedrag(0), "0");
+    EXPECT_EQ(BriefBedrag(1234567), "1.234.567");
+    EXPECT_EQ(BriefBedrag(-5000), "-5.000");
+
+    const auto nul = BetaalTekst(0, QString());
+    EXPECT_EQ(nul.Tekst, "Te betalen ");
+    EXPECT_EQ(nul.Bedrag, "0");
+    const auto terug = BetaalTekst(-1500, QStringLiteral("partner"));
+    EXPECT_EQ(terug.Tekst, "Terug te ontvangen partner");
+    EXPECT_EQ(terug.Bedrag, "1.500");
+
+    EXPECT_EQ(ToeslagTekst(10, QStringLiteral("zorgtoeslag"), false).Tekst, "Niet ontvangen zorgtoeslag");
+    EXPECT_EQ(ToeslagTekst(-10, QStringLiteral("zorgtoeslag"), true).Tekst, "Terug te betalen zorgtoeslag");
+    const auto decimaal = ToeslagTekstDecimaal(QStringLiteral("huurtoeslag"), true, 1199.5L);
+    EXPECT_EQ(decimaal.Tekst, "Te ontvangen huurtoeslag");
+    EXPECT_EQ(decimaal.Bedrag, "1.200");
+    EXPECT_EQ(ToeslagTekstDecimaal(QStringLiteral("huurtoeslag"), true, -20.2L).Bedrag, "20");
+
+    Item(0, pr::Aangever, 658) = 0;
+    EXPECT_EQ(Brief(pr::Aangever, "[tekib]|[bedib]"), "Te betalen |0");
+}
+
+TEST_F(BriefveldenTest, SwitchFieldsTurnTextOffAndOn)
+{
+    RekenToestand().FiscalePartnerStatus = 0;
+    EXPECT_EQ(Brief(pr::Aangever, "a[indien WAZ]b[einde indien]c[indien partner]d[TotPartner][TekTotSamen]e[einde indien]f"),
+              "acf");
+
+    RekenToestand().FiscalePartnerStatus = 2;
+    Item(0, pr::Partner, 659) = -300;
+    Item(0, pr::Aangever, 659) = 1000;
+    EXPECT_EQ(Brief(pr::Aangever, "[indien partner][TekTotPartner] [TotPartner]/[TekTotSamen][TotSamen]"),
+              "Terug te ontvangen partner 300/Te betalen gezamenlijk 700");
+}
+
+TEST_F(BriefveldenTest, ThePartnerGetsNoRentAllowanceButTheDeclarantsIndication)
+{
+    Invoer(pr::Aangever, 6617) = 1234;
+    ToeslagGegevens().HuurTotaal[0] = 100;
+    EXPECT_EQ(Brief(pr::Partner, "[Indien HT]huur[einde indien]|[bedInd ZT]"), "|1.234");
+    EXPECT_EQ(Brief(pr::Aangever, "[Indien HT][tekHT] [bedHT][einde indien]"), "Te ontvangen huurtoeslag 1.200");
+}
+
+TEST_F(BriefveldenTest, UnknownCodesStayVisibleWithAWarning)
+{
+    EXPECT_EQ(Brief(pr::Aangever, "[onbekend]x"), "[onbekend]x");
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Code niet herkend: onbekend")});
+}
+
+TEST_F(BriefveldenTest, ClientDataCannotChangeTheLetter)
+{
+    // A name that holds RTF or a switch text appears as it stands.
+    ZetPersoonVeld(pr::Aangever, 10021, QStringLiteral("{\\field x}"));
+    ZetPersoonVeld(pr::Aangever, 10114, QString());
+    ZetPersoonVeld(pr::Aangever, 10115, QString());
+    EXPECT_EQ(Brief(pr::Aangever, "[naam]"), "\\{\\\\field x\\}");
+    ZetPersoonVeld(pr::Aangever, 10055, QStringLiteral("!uit!"));
+    EXPECT_EQ(Brief(pr::Aangever, "[Klantnummer]rest"), "!uit!rest");
+}
+
+}  // namespace
