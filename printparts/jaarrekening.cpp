@@ -391,7 +391,7 @@ void DrukToelichtingBalans()
         Reeks("401.40", "902.00");
     }
     if (!JaarstukRijGevuld(21021) && !JaarstukRijGevuld(21035)) return;
-    EindePagina();
+    LeegBufferEnEindePagina();
     VoegLegeRegelToe();
     SchrijfKolomKop("PASSIVA");
     LeegRegelBuffer();
@@ -485,13 +485,16 @@ void DrukJaarrekening()
     if (AfdrukInstellingen().RKopVB.trimmed().isEmpty()) {
         SchrijfSubKop("Jaarrekening");
         LeegRegelBuffer();
-        if (g_opties.MetVoorblad) EindePagina();
+        if (g_opties.MetVoorblad) LeegBufferEnEindePagina();
     }
     TJaarstukStaatStaat& s = JaarstukStaatStaat();
     s.Regelteller = 0;
     s.EersteSectieNaKop = false;
     ZetDatumKolommen();
     SchrijfSubKop("Balans");
+    // Every page end first flushes the block buffer: the closing totals of
+    // the balance and of the profit and loss account stay in it, and the
+    // sub-heading of the next page would otherwise discard them.
     const bool activa = CommercieelGevuld(21020);
     if (activa) {
         VoegLegeRegelToe();
@@ -499,7 +502,7 @@ void DrukJaarrekening()
         DrukActiva();
     }
     if (CommercieelGevuld(21021) || CommercieelGevuld(21035)) {
-        if (activa) EindePagina();
+        if (activa) LeegBufferEnEindePagina();
         VoegLegeRegelToe();
         SchrijfKolomKop("PASSIVA");
         DrukPassiva();
@@ -509,7 +512,7 @@ void DrukJaarrekening()
         static const char* const koppen[] = {"Resultatenrekening", "Resultatenrekening Model E",
                                              "Resultatenrekening Model F"};
         const int vorm = g_opties.WelkeVorm >= 0 && g_opties.WelkeVorm <= 2 ? g_opties.WelkeVorm : 0;
-        EindePagina();
+        LeegBufferEnEindePagina();
         SchrijfSubKop(koppen[vorm]);
         VoegLegeRegelToe();
         SchrijfLabel2Waarden(QByteArray(), g_kolom1, K55, g_kolom2);
@@ -521,15 +524,15 @@ void DrukJaarrekening()
             DrukStandaardResultaat();
     }
     if (g_opties.MetSpecs) {
-        EindePagina();
+        LeegBufferEnEindePagina();
         ZetDatumKolommen();
         DrukToelichtingBalans();
-        EindePagina();
+        LeegBufferEnEindePagina();
         ZetJaarKolommen();
         DrukToelichtingResultaat();
     }
     if (g_opties.MetBtw) {
-        EindePagina();
+        LeegBufferEnEindePagina();
         DrukBTWBerekening();
     }
     if (AfdrukStaat().RegelAantal < 3) WisRegelBuffer();

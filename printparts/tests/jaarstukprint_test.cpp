@@ -189,6 +189,22 @@ TEST_F(JaarstukPrintTest, JaarrekeningKolommenEnOudedagsreserve)
     EXPECT_TRUE(Regel(r, "Ondernemingsvermogen  ").endsWith("600"));
 }
 
+// The closing totals survive the page ends before the next statement.
+TEST_F(JaarstukPrintTest, SlottotalenBlijvenBijPaginaEinde)
+{
+    Kolom(21020, 1) = 40;
+    Kolom(21021, 1) = 40;
+    Kolom(21022, 1) = 15;
+    opties.MetBtw = true;
+    Jaarstukdata().Btw.ZetInt32(312, 5);
+    DrukJaarrekening();
+    const QStringList r = Regels();
+    EXPECT_TRUE(Regel(r, "Totaal activa").contains(" 40 ")) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(Regel(r, "Totaal passiva").contains(" 40 "));
+    EXPECT_TRUE(Regel(r, "Saldo winstberekening").endsWith("15"));
+    EXPECT_FALSE(Regel(r, "BTW-Berekening 2021").isEmpty());
+}
+
 // A section with one code line has no total; with two, rules and the total.
 TEST_F(JaarstukPrintTest, SectieTotaalPasBijTweeRegels)
 {
