@@ -93,11 +93,18 @@ TEST_F(JaarstukPrintTest, AardVanDeOndernemingEnDatums)
     EXPECT_TRUE(t.contains("Einde boekjaar onderneming       31-12-2021")) << t.toStdString();
     EXPECT_FALSE(t.contains("Samenwerkingsverband"));
     EXPECT_FALSE(t.contains("Winst als medegerechtigde?"));
+    EXPECT_FALSE(t.contains("Naam onderneming gewijzigd"));
 
     Veld(1, "3");
     Veld(14, "4");
+    Veld(4, "Bakkerij Jansen");
+    Veld(6, "Bakkerij Jansen");  // the same name: no change
+    DrukJaarstukVolledig();
+    EXPECT_FALSE(Tekst().contains("Naam onderneming gewijzigd"));
+    Veld(6, "Broodhuis");
     DrukJaarstukVolledig();
     t = Tekst();
+    EXPECT_TRUE(t.contains("Oude naam onderneming            Broodhuis")) << t.toStdString();
     EXPECT_TRUE(t.contains("Samenwerkingsverband met jaarstukken van het hele samenwerkingsverband\n"
                            "zonder herleiding van kapitaal en winstaandeel op persoonlijk niveau"))
         << t.toStdString();
