@@ -18,7 +18,14 @@
 #include "database/modulestaat.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
+#include "filing/rapportageinstellingen.h"
+#include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
+#include "print/jaarstukafdruk.h"
+#include "printparts/jaarrekening.h"
+#include "printparts/jaarstukcontroles.h"
+#include "printparts/jaarstukvolledig.h"
+#include "shell/afdrukjaarstukkendialog.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
@@ -27,6 +34,8 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "xbrl/jaarstukbron.h"
+
+#include <QApplication>
 
 #include <optional>
 
@@ -314,8 +323,26 @@ void RegistreerJaarstukken()
     };
     JaarstukBron().aftrekCijfers = &AftrekCijfers;
     OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };
-    // Part "Jaarstukken": the fiscal statement of each enterprise.
+    // The annual-accounts parts of the current enterprise: the accounts as
+    // filed, the input listing with its checks, the VAT calculation, the
+    // fiscal statement and the commercial report.
+    OnderdeelDiensten().inhoud[onderdeel::JaarstukkenBijAangifte] = &DrukJaarstukVolledig;
+    OnderdeelDiensten().inhoud[onderdeel::InvoerJaarstukken] = &DrukJaarstukControles;
+    OnderdeelDiensten().inhoud[onderdeel::BtwBerekening] = &DrukBTWBerekening;
     OnderdeelDiensten().inhoud[onderdeel::Jaarstukken] = &DrukJaarstukBalansEnResultaat;
+    OnderdeelDiensten().inhoud[onderdeel::Jaarrapport] = &DrukJaarrekening;
+    // The commercial report follows the report settings; its percentage
+    // column goes with the fiscal-and-commercial choice of the print dialog.
+    JaarrekeningOptiesBron() = [] {
+        const TRapportageOpties& o = RapportageOpties();
+        return TJaarrekeningOpties{o.MetVoorblad == 1, o.MetFor == 1, o.MetSpecs == 1, o.MetBtw == 1, o.WelkeVorm,
+                                   JaarstukAfdrukKeuze().Classiek};
+    };
+    AfdrukDialoogDiensten().heeftJaarstukken = [] { return Ondernemingen().HeeftJaarstukken(); };
+    AfdrukDialoogDiensten().jaarstukken = [] {
+        TfrmAfdrukJaarstukken dialoog(QApplication::activeWindow());
+        dialoog.exec();
+    };
     OnderdeelDiensten().jaarstukBestandsnaam = [] {
         TOndernemingen& lijst = Ondernemingen();
         if (lijst.HuidigeIndex() < 0) return QString();

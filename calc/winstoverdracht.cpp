@@ -524,3 +524,9 @@ int32_t OndernemingWinstaandeel(const TOnderneming& onderneming, int persoon, in
 {
     return Winstaandeel(onderneming, persoon, i);
 }
+
+bool AfwijkendBeginvermogen(int persoon)
+{
+    ib::ChkIndex(persoon, 0, 1);
+    return PersoonAntwoord(persoon, 12085) == QLatin1String("j");
+}

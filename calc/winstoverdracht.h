@@ -75,5 +75,10 @@ void BerekenVermogensvergelijking();
 // with the take-over flag the figures carried forward to next year.
 void VulIndicatieGegevens(bool overname);
 
+// The person answered that the fiscal balance at the start of the year
+// deviates from last year's return ("j" in person answer 85): the fiscal
+// start-of-year column of the balance is then sent with the return.
+bool AfwijkendBeginvermogen(int persoon);
+
 // Registers rows 3, 5 and 12 of the full recalculation.
 void RegistreerWinstoverdrachtStappen(TRekenStappen& stappen);

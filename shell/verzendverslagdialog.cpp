@@ -247,8 +247,8 @@ void Tdlgverzendverslag::BewaarAlsStandaard()
                 TMsgDlgType::mtConfirmation, mb::Yes | mb::No) != mr::Yes)
         return;
     // When the send settings cannot be read nothing is stored; their reader
-    // has shown why.
-    BewaarRapportageAlsStandaard();
+    // has shown why, and no success is reported.
+    if (!BewaarRapportageAlsStandaard()) return;
     Melding(QStringLiteral("De huidige instellingen zijn opgeslagen en worden als standaardwaarden gebruikt"),
             TMsgDlgType::mtInformation, mb::OK);
 }

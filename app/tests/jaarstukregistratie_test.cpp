@@ -13,9 +13,13 @@
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
+#include "filing/rapportageinstellingen.h"
 #include "foundation/constrinfo.h"
 #include "foundation/errormessage.h"
 #include "print/afdrukonderdelen.h"
+#include "print/afdrukkeuze.h"
+#include "print/jaarstukafdruk.h"
+#include "printparts/jaarrekening.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
@@ -134,8 +138,21 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     ASSERT_TRUE(TWbStream(lijst.HuidigeOnderneming()).Opslaan());
     EXPECT_EQ(lijst.HuidigeOnderneming().Link.Tekst(olr::Naam, 40), "Bakkerij Jansen");
 
-    // The fiscal statement is the content of its print part.
-    EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Jaarstukken]);
+    // Every annual-accounts part has its content, and the print dialog reaches
+    // the annual-accounts print dialog while an enterprise has annual accounts.
+    for (int deel = onderdeel::JaarstukkenBijAangifte; deel <= onderdeel::Jaarrapport; ++deel)
+        EXPECT_TRUE(OnderdeelDiensten().inhoud[static_cast<std::size_t>(deel)]) << deel;
+    EXPECT_TRUE(AfdrukDialoogDiensten().jaarstukken);
+    ASSERT_TRUE(AfdrukDialoogDiensten().heeftJaarstukken);
+    EXPECT_EQ(AfdrukDialoogDiensten().heeftJaarstukken(), lijst.HeeftJaarstukken());
+    // The commercial report follows the report options and the dialog's choice.
+    RapportageOpties().MetFor = 1;
+    JaarstukAfdrukKeuze().Classiek = true;
+    ASSERT_TRUE(JaarrekeningOptiesBron());
+    EXPECT_TRUE(JaarrekeningOptiesBron()().MetFor);
+    EXPECT_TRUE(JaarrekeningOptiesBron()().MetPercentage);
+    RapportageOpties() = {};
+    HerstelJaarstukAfdrukKeuze();
 
     // Without a client database no client number is stamped.
     ASSERT_TRUE(WbStreamDiensten().klantnummer);

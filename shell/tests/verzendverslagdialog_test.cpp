@@ -10,6 +10,7 @@
 #include "foundation/tests/instellingentest.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
+#include "foundation/hoofdvensterdiensten.h"
 #include "testsupport/testaangifte.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -99,6 +101,21 @@ TEST_F(VerzendverslagDialoogTest, KeuzesVanDeAangifteEnDeStandaardwaarden)
     EXPECT_EQ(d.ErgNultoerekening->Letter(), "j");
     EXPECT_EQ(d.ergBiljet->Letter(), "g");
     EXPECT_EQ(d.ergRapport->Letter(), "r");
+}
+
+// Settings that cannot be read: nothing is stored and no success is shown.
+TEST_F(VerzendverslagDialoogTest, GeenSuccesmeldingAlsInstellingenNietGelezenWorden)
+{
+    Tdlgverzendverslag& d = Open();
+    THoofdFormDiensten kapot;
+    kapot.netwerkIni = []() -> TTavIniFile* { throw std::runtime_error("netwerk onbereikbaar"); };
+    RegistreerHoofdFormDiensten(kapot);
+    antwoord = mr::Yes;
+    d.btnInstellen->click();
+    VerwijderHoofdFormDiensten();
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_TRUE(meldingen.at(1).startsWith("Fout bij lezen verzendinstellingen")) << meldingen.at(1).toStdString();
+    EXPECT_FALSE(meldingen.join('\n').contains("opgeslagen"));
 }
 
 TEST_F(VerzendverslagDialoogTest, PartnerKeuzesMetPartner)
