@@ -113,9 +113,10 @@ QString PlaatsNaAkkoord(TTavDataModule& dm, TStatusRegels& status, qint64 docume
             continue;
         if (MediumElektronisch(p)) {
             QString fout;
-            // The return keeps no PIN, so a send with medium "n" is refused
-            // here with "Pincode niet goed" and reported for the person.
-            if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), QString(), medium, fout))
+            // The client's approval PIN goes to the module's check only; the
+            // return stores that field empty, so a send with medium "n" is
+            // refused here with "Pincode niet goed" and reported for the person.
+            if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), PersoonVeld(p, pveld::P_Pincode), medium, fout))
                 FoutMelding(PersoonVeld(p, pveld::P_Achternaam) + QStringLiteral(" - FOUT: ") + fout);
             continue;
         }

@@ -4,14 +4,20 @@
 // the client's approval in the module, or only telling the user.
 
 #include "calc/rekenvariabelen.h"
+#include "controls/voortgangwindow.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "filing/plaatsinrvx.h"
+#include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
+#include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
+#include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
 #include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
+#include "print/orvschermafwindow.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "database/verzendinfo.h"
@@ -51,6 +57,13 @@ void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog) { MaakVerze
 
 bool TOrvHoofdForm::MagVerzendbestandMaken()
 {
+    if (TRvxFormDLL* module = RvxFormDLL()) {
+        const QString teOud = ZendvalkTeOudMelding(module->GetVersie());
+        if (!teOud.isEmpty()) {
+            ToonMelding(teOud, TMsgDlgType::mtWarning, mb::OK, 0);
+            return false;
+        }
+    }
     bool gevraagd = false;
     if (!StatusRegels.NogNietVerzonden()) {
         if (ToonMelding(QStringLiteral("De aangiften zijn al eerder verzonden.Wilt u de aangifte(n) nogmaal verzenden?"),
@@ -124,12 +137,17 @@ void TOrvHoofdForm::VerzendbestandMaken()
             maker.VerslagAlleenInDatabase =
                 VerzendtElektronisch() &&
                 LeesIniBoolean(ProgrammaSectie(), QStringLiteral("VerzendVerslagAlleenInDatabaseOpslaan"), true);
+            // The busy window closes and the return is saved however the
+            // making ends.
+            ToonBezigMet(QStringLiteral("Verzendbestanden aanmaken"));
             try {
                 maker.MaakVerzendbestanden(kies);
             } catch (...) {
+                SluitBezigMet();
                 OpslaanBestand();
                 throw;
             }
+            SluitBezigMet();
             OpslaanBestand();
             if (!Ja(aantw::JN_wachtOpAkkoordKlant)) {
                 ZetAlgemeenAntwoord(aantw::J_ShowVerzendMenu, QStringLiteral("j"));
@@ -217,4 +235,30 @@ void TOrvHoofdForm::TerugkoppelingKlant()
     } catch (const std::exception& e) {
         ErrorMessage(Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
     }
+}
+
+void TOrvHoofdForm::VerzendInstellingen()
+{
+    TTavSubForm* scherm = ActieveSubForm();
+    if (scherm && !scherm->RondInvoerAf()) return;
+    ToonVerzendInstellingen(this);
+    // The send reports go to the folder the settings now name.
+    VerzendverslagMap = GetVerzendVerslagDir();
+    if (!VerzendverslagMap.isEmpty()) OnderdeelStaat().VerzendverslagMap = VerzendverslagMap;
+    if (TTavSubForm* actief = ActieveSubForm()) actief->VerversVerzoek();
+}
+
+void TOrvHoofdForm::ToonVerzendverslagen()
+{
+    // The send report of the declarant, and of the partner with a fiscal
+    // partner, in the preview lists.
+    const TOnderdeelSet verslag = TOnderdeelSet{1} << onderdeel::Verzendverslag;
+    OnderdeelStaat().GekozenOnderdelen = {verslag, AangifteMetPartner() ? verslag : TOnderdeelSet{0}};
+    TAfdrukStaat& afdruk = AfdrukStaat();
+    afdruk.VoorbeeldInLijst = true;
+    afdruk.VoorbeeldOpnieuw = true;
+    afdruk.UitvoerSoort = TUitvoerSoort::Scherm;
+    afdruk.EenvoudigAfdrukken = false;
+    TfrmOrvSchermAf venster(this);
+    venster.exec();
 }
