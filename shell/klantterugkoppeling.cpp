@@ -117,7 +117,7 @@ QString PlaatsNaAkkoord(TTavDataModule& dm, TStatusRegels& status, qint64 docume
             // return stores that field empty, so a send with medium "n" is
             // refused here with "Pincode niet goed" and reported for the person.
             if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), PersoonVeld(p, pveld::P_Pincode), medium, fout))
-                FoutMelding(PersoonVeld(p, pveld::P_Achternaam) + QStringLiteral(" - FOUT: ") + fout);
+                FoutMelding(PersoonNaam(p) + QStringLiteral(" - FOUT: ") + fout);
             continue;
         }
         const QString pad = VerzendBestandsnaam(p);

@@ -212,6 +212,8 @@ void TOrvHoofdForm::TerugkoppelingKlant()
                 TVerzendbestanden maker(*dm, StatusRegels, diensten);
                 maker.MaakVerzendbestandPersoon(persoon);
             };
+            // The return check reads the workflow anew, also when placing fails.
+            StatusRegels.VernieuwBijControle = true;
             const QString tekst = PlaatsNaAkkoord(*dm, StatusRegels, DocumentID, GeefBestandsnaam(), maakOpnieuw);
             OpslaanBestand();
             if (!tekst.isEmpty()) ToonMelding(tekst, TMsgDlgType::mtInformation, mb::OK, 0);
