@@ -242,7 +242,8 @@ void TKlantGegevens::MaakUitstelSchattingRecord(int persoon)
         return;
     }
     try {
-        if (!KlantBestaat(dm, klant, true)) return;
+        // The database keeps no year row for a deleted client: nothing to make.
+        if (!KlantBestaat(dm, klant, false)) return;
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij aanmaken uitstel/schattingsrecord:\r\n") + Tekst(e), Stil());
         return;

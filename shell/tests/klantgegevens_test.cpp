@@ -47,11 +47,11 @@ protected:
         FoutRoutineDiensten().toonMelding = nullptr;
         VolledigeDbTest::TearDown();
     }
-    qint32 NieuwePersoon(const QString& achternaam, const QString& bsn)
+    qint32 NieuwePersoon(const QString& achternaam, const QString& bsn, const char* type = "p")
     {
         TavKlantenRec k;
         k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
+        k.TypeKlant = QLatin1String(type);
         k.Flag = 1;
         TavPersonenRec p;
         p.NieuwPersoon = true;
@@ -236,6 +236,30 @@ TEST_P(KlantGegevensTest, JaarrecordBringsAnAcceptedSendUpToDate)
         EXPECT_EQ(gelezen.BijwerkenNodig, !g.bijgewerkt) << g.kenmerk;
     }
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+TEST_P(KlantGegevensTest, DeletedClientGivesWayToTheActiveClientWithItsBsn)
+{
+    // Same name and address: replaced without a question.
+    const qint32 weg = NieuwePersoon(QStringLiteral("Pietersen"), QStringLiteral("123456782"), "*");
+    const qint32 actief = NieuwePersoon(QStringLiteral("Pietersen"), QStringLiteral("123456782"));
+    Invoer(0, b_PersoonID) = weg;
+    TKlantGegevens k(status, {});
+    k.LaadKlantGegevens(0);
+    EXPECT_EQ(Invoer(0, b_PersoonID), actief);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+
+    // Another name: the user is asked, and No keeps the deleted client.
+    const qint32 weg2 = NieuwePersoon(QStringLiteral("Klaassen"), QStringLiteral("111222333"), "*");
+    NieuwePersoon(QStringLiteral("Jansen"), QStringLiteral("111222333"));
+    Invoer(0, b_PersoonID) = weg2;
+    k.LaadKlantGegevens(0);
+    EXPECT_EQ(Invoer(0, b_PersoonID), weg2);
+    // Only the question: a deleted client has no year row to make, which is no error.
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("De volgende klant is gemarkeerd als verwijderd:\r\nKlaassen, ")))
+        << meldingen[0].toStdString();
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Wilt u deze klant vervangen door:\r\nJansen, ")));
 }
 
 IB_DB_TESTS(KlantGegevensTest);
