@@ -194,6 +194,8 @@ public:
     // The client-year rows' foreign-tax-liability answers follow the
     // calculation; run after the person screen wrote its data.
     void BijwerkenBuitenlandseBelastingplicht();
+    // Reads the person's client-year row into the return, or makes the row.
+    void MaakUitstelSchattingRecord(int persoon);
     // "Uitstel: Aangifte verzonden (aangever/partner)...": after a warning
     // the marking dialog runs between two reads of the client-year row.
     void AfmeldenUitstelAang(int persoon, const std::function<void()>& dialoog);

@@ -39,6 +39,11 @@ void TOrvHoofdForm::BijwerkenBuitenlandseBelastingplicht()
     TKlantGegevens(StatusRegels, KlantDiensten(this)).BijwerkenBuitenlandseBelastingplicht();
 }
 
+void TOrvHoofdForm::MaakUitstelSchattingRecord(int persoon)
+{
+    TKlantGegevens(StatusRegels, KlantDiensten(this)).MaakUitstelSchattingRecord(persoon);
+}
+
 void TOrvHoofdForm::AfmeldenUitstelAang(int persoon, const std::function<void()>& dialoog)
 {
     if (TTavSubForm* scherm = ActieveSubForm(); scherm && !scherm->RondInvoerAf()) return;
@@ -46,10 +51,9 @@ void TOrvHoofdForm::AfmeldenUitstelAang(int persoon, const std::function<void()>
                                    "functie alleen in uitzonderlijke situaties gebruiken. "),
                     TMsgDlgType::mtWarning, mb::OK | mb::Abort, 0) == mr::Abort)
         return;
-    TKlantGegevens klant(StatusRegels, KlantDiensten(this));
-    klant.MaakUitstelSchattingRecord(persoon);
+    MaakUitstelSchattingRecord(persoon);
     if (dialoog) dialoog();
-    klant.MaakUitstelSchattingRecord(persoon);
+    MaakUitstelSchattingRecord(persoon);
     if (TTavSubForm* scherm = ActieveSubForm()) scherm->VerversVerzoek();
 }
 

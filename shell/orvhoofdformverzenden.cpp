@@ -33,6 +33,7 @@
 #include "shell/verzendmedium.h"
 #include "shell/verzendplaatsing.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -50,6 +51,13 @@ QString Tekst(const std::exception& e)
 }
 
 bool Ja(int antwoord) { return AlgemeenAntwoord(antwoord) == QLatin1String("j"); }
+
+// The hourglass while the sends are placed; the cursor comes back however
+// the placing ends.
+struct TZandloper {
+    TZandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TZandloper() { QApplication::restoreOverrideCursor(); }
+};
 
 }  // namespace
 
@@ -151,7 +159,11 @@ void TOrvHoofdForm::VerzendbestandMaken()
             OpslaanBestand();
             if (!Ja(aantw::JN_wachtOpAkkoordKlant)) {
                 ZetAlgemeenAntwoord(aantw::J_ShowVerzendMenu, QStringLiteral("j"));
-                const QString tekst = VerzendResultaten(*dm, StatusRegels, DocumentID);
+                QString tekst;
+                {
+                    TZandloper zandloper;
+                    tekst = VerzendResultaten(*dm, StatusRegels, DocumentID);
+                }
                 ToonMelding(tekst, TMsgDlgType::mtInformation, mb::OK, 0);
                 if (VerzendtViaCommunicatieModule())
                     QCoreApplication::postEvent(this, new TTavBericht(tavbericht::ToonVerzendModule));
