@@ -830,7 +830,10 @@ void TsubFrmPersoon::LeesGegevens()
 
 void TsubFrmPersoon::SchrijfGegevens()
 {
-    if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->SchrijfAangifte();
+    if (TOrvHoofdForm* hoofd = OrvHoofd()) {
+        hoofd->SchrijfAangifte();
+        hoofd->BijwerkenBuitenlandseBelastingplicht();
+    }
 }
 
 // ------------------------------------------------------------------ actions

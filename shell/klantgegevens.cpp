@@ -10,6 +10,8 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/uitschatvelden.h"
+#include "database/verzendinfo.h"
+#include "filing/verzendstatusbijwerken.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/kantooridentiteit.h"
@@ -23,6 +25,8 @@
 namespace {
 
 constexpr qint32 kJaar = 2021;
+// Send status of a send the tax authority accepted.
+constexpr qint32 kGeaccepteerd = 170;
 const QString kJaarTabel = QStringLiteral("TavUitSchatVelden");
 
 QString Tekst(const std::exception& e)
@@ -74,6 +78,10 @@ void TKlantGegevens::VerversKlantGegevens()
         KopieerBehandelaars();
     LaadKlantGegevens(0);
     LaadKlantGegevens(1);
+    if (m_diensten.bijwerkenPartnerID) {
+        m_diensten.bijwerkenPartnerID(0);
+        if (MetPartnerstatus()) m_diensten.bijwerkenPartnerID(1);
+    }
     const qint32 adresPartner = Invoer(1, b_AdresID);
     ZetAlgemeenAntwoord(aantw::antw_AdresAangEchtGelijk,
                         adresPartner == 0                       ? QString()
@@ -233,6 +241,13 @@ void TKlantGegevens::MaakUitstelSchattingRecord(int persoon)
         }
         return;
     }
+    try {
+        // The database keeps no year row for a deleted client: nothing to make.
+        if (!KlantBestaat(dm, klant, false)) return;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout bij aanmaken uitstel/schattingsrecord:\r\n") + Tekst(e), Stil());
+        return;
+    }
     if (!MaakUitSchatVeldenJaar(dm, klant, kJaar, kJaarTabel))
         FoutMelding(QStringLiteral("Fout bij aanmaken uitstel/schattingsrecord:\r\n") + dm.LaatsteFout(), Stil());
 }
@@ -271,6 +286,15 @@ void TKlantGegevens::BijwerkenJaarrecord(int persoon, TUitschatveldenRec& rec)
             }
             BergUitSchatVelden(Dm(), rec);
         }
+        // An accepted send whose date the row does not show yet (or that the
+        // module flagged) is brought up to date.
+        const QString kenmerk = PersoonVeld(persoon, pveld::p_BerichtID);
+        TVerzendStatusRec verzending;
+        if (!kenmerk.isEmpty() && GetVerzendInfoOpGUID(Dm(), kenmerk, verzending) && verzending.Jaar == kJaar &&
+            verzending.VerzendStatus == kGeaccepteerd &&
+            (verzending.BijwerkenNodig || verzending.DatumVerzonden == 0 ||
+             DatumNaarTekst(verzending.DatumVerzonden) != rec.AangifteVerzonden))
+            UpdateVerzendStatus(Dm(), verzending);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij bijwerken jaarrecord: ") + Tekst(e));
     }
@@ -291,5 +315,33 @@ void TKlantGegevens::KopieerBehandelaars()
         BergUitSchatVelden(dm, partner);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij kopieren behandelaars:\r\n") + Tekst(e));
+    }
+}
+
+void TKlantGegevens::BijwerkenBuitenlandseBelastingplicht()
+{
+    TTavDataModule* dmp = GetDataModule();
+    if (!dmp || !dmp->IsVerbonden()) return;
+    try {
+        for (int persoon = 0; persoon <= 1; ++persoon) {
+            if (persoon == 1 && !MetPartnerstatus()) break;
+            const qint32 klant = Invoer(persoon, b_PersoonID);
+            if (klant == 0 || PersoonAntwoord(persoon, pantw::P_biljetN).isEmpty()) continue;
+            TUitschatveldenRec rec;
+            if (!GetUitSchatVelden(*dmp, klant, kJaar, rec) || rec.LockGebruikerID != 0) continue;
+            ZetPersoonAntwoord(persoon, pantw::P_Buitenlander, rec.Buitenlander.left(1));
+            // A person with a foreign period (C form, or M form for the
+            // part of the year abroad) is liable to tax as a foreigner.
+            const bool buitenlander = RekenToestand().IsCBiljet[persoon] || RekenToestand().IsMBiljet[persoon];
+            const QString gewenst = buitenlander ? QStringLiteral("j") : QStringLiteral("n");
+            if (rec.Buitenlander == gewenst) continue;
+            // Only a row nobody claimed in the meantime is changed.
+            if (dmp->ExecSQLAantal(QStringLiteral("UPDATE TavUitSchatVelden SET Buitenlander = ? WHERE KlantID = ? "
+                                                  "AND Jaar = ? AND LockGebruikerID IS NULL"),
+                                   {gewenst, klant, kJaar}) > 0)
+                ZetPersoonAntwoord(persoon, pantw::P_Buitenlander, gewenst);
+        }
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout bij bijwerken Buitenlandse belastingplicht tbv Dor:\r\n") + Tekst(e));
     }
 }

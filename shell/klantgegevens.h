@@ -26,6 +26,8 @@ struct TKlantGegevensDiensten {
     // The open document and its previous-year document.
     std::function<qint32()> documentID;
     std::function<qint32()> vjDocumentID;
+    // Keeps the person's partner link in line with the return.
+    std::function<void(int persoon)> bijwerkenPartnerID;
 };
 
 class TKlantGegevens {
@@ -45,6 +47,9 @@ public:
     void BijwerkenJaarrecord(int persoon, TUitschatveldenRec& rec);
     // The partner's row takes the declarant's plan month and handlers.
     void KopieerBehandelaars();
+    // The client-year row's foreign-tax-liability answer follows the
+    // calculation (a row claimed by someone is left alone).
+    void BijwerkenBuitenlandseBelastingplicht();
 
 private:
     bool Stil() const { return m_diensten.stil && m_diensten.stil(); }

@@ -113,10 +113,11 @@ QString PlaatsNaAkkoord(TTavDataModule& dm, TStatusRegels& status, qint64 docume
             continue;
         if (MediumElektronisch(p)) {
             QString fout;
-            // The return keeps no PIN, so a send with medium "n" is refused
-            // here with "Pincode niet goed" and reported for the person.
-            if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), QString(), medium, fout))
-                FoutMelding(PersoonVeld(p, pveld::P_Achternaam) + QStringLiteral(" - FOUT: ") + fout);
+            // The client's approval PIN goes to the module's check only; the
+            // return stores that field empty, so a send with medium "n" is
+            // refused here with "Pincode niet goed" and reported for the person.
+            if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), PersoonVeld(p, pveld::P_Pincode), medium, fout))
+                FoutMelding(PersoonNaam(p) + QStringLiteral(" - FOUT: ") + fout);
             continue;
         }
         const QString pad = VerzendBestandsnaam(p);

@@ -191,6 +191,17 @@ public:
     bool OpenDocumentNaVraag(int documentID) override;
     // Copies the persons' client data from the database into the return.
     void VerversKlantGegevens();
+    // The client-year rows' foreign-tax-liability answers follow the
+    // calculation; run after the person screen wrote its data.
+    void BijwerkenBuitenlandseBelastingplicht();
+    // Reads the person's client-year row into the return, or makes the row.
+    void MaakUitstelSchattingRecord(int persoon);
+    // "Uitstel: Aangifte verzonden (aangever/partner)...": after a warning
+    // the marking dialog runs between two reads of the client-year row.
+    void AfmeldenUitstelAang(int persoon, const std::function<void()>& dialoog);
+    // "Instellingen voor verzenden" and "Toon verzendverslag(en)..".
+    void VerzendInstellingen();
+    void ToonVerzendverslagen();
 
     // The person and the period view the return screens show: person 0
     // declarant, 1 partner; view 0 foreign period, 2 qualifying foreign

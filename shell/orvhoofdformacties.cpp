@@ -8,7 +8,6 @@
 #include "database/documenten.h"
 #include "database/klantopzoeken.h"
 #include "database/onderhoud.h"
-#include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
@@ -78,7 +77,15 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axVerzendbestandMaken"), [this] { VerzendbestandMaken(); });
     werk.insert(QStringLiteral("axTerugkoppelingKlant"), [this] { TerugkoppelingKlant(); });
     werk.insert(QStringLiteral("axOntgrendel"), [this] { Ontgrendel(); });
-    werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { ToonVerzendInstellingen(this); });
+    werk.insert(QStringLiteral("axVerzendInstellingen"), [this] { VerzendInstellingen(); });
+    werk.insert(QStringLiteral("axVerzendverslag"), [this] { ToonVerzendverslagen(); });
+    // The marking dialog comes with the screens; the main form asks first and
+    // reads the client-year row before and after it.
+    for (int persoon : {0, 1}) {
+        const QString naam = persoon == 0 ? QStringLiteral("axAfmeldenUitstelAang") : QStringLiteral("axAfmeldenUitstelPart");
+        if (TActieWerk dialoog = GeregistreerdActieWerk(naam))
+            werk.insert(naam, [this, persoon, dialoog] { AfmeldenUitstelAang(persoon, [this, dialoog] { dialoog(this); }); });
+    }
     werk.insert(QStringLiteral("axOntdubbelen"), [this] { Ontdubbelen(); });
     werk.insert(QStringLiteral("axWisselAangeverPartner"), [this] { WisselAangeverEnPartner(); });
     werk.insert(QStringLiteral("axJoinAangifte"), [this] { VoegPartnerAangifteToe(); });

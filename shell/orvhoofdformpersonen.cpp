@@ -14,16 +14,47 @@
 #include "shell/klantgegevens.h"
 #include "shell/nawgegevensdialog.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavsubform.h"
 
-void TOrvHoofdForm::VerversKlantGegevens()
+namespace {
+
+TKlantGegevensDiensten KlantDiensten(TOrvHoofdForm* h)
 {
     TKlantGegevensDiensten diensten;
-    diensten.stil = [this] { return StilleModus; };
-    diensten.alleenLezen = [this] { return AlleenLezen; };
-    diensten.nawDialoogActief = [this] { return NAWDialoogActief; };
-    diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
-    diensten.vjDocumentID = [this] { return VjDocumentID; };
-    TKlantGegevens(StatusRegels, diensten).VerversKlantGegevens();
+    diensten.stil = [h] { return h->StilleModus; };
+    diensten.alleenLezen = [h] { return h->AlleenLezen; };
+    diensten.nawDialoogActief = [h] { return h->NAWDialoogActief; };
+    diensten.documentID = [h] { return static_cast<qint32>(h->DocumentID); };
+    diensten.vjDocumentID = [h] { return h->VjDocumentID; };
+    diensten.bijwerkenPartnerID = [h](int persoon) { h->BijwerkenPartnerID(persoon); };
+    return diensten;
+}
+
+}  // namespace
+
+void TOrvHoofdForm::VerversKlantGegevens() { TKlantGegevens(StatusRegels, KlantDiensten(this)).VerversKlantGegevens(); }
+
+void TOrvHoofdForm::BijwerkenBuitenlandseBelastingplicht()
+{
+    TKlantGegevens(StatusRegels, KlantDiensten(this)).BijwerkenBuitenlandseBelastingplicht();
+}
+
+void TOrvHoofdForm::MaakUitstelSchattingRecord(int persoon)
+{
+    TKlantGegevens(StatusRegels, KlantDiensten(this)).MaakUitstelSchattingRecord(persoon);
+}
+
+void TOrvHoofdForm::AfmeldenUitstelAang(int persoon, const std::function<void()>& dialoog)
+{
+    if (TTavSubForm* scherm = ActieveSubForm(); scherm && !scherm->RondInvoerAf()) return;
+    if (ToonMelding(QStringLiteral("Afmelden uitstel wordt automatisch door het programma gedaan. \r\nU moet deze "
+                                   "functie alleen in uitzonderlijke situaties gebruiken. "),
+                    TMsgDlgType::mtWarning, mb::OK | mb::Abort, 0) == mr::Abort)
+        return;
+    MaakUitstelSchattingRecord(persoon);
+    if (dialoog) dialoog();
+    MaakUitstelSchattingRecord(persoon);
+    if (TTavSubForm* scherm = ActieveSubForm()) scherm->VerversVerzoek();
 }
 
 void TOrvHoofdForm::WijzigNAW(int persoon, bool nieuw)

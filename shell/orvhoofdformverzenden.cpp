@@ -4,14 +4,20 @@
 // the client's approval in the module, or only telling the user.
 
 #include "calc/rekenvariabelen.h"
+#include "controls/voortgangwindow.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "filing/plaatsinrvx.h"
+#include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
+#include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
+#include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
 #include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
+#include "print/orvschermafwindow.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "database/verzendinfo.h"
@@ -27,6 +33,7 @@
 #include "shell/verzendmedium.h"
 #include "shell/verzendplaatsing.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -45,12 +52,26 @@ QString Tekst(const std::exception& e)
 
 bool Ja(int antwoord) { return AlgemeenAntwoord(antwoord) == QLatin1String("j"); }
 
+// The hourglass while the sends are placed; the cursor comes back however
+// the placing ends.
+struct TZandloper {
+    TZandloper() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TZandloper() { QApplication::restoreOverrideCursor(); }
+};
+
 }  // namespace
 
 void RegistreerMaakVerzendingDialoog(TMaakVerzendingDialoog dialoog) { MaakVerzendingDialoog() = std::move(dialoog); }
 
 bool TOrvHoofdForm::MagVerzendbestandMaken()
 {
+    if (TRvxFormDLL* module = RvxFormDLL()) {
+        const QString teOud = ZendvalkTeOudMelding(module->GetVersie());
+        if (!teOud.isEmpty()) {
+            ToonMelding(teOud, TMsgDlgType::mtWarning, mb::OK, 0);
+            return false;
+        }
+    }
     bool gevraagd = false;
     if (!StatusRegels.NogNietVerzonden()) {
         if (ToonMelding(QStringLiteral("De aangiften zijn al eerder verzonden.Wilt u de aangifte(n) nogmaal verzenden?"),
@@ -124,16 +145,25 @@ void TOrvHoofdForm::VerzendbestandMaken()
             maker.VerslagAlleenInDatabase =
                 VerzendtElektronisch() &&
                 LeesIniBoolean(ProgrammaSectie(), QStringLiteral("VerzendVerslagAlleenInDatabaseOpslaan"), true);
+            // The busy window closes and the return is saved however the
+            // making ends.
+            ToonBezigMet(QStringLiteral("Verzendbestanden aanmaken"));
             try {
                 maker.MaakVerzendbestanden(kies);
             } catch (...) {
+                SluitBezigMet();
                 OpslaanBestand();
                 throw;
             }
+            SluitBezigMet();
             OpslaanBestand();
             if (!Ja(aantw::JN_wachtOpAkkoordKlant)) {
                 ZetAlgemeenAntwoord(aantw::J_ShowVerzendMenu, QStringLiteral("j"));
-                const QString tekst = VerzendResultaten(*dm, StatusRegels, DocumentID);
+                QString tekst;
+                {
+                    TZandloper zandloper;
+                    tekst = VerzendResultaten(*dm, StatusRegels, DocumentID);
+                }
                 ToonMelding(tekst, TMsgDlgType::mtInformation, mb::OK, 0);
                 if (VerzendtViaCommunicatieModule())
                     QCoreApplication::postEvent(this, new TTavBericht(tavbericht::ToonVerzendModule));
@@ -194,6 +224,8 @@ void TOrvHoofdForm::TerugkoppelingKlant()
                 TVerzendbestanden maker(*dm, StatusRegels, diensten);
                 maker.MaakVerzendbestandPersoon(persoon);
             };
+            // The return check reads the workflow anew, also when placing fails.
+            StatusRegels.VernieuwBijControle = true;
             const QString tekst = PlaatsNaAkkoord(*dm, StatusRegels, DocumentID, GeefBestandsnaam(), maakOpnieuw);
             OpslaanBestand();
             if (!tekst.isEmpty()) ToonMelding(tekst, TMsgDlgType::mtInformation, mb::OK, 0);
@@ -217,4 +249,30 @@ void TOrvHoofdForm::TerugkoppelingKlant()
     } catch (const std::exception& e) {
         ErrorMessage(Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
     }
+}
+
+void TOrvHoofdForm::VerzendInstellingen()
+{
+    TTavSubForm* scherm = ActieveSubForm();
+    if (scherm && !scherm->RondInvoerAf()) return;
+    ToonVerzendInstellingen(this);
+    // The send reports go to the folder the settings now name.
+    VerzendverslagMap = GetVerzendVerslagDir();
+    if (!VerzendverslagMap.isEmpty()) OnderdeelStaat().VerzendverslagMap = VerzendverslagMap;
+    if (TTavSubForm* actief = ActieveSubForm()) actief->VerversVerzoek();
+}
+
+void TOrvHoofdForm::ToonVerzendverslagen()
+{
+    // The send report of the declarant, and of the partner with a fiscal
+    // partner, in the preview lists.
+    const TOnderdeelSet verslag = TOnderdeelSet{1} << onderdeel::Verzendverslag;
+    OnderdeelStaat().GekozenOnderdelen = {verslag, AangifteMetPartner() ? verslag : TOnderdeelSet{0}};
+    TAfdrukStaat& afdruk = AfdrukStaat();
+    afdruk.VoorbeeldInLijst = true;
+    afdruk.VoorbeeldOpnieuw = true;
+    afdruk.UitvoerSoort = TUitvoerSoort::Scherm;
+    afdruk.EenvoudigAfdrukken = false;
+    TfrmOrvSchermAf venster(this);
+    venster.exec();
 }

@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
 
 bool Ja(int antwoord) { return AlgemeenAntwoord(antwoord) == QLatin1String("j"); }
@@ -149,4 +151,16 @@ QString VerzendResultaatTekst(const std::array<bool, 2>& kies, bool verslag, boo
     t += viaModule ? QStringLiteral("\r\n\r\nNadat de klant akkoord heeft gegeven wordt de aangifte \r\nin de Communicatie Module geplaatst")
                    : QStringLiteral("\r\n\r\nWacht met inzenden tot akkoord klant");
     return t;
+}
+
+QString ZendvalkTeOudMelding(long double versie)
+{
+    // Compared in hundredths, so that 13.3 read from a settings text counts as 13.3.
+    constexpr long long kMinimum = 1330;
+    const long long honderdsten = std::llround(versie * 100.0L);
+    if (honderdsten <= 0 || honderdsten >= kMinimum) return {};
+    return QStringLiteral("U heeft minimaal versie ") + QStringLiteral("13.3") + QStringLiteral(" van ") +
+           QStringLiteral("\r\n") + QStringLiteral("Zendvalk nodig. ") + QStringLiteral("\r\n") +
+           QStringLiteral("U heeft versie ") + QString::number(static_cast<double>(versie), 'f', 1) +
+           QStringLiteral(".") + QStringLiteral("\r\n") + QStringLiteral("Er worden géén verzendbestanden aangemaakt.");
 }

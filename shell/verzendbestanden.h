@@ -49,3 +49,7 @@ QString MeldWijzigingNaAanslagTekst();
 // The text shown when the send files wait for the client's approval.
 QString VerzendResultaatTekst(const std::array<bool, 2>& kies, bool verslag, bool alleenInDatabase,
                               const QString& verslagMap, bool viaModule);
+
+// The warning when the installed communication module (version `versie`, 0
+// when absent) is older than the send files need; empty otherwise.
+QString ZendvalkTeOudMelding(long double versie);

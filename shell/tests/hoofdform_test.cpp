@@ -10,6 +10,7 @@
 #include "foundation/tavinifile.h"
 #include "foundation/tests/instellingentest.h"
 #include "foundation/varbinding.h"
+#include "shell/hoofdacties.h"
 #include "shell/hoofdberichten.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/openaangifte.h"
@@ -894,6 +895,34 @@ TEST_F(HoofdFormTest, PartnerIDVolgtDeAnderePersoon)
     h.BijwerkenPartnerID(0);
     EXPECT_EQ(Invoer(0, b_PartnerID), 0);
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+// "Uitstel: Aangifte verzonden (...)": the marking dialog of the screens
+// runs only after the user confirmed the warning.
+TEST_F(HoofdFormTest, AfmeldenUitstelWaarschuwtVoorDeDialoog)
+{
+    QList<int> dialogen;
+    RegistreerActieWerk(QStringLiteral("axAfmeldenUitstelAang"), [&](TTavHoofdForm*) { dialogen << 0; });
+    RegistreerActieWerk(QStringLiteral("axAfmeldenUitstelPart"), [&](TTavHoofdForm*) { dialogen << 1; });
+    TestHoofdForm& h = Bouw();
+    RegistreerActieWerk(QStringLiteral("axAfmeldenUitstelAang"), nullptr);
+    RegistreerActieWerk(QStringLiteral("axAfmeldenUitstelPart"), nullptr);
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Herbereken();
+    for (const char* naam : {"axAfmeldenUitstelAang", "axAfmeldenUitstelPart"}) {
+        QAction* actie = h.Actie(QLatin1String(naam));
+        ASSERT_TRUE(actie) << naam;
+        actie->setEnabled(true);
+        antwoorden = {mr::Abort};
+        actie->trigger();
+        antwoorden = {mr::OK};
+        actie->trigger();
+    }
+    EXPECT_EQ(dialogen, QList<int>({0, 1}));
+    ASSERT_EQ(meldingen.size(), 4);
+    EXPECT_EQ(meldingen[0], QStringLiteral("Afmelden uitstel wordt automatisch door het programma gedaan. \r\nU moet "
+                                           "deze functie alleen in uitzonderlijke situaties gebruiken. "));
+    EXPECT_EQ(knoppenLijst[0], mb::OK | mb::Abort);
 }
 
 TEST_F(HoofdFormTest, Schermafbeelding)

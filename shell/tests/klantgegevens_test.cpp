@@ -9,6 +9,7 @@
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/uitschatvelden.h"
+#include "database/verzendinfo.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "returndoc/persoonrecords.h"
@@ -46,11 +47,11 @@ protected:
         FoutRoutineDiensten().toonMelding = nullptr;
         VolledigeDbTest::TearDown();
     }
-    qint32 NieuwePersoon(const QString& achternaam, const QString& bsn)
+    qint32 NieuwePersoon(const QString& achternaam, const QString& bsn, const char* type = "p")
     {
         TavKlantenRec k;
         k.NieuweKlant = true;
-        k.TypeKlant = QStringLiteral("p");
+        k.TypeKlant = QLatin1String(type);
         k.Flag = 1;
         TavPersonenRec p;
         p.NieuwPersoon = true;
@@ -146,6 +147,119 @@ TEST_P(KlantGegevensTest, JaarrecordOfAnotherClientIsRefused)
     EXPECT_TRUE(meldingen[0].contains(
         QStringLiteral("Fout bij bijwerken jaarrecord: Fout KlantID(%1) in uitschatveldenrec").arg(klant)))
         << meldingen[0].toStdString();
+}
+
+TEST_P(KlantGegevensTest, RefreshKeepsThePartnerLinkOfEachPersonOfThePartnerState)
+{
+    QList<int> bijgewerkt;
+    TKlantGegevensDiensten diensten;
+    diensten.bijwerkenPartnerID = [&](int persoon) { bijgewerkt << persoon; };
+    TKlantGegevens k(status, diensten);
+    RekenToestand().FiscalePartnerStatus = 0;
+    k.VerversKlantGegevens();
+    EXPECT_EQ(bijgewerkt, QList<int>({0}));
+    bijgewerkt.clear();
+    RekenToestand().FiscalePartnerStatus = 2;
+    k.VerversKlantGegevens();
+    RekenToestand().FiscalePartnerStatus = 0;
+    EXPECT_EQ(bijgewerkt, QList<int>({0, 1}));
+}
+
+TEST_P(KlantGegevensTest, ForeignTaxLiabilityFollowsTheCalculationUnlessTheRowIsClaimed)
+{
+    const struct {
+        bool buitenland;
+        const char* biljet;
+        bool geclaimd;
+        const char* verwacht;
+    } gevallen[] = {
+        {true, "c", false, "j"},
+        {false, "p", false, "n"},
+        {true, "", false, "x"},  // no form kind chosen yet
+        {true, "c", true, "x"},  // another user holds the row
+    };
+    for (const auto& g : gevallen) {
+        const qint32 klant = NieuwePersoon(QStringLiteral("Jansen"), QString());
+        Jaarrij(klant, "d", 0, 0, 0);
+        VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET Buitenlander = 'x' WHERE KlantID = %1").arg(klant));
+        if (g.geclaimd)
+            VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = 8 WHERE KlantID = %1").arg(klant));
+        Invoer(0, b_PersoonID) = klant;
+        ZetPersoonAntwoord(0, pantw::P_biljetN, QLatin1String(g.biljet));
+        ZetPersoonAntwoord(0, pantw::P_Buitenlander, QString());
+        RekenToestand().IsCBiljet[0] = g.buitenland;
+        TKlantGegevens(status, {}).BijwerkenBuitenlandseBelastingplicht();
+        RekenToestand().IsCBiljet[0] = false;
+        TUitschatveldenRec rij;
+        ASSERT_TRUE(GetUitSchatVelden(Dm(), klant, 2021, rij));
+        EXPECT_EQ(rij.Buitenlander, QLatin1String(g.verwacht)) << g.biljet << g.geclaimd;
+        if (*g.biljet && !g.geclaimd) EXPECT_EQ(PersoonAntwoord(0, pantw::P_Buitenlander), QLatin1String(g.verwacht));
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+TEST_P(KlantGegevensTest, JaarrecordBringsAnAcceptedSendUpToDate)
+{
+    const qint32 klant = NieuwePersoon(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    TUitschatveldenRec rij = Jaarrij(klant, "d", 0, 0, 0);
+    Invoer(0, b_PersoonID) = klant;
+    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("d"));
+    VoerUit(QStringLiteral("INSERT INTO TavRVX (Omschrijving, Opslaggebied, BlobTabDocs, BlobTabCerts, ParamsID, Flag)"
+                           " VALUES ('gebied', 'x', 'Standaardopslagtabel', 'Standaardopslagtabel', 0, 1)"));
+    // Only an accepted send (170) of this year is refreshed.
+    const struct {
+        const char* kenmerk;
+        qint32 status, jaar;
+        bool bijgewerkt;
+    } gevallen[] = {
+        {"123456782-01-21", 170, 2021, true},
+        {"123456782-02-21", 150, 2021, false},
+        {"123456782-03-21", 170, 2020, false},
+    };
+    for (const auto& g : gevallen) {
+        TVerzendStatusRec v;
+        v.Nieuw = true;
+        v.BerichtGUID = QLatin1String(g.kenmerk);
+        v.KlantID = klant;
+        v.Jaar = g.jaar;
+        v.BelastingMiddel = 1;
+        v.Periode = 40;
+        v.VerzendStatus = g.status;
+        v.BijwerkenNodig = true;
+        v.Flag = 1;
+        v.Blobtabel = QStringLiteral("Standaardopslagtabel");
+        BergVerzendInfo(Dm(), v);
+        ZetPersoonVeld(0, pveld::p_BerichtID, QLatin1String(g.kenmerk));
+        TKlantGegevens(status, {}).BijwerkenJaarrecord(0, rij);
+        TVerzendStatusRec gelezen;
+        ASSERT_TRUE(GetVerzendInfoOpGUID(Dm(), QLatin1String(g.kenmerk), gelezen));
+        EXPECT_EQ(gelezen.BijwerkenNodig, !g.bijgewerkt) << g.kenmerk;
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+TEST_P(KlantGegevensTest, DeletedClientGivesWayToTheActiveClientWithItsBsn)
+{
+    // Same name and address: replaced without a question.
+    const qint32 weg = NieuwePersoon(QStringLiteral("Pietersen"), QStringLiteral("123456782"), "*");
+    const qint32 actief = NieuwePersoon(QStringLiteral("Pietersen"), QStringLiteral("123456782"));
+    Invoer(0, b_PersoonID) = weg;
+    TKlantGegevens k(status, {});
+    k.LaadKlantGegevens(0);
+    EXPECT_EQ(Invoer(0, b_PersoonID), actief);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+
+    // Another name: the user is asked, and No keeps the deleted client.
+    const qint32 weg2 = NieuwePersoon(QStringLiteral("Klaassen"), QStringLiteral("111222333"), "*");
+    NieuwePersoon(QStringLiteral("Jansen"), QStringLiteral("111222333"));
+    Invoer(0, b_PersoonID) = weg2;
+    k.LaadKlantGegevens(0);
+    EXPECT_EQ(Invoer(0, b_PersoonID), weg2);
+    // Only the question: a deleted client has no year row to make, which is no error.
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("De volgende klant is gemarkeerd als verwijderd:\r\nKlaassen, ")))
+        << meldingen[0].toStdString();
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Wilt u deze klant vervangen door:\r\nJansen, ")));
 }
 
 IB_DB_TESTS(KlantGegevensTest);

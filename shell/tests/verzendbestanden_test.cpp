@@ -179,4 +179,12 @@ TEST(VerzendResultaatTekst, OneOrTwoPersonsWithReports)
                                                "Verzendverslag: \t\r\nOpslaggebied: \t/m")));
 }
 
+TEST(ZendvalkTeOudMelding, OnlyAPresentModuleBelowThirteenThreeStopsTheSend)
+{
+    EXPECT_EQ(ZendvalkTeOudMelding(13.2L),
+              QStringLiteral("U heeft minimaal versie 13.3 van \r\nZendvalk nodig. \r\nU heeft versie 13.2.\r\n"
+                             "Er worden géén verzendbestanden aangemaakt."));
+    for (long double versie : {0.0L, 13.3L, 13.31L, 14.0L}) EXPECT_TRUE(ZendvalkTeOudMelding(versie).isEmpty()) << double(versie);
+}
+
 }  // namespace

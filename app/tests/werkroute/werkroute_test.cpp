@@ -419,6 +419,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("AKKOORDACTIE %1").arg(actie && actie->isEnabled() ? 1 : 0));
             if (actie && actie->isEnabled()) actie->trigger();
             for (int i = 0; i < 40; ++i) Verwerk();
+            // The send reports in the preview, from the menu.
+            auto* verslag = hoofd.findChild<QAction*>(QStringLiteral("axVerzendverslag"));
+            Meld(uit, QStringLiteral("VERSLAGACTIE %1").arg(verslag && verslag->isEnabled() ? 1 : 0));
+            if (verslag && verslag->isEnabled()) verslag->trigger();
+            for (int i = 0; i < 20; ++i) Verwerk();
             AangifteGewijzigd() = false;
             return;
         }
@@ -580,6 +585,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORD ")), QStringLiteral("AKKOORD Terugkoppeling klant"))
         << Verslag(akkoord);
     EXPECT_EQ(akkoord.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(akkoord);
+    EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("VERSLAGACTIE")), QStringLiteral("VERSLAGACTIE 1")) << Verslag(akkoord);
+    EXPECT_TRUE(akkoord.uit.contains(QLatin1String("DIALOOG Afdrukvoorbeeld op het scherm"))) << Verslag(akkoord);
     // On request what the runs saw, to follow the road by eye.
     if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")) std::cout << Verslag(invoer) << Verslag(heropen) << std::flush;
 }
