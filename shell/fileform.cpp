@@ -5,9 +5,17 @@
 #include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/paden.h"
+#include "foundation/tavfout.h"
+#include "print/afdrukkeuze.h"
+#include "print/afdrukonderdelen.h"
+#include "print/winrtf.h"
+#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "shell/serieafdrukdialog.h"
 #include "shell/tavhoofdform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -174,6 +182,59 @@ void TfrmFile::Terugplaatsen()
         return;
     }
     accept();
+}
+
+void TfrmFile::SerieAfdrukken()
+{
+    const QList<int> rijen = Geselecteerd();
+    if (rijen.isEmpty()) {
+        ToonMelding(QStringLiteral("Er zijn geen bestanden geselecteerd"), TMsgDlgType::mtInformation, mb::OK, 0);
+        return;
+    }
+    auto* hoofd = qobject_cast<TOrvHoofdForm*>(HoofdForm());
+    if (!hoofd) return;
+    TSerieAfdrukKeuze keuze;
+    {
+        TdlgSerieAfdruk opties(this);
+        if (opties.exec() != QDialog::Accepted) return;
+        keuze = opties.Keuze();
+    }
+    StartVoortgang(QStringLiteral("Afdrukken aangiften"), static_cast<int>(rijen.size()));
+    bbStop->show();
+    // The parts and letters of every return are collected as editor
+    // documents and shown together at the end.
+    ZetTijdelijkRtfBestand();
+    WinRtf().WisDocumenten();
+    WinRtf().SetNaarBestand(false);
+    for (int r : rijen) {
+        QApplication::processEvents();
+        if (m_stop) break;
+        const Toverzicht rij = m_lijst.Rij(r);
+        try {
+            const QString bestand = QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+            if (!hoofd->Leesgegevens(bestand))
+                throw ETavFout(QStringLiteral("Kon document ") + rij.Bestandsnaam + QStringLiteral(" niet inlezen"));
+            const int persoon = rij.PartnerRij;
+            hoofd->ZetHuidigePersoon(persoon);
+            if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
+                ZetPersoonVeld(0, 10029, keuze.Datum);
+                ZetPersoonVeld(0, 10030, keuze.Plaats);
+            }
+            for (int deel = 0; deel <= 26; ++deel)
+                if (InSet(keuze.Onderdelen, deel)) MaakEditorDocument(persoon, deel);
+            for (const QString& sjabloon : keuze.Sjablonen) DrukBrief(persoon, sjabloon);
+        } catch (const std::exception& e) {
+            ErrorMessage(QStringLiteral("Fout bij afdrukken") + QStringLiteral("\r\n") + FoutTekst(e), TMsgDlgType::mtError,
+                         mb::OK, false, 0);
+        }
+        StapVoortgang();
+    }
+    StopVoortgang();
+    VerwijderTijdelijkRtf();
+    AangifteGewijzigd() = false;
+    hoofd->ResetAlles();
+    HuidigBestand().clear();
+    OpenEditor(2);
 }
 
 bool TfrmFile::OpenBestandStap(const QString& bestand, int soort)

@@ -5,7 +5,7 @@
 // (sub-modes 0-4: the source program; 3 places this year's files in the
 // database), 2 send files, 4 restoring taken-out returns. The mode sets the
 // kinds listed, the buttons, the title and the start folder; closing stores
-// the folder under the mode's setting. The chosen returns go back to the
+// the folder under the mode's setting. The series print (mode 3) runs here. The chosen returns go back to the
 // main form, which converts, places or opens them.
 
 #include "shell/beheerform.h"
@@ -33,6 +33,7 @@ protected:
     void ModusInstellen() override;
     void Converteren() override;
     void Terugplaatsen() override;
+    void SerieAfdrukken() override;
     bool OpenBestandStap(const QString& bestand, int soort) override;
 
 private:

@@ -406,6 +406,8 @@ private:
     // The management of the return files in the storage folder; a return
     // chosen there is opened.
     void BeheerBestanden();
+    // The series print of return files chosen in the file manager.
+    void SerieAfdrukkenBestanden();
     // The file manager's mode for placing files: 4 restores taken-out
     // returns, 1 places this year's files.
     int m_plaatsModus = 1;

@@ -94,6 +94,7 @@ void TOrvHoofdForm::MaakActies()
         });
     });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
+    werk.insert(QStringLiteral("axSerieAfdrukken"), [this] { Bewaakt(this, [this] { SerieAfdrukkenBestanden(); }); });
     werk.insert(QStringLiteral("axOpnieuwConverteren"), [this] { Bewaakt(this, [this] { OpnieuwConverteren(); }); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });

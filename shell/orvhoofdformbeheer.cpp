@@ -155,3 +155,13 @@ void TOrvHoofdForm::BeheerBestanden()
         ResetAlles();
     HerlaadActieveForm(true);
 }
+
+void TOrvHoofdForm::SerieAfdrukkenBestanden()
+{
+    if (!VraagOpslaan()) return;
+    {
+        TfrmFile venster(this, 3, 0);
+        venster.exec();
+    }
+    HerlaadActieveForm(true);
+}

@@ -3,12 +3,14 @@
 // deletion of a selected return, and the returns a conversion run takes.
 #include "foundation/errormessage.h"
 #include "shell/fileform.h"
+#include "shell/serieafdrukdialog.h"
 #include "shell/openaangifte.h"
 #include "shell/tests/modaalantwoord.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +113,29 @@ TEST_F(BeheerFormTest, VerwijderenEnConversieKeuze)
     venster.bbConverteren->click();
     EXPECT_EQ(venster.result(), QDialog::Accepted);
     EXPECT_EQ(venster.GekozenBestanden, QStringList{QDir(map.path()).filePath(QStringLiteral("vorig.A21a"))});
+}
+
+// The series print starts with a part or a letter template, not without.
+TEST_F(BeheerFormTest, SerieAfdrukAlleenMetOnderdeelOfTekst)
+{
+    TdlgSerieAfdruk d;
+    d.show();
+    EXPECT_FALSE(d.eDatum->isEnabled());
+    d.bbStart->click();
+    EXPECT_TRUE(d.isVisible());
+    d.ZetSjablonen({QStringLiteral("/tmp/brief.rtf")});
+    d.bbStart->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Keuze().Onderdelen, 0u);
+
+    TdlgSerieAfdruk a;
+    a.show();
+    a.cbAangifte->setChecked(true);
+    EXPECT_TRUE(a.eDatum->isEnabled());
+    a.cbRapport->setChecked(true);
+    a.bbStart->click();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+    EXPECT_EQ(a.Keuze().Onderdelen, (1u << onderdeel::Aangifte) | (1u << onderdeel::Rapport));
 }
 
 }  // namespace
