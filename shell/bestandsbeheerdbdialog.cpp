@@ -10,6 +10,10 @@
 #include "foundation/tekstfuncties.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
+#include "shell/serieafdrukdialog.h"
+#include "print/afdrukkeuze.h"
+#include "print/winrtf.h"
+#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
 
@@ -138,6 +142,7 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
     bbStop->hide();
     Voortgang->hide();
     for (QPushButton* knop : {bbOk, bbTerug}) knop->setVisible(true);
+    NaVerwerking();
     Ververs();
     ToonResultatenMetKop(regels, ResultaatTitel());
     return regels;
@@ -304,4 +309,60 @@ void TdlgBBvrijgeven::keyPressEvent(QKeyEvent* e)
         return;
     }
     TdlgBestandsbeheerDB::keyPressEvent(e);
+}
+
+// ------------------------------------------------------------ series print
+
+TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBserieprint"));
+    setWindowTitle(QStringLiteral("Serie afdrukken"));
+    bbOk->setText(QStringLiteral("Afdrukken"));
+}
+
+bool TdlgBBserieprint::BevestigSelectie(const QList<TAangifteDocumentRij>&)
+{
+    TdlgSerieAfdruk opties(this);
+    if (opties.exec() != QDialog::Accepted) return false;
+    const TSerieAfdrukKeuze keuze = opties.Keuze();
+    m_onderdelen = keuze.Onderdelen;
+    m_datum = keuze.Datum;
+    m_plaats = keuze.Plaats;
+    m_sjablonen = keuze.Sjablonen;
+    ZetTijdelijkRtfBestand();
+    WinRtf().WisDocumenten();
+    WinRtf().SetNaarBestand(false);
+    return true;
+}
+
+QString TdlgBBserieprint::VerwerkAangifte(const TAangifteDocumentRij& rij)
+{
+    TTavDbHoofdForm& hoofd = DbHoofd(this);
+    hoofd.ResetAlles();
+    if (!hoofd.LeesGegevens(rij.ID)) throw ETavFout(QStringLiteral("Kon aangifte niet openen"));
+    // The return is released and put aside also when a part fails.
+    struct Sluit {
+        TTavDbHoofdForm& h;
+        qint32 id;
+        ~Sluit()
+        {
+            AangifteGewijzigd() = false;
+            h.BestandVrijgeven(id);
+            h.ResetAlles();
+        }
+    } sluit{hoofd, rij.ID};
+    if (InSet(m_onderdelen, onderdeel::Aangifte)) {
+        ZetPersoonVeld(0, 10029, m_datum);
+        ZetPersoonVeld(0, 10030, m_plaats);
+    }
+    for (int deel = 0; deel <= 26; ++deel)
+        if (InSet(m_onderdelen, deel)) MaakEditorDocument(0, deel);
+    for (const QString& sjabloon : m_sjablonen) DrukBrief(0, sjabloon);
+    return RegelBegin(rij) + QStringLiteral("Afgedrukt");
+}
+
+void TdlgBBserieprint::NaVerwerking()
+{
+    VerwijderTijdelijkRtf();
+    OpenEditor(2);
 }

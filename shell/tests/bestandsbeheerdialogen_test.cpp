@@ -7,6 +7,8 @@
 #include "foundation/tekstfuncties.h"
 #include "database/documenten.h"
 #include "shell/bestandsbeheerdbdialog.h"
+#include "shell/serieafdrukdialog.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/instellingenbbdialog.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -242,6 +245,29 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     EXPECT_EQ(rec.LockGebruikerID, 0);
     d.Ververs();
     EXPECT_EQ(d.Rijen().size(), 1);
+}
+
+// The series print starts only after its options; cancelling them prints
+// nothing and leaves the list as it was.
+TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
+{
+    TTavDocumentRec rec;
+    rec.Bestandsnaam = QStringLiteral("a.a22a");
+    rec.SoortDocument = QStringLiteral("Bswkvk9661");
+    BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBserieprint> d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 1);
+    d.Lijst->selectRow(0);
+    bool gevraagd = false;
+    Beantwoord<TdlgSerieAfdruk>([&gevraagd](TdlgSerieAfdruk* w) {
+        gevraagd = true;
+        w->bbAnnuleren->click();
+    });
+    EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
+    EXPECT_TRUE(gevraagd);
 }
 
 }  // namespace
