@@ -8,6 +8,7 @@
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
 #include "foundation/tekstuitvoer.h"
+#include "shell/hoofdinstellingenform.h"
 #include "shell/zoekdirsform.h"
 
 #include <QApplication>
@@ -257,7 +258,14 @@ void TfrmBeheer::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_getoond) return;
     m_getoond = true;
+    VensterPositieGebruiker(this, QStringLiteral("BestandsbeheerClassic"), true);
     ModusInstellen();
+}
+
+void TfrmBeheer::done(int resultaat)
+{
+    if (m_getoond) VensterPositieGebruiker(this, QStringLiteral("BestandsbeheerClassic"), false);
+    QDialog::done(resultaat);
 }
 
 void TfrmBeheer::keyPressEvent(QKeyEvent* e)

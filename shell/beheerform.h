@@ -85,6 +85,9 @@ public:
     void PrintLijst();
     void SelecteerAlles();
 
+    // Closing keeps the window's placement.
+    void done(int resultaat) override;
+
 protected:
     // The steps of the modes; empty here.
     virtual void ModusInstellen() {}
