@@ -96,6 +96,19 @@ void TdlgBestandsbeheerDB::Ververs()
         Lijst->setItem(r, 0, new QTableWidgetItem(rij.Bestandsnaam));
         Lijst->setItem(r, 1, new QTableWidgetItem(rij.Omschrijving));
         Lijst->setItem(r, 2, new QTableWidgetItem(DatumNaarTekst(rij.DatumMutatie)));
+        // Held underlined, read-only italic; converted blue, flag 2 grey, flag 3 green.
+        const QColor kleur = rij.Geconverteerd ? QColor(Qt::blue)
+                             : rij.Flag == 2   ? QColor(Qt::gray)
+                             : rij.Flag == 3   ? QColor(Qt::darkGreen)
+                                               : Lijst->palette().color(QPalette::Text);
+        for (int k = 0; k < Lijst->columnCount(); ++k) {
+            QTableWidgetItem* cel = Lijst->item(r, k);
+            QFont letter = cel->font();
+            letter.setUnderline(rij.Vergrendeld);
+            letter.setItalic(rij.AlleenLezen);
+            cel->setFont(letter);
+            cel->setForeground(kleur);
+        }
     }
     Lijst->resizeColumnToContents(0);
     bbOk->setEnabled(!m_rijen.isEmpty());

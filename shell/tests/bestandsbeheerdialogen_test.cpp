@@ -239,6 +239,8 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     ASSERT_EQ(d.Rijen().size(), 2);
     EXPECT_EQ(d.Rijen()[0].Bestandsnaam, QStringLiteral("a.a22a"));
     EXPECT_EQ(d.Rijen()[1].Bestandsnaam, QStringLiteral("c.j22"));
+    // A held document shows underlined.
+    EXPECT_TRUE(d.Lijst->item(0, 0)->font().underline());
     EXPECT_EQ(d.Verwerk(d.Rijen()[0]), QStringLiteral("  ") + VeldTekst(QStringLiteral("a.a22a"), 43) + QStringLiteral("Vrijgegeven"));
     TTavDocumentRec rec;
     ASSERT_TRUE(GetDocument(Dm(), a, rec, true));
