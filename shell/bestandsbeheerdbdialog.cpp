@@ -11,6 +11,7 @@
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/serieafdrukdialog.h"
+#include "shell/snelzoekendialog.h"
 #include "print/afdrukkeuze.h"
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
@@ -69,12 +70,59 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     bbStop = VoegKnopToe(knoppen, QStringLiteral("Stop"), "bbStop");
     bbStop->hide();
     bbTerug = VoegKnopToe(knoppen, QStringLiteral("Sluiten"), "bbTerug");
+    bbSnelZoeken = VoegKnopToe(knoppen, QStringLiteral("Snel zoeken"), "bbSnelZoeken");
+    bbSnelZoeken->setToolTip(QStringLiteral("Snel zoeken (F2)"));
+    bbStopZoeken = VoegKnopToe(knoppen, QStringLiteral("Zoeken opheffen"), "bbStopZoeken");
+    bbStopZoeken->setToolTip(QStringLiteral("Zoekvoorwaarden opheffen"));
+    bbStopZoeken->hide();
     indeling->addWidget(Lijst, 1);
     indeling->addWidget(LStatus);
     indeling->addLayout(knoppen);
     connect(bbOk, &QPushButton::clicked, this, [this] { VerwerkSelectie(); });
     connect(bbStop, &QPushButton::clicked, this, [this] { m_stop = true; });
     connect(bbTerug, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bbSnelZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::SnelZoeken);
+    connect(bbStopZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::StopZoeken);
+}
+
+void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        SnelZoeken();
+        return;
+    }
+    TTavDlgForm::keyPressEvent(e);
+}
+
+void TdlgBestandsbeheerDB::SnelZoeken()
+{
+    if (!m_param) return;
+    TSnelZoekParameters zoek;
+    zoek.soort = m_param->vraag.soort;
+    zoek.tekst = m_param->vraag.tekst;
+    TdlgSnelZoeken* dialoog = nullptr;
+    const int resultaat = DoeModaleDialoog(dialoog, &zoek);
+    if (resultaat != mr::OK || zoek.tekst.trimmed().isEmpty()) return;
+    m_param->vraag.soort = zoek.soort;
+    m_param->vraag.tekst = zoek.tekst;
+    Ververs();
+    if (m_rijen.size() == 1) {
+        Lijst->selectRow(0);
+        VerwerkSelectie();
+    } else if (m_rijen.isEmpty()) {
+        ToonMelding(QStringLiteral("Geen bestanden gevonden."), TMsgDlgType::mtInformation, mb::OK, 0);
+        StopZoeken();
+    } else {
+        Lijst->setFocus();
+    }
+}
+
+void TdlgBestandsbeheerDB::StopZoeken()
+{
+    if (!m_param) return;
+    m_param->vraag.soort.clear();
+    m_param->vraag.tekst.clear();
+    Ververs();
 }
 
 void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
@@ -115,7 +163,9 @@ void TdlgBestandsbeheerDB::Ververs()
     // With a search the status line names it; otherwise it counts the rows
     // and every return of the program in the database.
     TSelectAangifteRec zoek;
-    if (VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst))
+    const bool zoekt = VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst);
+    bbStopZoeken->setVisible(zoekt);
+    if (zoekt)
         LStatus->setText(ZoekvoorwaardeTekst(zoek));
     else
         LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), TelAangiften(vraag)));

@@ -34,6 +34,13 @@ public:
     QPushButton* bbOk = nullptr;
     QPushButton* bbStop = nullptr;
     QPushButton* bbTerug = nullptr;
+    QPushButton* bbSnelZoeken = nullptr;   // also F2
+    QPushButton* bbStopZoeken = nullptr;   // shown while a search is active
+
+    // The quick search: a single hit is processed at once, none shows
+    // "Geen bestanden gevonden." and lifts the search.
+    void SnelZoeken();
+    void StopZoeken();
 
     // Fills the list again (the rows the dialog offers).
     void Ververs();
@@ -64,6 +71,7 @@ protected:
     static QString RegelBegin(const TAangifteDocumentRij& rij);
 
     TBestandsbeheerParam* m_param = nullptr;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QList<TAangifteDocumentRij> m_rijen;

@@ -8,6 +8,7 @@
 #include "database/documenten.h"
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/serieafdrukdialog.h"
+#include "shell/snelzoekendialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
@@ -246,6 +247,49 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     ASSERT_TRUE(GetDocument(Dm(), a, rec, true));
     EXPECT_EQ(rec.LockGebruikerID, 0);
     d.Ververs();
+    EXPECT_EQ(d.Rijen().size(), 1);
+}
+
+// A quick search with one hit processes it without the list; one without
+// hits says so and lifts the search.
+TEST_P(BestandsbeheerStatusTest, SnelZoekenMetEenTreffer)
+{
+    for (const char* naam : {"jansen.a22a", "pieters.a22a"}) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QLatin1String(naam);
+        rec.SoortDocument = QStringLiteral("Bswkvk9661");
+        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+    }
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBverwijderen> d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 2);
+    auto zoek = [](const char* tekst) {
+        Beantwoord<TdlgSnelZoeken>([tekst](TdlgSnelZoeken* w) {
+            w->SetZoekSoort(zoeksoort::Bestandsnaam);
+            w->SetZoekTekst(QLatin1String(tekst));
+            w->bbOk->click();
+        });
+    };
+    zoek("niemand");
+    d.SnelZoeken();
+    EXPECT_EQ(meldingen.value(0), QStringLiteral("Geen bestanden gevonden."));
+    EXPECT_EQ(d.Rijen().size(), 2);
+    EXPECT_FALSE(d.bbStopZoeken->isVisibleTo(&d));
+
+    zoek("jansen");
+    bool bevestigd = false;
+    Beantwoord<TfrmBevestigKeuze>([&bevestigd](TfrmBevestigKeuze* w) {
+        bevestigd = true;
+        w->bbJa->click();
+    });
+    d.SnelZoeken();
+    EXPECT_TRUE(bevestigd);
+    // In the recycle bin, and the search stays: nothing left to show.
+    EXPECT_TRUE(d.Rijen().isEmpty());
+    EXPECT_TRUE(d.bbStopZoeken->isVisibleTo(&d));
+    d.bbStopZoeken->click();
     EXPECT_EQ(d.Rijen().size(), 1);
 }
 
