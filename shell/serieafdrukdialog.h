@@ -1,7 +1,7 @@
 #pragma once
 
 // "Afdrukken van": the options of a series print. The parts (the return form
-// as a concept, the specifications, the report, the assessments), the date
+// as a concept, "Specificaties", "Rapport", "Aanslagen"), the date
 // and place of signing the concept return, and the letter templates merged
 // for every return. The print starts only with a part or a template chosen.
 
