@@ -6,10 +6,15 @@
 #include "foundation/errormessage.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavinifile.h"
+#include "controls/maakkeuzedialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
+#include "shell/tests/modaalantwoord.h"
+#include "shell/tests/shelldbtest.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -155,5 +160,45 @@ TEST_F(BapiOpslaggebiedenDialoogTest, AnnulerenNaWijzigingVraagtEerst)
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(d.isVisible());
 }
+
+// The database edition picks the data folder from the module's active
+// instances, after an empty first entry.
+class BapiInstantieTest : public ShellDbTest {};
+
+TEST_P(BapiInstantieTest, GegevensmapUitActieveInstanties)
+{
+    ResetRvxStaat();
+    QTemporaryDir tmp;
+    const QString bapi = tmp.path() + QStringLiteral("/bapi/");
+    QDir().mkpath(bapi + QStringLiteral("DLL"));
+    QFile exe(bapi + QStringLiteral("DLL/RvxDb.exe"));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    TTavIniFile(bapi + QStringLiteral("DLL/RVX.INI")).WriteString(QStringLiteral("RVX"), QStringLiteral("RvxMode"),
+                                                                    QStringLiteral("db"));
+    TTarvonikINI().WriteString(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi);
+    const QString actief = tmp.path() + QStringLiteral("/actief");
+    QDir().mkpath(actief);
+    for (const auto& [map, flag] : {std::pair{QStringLiteral("/weg"), 0}, std::pair{actief, 1}})
+        VoerUit(QStringLiteral("INSERT INTO TavRVX (Opslaggebied, BlobTabDocs, BlobTabCerts, ParamsID, Flag) "
+                               "VALUES ('%1', 'd', 'c', 0, %2)")
+                    .arg(map)
+                    .arg(flag));
+    TfrmBapiOpslaggebieden d;
+    d.show();
+    EXPECT_FALSE(d.btnZoekData->isVisibleTo(&d));  // database edition
+    QStringList opties;
+    Beantwoord<TfrmMaakKeuze>([&opties](TfrmMaakKeuze* w) {
+        opties = w->Opties();
+        w->Knoppen->buttons().last()->click();
+        w->bbOk->click();
+    });
+    d.Rijen[rijData].Wijzigen->click();
+    ASSERT_EQ(opties.size(), 2) << opties.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(opties.last().endsWith(actief)) << opties.last().toStdString();
+    EXPECT_EQ(d.Gebieden().Map(rijData), actief + QLatin1Char('/'));
+    ResetRvxStaat();
+}
+
+IB_DB_TESTS(BapiInstantieTest);
 
 }  // namespace
