@@ -120,6 +120,8 @@
 #include "shell/voorkeurendialog.h"
 #include "shell/ekaalertdialog.h"
 #include "shell/aanslagimportdialog.h"
+#include "shell/bapiopslaggebiedendialog.h"
+#include "shell/viaopvragendialog.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -586,6 +588,8 @@ void VoerOpstartWerkUit()
     RegistreerEkaAlert();
     // Stored assessments taken into the return's cards.
     RegistreerAanslagImport();
+    RegistreerBapiOpslaggebieden();
+    RegistreerViaOpvragen();
     // "Zoeken..." finds pages of the return by words.
     RegistreerZoekenInAangifte();
     // "Inhoud aangifte" (F11) lists the pages of the section.

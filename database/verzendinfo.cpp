@@ -360,6 +360,20 @@ qint32 ZoekRvxOpslaggebied(TTavDataModule&, const QString& opslaggebied)
     return rij.Eof() ? 0 : Int(rij, "ID");
 }
 
+QList<TTavRvxRec> ActieveRvxInstanties(TTavDataModule&)
+{
+    QList<TTavRvxRec> lijst;
+    TTavDataSet rijen(cursorsoort::Vooruit, QStringLiteral(" SELECT ID, Opslaggebied\r\n FROM TavRVX") +
+                                                MaakWhere(QStringLiteral("(Flag = 1)")) + MaakOrderBy(QStringLiteral("ID")));
+    for (; !rijen.Eof(); rijen.Next()) {
+        TTavRvxRec rec;
+        rec.ID = Int(rijen, "ID");
+        rec.Opslaggebied = Tekst(rijen, "Opslaggebied");
+        lijst << rec;
+    }
+    return lijst;
+}
+
 // ---- repairs and schema help ----
 
 int VulKlantIDVerzendInfo(TTavDataModule& dm)

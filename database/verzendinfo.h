@@ -92,6 +92,8 @@ bool RvxBestaat(TTavDataModule& dm, qint32 id, bool ookInactief);
 bool GetRvxInfo(TTavDataModule& dm, qint32 id, TTavRvxRec& rec);
 void LeesRvxRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavRvxRec& rec);
 qint32 ZoekRvxOpslaggebied(TTavDataModule& dm, const QString& opslaggebied);
+// The active module instances (Flag = 1) in ID order: ID and storage area.
+QList<TTavRvxRec> ActieveRvxInstanties(TTavDataModule& dm);
 
 // ---- repairs and schema help ----
 int VulKlantIDVerzendInfo(TTavDataModule& dm);

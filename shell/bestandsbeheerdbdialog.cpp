@@ -10,6 +10,11 @@
 #include "foundation/tekstfuncties.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
+#include "shell/serieafdrukdialog.h"
+#include "shell/snelzoekendialog.h"
+#include "print/afdrukkeuze.h"
+#include "print/winrtf.h"
+#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
 
@@ -65,12 +70,59 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     bbStop = VoegKnopToe(knoppen, QStringLiteral("Stop"), "bbStop");
     bbStop->hide();
     bbTerug = VoegKnopToe(knoppen, QStringLiteral("Sluiten"), "bbTerug");
+    bbSnelZoeken = VoegKnopToe(knoppen, QStringLiteral("Snel zoeken"), "bbSnelZoeken");
+    bbSnelZoeken->setToolTip(QStringLiteral("Snel zoeken (F2)"));
+    bbStopZoeken = VoegKnopToe(knoppen, QStringLiteral("Zoeken opheffen"), "bbStopZoeken");
+    bbStopZoeken->setToolTip(QStringLiteral("Zoekvoorwaarden opheffen"));
+    bbStopZoeken->hide();
     indeling->addWidget(Lijst, 1);
     indeling->addWidget(LStatus);
     indeling->addLayout(knoppen);
     connect(bbOk, &QPushButton::clicked, this, [this] { VerwerkSelectie(); });
     connect(bbStop, &QPushButton::clicked, this, [this] { m_stop = true; });
     connect(bbTerug, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bbSnelZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::SnelZoeken);
+    connect(bbStopZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::StopZoeken);
+}
+
+void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        SnelZoeken();
+        return;
+    }
+    TTavDlgForm::keyPressEvent(e);
+}
+
+void TdlgBestandsbeheerDB::SnelZoeken()
+{
+    if (!m_param) return;
+    TSnelZoekParameters zoek;
+    zoek.soort = m_param->vraag.soort;
+    zoek.tekst = m_param->vraag.tekst;
+    TdlgSnelZoeken* dialoog = nullptr;
+    const int resultaat = DoeModaleDialoog(dialoog, &zoek);
+    if (resultaat != mr::OK || zoek.tekst.trimmed().isEmpty()) return;
+    m_param->vraag.soort = zoek.soort;
+    m_param->vraag.tekst = zoek.tekst;
+    Ververs();
+    if (m_rijen.size() == 1) {
+        Lijst->selectRow(0);
+        VerwerkSelectie();
+    } else if (m_rijen.isEmpty()) {
+        ToonMelding(QStringLiteral("Geen bestanden gevonden."), TMsgDlgType::mtInformation, mb::OK, 0);
+        StopZoeken();
+    } else {
+        Lijst->setFocus();
+    }
+}
+
+void TdlgBestandsbeheerDB::StopZoeken()
+{
+    if (!m_param) return;
+    m_param->vraag.soort.clear();
+    m_param->vraag.tekst.clear();
+    Ververs();
 }
 
 void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
@@ -92,13 +144,28 @@ void TdlgBestandsbeheerDB::Ververs()
         Lijst->setItem(r, 0, new QTableWidgetItem(rij.Bestandsnaam));
         Lijst->setItem(r, 1, new QTableWidgetItem(rij.Omschrijving));
         Lijst->setItem(r, 2, new QTableWidgetItem(DatumNaarTekst(rij.DatumMutatie)));
+        // Held underlined, read-only italic; converted blue, flag 2 grey, flag 3 green.
+        const QColor kleur = rij.Geconverteerd ? QColor(Qt::blue)
+                             : rij.Flag == 2   ? QColor(Qt::gray)
+                             : rij.Flag == 3   ? QColor(Qt::darkGreen)
+                                               : Lijst->palette().color(QPalette::Text);
+        for (int k = 0; k < Lijst->columnCount(); ++k) {
+            QTableWidgetItem* cel = Lijst->item(r, k);
+            QFont letter = cel->font();
+            letter.setUnderline(rij.Vergrendeld);
+            letter.setItalic(rij.AlleenLezen);
+            cel->setFont(letter);
+            cel->setForeground(kleur);
+        }
     }
     Lijst->resizeColumnToContents(0);
     bbOk->setEnabled(!m_rijen.isEmpty());
     // With a search the status line names it; otherwise it counts the rows
     // and every return of the program in the database.
     TSelectAangifteRec zoek;
-    if (VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst))
+    const bool zoekt = VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst);
+    bbStopZoeken->setVisible(zoekt);
+    if (zoekt)
         LStatus->setText(ZoekvoorwaardeTekst(zoek));
     else
         LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), TelAangiften(vraag)));
@@ -138,6 +205,7 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
     bbStop->hide();
     Voortgang->hide();
     for (QPushButton* knop : {bbOk, bbTerug}) knop->setVisible(true);
+    NaVerwerking();
     Ververs();
     ToonResultatenMetKop(regels, ResultaatTitel());
     return regels;
@@ -304,4 +372,60 @@ void TdlgBBvrijgeven::keyPressEvent(QKeyEvent* e)
         return;
     }
     TdlgBestandsbeheerDB::keyPressEvent(e);
+}
+
+// ------------------------------------------------------------ series print
+
+TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBserieprint"));
+    setWindowTitle(QStringLiteral("Serie afdrukken"));
+    bbOk->setText(QStringLiteral("Afdrukken"));
+}
+
+bool TdlgBBserieprint::BevestigSelectie(const QList<TAangifteDocumentRij>&)
+{
+    TdlgSerieAfdruk opties(this);
+    if (opties.exec() != QDialog::Accepted) return false;
+    const TSerieAfdrukKeuze keuze = opties.Keuze();
+    m_onderdelen = keuze.Onderdelen;
+    m_datum = keuze.Datum;
+    m_plaats = keuze.Plaats;
+    m_sjablonen = keuze.Sjablonen;
+    ZetTijdelijkRtfBestand();
+    WinRtf().WisDocumenten();
+    WinRtf().SetNaarBestand(false);
+    return true;
+}
+
+QString TdlgBBserieprint::VerwerkAangifte(const TAangifteDocumentRij& rij)
+{
+    TTavDbHoofdForm& hoofd = DbHoofd(this);
+    hoofd.ResetAlles();
+    if (!hoofd.LeesGegevens(rij.ID)) throw ETavFout(QStringLiteral("Kon aangifte niet openen"));
+    // The return is released and put aside also when a part fails.
+    struct Sluit {
+        TTavDbHoofdForm& h;
+        qint32 id;
+        ~Sluit()
+        {
+            AangifteGewijzigd() = false;
+            h.BestandVrijgeven(id);
+            h.ResetAlles();
+        }
+    } sluit{hoofd, rij.ID};
+    if (InSet(m_onderdelen, onderdeel::Aangifte)) {
+        ZetPersoonVeld(0, 10029, m_datum);
+        ZetPersoonVeld(0, 10030, m_plaats);
+    }
+    for (int deel = 0; deel <= 26; ++deel)
+        if (InSet(m_onderdelen, deel)) MaakEditorDocument(0, deel);
+    for (const QString& sjabloon : m_sjablonen) DrukBrief(0, sjabloon);
+    return RegelBegin(rij) + QStringLiteral("Afgedrukt");
+}
+
+void TdlgBBserieprint::NaVerwerking()
+{
+    VerwijderTijdelijkRtf();
+    OpenEditor(2);
 }

@@ -6,6 +6,7 @@
 // one result line; a row that fails gives its error as its line and the run
 // goes on with the next. The lines are shown in the results window.
 
+#include "print/afdrukonderdelen.h"
 #include "shell/snelzoeken.h"
 #include "shell/tavdlgform.h"
 
@@ -33,6 +34,13 @@ public:
     QPushButton* bbOk = nullptr;
     QPushButton* bbStop = nullptr;
     QPushButton* bbTerug = nullptr;
+    QPushButton* bbSnelZoeken = nullptr;   // also F2
+    QPushButton* bbStopZoeken = nullptr;   // shown while a search is active
+
+    // The quick search: a single hit is processed at once, none shows
+    // "Geen bestanden gevonden." and lifts the search.
+    void SnelZoeken();
+    void StopZoeken();
 
     // Fills the list again (the rows the dialog offers).
     void Ververs();
@@ -52,6 +60,8 @@ protected:
     virtual QString VerwerkAangifte(const TAangifteDocumentRij& rij) = 0;
     // The title of the results window.
     virtual QString ResultaatTitel() const = 0;
+    // After the run over the rows, before the results show.
+    virtual void NaVerwerking() {}
     // The confirmation window: the caption, heading and question, one line
     // per chosen return (its file name padded to 40, then its description)
     // and, when `map` is given, the folder the returns go to. True on "Ja".
@@ -61,6 +71,7 @@ protected:
     static QString RegelBegin(const TAangifteDocumentRij& rij);
 
     TBestandsbeheerParam* m_param = nullptr;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QList<TAangifteDocumentRij> m_rijen;
@@ -115,4 +126,23 @@ protected:
 
 private:
     bool m_beheerder = false;
+};
+
+// "Serie afdrukken": the chosen parts and letter templates of every chosen
+// return, collected as editor documents that open together at the end.
+class TdlgBBserieprint : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBserieprint(QWidget* eigenaar = nullptr);
+
+protected:
+    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
+    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString ResultaatTitel() const override { return QStringLiteral("Serie afdrukken"); }
+    void NaVerwerking() override;
+
+private:
+    TOnderdeelSet m_onderdelen = 0;
+    QString m_datum, m_plaats;
+    QStringList m_sjablonen;
 };

@@ -412,6 +412,16 @@ private:
     void ConverteerUitDatabase();
     void PlaatsBestandenInDatabase();
     virtual QStringList KiesTePlaatsenBestanden(const QString& map);
+    // The returns chosen in the classic file manager in the mode (fileform.h).
+    QStringList KiesUitBestandslijst(int modus, int subModus);
+    // The management of the return files in the storage folder; a return
+    // chosen there is opened.
+    void BeheerBestanden();
+    // The series print of return files chosen in the file manager.
+    void SerieAfdrukkenBestanden();
+    // The file manager's mode for placing files: 4 restores taken-out
+    // returns, 1 places this year's files.
+    int m_plaatsModus = 1;
     // One of last year's return documents (of the client, or of every
     // client with 0); false when none was chosen.
     bool KiesVorigJaarDocument(qint32 klantID, qint32& documentID, QString& naam);

@@ -101,6 +101,19 @@ void TOrvHoofdForm::MaakActies()
         });
     });
     werk.insert(QStringLiteral("axShowTocList"), [this] { ToonTocLijst(); });
+    werk.insert(QStringLiteral("axSerieAfdrukken"), [this] {
+        Bewaakt(this, [this] {
+            // In the database the returns are documents; outside it, files.
+            if (!GetDatabaseMode()) {
+                SerieAfdrukkenBestanden();
+                return;
+            }
+            DocumentBeheerDialoog([this](TBestandsbeheerParam& p) {
+                TdlgBBserieprint* d = nullptr;
+                return DoeModaleDialoog(d, &p);
+            });
+        });
+    });
     werk.insert(QStringLiteral("axOpnieuwConverteren"), [this] { Bewaakt(this, [this] { OpnieuwConverteren(); }); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });

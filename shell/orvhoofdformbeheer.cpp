@@ -9,6 +9,7 @@
 #include "foundation/tekstfuncties.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/bestandsbeheerdbdialog.h"
+#include "shell/fileform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
@@ -98,7 +99,9 @@ void TOrvHoofdForm::BestandsbeheerClassic(int modus, int startMap, bool vasteMap
 QStringList TOrvHoofdForm::TerugplaatsenBestanden()
 {
     const QString map = LeesMap(ProgrammaSectie(), QStringLiteral("Dir_Export"), HuidigeMap());
+    m_plaatsModus = 4;
     const QStringList bestanden = KiesTePlaatsenBestanden(map);
+    m_plaatsModus = 1;
     if (bestanden.isEmpty()) return {};
     SchrijfIniMap(ProgrammaSectie(), QStringLiteral("Dir_Export"), QFileInfo(bestanden.first()).absolutePath());
     QStringList regels;
@@ -123,4 +126,42 @@ QStringList TOrvHoofdForm::TerugplaatsenBestanden()
     WisNAWKeuze();
     ToonResultatenMetKop(regels, QStringLiteral("In database plaatsen"));
     return regels;
+}
+
+QStringList TOrvHoofdForm::KiesUitBestandslijst(int modus, int subModus)
+{
+    TfrmFile venster(this, modus, subModus);
+    if (venster.exec() != QDialog::Accepted) return {};
+    return venster.GekozenBestanden;
+}
+
+void TOrvHoofdForm::BeheerBestanden()
+{
+    if (!VraagOpslaan()) return;
+    if (TTavSubForm* scherm = ActieveSubForm()) scherm->VerversVerzoek();
+    QString teOpenen;
+    {
+        TfrmFile venster(this, 0, 0);
+        venster.exec();
+        teOpenen = venster.TeOpenenBestand;
+    }
+    HuidigBestand().clear();
+    // A return chosen in the list is opened; without one the window is left
+    // without a return, as the files it showed may have changed.
+    if (!teOpenen.isEmpty() && QFileInfo(teOpenen).isFile() &&
+        QFileInfo(teOpenen).suffix().compare(GeefExtensie(), Qt::CaseInsensitive) == 0)
+        Leesgegevens(teOpenen);
+    else
+        ResetAlles();
+    HerlaadActieveForm(true);
+}
+
+void TOrvHoofdForm::SerieAfdrukkenBestanden()
+{
+    if (!VraagOpslaan()) return;
+    {
+        TfrmFile venster(this, 3, 0);
+        venster.exec();
+    }
+    HerlaadActieveForm(true);
 }

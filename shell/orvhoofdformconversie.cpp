@@ -81,10 +81,9 @@ void RegistreerConversieHoofdDiensten()
     };
 }
 
-QStringList TOrvHoofdForm::KiesTeConverterenBestanden(const QString& map)
+QStringList TOrvHoofdForm::KiesTeConverterenBestanden(const QString&)
 {
-    return QFileDialog::getOpenFileNames(this, QStringLiteral("Te converteren aangiften"), map,
-                                         QStringLiteral("Aangiften 2020 (*") + kVorigJaarExtensie + QLatin1Char(')'));
+    return KiesUitBestandslijst(1, 0);
 }
 
 void TOrvHoofdForm::Converteer()
@@ -172,10 +171,9 @@ bool TOrvHoofdForm::KiesVorigJaarDocument(qint32 klantID, qint32& documentID, QS
     return true;
 }
 
-QStringList TOrvHoofdForm::KiesTePlaatsenBestanden(const QString& map)
+QStringList TOrvHoofdForm::KiesTePlaatsenBestanden(const QString&)
 {
-    return QFileDialog::getOpenFileNames(this, QStringLiteral("In de database te plaatsen aangiften"), map,
-                                         QStringLiteral("Aangiften 2021 (*.") + GeefExtensie() + QLatin1Char(')'));
+    return m_plaatsModus == 4 ? KiesUitBestandslijst(4, 0) : KiesUitBestandslijst(1, 3);
 }
 
 void TOrvHoofdForm::PlaatsBestandenInDatabase()

@@ -106,7 +106,11 @@ void TOrvHoofdForm::Bestandsbeheer(bool groot)
         keuze = DoeModaleDialoog(dialoog, nullptr);
     }
     switch (keuze) {
-        case 101: OpenViaDialoog(); break;
+        case 101:
+            // Outside the database the returns are files in storage folders.
+            if (!GetDatabaseMode()) BeheerBestanden();
+            else OpenViaDialoog();
+            break;
         case 102: UitnemenAangiften(); break;
         case 103: BestandsbeheerClassic(3, 4, false); break;
         case 104: VerwijderAangiften(); break;

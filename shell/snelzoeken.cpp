@@ -167,7 +167,10 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
     const QString sql = QStringLiteral(" SELECT  DISTINCT ") +
                         MaakVeldenLijst(kDocumenten, {QStringLiteral("ID"), QStringLiteral("Flag"),
                                                       QStringLiteral("Bestandsnaam"), QStringLiteral("Omschrijving"),
-                                                      QStringLiteral("DatumMutatie")}) +
+                                                      QStringLiteral("DatumMutatie"), QStringLiteral("LockGebruikerID"),
+                                                      QStringLiteral("AlleenLezen")}) +
+                        QStringLiteral(", (SELECT COUNT(*) FROM TavConversie WHERE TavConversie.DocumentID_VJ = "
+                                       "TavDocumenten.ID) AS Geconverteerd") +
                         kCrLf + QStringLiteral(" FROM ") + bron + MaakWhere(conditie) +
                         MaakOrderBy(QStringLiteral("TavDocumenten.Bestandsnaam"));
     QList<TAangifteDocumentRij> lijst;
@@ -178,6 +181,9 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         rij.Bestandsnaam = rijen.Waarde(QStringLiteral("Bestandsnaam")).toString();
         rij.Omschrijving = rijen.Waarde(QStringLiteral("Omschrijving")).toString();
         rij.DatumMutatie = rijhulp::DatumTijd(rijen, QStringLiteral("DatumMutatie"));
+        rij.Vergrendeld = rijhulp::Int(rijen, QStringLiteral("LockGebruikerID")) != 0;
+        rij.AlleenLezen = rijen.Waarde(QStringLiteral("AlleenLezen")).toBool();
+        rij.Geconverteerd = rijhulp::Int(rijen, QStringLiteral("Geconverteerd")) != 0;
         lijst << rij;
     }
     return lijst;

@@ -79,6 +79,9 @@ struct TAangifteDocumentRij {
     QString Bestandsnaam;
     QString Omschrijving;
     TDatumTijd DatumMutatie = 0;
+    bool Vergrendeld = false;    // somebody holds it
+    bool AlleenLezen = false;
+    bool Geconverteerd = false;  // a conversion started from it
 };
 // The program's documents that are not deleted, in the user's storage
 // tables, by file name; with a search kind and text only those that the

@@ -2,10 +2,12 @@
 #include "app/opstart.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "database/documenttypeherkenning.h"
+#include "filing/rvxformdll.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/voortgangdiensten.h"
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukstaat.h"
+#include "shell/hoofdacties.h"
 #include "shell/openaangifte.h"
 #include "printparts/koplabels.h"
 #include "returndoc/aangiftebestandstammen.h"
@@ -81,6 +83,9 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
     // The copy alert asks the main window for the sibling program and the user's settings.
     EXPECT_TRUE(EkaAlertDiensten().dorlinAanwezig && EkaAlertDiensten().gebruikerInstellingen);
+    // The module's storage areas and the pre-filled return request have their windows.
+    EXPECT_TRUE(RvxDiensten().opslaggebiedenDialoog);
+    EXPECT_TRUE(GeregistreerdActieWerk(QStringLiteral("axViadigipoort")));
 
     // Progress and busy notes of work below the windows reach their windows.
     EXPECT_TRUE(VoortgangDiensten().init && VoortgangDiensten().stap && VoortgangDiensten().einde);

@@ -7,6 +7,9 @@
 #include "foundation/tekstfuncties.h"
 #include "database/documenten.h"
 #include "shell/bestandsbeheerdbdialog.h"
+#include "shell/serieafdrukdialog.h"
+#include "shell/snelzoekendialog.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
 #include "shell/instellingenbbdialog.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -236,12 +240,80 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     ASSERT_EQ(d.Rijen().size(), 2);
     EXPECT_EQ(d.Rijen()[0].Bestandsnaam, QStringLiteral("a.a22a"));
     EXPECT_EQ(d.Rijen()[1].Bestandsnaam, QStringLiteral("c.j22"));
+    // A held document shows underlined.
+    EXPECT_TRUE(d.Lijst->item(0, 0)->font().underline());
     EXPECT_EQ(d.Verwerk(d.Rijen()[0]), QStringLiteral("  ") + VeldTekst(QStringLiteral("a.a22a"), 43) + QStringLiteral("Vrijgegeven"));
     TTavDocumentRec rec;
     ASSERT_TRUE(GetDocument(Dm(), a, rec, true));
     EXPECT_EQ(rec.LockGebruikerID, 0);
     d.Ververs();
     EXPECT_EQ(d.Rijen().size(), 1);
+}
+
+// A quick search with one hit processes it without the list; one without
+// hits says so and lifts the search.
+TEST_P(BestandsbeheerStatusTest, SnelZoekenMetEenTreffer)
+{
+    for (const char* naam : {"jansen.a22a", "pieters.a22a"}) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = QLatin1String(naam);
+        rec.SoortDocument = QStringLiteral("Bswkvk9661");
+        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+    }
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBverwijderen> d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 2);
+    auto zoek = [](const char* tekst) {
+        Beantwoord<TdlgSnelZoeken>([tekst](TdlgSnelZoeken* w) {
+            w->SetZoekSoort(zoeksoort::Bestandsnaam);
+            w->SetZoekTekst(QLatin1String(tekst));
+            w->bbOk->click();
+        });
+    };
+    zoek("niemand");
+    d.SnelZoeken();
+    EXPECT_EQ(meldingen.value(0), QStringLiteral("Geen bestanden gevonden."));
+    EXPECT_EQ(d.Rijen().size(), 2);
+    EXPECT_FALSE(d.bbStopZoeken->isVisibleTo(&d));
+
+    zoek("jansen");
+    bool bevestigd = false;
+    Beantwoord<TfrmBevestigKeuze>([&bevestigd](TfrmBevestigKeuze* w) {
+        bevestigd = true;
+        w->bbJa->click();
+    });
+    d.SnelZoeken();
+    EXPECT_TRUE(bevestigd);
+    // In the recycle bin, and the search stays: nothing left to show.
+    EXPECT_TRUE(d.Rijen().isEmpty());
+    EXPECT_TRUE(d.bbStopZoeken->isVisibleTo(&d));
+    d.bbStopZoeken->click();
+    EXPECT_EQ(d.Rijen().size(), 1);
+}
+
+// The series print starts only after its options; cancelling them prints
+// nothing and leaves the list as it was.
+TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
+{
+    TTavDocumentRec rec;
+    rec.Bestandsnaam = QStringLiteral("a.a22a");
+    rec.SoortDocument = QStringLiteral("Bswkvk9661");
+    BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBserieprint> d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 1);
+    d.Lijst->selectRow(0);
+    bool gevraagd = false;
+    Beantwoord<TdlgSerieAfdruk>([&gevraagd](TdlgSerieAfdruk* w) {
+        gevraagd = true;
+        w->bbAnnuleren->click();
+    });
+    EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
+    EXPECT_TRUE(gevraagd);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "shell/actionpanelform.h"
 #include "shell/aangifteopslag.h"
 #include "shell/conversieform.h"
+#include "shell/fileform.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/kiespersoondialog.h"
 #include "shell/openaangiftedialog.h"
@@ -42,7 +43,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,7 +179,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // The items that only show something, each as a user clicks it.
             for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axHelp", "axOpenen",
                                      "axShowErrorLog", "axVIA", "axOverzichtBiljet", "axKantoorgegevens", "axGebruiker",
-                                     "axVrijgevenAangiften"}) {
+                                     "axVrijgevenAangiften", "axOpslagRVX"}) {
                 auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
                 if (!actie || !actie->isEnabled()) continue;
                 actie->trigger();
@@ -237,10 +237,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     QTimer::singleShot(0, kies->Knop(105), &QPushButton::click);
                     return true;
                 }
-                if (auto* bestanden = qobject_cast<QFileDialog*>(w)) {
+                if (auto* lijst = qobject_cast<TfrmFile*>(w)) {
+                    // The file list of last year's returns, in the folder of the file.
                     w->setProperty("deurGedaan", true);
-                    bestanden->selectFile(bestand);
-                    QTimer::singleShot(0, bestanden, &QDialog::accept);
+                    lijst->ZetMap(QFileInfo(bestand).absolutePath());
+                    Meld(uit, QStringLiteral("BESTANDEN %1").arg(lijst->Lijst().Aantal()));
+                    lijst->sgLijstOverzicht->selectAll();
+                    QTimer::singleShot(0, lijst->bbConverteren, &QPushButton::click);
                     return true;
                 }
                 if (auto* conversie = qobject_cast<TfrmConversie*>(w)) {
@@ -486,6 +489,7 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Kantoorgegevens"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Gegevens gebruiker"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Vrijgeven aangiften"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Opslaggebieden Zendvalk"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon")).size() > 0) << Verslag(u);
 }
@@ -612,6 +616,7 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
     EXPECT_EQ(u.code, 0) << Verslag(u);
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("KEUZES")), QStringLiteral("KEUZES 1 1 1")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("BESTANDEN")), QStringLiteral("BESTANDEN 1")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("DIALOOG Converteren")), QStringLiteral("DIALOOG Converteren")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("MELDING")).section(QStringLiteral(": "), 1),
               QStringLiteral("Conversma geconverteerd"))

@@ -1,0 +1,141 @@
+// The classic file manager window: the management mode's question about the
+// storage folder on closing, the new-name dialog's character check, the
+// deletion of a selected return, and the returns a conversion run takes.
+#include "foundation/errormessage.h"
+#include "shell/fileform.h"
+#include "shell/serieafdrukdialog.h"
+#include "shell/openaangifte.h"
+#include "shell/tests/modaalantwoord.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class BeheerFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return antwoord;
+        };
+        HerstelOpenAangifte();
+    }
+    void TearDown() override
+    {
+        FoutRoutineDiensten().toonMelding = nullptr;
+        HerstelOpenAangifte();
+    }
+    static void Leeg(const QString& pad)
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList meldingen;
+    int antwoord = mr::Yes;
+};
+
+TEST_F(BeheerFormTest, SluitenInAndereMapVraagtEerst)
+{
+    QTemporaryDir oud, nieuw;
+    HuidigeMap() = oud.path();
+    {
+        TfrmFile venster(nullptr, 0, 0);
+        venster.show();
+        EXPECT_EQ(venster.Map(), oud.path() + QLatin1Char('/'));
+        EXPECT_TRUE(venster.bbKopieer->isVisibleTo(&venster));
+        EXPECT_FALSE(venster.bbConverteren->isVisibleTo(&venster));
+        venster.ZetMap(nieuw.path());
+        antwoord = mr::No;
+        venster.reject();
+    }
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen[0], QStringLiteral("Opslaggebied aangiften dit jaar wijzigen van \r\n") + oud.path() +
+                                QStringLiteral("\r\nnaar\r\n") + nieuw.path() + QStringLiteral(" ?"));
+    EXPECT_EQ(HuidigeMap(), oud.path());
+
+    TfrmFile venster(nullptr, 0, 0);
+    venster.show();
+    venster.ZetMap(nieuw.path());
+    antwoord = mr::Yes;
+    venster.reject();
+    EXPECT_EQ(HuidigeMap(), nieuw.path());
+}
+
+TEST_F(BeheerFormTest, NieuweNaamMetVerbodenTekenBlijftOpen)
+{
+    TfrmRename d;
+    d.show();
+    d.edRename->setText(QStringLiteral("jan:sen"));
+    d.bbOk->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De volgende tekens zijn niet toegestaan:\n\r")));
+    d.edRename->setText(QStringLiteral("jansen"));
+    d.bbOk->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(BeheerFormTest, VerwijderenEnConversieKeuze)
+{
+    QTemporaryDir map;
+    for (const char* naam : {"oud.A21a", "vorig.A21a", "vorig.A21$"}) Leeg(map.filePath(QLatin1String(naam)));
+    HuidigeMap() = map.path();
+    // Conversion from last year's files: the folder comes from the setting
+    // of the program, here the current one.
+    TfrmFile venster(nullptr, 1, 0);
+    venster.show();
+    venster.ZetMap(map.path());
+    ASSERT_EQ(venster.Lijst().Aantal(), 2);
+    // In use, but selectable outside the management mode.
+    EXPECT_FALSE(venster.Lijst().Rij(1).Uitgeschakeld);
+
+    venster.bbConverteren->click();
+    EXPECT_EQ(meldingen.value(0), QStringLiteral("Er zijn geen converteerbare aangiften geselecteerd"));
+
+    venster.sgLijstOverzicht->selectRow(0);
+    Beantwoord<QDialog>([](QDialog* memo) {
+        if (memo->objectName() == QLatin1String("frmMemo")) memo->accept();
+    });
+    venster.Verwijderen();
+    EXPECT_FALSE(QFileInfo::exists(map.filePath(QStringLiteral("oud.A21a"))));
+    ASSERT_EQ(venster.Lijst().Aantal(), 1);
+
+    venster.sgLijstOverzicht->selectAll();
+    venster.bbConverteren->click();
+    EXPECT_EQ(venster.result(), QDialog::Accepted);
+    EXPECT_EQ(venster.GekozenBestanden, QStringList{QDir(map.path()).filePath(QStringLiteral("vorig.A21a"))});
+}
+
+// The series print starts with a part or a letter template, not without.
+TEST_F(BeheerFormTest, SerieAfdrukAlleenMetOnderdeelOfTekst)
+{
+    TdlgSerieAfdruk d;
+    d.show();
+    EXPECT_FALSE(d.eDatum->isEnabled());
+    d.bbStart->click();
+    EXPECT_TRUE(d.isVisible());
+    d.ZetSjablonen({QStringLiteral("/tmp/brief.rtf")});
+    d.bbStart->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Keuze().Onderdelen, 0u);
+
+    TdlgSerieAfdruk a;
+    a.show();
+    a.cbAangifte->setChecked(true);
+    EXPECT_TRUE(a.eDatum->isEnabled());
+    a.cbRapport->setChecked(true);
+    a.bbStart->click();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+    EXPECT_EQ(a.Keuze().Onderdelen, (1u << onderdeel::Aangifte) | (1u << onderdeel::Rapport));
+}
+
+}  // namespace
