@@ -1,5 +1,7 @@
 #include "screens/statusform.h"
 
+#include "screens/statusdialogen.h"
+
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "controls/labelsform.h"
@@ -504,6 +506,7 @@ void TsubFrmStatus::VoerUitNaFout(const std::function<void()>& werk, const QStri
 
 void RegistreerStatusScherm()
 {
+    RegistreerStatusDialogen();
     for (const auto& [naam, maker] : SectieSchermen())
         if (naam == QLatin1String("Algemeen")) return;
     RegistreerSectieScherm(QStringLiteral("Algemeen"), [](TTavHoofdForm* hoofd) { return new TsubFrmStatus(hoofd); });

@@ -51,8 +51,6 @@ struct TStatusSchermDiensten {
     std::function<qint32(qint32 aangifteID, qint32 aanslagID)> bezwaarEnBeroep;
     // Opens a copy of the client's list in the copy window.
     std::function<void(TTavDbLijst& lijst, qint32 ekaID)> openEKA;
-    // Chooses a user ("Kies gebruiker"); 0 when cancelled.
-    std::function<qint32()> kiesGebruiker;
 };
 TStatusSchermDiensten& StatusSchermDiensten();
 
