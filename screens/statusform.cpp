@@ -385,6 +385,14 @@ void TsubFrmStatus::StartSubForm(int paginaNummer)
 {
     if (!Geinitialiseerd) Initialiseer();
     KlantIDs = {KlantVan(0), KlantVan(1)};
+    // Send files made while the return waits for the client's approval.
+    bool gemaakt = false;
+    try {
+        gemaakt = AlgemeenAntwoord(aantw::J_GereedVoorVerzending) == QLatin1String("j");
+    } catch (const std::exception&) {
+        // no return in memory
+    }
+    LVerzendbestand->setVisible(gemaakt);
     if (TTavDataModule* dm = Dm()) {
         VoerUitNaFout([this] { LaadAssAcc(); }, QStringLiteral("Fout bij laden assistent/accordant:\r\n"));
         if (RvxFormDLL() && RvxFormDLL()->GetRvxMode() == QLatin1String("Classic"))

@@ -148,7 +148,7 @@ public:
     TTavRadioGroup *ergControleren = nullptr, *ergAkkoord = nullptr;
     TNewLabel *LControlerenVast = nullptr, *LAkkoordVast = nullptr, *LWarningVerz = nullptr, *LAanwijspost = nullptr,
               *LUitsteltot = nullptr, *LNietInUitstel = nullptr, *LPlanmaand = nullptr, *LHoeVerzend = nullptr,
-              *LVerzonden = nullptr;
+              *LVerzonden = nullptr, *LVerzendbestand = nullptr;
     QPushButton *bbWijzigMedium = nullptr, *bbBijwerken = nullptr;
 
 private:

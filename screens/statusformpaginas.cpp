@@ -486,6 +486,9 @@ void TsubFrmStatus::BouwPlanning(QWidget* p)
     r->addWidget(LVerzonden, rij, 1, 1, 2);
     bbBijwerken = StatusKnop(p, QStringLiteral("Bijwerken"), "bbBijwerken");
     r->addWidget(bbBijwerken, rij++, 3);
+    LVerzendbestand = StatusLabel(p, QStringLiteral("Verzendbestand is al aangemaakt "), QStringLiteral("LVerzendbestand"));
+    LVerzendbestand->setVisible(false);
+    r->addWidget(LVerzendbestand, rij++, 0, 1, 3);
     cbxOokVoorPartner = new QCheckBox(QStringLiteral("Planning overnemen voor partner"), p);
     cbxOokVoorPartner->setObjectName(QStringLiteral("cbxOokVoorPartner"));
     r->addWidget(cbxOokVoorPartner, rij++, 0, 1, 3);
