@@ -299,8 +299,9 @@ void TsubFrmStatus::bbVolgendeTaakClick(QPushButton* knop)
                 toonAanslag = true;
             }
             if (toonAanslag) {
-                while (aanslag != 0 && StatusSchermDiensten().toonAanslag)
-                    aanslag = StatusSchermDiensten().toonAanslag(aanslag);
+                if (aanslag != 0 && !StatusSchermDiensten().toonAanslag)
+                    throw ETavFout(QStringLiteral("Het venster met aanslaggegevens is niet beschikbaar."));
+                while (aanslag != 0) aanslag = StatusSchermDiensten().toonAanslag(aanslag);
                 StartLaden();
                 return;
             }

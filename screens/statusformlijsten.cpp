@@ -15,6 +15,7 @@
 #include "database/verzendinfo.h"
 #include "database/verzendstatusrec.h"
 #include "foundation/errormessage.h"
+#include "foundation/hoofdvensterdiensten.h"
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
@@ -405,8 +406,14 @@ void TsubFrmStatus::ToonDocumentClick()
                                    QStringLiteral(" in te zien."));
             }
         }
-        const QString programma = Hoofd()->LeesIniTekst(toepassing, QStringLiteral("Programma_naam"), QString()).trimmed();
-        if (!programma.isEmpty() && !toepassing.isEmpty()) {
+        // The program of a document kind is named only in the office's central
+        // settings, which the administrator keeps; the user's own files cannot
+        // point it elsewhere.
+        QString programma;
+        if (HoofdFormAanwezig() && HoofdFormDiensten().netwerkIni && !toepassing.isEmpty())
+            if (TTavIniFile* netwerk = HoofdFormDiensten().netwerkIni())
+                programma = netwerk->ReadString(toepassing, QStringLiteral("Programma_naam"), QString()).trimmed();
+        if (!programma.isEmpty()) {
             // The program gets the id as one argument, never through a shell.
             int fout = 0;
             StartProgramma(programma, {QStringLiteral("/d") + QString::number(id)}, fout);
