@@ -121,6 +121,9 @@ TsubFrmStatus::TsubFrmStatus(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd), Status(
     BouwEKAs(MaakPagina(QString::fromLatin1(kPaginas[pEKAs].naam)));
     BouwDocumenten(MaakPagina(QString::fromLatin1(kPaginas[pDocumenten].naam)));
     ZetNotebook(nbAlgemeen);
+    // The lists run when their page is bound, not when they are shown.
+    for (TTavDbLijst* l : {dblOpvragen, dblOpvraagHistory, dblStatusHistory, dblEKAs, dblDocumenten})
+        l->GeenAutoQuery = true;
 }
 
 TsubFrmStatus::~TsubFrmStatus() = default;
@@ -366,8 +369,6 @@ void TsubFrmStatus::OpvraagClick(bool toevoegen)
 void TsubFrmStatus::Initialiseer()
 {
     Geinitialiseerd = true;
-    for (TTavDbLijst* l : {dblOpvragen, dblOpvraagHistory, dblStatusHistory, dblEKAs, dblDocumenten})
-        l->GeenAutoQuery = true;
     bbOvernemenVanAangever->setVisible(false);
     cbxOokVoorPartner->setVisible(false);
     if (TTavIniFile* ini = Hoofd()->GebruikersInstellingen())

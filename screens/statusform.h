@@ -109,6 +109,8 @@ public:
     bool AangifteGeladen = false;
     bool Herladen = false;
     bool PlanningGeladen = false;
+    // The person whose planning the page holds.
+    int PlanningPersoon = 0;
     QString Medium;
 
     // Controls the tests reach by name.
@@ -175,7 +177,9 @@ private:
     void LaadPlanning();
     void KoppelPlanning();
     void WijsRolToeAan(int persoon, int rol, qint32 gebruikerID);
-    void KopieerPlanningNaarPartner();
+    // Copies the planning of the person's return to the other person's.
+    void KopieerPlanningNaarPartner(int eigen);
+    void KopieerPlanning(const TStatusObject& bron, int eigen);
     bool RechtOpDocumentVraag(qint32 gebruikerID);
     bool LijstOpRecht() const;
     void VoerLijstenUit();

@@ -388,8 +388,13 @@ void TsubFrmStatus::OvernemenVanAangeverClick()
         [&] {
             for (int r : kRollen) WijsRolToeAan(1, r, RolVan(UitSchat[0], r));
             if (PartnerOvergenomen()) {
-                LaadPlanning();
-                KopieerPlanningNaarPartner();
+                // The declarant's planning as it is stored, whoever is on screen.
+                BewaarPlanning();
+                TStatusObject aangever;
+                if (const qint32 id = ZoekAangifteID(0)) {
+                    aangever.VulstatusObject(id);
+                    KopieerPlanning(aangever, 0);
+                }
             }
             for (const auto& [id, naam] : Overigen[1]) KoppelKlantenGebruikers(*dm, KlantIDs[1], id, QStringLiteral("x"));
             for (const auto& [id, naam] : Overigen[0]) KoppelKlantMetGebruiker(KlantIDs[1], id, QStringLiteral("j"));
@@ -500,7 +505,7 @@ void TsubFrmStatus::BouwPlanning(QWidget* p)
     connect(cbxOokVoorPartner, &QCheckBox::clicked, this, [this](bool aan) {
         ZetAlgemeenAntwoord(aantw::J_PlanningStatusNrPartner, aan ? QStringLiteral("j") : QStringLiteral("n"));
         Hoofd()->MarkeerAangifteGewijzigd();
-        if (PlanningGeladen && aan) VoerUitNaFout([this] { KopieerPlanningNaarPartner(); }, QString());
+        if (PlanningGeladen && aan) VoerUitNaFout([this] { KopieerPlanningNaarPartner(Persoon()); }, QString());
     });
     connect(instellingen, &QPushButton::clicked, this, [this] {
         if (QAction* a = OrvHoofd()->Actie(QStringLiteral("axInstellingenPlanning"))) a->trigger();
@@ -527,6 +532,7 @@ void TsubFrmStatus::LaadPlanning()
     Medium = rec.AangifteMedium;
     LHoeVerzend->SetCaption(VerzendwijzeNaam(Medium));
     cbxOokVoorPartner->setChecked(PartnerOvergenomen());
+    PlanningPersoon = Persoon();
     PlanningGeladen = true;
 }
 
@@ -594,7 +600,7 @@ void TsubFrmStatus::BewaarPlanning()
                 Status->SetWerklast(taak, WerklastMinuten({kgWL[t]->value(), kgM[t]->value()}));
             }
             Status->SlaTakenOp();
-            if (PartnerOvergenomen() && HeeftPartner()) KopieerPlanningNaarPartner();
+            if (PartnerOvergenomen() && HeeftPartner()) KopieerPlanningNaarPartner(PlanningPersoon);
         },
         QString());
     OrvHoofd()->StatusRegels.StatusWaarschuwingenBijwerken = true;
@@ -602,8 +608,9 @@ void TsubFrmStatus::BewaarPlanning()
     TUitschatveldenRec& rec = Status->UitSchatVelden;
     if (Medium != rec.AangifteMedium || planMaand != rec.PlanMaand) {
         try {
-            const qint32 ander = PartnerOvergenomen() ? KlantIDs[static_cast<std::size_t>(1 - Persoon())] : 0;
-            SchrijfPlanMaandEnMedium(*dm, KlantIDs[static_cast<std::size_t>(Persoon())], 2021, planMaand, Medium, ander);
+            const qint32 ander = PartnerOvergenomen() ? KlantIDs[static_cast<std::size_t>(1 - PlanningPersoon)] : 0;
+            SchrijfPlanMaandEnMedium(*dm, KlantIDs[static_cast<std::size_t>(PlanningPersoon)], 2021, planMaand, Medium,
+                                     ander);
             rec.AangifteMedium = Medium;
             rec.PlanMaand = planMaand;
         } catch (const std::exception& e) {
@@ -613,29 +620,32 @@ void TsubFrmStatus::BewaarPlanning()
     OrvHoofd()->StatusRegels.StatusWaarschuwingenBijwerken = true;
 }
 
-void TsubFrmStatus::KopieerPlanningNaarPartner()
+void TsubFrmStatus::KopieerPlanningNaarPartner(int eigen) { KopieerPlanning(*Status, eigen); }
+
+void TsubFrmStatus::KopieerPlanning(const TStatusObject& bron, int eigen)
 {
-    const int ander = 1 - Persoon();
+    const int ander = 1 - eigen;
     const qint32 aangifte = ZoekAangifteID(ander);
     if (aangifte == 0) return;
     TStatusObject partner;
     partner.VulstatusObject(aangifte);
     for (int taak = 0; taak < 5; ++taak) {
-        partner.SetPlanningsDatum(taak, Status->GetPlanningsDatum(taak));
-        partner.SetToegewezenAan(taak, Status->GetToegewezenAan(taak));
-        partner.SetWerklast(taak, Status->GetWerklast(taak));
-        partner.SetTaakActief(taak, Status->IsTaakActief(taak));
+        partner.SetPlanningsDatum(taak, bron.GetPlanningsDatum(taak));
+        partner.SetToegewezenAan(taak, bron.GetToegewezenAan(taak));
+        partner.SetWerklast(taak, bron.GetWerklast(taak));
+        partner.SetTaakActief(taak, bron.IsTaakActief(taak));
     }
     partner.SlaTakenOp();
+    // The other person's row gets the planning month and keeps its own medium.
     if (TTavDataModule* dm = Dm())
-        SchrijfPlanMaandEnMedium(*dm, KlantIDs[static_cast<std::size_t>(ander)], 2021, Status->UitSchatVelden.PlanMaand,
+        SchrijfPlanMaandEnMedium(*dm, KlantIDs[static_cast<std::size_t>(ander)], 2021, bron.UitSchatVelden.PlanMaand,
                                  partner.UitSchatVelden.AangifteMedium, 0);
 }
 
 void TsubFrmStatus::KoppelNietOvernemen()
 {
     if (!Dm() || !AangifteGeladen || !HeeftPartner()) return;
-    VoerUitNaFout([this] { KopieerPlanningNaarPartner(); }, QString());
+    VoerUitNaFout([this] { KopieerPlanningNaarPartner(Persoon()); }, QString());
 }
 
 void TsubFrmStatus::ToewijzenClick(int taak)
