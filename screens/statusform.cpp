@@ -467,6 +467,9 @@ void TsubFrmStatus::KoppelVariabelen()
         if (pagina == pStatus || pagina == pPlanning || id != AangifteID || Herladen || !AangifteGeladen) {
             VoerUitNaFout(
                 [&] {
+                    // A fill that fails leaves no return loaded.
+                    AangifteGeladen = false;
+                    AangifteID = 0;
                     Status->Sorteren = true;
                     Status->VulstatusObject(id);
                     AangifteID = id;
