@@ -16,6 +16,7 @@
 #include "shell/toclijst.h"
 
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -145,6 +146,31 @@ TEST_P(StatusSchermTest, AangifteKanHierNietWordenVerwijderd)
     EXPECT_EQ(m_meldingen, QStringList{QStringLiteral("Documenten van het type\r\nBswkvk9661\r\nkunnen hier niet worden "
                                                       "verwijderd.")});
     EXPECT_EQ(s->dblDocumenten->RijAantal(), 1);
+}
+
+TEST_P(StatusSchermTest, PlanningToontEnBewaartDeWerklast)
+{
+    {
+        TStatusObject taken;
+        taken.VulstatusObject(m_aangifte);
+        for (int t = 0; t < 5; ++t) taken.SetTaakActief(t, true);
+        taken.SetWerklast(1, 90);
+        // Checking planned before entering, both in the future.
+        taken.SetPlanningsDatum(1, QStringLiteral("01062099"));
+        taken.SetPlanningsDatum(2, QStringLiteral("01052099"));
+        taken.SlaTakenOp();
+    }
+    TsubFrmStatus* s = Scherm(QStringLiteral("Planning"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kgWL[1]->value(), 1);
+    EXPECT_EQ(s->kgM[1]->value(), 30);
+    EXPECT_FALSE(s->LUitroep[1]->isVisible());
+    EXPECT_TRUE(s->LUitroep[2]->isVisible());
+    s->kgM[1]->setValue(45);
+    Scherm(QStringLiteral("Status"));
+    TTavTaakRec invoeren;
+    ASSERT_TRUE(GetTaak(Dm(), m_aangifte, 300, invoeren));
+    EXPECT_EQ(invoeren.Werklast, 105);
 }
 
 IB_DB_TESTS(StatusSchermTest);
