@@ -68,6 +68,7 @@
 #include "screens/aanslagform.h"
 #include "screens/indicatieform.h"
 #include "screens/middelingform.h"
+#include "screens/statusform.h"
 #include "screens/afmeldenuitstel.h"
 #include "screens/afmeldenuitsteldialog.h"
 #include "screens/doosinhouddialog.h"
@@ -568,6 +569,8 @@ void VoerOpstartWerkUit()
     RegistreerAanslagScherm();
     RegistreerMiddelingScherm();
     RegistreerIndicatieScherm();
+    // The workflow of the return under "Algemeen".
+    RegistreerStatusScherm();
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
     // The calculators, the box-3 redress planning and the other windows at

@@ -10,6 +10,7 @@
 #include "print/rtfweergave.h"
 #include "shell/tavhoofdform.h"
 #include "workflow/ekabewerkingen.h"
+#include "workflow/ekacodes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -63,6 +64,19 @@ bool Vraag(const QString& vraag)
 }
 
 }  // namespace
+
+void BerekenEKAVelden(TDbRij& rij, bool viaZonderBetaaldatum)
+{
+    rij.Zet(QStringLiteral("StatusPic"), AanslagStatusLetter(rij.Waarde(QStringLiteral("Status")).toInt()));
+    rij.Zet(QStringLiteral("Aanslag"), FormatteerAanslagnummer(rij.Tekst(QStringLiteral("Aanslagnummer"))).left(30));
+    rij.Zet(QStringLiteral("Soort"), BelastingCodeAfkorting(rij.Tekst(QStringLiteral("BelastingCode"))));
+    rij.Zet(QStringLiteral("Type"), AanslagSoortOmschrijving(rij.Tekst(QStringLiteral("Aanslagsoort"))));
+    QString datum;
+    if (!viaZonderBetaaldatum || rij.Tekst(QStringLiteral("BelastingCode")) != QLatin1String("VIA"))
+        for (const QChar c : rij.Tekst(QStringLiteral("UitersteBetDtm")))
+            if (c >= QLatin1Char(' ') && c <= QLatin1Char('~')) datum += c;
+    rij.Zet(QStringLiteral("Uiterste_Betaaldatum"), datum.left(255));
+}
 
 void Verwerk(TTavDbLijst& lijst, const TcontrolArray& controls, const std::function<void(qint32 id)>& routine)
 {

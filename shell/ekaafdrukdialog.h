@@ -15,6 +15,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
+class TDbRij;
 class TTavDbLijst;
 
 using TcontrolArray = QList<QWidget*>;
@@ -31,6 +32,12 @@ void MarkeerGeselecteerdeEKAs(TTavDbLijst& lijst, const TcontrolArray& controls,
 void WijzigStatusGeselecteerdeEKAs(TTavDbLijst& lijst, const TcontrolArray& controls, int status);
 void VerwijderGeselecteerdeEKAs(TTavDbLijst& lijst, const TcontrolArray& controls);
 void DrukGeselecteerdeEKAsAf(TTavDbLijst& lijst, const TcontrolArray& controls);
+
+// The calculated fields of a row of a copy list: the status letter, the
+// formatted assessment number, the short tax code, the kind's description
+// and the printable characters of the last payment date (none for a
+// pre-filled return's copy when viaZonderBetaaldatum).
+void BerekenEKAVelden(TDbRij& rij, bool viaZonderBetaaldatum = false);
 
 // "Afdrukken EKA's": the copies that will print, and whether to leave the
 // explanation out (remembered per user).

@@ -99,26 +99,8 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
                     {QStringLiteral("Uiterste_Betaaldatum"), 110, Qt::AlignLeft,
                      QStringLiteral("Uiterste betaaldatum"), true},
                     {QStringLiteral("TypeKlant"), 60, Qt::AlignRight, QStringLiteral("Type klant"), true}});
-    l->OnSetVeldNaam = [](QString& veld) {
-        static const QHash<QString, QString> sorteer = {
-            {QStringLiteral("Aanslag"), QStringLiteral("Aanslagnummer")},
-            {QStringLiteral("Type"), QStringLiteral("Aanslagsoort")},
-            {QStringLiteral("Uiterste_Betaaldatum"), QStringLiteral("UitersteBetDtm")},
-            {QStringLiteral("Soort"), QStringLiteral("BelastingCode")},
-            {QStringLiteral("StatusPic"), QStringLiteral("Status")},
-        };
-        veld = sorteer.value(veld, veld);
-    };
-    l->OnBerekenVelden = [](TDbRij& rij) {
-        rij.Zet(QStringLiteral("StatusPic"), AanslagStatusLetter(rij.Waarde(QStringLiteral("Status")).toInt()));
-        rij.Zet(QStringLiteral("Aanslag"), FormatteerAanslagnummer(rij.Tekst(QStringLiteral("Aanslagnummer"))).left(30));
-        rij.Zet(QStringLiteral("Soort"), BelastingCodeAfkorting(rij.Tekst(QStringLiteral("BelastingCode"))));
-        rij.Zet(QStringLiteral("Type"), AanslagSoortOmschrijving(rij.Tekst(QStringLiteral("Aanslagsoort"))));
-        QString datum;
-        for (const QChar c : rij.Tekst(QStringLiteral("UitersteBetDtm")))
-            if (c >= QLatin1Char(' ') && c <= QLatin1Char('~')) datum += c;
-        rij.Zet(QStringLiteral("Uiterste_Betaaldatum"), datum.left(255));
-    };
+    l->OnSetVeldNaam = [](QString& veld) { veld = EkaLijstSorteerVeld(veld); };
+    l->OnBerekenVelden = [](TDbRij& rij) { BerekenEKAVelden(rij); };
     l->OnSetSQLStr = [this](QString& sql) {
         TTavDataModule* dm = GetDataModule();
         if (!dm) return;

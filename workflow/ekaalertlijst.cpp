@@ -4,6 +4,8 @@
 #include "database/sqlbuilders.h"
 #include "foundation/tavinifile.h"
 
+#include <QHash>
+
 namespace {
 
 const QString kSectie = QStringLiteral("EkaAlert");
@@ -26,17 +28,46 @@ void WisSectie(TTavIniFile& ini)
 
 }  // namespace
 
+QString EkaLijstSelect(const QString& klanten)
+{
+    QString van = MaakJoin(klanten, joinsoort::Inner, QStringLiteral("TavEKA"), QStringLiteral("TavKlanten.ID = TavEKA.KlantID"));
+    van = MaakJoin(van, joinsoort::LeftOuter, QStringLiteral("TavPersonen"),
+                   QStringLiteral("TavKlanten.ID = TavPersonen.KlantID"));
+    van = MaakJoin(van, joinsoort::LeftOuter, QStringLiteral("TavBedrijven"),
+                   QStringLiteral("TavKlanten.ID = TavBedrijven.KlantID"));
+    const QString naam = QStringLiteral(
+        "COALESCE(TavPersonen.Achternaam, '') || ', ' || COALESCE(TavPersonen.Voorvoegsels, '') || ' ' || "
+        "COALESCE(TavPersonen.Achtervoegsels, '')");
+    return QStringLiteral(" SELECT TavKlanten.TypeKlant,") +
+           MaakVeldenLijst(QStringLiteral("TavEKA"),
+                           {QStringLiteral("ID"), QStringLiteral("BelastingSoort"), QStringLiteral("Aanslagsoort"),
+                            QStringLiteral("BelastingCode"), QStringLiteral("Aanslagnummer"),
+                            QStringLiteral("Dagtekening"), QStringLiteral("Aanslagperiode"), QStringLiteral("Gelezen"),
+                            QStringLiteral("Status"), QStringLiteral("UitersteBetDtm")}) +
+           QStringLiteral(",TavEKA.DocumentID as DocumentID,") +
+           MaakIIF(QStringLiteral("TavPersonen.Achternaam IS NULL"), QStringLiteral("TavBedrijven.Bedrijfsnaam"), naam,
+                   QStringLiteral("Naam")) +
+           QStringLiteral("\r\n FROM ") + van;
+}
+
+QString EkaLijstSorteerVeld(const QString& kolom)
+{
+    static const QHash<QString, QString> sorteer = {
+        {QStringLiteral("Aanslag"), QStringLiteral("Aanslagnummer")},
+        {QStringLiteral("Type"), QStringLiteral("Aanslagsoort")},
+        {QStringLiteral("Uiterste_Betaaldatum"), QStringLiteral("UitersteBetDtm")},
+        {QStringLiteral("Soort"), QStringLiteral("BelastingCode")},
+        {QStringLiteral("StatusPic"), QStringLiteral("Status")},
+    };
+    return sorteer.value(kolom, kolom);
+}
+
 QString EkaAlertLijstSQL(const TEkaAlertLijstKeuze& keuze, int welkeEKAs, bool klantenlijstFilter,
                          const QString& beconNr, qint32 gebruikerID, TDatumTijd nu, QVariantList& waarden)
 {
     waarden.clear();
     const bool eigenLijst = klantenlijstFilter || welkeEKAs == 0;
-    QString van = eigenLijst ? MaakJoinKlantenGebruiker(gebruikerID) : QStringLiteral("TavKlanten");
-    van = MaakJoin(van, joinsoort::Inner, QStringLiteral("TavEKA"), QStringLiteral("TavKlanten.ID = TavEKA.KlantID"));
-    van = MaakJoin(van, joinsoort::LeftOuter, QStringLiteral("TavPersonen"),
-                   QStringLiteral("TavKlanten.ID = TavPersonen.KlantID"));
-    van = MaakJoin(van, joinsoort::LeftOuter, QStringLiteral("TavBedrijven"),
-                   QStringLiteral("TavKlanten.ID = TavBedrijven.KlantID"));
+    const QString van = eigenLijst ? MaakJoinKlantenGebruiker(gebruikerID) : QStringLiteral("TavKlanten");
 
     QStringList condities{MaakIntGelijk(QStringLiteral("TavEKA.Flag"), 1)};
     if (!keuze.InclusiefBeoordeeld)
@@ -54,19 +85,7 @@ QString EkaAlertLijstSQL(const TEkaAlertLijstKeuze& keuze, int welkeEKAs, bool k
     }
     condities << MaakIntOngelijk(QStringLiteral("TavEKA.BelastingSoort"), 8);
 
-    const QString naam = QStringLiteral(
-        "COALESCE(TavPersonen.Achternaam, '') || ', ' || COALESCE(TavPersonen.Voorvoegsels, '') || ' ' || "
-        "COALESCE(TavPersonen.Achtervoegsels, '')");
-    return QStringLiteral(" SELECT TavKlanten.TypeKlant,") +
-           MaakVeldenLijst(QStringLiteral("TavEKA"),
-                           {QStringLiteral("ID"), QStringLiteral("BelastingSoort"), QStringLiteral("Aanslagsoort"),
-                            QStringLiteral("BelastingCode"), QStringLiteral("Aanslagnummer"),
-                            QStringLiteral("Dagtekening"), QStringLiteral("Aanslagperiode"), QStringLiteral("Gelezen"),
-                            QStringLiteral("Status"), QStringLiteral("UitersteBetDtm")}) +
-           QStringLiteral(",TavEKA.DocumentID as DocumentID,") +
-           MaakIIF(QStringLiteral("TavPersonen.Achternaam IS NULL"), QStringLiteral("TavBedrijven.Bedrijfsnaam"), naam,
-                   QStringLiteral("Naam")) +
-           QStringLiteral("\r\n FROM ") + van + MaakWhere(MaakAndConditie(condities));
+    return EkaLijstSelect(van) + MaakWhere(MaakAndConditie(condities));
 }
 
 TEkaRijKleur EkaAlertRijKleur(int status, TDatumTijd dagtekening, TDatumTijd nu, int dagenTermijn)

@@ -18,6 +18,12 @@ struct TEkaAlertLijstKeuze {
     bool OuderDanZesWeken = false;     // "Toon EKA's/SBA's ouder dan 6 weken"
 };
 
+// The copies of the clients of `klanten` (TavKlanten or a join of it) with
+// their client's name, the start of a copy list's statement.
+QString EkaLijstSelect(const QString& klanten);
+// The field a copy list sorts on for a clicked column.
+QString EkaLijstSorteerVeld(const QString& kolom);
+
 // The list's statement; the values for its "?" markers go into waarden.
 // welkeEKAs: 0 the user's personal client list, 1 the office's intermediary
 // number, 2 all copies; the client-list filter always means the personal

@@ -404,6 +404,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             }
             Druk(Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
             for (int i = 0; i < 40; ++i) Verwerk();
+            // The return's workflow on the "Algemeen" screen (Ctrl+F6).
+            Druk(Qt::Key_F6, Qt::ControlModifier);
+            for (int i = 0; i < 10; ++i) Verwerk();
+            if (TTavSubForm* scherm = hoofd.ActieveSubForm()) {
+                auto* taak = scherm->findChild<QLabel*>(QStringLiteral("LHuidigeTaak"));
+                Meld(uit, QStringLiteral("ALGEMEEN %1/%2 %3").arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam(),
+                                                                   taak ? taak->text() : QString()));
+            }
             AangifteGewijzigd() = false;
             return;
         }
@@ -540,6 +548,10 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDEN ")), QStringLiteral("VERZENDEN Aanmaken verzendbestanden"))
         << Verslag(heropen);
     EXPECT_EQ(heropen.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(heropen);
+    // The workflow screen shows the return's current task.
+    const QString algemeen = Regel(heropen.uit, QStringLiteral("ALGEMEEN "));
+    EXPECT_TRUE(algemeen.startsWith(QStringLiteral("ALGEMEEN Algemeen/Status ")) && algemeen.size() > 25)
+        << Verslag(heropen);
     const struct {
         const char* naam;
         const char* bsn;

@@ -1,0 +1,107 @@
+// The set-status window over a return of the client database (SQLite and
+// PostgreSQL): the statuses offered for the task and direction, a status
+// that needs no confirmation is written at once, one that does is written
+// only after Yes, and the request window stores what "Ok" confirms.
+#include "database/aangifteinfo.h"
+#include "database/codetabellen.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tavdataset.h"
+#include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
+#include "database/workflow.h"
+#include "foundation/errormessage.h"
+#include "screens/statusdialogen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class StatusDialoogTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VulCodeTabellen(Dm());
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G7', 1)"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            m_meldingen << m;
+            return m_antwoord;
+        };
+        m_aangifte = ibtest::NieuweAangifteRij(Dm(), ibtest::NieuwePriveKlant(Dm()).ID, 500).ID;
+    }
+    QList<int> Regels(qint32 aangifte)
+    {
+        QList<int> codes;
+        TTavDataSet q(cursorsoort::Vooruit,
+                      QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID").arg(aangifte));
+        for (; !q.Eof(); q.Next()) codes << q.Waarde(QStringLiteral("StatusCode")).toInt();
+        return codes;
+    }
+    void Kies(TfrmNieuweStatus& d, int status)
+    {
+        const auto it = std::find(d.Statussen.begin(), d.Statussen.end(), status);
+        ASSERT_NE(it, d.Statussen.end()) << status;
+        d.rgNieuweStatus->button(static_cast<int>(it - d.Statussen.begin()))->click();
+    }
+    QStringList m_meldingen;
+    int m_antwoord = mr::No;
+    qint32 m_aangifte = 0;
+};
+
+TEST_P(StatusDialoogTest, VooruitZonderVraagTerugPasNaJa)
+{
+    {
+        TfrmNieuweStatus d(m_aangifte, true);
+        EXPECT_EQ(d.Statussen, (std::vector<int>{5000, 5100, 5200}));
+        EXPECT_FALSE(d.bbZetStatus->isEnabled());
+        Kies(d, 5100);
+        EXPECT_TRUE(d.bbZetStatus->isEnabled());
+        d.bbZetStatus->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
+    }
+    EXPECT_EQ(Regels(m_aangifte), (QList<int>{5100}));
+
+    // Another return in task 500, breaking the task off.
+    const qint32 tweede = ibtest::NieuweAangifteRij(Dm(), ibtest::NieuwePriveKlant(Dm()).ID, 500).ID;
+    TfrmNieuweStatus terug(tweede, false);
+    EXPECT_EQ(terug.Statussen, (std::vector<int>{5300, 3900, 9998}));
+    Kies(terug, 5300);
+    terug.bbZetStatus->click();  // answered No
+    EXPECT_EQ(m_meldingen.size(), 1);
+    EXPECT_TRUE(m_meldingen.value(0).startsWith(QStringLiteral("De nieuwe status van de aangifte wordt: \n--- ")));
+    EXPECT_EQ(Regels(m_aangifte), (QList<int>{5100}));
+    m_antwoord = mr::Yes;
+    terug.bbZetStatus->click();
+    EXPECT_EQ(terug.result(), QDialog::Accepted);
+    EXPECT_EQ(Regels(tweede), (QList<int>{5300}));
+}
+
+TEST_P(StatusDialoogTest, VerzoekUitDePrullenbakWordtWeerOpen)
+{
+    TTavOpvraagRec rec;
+    rec.ID = 12;
+    rec.AangifteID = m_aangifte;
+    rec.OpvraagStatus = 10;
+    rec.TaakCode = 300;
+    rec.OpvragenBij = QStringLiteral("Klant");
+    TdlgOpvragen d(rec);
+    EXPECT_TRUE(d.bbVerwijderen->isVisibleTo(&d));
+    d.edOmschrijving->setText(QStringLiteral("  machtiging  "));
+    d.findChild<QPushButton*>(QStringLiteral("bbOk"))->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(rec.OpvraagStatus, 20);
+    EXPECT_EQ(rec.OpvraagOmschr, QStringLiteral("machtiging"));
+    EXPECT_EQ(rec.TaakCode, 300);
+}
+
+IB_DB_TESTS(StatusDialoogTest);
+
+}  // namespace

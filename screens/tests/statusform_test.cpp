@@ -1,0 +1,178 @@
+// The "Algemeen" screen over a return of the client database (SQLite and
+// PostgreSQL), driven as a user would: its table-of-contents entries, the
+// task buttons of the Status page, an open request that keeps the task from
+// being finished, and the document list's refusal to remove a return.
+#include "calc/invoernummers.h"
+#include "controls/labelsform.h"
+#include "controls/tavdblijstform.h"
+#include "database/codetabellen.h"
+#include "database/documentkoppelingen.h"
+#include "database/modulestaat.h"
+#include "database/tests/dbtestfixture.h"
+#include "database/tests/klantmetaangifte.h"
+#include "database/workflow.h"
+#include "screens/statusform.h"
+#include "screens/tests/schermtestform.h"
+#include "shell/toclijst.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+// The return's process-wide state, as the box screen tests reset it.
+struct HerstelBasis : DoosSchermBasis {
+    using DoosSchermBasis::Herstel;
+};
+
+class StatusSchermTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(m_map.isValid());
+        ResetInstellingenStaat(m_map.path());
+        VulCodeTabellen(Dm());
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G7', 1)"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            m_meldingen << m;
+            return mr::No;
+        };
+        FoutRoutineDiensten().toonResultatenMetKop = [this](const QStringList& regels, const QString& kop,
+                                                             const QString&) { m_resultaten << kop << regels; };
+        HerstelBasis::Herstel();
+        BouwDoostabel();
+        InitRekenkern();
+        MaakRekenvariabelen();
+        MaakPersoonRecords();
+        MaakKaarten();
+        InitAangifteGegevens();
+        RegistreerNavigatieBoom();
+        ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
+        m_klant = ibtest::NieuwePriveKlant(Dm()).ID;
+        m_aangifte = ibtest::NieuweAangifteRij(Dm(), m_klant, 300).ID;
+        m_hoofd = std::make_unique<SchermHoofdForm>([] { RegistreerStatusScherm(); });
+        StatusSchermDiensten().nieuweStatus = [this](qint32 id, bool vooruit) { m_nieuweStatus << (vooruit ? id : -id); };
+        m_hoofd->resize(1100, 760);
+        m_hoofd->BouwTav();
+        // The open return belongs to the client (the window build starts an empty return).
+        Invoer(0, b_PersoonID) = m_klant;
+        m_hoofd->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_hoofd.reset();
+        StatusSchermDiensten() = {};
+        VerwijderBoomMaker();
+        ZetRvxFormDLL(nullptr);
+        HerstelBasis::Herstel();
+        ResetInstellingenStaat();
+        VolledigeDbTest::TearDown();
+    }
+    TsubFrmStatus* Scherm(const QString& pagina)
+    {
+        m_hoofd->ToonSubForm(QStringLiteral("Algemeen"), pagina, -1);
+        QCoreApplication::processEvents();
+        return dynamic_cast<TsubFrmStatus*>(m_hoofd->ActieveSubForm());
+    }
+    QTemporaryDir m_map;
+    std::unique_ptr<SchermHoofdForm> m_hoofd;
+    QStringList m_meldingen, m_resultaten;
+    QList<qint32> m_nieuweStatus;
+    qint32 m_klant = 0, m_aangifte = 0;
+};
+
+TEST_P(StatusSchermTest, InhoudsopgaveEnTaakKnoppen)
+{
+    TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+    ASSERT_NE(s, nullptr);
+    TTocList& toc = s->TocRecords();
+    ASSERT_EQ(toc.Count(), 8);
+    EXPECT_EQ(toc.GetTocRec(0)->Titel, QStringLiteral("Algemeen"));
+    EXPECT_EQ(toc.GetTocRec(0)->Niveau, 1);
+    EXPECT_EQ(toc.GetTocRec(1)->Titel, QStringLiteral("Status aangifte"));
+    EXPECT_EQ(toc.GetTocRec(7)->Titel, QStringLiteral("Documenten"));
+    EXPECT_EQ(toc.GetTocRec(7)->PaginaIndex, 6);
+    EXPECT_EQ(toc.GetTocRec(7)->Trefwoorden, QStringLiteral("Verzendverslagen~aangiften"));
+
+    EXPECT_TRUE(s->AangifteGeladen);
+    EXPECT_EQ(s->AangifteID, m_aangifte);
+    EXPECT_TRUE(s->bbVolgendeTaak->isVisible());
+    EXPECT_TRUE(s->bbVoorgaandeTaak->isVisible());
+    EXPECT_FALSE(s->bbAanslagen->isVisible());
+    EXPECT_FALSE(s->eeInfoStatusOPnieuw->isVisible());
+    EXPECT_FALSE(s->LHuidigeTaak->text().isEmpty());
+}
+
+TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
+{
+    TTavOpvraagRec r;
+    r.Nieuw = true;
+    r.AangifteID = m_aangifte;
+    r.OpvraagStatus = 20;
+    r.TaakCode = 300;
+    r.OpvragenBij = QStringLiteral("Klant");
+    r.OpvraagOmschr = QStringLiteral("jaaropgaaf");
+    BergOpvraag(Dm(), r);
+    TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->dblOpvragen->isVisible());
+    EXPECT_EQ(s->dblOpvragen->RijAantal(), 1);
+    EXPECT_FALSE(s->eeOpvragen->isVisible());
+    s->bbVolgendeTaak->click();
+    EXPECT_EQ(m_resultaten, (QStringList{QStringLiteral("Uit te voeren acties, te ontvangen gegevens"),
+                                         QStringLiteral("Klant             jaaropgaaf")}));
+    EXPECT_TRUE(m_nieuweStatus.isEmpty());
+    // Breaking the task off is not held up.
+    s->bbVoorgaandeTaak->click();
+    EXPECT_EQ(m_nieuweStatus, (QList<qint32>{-m_aangifte}));
+}
+
+TEST_P(StatusSchermTest, AangifteKanHierNietWordenVerwijderd)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavSoortDocumenten (Code, Omschrijving, Toepassing) VALUES "
+                           "('Bswkvk9661', 'Aangifte', 'Bswkvk9661')"));
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (ID, SoortDocument, Bestandsnaam, Flag) VALUES "
+                           "(31, 'Bswkvk9661', 'Jansen.A22a', 1)"));
+    CreateKlantenDocumentenRec(Dm(), m_klant, 31, QString());
+    TsubFrmStatus* s = Scherm(QStringLiteral("Documenten"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->dblDocumenten->RijAantal(), 1);
+    s->dblDocumenten->GaNaarID(31);
+    s->VerwijderDocumentClick();
+    EXPECT_EQ(m_meldingen, QStringList{QStringLiteral("Documenten van het type\r\nBswkvk9661\r\nkunnen hier niet worden "
+                                                      "verwijderd.")});
+    EXPECT_EQ(s->dblDocumenten->RijAantal(), 1);
+}
+
+TEST_P(StatusSchermTest, PlanningToontEnBewaartDeWerklast)
+{
+    {
+        TStatusObject taken;
+        taken.VulstatusObject(m_aangifte);
+        for (int t = 0; t < 5; ++t) taken.SetTaakActief(t, true);
+        taken.SetWerklast(1, 90);
+        // Checking planned before entering, both in the future.
+        taken.SetPlanningsDatum(1, QStringLiteral("01062099"));
+        taken.SetPlanningsDatum(2, QStringLiteral("01052099"));
+        taken.SlaTakenOp();
+    }
+    TsubFrmStatus* s = Scherm(QStringLiteral("Planning"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->kgWL[1]->value(), 1);
+    EXPECT_EQ(s->kgM[1]->value(), 30);
+    EXPECT_FALSE(s->LUitroep[1]->isVisible());
+    EXPECT_TRUE(s->LUitroep[2]->isVisible());
+    s->kgM[1]->setValue(45);
+    Scherm(QStringLiteral("Status"));
+    TTavTaakRec invoeren;
+    ASSERT_TRUE(GetTaak(Dm(), m_aangifte, 300, invoeren));
+    EXPECT_EQ(invoeren.Werklast, 105);
+}
+
+IB_DB_TESTS(StatusSchermTest);
+
+}  // namespace
