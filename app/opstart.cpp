@@ -66,6 +66,7 @@
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
 #include "screens/indicatieform.h"
+#include "screens/jaarstukoverzichtdialog.h"
 #include "screens/middelingform.h"
 #include "screens/afmeldenuitstel.h"
 #include "screens/afmeldenuitsteldialog.h"
@@ -74,6 +75,7 @@
 #include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
 #include "screens/verdeeldialog.h"
+#include "screens/winstform.h"
 #include "screens/zoekendialog.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
@@ -560,6 +562,9 @@ void VoerOpstartWerkUit()
     RegistreerDoosScherm();
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
+    // The annual-accounts screen under "Jaarstukken" and its interim overview.
+    RegistreerWinstScherm();
+    RegistreerJaarstukOverzicht();
     RegistreerMiddelingScherm();
     RegistreerIndicatieScherm();
     // The assessments screen's allocation button opens the optimiser.

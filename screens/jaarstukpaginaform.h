@@ -1,0 +1,55 @@
+#pragma once
+
+// The pages of the annual-accounts screen that are not a card box: built
+// from one table of page lines. A line is a heading, a general field of the
+// annual accounts (typed text or a choice stored as the lower-case first
+// letter), an entered detail amount, a box of the section with its fiscal
+// totals (linked to the box), a derived statement row in two or four
+// columns, or a VAT figure. Every value is read from the current
+// enterprise's areas when the page binds and written back when the user
+// leaves a field.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+
+struct TPaginaRegel {
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer };
+    Soort soort;
+    const char* tekst;   // caption (for a box the code it links to)
+    int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
+    int b = 0;           // second total of Totaal2
+    const char* opties = "";  // the options of a choice, separated by "|"
+};
+
+struct TPaginaDef {
+    const char* code;
+    const char* titel;
+    std::vector<TPaginaRegel> regels;
+    bool resultaat = false;  // profit-and-loss headings ("Dit jaar", "Vorig jaar")
+};
+
+const std::vector<TPaginaDef>& JaarstukPaginaDefs();
+
+class TJaarstukPagina : public QWidget {
+    Q_OBJECT
+public:
+    TJaarstukPagina(const TPaginaDef& def, QWidget* ouder);
+
+    // Reads every value from the areas of the current enterprise.
+    void Koppel();
+    void ZetAlleenLezen(bool alleenLezen);
+    // Link labels go to the box they name.
+    std::function<void(const QString&)> OnLink;
+    // After a value was written: the screen recalculates and refreshes.
+    std::function<void()> OnGewijzigd;
+
+private:
+    const TPaginaDef& m_def;
+    std::vector<std::function<void()>> m_lezers;
+    std::vector<QWidget*> m_invoer;
+};
