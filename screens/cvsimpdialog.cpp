@@ -30,17 +30,19 @@ const QString kMapSleutel = QStringLiteral("XMLImportDir");
 QString ImportMap()
 {
     TTarvonikINI* ini = GeefIniBestand();
-    const QString map = ini ? ReadDirectory(*ini, ini->Constanten.ProgrammaSectie, kMapSleutel) : QString();
+    const QString map = ini && !ini->Constanten.ProgrammaSectie.isEmpty()
+                            ? ReadDirectory(*ini, ini->Constanten.ProgrammaSectie, kMapSleutel)
+                            : QString();
     VrijIniBestand(ini);
     return IsBruikbareMap(map, false) ? map : QString();
 }
 
 void BewaarImportMap(const QString& map)
 {
-    if (TTarvonikINI* ini = GeefIniBestand()) {
+    TTarvonikINI* ini = GeefIniBestand();
+    if (ini && !ini->Constanten.ProgrammaSectie.isEmpty())
         WriteDirectory(*ini, ini->Constanten.ProgrammaSectie, kMapSleutel, map);
-        VrijIniBestand(ini);
-    }
+    VrijIniBestand(ini);
 }
 
 }  // namespace

@@ -102,11 +102,12 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     const int goodwill = scherm->PaginaIndex(QStringLiteral("301.00"));
     const int immaterieel = scherm->PaginaIndex(QStringLiteral("300.00"));
     ASSERT_GT(goodwill, 0);
-    ASSERT_TRUE(scherm->ToonGeldigePagina(goodwill));
+    ASSERT_TRUE(scherm->PaginaGeldig(goodwill));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), goodwill);
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("Doos"));
     EXPECT_EQ(scherm->HuidigeRij().Code, QStringLiteral("301.00"));
-    ASSERT_TRUE(scherm->ToonGeldigePagina(immaterieel));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), immaterieel);
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("300.00"));
     // An enterprise whose annual accounts were not found has no box pages.
