@@ -3,6 +3,7 @@
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "foundation/getallen.h"
+#include "returndoc/tcode.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -27,6 +28,7 @@ R Det(const char* tekst, int rij) { return {R::Detail, tekst, rij}; }
 R T2(const char* tekst, int a, int b) { return {R::Totaal2, tekst, a, b}; }
 R B(const char* tekst, int offset) { return {R::Btw, tekst, offset}; }
 R BI(const char* tekst, int offset) { return {R::BtwInvoer, tekst, offset}; }
+R L(const char* tekst, const char* doel, int totaal) { return {R::Link, tekst, totaal, 0, doel}; }
 
 const R Verschil = P2("Verschil activa passiva ", 21041);
 const R Winst = P2("Totale winst", 21022);
@@ -50,6 +52,14 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           V("RSIN samenwerkingverb.", 42),
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
            "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"}}},
+        {"015.00", "Algemene vragen",
+         {L("Wijziging waarderingsstelsel activa en/of passiva ", "020.00  Wijziging", 17624),
+          L("Willekeurige afschrijving bedrijfsmiddelen dit boekjaar", "023.00  Willekeurige", 17625),
+          L("Schadeloosstellingen buiten fiscale winst", "026.00  Schadeloos", 17619),
+          L("Onttrekking van onroerende zaken anders dan door staking", "030.00  Onttrekking", 17641),
+          L("Inbreng van onroerende zaken ", "032.00  Inbreng", 17640),
+          L("Onttrekking van overige activa anders dan door staking ", "035.00  Onttrekking", 17615),
+          L("Inbreng van overige activa ", "038.00  Inbreng", 17618)}},
         {"050.00", "Staking of overdracht van de onderneming",
          {V("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", 34),
           NJ("Is in dit boekjaar (een gedeelte van) de onderneming overgedragen?", 35),
@@ -57,6 +67,9 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           NJ("- geruisloos overgedragen aan een mede-ondernemer of werknemer? ", 38),
           NJ("- doorgeschoven in verband met overlijden of ontbinding huwelijk?", 39),
           NJ("Is in dit boekjaar de onderneming geruisloos ingebracht in een BV/NV?", 40),
+          K("Zijn er in dit boekjaar in verband met staking van de onderneming:"),
+          L("- onroerende zaken overgedragen aan een derde of naar privé overgegaan?", "030.00  Onttrek", 17646),
+          L("- overige bestanddelen overgegaan naar privé? ", "035.00", 17614),
           {R::Totaal2, "Stakingswinst van deze onderneming", -81, 0}}},
         {"060.00", "Specificatie stakingswinst",
          {Det("Resultaat op onroerende zaken ", 71), Det("Winst op immateriële activa", 72),
@@ -190,7 +203,11 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
         }
         case R::Doos: {
             const TJaarstukCode* box = JaarstukRij(tekst);
-            auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>  %2").arg(tekst, box ? box->Code.Titel : QString()),
+            // The link names the box's own table-of-contents text, so that it
+            // cannot land on a return box whose code ends the same way.
+            const QString doel = box ? CodeOmschrijving(box->Code) : tekst;
+            auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>  %3")
+                                        .arg(doel.toHtmlEscaped(), tekst, box ? box->Code.Titel.toHtmlEscaped() : QString()),
                                     this);
             connect(link, &QLabel::linkActivated, this, [this](const QString& code) {
                 if (OnLink) OnLink(code);
@@ -204,6 +221,22 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                 eind->setText(Bedrag(Totaal(basis + 2)));
                 begin->setText(Bedrag(Totaal(basis + 5)));
             });
+            break;
+        }
+        case R::Link: {
+            auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                                        .arg(QString::fromLatin1(regel.opties).toHtmlEscaped(), tekst.toHtmlEscaped()),
+                                    this);
+            connect(link, &QLabel::linkActivated, this, [this](const QString& doel) {
+                if (OnLink) OnLink(doel);
+            });
+            raster->addWidget(link, rij, 0);
+            auto* gevuld = new QLabel(this);
+            gevuld->setObjectName(QStringLiteral("gevuld%1").arg(rij));
+            raster->addWidget(gevuld, rij, 1);
+            const int totaal = regel.a;
+            // The indicator is filled when the box it names holds amounts.
+            m_lezers.push_back([=] { gevuld->setText(Totaal(totaal) != 0 ? QStringLiteral("\u25CF") : QString()); });
             break;
         }
         case R::Post2:

@@ -5,7 +5,8 @@
 // annual accounts (typed text or a choice stored as the lower-case first
 // letter), an entered detail amount, a box of the section with its fiscal
 // totals (linked to the box), a derived statement row in two or four
-// columns, or a VAT figure. Every value is read from the current
+// columns, a VAT figure, or a link to another page with an indicator that
+// is filled when the total it names is not zero. Every value is read from the current
 // enterprise's areas when the page binds and written back when the user
 // leaves a field.
 
@@ -18,12 +19,12 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
     int b = 0;           // second total of Totaal2
-    const char* opties = "";  // the options of a choice, separated by "|"
+    const char* opties = "";  // the options of a choice, separated by "|"; the target of a link
 };
 
 struct TPaginaDef {

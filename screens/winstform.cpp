@@ -323,7 +323,11 @@ void TSubFrmWinst::NaVerversen()
     const bool alleenLezen = aangifteAlleenLezen || IsAlleenLezen();
     bbImport->setEnabled(!alleenLezen);
     Doos->SetAlleenLezen(alleenLezen);
-    if (TJaarstukPagina* pagina = SpecialePagina()) pagina->ZetAlleenLezen(alleenLezen);
+    // The page shows the figures as the recalculation before this refresh left them.
+    if (TJaarstukPagina* pagina = SpecialePagina()) {
+        pagina->Koppel();
+        pagina->ZetAlleenLezen(alleenLezen);
+    }
     bbDocumentEigenschappen->setEnabled(o && o->Link.Int32(olr::DocumentID) != 0);
     bbOntgrendelen->setVisible(status >= 2 && status <= 4 && !aangifteAlleenLezen);
 

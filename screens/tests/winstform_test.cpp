@@ -9,6 +9,7 @@
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
 #include "screens/cvsimpdialog.h"
+#include "screens/jaarstukpaginaform.h"
 #include "screens/jaarstukoverzichtdialog.h"
 #include "screens/nieuwejaarstukkendialog.h"
 #include "screens/tests/schermtestform.h"
@@ -110,6 +111,16 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), immaterieel);
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("300.00"));
+    // An indicator of the general questions is filled by its box's total.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("015.00")));
+    QCoreApplication::processEvents();
+    auto* pagina = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(pagina);
+    ASSERT_EQ(pagina->objectName(), QStringLiteral("015.00"));
+    JaarstukTotaal(17625) = 5;
+    pagina->Koppel();
+    EXPECT_TRUE(pagina->findChild<QLabel*>(QStringLiteral("gevuld1"))->text().isEmpty());
+    EXPECT_FALSE(pagina->findChild<QLabel*>(QStringLiteral("gevuld2"))->text().isEmpty());
     // An enterprise whose annual accounts were not found has no box pages.
     Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingNietGevonden;
     EXPECT_FALSE(scherm->PaginaGeldig(goodwill));
