@@ -5,11 +5,14 @@
 #include "foundation/getallen.h"
 #include "returndoc/tcode.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -29,6 +32,9 @@ R T2(const char* tekst, int a, int b) { return {R::Totaal2, tekst, a, b}; }
 R B(const char* tekst, int offset) { return {R::Btw, tekst, offset}; }
 R BI(const char* tekst, int offset) { return {R::BtwInvoer, tekst, offset}; }
 R L(const char* tekst, const char* doel, int totaal) { return {R::Link, tekst, totaal, 0, doel}; }
+R RT(const char* tekst, int offset, int lengte = 40) { return {R::RijTekst, tekst, offset, lengte}; }
+R RB(const char* tekst, int offset) { return {R::RijBedrag, tekst, offset}; }
+R RK(const char* tekst, int offset) { return {R::RijKeuze, tekst, offset, 0, "Nee|Ja"}; }
 
 const R Verschil = P2("Verschil activa passiva ", 21041);
 const R Winst = P2("Totale winst", 21022);
@@ -60,6 +66,28 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           L("Inbreng van onroerende zaken ", "032.00  Inbreng", 17640),
           L("Onttrekking van overige activa anders dan door staking ", "035.00  Onttrekking", 17615),
           L("Inbreng van overige activa ", "038.00  Inbreng", 17618)}},
+        {"030.00", "Onroerende zaken die onttrokken zijn",
+         {RT("Straat", pand::Straat), RT("Huisnummer", pand::Huisnummer, 11), RT("Toevoeging", pand::Toevoeging, 11),
+          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), RT("Landcode (Ctrl+L)", pand::Land, 3),
+          RB("Waarde economisch verkeer", pand::WaardeEconomisch), RB("Boekwaarde", pand::Boekwaarde),
+          RB("Boekresultaat ", pand::Boekresultaat), RK("Overgedragen aan derde?", pand::AanDerde),
+          RK("Overgedragen in verband met staking?", pand::BijStaking),
+          RT("Naam taxateur (als waarde door taxateur is bepaald) ", pand::Taxateur)},
+         false, TRijTabel::OnttrokkenPanden, "Pand nr. "},
+        {"032.00", "Inbreng onroerende zaken",
+         {RT("Straat", pand::Straat), RT("Huisnummer", pand::Huisnummer, 11), RT("Toevoeging", pand::Toevoeging, 11),
+          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), RT("Landcode (Ctrl+L) ", pand::Land, 3),
+          RB("Waarde economisch verkeer", pand::WaardeEconomisch),
+          RT("Naam taxateur (als waarde door taxateur is bepaald) ", pand::Taxateur)},
+         false, TRijTabel::IngebrachtePanden, "Pand nr. "},
+        {"102.00", "Kadastergegevens gemeente",
+         {RT("Aanduiding perceel", perceel::Gemeente), RT("Sectie en nummer", perceel::SectieEnNummer),
+          RT("Kadastrale maat", perceel::KadastraleMaat), RT("Datum vervreemding gronden", perceel::DatumVerkoop, 20),
+          RB("Vervreemdingsprijs", perceel::Verkoopprijs), RB("Boekwaarde vervreemd perceel", perceel::Boekwaarde),
+          RK("Was u pachter? ", perceel::Pachter), RK("Gold vervangings/herinvest.reserve?", perceel::Vervanging),
+          RK("Is grond vervreemd aan agrariër?", perceel::AanAgrarier),
+          RK("Zijn daarbij opstallen gesloopt? ", perceel::Gesloopt)},
+         false, TRijTabel::Percelen, "Perceel nr. "},
         {"050.00", "Staking of overdracht van de onderneming",
          {V("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", 34),
           NJ("Is in dit boekjaar (een gedeelte van) de onderneming overgedragen?", 35),
@@ -181,12 +209,57 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
     vet.setBold(true);
     titel->setFont(vet);
     indeling->addWidget(titel);
+    QLabel* rijLabel = nullptr;
+    QLabel* verzending = nullptr;
+    if (def.tabel != TRijTabel::Geen) {
+        auto* balk = new QHBoxLayout;
+        auto* vorige = new QPushButton(QStringLiteral("<"), this);
+        vorige->setObjectName(QStringLiteral("sbVorigeRij"));
+        vorige->setToolTip(def.tabel == TRijTabel::Percelen ? QStringLiteral("Vorige perceel ") : QStringLiteral("Vorig pand "));
+        auto* volgende = new QPushButton(QStringLiteral(">"), this);
+        volgende->setObjectName(QStringLiteral("sbVolgendeRij"));
+        volgende->setToolTip(def.tabel == TRijTabel::Percelen ? QStringLiteral("Volgende perceel") : QStringLiteral("Volgend pand"));
+        for (QPushButton* k : {vorige, volgende}) k->setAutoDefault(false);
+        connect(vorige, &QPushButton::clicked, this, &TJaarstukPagina::VorigeRij);
+        connect(volgende, &QPushButton::clicked, this, &TJaarstukPagina::VolgendeRij);
+        rijLabel = new QLabel(this);
+        rijLabel->setObjectName(QStringLiteral("LRijNummer"));
+        balk->addWidget(vorige);
+        balk->addWidget(rijLabel);
+        balk->addWidget(volgende);
+        balk->addStretch();
+        balk->addWidget(new QLabel(def.tabel == TRijTabel::Percelen ? QStringLiteral("U kunt maximaal 50 percelen invoeren ")
+                                                                     : QStringLiteral("U kunt maximaal 50 panden invoeren "),
+                                   this));
+        indeling->addLayout(balk);
+        m_vorige = vorige;
+        m_volgende = volgende;
+        auto* verzendRij = new QHBoxLayout;
+        verzendRij->addWidget(new QLabel(QStringLiteral("In verzending"), this));
+        verzending = new QLabel(this);
+        verzending->setObjectName(QStringLiteral("LInVerzending"));
+        verzendRij->addWidget(verzending);
+        QString opmerking = QStringLiteral("Gegevens worden alleen verzonden als alle relevante velden zijn ingevuld.");
+        if (def.tabel != TRijTabel::Percelen) opmerking += QStringLiteral(" Landcode Nederland = NLD of leeg.");
+        verzendRij->addWidget(new QLabel(opmerking, this), 1);
+        indeling->addLayout(verzendRij);
+    }
     auto* raster = new QGridLayout;
     indeling->addLayout(raster);
     indeling->addStretch();
     const bool resultaat = def.resultaat;
     raster->addWidget(new QLabel(resultaat ? QStringLiteral("Dit jaar") : QStringLiteral("Eind jaar"), this), 0, 1);
     raster->addWidget(new QLabel(resultaat ? QStringLiteral("Vorig jaar") : QStringLiteral("Begin jaar"), this), 0, 2);
+    if (def.tabel != TRijTabel::Geen) {
+        const bool percelen = def.tabel == TRijTabel::Percelen;
+        m_lezers.push_back([this, rijLabel, verzending, percelen, naam = QString::fromLatin1(def.rijNaam)] {
+            rijLabel->setText(naam + QString::number(Cursor()));
+            m_vorige->setEnabled(Cursor() > 1);
+            m_volgende->setEnabled(Cursor() < jsd::AantalRijen);
+            verzending->setText(Rij().Byte(percelen ? perceel::Compleet : pand::Compleet) ? QStringLiteral("Ja")
+                                                                                         : QStringLiteral("Nee"));
+        });
+    }
     int rij = 1;
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
@@ -237,6 +310,69 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             const int totaal = regel.a;
             // The indicator is filled when the box it names holds amounts.
             m_lezers.push_back([=] { gevuld->setText(Totaal(totaal) != 0 ? QStringLiteral("\u25CF") : QString()); });
+            break;
+        }
+        case R::RijTekst:
+        case R::RijBedrag: {
+            auto* label = new QLabel(tekst, this);
+            raster->addWidget(label, rij, 0);
+            auto* invoer = new QLineEdit(this);
+            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
+            raster->addWidget(invoer, rij, 1, 1, 2);
+            m_invoer.push_back(invoer);
+            const bool bedrag = regel.soort == R::RijBedrag;
+            const int offset = regel.a, lengte = regel.b;
+            if (!bedrag) invoer->setMaxLength(lengte);
+            m_lezers.push_back([=] {
+                invoer->setText(bedrag ? QString::number(Rij().Int32(offset)) : Rij().Tekst(offset, lengte));
+            });
+            // The book value of a parcel counts only for a parcel that was sold.
+            if (m_def.tabel == TRijTabel::Percelen && offset == perceel::Boekwaarde)
+                m_lezers.push_back([this, label] { label->setEnabled(Rij().Int32(perceel::Verkoopprijs) != 0); });
+            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, bedrag, offset, lengte] {
+                if (bedrag) {
+                    bool ok = true;
+                    const QString t = invoer->text().trimmed();
+                    const int32_t waarde = t.isEmpty() ? 0 : t.toInt(&ok);
+                    if (!ok || waarde == Rij().Int32(offset)) {
+                        Koppel();
+                        return;
+                    }
+                    Rij().ZetInt32(offset, waarde);
+                } else {
+                    if (invoer->text() == Rij().Tekst(offset, lengte)) return;
+                    Rij().ZetTekst(offset, lengte, invoer->text());
+                }
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        case R::RijKeuze: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* vak = new QWidget(this);
+            auto* knoppen = new QHBoxLayout(vak);
+            knoppen->setContentsMargins(0, 0, 0, 0);
+            auto* groep = new QButtonGroup(vak);
+            const QStringList opties{QStringLiteral("Nee"), QStringLiteral("Ja")};
+            for (int i = 0; i < opties.size(); ++i) {
+                auto* knop = new QRadioButton(opties.at(i), vak);
+                groep->addButton(knop, i);
+                knoppen->addWidget(knop);
+            }
+            raster->addWidget(vak, rij, 1, 1, 2);
+            m_invoer.push_back(vak);
+            const int offset = regel.a;
+            m_lezers.push_back([=] {
+                const QString waarde = Rij().Tekst(offset, 1).toLower();
+                groep->setExclusive(false);
+                for (int i = 0; i < opties.size(); ++i)
+                    groep->button(i)->setChecked(!waarde.isEmpty() && opties.at(i).left(1).toLower() == waarde);
+                groep->setExclusive(true);
+            });
+            connect(groep, &QButtonGroup::idClicked, this, [this, opties, offset](int id) {
+                Rij().ZetTekst(offset, 1, opties.at(id).left(1).toLower());
+                if (OnGewijzigd) OnGewijzigd();
+            });
             break;
         }
         case R::Post2:
@@ -339,6 +475,35 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
         }
         ++rij;
     }
+}
+
+int& TJaarstukPagina::Cursor() const
+{
+    TJaarstukData& d = Jaarstukdata();
+    switch (m_def.tabel) {
+    case TRijTabel::IngebrachtePanden: return d.IngebrachtRij;
+    case TRijTabel::Percelen: return d.PerceelRij;
+    default: return d.OnttrokkenRij;
+    }
+}
+
+ib::TRecordBytes& TJaarstukPagina::Rij() const
+{
+    TJaarstukData& d = Jaarstukdata();
+    const int rij = std::clamp(Cursor(), 1, jsd::AantalRijen);
+    switch (m_def.tabel) {
+    case TRijTabel::IngebrachtePanden: return d.IngebrachtPand(rij);
+    case TRijTabel::Percelen: return d.Perceel(rij);
+    default: return d.OnttrokkenPand(rij);
+    }
+}
+
+void TJaarstukPagina::VerplaatsRij(int stap)
+{
+    if (OnRondInvoerAf && !OnRondInvoerAf()) return;
+    Cursor() = std::clamp(Cursor() + stap, 1, jsd::AantalRijen);
+    Koppel();
+    if (OnVerversen) OnVerversen();
 }
 
 void TJaarstukPagina::Koppel()

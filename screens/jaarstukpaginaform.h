@@ -10,6 +10,8 @@
 // enterprise's areas when the page binds and written back when the user
 // leaves a field.
 
+#include "foundation/recordbytes.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,19 +21,25 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
-    int b = 0;           // second total of Totaal2
+    int b = 0;           // second total of Totaal2; the text length of a row field
     const char* opties = "";  // the options of a choice, separated by "|"; the target of a link
 };
+
+// The row tables: one row of 50 shown at a time, its cursor kept with the
+// annual accounts.
+enum class TRijTabel { Geen, OnttrokkenPanden, IngebrachtePanden, Percelen };
 
 struct TPaginaDef {
     const char* code;
     const char* titel;
     std::vector<TPaginaRegel> regels;
     bool resultaat = false;  // profit-and-loss headings ("Dit jaar", "Vorig jaar")
+    TRijTabel tabel = TRijTabel::Geen;
+    const char* rijNaam = "";  // "Pand nr. ", "Perceel nr. "
 };
 
 const std::vector<TPaginaDef>& JaarstukPaginaDefs();
@@ -48,9 +56,23 @@ public:
     std::function<void(const QString&)> OnLink;
     // After a value was written: the screen recalculates and refreshes.
     std::function<void()> OnGewijzigd;
+    // Row tables: a move of the cursor, allowed only when the active field
+    // is committed; the screen then refreshes.
+    std::function<bool()> OnRondInvoerAf;
+    std::function<void()> OnVerversen;
+    void VorigeRij() { VerplaatsRij(-1); }
+    void VolgendeRij() { VerplaatsRij(1); }
+    QWidget* VorigeKnop() const { return m_vorige; }
+    QWidget* VolgendeKnop() const { return m_volgende; }
 
 private:
+    int& Cursor() const;
+    ib::TRecordBytes& Rij() const;
+    void VerplaatsRij(int stap);
+
     const TPaginaDef& m_def;
+    QWidget* m_vorige = nullptr;
+    QWidget* m_volgende = nullptr;
     std::vector<std::function<void()>> m_lezers;
     std::vector<QWidget*> m_invoer;
 };

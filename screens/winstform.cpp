@@ -170,6 +170,8 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
             AangifteGewijzigd() = true;
             VerversVerzoek();
         };
+        pagina->OnRondInvoerAf = [this] { return RondInvoerAf(); };
+        pagina->OnVerversen = [this] { VerversVerzoek(); };
         nbWinst->addWidget(pagina);
     }
     ZetNotebook(nbWinst);

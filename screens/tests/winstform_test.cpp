@@ -121,6 +121,36 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     pagina->Koppel();
     EXPECT_TRUE(pagina->findChild<QLabel*>(QStringLiteral("gevuld1"))->text().isEmpty());
     EXPECT_FALSE(pagina->findChild<QLabel*>(QStringLiteral("gevuld2"))->text().isEmpty());
+    // The row tables: the row buttons stop at row 1 and at row 50; a parcel
+    // without a sale price has its book value label disabled.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("030.00")));
+    QCoreApplication::processEvents();
+    auto* panden = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(panden);
+    EXPECT_FALSE(panden->VorigeKnop()->isEnabled());
+    EXPECT_TRUE(panden->VolgendeKnop()->isEnabled());
+    panden->VolgendeRij();
+    EXPECT_EQ(Jaarstukdata().OnttrokkenRij, 2);
+    EXPECT_TRUE(panden->VorigeKnop()->isEnabled());
+    Jaarstukdata().OnttrokkenRij = 49;
+    panden->VolgendeRij();
+    EXPECT_EQ(Jaarstukdata().OnttrokkenRij, 50);
+    EXPECT_FALSE(panden->VolgendeKnop()->isEnabled());
+    EXPECT_EQ(panden->findChild<QLabel*>(QStringLiteral("LRijNummer"))->text(), QStringLiteral("Pand nr. 50"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("102.00")));
+    QCoreApplication::processEvents();
+    auto* percelen = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(percelen);
+    auto boekwaarde = [percelen] {
+        for (QLabel* l : percelen->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Boekwaarde vervreemd perceel")) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_TRUE(boekwaarde());
+    EXPECT_FALSE(boekwaarde()->isEnabled());
+    Jaarstukdata().Perceel(Jaarstukdata().PerceelRij).ZetInt32(perceel::Verkoopprijs, 1000);
+    percelen->Koppel();
+    EXPECT_TRUE(boekwaarde()->isEnabled());
     // An enterprise whose annual accounts were not found has no box pages.
     Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingNietGevonden;
     EXPECT_FALSE(scherm->PaginaGeldig(goodwill));
