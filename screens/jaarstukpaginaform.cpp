@@ -35,6 +35,29 @@ R L(const char* tekst, const char* doel, int totaal) { return {R::Link, tekst, t
 R RT(const char* tekst, int offset, int lengte = 40) { return {R::RijTekst, tekst, offset, lengte}; }
 R RB(const char* tekst, int offset) { return {R::RijBedrag, tekst, offset}; }
 R RK(const char* tekst, int offset) { return {R::RijKeuze, tekst, offset, 0, "Nee|Ja"}; }
+// The VAT rows: description field, rate, entered turnover and its VAT.
+void BtwRij(std::vector<R>& regels, int i, int veld)
+{
+    regels.push_back(V("Omschrijving", veld));
+    regels.push_back({R::BtwTarief, "Perc.", i});
+    regels.push_back(BI("Omzet", 180 + 16 * i));
+    regels.push_back(B("BTW", 184 + 16 * i));
+}
+std::vector<R> BtwControle()
+{
+    std::vector<R> regels{K("Voor eigen gebruik - LET OP: KOR was t/m 2019 !")};
+    const int velden[] = {13, 29, 15, 16, 17, 18, 19, 20};
+    for (int i = 0; i < 8; ++i) BtwRij(regels, i, velden[i]);
+    regels.insert(regels.end(),
+                  {B("Totaal omzet", 308), B("Totaal BTW", 312),
+                   {R::Keuze, "Aangifte per  ", 7, 0, "Mnd|Kwrtl|Jaar"}, {R::AlsVeld, "Vul alleen 4e kwartaal in", 7},
+                   {R::BtwPerioden, "Verschuldigd / Voorbelasting / Kor / Te betalen"}, B("Totaal verschuldigd", 688),
+                   B("Totaal voorbelasting", 692), BI("Betaalde voorbelasting", 336), NJ("KOR", 9), B("Vermindering KOR", 368),
+                   {R::AlsVeld, "", 9, 1}, BI("Excl. ", 480), B("Saldo te betalen", 384), B("Totaal volgens aangifte", 700),
+                   B("Suppletie", 400), B("Te betalen laatste aangifte", 416), BI("Overig nog te betalen", 432),
+                   B("Schuld  / Vordering", 464)});
+    return regels;
+}
 
 const R Verschil = P2("Verschil activa passiva ", 21041);
 const R Winst = P2("Totale winst", 21022);
@@ -155,6 +178,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           BI("Schuld of vordering vorig boekjaar", 48),
           BI("Schuld of vordering (-/-) betrekking hebbend op oudere boekjaren", 64),
           B("Schuld of vordering (-/-) betrekking hebbend op dit boekjaar", 80), NJ("Specificatie gezien", 27)}},
+        {"2800.00", "Controleberekening BTW", BtwControle()},
         {"1500.00", "Resultatenrekening",
          {P4("Opbrengsten", 21012), P4("Kosten grond/hulpstoffen e.d.", 21013), P4("Personeelskosten", 21014),
           P4("Afschrijvingen", 21015), P4("Waardeveranderingen activa (-/-) ", 21016),
@@ -261,6 +285,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
         });
     }
     int rij = 1;
+    int alsVeld = 0;  // the field that the next line's visibility follows
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -375,6 +400,71 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             });
             break;
         }
+        case R::BtwTarief: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            QLabel* l = waardeLabel(rij, 1);
+            const int index = regel.a;
+            m_lezers.push_back([=] { l->setText(QString::number(static_cast<double>(Jaarstukdata().Tarief(index)), 'f', 1)); });
+            break;
+        }
+        case R::AlsVeld: {
+            // A text shown while the field holds "j"; without a text (b = 1)
+            // the condition holds for the next line instead.
+            const int veld = regel.a;
+            if (regel.b == 1) {
+                alsVeld = veld;
+                continue;
+            }
+            auto* label = new QLabel(tekst, this);
+            label->setObjectName(QStringLiteral("alsveld%1").arg(rij));
+            raster->addWidget(label, rij, 0);
+            m_lezers.push_back([=] { label->setVisible(Jaarstukdata().Veld(veld).toLower() == QLatin1String("j")); });
+            break;
+        }
+        case R::BtwPerioden: {
+            static const char* maanden[] = {"Jan", "Feb", "Mrt", "Apr", "Mei", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+            raster->addWidget(new QLabel(tekst, this), rij++, 0, 1, 3);
+            std::vector<std::pair<QLabel*, QLabel*>> koppen;  // month label, quarter label
+            std::vector<std::vector<QLabel*>> waarden;
+            for (int p = 1; p <= 12; ++p, ++rij) {
+                auto* maand = new QLabel(QString::fromLatin1(maanden[p - 1]), this);
+                maand->setObjectName(QStringLiteral("maand%1").arg(p));
+                auto* kwartaal = p <= 4 ? new QLabel(QStringLiteral("%1e").arg(p), this) : nullptr;
+                if (kwartaal) kwartaal->setObjectName(QStringLiteral("kwartaal%1").arg(p));
+                auto* vak = new QHBoxLayout;
+                vak->addWidget(maand);
+                if (kwartaal) vak->addWidget(kwartaal);
+                raster->addLayout(vak, rij, 0);
+                std::vector<QLabel*> rijWaarden;
+                auto* cellen = new QHBoxLayout;
+                for (int k = 0; k < 4; ++k) {
+                    auto* l = new QLabel(this);
+                    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    cellen->addWidget(l);
+                    rijWaarden.push_back(l);
+                }
+                raster->addLayout(cellen, rij, 1, 1, 2);
+                koppen.emplace_back(maand, kwartaal);
+                waarden.push_back(rijWaarden);
+            }
+            --rij;
+            m_lezers.push_back([=] {
+                const QString soort = Jaarstukdata().Veld(7).toLower();
+                const bool perMaand = soort != QLatin1String("k") && soort != QLatin1String("j");
+                for (int p = 1; p <= 12; ++p) {
+                    const auto& [maand, kwartaal] = koppen[static_cast<size_t>(p - 1)];
+                    maand->setVisible(perMaand);
+                    if (kwartaal) kwartaal->setVisible(!perMaand);
+                    const auto& cellen = waarden[static_cast<size_t>(p - 1)];
+                    for (int k = 0; k < 4; ++k) {
+                        cellen[static_cast<size_t>(k)]->setText(Bedrag(Jaarstukdata().Btw.Int32(496 + 16 * (p - 1) + 4 * k)));
+                        // The months after April stand in the second grid, shown only per month.
+                        cellen[static_cast<size_t>(k)]->setVisible(p <= 4 || perMaand);
+                    }
+                }
+            });
+            break;
+        }
         case R::Post2:
         case R::Post4: {
             raster->addWidget(new QLabel(tekst, this), rij, 0);
@@ -472,6 +562,16 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             });
             break;
         }
+        }
+        if (alsVeld > 0) {
+            std::vector<QWidget*> widgets;
+            for (int k = 0; k < raster->columnCount(); ++k)
+                if (QLayoutItem* item = raster->itemAtPosition(rij, k); item && item->widget())
+                    widgets.push_back(item->widget());
+            m_lezers.push_back([widgets, veld = alsVeld] {
+                for (QWidget* w : widgets) w->setVisible(Jaarstukdata().Veld(veld).toLower() == QLatin1String("j"));
+            });
+            alsVeld = 0;
         }
         ++rij;
     }

@@ -151,6 +151,30 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     Jaarstukdata().Perceel(Jaarstukdata().PerceelRij).ZetInt32(perceel::Verkoopprijs, 1000);
     percelen->Koppel();
     EXPECT_TRUE(boekwaarde()->isEnabled());
+    // The VAT check shows the quarters for "k" and twelve months without a choice.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("2800.00")));
+    QCoreApplication::processEvents();
+    auto* btw = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(btw);
+    auto zichtbaar = [btw](const QString& naam) { return btw->findChild<QLabel*>(naam)->isVisibleTo(btw); };
+    Jaarstukdata().ZetVeld(7, QStringLiteral("k"));
+    btw->Koppel();
+    EXPECT_TRUE(zichtbaar(QStringLiteral("kwartaal1")));
+    EXPECT_FALSE(zichtbaar(QStringLiteral("maand12")));
+    Jaarstukdata().ZetVeld(7, QString());
+    btw->Koppel();
+    EXPECT_FALSE(zichtbaar(QStringLiteral("kwartaal1")));
+    EXPECT_TRUE(zichtbaar(QStringLiteral("maand1")));
+    EXPECT_TRUE(zichtbaar(QStringLiteral("maand12")));
+    auto excl = [btw] {
+        for (QLabel* l : btw->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Excl. ")) return l->isVisibleTo(btw);
+        return true;
+    };
+    EXPECT_FALSE(excl());
+    Jaarstukdata().ZetVeld(9, QStringLiteral("j"));
+    btw->Koppel();
+    EXPECT_TRUE(excl());
     // An enterprise whose annual accounts were not found has no box pages.
     Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingNietGevonden;
     EXPECT_FALSE(scherm->PaginaGeldig(goodwill));
