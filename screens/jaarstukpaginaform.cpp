@@ -2,7 +2,11 @@
 
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
+#include "annualaccounts/investeringsregels.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "calc/rekenvariabelen.h"
 #include "foundation/getallen.h"
+#include "returndoc/ondernemingen.h"
 #include "returndoc/tcode.h"
 
 #include <algorithm>
@@ -43,6 +47,26 @@ void BtwRij(std::vector<R>& regels, int i, int veld)
     regels.push_back(BI("Omzet", 180 + 16 * i));
     regels.push_back(B("BTW", 184 + 16 * i));
 }
+R A2(const char* tekst, int aangever, int partner) { return {R::Aandeel2, tekst, aangever, partner}; }
+R L2(const char* tekst, int aangever, int partner) { return {R::Link2, tekst, aangever, partner}; }
+
+TOnderneming* HuidigeOnderneming()
+{
+    TOndernemingen& lijst = Ondernemingen();
+    return lijst.HuidigeIndex() >= 0 && lijst.HuidigeIndex() < lijst.Aantal() ? &lijst.HuidigeOnderneming() : nullptr;
+}
+
+// Whether a person's column of the share page takes input: only for a
+// partnership statement of level 2, and only for a person the enterprise
+// belongs to.
+bool AandeelInvoer(int persoon)
+{
+    const TOnderneming* o = HuidigeOnderneming();
+    if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
+    const int eigenaar = o->Eigenaar();
+    return persoon == 0 ? eigenaar != 1 : eigenaar != 0;
+}
+
 std::vector<R> BtwControle()
 {
     std::vector<R> regels{K("Voor eigen gebruik - LET OP: KOR was t/m 2019 !")};
@@ -111,6 +135,21 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           RK("Is grond vervreemd aan agrariër?", perceel::AanAgrarier),
           RK("Zijn daarbij opstallen gesloopt? ", perceel::Gesloopt)},
          false, TRijTabel::Percelen, "Perceel nr. "},
+        {"010.10", "Aandeel ondernemer in samenwerkingsverband",
+         {K("Aangever / Partner"), A2("Kapitaal ondernemer volgens contract, eind", 4, 12),
+          A2("Kapitaal ondernemer volgens contract, begin", 0, 8), A2("Overig aandeel kapitaal ondernemer, eind", 20, 28),
+          A2("Overig aandeel kapitaal ondernemer, begin", 16, 24),
+          L2("Aandeel ondernemer in kapitaal, eind", ond::OffAandeelKapitaalEind, ond::OffAandeelKapitaalEind + 4),
+          L2("Aandeel ondernemer in kapitaal, begin", ond::OffAandeelKapitaalBegin, ond::OffAandeelKapitaalBegin + 4),
+          A2("Deel hiervan oudedagsreserve (FOR)", 128, 136), A2("Deel hiervan overige fiscale reserves ", 132, 140),
+          A2("Vergoeding arbeid ondernemer", 52, 60), A2("Overige vergoeding winst ondernemer", 68, 76),
+          A2("Deel ondernemer van restant winst", 84, 92), A2("Idem i.v.m. fiscale correcties", 116, 124),
+          {R::Link2, "Aandeel ondernemer in winst", -100, -108},
+          {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner},
+          {R::LinkKeuze2, "MEDEGERECHTIGD (F1-hlp) i.v.m. ", ond::OffMedegerechtigd, ond::OffMedegerechtigd + 2,
+           "Schuldvord.|Anders|n.v.t."},
+          L2("Totaal vermogen van de onderneming (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
+          {R::Link2, "Totale winst", ond::OffResultaat, 0}}},
         {"050.00", "Staking of overdracht van de onderneming",
          {V("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", 34),
           NJ("Is in dit boekjaar (een gedeelte van) de onderneming overgedragen?", 35),
@@ -400,6 +439,96 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             });
             break;
         }
+        case R::Aandeel2:
+        case R::Perc2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            const bool perc = regel.soort == R::Perc2;
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                auto* invoer = new QLineEdit(this);
+                invoer->setObjectName(QStringLiteral("invoer%1_%2").arg(rij).arg(persoon));
+                raster->addWidget(invoer, rij, 1 + persoon);
+                const int offset = persoon == 0 ? regel.a : regel.b;
+                auto record = [perc]() -> ib::TRecordBytes* {
+                    TOnderneming* o = HuidigeOnderneming();
+                    return o ? (perc ? &o->Link : &o->Jaarcijfers) : nullptr;
+                };
+                m_lezers.push_back([=] {
+                    ib::TRecordBytes* r = record();
+                    invoer->setText(!r ? QString()
+                                       : perc ? RealNaarTekstSep(1, u',', LeesExtendedVeld(*r, offset))
+                                              : QString::number(r->Int32(offset)));
+                    invoer->setEnabled(AandeelInvoer(persoon) && !m_alleenLezen);
+                    invoer->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
+                });
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, record, perc, offset] {
+                    ib::TRecordBytes* r = record();
+                    if (!r) return;
+                    bool ok = true;
+                    const QString t = invoer->text().trimmed();
+                    if (perc) {
+                        const double waarde = t.isEmpty() ? 0 : QString(t).replace(u',', u'.').toDouble(&ok);
+                        if (ok) ZetExtendedVeld(*r, offset, waarde);
+                    } else {
+                        const int32_t waarde = t.isEmpty() ? 0 : t.toInt(&ok);
+                        if (ok) r->ZetInt32(offset, waarde);
+                    }
+                    if (!ok) return Koppel();
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+            }
+            break;
+        }
+        case R::Link2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            QLabel* eerste = waardeLabel(rij, 1);
+            QLabel* tweede = regel.b ? waardeLabel(rij, 2) : nullptr;
+            const int a = regel.a, b = regel.b;
+            // A negative offset is one of the share record.
+            auto lees = [](int offset) -> int32_t {
+                const TOnderneming* o = HuidigeOnderneming();
+                if (!o) return 0;
+                return offset < 0 ? o->Jaarcijfers.Int32(-offset) : o->Link.Int32(offset);
+            };
+            m_lezers.push_back([=] {
+                eerste->setText(Bedrag(lees(a)));
+                if (tweede) tweede->setText(Bedrag(lees(b)));
+            });
+            break;
+        }
+        case R::LinkKeuze2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                auto* vak = new QWidget(this);
+                auto* knoppen = new QVBoxLayout(vak);
+                knoppen->setContentsMargins(0, 0, 0, 0);
+                auto* groep = new QButtonGroup(vak);
+                for (int i = 0; i < opties.size(); ++i) {
+                    auto* knop = new QRadioButton(opties.at(i), vak);
+                    groep->addButton(knop, i);
+                    knoppen->addWidget(knop);
+                }
+                raster->addWidget(vak, rij, 1 + persoon);
+                const int offset = persoon == 0 ? regel.a : regel.b;
+                m_lezers.push_back([=] {
+                    const TOnderneming* o = HuidigeOnderneming();
+                    const QString waarde = o ? o->Link.Tekst(offset, 1).toLower() : QString();
+                    groep->setExclusive(false);
+                    for (int i = 0; i < opties.size(); ++i)
+                        groep->button(i)->setChecked(!waarde.isEmpty() && opties.at(i).left(1).toLower() == waarde);
+                    groep->setExclusive(true);
+                    // Co-entitlement is asked for a partnership, of the persons it belongs to.
+                    const bool sv = Jaarstukdata().Veld(1) != QLatin1String("1");
+                    vak->setEnabled(sv && o && (persoon == 0 ? o->Eigenaar() != 1 : o->Eigenaar() != 0) && !m_alleenLezen);
+                    vak->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
+                });
+                connect(groep, &QButtonGroup::idClicked, this, [this, opties, offset](int id) {
+                    if (TOnderneming* o = HuidigeOnderneming()) o->Link.ZetTekst(offset, 1, opties.at(id).left(1).toLower());
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+            }
+            break;
+        }
         case R::BtwTarief: {
             raster->addWidget(new QLabel(tekst, this), rij, 0);
             QLabel* l = waardeLabel(rij, 1);
@@ -613,5 +742,6 @@ void TJaarstukPagina::Koppel()
 
 void TJaarstukPagina::ZetAlleenLezen(bool alleenLezen)
 {
+    m_alleenLezen = alleenLezen;
     for (QWidget* w : m_invoer) w->setEnabled(!alleenLezen);
 }

@@ -321,7 +321,13 @@ void TSubFrmWinst::NaVerversen()
     const int status = HuidigeStatus();
     if (o) ZetPersoonMarkering(o->Eigenaar() == 1 ? 2 : 1);
     const bool aangifteAlleenLezen = AlleenLezenAangifte();
-    if (!aangifteAlleenLezen) ZetAlleenLezen(status >= 2 && status <= 5);
+    if (!aangifteAlleenLezen) {
+        bool alleenLezen = status >= 2 && status <= 5;
+        // The shares of a partnership statement stay editable on annual
+        // accounts another user holds: they belong to this return.
+        if (m_rij.KorteCode == QLatin1String("010.10") && o && o->Link.Int32(ond::OffStaatNiveau) != 1) alleenLezen = false;
+        ZetAlleenLezen(alleenLezen);
+    }
     const bool alleenLezen = aangifteAlleenLezen || IsAlleenLezen();
     bbImport->setEnabled(!alleenLezen);
     Doos->SetAlleenLezen(alleenLezen);

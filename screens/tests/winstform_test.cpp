@@ -151,6 +151,26 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     Jaarstukdata().Perceel(Jaarstukdata().PerceelRij).ZetInt32(perceel::Verkoopprijs, 1000);
     percelen->Koppel();
     EXPECT_TRUE(boekwaarde()->isEnabled());
+    // The shares page: input for the persons the enterprise belongs to, only
+    // for a partnership statement of level 2, also while another user holds it.
+    TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+    o.Link.ZetInt32(ond::OffStaatNiveau, 2);
+    o.ZetEigenaar(0);
+    o.KoppelStatus = 2;
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("010.10")));
+    QCoreApplication::processEvents();
+    auto* aandeel = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(aandeel);
+    auto* eersteAangever = aandeel->findChild<QLineEdit*>(QStringLiteral("invoer2_0"));
+    auto* eerstePartner = aandeel->findChild<QLineEdit*>(QStringLiteral("invoer2_1"));
+    ASSERT_TRUE(eersteAangever && eerstePartner);
+    EXPECT_TRUE(eersteAangever->isEnabled());
+    EXPECT_FALSE(eerstePartner->isEnabled());
+    o.Link.ZetInt32(ond::OffStaatNiveau, 1);
+    scherm->VerversVerzoek();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(eersteAangever->isEnabled());
+    o.KoppelStatus = 1;
     // The VAT check shows the quarters for "k" and twelve months without a choice.
     hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("2800.00")));
     QCoreApplication::processEvents();
