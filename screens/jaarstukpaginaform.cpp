@@ -104,7 +104,10 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Keuze, "Soort onderneming", 1, 0, "1.Eenmanszaak|2.CV (film/scheepvrt)|3.Samenwerkingsverband (SV)"},
           V("RSIN samenwerkingverb.", 42),
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
-           "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"}}},
+           "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"},
+          {R::Eigenaar, "Jaarstuk hoort bij", 0, 0, "Aangever|Partner (echt/huisgenoot)|Beide"},
+          L2("Ond.vermogen in jaarstuk (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
+          {R::Link2, "Winst in jaarstuk ", ond::OffResultaat, 0}}},
         {"015.00", "Algemene vragen",
          {L("Wijziging waarderingsstelsel activa en/of passiva ", "020.00  Wijziging", 17624),
           L("Willekeurige afschrijving bedrijfsmiddelen dit boekjaar", "023.00  Willekeurige", 17625),
@@ -527,6 +530,35 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                     if (OnGewijzigd) OnGewijzigd();
                 });
             }
+            break;
+        }
+        case R::Eigenaar: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* vak = new QWidget(this);
+            auto* knoppen = new QHBoxLayout(vak);
+            knoppen->setContentsMargins(0, 0, 0, 0);
+            auto* groep = new QButtonGroup(vak);
+            const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
+            for (int i = 0; i < opties.size(); ++i) {
+                auto* knop = new QRadioButton(opties.at(i), vak);
+                knop->setObjectName(QStringLiteral("eigenaar%1").arg(i));
+                groep->addButton(knop, i);
+                knoppen->addWidget(knop);
+            }
+            raster->addWidget(vak, rij, 1, 1, 2);
+            m_invoer.push_back(vak);
+            m_lezers.push_back([=] {
+                const TOnderneming* o = HuidigeOnderneming();
+                const int eigenaar = o ? o->Eigenaar() : -1;
+                groep->setExclusive(false);
+                for (int i = 0; i < opties.size(); ++i) groep->button(i)->setChecked(i == eigenaar);
+                groep->setExclusive(true);
+            });
+            // Stored as the owner number with its letter "a", "p" or "b".
+            connect(groep, &QButtonGroup::idClicked, this, [this](int id) {
+                if (TOnderneming* o = HuidigeOnderneming()) o->ZetEigenaar(id);
+                if (OnGewijzigd) OnGewijzigd();
+            });
             break;
         }
         case R::BtwTarief: {

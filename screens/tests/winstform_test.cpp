@@ -151,6 +151,14 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     Jaarstukdata().Perceel(Jaarstukdata().PerceelRij).ZetInt32(perceel::Verkoopprijs, 1000);
     percelen->Koppel();
     EXPECT_TRUE(boekwaarde()->isEnabled());
+    // "Jaarstuk hoort bij" stores the owner with its letter.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("010.00")));
+    QCoreApplication::processEvents();
+    auto* gegevens = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(gegevens);
+    gegevens->findChild<QRadioButton*>(QStringLiteral("eigenaar2"))->click();
+    EXPECT_EQ(Ondernemingen().HuidigeOnderneming().Eigenaar(), 2);
+    EXPECT_EQ(Ondernemingen().HuidigeOnderneming().Link.Tekst(ond::OffEigenaarLetter, 1), QStringLiteral("b"));
     // The shares page: input for the persons the enterprise belongs to, only
     // for a partnership statement of level 2, also while another user holds it.
     TOnderneming& o = Ondernemingen().HuidigeOnderneming();
