@@ -161,7 +161,9 @@ bool TCVSImpDlg::KiesBestand(bool eerste)
     const QString pad = KiesBestandDialoog ? KiesBestandDialoog(ImportMap()) : QString();
     if (pad.isEmpty()) return !eerste;
     BewaarImportMap(QFileInfo(pad).absolutePath());
-    return LeesBestand(pad) || !eerste;
+    // A file that cannot be read is reported; the dialog stays for another choice.
+    LeesBestand(pad);
+    return true;
 }
 
 bool TCVSImpDlg::LeesBestand(const QString& pad)

@@ -44,7 +44,8 @@ public:
     QString Bestandsnaam() const;
     TBoekhoudImport& Import() { return m_import; }
 
-    // Reads a file; on failure shows why and clears the file label.
+    // Lets the user choose a file and reads it (on failure showing why and
+    // clearing the file label); false only when the first choice is cancelled.
     bool KiesBestand(bool eerste);
     bool LeesBestand(const QString& pad);
     void ToonCodes();

@@ -261,7 +261,7 @@ void TSubFrmWinst::StartSubForm(int paginaNummer)
 void TSubFrmWinst::VerlaatSubform()
 {
     TOrvSubForm::VerlaatSubform();
-    if (!AlleenLezenAangifte() && Hoofd()) Hoofd()->ZetKleurSchema(QChar(u' '));
+    if (!AlleenLezenAangifte() && Hoofd()) Hoofd()->ZetKleurSchema(Hoofd()->ProgrammaKleurLetter);
 }
 
 void TSubFrmWinst::VulJaarstukKoppelLijst()
