@@ -3,10 +3,12 @@
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "annualaccounts/investeringsregels.h"
+#include "annualaccounts/jaarstukbestanden.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/getallen.h"
 #include "returndoc/ondernemingen.h"
+#include "shell/openaangifte.h"
 #include "returndoc/tcode.h"
 
 #include <algorithm>
@@ -106,6 +108,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
            "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"},
           {R::Eigenaar, "Jaarstuk hoort bij", 0, 0, "Aangever|Partner (echt/huisgenoot)|Beide"},
+          {R::DocumentNaam, "Documentnaam jaarstuk"}, {R::VeldTekst, "Geïmporteerd uit", 21},
           L2("Ond.vermogen in jaarstuk (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
           {R::Link2, "Winst in jaarstuk ", ond::OffResultaat, 0}}},
         {"015.00", "Algemene vragen",
@@ -530,6 +533,24 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                     if (OnGewijzigd) OnGewijzigd();
                 });
             }
+            break;
+        }
+        case R::VeldTekst:
+        case R::DocumentNaam: {
+            auto* label = new QLabel(tekst, this);
+            raster->addWidget(label, rij, 0);
+            auto* waarde = new QLabel(this);
+            waarde->setObjectName(QStringLiteral("tekst%1").arg(rij));
+            raster->addWidget(waarde, rij, 1, 1, 2);
+            const bool document = regel.soort == R::DocumentNaam;
+            const int veld = regel.a;
+            m_lezers.push_back([=] {
+                const TOnderneming* o = HuidigeOnderneming();
+                const QString t = document ? (o && HeeftJaarstuk(*o) ? JaarstukNaamVanOnderneming(*o, HuidigBestand()) : QString())
+                                           : Jaarstukdata().Veld(veld).trimmed();
+                waarde->setText(t);
+                if (!document) label->setVisible(!t.isEmpty());
+            });
             break;
         }
         case R::Eigenaar: {

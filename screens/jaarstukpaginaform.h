@@ -8,7 +8,8 @@
 // columns, a VAT figure or rate, the VAT periods (months or quarters by
 // general field 7), a line shown only while a field holds "j", a pair of
 // declarant and partner values of the enterprise's share record or link
-// record, the person the annual accounts belong to, or a link to another page with an indicator that
+// record, the person the annual accounts belong to, a field shown only when
+// filled, the annual accounts' document name, or a link to another page with an indicator that
 // is filled when the total it names is not zero. Every value is read from the current
 // enterprise's areas when the page binds and written back when the user
 // leaves a field.
@@ -24,7 +25,7 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
