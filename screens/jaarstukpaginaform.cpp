@@ -69,6 +69,19 @@ bool AandeelInvoer(int persoon)
     return persoon == 0 ? eigenaar != 1 : eigenaar != 0;
 }
 
+// The condition of a line that follows AlsVeld: b = 1 the field holds "j";
+// 2 a partnership statement of level 2; 3 and 4 the same for an enterprise
+// of the declarant or of the partner (or of both).
+bool Voorwaarde(int soort, int veld)
+{
+    if (soort == 1) return Jaarstukdata().Veld(veld).toLower() == QLatin1String("j");
+    const TOnderneming* o = HuidigeOnderneming();
+    if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
+    if (soort == 3) return o->Eigenaar() != 1;
+    if (soort == 4) return o->Eigenaar() != 0;
+    return true;
+}
+
 std::vector<R> BtwControle()
 {
     std::vector<R> regels{K("Voor eigen gebruik - LET OP: KOR was t/m 2019 !")};
@@ -207,7 +220,12 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
          {T2("Ondernemingsvermogen inclusief reserves", 17162, 17165), T2("Af: Herwaarderingsreserve", 17168, 17171),
           P2("Totaal fiscale reserves", 21031), P2("6 Ondernemingsvermogen exclusief reserves", 21032),
           P2("1 Egalisatiereserve", 21026), P2("2 Herinvesteringsreserve", 21029), P2("3 Oudedagsreserve", 21030),
-          P2("Fiscaal ondernemingsvermogen", 21035), Verschil}},
+          P2("Fiscaal ondernemingsvermogen", 21035), Verschil, {R::AlsVeld, "", 0, 2},
+          L("Geef bij een samenwerkingsverband het aandeel van de ondernemer in vermogen en fiscale reserves op bij "
+            "010.10 Aandeel ondernemer in samenwerkingsverband",
+            "010.10  Aandeel", 0),
+          {R::AlsVeld, "", 0, 3}, {R::Link2, "Oudedagsreserve ondernemer ", -128, 0}, {R::AlsVeld, "", 0, 4},
+          {R::Link2, "Oudedagsreserve partner", -136, 0}}},
         {"1300.00", "Voorzieningen",
          {D("1301.00", 17204), D("1306.00", 17210), P2("Totaal voorzieningen", 21037),
           T2("Garantievoorziening: dotaties en onttrekkingen", 17672, 17673),
@@ -330,7 +348,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
         });
     }
     int rij = 1;
-    int alsVeld = 0;  // the field that the next line's visibility follows
+    int alsVeld = 0, alsSoort = 0;  // the condition of the next line's visibility (Voorwaarde)
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -590,11 +608,12 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             break;
         }
         case R::AlsVeld: {
-            // A text shown while the field holds "j"; without a text (b = 1)
-            // the condition holds for the next line instead.
+            // A text shown while the field holds "j"; with a condition kind
+            // in b (Voorwaarde) the condition holds for the next line instead.
             const int veld = regel.a;
-            if (regel.b == 1) {
+            if (regel.b != 0) {
                 alsVeld = veld;
+                alsSoort = regel.b;
                 continue;
             }
             auto* label = new QLabel(tekst, this);
@@ -745,15 +764,15 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             break;
         }
         }
-        if (alsVeld > 0) {
+        if (alsSoort != 0) {
             std::vector<QWidget*> widgets;
             for (int k = 0; k < raster->columnCount(); ++k)
                 if (QLayoutItem* item = raster->itemAtPosition(rij, k); item && item->widget())
                     widgets.push_back(item->widget());
-            m_lezers.push_back([widgets, veld = alsVeld] {
-                for (QWidget* w : widgets) w->setVisible(Jaarstukdata().Veld(veld).toLower() == QLatin1String("j"));
+            m_lezers.push_back([widgets, soort = alsSoort, veld = alsVeld] {
+                for (QWidget* w : widgets) w->setVisible(Voorwaarde(soort, veld));
             });
-            alsVeld = 0;
+            alsVeld = alsSoort = 0;
         }
         ++rij;
     }

@@ -179,6 +179,21 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     QCoreApplication::processEvents();
     EXPECT_FALSE(eersteAangever->isEnabled());
     o.KoppelStatus = 1;
+    // The capital page hides the partnership lines for a personal statement.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("1100.00")));
+    QCoreApplication::processEvents();
+    auto* vermogen = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(vermogen);
+    auto toont = [vermogen](const char* tekst) {
+        for (QLabel* l : vermogen->findChildren<QLabel*>())
+            if (l->text() == QLatin1String(tekst)) return l->isVisibleTo(vermogen);
+        return false;
+    };
+    EXPECT_FALSE(toont("Oudedagsreserve ondernemer "));
+    o.Link.ZetInt32(ond::OffStaatNiveau, 2);
+    vermogen->Koppel();
+    EXPECT_TRUE(toont("Oudedagsreserve ondernemer "));
+    EXPECT_FALSE(toont("Oudedagsreserve partner"));
     // The VAT check shows the quarters for "k" and twelve months without a choice.
     hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("2800.00")));
     QCoreApplication::processEvents();
