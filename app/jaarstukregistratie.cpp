@@ -33,6 +33,7 @@
 #include "shell/tavdbhoofdform.h"
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
+#include "screens/nieuwejaarstukkendialog.h"
 #include "xbrl/jaarstukbron.h"
 
 #include <QApplication>
@@ -130,8 +131,7 @@ void RegistreerNieuweJaarstukken()
     d.slaAangifteOp = [] {
         if (HoofdForm()) HoofdForm()->Opslaan();
     };
-    // The new annual-accounts dialog is not built: without it the question
-    // counts as cancelled.
+    RegistreerNieuweJaarstukkenDialoog();
 }
 
 // This year's investment record as the filing's listing reads it: the

@@ -67,6 +67,7 @@
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
 #include "screens/indicatieform.h"
+#include "screens/jaarstukoverzichtdialog.h"
 #include "screens/middelingform.h"
 #include "screens/statusform.h"
 #include "screens/afmeldenuitstel.h"
@@ -76,6 +77,7 @@
 #include "screens/subformpersoon.h"
 #include "screens/tavtreeviewform.h"
 #include "screens/verdeeldialog.h"
+#include "screens/winstform.h"
 #include "screens/zoekendialog.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "workflow/ekawaarschuwing.h"
@@ -567,6 +569,9 @@ void VoerOpstartWerkUit()
     RegistreerDoosScherm();
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
+    // The annual-accounts screen under "Jaarstukken" and its interim overview.
+    RegistreerWinstScherm();
+    RegistreerJaarstukOverzicht();
     RegistreerMiddelingScherm();
     RegistreerIndicatieScherm();
     // The workflow of the return under "Algemeen".

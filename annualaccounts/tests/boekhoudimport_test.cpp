@@ -1,0 +1,207 @@
+#include "annualaccounts/boekhoudimport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoekhoudImportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        import.VoegCodeToe(QStringLiteral("301.00"), QStringLiteral("3d"), QStringLiteral("Goodwill"), 7);
+        import.VoegCodeToe(QStringLiteral("1101.00"), QStringLiteral("11f"), QStringLiteral("Vermogen"), 0);
+        import.VoegCodeToe(QStringLiteral("401.10"), QStringLiteral("18b2"), QStringLiteral("Gebouwen"), 0);
+    }
+    QString Bestand(const QString& naam, const QByteArray& inhoud)
+    {
+        const QString pad = map.filePath(naam);
+        QFile f(pad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        return pad;
+    }
+    QTemporaryDir map;
+    TBoekhoudImport import;
+};
+
+TEST(BoekhoudImportBedrag, LeestHeleEuros)
+{
+    struct Geval {
+        const char* tekst;
+        bool ok;
+        int64_t waarde;
+    };
+    const Geval gevallen[] = {
+        {"1.250", true, 1250},   {"(1.250)", true, -1250}, {"-", true, 0},   {"", true, 0},
+        {" 12a ", true, 12},     {"-300", true, -300},      {"abc", false, 0}, {"1-2", false, 0},
+        // Decimals would be read a hundred times too large: refused.
+        {"1.234,56", false, 0},  {"12.5", false, 0},       {"(1.234,56)", false, 0},
+        {"9223372036854775808", false, 0},
+    };
+    for (const Geval& g : gevallen) {
+        int64_t waarde = -1;
+        EXPECT_EQ(TBoekhoudImport::LeesBedrag(QString::fromLatin1(g.tekst), waarde), g.ok) << g.tekst;
+        EXPECT_EQ(waarde, g.waarde) << g.tekst;
+    }
+}
+
+TEST_F(BoekhoudImportTest, TekstbestandMetRegelsFoutenEnOnbekendeCodes)
+{
+    const QString pad = Bestand(QStringLiteral("export.txt"),
+                                "WA2021;;;\r\nBakkerij De Korf;x\r\ncode;eind;begin;omschrijving\r\n"
+                                "3d;1.250;(1.000);Goodwill winkel\r\n"
+                                "3D;100;0;Tweede regel\r\n"
+                                "\r\n"
+                                "zz;0;0;onbekend zonder bedragen\r\n"
+                                "zz;5;0;onbekend\r\n"
+                                "11f;abc;7;fout bedrag\r\n"
+                                "11f;1.234,56;0;decimalen\r\n");
+    ASSERT_TRUE(import.LeesBestand(pad));
+    EXPECT_EQ(import.Naamvoorstel, QStringLiteral("Bakkerij De Korf"));
+    const TWinstMap* goodwill = import.ZoekCode(QStringLiteral("3d"));
+    ASSERT_TRUE(goodwill);
+    EXPECT_TRUE(goodwill->Gevuld);
+    EXPECT_EQ(goodwill->EindTotaal, 1350);
+    EXPECT_EQ(goodwill->VorigTotaal, -1000);
+    ASSERT_EQ(goodwill->Regels.size(), 2u);
+    EXPECT_EQ(goodwill->Regels[0].Omschrijving, QStringLiteral("Goodwill winkel"));
+    const TWinstMap* vermogen = import.ZoekCode(QStringLiteral("11f"));
+    EXPECT_EQ(vermogen->VorigTotaal, 7);
+    EXPECT_EQ(vermogen->EindTotaal, 0);
+    EXPECT_EQ(import.Fouten, QStringList({QStringLiteral("Onbekende code op regel 8. \"zz;5;0;onbekend\""),
+                                          QStringLiteral("Fout op regel 9: ongeldig waarde [\"abc]"),
+                                          QStringLiteral("Fout op regel 10: ongeldig waarde [\"1.234,56]")}));
+}
+
+TEST_F(BoekhoudImportTest, ScheidingstekenVolgtDeEersteRegel)
+{
+    struct Geval {
+        QByteArray eerste, data;
+    };
+    const Geval gevallen[] = {
+        {"WA2021", "3d;5;0;x"},
+        {"WA2021\t\t;", "3d\t5\t0\tx"},
+        {"WA2021,,;", "3d,5,0,x"},
+    };
+    for (const Geval& g : gevallen) {
+        import.WisCodes();
+        const QString pad = Bestand(QStringLiteral("s.txt"), g.eerste + "\nnaam\nkop\n" + g.data + "\n");
+        ASSERT_TRUE(import.LeesBestand(pad)) << g.eerste.constData();
+        EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 5) << g.eerste.constData();
+        EXPECT_TRUE(import.Fouten.isEmpty()) << g.eerste.constData();
+    }
+}
+
+TEST_F(BoekhoudImportTest, OnleesbareTekstbestanden)
+{
+    const QString drie = Bestand(QStringLiteral("drie.txt"), "WA2021\nnaam\nkop\n");
+    EXPECT_FALSE(import.LeesBestand(drie));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Bestand %1 bevat geen jaarstuk-gegevens.").arg(drie)));
+
+    import.WisCodes();
+    EXPECT_FALSE(import.LeesBestand(Bestand(QStringLiteral("x.txt"), "code;Bedrag\nnaam\nkop\n3d;5\n")));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 1. Onbekend formaat.\r\n"
+                                                        "Eerste regel moet WAjjjj bevatten. Zie de help.\r\n"
+                                                        "Inhoud lijkt op xls-formaat (Excel jaarstuk). Zie de help")));
+
+    import.WisCodes();
+    const QString weg = map.filePath(QStringLiteral("weg.txt"));
+    EXPECT_FALSE(import.LeesBestand(weg));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Kan bestand %1 niet vinden.").arg(weg)));
+}
+
+TEST_F(BoekhoudImportTest, AnderJaarWordtGevraagd)
+{
+    const QString pad = Bestand(QStringLiteral("oud.txt"), "WA2020\nnaam\nkop\n3d;5;0;x\n");
+    QString gevraagd;
+    bool doorgaan = false;
+    import.bevestigAnderJaar = [&](const QString& vraag) {
+        gevraagd = vraag;
+        return doorgaan;
+    };
+    EXPECT_FALSE(import.LeesBestand(pad));
+    EXPECT_EQ(gevraagd, QStringLiteral("Importbestand geeft op 1e regel onjuist jaar aan: WA2020\r\n"
+                                       "(moet zijn: WA2021)\r\nWilt u doorgaan?"));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Exportbestand van onjuist jaar (WA2020), moet WA2021 zijn.")));
+
+    import.WisCodes();
+    doorgaan = true;
+    EXPECT_TRUE(import.LeesBestand(pad));
+    EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 5);
+}
+
+TEST_F(BoekhoudImportTest, XmlMetEnZonderOmhullendElement)
+{
+    const QByteArray regels = "<Regel><CODE>3d</CODE><bedrag>1.250</bedrag><Bedrag_VJ>(10)</Bedrag_VJ>"
+                              "<Omschrijving>Goodwill</Omschrijving></Regel>"
+                              "<!-- opmerking --><Regel><Bedrag>9</Bedrag></Regel>"
+                              "<Regel><code>18b2</code></Regel>"
+                              "<Regel><code>zz</code><Bedrag>0</Bedrag></Regel>"
+                              "<Regel><code>qq</code><Bedrag>4</Bedrag></Regel>";
+    const QByteArray bestanden[] = {"<xml><Root>" + regels + "</Root></xml>", "<?xml version=\"1.0\"?><root>" + regels + "</root>"};
+    for (const QByteArray& inhoud : bestanden) {
+        import.WisCodes();
+        ASSERT_TRUE(import.LeesBestand(Bestand(QStringLiteral("e.XML"), inhoud))) << inhoud.constData();
+        const TWinstMap* goodwill = import.ZoekCode(QStringLiteral("3d"));
+        EXPECT_EQ(goodwill->EindTotaal, 1250);
+        EXPECT_EQ(goodwill->VorigTotaal, -10);
+        EXPECT_EQ(goodwill->Regels.at(0).Omschrijving, QStringLiteral("Goodwill"));
+        // A line without amounts is kept but does not fill its code.
+        const TWinstMap* leeg = import.ZoekCode(QStringLiteral("18b2"));
+        EXPECT_EQ(leeg->Regels.size(), 1u);
+        EXPECT_FALSE(leeg->Gevuld);
+        EXPECT_EQ(import.Codes(true).size(), 1u);
+        EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Onbekende code gevonden: \"qq\"")));
+    }
+    import.WisCodes();
+    EXPECT_FALSE(import.LeesBestand(Bestand(QStringLiteral("f.xml"), "<Data><Regel><code>3d</code></Regel></Data>")));
+}
+
+// A wrong amount in XML is an error line with amount 0; the rest is read.
+TEST_F(BoekhoudImportTest, XmlBedragfoutStoptHetLezenNiet)
+{
+    ASSERT_TRUE(import.LeesBestand(Bestand(QStringLiteral("b.xml"),
+                                           "<xml><Root>\n<R><code>3d</code><Bedrag>abc</Bedrag></R>\n"
+                                           "<R><code>11f</code><Bedrag>8</Bedrag></R></Root></xml>")));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 2: ongeldig waarde [\"abc]")));
+    EXPECT_EQ(import.ZoekCode(QStringLiteral("11f"))->EindTotaal, 8);
+    EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 0);
+}
+
+TEST_F(BoekhoudImportTest, XmlMetDoctypeWordtGeweigerd)
+{
+    const QString pad = Bestand(QStringLiteral("d.xml"), "<!DOCTYPE xml [<!ENTITY x \"12\">]><xml><Root>"
+                                                         "<R><code>3d</code><Bedrag>&x;</Bedrag></R></Root></xml>");
+    EXPECT_FALSE(import.LeesBestand(pad));
+    EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 0);
+}
+
+TEST_F(BoekhoudImportTest, SorterenCursorEnAlleenEindsaldo)
+{
+    ASSERT_TRUE(import.LeesBestand(
+        Bestand(QStringLiteral("s.txt"), "WA2021\nn\nk\n3d;30;1;a\n11f;10;2;b\n18b2;20;3;c\n")));
+    auto volgorde = [this] {
+        QStringList codes;
+        import.ResetCursor();
+        while (const TWinstMap* c = import.VolgendeCode()) codes << c->ImportCode;
+        return codes;
+    };
+    // Shorter codes first: padded on the left.
+    EXPECT_EQ(volgorde(), QStringList({"3d", "11f", "18b2"}));
+    import.Sorteer(2);
+    EXPECT_EQ(volgorde(), QStringList({"11f", "18b2", "3d"}));
+    import.Sorteer(1);
+    EXPECT_EQ(volgorde(), QStringList({"18b2", "3d", "11f"}));
+    import.AlleenEindsaldo();
+    for (const TWinstMap* c : import.Codes()) {
+        EXPECT_EQ(c->VorigTotaal, 0);
+        EXPECT_NE(c->Regels.at(0).BedragVJ, 0);
+    }
+    EXPECT_EQ(ImportCodeRegels(import.Codes()).at(1),
+              QStringLiteral("3d;Goodwill;") + ImportBedragTekst(30) + QStringLiteral(";") + ImportBedragTekst(0));
+}
+
+}  // namespace

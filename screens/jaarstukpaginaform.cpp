@@ -1,0 +1,819 @@
+#include "screens/jaarstukpaginaform.h"
+
+#include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdoostabel.h"
+#include "annualaccounts/investeringsregels.h"
+#include "annualaccounts/jaarstukbestanden.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "calc/rekenvariabelen.h"
+#include "foundation/getallen.h"
+#include "returndoc/ondernemingen.h"
+#include "shell/openaangifte.h"
+#include "returndoc/tcode.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using R = TPaginaRegel;
+
+// A box of a summary page by its code and item base.
+R D(const char* code, int basis) { return {R::Doos, code, basis}; }
+R P2(const char* tekst, int post) { return {R::Post2, tekst, post}; }
+R P4(const char* tekst, int post) { return {R::Post4, tekst, post}; }
+R K(const char* tekst) { return {R::Kop, tekst}; }
+R V(const char* tekst, int veld) { return {R::Veld, tekst, veld}; }
+R NJ(const char* tekst, int veld) { return {R::Keuze, tekst, veld, 0, "Nee|Ja"}; }
+R Det(const char* tekst, int rij) { return {R::Detail, tekst, rij}; }
+R T2(const char* tekst, int a, int b) { return {R::Totaal2, tekst, a, b}; }
+R B(const char* tekst, int offset) { return {R::Btw, tekst, offset}; }
+R BI(const char* tekst, int offset) { return {R::BtwInvoer, tekst, offset}; }
+R L(const char* tekst, const char* doel, int totaal) { return {R::Link, tekst, totaal, 0, doel}; }
+R RT(const char* tekst, int offset, int lengte = 40) { return {R::RijTekst, tekst, offset, lengte}; }
+R RB(const char* tekst, int offset) { return {R::RijBedrag, tekst, offset}; }
+R RK(const char* tekst, int offset) { return {R::RijKeuze, tekst, offset, 0, "Nee|Ja"}; }
+// The VAT rows: description field, rate, entered turnover and its VAT.
+void BtwRij(std::vector<R>& regels, int i, int veld)
+{
+    regels.push_back(V("Omschrijving", veld));
+    regels.push_back({R::BtwTarief, "Perc.", i});
+    regels.push_back(BI("Omzet", 180 + 16 * i));
+    regels.push_back(B("BTW", 184 + 16 * i));
+}
+R A2(const char* tekst, int aangever, int partner) { return {R::Aandeel2, tekst, aangever, partner}; }
+R L2(const char* tekst, int aangever, int partner) { return {R::Link2, tekst, aangever, partner}; }
+
+TOnderneming* HuidigeOnderneming()
+{
+    TOndernemingen& lijst = Ondernemingen();
+    return lijst.HuidigeIndex() >= 0 && lijst.HuidigeIndex() < lijst.Aantal() ? &lijst.HuidigeOnderneming() : nullptr;
+}
+
+// Whether a person's column of the share page takes input: only for a
+// partnership statement of level 2, and only for a person the enterprise
+// belongs to.
+bool AandeelInvoer(int persoon)
+{
+    const TOnderneming* o = HuidigeOnderneming();
+    if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
+    const int eigenaar = o->Eigenaar();
+    return persoon == 0 ? eigenaar != 1 : eigenaar != 0;
+}
+
+// The condition of a line that follows AlsVeld: b = 1 the field holds "j";
+// 2 a partnership statement of level 2; 3 and 4 the same for an enterprise
+// of the declarant or of the partner (or of both).
+bool Voorwaarde(int soort, int veld)
+{
+    if (soort == 1) return Jaarstukdata().Veld(veld).toLower() == QLatin1String("j");
+    const TOnderneming* o = HuidigeOnderneming();
+    if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
+    if (soort == 3) return o->Eigenaar() != 1;
+    if (soort == 4) return o->Eigenaar() != 0;
+    return true;
+}
+
+std::vector<R> BtwControle()
+{
+    std::vector<R> regels{K("Voor eigen gebruik - LET OP: KOR was t/m 2019 !")};
+    const int velden[] = {13, 29, 15, 16, 17, 18, 19, 20};
+    for (int i = 0; i < 8; ++i) BtwRij(regels, i, velden[i]);
+    regels.insert(regels.end(),
+                  {B("Totaal omzet", 308), B("Totaal BTW", 312),
+                   {R::Keuze, "Aangifte per  ", 7, 0, "Mnd|Kwrtl|Jaar"}, {R::AlsVeld, "Vul alleen 4e kwartaal in", 7},
+                   {R::BtwPerioden, "Verschuldigd / Voorbelasting / Kor / Te betalen"}, B("Totaal verschuldigd", 688),
+                   B("Totaal voorbelasting", 692), BI("Betaalde voorbelasting", 336), NJ("KOR", 9), B("Vermindering KOR", 368),
+                   {R::AlsVeld, "", 9, 1}, BI("Excl. ", 480), B("Saldo te betalen", 384), B("Totaal volgens aangifte", 700),
+                   B("Suppletie", 400), B("Te betalen laatste aangifte", 416), BI("Overig nog te betalen", 432),
+                   B("Schuld  / Vordering", 464)});
+    return regels;
+}
+
+const R Verschil = P2("Verschil activa passiva ", 21041);
+const R Winst = P2("Totale winst", 21022);
+
+int32_t Totaal(int item)
+{
+    return item >= jsd::EersteTotaal && item <= jsd::LaatsteTotaal ? JaarstukTotaal(item) : 0;
+}
+
+QString Bedrag(int64_t waarde) { return Int64NaarTekstPunten(waarde, 13).trimmed(); }
+
+}  // namespace
+
+const std::vector<TPaginaDef>& JaarstukPaginaDefs()
+{
+    static const std::vector<TPaginaDef> defs{
+        {"010.00", "Onderneming en soort jaarstuk",
+         {V("Naam onderneming", 4), V("Oude naam onderneming (indien gewijzigd)", 6), V("Activiteit onderneming", 31),
+          V("Boekjaar begin", 2), V("Boekjaar einde", 3),
+          {R::Keuze, "Soort onderneming", 1, 0, "1.Eenmanszaak|2.CV (film/scheepvrt)|3.Samenwerkingsverband (SV)"},
+          V("RSIN samenwerkingverb.", 42),
+          {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
+           "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"},
+          {R::Eigenaar, "Jaarstuk hoort bij", 0, 0, "Aangever|Partner (echt/huisgenoot)|Beide"},
+          {R::DocumentNaam, "Documentnaam jaarstuk"}, {R::VeldTekst, "Geïmporteerd uit", 21},
+          L2("Ond.vermogen in jaarstuk (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
+          {R::Link2, "Winst in jaarstuk ", ond::OffResultaat, 0}}},
+        {"015.00", "Algemene vragen",
+         {L("Wijziging waarderingsstelsel activa en/of passiva ", "020.00  Wijziging", 17624),
+          L("Willekeurige afschrijving bedrijfsmiddelen dit boekjaar", "023.00  Willekeurige", 17625),
+          L("Schadeloosstellingen buiten fiscale winst", "026.00  Schadeloos", 17619),
+          L("Onttrekking van onroerende zaken anders dan door staking", "030.00  Onttrekking", 17641),
+          L("Inbreng van onroerende zaken ", "032.00  Inbreng", 17640),
+          L("Onttrekking van overige activa anders dan door staking ", "035.00  Onttrekking", 17615),
+          L("Inbreng van overige activa ", "038.00  Inbreng", 17618)}},
+        {"030.00", "Onroerende zaken die onttrokken zijn",
+         {RT("Straat", pand::Straat), RT("Huisnummer", pand::Huisnummer, 11), RT("Toevoeging", pand::Toevoeging, 11),
+          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), RT("Landcode (Ctrl+L)", pand::Land, 3),
+          RB("Waarde economisch verkeer", pand::WaardeEconomisch), RB("Boekwaarde", pand::Boekwaarde),
+          RB("Boekresultaat ", pand::Boekresultaat), RK("Overgedragen aan derde?", pand::AanDerde),
+          RK("Overgedragen in verband met staking?", pand::BijStaking),
+          RT("Naam taxateur (als waarde door taxateur is bepaald) ", pand::Taxateur)},
+         false, TRijTabel::OnttrokkenPanden, "Pand nr. "},
+        {"032.00", "Inbreng onroerende zaken",
+         {RT("Straat", pand::Straat), RT("Huisnummer", pand::Huisnummer, 11), RT("Toevoeging", pand::Toevoeging, 11),
+          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), RT("Landcode (Ctrl+L) ", pand::Land, 3),
+          RB("Waarde economisch verkeer", pand::WaardeEconomisch),
+          RT("Naam taxateur (als waarde door taxateur is bepaald) ", pand::Taxateur)},
+         false, TRijTabel::IngebrachtePanden, "Pand nr. "},
+        {"102.00", "Kadastergegevens gemeente",
+         {RT("Aanduiding perceel", perceel::Gemeente), RT("Sectie en nummer", perceel::SectieEnNummer),
+          RT("Kadastrale maat", perceel::KadastraleMaat), RT("Datum vervreemding gronden", perceel::DatumVerkoop, 20),
+          RB("Vervreemdingsprijs", perceel::Verkoopprijs), RB("Boekwaarde vervreemd perceel", perceel::Boekwaarde),
+          RK("Was u pachter? ", perceel::Pachter), RK("Gold vervangings/herinvest.reserve?", perceel::Vervanging),
+          RK("Is grond vervreemd aan agrariër?", perceel::AanAgrarier),
+          RK("Zijn daarbij opstallen gesloopt? ", perceel::Gesloopt)},
+         false, TRijTabel::Percelen, "Perceel nr. "},
+        {"010.10", "Aandeel ondernemer in samenwerkingsverband",
+         {K("Aangever / Partner"), A2("Kapitaal ondernemer volgens contract, eind", 4, 12),
+          A2("Kapitaal ondernemer volgens contract, begin", 0, 8), A2("Overig aandeel kapitaal ondernemer, eind", 20, 28),
+          A2("Overig aandeel kapitaal ondernemer, begin", 16, 24),
+          L2("Aandeel ondernemer in kapitaal, eind", ond::OffAandeelKapitaalEind, ond::OffAandeelKapitaalEind + 4),
+          L2("Aandeel ondernemer in kapitaal, begin", ond::OffAandeelKapitaalBegin, ond::OffAandeelKapitaalBegin + 4),
+          A2("Deel hiervan oudedagsreserve (FOR)", 128, 136), A2("Deel hiervan overige fiscale reserves ", 132, 140),
+          A2("Vergoeding arbeid ondernemer", 52, 60), A2("Overige vergoeding winst ondernemer", 68, 76),
+          A2("Deel ondernemer van restant winst", 84, 92), A2("Idem i.v.m. fiscale correcties", 116, 124),
+          {R::Link2, "Aandeel ondernemer in winst", -100, -108},
+          {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner},
+          {R::LinkKeuze2, "MEDEGERECHTIGD (F1-hlp) i.v.m. ", ond::OffMedegerechtigd, ond::OffMedegerechtigd + 2,
+           "Schuldvord.|Anders|n.v.t."},
+          L2("Totaal vermogen van de onderneming (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
+          {R::Link2, "Totale winst", ond::OffResultaat, 0}}},
+        {"050.00", "Staking of overdracht van de onderneming",
+         {V("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", 34),
+          NJ("Is in dit boekjaar (een gedeelte van) de onderneming overgedragen?", 35),
+          K("Is in dit boekjaar (een deel van) de onderneming:"), NJ("- ingebracht in een BV/NV?", 37),
+          NJ("- geruisloos overgedragen aan een mede-ondernemer of werknemer? ", 38),
+          NJ("- doorgeschoven in verband met overlijden of ontbinding huwelijk?", 39),
+          NJ("Is in dit boekjaar de onderneming geruisloos ingebracht in een BV/NV?", 40),
+          K("Zijn er in dit boekjaar in verband met staking van de onderneming:"),
+          L("- onroerende zaken overgedragen aan een derde of naar privé overgegaan?", "030.00  Onttrek", 17646),
+          L("- overige bestanddelen overgegaan naar privé? ", "035.00", 17614),
+          {R::Totaal2, "Stakingswinst van deze onderneming", -81, 0}}},
+        {"060.00", "Specificatie stakingswinst",
+         {Det("Resultaat op onroerende zaken ", 71), Det("Winst op immateriële activa", 72),
+          Det("Winst op overige activa ", 73), Det("Vrijval oudedagsreserve", 74), Det("Vrijval overige reserves", 75),
+          Det("Overig resultaat", 76), Det("Desinvesteringsbijtelling  i.v.m. staken onderneming", 77)}},
+        {"100.00", "Agrarische onderneming",
+         {NJ("Agrarische onderneming?", 22), V("Aard onderneming (1..7)", 23), V("Aard onderneming, tweede keuze", 24),
+          NJ("Ligt deel van de grond van de landbouwonderneming in België en/of Duitsland? ", 32)}},
+        {"200.00", "Balans",
+         {P4("Immateriele vaste activa", 21001), P4("Materiele vaste activa", 21002),
+          P4("Financiele vaste activa", 21003), P4("Voorraden", 21004), P4("Vorderingen", 21005),
+          P4("Effecten", 21006), P4("Liquide middelen", 21007), P4("Totaal activa", 21020),
+          P4("Ondernemingsvermogen", 21035), P4("Terugkeerreserve", 21036), P4("Voorzieningen", 21037),
+          P4("Schulden", 21121), P4("Totaal passiva", 21021), P4("Verschil", 21041)}},
+        {"300.00", "Immateriële vaste activa",
+         {D("301.00", 17006), Det("Kosten voortbrenging 301.00", 1), D("302.00", 17012),
+          Det("Kosten voortbrenging 302.00", 2), D("303.00", 17018), Det("Kosten voortbrenging 303.00", 3),
+          D("305.00", 17024), Det("Kosten voortbrenging 305.00", 4), D("305.10", 17030),
+          Det("Kosten voortbrenging 305.10", 5), D("306.00", 17036), Det("Kosten voortbrenging 306.00", 6),
+          P2("Totaal immateriële vaste activa", 21001), Verschil}},
+        {"400.00", "Materiële vaste activa",
+         {D("401.10", 17844), D("401.20", 17864), D("401.25", 17884), D("401.40", 17042), D("401.50", 17048),
+          D("402.00", 17054), D("403.00", 17060), D("404.00", 17066), D("405.00", 17072), D("405.10", 17078),
+          D("405.20", 17084), D("405.30", 17090), D("406.00", 17096), P2("Totaal materiële vaste activa", 21002),
+          Verschil}},
+        {"500.00", "Financiële vaste activa",
+         {D("503.00", 17648), D("504.00", 17654), D("505.00", 17660), D("506.00", 17666),
+          P2("Totaal financiële vaste activa", 21003), Verschil}},
+        {"600.00", "Voorraden",
+         {D("600.50", 17700), D("601.00", 17706), D("603.00", 17712), D("604.00", 17718), D("604.10", 17724),
+          D("604.20", 17730), D("604.30", 17736), D("604.40", 17742), D("604.50", 17748),
+          P2("Totaal voorraden", 21004), Verschil}},
+        {"700.00", "Vorderingen",
+         {D("701.00", 17108), D("702.00", 17114), Det("Nominale waarde einde boekjaar", 50), D("703.00", 17120),
+          D("704.00", 17126), D("705.00", 17132), D("707.00", 17138), P2("Totaal vorderingen", 21005), Verschil}},
+        {"800.00", "Effecten en liquide middelen",
+         {D("801.00", 17144), D("901.00", 17150), D("902.00", 17156), P2("Totaal", 21040), Verschil}},
+        {"1100.00", "Fiscaal ondernemingsvermogen",
+         {T2("Ondernemingsvermogen inclusief reserves", 17162, 17165), T2("Af: Herwaarderingsreserve", 17168, 17171),
+          P2("Totaal fiscale reserves", 21031), P2("6 Ondernemingsvermogen exclusief reserves", 21032),
+          P2("1 Egalisatiereserve", 21026), P2("2 Herinvesteringsreserve", 21029), P2("3 Oudedagsreserve", 21030),
+          P2("Fiscaal ondernemingsvermogen", 21035), Verschil, {R::AlsVeld, "", 0, 2},
+          L("Geef bij een samenwerkingsverband het aandeel van de ondernemer in vermogen en fiscale reserves op bij "
+            "010.10 Aandeel ondernemer in samenwerkingsverband",
+            "010.10  Aandeel", 0),
+          {R::AlsVeld, "", 0, 3}, {R::Link2, "Oudedagsreserve ondernemer ", -128, 0}, {R::AlsVeld, "", 0, 4},
+          {R::Link2, "Oudedagsreserve partner", -136, 0}}},
+        {"1300.00", "Voorzieningen",
+         {D("1301.00", 17204), D("1306.00", 17210), P2("Totaal voorzieningen", 21037),
+          T2("Garantievoorziening: dotaties en onttrekkingen", 17672, 17673),
+          T2("Overige voorzieningen: dotaties en onttrekkingen", 17674, 17675), Verschil}},
+        {"1400.00", "Schulden",
+         {K("Langlopende schulden"), D("1400.10", 17222), D("1401.00", 17228), D("1403.00", 17234),
+          D("1403.50", 17240), P2("Totaal langlopende schulden", 21038), K("Kortlopende schulden"),
+          D("1405.00", 17252), D("1406.00", 17258), D("1409.00", 17264), D("1410.00", 17270), D("1411.70", 17276),
+          D("1411.80", 17282), D("1412.00", 17288), D("1413.00", 17294), P2("Totaal kortlopende schulden", 21039),
+          Verschil}},
+        {"1406.50", "Specificatie schuld omzetbelasting",
+         {B("Schuld omzetbelasting per einde boekjaar", 16), B("Vordering omzetbelasting per einde boekjaar", 32),
+          BI("Schuld of vordering vorig boekjaar", 48),
+          BI("Schuld of vordering (-/-) betrekking hebbend op oudere boekjaren", 64),
+          B("Schuld of vordering (-/-) betrekking hebbend op dit boekjaar", 80), NJ("Specificatie gezien", 27)}},
+        {"2800.00", "Controleberekening BTW", BtwControle()},
+        {"1500.00", "Resultatenrekening",
+         {P4("Opbrengsten", 21012), P4("Kosten grond/hulpstoffen e.d.", 21013), P4("Personeelskosten", 21014),
+          P4("Afschrijvingen", 21015), P4("Waardeveranderingen activa (-/-) ", 21016),
+          P4("Overige bedrijfskosten", 21017), P4("Financiële baten en lasten", 21018),
+          P4("Buitengewone resultaten", 21019), P4("Resultaat", 21022)},
+         true},
+        {"1600.00", "Opbrengsten",
+         {D("1601.00", 17320), D("1602.00", 17326), D("1603.00", 17332), D("1613.10", 17338), D("1613.20", 17344),
+          D("1613.30", 17350), D("1614.00", 17356), P2("Totaal opbrengsten", 21012), Winst},
+         true},
+        {"1700.00", "Kosten grond- en hulpstoffen",
+         {D("1701.00", 17684), D("1702.00", 17690), P2("Totaal", 21013), Winst}, true},
+        {"1800.00", "Personeelskosten",
+         {D("1801.00", 17760), D("1801.50", 17766), D("1802.00", 17772), D("1803.00", 17778), D("1804.00", 17784),
+          D("1806.00", 17790), P2("Totaal personeelskosten", 21014), Winst},
+         true},
+        {"1900.00", "Afschrijvingen",
+         {D("1901.00", 17450), D("1901.10", 17456), T2("1902.10", 17844 + 8, 17844 + 11),
+          T2("1902.20", 17864 + 8, 17864 + 11), T2("1902.25", 17884 + 8, 17884 + 11), D("1902.50", 17468),
+          D("1903.00", 17474), D("1904.00", 17480), D("1905.00", 17486), D("1905.10", 17492), D("1906.00", 17498),
+          P2("Totaal afschrijvingen", 21015), Winst},
+         true},
+        {"1950.00", "Waardeveranderingen",
+         {D("1951.00", 17546), D("1951.10", 17552), D("1961.00", 17558), D("1961.10", 17564),
+          P2("Totaal waardeveranderingen", 21016), Winst},
+         true},
+        {"2000.00", "Overige bedrijfskosten",
+         {D("2001.00", 17504), D("2002.00", 17510), D("2003.00", 17516), D("2004.00", 17522), D("2014.00", 17528),
+          P2("Totaal overige kosten", 21017), Winst},
+         true},
+        {"2050.00", "Financiële baten en lasten",
+         {D("2051.00", 17362), D("2051.10", 17368), D("2051.20", 17374), D("2055.00", 17380), D("2056.00", 17386),
+          D("2057.00", 17392), D("2060.00", 17398), D("2060.10", 17404), D("2070.00", 17410), D("2070.10", 17416),
+          D("2080.00", 17422), D("2080.10", 17428), D("2080.20", 17434), P2("Totaal", 21018), Winst},
+         true},
+        {"2100.00", "Buitengewone resultaten",
+         {D("2100.50", 17576), D("2100.70", 17582), D("2101.00", 17588), P2("Totaal baten", 21042),
+          D("2102.00", 17796), D("2102.10", 17802), D("2102.20", 17808), D("2102.30", 17814),
+          P2("Totaal lasten", 21043), Winst},
+         true},
+    };
+    return defs;
+}
+
+TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidget(ouder), m_def(def)
+{
+    setObjectName(QString::fromLatin1(def.code));
+    setAutoFillBackground(true);
+    auto* indeling = new QVBoxLayout(this);
+    auto* titel = new QLabel(QString::fromLatin1(def.code) + QStringLiteral("  ") + QString::fromUtf8(def.titel), this);
+    QFont vet = titel->font();
+    vet.setBold(true);
+    titel->setFont(vet);
+    indeling->addWidget(titel);
+    QLabel* rijLabel = nullptr;
+    QLabel* verzending = nullptr;
+    if (def.tabel != TRijTabel::Geen) {
+        auto* balk = new QHBoxLayout;
+        auto* vorige = new QPushButton(QStringLiteral("<"), this);
+        vorige->setObjectName(QStringLiteral("sbVorigeRij"));
+        vorige->setToolTip(def.tabel == TRijTabel::Percelen ? QStringLiteral("Vorige perceel ") : QStringLiteral("Vorig pand "));
+        auto* volgende = new QPushButton(QStringLiteral(">"), this);
+        volgende->setObjectName(QStringLiteral("sbVolgendeRij"));
+        volgende->setToolTip(def.tabel == TRijTabel::Percelen ? QStringLiteral("Volgende perceel") : QStringLiteral("Volgend pand"));
+        for (QPushButton* k : {vorige, volgende}) k->setAutoDefault(false);
+        connect(vorige, &QPushButton::clicked, this, &TJaarstukPagina::VorigeRij);
+        connect(volgende, &QPushButton::clicked, this, &TJaarstukPagina::VolgendeRij);
+        rijLabel = new QLabel(this);
+        rijLabel->setObjectName(QStringLiteral("LRijNummer"));
+        balk->addWidget(vorige);
+        balk->addWidget(rijLabel);
+        balk->addWidget(volgende);
+        balk->addStretch();
+        balk->addWidget(new QLabel(def.tabel == TRijTabel::Percelen ? QStringLiteral("U kunt maximaal 50 percelen invoeren ")
+                                                                     : QStringLiteral("U kunt maximaal 50 panden invoeren "),
+                                   this));
+        indeling->addLayout(balk);
+        m_vorige = vorige;
+        m_volgende = volgende;
+        auto* verzendRij = new QHBoxLayout;
+        verzendRij->addWidget(new QLabel(QStringLiteral("In verzending"), this));
+        verzending = new QLabel(this);
+        verzending->setObjectName(QStringLiteral("LInVerzending"));
+        verzendRij->addWidget(verzending);
+        QString opmerking = QStringLiteral("Gegevens worden alleen verzonden als alle relevante velden zijn ingevuld.");
+        if (def.tabel != TRijTabel::Percelen) opmerking += QStringLiteral(" Landcode Nederland = NLD of leeg.");
+        verzendRij->addWidget(new QLabel(opmerking, this), 1);
+        indeling->addLayout(verzendRij);
+    }
+    auto* raster = new QGridLayout;
+    indeling->addLayout(raster);
+    indeling->addStretch();
+    const bool resultaat = def.resultaat;
+    raster->addWidget(new QLabel(resultaat ? QStringLiteral("Dit jaar") : QStringLiteral("Eind jaar"), this), 0, 1);
+    raster->addWidget(new QLabel(resultaat ? QStringLiteral("Vorig jaar") : QStringLiteral("Begin jaar"), this), 0, 2);
+    if (def.tabel != TRijTabel::Geen) {
+        const bool percelen = def.tabel == TRijTabel::Percelen;
+        m_lezers.push_back([this, rijLabel, verzending, percelen, naam = QString::fromLatin1(def.rijNaam)] {
+            rijLabel->setText(naam + QString::number(Cursor()));
+            m_vorige->setEnabled(Cursor() > 1);
+            m_volgende->setEnabled(Cursor() < jsd::AantalRijen);
+            verzending->setText(Rij().Byte(percelen ? perceel::Compleet : pand::Compleet) ? QStringLiteral("Ja")
+                                                                                         : QStringLiteral("Nee"));
+        });
+    }
+    int rij = 1;
+    int alsVeld = 0, alsSoort = 0;  // the condition of the next line's visibility (Voorwaarde)
+    auto waardeLabel = [this, raster](int r, int k) {
+        auto* l = new QLabel(this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        raster->addWidget(l, r, k);
+        return l;
+    };
+    for (const TPaginaRegel& regel : def.regels) {
+        const QString tekst = QString::fromUtf8(regel.tekst);
+        switch (regel.soort) {
+        case R::Kop: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0, 1, 3);
+            break;
+        }
+        case R::Doos: {
+            const TJaarstukCode* box = JaarstukRij(tekst);
+            // The link names the box's own table-of-contents text, so that it
+            // cannot land on a return box whose code ends the same way.
+            const QString doel = box ? CodeOmschrijving(box->Code) : tekst;
+            auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>  %3")
+                                        .arg(doel.toHtmlEscaped(), tekst, box ? box->Code.Titel.toHtmlEscaped() : QString()),
+                                    this);
+            connect(link, &QLabel::linkActivated, this, [this](const QString& code) {
+                if (OnLink) OnLink(code);
+            });
+            raster->addWidget(link, rij, 0);
+            QLabel* eind = waardeLabel(rij, 1);
+            QLabel* begin = waardeLabel(rij, 2);
+            const int basis = regel.a;
+            // Fixed-asset boxes keep their fiscal end and start at base + 2 and + 5 too.
+            m_lezers.push_back([=] {
+                eind->setText(Bedrag(Totaal(basis + 2)));
+                begin->setText(Bedrag(Totaal(basis + 5)));
+            });
+            break;
+        }
+        case R::Link: {
+            auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
+                                        .arg(QString::fromLatin1(regel.opties).toHtmlEscaped(), tekst.toHtmlEscaped()),
+                                    this);
+            connect(link, &QLabel::linkActivated, this, [this](const QString& doel) {
+                if (OnLink) OnLink(doel);
+            });
+            raster->addWidget(link, rij, 0);
+            auto* gevuld = new QLabel(this);
+            gevuld->setObjectName(QStringLiteral("gevuld%1").arg(rij));
+            raster->addWidget(gevuld, rij, 1);
+            const int totaal = regel.a;
+            // The indicator is filled when the box it names holds amounts.
+            m_lezers.push_back([=] { gevuld->setText(Totaal(totaal) != 0 ? QStringLiteral("\u25CF") : QString()); });
+            break;
+        }
+        case R::RijTekst:
+        case R::RijBedrag: {
+            auto* label = new QLabel(tekst, this);
+            raster->addWidget(label, rij, 0);
+            auto* invoer = new QLineEdit(this);
+            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
+            raster->addWidget(invoer, rij, 1, 1, 2);
+            m_invoer.push_back(invoer);
+            const bool bedrag = regel.soort == R::RijBedrag;
+            const int offset = regel.a, lengte = regel.b;
+            if (!bedrag) invoer->setMaxLength(lengte);
+            m_lezers.push_back([=] {
+                invoer->setText(bedrag ? QString::number(Rij().Int32(offset)) : Rij().Tekst(offset, lengte));
+            });
+            // The book value of a parcel counts only for a parcel that was sold.
+            if (m_def.tabel == TRijTabel::Percelen && offset == perceel::Boekwaarde)
+                m_lezers.push_back([this, label] { label->setEnabled(Rij().Int32(perceel::Verkoopprijs) != 0); });
+            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, bedrag, offset, lengte] {
+                if (bedrag) {
+                    bool ok = true;
+                    const QString t = invoer->text().trimmed();
+                    const int32_t waarde = t.isEmpty() ? 0 : t.toInt(&ok);
+                    if (!ok || waarde == Rij().Int32(offset)) {
+                        Koppel();
+                        return;
+                    }
+                    Rij().ZetInt32(offset, waarde);
+                } else {
+                    if (invoer->text() == Rij().Tekst(offset, lengte)) return;
+                    Rij().ZetTekst(offset, lengte, invoer->text());
+                }
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        case R::RijKeuze: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* vak = new QWidget(this);
+            auto* knoppen = new QHBoxLayout(vak);
+            knoppen->setContentsMargins(0, 0, 0, 0);
+            auto* groep = new QButtonGroup(vak);
+            const QStringList opties{QStringLiteral("Nee"), QStringLiteral("Ja")};
+            for (int i = 0; i < opties.size(); ++i) {
+                auto* knop = new QRadioButton(opties.at(i), vak);
+                groep->addButton(knop, i);
+                knoppen->addWidget(knop);
+            }
+            raster->addWidget(vak, rij, 1, 1, 2);
+            m_invoer.push_back(vak);
+            const int offset = regel.a;
+            m_lezers.push_back([=] {
+                const QString waarde = Rij().Tekst(offset, 1).toLower();
+                groep->setExclusive(false);
+                for (int i = 0; i < opties.size(); ++i)
+                    groep->button(i)->setChecked(!waarde.isEmpty() && opties.at(i).left(1).toLower() == waarde);
+                groep->setExclusive(true);
+            });
+            connect(groep, &QButtonGroup::idClicked, this, [this, opties, offset](int id) {
+                Rij().ZetTekst(offset, 1, opties.at(id).left(1).toLower());
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        case R::Aandeel2:
+        case R::Perc2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            const bool perc = regel.soort == R::Perc2;
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                auto* invoer = new QLineEdit(this);
+                invoer->setObjectName(QStringLiteral("invoer%1_%2").arg(rij).arg(persoon));
+                raster->addWidget(invoer, rij, 1 + persoon);
+                const int offset = persoon == 0 ? regel.a : regel.b;
+                auto record = [perc]() -> ib::TRecordBytes* {
+                    TOnderneming* o = HuidigeOnderneming();
+                    return o ? (perc ? &o->Link : &o->Jaarcijfers) : nullptr;
+                };
+                m_lezers.push_back([=] {
+                    ib::TRecordBytes* r = record();
+                    invoer->setText(!r ? QString()
+                                       : perc ? RealNaarTekstSep(1, u',', LeesExtendedVeld(*r, offset))
+                                              : QString::number(r->Int32(offset)));
+                    invoer->setEnabled(AandeelInvoer(persoon) && !m_alleenLezen);
+                    invoer->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
+                });
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, record, perc, offset] {
+                    ib::TRecordBytes* r = record();
+                    if (!r) return;
+                    bool ok = true;
+                    const QString t = invoer->text().trimmed();
+                    if (perc) {
+                        const double waarde = t.isEmpty() ? 0 : QString(t).replace(u',', u'.').toDouble(&ok);
+                        if (ok) ZetExtendedVeld(*r, offset, waarde);
+                    } else {
+                        const int32_t waarde = t.isEmpty() ? 0 : t.toInt(&ok);
+                        if (ok) r->ZetInt32(offset, waarde);
+                    }
+                    if (!ok) return Koppel();
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+            }
+            break;
+        }
+        case R::Link2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            QLabel* eerste = waardeLabel(rij, 1);
+            QLabel* tweede = regel.b ? waardeLabel(rij, 2) : nullptr;
+            const int a = regel.a, b = regel.b;
+            // A negative offset is one of the share record.
+            auto lees = [](int offset) -> int32_t {
+                const TOnderneming* o = HuidigeOnderneming();
+                if (!o) return 0;
+                return offset < 0 ? o->Jaarcijfers.Int32(-offset) : o->Link.Int32(offset);
+            };
+            m_lezers.push_back([=] {
+                eerste->setText(Bedrag(lees(a)));
+                if (tweede) tweede->setText(Bedrag(lees(b)));
+            });
+            break;
+        }
+        case R::LinkKeuze2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                auto* vak = new QWidget(this);
+                auto* knoppen = new QVBoxLayout(vak);
+                knoppen->setContentsMargins(0, 0, 0, 0);
+                auto* groep = new QButtonGroup(vak);
+                for (int i = 0; i < opties.size(); ++i) {
+                    auto* knop = new QRadioButton(opties.at(i), vak);
+                    groep->addButton(knop, i);
+                    knoppen->addWidget(knop);
+                }
+                raster->addWidget(vak, rij, 1 + persoon);
+                const int offset = persoon == 0 ? regel.a : regel.b;
+                m_lezers.push_back([=] {
+                    const TOnderneming* o = HuidigeOnderneming();
+                    const QString waarde = o ? o->Link.Tekst(offset, 1).toLower() : QString();
+                    groep->setExclusive(false);
+                    for (int i = 0; i < opties.size(); ++i)
+                        groep->button(i)->setChecked(!waarde.isEmpty() && opties.at(i).left(1).toLower() == waarde);
+                    groep->setExclusive(true);
+                    // Co-entitlement is asked for a partnership, of the persons it belongs to.
+                    const bool sv = Jaarstukdata().Veld(1) != QLatin1String("1");
+                    vak->setEnabled(sv && o && (persoon == 0 ? o->Eigenaar() != 1 : o->Eigenaar() != 0) && !m_alleenLezen);
+                    vak->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
+                });
+                connect(groep, &QButtonGroup::idClicked, this, [this, opties, offset](int id) {
+                    if (TOnderneming* o = HuidigeOnderneming()) o->Link.ZetTekst(offset, 1, opties.at(id).left(1).toLower());
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+            }
+            break;
+        }
+        case R::VeldTekst:
+        case R::DocumentNaam: {
+            auto* label = new QLabel(tekst, this);
+            raster->addWidget(label, rij, 0);
+            auto* waarde = new QLabel(this);
+            waarde->setObjectName(QStringLiteral("tekst%1").arg(rij));
+            raster->addWidget(waarde, rij, 1, 1, 2);
+            const bool document = regel.soort == R::DocumentNaam;
+            const int veld = regel.a;
+            m_lezers.push_back([=] {
+                const TOnderneming* o = HuidigeOnderneming();
+                const QString t = document ? (o && HeeftJaarstuk(*o) ? JaarstukNaamVanOnderneming(*o, HuidigBestand()) : QString())
+                                           : Jaarstukdata().Veld(veld).trimmed();
+                waarde->setText(t);
+                if (!document) label->setVisible(!t.isEmpty());
+            });
+            break;
+        }
+        case R::Eigenaar: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* vak = new QWidget(this);
+            auto* knoppen = new QHBoxLayout(vak);
+            knoppen->setContentsMargins(0, 0, 0, 0);
+            auto* groep = new QButtonGroup(vak);
+            const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
+            for (int i = 0; i < opties.size(); ++i) {
+                auto* knop = new QRadioButton(opties.at(i), vak);
+                knop->setObjectName(QStringLiteral("eigenaar%1").arg(i));
+                groep->addButton(knop, i);
+                knoppen->addWidget(knop);
+            }
+            raster->addWidget(vak, rij, 1, 1, 2);
+            m_invoer.push_back(vak);
+            m_lezers.push_back([=] {
+                const TOnderneming* o = HuidigeOnderneming();
+                const int eigenaar = o ? o->Eigenaar() : -1;
+                groep->setExclusive(false);
+                for (int i = 0; i < opties.size(); ++i) groep->button(i)->setChecked(i == eigenaar);
+                groep->setExclusive(true);
+            });
+            // Stored as the owner number with its letter "a", "p" or "b".
+            connect(groep, &QButtonGroup::idClicked, this, [this](int id) {
+                if (TOnderneming* o = HuidigeOnderneming()) o->ZetEigenaar(id);
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        case R::BtwTarief: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            QLabel* l = waardeLabel(rij, 1);
+            const int index = regel.a;
+            m_lezers.push_back([=] { l->setText(QString::number(static_cast<double>(Jaarstukdata().Tarief(index)), 'f', 1)); });
+            break;
+        }
+        case R::AlsVeld: {
+            // A text shown while the field holds "j"; with a condition kind
+            // in b (Voorwaarde) the condition holds for the next line instead.
+            const int veld = regel.a;
+            if (regel.b != 0) {
+                alsVeld = veld;
+                alsSoort = regel.b;
+                continue;
+            }
+            auto* label = new QLabel(tekst, this);
+            label->setObjectName(QStringLiteral("alsveld%1").arg(rij));
+            raster->addWidget(label, rij, 0);
+            m_lezers.push_back([=] { label->setVisible(Jaarstukdata().Veld(veld).toLower() == QLatin1String("j")); });
+            break;
+        }
+        case R::BtwPerioden: {
+            static const char* maanden[] = {"Jan", "Feb", "Mrt", "Apr", "Mei", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+            raster->addWidget(new QLabel(tekst, this), rij++, 0, 1, 3);
+            std::vector<std::pair<QLabel*, QLabel*>> koppen;  // month label, quarter label
+            std::vector<std::vector<QLabel*>> waarden;
+            for (int p = 1; p <= 12; ++p, ++rij) {
+                auto* maand = new QLabel(QString::fromLatin1(maanden[p - 1]), this);
+                maand->setObjectName(QStringLiteral("maand%1").arg(p));
+                auto* kwartaal = p <= 4 ? new QLabel(QStringLiteral("%1e").arg(p), this) : nullptr;
+                if (kwartaal) kwartaal->setObjectName(QStringLiteral("kwartaal%1").arg(p));
+                auto* vak = new QHBoxLayout;
+                vak->addWidget(maand);
+                if (kwartaal) vak->addWidget(kwartaal);
+                raster->addLayout(vak, rij, 0);
+                std::vector<QLabel*> rijWaarden;
+                auto* cellen = new QHBoxLayout;
+                for (int k = 0; k < 4; ++k) {
+                    auto* l = new QLabel(this);
+                    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    cellen->addWidget(l);
+                    rijWaarden.push_back(l);
+                }
+                raster->addLayout(cellen, rij, 1, 1, 2);
+                koppen.emplace_back(maand, kwartaal);
+                waarden.push_back(rijWaarden);
+            }
+            --rij;
+            m_lezers.push_back([=] {
+                const QString soort = Jaarstukdata().Veld(7).toLower();
+                const bool perMaand = soort != QLatin1String("k") && soort != QLatin1String("j");
+                for (int p = 1; p <= 12; ++p) {
+                    const auto& [maand, kwartaal] = koppen[static_cast<size_t>(p - 1)];
+                    maand->setVisible(perMaand);
+                    if (kwartaal) kwartaal->setVisible(!perMaand);
+                    const auto& cellen = waarden[static_cast<size_t>(p - 1)];
+                    for (int k = 0; k < 4; ++k) {
+                        cellen[static_cast<size_t>(k)]->setText(Bedrag(Jaarstukdata().Btw.Int32(496 + 16 * (p - 1) + 4 * k)));
+                        // The months after April stand in the second grid, shown only per month.
+                        cellen[static_cast<size_t>(k)]->setVisible(p <= 4 || perMaand);
+                    }
+                }
+            });
+            break;
+        }
+        case R::Post2:
+        case R::Post4: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            const bool vier = regel.soort == R::Post4;
+            std::vector<QLabel*> labels;
+            for (int k = 0; k < (vier ? 4 : 2); ++k) labels.push_back(waardeLabel(rij, 1 + k));
+            const int post = regel.a;
+            m_lezers.push_back([=] {
+                const TJaarstukData& d = Jaarstukdata();
+                const std::vector<int> kolommen = vier ? std::vector<int>{1, 3, 4, 6} : std::vector<int>{3, 6};
+                for (size_t k = 0; k < labels.size(); ++k) labels[k]->setText(Bedrag(d.Post(post, kolommen[k])));
+            });
+            break;
+        }
+        case R::Totaal2: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            QLabel* eerste = waardeLabel(rij, 1);
+            QLabel* tweede = regel.b ? waardeLabel(rij, 2) : nullptr;
+            const int a = regel.a, b = regel.b;
+            m_lezers.push_back([=] {
+                // A negative number names a detail row (its first amount).
+                eerste->setText(Bedrag(a < 0 ? Jaarstukdata().Nom(-a) : Totaal(a)));
+                if (tweede) tweede->setText(Bedrag(Totaal(b)));
+            });
+            break;
+        }
+        case R::Btw: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            QLabel* l = waardeLabel(rij, 1);
+            const int offset = regel.a;
+            m_lezers.push_back([=] { l->setText(Bedrag(Jaarstukdata().Btw.Int32(offset))); });
+            break;
+        }
+        case R::Detail:
+        case R::BtwInvoer:
+        case R::Veld: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* invoer = new QLineEdit(this);
+            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
+            raster->addWidget(invoer, rij, 1, 1, regel.soort == R::Veld ? 2 : 1);
+            m_invoer.push_back(invoer);
+            const R::Soort soort = regel.soort;
+            const int a = regel.a;
+            if (soort == R::Veld) invoer->setMaxLength(jsd::VeldLengte);
+            m_lezers.push_back([=] {
+                const TJaarstukData& d = Jaarstukdata();
+                if (soort == R::Veld) invoer->setText(d.Veld(a));
+                else invoer->setText(QString::number(soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a)));
+            });
+            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a] {
+                TJaarstukData& d = Jaarstukdata();
+                if (soort == R::Veld) {
+                    if (d.Veld(a) == invoer->text()) return;
+                    d.ZetVeld(a, invoer->text());
+                } else {
+                    bool ok = false;
+                    const int32_t waarde = invoer->text().trimmed().isEmpty() ? 0 : invoer->text().trimmed().toInt(&ok);
+                    if (!ok && !invoer->text().trimmed().isEmpty()) {
+                        Koppel();
+                        return;
+                    }
+                    if (soort == R::Detail) d.ZetNom(a, waarde);
+                    else d.Btw.ZetInt32(a, waarde);
+                }
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        case R::Keuze: {
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* vak = new QWidget(this);
+            auto* knoppen = new QHBoxLayout(vak);
+            knoppen->setContentsMargins(0, 0, 0, 0);
+            auto* groep = new QButtonGroup(vak);
+            const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
+            for (int i = 0; i < opties.size(); ++i) {
+                auto* knop = new QRadioButton(opties.at(i), vak);
+                groep->addButton(knop, i);
+                knoppen->addWidget(knop);
+            }
+            raster->addWidget(vak, rij, 1, 1, 2);
+            m_invoer.push_back(vak);
+            const int veld = regel.a;
+            m_lezers.push_back([=] {
+                const QString waarde = Jaarstukdata().Veld(veld).left(1).toLower();
+                groep->setExclusive(false);
+                for (int i = 0; i < opties.size(); ++i)
+                    groep->button(i)->setChecked(!waarde.isEmpty() && opties.at(i).left(1).toLower() == waarde);
+                groep->setExclusive(true);
+            });
+            connect(groep, &QButtonGroup::idClicked, this, [this, opties, veld](int id) {
+                // The choice is stored as the lower-case first letter of the option.
+                Jaarstukdata().ZetVeld(veld, opties.at(id).left(1).toLower());
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        }
+        if (alsSoort != 0) {
+            std::vector<QWidget*> widgets;
+            for (int k = 0; k < raster->columnCount(); ++k)
+                if (QLayoutItem* item = raster->itemAtPosition(rij, k); item && item->widget())
+                    widgets.push_back(item->widget());
+            m_lezers.push_back([widgets, soort = alsSoort, veld = alsVeld] {
+                for (QWidget* w : widgets) w->setVisible(Voorwaarde(soort, veld));
+            });
+            alsVeld = alsSoort = 0;
+        }
+        ++rij;
+    }
+}
+
+int& TJaarstukPagina::Cursor() const
+{
+    TJaarstukData& d = Jaarstukdata();
+    switch (m_def.tabel) {
+    case TRijTabel::IngebrachtePanden: return d.IngebrachtRij;
+    case TRijTabel::Percelen: return d.PerceelRij;
+    default: return d.OnttrokkenRij;
+    }
+}
+
+ib::TRecordBytes& TJaarstukPagina::Rij() const
+{
+    TJaarstukData& d = Jaarstukdata();
+    const int rij = std::clamp(Cursor(), 1, jsd::AantalRijen);
+    switch (m_def.tabel) {
+    case TRijTabel::IngebrachtePanden: return d.IngebrachtPand(rij);
+    case TRijTabel::Percelen: return d.Perceel(rij);
+    default: return d.OnttrokkenPand(rij);
+    }
+}
+
+void TJaarstukPagina::VerplaatsRij(int stap)
+{
+    if (OnRondInvoerAf && !OnRondInvoerAf()) return;
+    Cursor() = std::clamp(Cursor() + stap, 1, jsd::AantalRijen);
+    Koppel();
+    if (OnVerversen) OnVerversen();
+}
+
+void TJaarstukPagina::Koppel()
+{
+    for (const auto& lees : m_lezers) lees();
+}
+
+void TJaarstukPagina::ZetAlleenLezen(bool alleenLezen)
+{
+    m_alleenLezen = alleenLezen;
+    for (QWidget* w : m_invoer) w->setEnabled(!alleenLezen);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The pages of the annual-accounts screen that are not a card box: built
+// from one table of page lines. A line is a heading, a general field of the
+// annual accounts (typed text or a choice stored as the lower-case first
+// letter), an entered detail amount, a box of the section with its fiscal
+// totals (linked to the box), a derived statement row in two or four
+// columns, a VAT figure or rate, the VAT periods (months or quarters by
+// general field 7), a line shown only while a field holds "j", a pair of
+// declarant and partner values of the enterprise's share record or link
+// record, the person the annual accounts belong to, a field shown only when
+// filled, the annual accounts' document name, or a link to another page with an indicator that
+// is filled when the total it names is not zero. Every value is read from the current
+// enterprise's areas when the page binds and written back when the user
+// leaves a field.
+
+#include "foundation/recordbytes.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+
+struct TPaginaRegel {
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam };
+    Soort soort;
+    const char* tekst;   // caption (for a box the code it links to)
+    int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
+    int b = 0;           // second total of Totaal2; the text length of a row field
+    const char* opties = "";  // the options of a choice, separated by "|"; the target of a link
+};
+
+// The row tables: one row of 50 shown at a time, its cursor kept with the
+// annual accounts.
+enum class TRijTabel { Geen, OnttrokkenPanden, IngebrachtePanden, Percelen };
+
+struct TPaginaDef {
+    const char* code;
+    const char* titel;
+    std::vector<TPaginaRegel> regels;
+    bool resultaat = false;  // profit-and-loss headings ("Dit jaar", "Vorig jaar")
+    TRijTabel tabel = TRijTabel::Geen;
+    const char* rijNaam = "";  // "Pand nr. ", "Perceel nr. "
+};
+
+const std::vector<TPaginaDef>& JaarstukPaginaDefs();
+
+class TJaarstukPagina : public QWidget {
+    Q_OBJECT
+public:
+    TJaarstukPagina(const TPaginaDef& def, QWidget* ouder);
+
+    // Reads every value from the areas of the current enterprise.
+    void Koppel();
+    void ZetAlleenLezen(bool alleenLezen);
+    // Link labels go to the box they name.
+    std::function<void(const QString&)> OnLink;
+    // After a value was written: the screen recalculates and refreshes.
+    std::function<void()> OnGewijzigd;
+    // Row tables: a move of the cursor, allowed only when the active field
+    // is committed; the screen then refreshes.
+    std::function<bool()> OnRondInvoerAf;
+    std::function<void()> OnVerversen;
+    void VorigeRij() { VerplaatsRij(-1); }
+    void VolgendeRij() { VerplaatsRij(1); }
+    QWidget* VorigeKnop() const { return m_vorige; }
+    QWidget* VolgendeKnop() const { return m_volgende; }
+
+private:
+    int& Cursor() const;
+    ib::TRecordBytes& Rij() const;
+    void VerplaatsRij(int stap);
+
+    const TPaginaDef& m_def;
+    QWidget* m_vorige = nullptr;
+    QWidget* m_volgende = nullptr;
+    std::vector<std::function<void()>> m_lezers;
+    std::vector<QWidget*> m_invoer;
+    bool m_alleenLezen = false;
+};

@@ -1,0 +1,345 @@
+// The annual-accounts screen and its dialogs: the enterprise list, the box
+// and summary pages, the new-accounts dialog, the bookkeeping import dialog
+// and the interim overview.
+
+#include "annualaccounts/boekhoudimport.h"
+#include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdoostabel.h"
+#include "annualaccounts/jaarstukstart.h"
+#include "annualaccounts/ondernemingsrecord.h"
+#include "annualaccounts/wbstream.h"
+#include "screens/cvsimpdialog.h"
+#include "screens/jaarstukpaginaform.h"
+#include "screens/jaarstukoverzichtdialog.h"
+#include "screens/nieuwejaarstukkendialog.h"
+#include "screens/tests/schermtestform.h"
+#include "screens/winstform.h"
+#include "shell/openaangifte.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class WinstSchermTest : public DoosSchermBasis {
+protected:
+    void SetUp() override
+    {
+        DoosSchermBasis::SetUp();
+        ResetOndernemingen();
+        ResetJaarstukdata();
+        StartJaarstukken();
+        MaakJaarstukKaarten();
+        LeegJaarstukGegevens();
+    }
+    void TearDown() override
+    {
+        DoosSchermBasis::TearDown();
+        ResetOndernemingen();
+        ResetJaarstukdata();
+        RegistreerJaarstukDiensten({});
+        VrijJaarstukDoostabel();
+    }
+    // An enterprise with annual accounts, its name and state.
+    static int Onderneming(const QString& naam, int status = 1)
+    {
+        ib::TRecordBytes link{ond::LinkRecordGrootte};
+        LeegOndernemingsrecord(link);
+        link.ZetTekst(olr::Naam, 40, naam);
+        TOndernemingen& lijst = Ondernemingen();
+        const int index = lijst.VoegToe(link);
+        lijst.Onderneming(index).KoppelStatus = status;
+        if (lijst.HuidigeIndex() < 0) lijst.ZetHuidigeIndex(index);
+        return index;
+    }
+    // The screen, started on a return without enterprises.
+    TSubFrmWinst* Scherm()
+    {
+        hoofd->GaNaarSubForm(QStringLiteral("Jaarstukken"));
+        QCoreApplication::processEvents();
+        ResetOndernemingen();
+        return static_cast<TSubFrmWinst*>(hoofd->GeefSubForm(QStringLiteral("Jaarstukken")));
+    }
+};
+
+TEST_F(WinstSchermTest, OverzichtMetOndernemingenEnTotaalregel)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    EXPECT_EQ(scherm->HuidigePagina(), 0);
+    EXPECT_TRUE(scherm->LNietsGekoppeld->isVisibleTo(scherm));
+    EXPECT_FALSE(scherm->lvOndernemingen->isVisibleTo(scherm));
+
+    Onderneming(QStringLiteral("Bakkerij"));
+    Onderneming(QStringLiteral("Molen"), ond::KoppelingNietGevonden);
+    Onderneming(QStringLiteral("Winkel"), 2);
+    Invoer(0, 6366) = 1234;
+    scherm->VulOndernemingenLijst();
+    QTreeWidget* lijst = scherm->lvOndernemingen;
+    ASSERT_EQ(lijst->topLevelItemCount(), 5);
+    EXPECT_EQ(lijst->topLevelItem(0)->text(0), QStringLiteral("Bakkerij"));
+    EXPECT_EQ(lijst->topLevelItem(1)->text(0), QStringLiteral("--- fout bij openen bestand ---"));
+    EXPECT_EQ(lijst->topLevelItem(1)->text(1), QStringLiteral("??"));
+    EXPECT_EQ(lijst->topLevelItem(2)->text(0), QStringLiteral("(IN GEBRUIK) Winkel"));
+    EXPECT_EQ(lijst->topLevelItem(3)->text(1), QStringLiteral("________"));
+    EXPECT_EQ(lijst->topLevelItem(4)->text(1).trimmed(), QStringLiteral("1.234"));
+    // Without a partner the partner's three columns are hidden.
+    EXPECT_TRUE(lijst->isColumnHidden(4));
+}
+
+TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    Onderneming(QStringLiteral("Bakkerij"));
+    ASSERT_TRUE(scherm);
+    const int goodwill = scherm->PaginaIndex(QStringLiteral("301.00"));
+    const int immaterieel = scherm->PaginaIndex(QStringLiteral("300.00"));
+    ASSERT_GT(goodwill, 0);
+    ASSERT_TRUE(scherm->PaginaGeldig(goodwill));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), goodwill);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("Doos"));
+    EXPECT_EQ(scherm->HuidigeRij().Code, QStringLiteral("301.00"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), immaterieel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("300.00"));
+    // An indicator of the general questions is filled by its box's total.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("015.00")));
+    QCoreApplication::processEvents();
+    auto* pagina = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(pagina);
+    ASSERT_EQ(pagina->objectName(), QStringLiteral("015.00"));
+    JaarstukTotaal(17625) = 5;
+    pagina->Koppel();
+    EXPECT_TRUE(pagina->findChild<QLabel*>(QStringLiteral("gevuld1"))->text().isEmpty());
+    EXPECT_FALSE(pagina->findChild<QLabel*>(QStringLiteral("gevuld2"))->text().isEmpty());
+    // The row tables: the row buttons stop at row 1 and at row 50; a parcel
+    // without a sale price has its book value label disabled.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("030.00")));
+    QCoreApplication::processEvents();
+    auto* panden = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(panden);
+    EXPECT_FALSE(panden->VorigeKnop()->isEnabled());
+    EXPECT_TRUE(panden->VolgendeKnop()->isEnabled());
+    panden->VolgendeRij();
+    EXPECT_EQ(Jaarstukdata().OnttrokkenRij, 2);
+    EXPECT_TRUE(panden->VorigeKnop()->isEnabled());
+    Jaarstukdata().OnttrokkenRij = 49;
+    panden->VolgendeRij();
+    EXPECT_EQ(Jaarstukdata().OnttrokkenRij, 50);
+    EXPECT_FALSE(panden->VolgendeKnop()->isEnabled());
+    EXPECT_EQ(panden->findChild<QLabel*>(QStringLiteral("LRijNummer"))->text(), QStringLiteral("Pand nr. 50"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("102.00")));
+    QCoreApplication::processEvents();
+    auto* percelen = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(percelen);
+    auto boekwaarde = [percelen] {
+        for (QLabel* l : percelen->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Boekwaarde vervreemd perceel")) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_TRUE(boekwaarde());
+    EXPECT_FALSE(boekwaarde()->isEnabled());
+    Jaarstukdata().Perceel(Jaarstukdata().PerceelRij).ZetInt32(perceel::Verkoopprijs, 1000);
+    percelen->Koppel();
+    EXPECT_TRUE(boekwaarde()->isEnabled());
+    // "Jaarstuk hoort bij" stores the owner with its letter.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("010.00")));
+    QCoreApplication::processEvents();
+    auto* gegevens = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(gegevens);
+    gegevens->findChild<QRadioButton*>(QStringLiteral("eigenaar2"))->click();
+    EXPECT_EQ(Ondernemingen().HuidigeOnderneming().Eigenaar(), 2);
+    EXPECT_EQ(Ondernemingen().HuidigeOnderneming().Link.Tekst(ond::OffEigenaarLetter, 1), QStringLiteral("b"));
+    // The shares page: input for the persons the enterprise belongs to, only
+    // for a partnership statement of level 2, also while another user holds it.
+    TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+    o.Link.ZetInt32(ond::OffStaatNiveau, 2);
+    o.ZetEigenaar(0);
+    o.KoppelStatus = 2;
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("010.10")));
+    QCoreApplication::processEvents();
+    auto* aandeel = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(aandeel);
+    auto* eersteAangever = aandeel->findChild<QLineEdit*>(QStringLiteral("invoer2_0"));
+    auto* eerstePartner = aandeel->findChild<QLineEdit*>(QStringLiteral("invoer2_1"));
+    ASSERT_TRUE(eersteAangever && eerstePartner);
+    EXPECT_TRUE(eersteAangever->isEnabled());
+    EXPECT_FALSE(eerstePartner->isEnabled());
+    o.Link.ZetInt32(ond::OffStaatNiveau, 1);
+    scherm->VerversVerzoek();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(eersteAangever->isEnabled());
+    o.KoppelStatus = 1;
+    // The capital page hides the partnership lines for a personal statement.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("1100.00")));
+    QCoreApplication::processEvents();
+    auto* vermogen = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(vermogen);
+    auto toont = [vermogen](const char* tekst) {
+        for (QLabel* l : vermogen->findChildren<QLabel*>())
+            if (l->text() == QLatin1String(tekst)) return l->isVisibleTo(vermogen);
+        return false;
+    };
+    EXPECT_FALSE(toont("Oudedagsreserve ondernemer "));
+    o.Link.ZetInt32(ond::OffStaatNiveau, 2);
+    vermogen->Koppel();
+    EXPECT_TRUE(toont("Oudedagsreserve ondernemer "));
+    EXPECT_FALSE(toont("Oudedagsreserve partner"));
+    // The VAT check shows the quarters for "k" and twelve months without a choice.
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("2800.00")));
+    QCoreApplication::processEvents();
+    auto* btw = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(btw);
+    auto zichtbaar = [btw](const QString& naam) { return btw->findChild<QLabel*>(naam)->isVisibleTo(btw); };
+    Jaarstukdata().ZetVeld(7, QStringLiteral("k"));
+    btw->Koppel();
+    EXPECT_TRUE(zichtbaar(QStringLiteral("kwartaal1")));
+    EXPECT_FALSE(zichtbaar(QStringLiteral("maand12")));
+    Jaarstukdata().ZetVeld(7, QString());
+    btw->Koppel();
+    EXPECT_FALSE(zichtbaar(QStringLiteral("kwartaal1")));
+    EXPECT_TRUE(zichtbaar(QStringLiteral("maand1")));
+    EXPECT_TRUE(zichtbaar(QStringLiteral("maand12")));
+    auto excl = [btw] {
+        for (QLabel* l : btw->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("Excl. ")) return l->isVisibleTo(btw);
+        return true;
+    };
+    EXPECT_FALSE(excl());
+    Jaarstukdata().ZetVeld(9, QStringLiteral("j"));
+    btw->Koppel();
+    EXPECT_TRUE(excl());
+    // An enterprise whose annual accounts were not found has no box pages.
+    Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingNietGevonden;
+    EXPECT_FALSE(scherm->PaginaGeldig(goodwill));
+    EXPECT_TRUE(scherm->PaginaGeldig(0));
+}
+
+TEST_F(WinstSchermTest, NieuweJaarstukkenDialoog)
+{
+    QTemporaryDir map;
+    HuidigBestand() = map.filePath(QStringLiteral("klant"));
+    HuidigeMap() = map.path();
+    const int index = Onderneming(QString(), 0);
+    TOnderneming& o = Ondernemingen().Onderneming(index);
+    o.Link.ZetByte(olr::Opslag, 0);
+    const ib::TRecordBytes voor = o.Link;
+    TdlgNieuweJaarstukken dialoog(o);
+    dialoog.kgNaamDocument->clear();
+    QTest::keyClicks(dialoog.kgNaamDocument, QStringLiteral("de.korf"));
+    EXPECT_EQ(dialoog.kgNaamDocument->text(), QStringLiteral("dekorf"));
+
+    dialoog.kgNaamDocument->clear();
+    dialoog.bbOkClick();
+    EXPECT_EQ(meldingen.value(0), QStringLiteral("U dient een documentnaam voor de jaarstukken op te geven"));
+
+    dialoog.kgNaamDocument->setText(QStringLiteral("korf"));
+    dialoog.KgNaamOnd->setText(QStringLiteral("De Korf"));
+    const QString weg = map.filePath(QStringLiteral("weg"));
+    dialoog.ZetMap(weg);
+    dialoog.bbOkClick();
+    EXPECT_TRUE(meldingen.value(1).startsWith(QStringLiteral("Het opslaggebied (")));
+    EXPECT_TRUE(meldingen.value(1).endsWith(QStringLiteral(") bestaat niet")));
+    EXPECT_EQ(o.Link.Bytes(), voor.Bytes());
+    EXPECT_NE(dialoog.result(), QDialog::Accepted);
+
+    dialoog.ZetMap(map.path());
+    dialoog.bbOkClick();
+    EXPECT_EQ(dialoog.result(), QDialog::Accepted);
+    EXPECT_EQ(o.Link.Tekst(olr::Naam, 40), QStringLiteral("De Korf"));
+    EXPECT_EQ(o.Link.Tekst(olr::Bestandsnaam, 40), QStringLiteral("korf") + JaarstukExtensie());
+    // The subject is the current enterprise: its name goes straight into field 4.
+    EXPECT_EQ(Jaarstukdata().Veld(4), QStringLiteral("De Korf"));
+}
+
+TEST_F(WinstSchermTest, ImportDialoogOverneemkeuzeBevestigingEnLijstbestand)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("e.txt"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("WA2021\nKorf\nkop\n3d;100;40;x\n");
+    f.close();
+
+    TCVSImpDlg dialoog;
+    int ontvangen = 0;
+    int64_t vorig = -1;
+    dialoog.ZetKoppelingen(
+        [&](bool, TBoekhoudImport& import) {
+            ++ontvangen;
+            vorig = import.ZoekCode(QStringLiteral("3d"))->VorigTotaal;
+        },
+        [](TBoekhoudImport& import) { import.VoegCodeToe(QStringLiteral("301.00"), QStringLiteral("3d"), QStringLiteral("G"), 0); });
+    bool bevestigen = false;
+    dialoog.Bevestiging = [&](bool) { return bevestigen; };
+    dialoog.KiesBestandDialoog = [&](const QString&) { return pad; };
+    dialoog.Import().VoegCodeToe(QStringLiteral("301.00"), QStringLiteral("3d"), QStringLiteral("G"), 0);
+    ASSERT_TRUE(dialoog.KiesBestand(true));
+    EXPECT_TRUE(dialoog.BBok->isEnabled());
+    EXPECT_EQ(dialoog.lvWinst->topLevelItemCount(), 1);
+
+    dialoog.BBokClick();
+    EXPECT_TRUE(meldingen.value(0).startsWith(QStringLiteral("U moet aangeven wat u wilt overnemen: ")))
+        << meldingen.join(u'|').toStdString();
+    dialoog.rbEind->setChecked(true);
+    dialoog.BBokClick();
+    EXPECT_EQ(ontvangen, 0);  // the confirmation said no: the dialog stays
+    bevestigen = true;
+    dialoog.BBokClick();
+    EXPECT_EQ(ontvangen, 1);
+    EXPECT_EQ(vorig, 0);
+    EXPECT_EQ(dialoog.result(), QDialog::Accepted);
+
+    // The list goes to the file the user chose, not next to the program.
+    const QString lijst = map.filePath(QStringLiteral("codes.txt"));
+    QString voorstel;
+    dialoog.KiesUitvoerBestand = [&](const QString& v) {
+        voorstel = v;
+        return lijst;
+    };
+    dialoog.bbAfdrukClick();
+    EXPECT_TRUE(voorstel.endsWith(QStringLiteral("CVS codes.txt")));
+    EXPECT_FALSE(voorstel.startsWith(QCoreApplication::applicationDirPath()));
+    QFile uit(lijst);
+    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(uit.readAll().startsWith("3d;G;"));
+}
+
+TEST_F(WinstSchermTest, TussenoverzichtWisseltRondEnKleurtNaarStatus)
+{
+    Onderneming(QStringLiteral("Een"));
+    {
+        TFrmTussenJaarstukken dialoog;
+        EXPECT_FALSE(dialoog.cmbOndernemingen->isVisibleTo(&dialoog));
+        EXPECT_FALSE(dialoog.spbVolgende->isVisibleTo(&dialoog));
+    }
+    Onderneming(QStringLiteral("Twee"));
+    Onderneming(QStringLiteral("Drie"), 3);
+    TFrmTussenJaarstukken dialoog;
+    EXPECT_TRUE(dialoog.cmbOndernemingen->isVisibleTo(&dialoog));
+    EXPECT_EQ(dialoog.cmbOndernemingen->itemText(1), QStringLiteral(" 2. Twee"));
+    dialoog.spbVorigeClick();
+    EXPECT_EQ(Ondernemingen().HuidigeIndex(), 2);
+    EXPECT_EQ(dialoog.palette().color(QPalette::Window), QColor(192, 220, 192));
+    dialoog.spbVolgendeClick();
+    EXPECT_EQ(Ondernemingen().HuidigeIndex(), 0);
+    const std::pair<int, QColor> kleuren[] = {{2, QColor(220, 192, 192)}, {3, QColor(192, 220, 192)},
+                                              {4, QColor(192, 192, 220)}, {5, QColor(255, 153, 0)}, {1, QColor()}};
+    for (const auto& [status, kleur] : kleuren) EXPECT_EQ(JaarstukStatusKleur(status), kleur) << status;
+    // A letter key jumps; "S" does not.
+    QTest::keyClick(&dialoog, Qt::Key_S);
+    EXPECT_TRUE(dialoog.GekozenPagina().isEmpty());
+    QTest::keyClick(&dialoog, Qt::Key_B);
+    EXPECT_EQ(dialoog.GekozenPagina(), QStringLiteral("400.00"));
+}
+
+}  // namespace
