@@ -98,6 +98,7 @@
 #include "filing/verzendoverzicht.h"
 #include "filing/verzendstatusbijwerken.h"
 #include "migration/vexilorsync.h"
+#include "migration/vexilorpassdlgform.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -598,6 +599,8 @@ void VoerOpstartWerkUit()
         if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
     };
     RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
+    // The cloud client's account and server settings dialogs.
+    RegistreerVexilorDialogen();
     // The cloud API client keeps its request log under the program's document folder.
     VexilorDiensten().logMap = []() -> QString {
         const TTavHoofdForm* hoofd = HoofdForm();
