@@ -99,6 +99,7 @@
 #include "filing/verzendstatusbijwerken.h"
 #include "migration/vexilorsync.h"
 #include "migration/vexilorpassdlgform.h"
+#include "shell/migratiemanagerdialog.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -601,6 +602,8 @@ void VoerOpstartWerkUit()
     RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
     // The cloud client's account and server settings dialogs.
     RegistreerVexilorDialogen();
+    // "Migratie manager.." and "Deze aangifte(n) naar Vexilor sturen".
+    RegistreerMigratieManagerActies();
     // The cloud API client keeps its request log under the program's document folder.
     VexilorDiensten().logMap = []() -> QString {
         const TTavHoofdForm* hoofd = HoofdForm();

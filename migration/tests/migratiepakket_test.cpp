@@ -2,7 +2,9 @@
 // the client records for the sibling program.
 #include "migration/dorrecordsxml.h"
 #include "migration/klantsync.h"
+#include "migration/migratiemanager.h"
 #include "migration/migratiemapping.h"
+#include "migration/vexilorsync.h"
 #include "migration/migratiezip.h"
 
 #include "database/aanslagen.h"
@@ -13,7 +15,11 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/rijhulp.h"
+#include "database/tavdataset.h"
 #include "database/uitschatvelden.h"
+#include "foundation/inilocaties.h"
+#include "foundation/tarvonikini.h"
 
 #include <QDir>
 #include <QFile>
@@ -316,6 +322,57 @@ TEST_P(MigratiePakketDbTest, ClientRecordsForTheSiblingProgram)
     EXPECT_EQ(tekst.count(QStringLiteral("<Totaal_Belasting>1000</Totaal_Belasting>")), 1);
     EXPECT_TRUE(tekst.contains(QStringLiteral("<TeBetalen>760</TeBetalen>")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("<BSN>123456782</BSN>")));
+}
+
+TEST(MigratieManager, TabsAndStateTextsOfTheList)
+{
+    const std::pair<int, int> tabs[] = {{10, 3}, {20, 3}, {60, 3}, {30, 2}, {40, 2}, {50, 2}, {70, 4}, {0, 1}};
+    for (const auto& [status, tab] : tabs) EXPECT_EQ(MigratieStatusTab(status), tab) << status;
+    EXPECT_EQ(StatusMigratieTekst(-1, 3), "Gemigreerd via bulkmigratie");
+    EXPECT_EQ(StatusMigratieTekst(-1, 1), "");
+    EXPECT_EQ(StatusMigratieTekst(-1, 7), "HOERA, dit kan niet!");
+    EXPECT_EQ(StatusMigratieTekst(20, 1), "Exportbestand aangemaakt");
+}
+
+TEST_P(MigratiePakketDbTest, ExportModeMigrationLandsOnTheMigratedTab)
+{
+    QTemporaryDir programma, export_;
+    ResetInstellingenStaat(programma.path());
+    {
+        TTarvonikINI ini;
+        ini.WriteString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorUpload"), QStringLiteral("n"));
+        ini.WriteString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorURL"), export_.path());
+    }
+    const qint32 klant = MaakKlant(QStringLiteral("A"), QString());
+    const qint32 doc = MaakDocument(klant);
+    TUitschatveldenRec u;
+    u.KlantID = klant;
+    u.Jaar = 2021;
+    u.Tabel = QStringLiteral("TavUitSchatVelden");
+    BergUitSchatVelden(Dm(), u);
+    const auto documenten = [&](int tab) {
+        QList<qint32> ids;
+        TTavDataSet q(cursorsoort::Vooruit, MigratieLijstSQL(tab, QStringLiteral("A21"), 0));
+        for (; !q.Eof(); q.Next()) ids << rijhulp::Int(q, "IDdocumenten");
+        return ids;
+    };
+    EXPECT_EQ(documenten(0), QList<qint32>{doc});
+    TVexilorSync sync;
+    ASSERT_TRUE(sync.IsExportModus());
+    const QStringList regels = MigreerDocumenten(
+        {{doc, QStringLiteral("doc%1.a21").arg(klant)}}, sync, nullptr, [](qint32, QByteArray& inhoud, QString&) {
+            inhoud = "zip";
+            return true;
+        });
+    EXPECT_EQ(regels, QStringList{QStringLiteral("Klaargezet - ") + QDir(export_.path()).absolutePath() +
+                                  QStringLiteral("/doc%1.smf").arg(klant)});
+    EXPECT_TRUE(QFile::exists(export_.filePath(QStringLiteral("doc%1.smf").arg(klant))));
+    EXPECT_EQ(documenten(0), QList<qint32>{});
+    EXPECT_EQ(documenten(3), QList<qint32>{doc});
+    // A reset row comes back on the first tabs.
+    EXPECT_EQ(ZetMigratiesTerug({{ZoekMigratieVanDocument(Dm(), doc), doc, QStringLiteral("doc")}}).size(), 1);
+    EXPECT_EQ(documenten(0), QList<qint32>{doc});
+    ResetInstellingenStaat();
 }
 
 IB_DB_TESTS(MigratiePakketDbTest);
