@@ -18,6 +18,7 @@
 #include "database/rijhulp.h"
 #include "database/tavdataset.h"
 #include "database/uitschatvelden.h"
+#include "foundation/constrinfo.h"
 #include "foundation/inilocaties.h"
 #include "foundation/tarvonikini.h"
 
@@ -343,6 +344,8 @@ TEST_P(MigratiePakketDbTest, ExportModeMigrationLandsOnTheMigratedTab)
         ini.WriteString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorUpload"), QStringLiteral("n"));
         ini.WriteString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorURL"), export_.path());
     }
+    // A database without separate security: every user may migrate every document.
+    Dm().ConStrInfo().Authenticatie = dbauth::Geen;
     const qint32 klant = MaakKlant(QStringLiteral("A"), QString());
     const qint32 doc = MaakDocument(klant);
     TUitschatveldenRec u;
