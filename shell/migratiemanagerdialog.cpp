@@ -47,7 +47,12 @@ void ToonMigratieManager(TTavHoofdForm* hoofd, int tab)
         TdlgMigratie dlg(VexilorSync(), DocumentSoort(hoofd), tab, hoofd);
         dlg.exec();
     }
-    if (document != 0) hoofd->OpenDocument(document);
+    // The export loads each migrated return as the current one: the return
+    // that was open comes back, or the program is left with an empty return.
+    if (document != 0)
+        hoofd->OpenDocument(document);
+    else
+        hoofd->ResetAlles();
     hoofd->VerversActieveForm();
 }
 
