@@ -10,7 +10,10 @@
 // The commands arrive over a local socket that only this user can reach
 // (a socket in the user's private runtime folder, named after the process
 // ID), and each one must carry the token of the command line; anything
-// else is refused. The database password is never shown or logged: a
+// else is refused. A request is a 32-bit length followed by the token
+// line, the command line and the command's text; the answer is one 32-bit
+// number. A connection serves one request at a time, so the progress and
+// cancel requests during a running job come over a second connection. The database password is never shown or logged: a
 // refused command line is shown with it replaced by "***", and the
 // password may be given as "@<file>" naming a file readable by the user
 // only, so that it does not appear in the process list.
