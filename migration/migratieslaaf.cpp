@@ -22,7 +22,7 @@ constexpr qint32 kMaxBericht = 1 << 20;
 QStringList Stukken(const QString& opdracht)
 {
     QStringList delen = opdracht.split(QLatin1Char(';'));
-    delen.removeLast();  // the text after the last ";" is not a piece
+    delen.removeLast();  // the text after the last ";" is not a part
     if (delen.size() > kMaxStukken) delen = delen.mid(0, kMaxStukken);
     return delen;
 }

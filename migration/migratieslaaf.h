@@ -1,7 +1,7 @@
 #pragma once
 
 // The program as a slave of the bulk migration tool. The tool starts the
-// program with a command line of ";"-separated pieces: the signature GUID,
+// program with a command line of ";"-separated parts: the signature GUID,
 // the exchange version, the zip path, a per-run token, a free text and
 // optionally the database user and password. The slave then answers the
 // tool's commands (ready?, make the zip for these documents, progress,
@@ -35,7 +35,7 @@ constexpr int Verberg = 1050;
 constexpr int Stop = 1100;
 }  // namespace slaafcommando
 
-// The guard value of the exchange: the first piece of the command line.
+// The guard value of the exchange: the first part of the command line.
 QString MigratieSlaafGUID();
 
 class TMigrationComm {
@@ -87,8 +87,8 @@ private:
 // The command text of the program's arguments (without the program itself),
 // joined with CRLF and trimmed.
 QString SlaafOpdrachtTekst(const QStringList& argumenten);
-// The command text with the seventh piece (the database password) replaced by "***".
+// The command text with the seventh part (the database password) replaced by "***".
 QString VerbergSlaafWachtwoord(const QString& opdracht);
-// The password of piece 7: as given, or, for "@<file>", the first line of a
+// The password of part 7: as given, or, for "@<file>", the first line of a
 // file that only its owner can read; false with the reason otherwise.
 bool LeesSlaafWachtwoord(const QString& stuk, QString& wachtwoord, QString& fout);

@@ -42,7 +42,7 @@ void TTavHoofdForm::CreateMigrationSlave()
     if (m_migratieSlaaf->Actief) {
         RSSGestopt() = true;
     } else if (guidGezien) {
-        // The password piece never reaches the screen or the logs.
+        // The password part never reaches the screen or the logs.
         FoutMelding(QStringLiteral("MigrationSlave is NIET geactiveerd:\r\n") + m_migratieSlaaf->Fout + QStringLiteral("\r\n") +
                     VerbergSlaafWachtwoord(opdracht));
     }

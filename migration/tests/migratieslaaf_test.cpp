@@ -20,7 +20,7 @@ QString Opdracht(const QString& versie, const QString& rest = QStringLiteral("/t
     return MigratieSlaafGUID() + QLatin1Char(';') + versie + QLatin1Char(';') + rest;
 }
 
-TEST(MigratieSlaaf, CommandLineIsCheckedPieceByPiece)
+TEST(MigratieSlaaf, CommandLineIsCheckedPartByPart)
 {
     struct Geval {
         QString opdracht;
@@ -33,7 +33,7 @@ TEST(MigratieSlaaf, CommandLineIsCheckedPieceByPiece)
         {QStringLiteral("{00000000-0000-0000-0000-000000000000};002;a;b;c;"), false,
          QStringLiteral("SignatureGuid verwacht is ") + MigratieSlaafGUID() +
              QStringLiteral(" in plaats van {00000000-0000-0000-0000-000000000000}")},
-        // The last piece without ";" is lost: four pieces keep the slave inactive, silently.
+        // The last part without ";" is lost: four parts keep the slave inactive, silently.
         {Opdracht(QStringLiteral("002"), QStringLiteral("sleutel;x;/tmp/bulk.zip")), false, QString()},
     };
     for (const Geval& g : gevallen) {
