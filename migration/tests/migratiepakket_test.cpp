@@ -291,6 +291,34 @@ TEST_P(MigratiePakketDbTest, SlaveMarksOnlyZippedDocumentsAndKeepsOthersClaims)
     EXPECT_TRUE(LeesBestand(LogBestandNaam(info.ZipPad)).contains(QStringLiteral("X %1: ").arg(bezet, 10, 10, QLatin1Char('0'))));
 }
 
+TEST_P(MigratiePakketDbTest, ManagerZipNestsTheReturnsTheClientRecordsAndTheVersion)
+{
+    const qint32 doc = MaakDocument(MaakKlant(QStringLiteral("A"), QStringLiteral("123456782")));
+    QTemporaryDir map;
+    TZipInfo info = SlaafInfo(map.path(), {QString::number(doc)});
+    info.SlaafModus = false;
+    info.ProgrammaSectie = QStringLiteral("Sectie");
+    info.ZipPad = map.filePath(QStringLiteral("A21_1.smf"));
+    ASSERT_TRUE(MaakMigratieZip(info)) << qPrintable(LeesBestand(LogBestandNaam(info.ZipPad)));
+    const ZipInhoud z = LeesZip(info.ZipPad, QStringLiteral("Version.txt"));
+    EXPECT_EQ(z.versleuteling.keys(),
+              (QStringList{QStringLiteral("Dorlin2022.zip"), QStringLiteral("Sectie.Zip"), QStringLiteral("Version.txt")}));
+    for (const int methode : z.versleuteling) EXPECT_EQ(methode, ZIP_EM_AES_256);
+    EXPECT_TRUE(z.tekst.contains(QStringLiteral("<migrationtype>orv</migrationtype>")));
+    // Nothing but the zip and its log is left in the folder.
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(ZoekMigratieVanDocument(Dm(), doc), 0);  // only the slave marks documents
+
+    // A document linked to no client has no client records.
+    TTavDocumentRec los;
+    los.Bestandsnaam = QStringLiteral("los.a21");
+    los.SoortDocument = QStringLiteral("A21");
+    BergDocumentInfo(Dm(), los);
+    info.DocumentIDs = {QString::number(los.ID)};
+    EXPECT_FALSE(MaakMigratieZip(info));
+    EXPECT_TRUE(LeesBestand(LogBestandNaam(info.ZipPad)).contains(QStringLiteral("X Fout bij aanmaken Dorlin2022.zip : ")));
+}
+
 TEST_P(MigratiePakketDbTest, ClientRecordsForTheSiblingProgram)
 {
     TDorRecordsXML leeg;
