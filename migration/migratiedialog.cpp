@@ -9,6 +9,7 @@
 #include "database/tavdataset.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/idstringlist.h"
 #include "foundation/tavfout.h"
 #include "migration/migratiemanager.h"
@@ -115,6 +116,9 @@ TdlgMigratie::TdlgMigratie(TVexilorSync& sync, const QString& documentSoort, int
     connect(bbVerwijder, &QPushButton::clicked, this, &TdlgMigratie::ZetTerug);
     connect(bbStop, &QPushButton::clicked, this, [this] { m_stop = true; });
     connect(bbSluiten, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbHelp, &QPushButton::clicked, this, [] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("MigratieManager"));
+    });
     connect(bbAccount, &QPushButton::clicked, this, &TdlgMigratie::Account);
     connect(bbKantoor, &QPushButton::clicked, this, &TdlgMigratie::Account);
     ZetKnoppen(false);
