@@ -102,6 +102,8 @@
 #include "filing/verzendoverzicht.h"
 #include "filing/verzendstatusbijwerken.h"
 #include "migration/vexilorsync.h"
+#include "migration/vexilorpassdlgform.h"
+#include "shell/migratiemanagerdialog.h"
 #include "filing/statuswaarschuwingen.h"
 #include "database/documentkeuzedialog.h"
 #include "database/documentkoppelingen.h"
@@ -614,6 +616,10 @@ void VoerOpstartWerkUit()
         if (TTavDataModule* dm = VerbondenDataModule()) ToonVerzendOverzicht(*dm);
     };
     RvxDiensten().bijwerkenVerzendStatussen = [] { return VerbondenDataModule() && BijwerkenVerzendStatussen(); };
+    // The cloud client's account and server settings dialogs.
+    RegistreerVexilorDialogen();
+    // "Migratie manager.." and "Deze aangifte(n) naar Vexilor sturen".
+    RegistreerMigratieManagerActies();
     // The cloud API client keeps its request log under the program's document folder.
     VexilorDiensten().logMap = []() -> QString {
         const TTavHoofdForm* hoofd = HoofdForm();

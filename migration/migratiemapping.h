@@ -45,6 +45,12 @@ struct TMigratieHoofdFormDiensten {
     // The declarant's return id of the open return (the key its notes are
     // stored under); 0 without one.
     std::function<qint32()> aangifteID;
+    // The program's version text and its settings section name (the name of
+    // the inner zip of a migration file).
+    std::function<QString()> versie;
+    std::function<QString()> programmaSectie;
+    // This year's storage folder (the setting "Dir_DitJaar").
+    std::function<QString()> opslagMap;
 };
 // The registered services (empty functions when none are registered).
 const TMigratieHoofdFormDiensten& MigratieHoofdFormDiensten();

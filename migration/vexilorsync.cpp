@@ -567,11 +567,17 @@ void TVexilorSync::ToonServerInstellingen()
 {
     if (!VexilorDiensten().serverInstellingen) return;
     QString adres = m_basisAdres;
-    if (!VexilorDiensten().serverInstellingen(adres)) return;
-    TTarvonikINI ini;
-    ini.WriteString(kSectie, QStringLiteral("VexilorURL"), adres);
+    bool exportModus = m_exportModus;
+    if (!VexilorDiensten().serverInstellingen(adres, exportModus, kStandaardAdres)) return;
     SetBasisAdres(adres);
+    m_exportModus = exportModus;
+    m_gebruikOnthouden = !exportModus;
+    TTarvonikINI ini;
+    ini.WriteString(kSectie, QStringLiteral("VexilorURL"), m_basisAdres);
+    ini.WriteString(kSectie, QStringLiteral("VexilorUpload"), exportModus ? QStringLiteral("n") : QStringLiteral("j"));
 }
+
+QString TVexilorSync::StandaardAdres() { return kStandaardAdres; }
 
 // ---- sending with retry, or export ----
 

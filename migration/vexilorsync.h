@@ -36,8 +36,9 @@ struct TVexilorInlog {
 struct TVexilorDiensten {
     // The login dialog; false when the user cancelled.
     std::function<bool(TVexilorInlog& inlog)> inlogDialoog;
-    // The base-address dialog; true when the user changed it.
-    std::function<bool(QString& basisAdres)> serverInstellingen;
+    // The server settings dialog: the base address or, in export mode, the
+    // export folder; true when the user accepted new values.
+    std::function<bool(QString& basisAdres, bool& exportModus, const QString& standaardAdres)> serverInstellingen;
     // The folder of the request log ("log" under the program's document
     // folder); empty: the program's own folder.
     std::function<QString()> logMap;
@@ -92,6 +93,8 @@ public:
     static bool AdresToegestaan(const QString& adres);
     // The base address of the settings (the old default replaced).
     static QString LeesBasisAdres();
+    // The API address of the deployment.
+    static QString StandaardAdres();
 
 private:
     struct TAntwoord {

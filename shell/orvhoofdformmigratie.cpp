@@ -64,5 +64,14 @@ void RegistreerMigratieHoofdDiensten()
         TOrvHoofdForm* hoofd = OrvHoofd();
         return hoofd ? hoofd->GeefAangifteID() : 0;
     };
+    d.versie = []() -> QString {
+        TOrvHoofdForm* hoofd = OrvHoofd();
+        return hoofd ? hoofd->Instellingen().pc_Versienummer : QString();
+    };
+    d.programmaSectie = []() -> QString {
+        TOrvHoofdForm* hoofd = OrvHoofd();
+        return hoofd ? hoofd->ProgrammaSectie() : QString();
+    };
+    d.opslagMap = [] { return HuidigeMap(); };
     RegistreerMigratieHoofdFormDiensten(std::move(d));
 }

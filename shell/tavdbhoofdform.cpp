@@ -1,5 +1,7 @@
 #include "shell/tavdbhoofdform.h"
 
+#include "migration/migratieslaaf.h"
+
 #include "controls/maakkeuzedialog.h"
 #include "database/beheerderrechten.h"
 #include "database/codetabellen.h"
@@ -176,6 +178,11 @@ bool TTavDbHoofdForm::DoeLogIn()
     LogStap(QStringLiteral("TTavDbHoofdForm.DoeLogIn"));
     TTavDataModule* dm = DataModule();
     if (!dm) dm = new TTavDataModule();
+    // A slave of the migration tool logs in with the login the tool gave.
+    if (MigratieSlaveActief() && !MigratieSlaaf()->DbGebruiker.isEmpty()) {
+        ModuleStaat(*dm).SlaveGebruiker = MigratieSlaaf()->DbGebruiker;
+        ModuleStaat(*dm).SlaveWachtwoord = MigratieSlaaf()->DbWachtwoord;
+    }
     return Inloggen(*dm);
 }
 

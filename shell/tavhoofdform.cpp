@@ -2,6 +2,7 @@
 
 #include "shell/rssfeed.h"
 
+#include "migration/migratieslaaf.h"
 #include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
@@ -193,6 +194,7 @@ void TTavHoofdForm::BouwTav()
     } catch (const std::exception& e) {
         ErrorMessage(QStringLiteral("Fout bij opstarten:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
     }
+    CreateMigrationSlave();
     try {
         LogStap(QStringLiteral("TTavHoofdForm.CreateIniBestanden"));
         m_instellingen.CreateIniBestanden(ProgrammaSectie());

@@ -32,6 +32,7 @@ struct TPaginaWaarschuwingRec;
 class TTavIniFile;
 class TTavSubForm;
 class TTavHoofdForm;
+class TMigrationSlave;
 
 // The one main window, nullptr before its build and after its destruction.
 TTavHoofdForm* HoofdForm();
@@ -109,7 +110,8 @@ public:
     TStartLog& Log() { return m_log; }
 
     bool GetDatabaseMode() const;
-    bool MigratieSlaveActief() const { return false; }
+    bool MigratieSlaveActief() const;
+    TMigrationSlave* MigratieSlaaf() const { return m_migratieSlaaf.get(); }
 
     // Section screens.
     void RegistreerSubForm(const QString& naam, TSubFormMaker maker);
@@ -564,6 +566,9 @@ private:
     bool m_conversieModus = false;
     bool m_bezigMetWisselen = false;
     bool m_migratieGereed = false;
+    // The slave of the bulk migration tool, made during the window build.
+    std::unique_ptr<TMigrationSlave> m_migratieSlaaf;
+    void CreateMigrationSlave();
     bool m_afsluiten = false;
     QString m_dorlinAanwezigVlag;
     TVoorkeuren m_voorkeuren;

@@ -5,6 +5,8 @@
 #include "filing/rvxformdll.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/voortgangdiensten.h"
+#include "migration/vexilorsync.h"
+#include "shell/hoofdacties.h"
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukstaat.h"
 #include "shell/hoofdacties.h"
@@ -90,6 +92,11 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     // Progress and busy notes of work below the windows reach their windows.
     EXPECT_TRUE(VoortgangDiensten().init && VoortgangDiensten().stap && VoortgangDiensten().einde);
     EXPECT_TRUE(VoortgangDiensten().toonBezig && VoortgangDiensten().sluitBezig);
+
+    // The cloud client's account and server dialogs, and the migration actions of the main window.
+    EXPECT_TRUE(VexilorDiensten().inlogDialoog && VexilorDiensten().serverInstellingen);
+    EXPECT_TRUE(GeregistreerdActieWerk(QStringLiteral("axMigratieManager")) &&
+                GeregistreerdActieWerk(QStringLiteral("axSyncVexilorAangifte")));
 
     // A new return forgets the previous client's enterprise data.
     JaarstukBron().BoekjaarBegin = QStringLiteral("01012021");

@@ -347,4 +347,24 @@ TEST_F(VexilorSyncTest, ExportModusSchrijftBestandenZonderNetwerk)
     EXPECT_TRUE(server.Ontvangen.empty());
 }
 
+TEST_F(VexilorSyncTest, ServerSettingsSwitchToExportMode)
+{
+    QTemporaryDir export_;
+    VexilorDiensten().serverInstellingen = [&](QString& adres, bool& exportModus, const QString& standaard) {
+        EXPECT_FALSE(exportModus);
+        EXPECT_EQ(standaard, TVexilorSync::StandaardAdres());
+        adres = export_.path();
+        exportModus = true;
+        return true;
+    };
+    TVexilorSync sync;
+    sync.ToonServerInstellingen();
+    VexilorDiensten().serverInstellingen = nullptr;
+    EXPECT_TRUE(sync.IsExportModus());
+    EXPECT_EQ(sync.BasisAdres(), export_.path());
+    TTarvonikINI ini;
+    EXPECT_EQ(ini.ReadString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorUpload"), QString()), "n");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorURL"), QString()), export_.path());
+}
+
 }  // namespace
