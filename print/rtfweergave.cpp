@@ -315,6 +315,13 @@ void ZetAlsVasteLetter(QTextDocument& d)
 
 }  // namespace
 
+std::unique_ptr<QTextDocument> RtfTekstDocument(const QByteArray& rtf)
+{
+    TRtfDocument doc = LeesRtf(rtf);
+    doc.tekst->setDocumentMargin(8);
+    return std::move(doc.tekst);
+}
+
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort)
 {
     TRtfDocument doc = LeesRtf(rtf);

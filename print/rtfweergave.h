@@ -12,6 +12,9 @@
 #include <QStringList>
 
 class QPagedPaintDevice;
+class QTextDocument;
+
+#include <memory>
 
 // The page layout kinds of a conversion: 0 keeps the document's own layout;
 // 1 and above set Courier New 9 points, 2 also landscape with a left margin
@@ -36,3 +39,6 @@ void DrukRtfStreamAf(const QByteArray& rtf, const QString& titel);
 // the number of pages; the device's page size and orientation follow the
 // RTF text unless the layout kind sets them.
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort = 0);
+
+// The RTF text as a text document for showing on screen.
+std::unique_ptr<QTextDocument> RtfTekstDocument(const QByteArray& rtf);

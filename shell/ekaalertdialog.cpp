@@ -1,6 +1,7 @@
 #include "shell/ekaalertdialog.h"
 
 #include "controls/kleurenfontform.h"
+#include "shell/ekawindow.h"
 #include "controls/kleurschema.h"
 #include "controls/tavdblijstform.h"
 #include "database/beheerderrechten.h"
@@ -133,6 +134,11 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
         return NaarQKleur(schema.KleurTekst);
     };
     l->OnDelPress = [this] { VerwijderGeselecteerdeEKAs(*dbGridNieuweEKAs, Controls()); };
+    // Enter or a double-click opens the current copy with the list's copies to step through.
+    l->OnDblClick = [this] {
+        OpenEKA(*dbGridNieuweEKAs, this, 0);
+        dbGridNieuweEKAs->VoerQueryUit();
+    };
 
     // The list's popup menu: printing and the status submenu. Their actions
     // live on the dialog too, so that their keys work without the menu.

@@ -12,7 +12,10 @@
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavinifile.h"
+#include "database/documenten.h"
+#include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekaalertdialog.h"
+#include "shell/ekawindow.h"
 #include "shell/tests/modaalantwoord.h"
 #include "testsupport/testenv.h"
 #include "workflow/ekawaarschuwing.h"
@@ -30,6 +33,8 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextBrowser>
+#include <QToolButton>
 
 #include <memory>
 
@@ -206,6 +211,51 @@ TEST_P(EkaAlertDialogTest, SettingsAreStoredAndReloaded)
     EXPECT_TRUE(TEKAwarning::GetTermijnbewaking());
     EXPECT_EQ(TEKAwarning::GetDagenTermijn(), 5);
     EXPECT_EQ(TEKAwarning::GetWelkeEKAs(), 1);
+}
+
+// The copy window from the list: it steps through the list's copies,
+// wrapping from the last to the first, and closing marks the shown copy
+// read unless the comparison window says otherwise.
+TEST_P(EkaAlertDialogTest, CopyWindowStepsThroughTheListAndMarksTheCopyRead)
+{
+    TTavDocumentRec doc;
+    doc.Bestandsnaam = QStringLiteral("bericht.rtf");
+    doc.SoortDocument = QStringLiteral("RTF");
+    doc.Blobtabel = StandaardOpslagtabelNaam();
+    BergDocumentUitStream(Dm(), "{\\rtf1 Aanslag inkomstenbelasting\\par}", doc);
+    for (int id : {1, 2, 3}) Kopie(id, 10, 1, false);
+    VoerUit(QStringLiteral("UPDATE TavEKA SET DocumentID = %1").arg(doc.ID));
+    TestLijst d;
+    d.Toon();
+    TTavDbLijst& l = *d.dbGridNieuweEKAs;
+    ASSERT_EQ(l.RijAantal(), 3);
+    const qint32 laatste = l.Waarde(2, QStringLiteral("ID")).toInt();
+    const qint32 eerste = l.Waarde(0, QStringLiteral("ID")).toInt();
+    qint32 getoond = 0;
+    QString tekst;
+    bool knoppen = false;
+    Beantwoord<TdlgShowEKA>([&](TdlgShowEKA* venster) {
+        knoppen = venster->sbNext->isVisibleTo(venster);
+        venster->Navigeer(true);
+        getoond = venster->GetoondeID();
+        tekst = venster->Tekst->toPlainText();
+        venster->accept();
+    });
+    OpenEKA(l, &d, laatste);
+    EXPECT_TRUE(knoppen);
+    EXPECT_EQ(getoond, eerste);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Aanslag inkomstenbelasting"))) << tekst.toStdString();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Gelezen = %1").arg(BoolLiteral(true))), 2);
+
+    Beantwoord<TdlgShowEKA>([&](TdlgShowEKA* venster) {
+        ASSERT_NE(AanslagVergelijkingsVenster(), nullptr);
+        AanslagVergelijkingsVenster()->cbxOnGelezen->setChecked(true);
+        venster->accept();
+    });
+    VoerUit(QStringLiteral("UPDATE TavEKA SET Gelezen = %1").arg(BoolLiteral(false)));
+    l.VoerQueryUit();
+    OpenEKA(l, &d, eerste);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Gelezen = %1").arg(BoolLiteral(true))), 0);
 }
 
 IB_DB_TESTS(EkaAlertDialogTest);

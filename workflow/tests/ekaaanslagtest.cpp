@@ -13,6 +13,8 @@
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+#include "workflow/aanslagvergelijking.h"
 #include "workflow/ekaaanslag.h"
 #include "workflow/ekacodes.h"
 #include "workflow/ekawaarschuwing.h"
@@ -290,6 +292,94 @@ TEST_P(EkaAanslagTest, ReturnSentBeforeTheDate)
     EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 2021, dag(5, 1)));
     EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 2020, dag(6, 1)));
     EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 1999, dag(6, 1)));
+}
+
+// The comparison: a provisional copy dated after the return was sent is
+// compared with the definitive computed assessment, one dated before keeps
+// its code; the sides' net amounts differ by interest and fines.
+TEST_P(EkaAanslagTest, ComparisonTakesTheDefinitiveComputedAssessmentOnceTheReturnWasSent)
+{
+    QSqlQuery q(Dm().Verbinding());
+    q.prepare(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, AangifteVerzonden, DatumInvoer, DatumMutatie) "
+                             "VALUES (?, 2021, ?, ?, ?)"));
+    q.addBindValue(m_klant);
+    for (int i = 0; i < 3; ++i)
+        q.addBindValue(BindWaarde(QDateTime(QDate(2022, 5, 1), QTime()), Dm().ProviderSoort()));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    TAanslagRec berekend = Aanslag(110, QStringLiteral("CALC"));
+    berekend.BelastingExt = 5000;
+    berekend.Betaald = 1000;
+    berekend.Flag = 1;
+    BergAanslag(Dm(), berekend);
+
+    const auto dag = [](int m, int d) { return QDateTimeNaarDatumTijd(QDateTime(QDate(2022, m, d), QTime())); };
+    TAanslagVergelijking v(Dm());
+    v.SetKlantID(m_klant);
+    v.SetJaar(2021);
+    v.SetSoortBelasting(125);
+    v.SetDatum(dag(4, 1));
+    v.Vul_AanslagRec_CALC();
+    EXPECT_EQ(v.SoortBelasting(), 125);
+    EXPECT_FALSE(v.BerekendGevonden);
+    v.SetDatum(dag(6, 1));
+    v.Vul_AanslagRec_CALC();
+    EXPECT_EQ(v.SoortBelasting(), 110);
+    ASSERT_TRUE(v.BerekendGevonden);
+    EXPECT_EQ(v.BerekendKop(), QStringLiteral("Berekende IB 2021 (aangifte)"));
+
+    v.Aanslag.BelastingExt = 5000;
+    v.Aanslag.HeffingsRente = 30;
+    v.Aanslag.Boetes = 20;
+    v.Aanslag.Betaald = 1000;
+    EXPECT_EQ(static_cast<double>(v.BerekendTotaal().Netto), 4000.0);
+    EXPECT_EQ(static_cast<double>(v.AanslagTotaal().Netto), 4050.0);
+}
+
+// Opening the computed assessment fills only the computed side; a stored
+// tax code 0 becomes income tax with a message; an empty new assessment
+// with no computed one is not stored.
+TEST_P(EkaAanslagTest, ComparisonOpensRowsAndStoresOnlyData)
+{
+    TAanslagRec berekend = Aanslag(110, QStringLiteral("CALC"));
+    berekend.Flag = 1;
+    BergAanslag(Dm(), berekend);
+    TAanslagVergelijking v(Dm());
+    v.SetAanslagID(berekend.ID);
+    EXPECT_TRUE(v.BerekendGevonden);
+    EXPECT_EQ(v.Aanslag.ID, 0);
+
+    // Older rows can hold no tax code; storing one is refused, so it is written directly.
+    VoerUit(QStringLiteral("INSERT INTO TavAanslagen (KlantID, Jaar, BelastingSoort, AanslagCode, Flag) VALUES (%1, 2021, 0, 'DEF', 1)")
+                .arg(m_klant));
+    m_meldingen.clear();
+    v.SetAanslagID(Getal(QStringLiteral("SELECT MAX(ID) FROM TavAanslagen")));
+    EXPECT_EQ(v.SoortBelasting(), 110);
+    EXPECT_EQ(m_meldingen, QStringList{QStringLiteral("Belastingsoort niet opgegeven, is gewijzigd naar IB!")});
+    EXPECT_THROW(v.SetSoortBelasting(99), ETavFout);
+
+    const int voor = Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen"));
+    TAanslagVergelijking leeg(Dm());
+    leeg.SetKlantID(m_klant);
+    leeg.SetJaar(2020);
+    leeg.SetSoortBelasting(300);
+    leeg.SetDatum(0);
+    leeg.SlaEKAOpInTavAanslagen(5);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen")), voor);
+    leeg.Aanslag.Toelichting = QStringLiteral("In Bezwaar");
+    leeg.SlaEKAOpInTavAanslagen(5);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen")), voor + 1);
+    EXPECT_EQ(leeg.Aanslag.WijktAf, 5);
+}
+
+TEST(AanslagVensters, ReviewStatuses)
+{
+    EXPECT_EQ(HandAanslagStatus(3), 20);
+    EXPECT_EQ(HandAanslagStatusIndex(999), 4);
+    EXPECT_EQ(HandAanslagStatusIndex(7), -1);
+    for (const auto& [letter, status] : {std::pair{"n", 1}, {"K", 3}, {"w", 5}, {"o", 6}, {"a", 20}, {"g", 999}, {"z", 0}})
+        EXPECT_EQ(StatusVanLetter(QLatin1String(letter)), status) << letter;
+    EXPECT_EQ(BezwaarFaseTekst(70), QStringLiteral("In beroep"));
+    EXPECT_EQ(BezwaarFaseTekst(5), QStringLiteral("<????>"));
 }
 
 IB_DB_TESTS(EkaAanslagTest);

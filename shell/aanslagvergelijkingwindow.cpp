@@ -1,0 +1,864 @@
+#include "shell/aanslagvergelijkingwindow.h"
+
+#include "database/bezwaarmigratie.h"
+#include "foundation/codetabellen.h"
+#include "foundation/datums.h"
+#include "foundation/errormessage.h"
+#include "foundation/sofinummer.h"
+#include "foundation/tavfout.h"
+#include "shell/aanslagafdrukwindow.h"
+#include "shell/ekawindow.h"
+#include "workflow/ekacodes.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QLocale& Nl()
+{
+    static const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    return nl;
+}
+
+QString BedragTekst(long double waarde)
+{
+    const double d = static_cast<double>(waarde);
+    return Nl().toString(d, 'f', std::fabs(d - std::round(d)) > 0.0001 ? 2 : 0);
+}
+
+// An amount as typed: thousands points allowed, a decimal comma.
+long double LeesBedrag(const QString& tekst)
+{
+    QString t = tekst.trimmed();
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok ? d : 0;
+}
+
+qint32 LeesHeel(const QString& tekst) { return static_cast<qint32>(std::llround(LeesBedrag(tekst))); }
+
+QLabel* Waarde(QWidget* ouder, const char* naam)
+{
+    auto* l = new QLabel(ouder);
+    l->setObjectName(QLatin1String(naam));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+QLineEdit* Invoer(QWidget* ouder, const char* naam, int lengte)
+{
+    auto* e = new QLineEdit(ouder);
+    e->setObjectName(QLatin1String(naam));
+    e->setMaxLength(lengte);
+    return e;
+}
+
+const QStringList kNietGevonden{QStringLiteral("De berekende aanslag is niet "), QStringLiteral("gevonden in de database. Open "),
+                                QStringLiteral("de desbetreffende aangifte in "), QStringLiteral("Kalvor Database of in "),
+                                QStringLiteral("Stradon Database, en kies"), QStringLiteral("daar in het menu Extra voor "),
+                                QStringLiteral("'afmelden uitstel' ")};
+
+// The objection page's labels, shared by both windows.
+struct TBezwaarLabels {
+    QLabel *indienenVoor, *proForma, *ingediend, *fase, *gebruiker;
+};
+
+QWidget* MaakBezwaarPagina(QWidget* ouder, TBezwaarLabels& l)
+{
+    auto* pagina = new QWidget(ouder);
+    pagina->setObjectName(QStringLiteral("tsBezwaar"));
+    auto* g = new QGridLayout(pagina);
+    const auto rij = [&](int r, const QString& tekst, QLabel*& waarde, const char* naam) {
+        g->addWidget(new QLabel(tekst, pagina), r, 0);
+        waarde = new QLabel(pagina);
+        waarde->setObjectName(QLatin1String(naam));
+        g->addWidget(waarde, r, 1);
+    };
+    rij(0, QStringLiteral("Indienen vóór "), l.indienenVoor, "LIndienenVoor");
+    rij(1, QStringLiteral("Pro forma op"), l.proForma, "LProFormaOp");
+    rij(2, QStringLiteral("Ingediend op"), l.ingediend, "LIngediendOp");
+    l.fase = new QLabel(pagina);
+    l.fase->setObjectName(QStringLiteral("LInBezwaar"));
+    g->addWidget(l.fase, 3, 0, 1, 2);
+    rij(4, QStringLiteral("Medewerker"), l.gebruiker, "LNaamGebr");
+    g->setRowStretch(5, 1);
+    return pagina;
+}
+
+void VulBezwaarLabels(TTavDataModule& dm, const TAanslagRec& aanslag, const TBezwaarLabels& l, TBezwaarPagina* uit)
+{
+    TBezwaarPagina p;
+    try {
+        p = LeesBezwaarPagina(dm, aanslag);
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+    }
+    l.indienenVoor->setText(p.IndienenVoor);
+    l.indienenVoor->setStyleSheet(p.Aandacht ? QStringLiteral("color: red; font-weight: bold;") : QString());
+    l.proForma->setText(p.ProFormaOp);
+    l.ingediend->setText(p.IngediendOp);
+    l.fase->setText(p.Fase);
+    l.gebruiker->setText(p.Medewerker);
+    if (uit) *uit = p;
+}
+
+QPushButton* Knop(QWidget* ouder, const QString& tekst, const char* naam)
+{
+    auto* k = new QPushButton(tekst, ouder);
+    k->setObjectName(QLatin1String(naam));
+    k->setAutoDefault(false);
+    return k;
+}
+
+void Afdrukken(TAanslagVergelijking& v, QWidget* eigenaar)
+{
+    TfrmAanslagSchermAf scherm(v.AlleenBerekend || v.Aanslag.ID == 0 && !v.HeeftGegevens() ? v.Berekend : v.Aanslag,
+                               eigenaar);
+    scherm.exec();
+}
+
+}  // namespace
+
+bool& AanslagVensterGewijzigd()
+{
+    static bool gewijzigd = false;
+    return gewijzigd;
+}
+
+TAanslagVensterDiensten& AanslagVensterDiensten()
+{
+    static TAanslagVensterDiensten diensten;
+    return diensten;
+}
+
+TfrmAanslagVerg*& AanslagVergelijkingsVenster()
+{
+    static TfrmAanslagVerg* venster = nullptr;
+    return venster;
+}
+
+// ------------------------------------------------------------------ frame
+
+TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWidget(eigenaar), m_v(dm)
+{
+    setObjectName(QStringLiteral("FrameAanslagen1"));
+    auto* rij = new QHBoxLayout(this);
+
+    m_berekendKant = new QWidget(this);
+    auto* b = new QGridLayout(m_berekendKant);
+    lblBerekend = new QLabel(m_berekendKant);
+    lblBerekend->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    b->addWidget(lblBerekend, 0, 0, 1, 3);
+    clAansl_ORVDatum = Waarde(m_berekendKant, "clAansl_ORVDatum");
+    b->addWidget(new QLabel(QStringLiteral("Datum"), m_berekendKant), 1, 0);
+    b->addWidget(clAansl_ORVDatum, 1, 2);
+    b->addWidget(new QLabel(QStringLiteral("Bedrag"), m_berekendKant), 2, 1);
+    b->addWidget(new QLabel(QStringLiteral("Belasting"), m_berekendKant), 2, 2);
+    clBelInk_ORV_Box1 = Waarde(m_berekendKant, "clBelInk_ORV_Box1");
+    cl_IBOrv_Box1 = Waarde(m_berekendKant, "cl_IBOrv_Box1");
+    clBelInk_ORV_Box2 = Waarde(m_berekendKant, "clBelInk_ORV_Box2");
+    cl_IBOrv_Box2 = Waarde(m_berekendKant, "cl_IBOrv_Box2");
+    clBelInk_ORV_Box3 = Waarde(m_berekendKant, "clBelInk_ORV_Box3");
+    cl_IBOrv_Box3 = Waarde(m_berekendKant, "cl_IBOrv_Box3");
+    const auto boxLabel = [this](QWidget* ouder, const QString& tekst) {
+        auto* l = new QLabel(tekst, ouder);
+        m_alleenIB << l;
+        return l;
+    };
+    b->addWidget(new QLabel(QStringLiteral("Box 1"), m_berekendKant), 3, 0);
+    b->addWidget(clBelInk_ORV_Box1, 3, 1);
+    b->addWidget(cl_IBOrv_Box1, 3, 2);
+    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Box 2")), 4, 0);
+    b->addWidget(clBelInk_ORV_Box2, 4, 1);
+    b->addWidget(cl_IBOrv_Box2, 4, 2);
+    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Box 3")), 5, 0);
+    b->addWidget(clBelInk_ORV_Box3, 5, 1);
+    b->addWidget(cl_IBOrv_Box3, 5, 2);
+    clAansl_ORVBiTot = Waarde(m_berekendKant, "clAansl_ORVBiTot");
+    cl_IBOrv_SubTotIB = Waarde(m_berekendKant, "cl_IBOrv_SubTotIB");
+    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Totaal")), 6, 0);
+    b->addWidget(clAansl_ORVBiTot, 6, 1);
+    b->addWidget(cl_IBOrv_SubTotIB, 6, 2);
+    clAansl_ORVHK = Waarde(m_berekendKant, "clAansl_ORVHK");
+    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Heffingskortingen")), 7, 0);
+    b->addWidget(clAansl_ORVHK, 7, 2);
+    clAansl_ORVBetaald = Waarde(m_berekendKant, "clAansl_ORVBetaald");
+    b->addWidget(new QLabel(QStringLiteral("Betaald"), m_berekendKant), 8, 0);
+    b->addWidget(clAansl_ORVBetaald, 8, 2);
+    clAansl_ORVIbTot = Waarde(m_berekendKant, "clAansl_ORVIbTot");
+    b->addWidget(new QLabel(QStringLiteral("Te betalen"), m_berekendKant), 11, 0);
+    b->addWidget(clAansl_ORVIbTot, 11, 2);
+    b->setRowStretch(12, 1);
+    m_alleenIB << clBelInk_ORV_Box2 << cl_IBOrv_Box2 << clBelInk_ORV_Box3 << cl_IBOrv_Box3 << clAansl_ORVHK
+               << clAansl_ORVBiTot << cl_IBOrv_SubTotIB;
+
+    // The cover over a missing computed assessment.
+    pRolLuik = new QWidget(m_berekendKant);
+    pRolLuik->setObjectName(QStringLiteral("pRolLuik"));
+    pRolLuik->setAutoFillBackground(true);
+    auto* luik = new QVBoxLayout(pRolLuik);
+    lblNotFound = new QLabel(QStringLiteral("Berekende aanslag niet gevonden"), pRolLuik);
+    lblNotFound->setObjectName(QStringLiteral("lblNotFound"));
+    lblNotFound->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    eeNotFound = new QLabel(kNietGevonden.join(u'\n'), pRolLuik);
+    eeNotFound->setObjectName(QStringLiteral("eeNotFound"));
+    luik->addWidget(lblNotFound);
+    luik->addWidget(eeNotFound);
+    luik->addStretch();
+    b->addWidget(pRolLuik, 0, 0, 13, 3);
+    rij->addWidget(m_berekendKant);
+
+    m_aanslagKant = new QWidget(this);
+    auto* a = new QGridLayout(m_aanslagKant);
+    lblAanslag = new QLabel(m_aanslagKant);
+    lblAanslag->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    lblNieuweAanslag = new QLabel(QStringLiteral("Nieuwe aanslag"), m_aanslagKant);
+    lblNieuweAanslag->setObjectName(QStringLiteral("lblNieuweAanslag"));
+    a->addWidget(lblAanslag, 0, 0, 1, 2);
+    a->addWidget(lblNieuweAanslag, 0, 2);
+    kgAanslagNummer = Invoer(m_aanslagKant, "kgAanslagNummer", 16);
+    kgJaarAanslag = Invoer(m_aanslagKant, "kgJaarAanslag", 4);
+    kgEKAdatum = Invoer(m_aanslagKant, "kgEKAdatum", 8);
+    kgEKAdatum->setInputMask(QStringLiteral("99999999;_"));
+    kgIbEkaOms = Invoer(m_aanslagKant, "kgIbEkaOms", 27);
+    lblOmsF9 = new QLabel(m_aanslagKant);
+    lblOmsF9->setObjectName(QStringLiteral("lblOmsF9"));
+    a->addWidget(new QLabel(QStringLiteral("Aanslagnummer"), m_aanslagKant), 1, 0);
+    a->addWidget(kgAanslagNummer, 1, 1, 1, 2);
+    a->addWidget(new QLabel(QStringLiteral("Jaar / datum"), m_aanslagKant), 2, 0);
+    a->addWidget(kgJaarAanslag, 2, 1);
+    a->addWidget(kgEKAdatum, 2, 2);
+    a->addWidget(lblOmsF9, 3, 0);
+    a->addWidget(kgIbEkaOms, 3, 1, 1, 2);
+    kgBedrag = Invoer(m_aanslagKant, "kgBedrag", 10);
+    kgBelasting = Invoer(m_aanslagKant, "kgBelasting", 10);
+    kgBedrag2 = Invoer(m_aanslagKant, "kgBedrag2", 10);
+    kgBelasting2 = Invoer(m_aanslagKant, "kgBelasting2", 10);
+    kgBedrag3 = Invoer(m_aanslagKant, "kgBedrag3", 10);
+    kgBelasting3 = Invoer(m_aanslagKant, "kgBelasting3", 10);
+    kgIbEkaHK = Invoer(m_aanslagKant, "kgIbEkaHK", 10);
+    kgBetaald = Invoer(m_aanslagKant, "kgBetaald", 10);
+    kgHeffingsrente = Invoer(m_aanslagKant, "kgHeffingsrente", 10);
+    kgBoetes = Invoer(m_aanslagKant, "kgBoetes", 10);
+    a->addWidget(new QLabel(QStringLiteral("Box 1"), m_aanslagKant), 4, 0);
+    a->addWidget(kgBedrag, 4, 1);
+    a->addWidget(kgBelasting, 4, 2);
+    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Box 2")), 5, 0);
+    a->addWidget(kgBedrag2, 5, 1);
+    a->addWidget(kgBelasting2, 5, 2);
+    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Box 3")), 6, 0);
+    a->addWidget(kgBedrag3, 6, 1);
+    a->addWidget(kgBelasting3, 6, 2);
+    clAansl_IbEkaBiTot = Waarde(m_aanslagKant, "clAansl_IbEkaBiTot");
+    cl_IBEka_SubTotIB = Waarde(m_aanslagKant, "cl_IBEka_SubTotIB");
+    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Totaal")), 7, 0);
+    a->addWidget(clAansl_IbEkaBiTot, 7, 1);
+    a->addWidget(cl_IBEka_SubTotIB, 7, 2);
+    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Heffingskortingen")), 8, 0);
+    a->addWidget(kgIbEkaHK, 8, 2);
+    a->addWidget(new QLabel(QStringLiteral("Betaald"), m_aanslagKant), 9, 0);
+    a->addWidget(kgBetaald, 9, 2);
+    a->addWidget(new QLabel(QStringLiteral("Heffingsrente"), m_aanslagKant), 10, 0);
+    a->addWidget(kgHeffingsrente, 10, 2);
+    a->addWidget(new QLabel(QStringLiteral("Boetes"), m_aanslagKant), 11, 0);
+    a->addWidget(kgBoetes, 11, 2);
+    clAansl_IbEkaIbTot = Waarde(m_aanslagKant, "clAansl_IbEkaIbTot");
+    a->addWidget(new QLabel(QStringLiteral("Te betalen"), m_aanslagKant), 12, 0);
+    a->addWidget(clAansl_IbEkaIbTot, 12, 2);
+    a->setRowStretch(13, 1);
+    m_alleenIB << kgBedrag2 << kgBelasting2 << kgBedrag3 << kgBelasting3 << kgIbEkaHK << clAansl_IbEkaBiTot
+               << cl_IBEka_SubTotIB;
+    pRolluikAanslag = new QWidget(m_aanslagKant);
+    pRolluikAanslag->setObjectName(QStringLiteral("pRolluikAanslag"));
+    pRolluikAanslag->setAutoFillBackground(true);
+    a->addWidget(pRolluikAanslag, 0, 0, 14, 3);
+    pRolluikAanslag->hide();
+    rij->addWidget(m_aanslagKant);
+
+    lbxAanslagSoorten = new QListWidget(this);
+    lbxAanslagSoorten->setObjectName(QStringLiteral("lbxAanslagSoorten"));
+    lbxAanslagSoorten->hide();
+    lbxAanslagSoorten->installEventFilter(this);
+    kgIbEkaOms->installEventFilter(this);
+    lblOmsF9->installEventFilter(this);
+    connect(lbxAanslagSoorten, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        kgIbEkaOms->setText(item->text());
+        lbxAanslagSoorten->hide();
+        AanslagVensterGewijzigd() = true;
+    });
+
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            if (m_laden) return;
+            AanslagVensterGewijzigd() = true;
+            NeemVeldenOver();
+            Ververs();
+        });
+}
+
+bool TFrameAanslagen1::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == kgIbEkaOms && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
+        ToonAanslagSoorten();
+        return true;
+    }
+    if (object == kgIbEkaOms && event->type() == QEvent::MouseButtonDblClick) {
+        ToonAanslagSoorten();
+        return true;
+    }
+    if (object == lblOmsF9 && event->type() == QEvent::MouseButtonRelease) {
+        ToonAanslagSoorten();
+        return true;
+    }
+    if (object == lbxAanslagSoorten) {
+        if (event->type() == QEvent::KeyPress) {
+            const int toets = static_cast<QKeyEvent*>(event)->key();
+            if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+                if (QListWidgetItem* item = lbxAanslagSoorten->currentItem()) {
+                    kgIbEkaOms->setText(item->text());
+                    Vergelijking().Aanslag.Omschrijving = item->text();
+                    AanslagVensterGewijzigd() = true;
+                }
+                lbxAanslagSoorten->hide();
+                return true;
+            }
+            if (toets == Qt::Key_Escape) {
+                lbxAanslagSoorten->hide();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::FocusOut) lbxAanslagSoorten->hide();
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void TFrameAanslagen1::ToonAanslagSoorten()
+{
+    if (!m_v.OmschrijvingKiesbaar()) return;
+    QStringList soorten;
+    try {
+        soorten = m_v.AanslagSoorten();
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+        return;
+    }
+    lbxAanslagSoorten->clear();
+    lbxAanslagSoorten->addItems(soorten);
+    lbxAanslagSoorten->setCurrentRow(m_v.HuidigeAanslagSoort(soorten));
+    const QPoint plek = kgIbEkaOms->mapTo(this, QPoint(0, kgIbEkaOms->height()));
+    const int breedte = fontMetrics().horizontalAdvance(QStringLiteral("W.27 1e Navorderingsaanslag")) + 120;
+    lbxAanslagSoorten->setGeometry(plek.x(), plek.y(), breedte, height() - plek.y());
+    lbxAanslagSoorten->show();
+    lbxAanslagSoorten->raise();
+    lbxAanslagSoorten->setFocus();
+}
+
+void TFrameAanslagen1::KoppelVelden()
+{
+    m_laden = true;
+    const TAanslagRec& a = m_v.Aanslag;
+    kgAanslagNummer->setText(a.Aanslagnummer);
+    kgJaarAanslag->setText(m_v.Jaar() != 0 ? QString::number(m_v.Jaar()) : QString());
+    kgEKAdatum->setText(TAanslagVergelijking::ToonDatum(m_v.Datum()));
+    kgIbEkaOms->setText(a.Omschrijving);
+    kgBedrag->setText(BedragTekst(a.BelastbaarBedragExt));
+    kgBelasting->setText(BedragTekst(a.BelastingExt));
+    kgBedrag2->setText(BedragTekst(a.Belastbaar2));
+    kgBelasting2->setText(BedragTekst(a.Belasting2));
+    kgBedrag3->setText(BedragTekst(a.Belastbaar3));
+    kgBelasting3->setText(BedragTekst(a.Belasting3));
+    kgIbEkaHK->setText(BedragTekst(a.HeffingsKortingen));
+    kgBetaald->setText(BedragTekst(a.Betaald));
+    kgHeffingsrente->setText(BedragTekst(a.HeffingsRente));
+    kgBoetes->setText(BedragTekst(a.Boetes));
+    m_laden = false;
+    ZetOpschriften();
+    Ververs();
+}
+
+void TFrameAanslagen1::NeemVeldenOver()
+{
+    TAanslagRec& a = m_v.Aanslag;
+    a.Aanslagnummer = kgAanslagNummer->text().trimmed();
+    if (!kgJaarAanslag->isReadOnly()) m_v.SetJaar(kgJaarAanslag->text().toInt());
+    const QString datum = kgEKAdatum->text().trimmed();
+    if (IsGeldigeDatum(datum)) m_v.SetDatum(TekstNaarDatumTijd(datum));
+    a.Omschrijving = kgIbEkaOms->text();
+    a.BelastbaarBedragExt = LeesBedrag(kgBedrag->text());
+    a.BelastingExt = LeesBedrag(kgBelasting->text());
+    a.Belastbaar2 = LeesHeel(kgBedrag2->text());
+    a.Belasting2 = LeesHeel(kgBelasting2->text());
+    a.Belastbaar3 = LeesHeel(kgBedrag3->text());
+    a.Belasting3 = LeesHeel(kgBelasting3->text());
+    a.HeffingsKortingen = LeesHeel(kgIbEkaHK->text());
+    a.Betaald = LeesHeel(kgBetaald->text());
+    a.HeffingsRente = LeesHeel(kgHeffingsrente->text());
+    a.Boetes = LeesHeel(kgBoetes->text());
+    a.BelastbaarBedrag = static_cast<qint32>(std::llround(a.BelastbaarBedragExt));
+    a.Belasting = static_cast<qint32>(std::llround(a.BelastingExt));
+}
+
+void TFrameAanslagen1::Ververs()
+{
+    const bool kiesbaar = m_v.OmschrijvingKiesbaar();
+    lblOmsF9->setText(m_v.OmschrijvingLabel());
+    lblOmsF9->setStyleSheet(kiesbaar ? QStringLiteral("color: blue;") : QString());
+    lblOmsF9->setCursor(kiesbaar ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const TAanslagRec& b = m_v.Berekend;
+    clAansl_ORVDatum->setText(DatumMetScheidingsteken(TAanslagVergelijking::ToonDatum(m_v.BerekendDatum), u'-'));
+    clBelInk_ORV_Box1->setText(BedragTekst(b.BelastbaarBedragExt));
+    cl_IBOrv_Box1->setText(BedragTekst(b.BelastingExt));
+    clBelInk_ORV_Box2->setText(BedragTekst(b.Belastbaar2));
+    cl_IBOrv_Box2->setText(BedragTekst(b.Belasting2));
+    clBelInk_ORV_Box3->setText(BedragTekst(b.Belastbaar3));
+    cl_IBOrv_Box3->setText(BedragTekst(b.Belasting3));
+    clAansl_ORVHK->setText(BedragTekst(b.HeffingsKortingen));
+    clAansl_ORVBetaald->setText(BedragTekst(b.Betaald));
+    const TAanslagVergelijking::TTotalen tb = m_v.BerekendTotaal();
+    clAansl_ORVBiTot->setText(BedragTekst(tb.Belastbaar));
+    cl_IBOrv_SubTotIB->setText(BedragTekst(tb.Belasting));
+    clAansl_ORVIbTot->setText(BedragTekst(tb.Netto));
+    const TAanslagVergelijking::TTotalen ta = m_v.AanslagTotaal();
+    clAansl_IbEkaBiTot->setText(BedragTekst(ta.Belastbaar));
+    cl_IBEka_SubTotIB->setText(BedragTekst(ta.Belasting));
+    clAansl_IbEkaIbTot->setText(BedragTekst(ta.Netto));
+}
+
+void TFrameAanslagen1::ZetOpschriften()
+{
+    lblNieuweAanslag->setVisible(m_v.Aanslag.ID == 0);
+    kgAanslagNummer->setReadOnly(m_v.VanEKA);
+    kgEKAdatum->setReadOnly(m_v.VanEKA);
+    kgJaarAanslag->setReadOnly(m_v.VanEKA || m_v.Jaar() != 0);
+    for (QWidget* w : m_alleenIB) w->setVisible(m_v.IsIB);
+    lblAanslag->setText(m_v.AanslagKop());
+    lblBerekend->setText(m_v.BerekendKop());
+    pRolLuik->setVisible(!m_v.BerekendGevonden);
+    lblNotFound->setVisible(m_v.ToonNietGevondenUitleg());
+    eeNotFound->setVisible(m_v.ToonNietGevondenUitleg());
+    pRolluikAanslag->setVisible(m_v.AlleenBerekend);
+    m_aanslagKant->setVisible(!m_v.AlleenBerekend);
+}
+
+// ---------------------------------------------------- hand-typed assessment
+
+TdlgShowAanslag::TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar)
+    : QDialog(eigenaar), m_dm(dm), m_vorigGewijzigd(AanslagVensterGewijzigd())
+{
+    setObjectName(QStringLiteral("dlgShowAanslag"));
+    setWindowTitle(QStringLiteral("Aanslag"));
+    AanslagVensterGewijzigd() = false;
+    auto* hoofd = new QVBoxLayout(this);
+    auto* midden = new QHBoxLayout;
+    gbStatusEKA = new QGroupBox(QStringLiteral("Status"), this);
+    gbStatusEKA->setObjectName(QStringLiteral("gbStatusEKA"));
+    auto* gb = new QVBoxLayout(gbStatusEKA);
+    paginas = new QStackedWidget(gbStatusEKA);
+    auto* status = new QWidget(paginas);
+    status->setObjectName(QStringLiteral("tsStatus"));
+    auto* sl = new QVBoxLayout(status);
+    rgStatus = new QButtonGroup(this);
+    const QStringList items{QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"), QStringLiteral("Wijkt af"),
+                            QStringLiteral("Afgehandeld"), QStringLiteral("Gearchiveerd")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], status);
+        rgStatus->addButton(r, i);
+        sl->addWidget(r);
+    }
+    sl->addStretch();
+    connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
+        m_status = HandAanslagStatus(id);
+        AanslagVensterGewijzigd() = true;
+    });
+    paginas->addWidget(status);
+    TBezwaarLabels l{};
+    paginas->addWidget(MaakBezwaarPagina(paginas, l));
+    LIndienenVoor = l.indienenVoor;
+    LProFormaOp = l.proForma;
+    LIngediendOp = l.ingediend;
+    LInBezwaar = l.fase;
+    LNaamGebr = l.gebruiker;
+    gb->addWidget(paginas);
+    midden->addWidget(gbStatusEKA);
+    Frame = new TFrameAanslagen1(dm, this);
+    midden->addWidget(Frame, 1);
+    hoofd->addLayout(midden);
+    auto* knoppen = new QHBoxLayout;
+    btnVorige = Knop(this, QStringLiteral("Vorige"), "btnVorige");
+    btnVolgende = Knop(this, QStringLiteral("Volgende"), "btnVolgende");
+    btnAfdrukken = Knop(this, QStringLiteral("Afdrukken"), "btnAfdrukken");
+    btnBezwaar = Knop(this, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
+    btnBezwaar->setEnabled(false);
+    bbSluiten = Knop(this, QStringLiteral("Sluiten"), "bbSluiten");
+    for (QPushButton* k : {btnVorige, btnVolgende, btnAfdrukken, btnBezwaar}) knoppen->addWidget(k);
+    knoppen->addStretch();
+    knoppen->addWidget(bbSluiten);
+    hoofd->addLayout(knoppen);
+    connect(bbSluiten, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnVorige, &QPushButton::clicked, this, &TdlgShowAanslag::Bewaar);
+    connect(btnVolgende, &QPushButton::clicked, this, &TdlgShowAanslag::Bewaar);
+    connect(btnAfdrukken, &QPushButton::clicked, this, [this] { Afdrukken(Frame->Vergelijking(), this); });
+
+    TAanslagVergelijking& v = Frame->Vergelijking();
+    try {
+        v.SetAanslagID(aanslagID);
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+    }
+    v.SetAlleenBerekend(v.Aanslag.ID == 0);
+    const QString titel = MiddelcodeAfkorting(v.SoortBelasting()) + u' ' + QString::number(v.Jaar());
+    if (v.AlleenBerekend) {
+        setWindowTitle(QStringLiteral("Berekende aanslag ") + titel);
+        m_status = 0;
+        gbStatusEKA->hide();
+    } else {
+        setWindowTitle(QStringLiteral("Aanslag ") + titel);
+        TBezwaarPagina pagina;
+        VulBezwaarLabels(dm, v.Aanslag, l, &pagina);
+        int s = v.Aanslag.WijktAf;
+        if (pagina.HeeftBezwaar && s != 999) s = pagina.AfgeleideStatus;
+        ZetStatus(s);
+    }
+    Frame->KoppelVelden();
+    AanslagVensterGewijzigd() = false;
+}
+
+TdlgShowAanslag::~TdlgShowAanslag() { AanslagVensterGewijzigd() = m_vorigGewijzigd; }
+
+int TdlgShowAanslag::HuidigeStatus() const
+{
+    if (paginas->currentIndex() == 0 && rgStatus->checkedId() >= 0) return HandAanslagStatus(rgStatus->checkedId());
+    return m_status;
+}
+
+void TdlgShowAanslag::ZetStatus(int status)
+{
+    m_status = status;
+    const int index = HandAanslagStatusIndex(status);
+    if (index >= 0) rgStatus->button(index)->setChecked(true);
+    paginas->setCurrentIndex(status == 7 || status == 10 ? 1 : 0);
+}
+
+void TdlgShowAanslag::Bewaar()
+{
+    if (!AanslagVensterGewijzigd()) return;
+    try {
+        Frame->NeemVeldenOver();
+        Frame->Vergelijking().SlaEKAOpInTavAanslagen(HuidigeStatus());
+        AanslagVensterGewijzigd() = false;
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout bij opslaan aanslag:\r\n") + FoutTekst(e));
+    }
+}
+
+void TdlgShowAanslag::done(int resultaat)
+{
+    Bewaar();
+    QDialog::done(resultaat);
+}
+
+void TdlgShowAanslag::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        accept();
+        return;
+    }
+    if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) {
+        Bewaar();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ------------------------------------------------------- comparison window
+
+namespace {
+const QString kLetters = QStringLiteral("nkwoag");
+}
+
+TfrmAanslagVerg::TfrmAanslagVerg(TTavDataModule& dm, QWidget* eigenaar) : QDialog(eigenaar), m_dm(dm)
+{
+    setObjectName(QStringLiteral("frmAanslagVerg"));
+    setWindowTitle(QStringLiteral("Aanslag vergelijken"));
+    auto* hoofd = new QVBoxLayout(this);
+    auto* midden = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    gbStatusEKA = new QGroupBox(QStringLiteral("Status"), this);
+    gbStatusEKA->setObjectName(QStringLiteral("gbStatusEKA"));
+    auto* gb = new QVBoxLayout(gbStatusEKA);
+    paginas = new QStackedWidget(gbStatusEKA);
+    auto* status = new QWidget(paginas);
+    status->setObjectName(QStringLiteral("tsStatus"));
+    auto* sl = new QVBoxLayout(status);
+    rgStatus = new QButtonGroup(this);
+    const QStringList items{QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"),
+                            QStringLiteral("Wijkt af"),          QStringLiteral("Opnieuw indienen"),
+                            QStringLiteral("Afgehandeld"),       QStringLiteral("Gearchiveerd")};
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], status);
+        rgStatus->addButton(r, i);
+        sl->addWidget(r);
+    }
+    sl->addStretch();
+    connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
+        m_letter = kLetters.mid(id, 1);
+        AanslagVensterGewijzigd() = true;
+    });
+    paginas->addWidget(status);
+    TBezwaarLabels l{};
+    paginas->addWidget(MaakBezwaarPagina(paginas, l));
+    LIndienenVoor = l.indienenVoor;
+    LProFormaOp = l.proForma;
+    LIngediendOp = l.ingediend;
+    LInBezwaar = l.fase;
+    LNaamGebr = l.gebruiker;
+    gb->addWidget(paginas);
+    links->addWidget(gbStatusEKA);
+    auto* kopie = new QGridLayout;
+    const auto kopieRij = [&](int r, const QString& tekst, QLabel*& waarde, const char* naam) {
+        kopie->addWidget(new QLabel(tekst, this), r, 0);
+        waarde = new QLabel(this);
+        waarde->setObjectName(QLatin1String(naam));
+        kopie->addWidget(waarde, r, 1);
+    };
+    kopieRij(0, QStringLiteral("Periode"), LAanslagperiode, "LAanslagperiode");
+    kopieRij(1, QStringLiteral("Bestelnummer"), LBestelnummer, "LBestelnummer");
+    kopieRij(2, QStringLiteral("Beconnummer"), LBeconnummer, "LBeconnummer");
+    kopieRij(3, QStringLiteral("Belastingnummer"), LBelastingnummer, "LBelastingnummer");
+    links->addLayout(kopie);
+    cbxOnGelezen = new QCheckBox(QStringLiteral("Markeren als ongelezen"), this);
+    cbxOnGelezen->setObjectName(QStringLiteral("cbxOnGelezen"));
+    links->addWidget(cbxOnGelezen);
+    midden->addLayout(links);
+    Frame = new TFrameAanslagen1(dm, this);
+    midden->addWidget(Frame, 1);
+    hoofd->addLayout(midden);
+    emToelichting = new QPlainTextEdit(this);
+    emToelichting->setObjectName(QStringLiteral("emToelichting"));
+    emToelichting->setMaximumHeight(70);
+    connect(emToelichting, &QPlainTextEdit::textChanged, this, [this] {
+        const QString tekst = emToelichting->toPlainText();
+        if (tekst.size() > 255) emToelichting->setPlainText(tekst.left(255));
+        Frame->Vergelijking().Aanslag.Toelichting = emToelichting->toPlainText();
+    });
+    hoofd->addWidget(emToelichting);
+    auto* knoppen = new QHBoxLayout;
+    btnVorige = Knop(this, QStringLiteral("Vorige"), "btnVorige");
+    btnVolgende = Knop(this, QStringLiteral("Volgende"), "btnVolgende");
+    btnAfdrukken = Knop(this, QStringLiteral("Afdrukken"), "btnAfdrukken");
+    btnBezwaar = Knop(this, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
+    bbSluiten = Knop(this, QStringLiteral("Sluiten"), "bbSluiten");
+    for (QPushButton* k : {btnVorige, btnVolgende, btnAfdrukken, btnBezwaar}) knoppen->addWidget(k);
+    knoppen->addStretch();
+    knoppen->addWidget(bbSluiten);
+    hoofd->addLayout(knoppen);
+    connect(bbSluiten, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnAfdrukken, &QPushButton::clicked, this, [this] { Afdrukken(Frame->Vergelijking(), this); });
+    connect(btnBezwaar, &QPushButton::clicked, this, &TfrmAanslagVerg::BezwaarEnBeroep);
+    const auto stap = [this](bool vooruit) {
+        if (AanslagVensterGewijzigd()) {
+            Opslaan();
+            AanslagVensterGewijzigd() = false;
+        }
+        if (KopieVenster) KopieVenster->Navigeer(vooruit);
+    };
+    connect(btnVorige, &QPushButton::clicked, this, [stap] { stap(false); });
+    connect(btnVolgende, &QPushButton::clicked, this, [stap] { stap(true); });
+    AanslagVergelijkingsVenster() = this;
+    connect(this, &QObject::destroyed, [] { AanslagVergelijkingsVenster() = nullptr; });
+}
+
+void TfrmAanslagVerg::ZetStatusLetter(const QString& letter)
+{
+    m_letter = letter.toLower();
+    const qsizetype index = kLetters.indexOf(m_letter);
+    if (index >= 0 && !m_letter.isEmpty()) rgStatus->button(static_cast<int>(index))->setChecked(true);
+    const int status = HuidigeStatus();
+    paginas->setCurrentIndex(status == 7 || status == 9 || status == 10 || status == 15 || status == 17 ? 1 : 0);
+}
+
+int TfrmAanslagVerg::HuidigeStatus() const { return StatusVanLetter(m_letter); }
+
+void TfrmAanslagVerg::VulBezwaarPagina()
+{
+    const TBezwaarLabels l{LIndienenVoor, LProFormaOp, LIngediendOp, LInBezwaar, LNaamGebr};
+    VulBezwaarLabels(m_dm, Frame->Vergelijking().Aanslag, l, nullptr);
+    ZetStatusLetter(AanslagStatusLetter(Frame->Vergelijking().Aanslag.WijktAf));
+}
+
+void TfrmAanslagVerg::Toon()
+{
+    TAanslagVergelijking& v = Frame->Vergelijking();
+    cbxOnGelezen->setChecked(false);
+    emToelichting->blockSignals(true);
+    emToelichting->setPlainText(v.Aanslag.Toelichting);
+    emToelichting->blockSignals(false);
+    Frame->KoppelVelden();
+}
+
+void TfrmAanslagVerg::ToonAanslag(qint32 id)
+{
+    if (id == m_aanslagID) return;
+    m_aanslagID = id;
+    TAanslagVergelijking& v = Frame->Vergelijking();
+    try {
+        TAanslagRec rij;
+        TTavEKARec eka;
+        if (GetAanslag(m_dm, id, rij) && rij.EkaID != 0 && GetEKA(m_dm, rij.EkaID, eka, nullptr)) {
+            ToonEKA(eka);
+            return;
+        }
+        v.SetAanslagID(id);
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+    }
+    v.SetAlleenBerekend(v.Aanslag.ID == 0);
+    const QString titel = MiddelcodeAfkorting(v.SoortBelasting()) + u' ' + QString::number(v.Jaar());
+    const bool alleen = v.AlleenBerekend;
+    for (QWidget* w : std::initializer_list<QWidget*>{gbStatusEKA, LAanslagperiode, LBestelnummer, LBeconnummer,
+                                                      LBelastingnummer, cbxOnGelezen, emToelichting})
+        w->setVisible(!alleen);
+    if (alleen) {
+        setWindowTitle(QStringLiteral("Berekende aanslag ") + titel);
+        m_letter.clear();
+    } else {
+        setWindowTitle(QStringLiteral("Aanslag ") + titel);
+        VulBezwaarPagina();
+        for (QLabel* l : {LAanslagperiode, LBestelnummer, LBeconnummer, LBelastingnummer}) l->clear();
+    }
+    Toon();
+}
+
+void TfrmAanslagVerg::ToonEKA(const TTavEKARec& eka)
+{
+    if (KopieVenster && KopieVenster->GetoondeID() != eka.ID) {
+        KopieVenster->ToonEKA(eka.ID);
+        return;
+    }
+    TAanslagVergelijking& v = Frame->Vergelijking();
+    try {
+        v.SetKlantID(eka.KlantID);
+        v.SetJaar(eka.Belastingjaar);
+        v.SetEkaID(eka.ID);
+        v.Vul_AanslagRec_CALC();
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+    }
+    m_aanslagID = v.Aanslag.ID;
+    v.Aanslag.AanslagCode = eka.Aanslagsoort;
+    v.Aanslag.EkaID = eka.ID;
+    v.Aanslag.Aanslagnummer = eka.Aanslagnummer;
+    v.Aanslag.WijktAf = eka.Status;
+    v.SetDatum(eka.Dagtekening);
+    v.SetAlleenBerekend(false);
+    LAanslagperiode->setText(eka.Aanslagperiode);
+    LBestelnummer->setText(QString::number(eka.Bestelnummer));
+    LBeconnummer->setText(eka.BECONnr);
+    LBelastingnummer->setText(FormatteerBSN(eka.FiNummer));
+    for (QWidget* w : std::initializer_list<QWidget*>{gbStatusEKA, LAanslagperiode, LBestelnummer, LBeconnummer,
+                                                      LBelastingnummer, cbxOnGelezen, emToelichting})
+        w->show();
+    const QString code = eka.BelastingCode.toUpper();
+    const QString middel = code == u"VI" || code == u"VZ" ? BelastingCodeOmschrijving(eka.BelastingCode)
+                                                          : BelastingmiddelNaam(eka.BelastingSoort).trimmed().toLower();
+    setWindowTitle(eka.Trefnaam + QStringLiteral(" - ") + AanslagSoortOmschrijving(eka.Aanslagsoort) + u' ' + middel +
+                   u' ' + QString::number(eka.Belastingjaar));
+    VulBezwaarPagina();
+    Toon();
+}
+
+void TfrmAanslagVerg::Opslaan()
+{
+    try {
+        Frame->NeemVeldenOver();
+        Frame->Vergelijking().SlaEKAOpInTavAanslagen(HuidigeStatus());
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout bij opslaan aanslag:\r\n") + FoutTekst(e));
+    }
+}
+
+void TfrmAanslagVerg::BezwaarEnBeroep()
+{
+    TAanslagVergelijking& v = Frame->Vergelijking();
+    if (v.Aanslag.ID == 0 && !v.HeeftGegevens()) {
+        if (ToonMelding(QStringLiteral("In deze aanslag zijn nog geen gegevens ingevuld.\r\nWilt u toch in bezwaar gaan?."),
+                        TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) != mr::Yes)
+            return;
+        v.Aanslag.Toelichting = QStringLiteral("In Bezwaar");
+        AanslagVensterGewijzigd() = true;
+    }
+    if (KopieVenster) {
+        Opslaan();
+        KopieVenster->done(kNaarBezwaar);
+        return;
+    }
+    if (isModal()) {
+        done(kNaarBezwaar);
+        return;
+    }
+    Opslaan();
+    const qint32 id = v.Aanslag.ID;
+    hide();
+    if (!AanslagVensterDiensten().openBezwaarEnBeroep) {
+        ToonMelding(QStringLiteral("Bezwaar en beroep kan in deze versie niet worden geopend."), TMsgDlgType::mtInformation,
+                    mb::OK, 0);
+        return;
+    }
+    AanslagVensterDiensten().openBezwaarEnBeroep(id, 0);
+}
+
+void TfrmAanslagVerg::done(int resultaat)
+{
+    if (!Frame->Vergelijking().AlleenBerekend && resultaat != kNaarBezwaar) {
+        Opslaan();
+        AanslagVensterGewijzigd() = false;
+    }
+    QDialog::done(resultaat);
+}
+
+void TfrmAanslagVerg::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    if ((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) && KopieVenster) {
+        KopieVenster->Navigeer(e->key() == Qt::Key_PageDown);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+int ToonAanslagVergelijking(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar)
+{
+    if (TfrmAanslagVerg* venster = AanslagVergelijkingsVenster()) {
+        venster->ToonAanslag(aanslagID);
+        venster->show();
+        return 1;
+    }
+    TfrmAanslagVerg venster(dm, eigenaar);
+    venster.ToonAanslag(aanslagID);
+    return venster.exec();
+}
