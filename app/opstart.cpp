@@ -123,7 +123,9 @@
 #include "shell/showkantoordialog.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/voorkeurendialog.h"
+#include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekaalertdialog.h"
+#include "shell/ekawindow.h"
 #include "shell/aanslagimportdialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
 #include "shell/viaopvragendialog.h"
@@ -578,6 +580,18 @@ void VoerOpstartWerkUit()
     RegistreerIndicatieScherm();
     // The workflow of the return under "Algemeen".
     RegistreerStatusScherm();
+    // Its assessments open in the comparison window, its copies in the copy window.
+    StatusSchermDiensten().toonAanslag = [](qint32 aanslagID) -> qint32 {
+        TTavDataModule* dm = GetDataModule();
+        if (!dm || ToonAanslagVergelijking(*dm, aanslagID, HoofdForm()) != kNaarBezwaar) return 0;
+        if (!AanslagVensterDiensten().openBezwaarEnBeroep) {
+            ToonMelding(QStringLiteral("Bezwaar en beroep kan in deze versie niet worden geopend."),
+                        TMsgDlgType::mtInformation, mb::OK, 0);
+            return 0;
+        }
+        return AanslagVensterDiensten().openBezwaarEnBeroep(aanslagID, 0);
+    };
+    StatusSchermDiensten().openEKA = [](TTavDbLijst& lijst, qint32 ekaID) { OpenEKA(lijst, HoofdForm(), ekaID); };
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
     // The calculators, the box-3 redress planning and the other windows at
