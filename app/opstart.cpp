@@ -45,6 +45,7 @@
 #include "printparts/koplabels.h"
 #include "printparts/middelingafdruk.h"
 #include "printparts/invoeraangifte.h"
+#include "printparts/investeringstabellen.h"
 #include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
@@ -322,6 +323,7 @@ void RegistreerAangifteAfdruk()
     RegistreerAangifteInkomenSecties();
     RegistreerAangifteSlotSecties();
     RegistreerSpecificatieSecties();
+    RegistreerInvesteringsOnderdelen();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;
