@@ -66,6 +66,7 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/subforminvest.h"
 #include "screens/indicatieform.h"
 #include "screens/middelingform.h"
 #include "screens/afmeldenuitstel.h"
@@ -563,6 +564,7 @@ void VoerOpstartWerkUit()
     RegistreerPersoonScherm();
     RegistreerAanslagScherm();
     RegistreerMiddelingScherm();
+    RegistreerInvesteringsScherm();
     RegistreerIndicatieScherm();
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
