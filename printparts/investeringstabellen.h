@@ -6,7 +6,7 @@
 // person's own earlier-year assets not yet in use and a summary over all
 // enterprises; print part 17 ("Desinvesteringen"), the person's
 // disinvestments with the addition; and the energy and environment
-// investments per enterprise that the specification sections print. Each
+// investments per enterprise that the "Specificaties" sections print. Each
 // routine writes for OnderdeelStaat().AfdrukPersoon into the running job.
 // Enterprises are made current in turn; the one current before is current
 // again afterwards.
