@@ -65,8 +65,12 @@ protected:
     }
     static void Typ(TKolomGrid* grid, const QString& tekst)
     {
-        grid->setFocus();
-        QCoreApplication::processEvents();
+        // The dialog's own focus request after it loaded may come late: the
+        // cell is clicked until it holds the focus.
+        for (int poging = 0; poging < 10 && !grid->isAncestorOf(QApplication::focusWidget()); ++poging) {
+            grid->setFocus();
+            QCoreApplication::processEvents();
+        }
         QTest::keyClicks(QApplication::focusWidget(), tekst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
@@ -154,6 +158,33 @@ TEST_F(InvesteringsSchermTest, DesinvesteringsjaarWordtGecontroleerd)
     const TInvesteringsRegel& r = Investeringsregister().Regel(0, 201);
     EXPECT_EQ(r.Tekst(rr::Omschrijving, 21), QStringLiteral("Heftruck"));
     EXPECT_EQ(r.Tekst(rr::Datum, 8), QStringLiteral("2019"));
+}
+
+// The dialog previews a person's earlier-year row as it is typed: taken
+// into use this year, the whole open deduction falls in this year.
+TEST_F(InvesteringsSchermTest, VoorgaandJaarVoorbeeld)
+{
+    TsubFrmInvest* s = Open(4);
+    ASSERT_EQ(s->HuidigePagina(), 4);
+    QString ditJaar, volgendJaar;
+    OpenRegel(s, s->ListBoxInvVJ, 0, [&](TinvestDlg* d) {
+        Typ(d->kgBedrInvestVJ, QStringLiteral("900"));
+        Typ(d->kgAftrekVgBj, QStringLiteral("300"));
+        Typ(d->kgBedrBetVJ, QStringLiteral("100"));
+        volgendJaar = d->clAfVolgJr->text();
+        Typ(d->kgDatIngebrVJ, QStringLiteral("01032021"));
+        ditJaar = d->clAfDitJaar->text();
+    });
+    const TInvesteringsRegel& r = Investeringsregister().Regel(0, 251);
+    EXPECT_EQ(r.Int32(rr::TotaalBerekend), 900);
+    EXPECT_EQ(r.Int32(rr::Overdrachtsprijs), 300);
+    EXPECT_EQ(r.Int32(rr::Betaald), 100);
+    EXPECT_EQ(volgendJaar, QStringLiteral("500"));
+    EXPECT_EQ(ditJaar, QStringLiteral("600"));
+    // The row has no description but is listed, and the screen shows its figures.
+    ASSERT_EQ(s->ListBoxInvVJ->count(), 2);
+    EXPECT_TRUE(s->ListBoxInvVJ->item(0)->text().startsWith(QStringLiteral("  1. ...")));
+    EXPECT_EQ(s->clAftrDJ->text(), QStringLiteral("600"));
 }
 
 }  // namespace
