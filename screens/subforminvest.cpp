@@ -167,6 +167,8 @@ void TsubFrmInvest::BouwInvesteringen(QWidget* p)
     auto* selecteer = Label(p, QStringLiteral("Selecteer bedrijfsmiddel"));
     selecteer->setToolTip(QStringLiteral("Selecteer in onderstane lijst een bedrijfsmiddel om te bewerken.\n\rKies voor een "
                                          "nieuw bedrijfsmiddel een leeg vakje."));
+    selecteer->setObjectName(QStringLiteral("LselectInvest"));
+    selecteer->OnClick = [this] { ListBoxInvestClick(); };
     r->addWidget(selecteer, rij++, 0, 1, 6);
     ListBoxInvest = new QListWidget(p);
     ListBoxInvest->setObjectName(QStringLiteral("ListBoxInvest"));
@@ -227,6 +229,9 @@ void TsubFrmInvest::BouwLijstPagina(QWidget* p, int pagina)
     auto* selecteer = Label(p, QStringLiteral("Selecteer bedrijfsmiddel"));
     selecteer->setToolTip(QStringLiteral("Selecteer in onderstane lijst een bedrijfsmiddel om te bewerken.\n\rKies voor een "
                                          "nieuw bedrijfsmiddel een leeg vakje."));
+    // A click on the label opens the list's selected entry, as Enter does.
+    selecteer->setObjectName(QStringLiteral("Lselect") + lijst->objectName());
+    selecteer->OnClick = [this] { ListBoxInvestClick(); };
     r->addWidget(selecteer, rij++, 0, 1, 2);
     r->addWidget(lijst, rij++, 0, 1, 2);
     connect(lijst, &QListWidget::activated, this, [this] { ListBoxInvestClick(); });

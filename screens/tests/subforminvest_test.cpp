@@ -76,7 +76,8 @@ protected:
         QCoreApplication::processEvents();
     }
     // Opens the selected entry of the list; `inDialoog` runs in the dialog.
-    static void OpenRegel(TsubFrmInvest* s, QListWidget* lijst, int rij, const std::function<void(TinvestDlg*)>& inDialoog)
+    static void OpenRegel(TsubFrmInvest* s, QListWidget* lijst, int rij, const std::function<void(TinvestDlg*)>& inDialoog,
+                          QWidget* klik = nullptr)
     {
         lijst->setCurrentRow(rij);
         QTimer::singleShot(0, [&] {
@@ -85,7 +86,10 @@ protected:
             inDialoog(d);
             d->bbTerug->click();
         });
-        s->ListBoxInvestClick();
+        if (klik)
+            QTest::mouseClick(klik, Qt::LeftButton);
+        else
+            s->ListBoxInvestClick();
         QCoreApplication::processEvents();
     }
 };
@@ -146,13 +150,14 @@ TEST_F(InvesteringsSchermTest, DesinvesteringsjaarWordtGecontroleerd)
 {
     TsubFrmInvest* s = Open(5);
     ASSERT_EQ(s->HuidigePagina(), 5);
+    // Opened by a click on "Selecteer bedrijfsmiddel".
     OpenRegel(s, s->ListBoxdesinvest, 0, [&](TinvestDlg* d) {
         Typ(d->kgOmschDes, QStringLiteral("Heftruck"));
         Typ(d->kgDatInvestDes, QStringLiteral("99"));
         d->kgDatInvestDes->Editor()->clear();
         QTest::keyClicks(d->kgDatInvestDes->Editor(), QStringLiteral("2019"));
         QTest::keyClick(d->kgDatInvestDes->Editor(), Qt::Key_Tab);
-    });
+    }, s->findChild<TNewLabel*>(QStringLiteral("LselectListBoxdesinvest")));
     EXPECT_TRUE(meldingen.contains(QStringLiteral("Het jaar van investeren dient te liggen tussen 1900 en 2100")))
         << meldingen.join(u'|').toStdString();
     const TInvesteringsRegel& r = Investeringsregister().Regel(0, 201);
