@@ -215,3 +215,25 @@ int AantalGevuldeInvesteringen()
     }
     return aantal;
 }
+
+bool InvesteringHeeftInvoer(int regel)
+{
+    const ib::TRecordBytes& r = Jaarstukdata().Investering(ib::ChkIndex(regel, 1, jsd::LaatsteInvestering));
+    return !r.Tekst(ir::Omschrijving, 21).isEmpty() || !r.Tekst(ir::DatumInvestering, 8).isEmpty() ||
+           !r.Tekst(ir::DatumInGebruik, 8).isEmpty() || r.Int32(ir::Element(ir::Bedrag, 2)) != 0 ||
+           r.Int32(ir::Element(ir::Betaald, 2)) != 0 || InvesteringIsGevuld(r);
+}
+
+bool RegelHeeftInvoer(const TInvesteringsRegel& r)
+{
+    return !r.Tekst(rr::Omschrijving, 21).isEmpty() || !r.Tekst(rr::Datum, 8).isEmpty() ||
+           !r.Tekst(rr::DatumInGebruik, 8).isEmpty() || r.Int32(rr::Bedrag) != 0 || r.Int32(rr::Betaald) != 0 ||
+           r.IsGevuld();
+}
+
+bool RegisterregelHeeftInvoer(int persoon, int regel) { return RegelHeeftInvoer(Investeringsregister().Regel(persoon, regel)); }
+
+bool BVORegelHeeftInvoer(int persoon, int regel)
+{
+    return RegelHeeftInvoer(Ondernemingen().HuidigeOnderneming().Investering(persoon, regel));
+}

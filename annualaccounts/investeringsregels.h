@@ -145,6 +145,18 @@ bool IsMilieuCategorie(const QString& categorie);
 // enterprise) with a description or an investment amount.
 int AantalGevuldeInvesteringen();
 
+// A row has input: a description, a date of investment (or year), a date
+// taken into use, an investment or a paid amount, or any other amount the
+// calculation counts for that row kind (so that no row the calculation uses
+// is hidden from the lists or passed over by the entry dialog).
+// InvesteringHeeftInvoer: record 1..350 of the current enterprise.
+bool InvesteringHeeftInvoer(int regel);
+// RegisterregelHeeftInvoer: the person's register row 0..300.
+bool RegisterregelHeeftInvoer(int persoon, int regel);
+// BVORegelHeeftInvoer: the current enterprise's BVO row 101..200.
+bool BVORegelHeeftInvoer(int persoon, int regel);
+bool RegelHeeftInvoer(const TInvesteringsRegel& regel);
+
 // The sort key of a row from its date of investment, and the description
 // "..." for a row with a date or an amount but no description.
 void ZetSorteersleutel(ib::TRecordBytes& r, int sleutel, int omschrijving, int datum, int32_t bedrag);

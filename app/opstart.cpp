@@ -45,6 +45,7 @@
 #include "printparts/invoeraangifte.h"
 #include "printparts/koplabels.h"
 #include "printparts/middelingafdruk.h"
+#include "printparts/investeringstabellen.h"
 #include "printparts/notitiesafdruk.h"
 #include "printparts/paginakop.h"
 #include "printparts/persoonlijk.h"
@@ -66,6 +67,7 @@
 #include "shell/tavhoofdform.h"
 #include "shell/tavsubform.h"
 #include "screens/aanslagform.h"
+#include "screens/subforminvest.h"
 #include "screens/indicatieform.h"
 #include "screens/jaarstukoverzichtdialog.h"
 #include "screens/middelingform.h"
@@ -335,6 +337,7 @@ void RegistreerAangifteAfdruk()
     RegistreerAangifteInkomenSecties();
     RegistreerAangifteSlotSecties();
     RegistreerSpecificatieSecties();
+    RegistreerInvesteringsOnderdelen();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();
         return hoofd ? hoofd->GeefPaginaObject(scherm, pagina) : nullptr;
@@ -577,6 +580,7 @@ void VoerOpstartWerkUit()
     RegistreerWinstScherm();
     RegistreerJaarstukOverzicht();
     RegistreerMiddelingScherm();
+    RegistreerInvesteringsScherm();
     RegistreerIndicatieScherm();
     // The workflow of the return under "Algemeen".
     RegistreerStatusScherm();

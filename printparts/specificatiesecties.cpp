@@ -8,6 +8,7 @@
 #include "printparts/dividendoverigegegevens.h"
 #include "printparts/eigenwoningspecificaties.h"
 #include "printparts/giften.h"
+#include "printparts/investeringsregelingen.h"
 #include "printparts/lijfrenteruimte.h"
 #include "printparts/persoonsgebondenaftrek.h"
 #include "printparts/premiesinkomensvoorzieningen.h"
@@ -20,6 +21,11 @@ void RegistreerSpecificatieSecties()
     d.bijzondereSituaties = &SchrijfBijzondereSituaties;
     d.priveGebruikAuto = &SchrijfPriveGebruikAuto;
     d.wonenInBedrijfspand = &SchrijfWonenInBedrijfspand;
+    d.investeringsaftrek = &SchrijfInvesteringsaftrek;
+    d.investeringsregelingen = &SchrijfInvesteringsregelingen;
+    d.wijzigingReserves = &SchrijfWijzigingReserves;
+    d.oudedagsreserve = &SchrijfOudedagsreserve;
+    d.stakingswinst = &SchrijfStakingswinst;
     d.lijfrenteRuimte = &SchrijfLijfrenteRuimte;
     d.premiesInkomensvoorzieningen = &SchrijfPremiesInkomensvoorzieningen;
     d.heeftPremiesInkomensvoorzieningen = &HeeftPremiesInkomensvoorzieningen;

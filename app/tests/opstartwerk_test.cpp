@@ -79,7 +79,8 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aanslagen]);
     EXPECT_TRUE(OnderdeelDiensten().inhoud[onderdeel::Aandachtspunten]);
     for (int deel : {onderdeel::Notities, onderdeel::AanslagenEngels, onderdeel::AanslagenDuits,
-                     onderdeel::Vermogensvergelijking, onderdeel::Middeling, onderdeel::Indicatie})
+                     onderdeel::Vermogensvergelijking, onderdeel::Middeling, onderdeel::Indicatie,
+                     onderdeel::Investeringen, onderdeel::Desinvesteringen})
         EXPECT_TRUE(OnderdeelDiensten().inhoud[static_cast<std::size_t>(deel)]) << deel;
     EXPECT_TRUE(OnderdeelDiensten().zetEngelsAan && OnderdeelDiensten().zetEngelsUit);
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
