@@ -2,6 +2,10 @@
 // data files and outline titles.
 #include "print/pdflezer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +57,34 @@ TEST(PdfLezer, DatabestandTitelsEnBronvermelding)
               QStringLiteral("tekst\r\n\r\n") + QChar(169) + QStringLiteral(" 2021 Tarvonik Uitgevers"));
     EXPECT_EQ(TekstMetBronvermelding(QStringLiteral("t"), QStringLiteral("ib")), QStringLiteral("t\r\n\r\n") + QChar(169) +
                                                                                      QStringLiteral("  Tarvonik Uitgevers"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PdfLezer, DocumentenStaanInHetGedeeldeInstellingenbestand)
+{
+    QTemporaryDir map;
+    const QByteArray was = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", map.path().toLocal8Bit());
+    EXPECT_FALSE(DocumentAanwezig(QStringLiteral("ibalm")));  // no settings file
+    ASSERT_TRUE(QDir(map.path()).mkpath(QStringLiteral("Tarvonik")));
+    QFile ini(map.filePath(QStringLiteral("Tarvonik/Tarvonik.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    const QString data = map.filePath(QStringLiteral("alm.dat"));
+    ini.write("[ibalm]\r\nTitel=Almanak IB\r\nDatabestand=" + data.toLocal8Bit() + "\r\n[weg]\r\nDatabestand=" +
+              map.filePath(QStringLiteral("weg.dat")).toLocal8Bit() + "\r\n");
+    ini.close();
+    QFile(data).open(QIODevice::WriteOnly);
+    QString titel, bestand;
+    EXPECT_TRUE(LeesDocumentInstellingen(QStringLiteral("IBALM"), titel, bestand));
+    EXPECT_EQ(titel, QStringLiteral("Almanak IB"));
+    EXPECT_EQ(bestand, data);
+    EXPECT_TRUE(DocumentAanwezig(QStringLiteral("ibalm")));
+    EXPECT_FALSE(DocumentAanwezig(QStringLiteral("weg")));
+    EXPECT_FALSE(DocumentAanwezig(QStringLiteral(" ")));
+    qputenv("XDG_DATA_DIRS", was);
 }
 
 }  // namespace
