@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -314,6 +315,21 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     doc->editor->document()->setModified(false);
     doc->editor->moveCursor(QTextCursor::Start);
     connect(doc->editor, &QTextEdit::cursorPositionChanged, this, [this] { PositieGewijzigd(); });
+    // The popup menu: copy and cut with a selection, paste with text on the clipboard.
+    QTextEdit* editor = doc->editor;
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QTextEdit::customContextMenuRequested, this, [editor](const QPoint& plek) {
+        QMenu PopupMenu1(editor);
+        const bool selectie = editor->textCursor().hasSelection();
+        PopupMenu1.addAction(QStringLiteral("Kopiëren"), editor, &QTextEdit::copy)->setEnabled(selectie);
+        PopupMenu1.addAction(QStringLiteral("Knippen"), editor, &QTextEdit::cut)->setEnabled(selectie && !editor->isReadOnly());
+        PopupMenu1.addAction(QStringLiteral("Plakken"), editor, &QTextEdit::paste)
+            ->setEnabled(!editor->isReadOnly() && !QApplication::clipboard()->text().isEmpty());
+        PopupMenu1.addSeparator();
+        PopupMenu1.addAction(QStringLiteral("Alles selecteren"), editor, &QTextEdit::selectAll);
+        PopupMenu1.addAction(QStringLiteral("Ongedaan maken"), editor, &QTextEdit::undo)->setEnabled(!editor->isReadOnly());
+        PopupMenu1.exec(editor->viewport()->mapToGlobal(plek));
+    });
     m_stapel->addWidget(doc->editor);
     m_titel = info.Titel;
     m_docs.push_back(std::move(doc));
