@@ -19,7 +19,6 @@
 #include "shell/hoofdberichten.h"
 #include "shell/openaangifte.h"
 #include "shell/opendocumentdialog.h"
-#include "shell/opslaggebiedendialog.h"
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
@@ -98,7 +97,6 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axOpnieuwConverteren"), [this] { Bewaakt(this, [this] { OpnieuwConverteren(); }); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });
-    werk.insert(QStringLiteral("axOpslaggebieden"), [this] { Bewaakt(this, [this] { ToonOpslaggebieden(*this); }); });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
     werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
     werk.insert(QStringLiteral("axRapportageInstellingen"), [this] { RapportageInstellingen(); });

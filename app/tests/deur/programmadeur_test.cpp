@@ -179,7 +179,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // The items that only show something, each as a user clicks it.
             for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axHelp", "axOpenen",
                                      "axShowErrorLog", "axVIA", "axOverzichtBiljet", "axKantoorgegevens", "axGebruiker",
-                                     "axVrijgevenAangiften"}) {
+                                     "axVrijgevenAangiften", "axOpslaggebieden"}) {
                 auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
                 if (!actie || !actie->isEnabled()) continue;
                 actie->trigger();
@@ -486,6 +486,7 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Kantoorgegevens"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Gegevens gebruiker"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Vrijgeven aangiften"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Opslaggebieden"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon")).size() > 0) << Verslag(u);
 }
