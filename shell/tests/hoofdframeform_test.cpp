@@ -138,7 +138,7 @@ const QStringList& GebouwdeActies()
         "axTerugkoppelingKlant", "axWisselAangeverPartner", "axJoinAangifte", "axSplitsAangifte", "axNotitie",
         "axNotitieBewerken",
         "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
-        "axOpnieuwConverteren", "axRapportageInstellingen", "axDocumentEigenschappen",
+        "axOpnieuwConverteren", "axRapportageInstellingen", "axDocumentEigenschappen", "axOpslaggebieden",
     };
     return namen;
 }
