@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfBookmarkModel>
@@ -147,9 +148,15 @@ bool TPDFReaderDlg::ToonDocument(const QString& sleutel, const QString& bestemmi
     const QString titel = m_titel.trimmed().isEmpty() ? QStringLiteral("Vexilor Almanak") : m_titel;
     setWindowTitle(titel);
     pTitle->setText(titel);
+    // The title runs from the button panel's colour on the left to the
+    // almanac's own colour on the right.
     QPalette kleur = pTitle->palette();
-    kleur.setColor(QPalette::Window, TitelKleur(sleutel));
-    kleur.setColor(QPalette::WindowText, Qt::white);
+    QLinearGradient verloop(0, 0, 1, 0);
+    verloop.setCoordinateMode(QGradient::ObjectMode);
+    verloop.setColorAt(0, palette().color(QPalette::Button));
+    verloop.setColorAt(0.5, TitelKleur(sleutel));
+    verloop.setColorAt(1, TitelKleur(sleutel));
+    kleur.setBrush(QPalette::Window, verloop);
     pTitle->setPalette(kleur);
     if (!isVisible()) ZetZoom(100);
     LaadEnToon(m_databestand, bestemming);
