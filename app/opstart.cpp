@@ -3,6 +3,7 @@
 #include "app/geheimenopslag.h"
 #include "app/jaarstukregistratie.h"
 #include "app/randregistratie.h"
+#include "app/viewerregistratie.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/middeling.h"
@@ -494,6 +495,7 @@ void VoerOpstartWerkUit()
 
     BouwDoostabel();
     RegistreerJaarstukken();
+    RegistreerViewers();
     InitRekenkern();
     // The results window shows the error routine's result lists and the
     // "Totalen" summary.

@@ -29,10 +29,11 @@
 #include <memory>
 #include <vector>
 
+const QString kRtfPaginaMerk = QStringLiteral("#PAGINA#");
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kPaginaMerk = QStringLiteral("#PAGINA#");
 
 // Where the text of a group goes.
 enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstructie, VeldResultaat };
@@ -43,15 +44,6 @@ struct TGroepStaat {
     QList<QTextOption::Tab> tabs;
     QTextOption::TabType volgendeTab = QTextOption::LeftTab;
     bool paginaVeld = false;  // inside a field whose instruction is PAGE
-};
-
-// The document and page set-up read from the RTF text.
-struct TRtfDocument {
-    std::unique_ptr<QTextDocument> tekst = std::make_unique<QTextDocument>();
-    std::unique_ptr<QTextDocument> kop;
-    int papierB = 11909, papierH = 16834;  // twips
-    bool liggend = false;
-    int margL = 1440, margR = 1440, margT = 1440, margB = 1440;
 };
 
 class TRtfLezer {
@@ -77,11 +69,21 @@ public:
             } else if (c == QLatin1Char('\\')) {
                 i = LeesBesturing(rtf, i + 1);
             } else {
-                if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) m_tekst += c;
+                if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+                    // The plain character after "\u" is the fallback of readers without Unicode.
+                    if (m_overslaan > 0) --m_overslaan;
+                    else m_tekst += c;
+                }
                 ++i;
             }
         }
         Spoel();
+        // The last paragraph has no "\par" that would give it its tab stops.
+        QTextBlockFormat f = m_cursor.blockFormat();
+        if (f.tabPositions().isEmpty() && !m_staat.tabs.isEmpty()) {
+            f.setTabPositions(m_staat.tabs);
+            m_cursor.setBlockFormat(f);
+        }
     }
 
 private:
@@ -220,7 +222,7 @@ private:
         } else if (w == QLatin1String("fldrslt")) {
             s.bestemming = m_inKop ? TBestemming::Kop : TBestemming::VeldResultaat;
             s.paginaVeld = m_veldIsPagina;
-            if (m_veldIsPagina && m_inKop) Cursor().insertText(kPaginaMerk, s.teken);
+            if (m_veldIsPagina && m_inKop) Cursor().insertText(kRtfPaginaMerk, s.teken);
         } else if (w == QLatin1String("red") && s.bestemming == TBestemming::Kleuren) m_kleur.setRed(n);
         else if (w == QLatin1String("green") && s.bestemming == TBestemming::Kleuren) m_kleur.setGreen(n);
         else if (w == QLatin1String("blue") && s.bestemming == TBestemming::Kleuren) m_kleur.setBlue(n);
@@ -261,7 +263,17 @@ private:
         } else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
         else if (w == QLatin1String("tqc")) s.volgendeTab = QTextOption::CenterTab;
         else if (w == QLatin1String("tx") && heeftGetal) ZetTab(n);
-        else if (w == QLatin1String("endash")) Tekst(QString(QChar(0x2013)));
+        else if (w == QLatin1String("u") && heeftGetal) {
+            Tekst(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
+            m_overslaan = 1;
+        } else if (w == QLatin1String("ql") || w == QLatin1String("qc") || w == QLatin1String("qr") || w == QLatin1String("qj")) {
+            QTextBlockFormat f = Cursor().blockFormat();
+            f.setAlignment(w == QLatin1String("qc")   ? Qt::AlignHCenter
+                           : w == QLatin1String("qr") ? Qt::AlignRight
+                           : w == QLatin1String("qj") ? Qt::AlignJustify
+                                                      : Qt::AlignLeft);
+            Cursor().setBlockFormat(f);
+        } else if (w == QLatin1String("endash")) Tekst(QString(QChar(0x2013)));
         else if (w == QLatin1String("emdash")) Tekst(QString(QChar(0x2014)));
         else if (w == QLatin1String("bullet")) Tekst(QString(QChar(0x2022)));
         else if (w == QLatin1String("lquote")) Tekst(QString(QChar(0x2018)));
@@ -286,6 +298,7 @@ private:
     bool m_inKop = false;
     bool m_sterGroep = false;
     bool m_veldIsPagina = false;
+    int m_overslaan = 0;
     QHash<int, QString> m_lettertypen;
     int m_lettertypeNummer = 0;
     QString m_lettertypeNaam;
@@ -293,15 +306,6 @@ private:
     QColor m_kleur{0, 0, 0};
 };
 
-TRtfDocument LeesRtf(const QByteArray& rtf)
-{
-    TRtfDocument doc;
-    doc.tekst->setDocumentMargin(0);
-    doc.tekst->setDefaultFont(QFont(QtFamilie(QStringLiteral("Arial")), 10));
-    TRtfLezer(doc).Lees(ib::VanCp1252(rtf));
-    if (doc.kop) doc.kop->setDocumentMargin(0);
-    return doc;
-}
 
 void ZetAlsVasteLetter(QTextDocument& d)
 {
@@ -315,14 +319,17 @@ void ZetAlsVasteLetter(QTextDocument& d)
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> RtfTekstDocument(const QByteArray& rtf)
+TRtfDocument LeesRtf(const QByteArray& rtf)
 {
-    TRtfDocument doc = LeesRtf(rtf);
-    doc.tekst->setDocumentMargin(8);
-    return std::move(doc.tekst);
+    TRtfDocument doc;
+    doc.tekst->setDocumentMargin(0);
+    doc.tekst->setDefaultFont(QFont(QtFamilie(QStringLiteral("Arial")), 10));
+    TRtfLezer(doc).Lees(ib::VanCp1252(rtf));
+    if (doc.kop) doc.kop->setDocumentMargin(0);
+    return doc;
 }
 
-int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort)
+int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
 {
     TRtfDocument doc = LeesRtf(rtf);
     if (soort >= 1) {
@@ -355,15 +362,18 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort)
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     doc.tekst->setPageSize(vlak * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
+    bool eerste = true;
     for (int pagina = 0; pagina < paginas; ++pagina) {
-        if (pagina > 0) apparaat.newPage();
+        if ((vanPagina > 0 && pagina + 1 < vanPagina) || (totPagina > 0 && pagina + 1 > totPagina)) continue;
+        if (!eerste) apparaat.newPage();
+        eerste = false;
         p.save();
         if (doc.kop) {
             std::unique_ptr<QTextDocument> kop(doc.kop->clone());
-            QTextCursor c = kop->find(kPaginaMerk);
+            QTextCursor c = kop->find(kRtfPaginaMerk);
             while (!c.isNull()) {
                 c.insertText(QString::number(pagina + 1));
-                c = kop->find(kPaginaMerk, c);
+                c = kop->find(kRtfPaginaMerk, c);
             }
             kop->documentLayout()->setPaintDevice(&apparaat);
             kop->setTextWidth(vlak.width() * schaal);

@@ -11,10 +11,25 @@
 #include <QString>
 #include <QStringList>
 
-class QPagedPaintDevice;
-class QTextDocument;
+#include <QTextDocument>
 
 #include <memory>
+
+class QPagedPaintDevice;
+
+// The document and page set-up read from the RTF text.
+struct TRtfDocument {
+    std::unique_ptr<QTextDocument> tekst = std::make_unique<QTextDocument>();
+    std::unique_ptr<QTextDocument> kop;
+    int papierB = 11909, papierH = 16834;  // twips
+    bool liggend = false;
+    int margL = 1440, margR = 1440, margT = 1440, margB = 1440;
+};
+
+// Reads RTF text (Windows-1252) into a text document and its page header;
+// in the header the page number stands as the mark kRtfPaginaMerk.
+TRtfDocument LeesRtf(const QByteArray& rtf);
+extern const QString kRtfPaginaMerk;
 
 // The page layout kinds of a conversion: 0 keeps the document's own layout;
 // 1 and above set Courier New 9 points, 2 also landscape with a left margin
@@ -37,8 +52,6 @@ void DrukRtfStreamAf(const QByteArray& rtf, const QString& titel);
 
 // Draws RTF text on a paged device (a PDF writer or a printer) and answers
 // the number of pages; the device's page size and orientation follow the
-// RTF text unless the layout kind sets them.
-int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort = 0);
-
-// The RTF text as a text document for showing on screen.
-std::unique_ptr<QTextDocument> RtfTekstDocument(const QByteArray& rtf);
+// RTF text unless the layout kind sets them. A page range (from 1) draws
+// only those pages; 0 draws all.
+int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort = 0, int vanPagina = 0, int totPagina = 0);

@@ -2,6 +2,7 @@
 
 #include "controls/kleurenfontform.h"
 #include "foundation/errormessage.h"
+#include "print/pdfreaderdialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -50,10 +51,8 @@ TAlmanakSelectDlg::TAlmanakSelectDlg(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     indeling->addLayout(onder);
 
     connect(lbEla, &QListWidget::currentRowChanged, this, [this] { lbElaClick(); });
-    connect(cbAlles, &QCheckBox::toggled, this, [this] {
-        BouwLijst();
-        bbElaOk->setEnabled(false);
-    });
+    connect(cbAlles, &QCheckBox::toggled, this, [this] { BouwLijst(); });
+    connect(bbElaOk, &QPushButton::clicked, this, [this] { ToonOnderwerp(); });
     connect(cbKleuren, &QCheckBox::toggled, this, [this] { KleurRegels(); });
     connect(cbOpCdRom, &QCheckBox::toggled, this, [this] { bbElaOk->setEnabled(false); });
     connect(bbTerug, &QPushButton::clicked, this, &QWidget::close);
@@ -107,7 +106,19 @@ void TAlmanakSelectDlg::lbElaClick()
     const int rij = lbEla->currentRow();
     if (Almanak && rij >= 0 && rij < static_cast<int>(m_regels.size()))
         lbAlmanakName->setText(QStringLiteral("In ") + Almanak->Link(m_regels[static_cast<size_t>(rij)].Link).Naam);
-    bbElaOk->setEnabled(false);
+    // "Tonen" opens the topic when the reader has the almanac's document.
+    bbElaOk->setEnabled(Almanak && rij >= 0 && rij < static_cast<int>(m_regels.size()) &&
+                        TPDFReaderDlg::DocumentAanwezig(Almanak->Sleutel(m_regels[static_cast<size_t>(rij)].Link)));
+}
+
+void TAlmanakSelectDlg::ToonOnderwerp()
+{
+    const int rij = lbEla->currentRow();
+    if (!Almanak || rij < 0 || rij >= static_cast<int>(m_regels.size())) return;
+    const TDispInfo& regel = m_regels[static_cast<size_t>(rij)];
+    const TEALInfo& link = Almanak->Link(regel.Link);
+    if (regel.Rec < 0 || regel.Rec >= static_cast<int>(link.Records.size())) return;
+    PdfLezer().ToonDocument(Almanak->Sleutel(regel.Link), link.Records[static_cast<size_t>(regel.Rec)].DocumentVerwijzing);
 }
 
 // With "Kleuren" every row has the colour of its almanac as background; the

@@ -2,8 +2,8 @@
 
 // "Relevante onderwerpen in Vexilor Almanak": the topics of the installed
 // almanacs for the page on screen, or all of them, and for the selected
-// topic the almanac that holds it. The window only informs: "&Tonen" stays
-// disabled and nothing is opened from it.
+// topic the almanac that holds it. "&Tonen" opens the topic in the PDF
+// reader when the almanac's document is installed.
 
 #include "shell/tavalmanak.h"
 #include "shell/tavdlgform.h"
@@ -42,6 +42,7 @@ protected:
 private:
     void lbElaClick();
     void KleurRegels();
+    void ToonOnderwerp();
 
     QString m_vorigTrefwoord;
     QString m_vorigeProgrammaSleutel;

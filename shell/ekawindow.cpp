@@ -172,7 +172,9 @@ bool TdlgShowEKA::LaadEKA()
         m_eka = eka;
         m_rtf = stream;
         m_geladen = true;
-        Tekst->setDocument(RtfTekstDocument(stream).release());
+        TRtfDocument rtf = LeesRtf(stream);
+        rtf.tekst->setDocumentMargin(8);
+        Tekst->setDocument(rtf.tekst.release());
         Tekst->document()->setParent(Tekst);
         setWindowTitle(eka.Trefnaam + QStringLiteral(" - ") + AanslagSoortOmschrijving(eka.Aanslagsoort) + u' ' +
                        BelastingCodeOmschrijving(eka.BelastingCode).toLower().trimmed() + u' ' +

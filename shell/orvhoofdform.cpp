@@ -1,3 +1,4 @@
+#include "shell/opslaggebiedendialog.h"
 #include "shell/orvhoofdform.h"
 
 #include "annualaccounts/investeringsaftrek.h"
@@ -119,6 +120,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer")), [this] { Bestandsbeheer(false); });
     ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot")), [this] { Bestandsbeheer(true); });
     ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axBrievenBewerken")), [this] { BrievenBewerken(true); });
+    ZetActieHandler(TavHoofdFrame1->Actie(QStringLiteral("axOpslaggebieden")), [this] { ToonOpslaggebieden(*this); });
     QAction* helpdesk = TavHoofdFrame1->Actie(QStringLiteral("axEmailHelpDesk"));
     helpdesk->setText(QStringLiteral("Service desk e-mailen"));
     helpdesk->setToolTip(QStringLiteral("E-mail naar de service desk sturen"));

@@ -139,7 +139,7 @@ const QStringList& GebouwdeActies()
         "axNotitieBewerken",
         "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
         "axOpnieuwConverteren", "axRapportageInstellingen", "axDocumentEigenschappen", "axVerzendverslag",
-        "axSerieAfdrukken",
+        "axSerieAfdrukken", "axOpslaggebieden",
     };
     return namen;
 }

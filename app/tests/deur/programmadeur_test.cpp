@@ -179,7 +179,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // The items that only show something, each as a user clicks it.
             for (const char* naam : {"axDatabaseInfo", "axLeesMij", "axAlmanak", "axStartRVX", "axHelp", "axOpenen",
                                      "axShowErrorLog", "axVIA", "axOverzichtBiljet", "axKantoorgegevens", "axGebruiker",
-                                     "axVrijgevenAangiften", "axOpslagRVX", "axMigratieManager"}) {
+                                     "axVrijgevenAangiften", "axOpslagRVX", "axMigratieManager", "axOpslaggebieden"}) {
                 auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
                 if (!actie || !actie->isEnabled()) continue;
                 actie->trigger();

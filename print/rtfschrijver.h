@@ -1,0 +1,22 @@
+#pragma once
+
+// Writing a text document back as RTF: the subset the program reads itself
+// (fonts, sizes, bold, italic, underline, strike-out, shading, alignment,
+// tab stops, page breaks, the page header with its page number and the page
+// set-up). Used by the editor window to save what was edited.
+
+#include "print/rtfweergave.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// The RTF text of the document, one paragraph a line, shading written as
+// "\cb" (the editor documents' form).
+QStringList SchrijfRtf(const TRtfDocument& document);
+// The same for edited text and header with the page set-up of `pagina`.
+QStringList SchrijfRtf(const QTextDocument& tekst, const QTextDocument* kop, const TRtfDocument& pagina);
+
+// False for RTF text with content the program's reader does not keep
+// (pictures, tables, embedded objects, drawing shapes): such a document is
+// shown as plain text and not saved over.
+bool IsLeesbareRtf(const QByteArray& rtf);

@@ -1,0 +1,697 @@
+#include "print/rtfviewform.h"
+
+#include "foundation/bestanden.h"
+#include "foundation/cp1252.h"
+#include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
+#include "foundation/tavfout.h"
+#include "print/afdrukuitvoer.h"
+#include "print/rtfeditor.h"
+#include "print/rtfschrijver.h"
+#include "print/rtfweergave.h"
+#include "print/winrtf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QByteArray RtfBytes(const QStringList& regels)
+{
+    QByteArray rtf;
+    for (const QString& r : regels) rtf += ib::NaarCp1252(r) + "\r\n";
+    return rtf;
+}
+
+// "Afdrukken": what to print.
+class TdlgAfdrukken : public QDialog {
+public:
+    explicit TdlgAfdrukken(QWidget* eigenaar) : QDialog(eigenaar)
+    {
+        setWindowTitle(QStringLiteral("Afdrukken"));
+        auto* laag = new QVBoxLayout(this);
+        auto* rgKeuze = new QGroupBox(QStringLiteral("Afdrukken van"), this);
+        auto* keuzes = new QVBoxLayout(rgKeuze);
+        const char* teksten[] = {"Huidige pagina", "Document", "Alle documenten"};
+        for (int i = 0; i < 3; ++i) {
+            auto* knop = new QRadioButton(QString::fromUtf8(teksten[i]), rgKeuze);
+            keuzes->addWidget(knop);
+            groep.addButton(knop, i);
+        }
+        groep.button(1)->setChecked(true);
+        laag->addWidget(rgKeuze);
+        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        knoppen->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+        auto* bbInstellingen = knoppen->addButton(QStringLiteral("Printer instellingen"), QDialogButtonBox::ActionRole);
+        laag->addWidget(knoppen);
+        connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(bbInstellingen, &QPushButton::clicked, this, [this] {
+            QPrintDialog instellen(&printer, this);
+            instellen.exec();
+        });
+    }
+    int Keuze() const { return groep.checkedId(); }
+    QButtonGroup groep;
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+}  // namespace
+
+struct TRTFView::TDoc {
+    TRTFDocInfo* info = nullptr;
+    QTextEdit* editor = nullptr;
+    TRtfDocument opmaak;  // page set-up and header; the text lives in the editor
+};
+
+TRTFView::TRTFView(QWidget* eigenaar) : QDialog(eigenaar), m_map(QDir::currentPath() + QLatin1Char('/'))
+{
+    setWindowTitle(QStringLiteral("Tekstverwerker"));
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(0, 0, 0, 0);
+    Menu = new QMenuBar(this);
+    laag->setMenuBar(Menu);
+
+    auto maak = [this](const QString& tekst, auto&& actie) {
+        auto* a = new QAction(tekst, this);
+        connect(a, &QAction::triggered, this, actie);
+        return a;
+    };
+    NewDoc1 = maak(QStringLiteral("Nieuw"), [this] { Nieuw(); });
+    OpenDoc1 = maak(QStringLiteral("Openen"), [this] { Openen(); });
+    SaveDoc1 = maak(QStringLiteral("Opslaan"), [this] { Opslaan(false); });
+    SaveAs1 = maak(QStringLiteral("Opslaan als..."), [this] { Opslaan(true); });
+    CloseDoc1 = maak(QStringLiteral("Sluit huidige document"), [this] { SluitDocument(); });
+    sbStartPrinten = maak(QStringLiteral("Afdrukken "), [this] { Afdrukken(); });
+    sbAfdrukvoorbeeld = maak(QStringLiteral("Afdrukvoorbeeld"), [this] { Afdrukvoorbeeld(); });
+    EditHeader1 = maak(QStringLiteral("Kopteksten bewerken"), [this] { KoptekstBewerken(); });
+    EditHeader1->setCheckable(true);
+    HiddenChar = maak(QStringLiteral("Onzichtbare tekens laten zien"), [this](bool aan) { ZetVerborgenTekens(aan); });
+    HiddenChar->setCheckable(true);
+    sbOverig = new QAction(QStringLiteral("Overige mogelijkheden"), this);
+    sbOverig->setCheckable(true);
+
+    QMenu* bestand = Menu->addMenu(QStringLiteral("Bestand"));
+    bestand->addAction(NewDoc1);
+    bestand->addAction(OpenDoc1);
+    bestand->addAction(SaveDoc1);
+    bestand->addAction(SaveAs1);
+    bestand->addAction(QStringLiteral("Bestand invoegen..."), this, [this] { BestandInvoegen(); });
+    bestand->addSeparator();
+    bestand->addAction(QStringLiteral("Afdrukken..."), this, [this] { Afdrukken(); });
+    bestand->addAction(sbAfdrukvoorbeeld);
+    bestand->addSeparator();
+    bestand->addAction(QStringLiteral("Sluit document"), this, [this] { SluitDocument(); });
+    bestand->addAction(QStringLiteral("Afsluiten"), this, [this] { close(); });
+    QMenu* bewerken = Menu->addMenu(QStringLiteral("Bewerken"));
+    const std::pair<const char*, void (QTextEdit::*)()> bewerkingen[] = {
+        {"Knippen", &QTextEdit::cut}, {"Plakken", &QTextEdit::paste}, {"Kopiëren", &QTextEdit::copy},
+        {"Ongedaan maken", &QTextEdit::undo}, {"Alles selecteren", &QTextEdit::selectAll}};
+    for (const auto& [tekst, lid] : bewerkingen) {
+        auto methode = lid;
+        bewerken->addAction(QString::fromUtf8(tekst), this, [this, methode] {
+            if (QTextEdit* e = HuidigeEditor()) (e->*methode)();
+        });
+    }
+    bewerken->addSeparator();
+    miKoptekst = bewerken->addAction(QStringLiteral("Koptekst bewerken"), this, [this] { KoptekstBewerken(); });
+    bewerken->addAction(QStringLiteral("Lettertype..."), this, [this] {
+        QTextEdit* e = HuidigeEditor();
+        if (!e) return;
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, e->currentFont(), this);
+        if (ok) e->setCurrentFont(f);
+    });
+    bewerken->addSeparator();
+    bewerken->addAction(QStringLiteral("Zoeken..."), this, [this] { Zoeken(false); });
+    bewerken->addAction(QStringLiteral("Vervangen..."), this, [this] { Zoeken(true); });
+    bewerken->addAction(HiddenChar);
+    QMenu* help = Menu->addMenu(QStringLiteral("Help"));
+    help->addAction(QStringLiteral("Help"), this, [] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("Tekstverwerker"));
+        else ToonMelding(QStringLiteral("Geen hulp beschikbaar"), TMsgDlgType::mtInformation, mb::OK, 0);
+    });
+    help->addAction(QStringLiteral("Info"), this, [] {
+        ToonMelding(QStringLiteral("Tekstverwerker voor de brieven en afdrukken van het programma (RTF-documenten)."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+    });
+
+    auto* balken = new QHBoxLayout;
+    WPToolBarBewerken = new QToolBar(this);
+    for (QAction* a : {NewDoc1, OpenDoc1, SaveDoc1, CloseDoc1, sbStartPrinten, sbAfdrukvoorbeeld, EditHeader1, HiddenChar})
+        WPToolBarBewerken->addAction(a);
+    WPToolBarOpmaak = new QToolBar(this);
+    auto opmaak = [this](const QString& hint, auto&& zet) {
+        QAction* a = WPToolBarOpmaak->addAction(hint);
+        a->setToolTip(hint);
+        connect(a, &QAction::triggered, this, [this, zet](bool aan) {
+            if (QTextEdit* e = HuidigeEditor()) zet(e, aan);
+        });
+        return a;
+    };
+    opmaak(QStringLiteral("Vet"), [](QTextEdit* e, bool aan) { e->setFontWeight(aan ? QFont::Bold : QFont::Normal); })->setCheckable(true);
+    opmaak(QStringLiteral("Cursief"), [](QTextEdit* e, bool aan) { e->setFontItalic(aan); })->setCheckable(true);
+    opmaak(QStringLiteral("Onderstrepen"), [](QTextEdit* e, bool aan) { e->setFontUnderline(aan); })->setCheckable(true);
+    opmaak(QStringLiteral("Links uitlijnen"), [](QTextEdit* e, bool) { e->setAlignment(Qt::AlignLeft); });
+    opmaak(QStringLiteral("Centeren"), [](QTextEdit* e, bool) { e->setAlignment(Qt::AlignHCenter); });
+    opmaak(QStringLiteral("Uitvullen"), [](QTextEdit* e, bool) { e->setAlignment(Qt::AlignJustify); });
+    opmaak(QStringLiteral("Rechts uitlijnen"), [](QTextEdit* e, bool) { e->setAlignment(Qt::AlignRight); });
+    auto* lettertype = new QFontComboBox(WPToolBarOpmaak);
+    lettertype->setToolTip(QStringLiteral("Lettertype"));
+    WPToolBarOpmaak->addWidget(lettertype);
+    connect(lettertype, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
+        if (QTextEdit* e = HuidigeEditor()) e->setFontFamily(f.family());
+    });
+    auto* punten = new QComboBox(WPToolBarOpmaak);
+    punten->setToolTip(QStringLiteral("Punten"));
+    for (int p : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24}) punten->addItem(QString::number(p));
+    WPToolBarOpmaak->addWidget(punten);
+    connect(punten, &QComboBox::textActivated, this, [this](const QString& p) {
+        if (QTextEdit* e = HuidigeEditor()) e->setFontPointSize(p.toDouble());
+    });
+    WPToolBarOpmaak->addAction(sbOverig);
+    WPToolBarOpmaak->addAction(QStringLiteral("Help"), this, [] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("Tekstverwerker"));
+        else ToonMelding(QStringLiteral("Geen hulp beschikbaar"), TMsgDlgType::mtInformation, mb::OK, 0);
+    });
+    WPToolBarExtra = new QToolBar(this);
+    WPToolBarExtra->addAction(QStringLiteral("Inzoomen"), this, [this] { if (QTextEdit* e = HuidigeEditor()) e->zoomIn(); });
+    WPToolBarExtra->addAction(QStringLiteral("Uitzoomen"), this, [this] { if (QTextEdit* e = HuidigeEditor()) e->zoomOut(); });
+    WPToolBarExtra->setVisible(false);
+    connect(sbOverig, &QAction::toggled, WPToolBarExtra, &QToolBar::setVisible);
+    balken->addWidget(WPToolBarBewerken);
+    balken->addWidget(WPToolBarOpmaak);
+    balken->addWidget(WPToolBarExtra);
+    balken->addStretch();
+    laag->addLayout(balken);
+
+    TabSet1 = new QTabBar(this);
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    Header1 = new QTextEdit(this);
+    Header1->setFixedHeight(1);
+    Header1->setVisible(false);
+    m_stapel = new QStackedWidget(this);
+    laag->addWidget(Header1);
+    laag->addWidget(m_stapel, 1);
+    laag->addWidget(TabSet1);
+    auto* status = new QHBoxLayout;
+    for (auto*& p : Paneel) {
+        p = new QLabel(this);
+        status->addWidget(p);
+    }
+    status->addStretch();
+    laag->addLayout(status);
+    connect(TabSet1, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!m_wisselen) KiesTab(tab);
+    });
+
+    kiesOpslaan = [this](TOpslaanVraag& v) {
+        const QString rtf = QStringLiteral("Rich Text File (*.rtf)"), pdf = QStringLiteral("Portable Document Format (*.pdf)");
+        QFileDialog d(this, v.titel, v.map);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(QStringLiteral("rtf"));
+        d.setOption(QFileDialog::DontConfirmOverwrite);  // the program asks itself
+        d.setNameFilters(v.pdfAangeboden ? QStringList{rtf, pdf} : QStringList{rtf});
+        if (v.pdfVoorkeur) d.selectNameFilter(pdf);
+        d.selectFile(v.voorstel);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+        v.gekozen = d.selectedFiles().first();
+        v.pdf = d.selectedNameFilter() == pdf;
+        return true;
+    };
+    kiesOpenen = [this](const QString& titel, const QString& map, bool meer, bool& alleenLezen) {
+        alleenLezen = false;
+        const QString filter = QStringLiteral("Rich Text File (*.rtf *.RTF)");
+        if (meer) return QFileDialog::getOpenFileNames(this, titel, map, filter);
+        const QString een = QFileDialog::getOpenFileName(this, titel, map, filter);
+        return een.isEmpty() ? QStringList() : QStringList{een};
+    };
+}
+
+TRTFView::~TRTFView() = default;
+
+int TRTFView::Huidig() const { return TabSet1->currentIndex(); }
+
+TRTFDocInfo& TRTFView::Document(int tab) { return *m_docs.at(static_cast<size_t>(tab))->info; }
+
+QTextEdit* TRTFView::Editor(int tab) const
+{
+    return tab >= 0 && tab < Aantal() ? m_docs[static_cast<size_t>(tab)]->editor : nullptr;
+}
+
+QTextEdit* TRTFView::HuidigeEditor() const { return Editor(Huidig()); }
+
+void TRTFView::Start()
+{
+    Header1->setFixedHeight(1);
+    for (const auto& doc : WinRtf().Documenten()) MaakEditor(*doc);
+    if (m_docs.empty()) Nieuw();
+    else KiesTab(0);
+}
+
+void TRTFView::MaakEditor(TRTFDocInfo& info)
+{
+    auto doc = std::make_unique<TDoc>();
+    doc->info = &info;
+    doc->editor = new QTextEdit(m_stapel);
+    const QByteArray rtf = RtfBytes(info.Regels);
+    TRtfDocument gelezen = LeesRtf(rtf);
+    if (IsLeesbareRtf(rtf)) {
+        gelezen.tekst->setParent(doc->editor);
+        doc->editor->setDocument(gelezen.tekst.release());
+    } else {
+        // Content the editor cannot keep: shown as text, never saved over the file.
+        doc->editor->setPlainText(gelezen.tekst->toPlainText());
+        info.AlleenLezen = true;
+        ToonMelding(info.Titel + kCrLf +
+                        QStringLiteral("Dit document bevat opmaak die de tekstverwerker niet kan bewaren; het wordt "
+                                       "alleen-lezen als tekst getoond."),
+                    TMsgDlgType::mtInformation, mb::OK, 0);
+    }
+    doc->opmaak.kop = std::move(gelezen.kop);
+    doc->opmaak.papierB = gelezen.papierB;
+    doc->opmaak.papierH = gelezen.papierH;
+    doc->opmaak.liggend = gelezen.liggend;
+    doc->opmaak.margL = gelezen.margL;
+    doc->opmaak.margR = gelezen.margR;
+    doc->opmaak.margT = gelezen.margT;
+    doc->opmaak.margB = gelezen.margB;
+    doc->editor->setReadOnly(info.AlleenLezen);
+    doc->editor->document()->setModified(false);
+    doc->editor->moveCursor(QTextCursor::Start);
+    connect(doc->editor, &QTextEdit::cursorPositionChanged, this, [this] { PositieGewijzigd(); });
+    // The popup menu: copy and cut with a selection, paste with text on the clipboard.
+    QTextEdit* editor = doc->editor;
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QTextEdit::customContextMenuRequested, this, [editor](const QPoint& plek) {
+        QMenu PopupMenu1(editor);
+        const bool selectie = editor->textCursor().hasSelection();
+        PopupMenu1.addAction(QStringLiteral("Kopiëren"), editor, &QTextEdit::copy)->setEnabled(selectie);
+        PopupMenu1.addAction(QStringLiteral("Knippen"), editor, &QTextEdit::cut)->setEnabled(selectie && !editor->isReadOnly());
+        PopupMenu1.addAction(QStringLiteral("Plakken"), editor, &QTextEdit::paste)
+            ->setEnabled(!editor->isReadOnly() && !QApplication::clipboard()->text().isEmpty());
+        PopupMenu1.addSeparator();
+        PopupMenu1.addAction(QStringLiteral("Alles selecteren"), editor, &QTextEdit::selectAll);
+        PopupMenu1.addAction(QStringLiteral("Ongedaan maken"), editor, &QTextEdit::undo)->setEnabled(!editor->isReadOnly());
+        PopupMenu1.exec(editor->viewport()->mapToGlobal(plek));
+    });
+    m_stapel->addWidget(doc->editor);
+    m_titel = info.Titel;
+    m_docs.push_back(std::move(doc));
+    m_wisselen = true;
+    TabSet1->addTab(info.Titel);
+    m_wisselen = false;
+}
+
+void TRTFView::KiesTab(int tab)
+{
+    if (tab < 0 || tab >= Aantal()) return;
+    if (m_kopBezig) KoptekstBewerken();
+    m_wisselen = true;
+    TabSet1->setCurrentIndex(tab);
+    m_wisselen = false;
+    QTextEdit* e = Editor(tab);
+    const bool verborgen = HiddenChar->isChecked();
+    m_stapel->setCurrentWidget(e);
+    ZetVerborgenTekens(verborgen);
+    e->setFocus();
+    m_titel = Document(tab).Titel;
+    ToonDocumentTitel();
+    PositieGewijzigd();
+}
+
+void TRTFView::ToonDocumentTitel()
+{
+    if (Huidig() < 0) return;
+    const TRTFDocInfo& d = Document(Huidig());
+    setWindowTitle(EditorCaption(d));
+    const bool schrijven = !d.AlleenLezen;
+    WPToolBarBewerken->setEnabled(true);
+    for (QAction* a : WPToolBarOpmaak->actions()) a->setEnabled(schrijven);
+    WPToolBarOpmaak->setEnabled(schrijven);
+    EditHeader1->setEnabled(schrijven);
+}
+
+void TRTFView::PositieGewijzigd()
+{
+    QTextEdit* e = HuidigeEditor();
+    if (!e) return;
+    const QTextCursor c = e->textCursor();
+    // Page: the forced page breaks before the cursor, plus the pages the text
+    // since the last one fills on A4 (about 25 cm of text at the screen's resolution).
+    int pagina = 1;
+    QTextBlock laatsteBreuk = e->document()->begin();
+    for (QTextBlock b = e->document()->begin(); b.isValid() && b.blockNumber() <= c.blockNumber(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && b != e->document()->begin()) {
+            ++pagina;
+            laatsteBreuk = b;
+        }
+    const double hoogte = 25.0 / 2.54 * e->logicalDpiY();
+    const QRect plek = e->cursorRect(c);
+    const QRect begin = e->cursorRect(QTextCursor(laatsteBreuk));
+    if (hoogte > 0) pagina += qMax(0, static_cast<int>((plek.top() - begin.top()) / hoogte));
+    Paneel[0]->setText(QStringLiteral("Pag:") + QString::number(pagina));
+    Paneel[1]->setText(QStringLiteral("Reg:") + QString::number(c.blockNumber() + 1));
+    Paneel[2]->setText(QStringLiteral("Kol:") + QString::number(c.positionInBlock() + 1));
+}
+
+void TRTFView::Nieuw()
+{
+    TRTFDocInfo& d = WinRtf().NieuwDocument(QStringLiteral("nieuwe tekst"));
+    d.Bestandsnaam = QStringLiteral("Naamloos.rtf");
+    d.NietOpgeslagen = true;
+    MaakEditor(d);
+    KiesTab(Aantal() - 1);
+}
+
+void TRTFView::Openen()
+{
+    bool alleenLezen = false;
+    const QStringList bestanden = kiesOpenen ? kiesOpenen(QStringLiteral("Openen"), m_map, true, alleenLezen) : QStringList();
+    for (const QString& b : bestanden) {
+        TRTFDocInfo& d = WinRtf().NieuwDocument(QFileInfo(b).completeBaseName());
+        if (!d.LaadBestand(b)) {
+            WinRtf().VerwijderDocument(&d);
+            continue;
+        }
+        d.AlleenLezen = alleenLezen || !QFileInfo(b).isWritable();
+        MaakEditor(d);
+        KiesTab(Aantal() - 1);
+        m_map = QFileInfo(b).absolutePath() + QLatin1Char('/');
+    }
+}
+
+QStringList TRTFView::RtfVan(int tab) const
+{
+    const TDoc& d = *m_docs.at(static_cast<size_t>(tab));
+    return SchrijfRtf(*d.editor->document(), d.opmaak.kop.get(), d.opmaak);
+}
+
+bool TRTFView::Opslaan(bool als) { return Huidig() >= 0 && SlaOp(Huidig(), als); }
+
+bool TRTFView::SlaOp(int tab, bool als)
+{
+    TDoc& doc = *m_docs.at(static_cast<size_t>(tab));
+    TRTFDocInfo& d = *doc.info;
+    const bool kanPdf = KanPdfPrinten();
+    TOpslaanKeuze keuze{d.Bestandsnaam, ZetExtensie(d.Bestandsnaam, QStringLiteral(".pdf")), false};
+    if (als || d.NietOpgeslagen || d.AlleenLezen) {
+        TOpslaanVraag v;
+        v.titel = QStringLiteral("Opslaan ") + d.Titel;
+        v.map = d.Bestandsnaam.isEmpty() || QFileInfo(d.Bestandsnaam).isRelative() ? m_map
+                                                                                   : QFileInfo(d.Bestandsnaam).absolutePath();
+        v.voorstel = d.Bestandsnaam.isEmpty() ? BestandsnaamVanTitel(d.Titel) : QFileInfo(d.Bestandsnaam).fileName();
+        v.pdfAangeboden = BiedtPdfAan(v.voorstel, kanPdf);
+        v.pdfVoorkeur = m_laatstePdf && v.pdfAangeboden;
+        if (v.pdfVoorkeur) v.voorstel = ZetExtensie(v.voorstel, QStringLiteral(".pdf"));
+        for (;;) {
+            if (!kiesOpslaan || !kiesOpslaan(v) || v.gekozen.isEmpty()) return false;
+            keuze = MaakOpslaanKeuze(v.gekozen, v.pdf, kanPdf);
+            const QString doel = keuze.pdf ? keuze.pdfNaam : keuze.rtfNaam;
+            if (!QFileInfo::exists(doel)) break;
+            if (ToonMelding(QStringLiteral("Het bestand ") + doel + QStringLiteral(" is al aanwezig.") + kCrLf +
+                                QStringLiteral("Wilt u dit overschrijven?"),
+                            TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) == mr::Yes)
+                break;
+            v.voorstel = QFileInfo(doel).fileName();
+        }
+    }
+    const QString doel = keuze.pdf ? keuze.pdfNaam : keuze.rtfNaam;
+    m_map = QFileInfo(doel).absolutePath() + QLatin1Char('/');
+    d.Regels = RtfVan(tab);
+    if (keuze.pdf) {
+        // A PDF is an export: the document keeps its RTF name and its
+        // unsaved edits, so closing still asks to save them.
+        try {
+            QByteArray pdf;
+            Rtf2Pdf(d.Regels, pdf, 0, d.Titel);
+            QSaveFile f(keuze.pdfNaam);
+            if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() || !f.commit())
+                throw ETavFout(f.errorString() + kCrLf + keuze.pdfNaam);
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("Fout bij het maken van het PDF-bestand:") + kCrLf + FoutTekst(e));
+            return false;
+        }
+        m_laatstePdf = true;
+        return true;
+    }
+    ZetDocumentNaOpslaan(d, keuze);
+    m_laatstePdf = false;
+    m_wisselen = true;
+    TabSet1->setTabText(tab, d.Titel);
+    m_wisselen = false;
+    doc.editor->setReadOnly(false);
+    ToonDocumentTitel();
+    if (!d.SlaOp()) return false;
+    doc.editor->document()->setModified(false);
+    return true;
+}
+
+void TRTFView::SluitDocument()
+{
+    const int tab = Huidig();
+    if (tab < 0) return;
+    if (m_kopBezig) KoptekstBewerken();
+    QTextEdit* e = Editor(tab);
+    if (e->document()->isModified() &&
+        ToonMelding(TabSet1->tabText(tab) + QStringLiteral(" is gewijzigd. Eerst opslaan?"), TMsgDlgType::mtConfirmation,
+                    mb::Yes | mb::No, 0) == mr::Yes)
+        SlaOp(tab, false);
+    TRTFDocInfo* info = m_docs[static_cast<size_t>(tab)]->info;
+    m_docs.erase(m_docs.begin() + tab);
+    m_stapel->removeWidget(e);
+    delete e;
+    m_wisselen = true;
+    TabSet1->removeTab(tab);
+    m_wisselen = false;
+    WinRtf().VerwijderDocument(info);
+    if (m_docs.empty()) Nieuw();
+    else KiesTab(qMin(tab, Aantal() - 1));
+}
+
+bool TRTFView::SluitVraag()
+{
+    if (m_kopBezig) KoptekstBewerken();
+    bool allemaal = false;
+    for (int tab = 0; tab < Aantal(); ++tab) {
+        if (!Editor(tab)->document()->isModified()) continue;
+        KiesTab(tab);
+        int antwoord = mr::Yes;
+        if (!allemaal) {
+            TMsgDlgButtons knoppen = mb::Yes | mb::No | mb::Cancel;
+            if (WinRtf().Documenten().size() > 1) knoppen |= mb::YesToAll;
+            antwoord = ToonMelding(TabSet1->tabText(tab) + QStringLiteral(" is gewijzigd. Eerst opslaan?"),
+                                   TMsgDlgType::mtConfirmation, knoppen, 0);
+        }
+        if (antwoord == mr::Cancel) return false;
+        if (antwoord == mr::YesToAll) allemaal = true;
+        if (antwoord == mr::Yes || antwoord == mr::YesToAll) SlaOp(tab, false);
+    }
+    return true;
+}
+
+void TRTFView::closeEvent(QCloseEvent* e)
+{
+    if (SluitVraag()) e->accept();
+    else e->ignore();
+}
+
+void TRTFView::KoptekstBewerken()
+{
+    const int tab = Huidig();
+    if (tab < 0) return;
+    TDoc& doc = *m_docs[static_cast<size_t>(tab)];
+    m_kopBezig = !m_kopBezig;
+    EditHeader1->setChecked(m_kopBezig);
+    sbStartPrinten->setEnabled(!m_kopBezig);
+    sbAfdrukvoorbeeld->setEnabled(!m_kopBezig);
+    if (m_kopBezig) {
+        miKoptekst->setText(QStringLiteral("Document bewerken"));
+        doc.editor->setVisible(false);
+        if (doc.opmaak.kop) Header1->setDocument(doc.opmaak.kop->clone(Header1));
+        else Header1->setDocument(new QTextDocument(Header1));
+        Header1->setFixedHeight(200);
+        Header1->setVisible(true);
+        Header1->setFocus();
+        Header1->document()->setModified(false);
+        return;
+    }
+    miKoptekst->setText(QStringLiteral("Koptekst bewerken"));
+    Header1->setFixedHeight(1);
+    Header1->setVisible(false);
+    if (Header1->document()->isModified()) {
+        doc.opmaak.kop.reset(Header1->document()->clone());
+        doc.editor->document()->setModified(true);
+    }
+    doc.editor->setVisible(true);
+    doc.editor->setFocus();
+}
+
+void TRTFView::ZetVerborgenTekens(bool aan)
+{
+    HiddenChar->setChecked(aan);
+    for (QTextEdit* e : {HuidigeEditor(), Header1}) {
+        if (!e) continue;
+        QTextOption o = e->document()->defaultTextOption();
+        o.setFlags(aan ? QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators : QTextOption::Flags());
+        e->document()->setDefaultTextOption(o);
+    }
+}
+
+void TRTFView::Zoeken(bool vervangen)
+{
+    QTextEdit* e = HuidigeEditor();
+    if (!e) return;
+    bool ok = false;
+    const QString zoek = QInputDialog::getText(this, vervangen ? QStringLiteral("Vervangen") : QStringLiteral("Zoeken"),
+                                               QStringLiteral("Zoeken naar:"), QLineEdit::Normal, QString(), &ok);
+    if (!ok || zoek.isEmpty()) return;
+    if (!vervangen) {
+        if (!e->find(zoek)) QApplication::beep();
+        return;
+    }
+    const QString door = QInputDialog::getText(this, QStringLiteral("Vervangen"), QStringLiteral("Vervangen door:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok || e->isReadOnly()) return;
+    e->moveCursor(QTextCursor::Start);
+    while (e->find(zoek)) e->textCursor().insertText(door);
+}
+
+void TRTFView::BestandInvoegen()
+{
+    QTextEdit* e = HuidigeEditor();
+    if (!e || e->isReadOnly()) return;
+    bool alleenLezen = false;
+    const QStringList bestanden = kiesOpenen ? kiesOpenen(QStringLiteral("Invoegen bestand"), m_map, false, alleenLezen)
+                                             : QStringList();
+    if (bestanden.isEmpty()) return;
+    TRTFDocInfo tijdelijk;
+    if (!tijdelijk.LaadBestand(bestanden.first())) return;
+    TRtfDocument gelezen = LeesRtf(RtfBytes(tijdelijk.Regels));
+    QTextEdit hulp;
+    hulp.setDocument(gelezen.tekst.get());
+    hulp.selectAll();
+    hulp.copy();
+    hulp.setDocument(new QTextDocument(&hulp));
+    e->paste();
+}
+
+void TRTFView::DrukDocumentAf(int tab)
+{
+    QCoreApplication::processEvents();
+    try {
+        DrukRtfStreamAf(RtfBytes(RtfVan(tab)), Document(tab).Titel);
+    } catch (const std::exception& e) {
+        ToonMelding(QStringLiteral("Fout bij afdrukken:") + kCrLf + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);
+    }
+}
+
+void TRTFView::Afdrukken()
+{
+    const int tab = Huidig();
+    if (tab < 0 || m_kopBezig) return;
+    TdlgAfdrukken keuze(this);
+    if (keuze.exec() != QDialog::Accepted) return;
+    if (keuze.Keuze() == 2) {
+        for (int i = 0; i < Aantal(); ++i) DrukDocumentAf(i);
+        return;
+    }
+    if (keuze.Keuze() == 1) {
+        DrukDocumentAf(tab);
+        return;
+    }
+    try {
+        keuze.printer.setDocName(m_titel);
+        const int pagina = Paneel[0]->text().mid(4).toInt();
+        TekenRtf(RtfBytes(RtfVan(tab)), keuze.printer, 0, pagina, pagina);
+    } catch (const std::exception& e) {
+        ToonMelding(QStringLiteral("Fout bij afdrukken:") + kCrLf + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);
+    }
+}
+
+void TRTFView::Afdrukvoorbeeld()
+{
+    const int tab = Huidig();
+    if (tab < 0 || m_kopBezig) return;
+    QPrintPreviewDialog voorbeeld(this);
+    voorbeeld.setWindowTitle(QStringLiteral("Print-Preview"));
+    const QByteArray rtf = RtfBytes(RtfVan(tab));
+    connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, this, [&rtf](QPrinter* p) {
+        try {
+            TekenRtf(rtf, *p, 0);
+        } catch (const std::exception& e) {
+            FoutMelding(FoutTekst(e));
+        }
+    });
+    voorbeeld.exec();
+}
+
+void OpenEditorVenster(int modus, bool extern_)
+{
+    TWinRtf& w = WinRtf();
+    if (!w.HeeftDocumenten()) return;
+    if (extern_) {
+        w.OpenInTekstverwerker(modus);
+        return;
+    }
+    try {
+        if (modus == 3)
+            for (const auto& d : w.Documenten()) d->SetAlleenLezen(true);
+        if (modus == 0)
+            for (const auto& d : w.Documenten()) {
+                if (d->Bestandsnaam.isEmpty() || !QFileInfo::exists(d->Bestandsnaam)) continue;
+                if (ToonMelding(QStringLiteral("Het editor-bestand ") + d->Bestandsnaam +
+                                    QStringLiteral(" is al eerder gemaakt.") + kCrLf +
+                                    QStringLiteral("Na \"opslaan als...\" kunt u het editorbestand bewerken"),
+                                TMsgDlgType::mtWarning, mb::OK | mb::Cancel, 0) == mr::Cancel)
+                    return;
+                d->SetAlleenLezen(true);
+            }
+        TRTFView venster(QApplication::activeWindow());
+        venster.Start();
+        if (modus == 2) {
+            for (int i = 0; i < venster.Aantal(); ++i) venster.DrukDocumentAf(i);
+            return;
+        }
+        const QSize scherm = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableSize() : QSize(800, 500);
+        venster.resize(qMin(800, scherm.width()), qMin(500, scherm.height()));
+        venster.exec();
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Kon Editor niet opstarten wegens:") + kCrLf + FoutTekst(e));
+    }
+}

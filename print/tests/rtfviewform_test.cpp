@@ -1,0 +1,177 @@
+// The editor window over the RTF writer's documents: start modes, tabs,
+// saving as RTF and exporting as PDF, and the RTF written back.
+#include "print/rtfviewform.h"
+
+#include "foundation/cp1252.h"
+#include "foundation/errormessage.h"
+#include "print/rtfeditor.h"
+#include "print/rtfschrijver.h"
+#include "print/winrtf.h"
+
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kBrief{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"),
+                         QStringLiteral("{\\header\\pard Pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"),
+                         QStringLiteral("\\pard\\tqr\\tx3000 {\\b Geachte} heer\\tab 12\\par"),
+                         QStringLiteral("\\pard\\qc Caf\\'e9 \\{x\\}\\par"), QStringLiteral("\\page\\pard Einde}")};
+
+class EditorVenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WinRtf().WisDocumenten();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            vragen << m;
+            return antwoord;
+        };
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        WinRtf().WisDocumenten();
+    }
+    TRTFDocInfo& Brief(const QString& titel = QStringLiteral("Brief"))
+    {
+        TRTFDocInfo& d = WinRtf().NieuwDocument(titel);
+        d.Regels = kBrief;
+        return d;
+    }
+    QStringList vragen;
+    int antwoord = mr::OK;
+    QTemporaryDir map;
+};
+
+TEST_F(EditorVenster, GeschrevenRtfLeestTerugAlsHetzelfdeDocument)
+{
+    QByteArray rtf;
+    for (const QString& r : kBrief) rtf += ib::NaarCp1252(r) + "\r\n";
+    const TRtfDocument eerst = LeesRtf(rtf);
+    QByteArray terug;
+    for (const QString& r : SchrijfRtf(eerst)) terug += ib::NaarCp1252(r) + "\r\n";
+    const TRtfDocument tweede = LeesRtf(terug);
+    EXPECT_EQ(tweede.tekst->toPlainText(), eerst.tekst->toPlainText());
+    EXPECT_EQ(tweede.tekst->toPlainText(), QStringLiteral("Geachte heer\t12\nCafé {x}\nEinde"));
+    ASSERT_TRUE(tweede.kop);
+    EXPECT_EQ(tweede.kop->toPlainText().trimmed(), QStringLiteral("Pagina ") + kRtfPaginaMerk);
+    const QTextBlock eersteBlok = tweede.tekst->begin();
+    ASSERT_EQ(eersteBlok.blockFormat().tabPositions().size(), 1);
+    EXPECT_EQ(eersteBlok.blockFormat().tabPositions().first().type, QTextOption::RightTab);
+    EXPECT_DOUBLE_EQ(eersteBlok.blockFormat().tabPositions().first().position, 200.0);
+    EXPECT_EQ(eersteBlok.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_TRUE(eersteBlok.next().blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(eersteBlok.next().next().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+TEST_F(EditorVenster, ModusNulMetBestaandBestand)
+{
+    const QString bestand = map.filePath(QStringLiteral("brief.rtf"));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    Brief().Bestandsnaam = bestand;
+    antwoord = mr::Cancel;
+    OpenEditorVenster(0, false);  // Cancel: no window (it would wait for a user)
+    ASSERT_EQ(vragen.size(), 1);
+    EXPECT_TRUE(vragen[0].startsWith(QStringLiteral("Het editor-bestand ") + bestand + QStringLiteral(" is al eerder gemaakt.")));
+    EXPECT_FALSE(WinRtf().Documenten().front()->AlleenLezen);
+
+    // With an empty writer nothing is asked or shown.
+    WinRtf().WisDocumenten();
+    vragen.clear();
+    OpenEditorVenster(0, false);
+    EXPECT_TRUE(vragen.isEmpty());
+
+    TRTFDocInfo& d = Brief();
+    d.SetAlleenLezen(true);
+    TRTFView v;
+    v.Start();
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral(" (alleen-lezen)")));
+    EXPECT_TRUE(v.HuidigeEditor()->isReadOnly());
+}
+
+TEST_F(EditorVenster, LaatsteTabSluitenGeeftEenNieuweTekst)
+{
+    Brief();
+    TRTFView v;
+    v.Start();
+    ASSERT_EQ(v.Aantal(), 1);
+    v.SluitDocument();
+    ASSERT_EQ(v.Aantal(), 1);
+    EXPECT_EQ(v.Document(0).Titel, QStringLiteral("nieuwe tekst"));
+    EXPECT_EQ(v.Document(0).Bestandsnaam, QStringLiteral("Naamloos.rtf"));
+    EXPECT_EQ(v.TabSet1->tabText(0), QStringLiteral("nieuwe tekst"));
+    EXPECT_EQ(WinRtf().Documenten().size(), 1u);
+}
+
+TEST_F(EditorVenster, PdfExportLaatNaamEnWijzigingenVanHetDocumentStaan)
+{
+    TRTFDocInfo& d = Brief();
+    d.Bestandsnaam = map.filePath(QStringLiteral("brief.rtf"));
+    TRTFView v;
+    QList<TOpslaanVraag> gesteld;
+    bool kiesPdf = true;
+    v.kiesOpslaan = [&](TOpslaanVraag& vraag) {
+        gesteld << vraag;
+        vraag.gekozen = map.filePath(QStringLiteral("uit"));
+        vraag.pdf = kiesPdf;
+        return true;
+    };
+    v.Start();
+    v.HuidigeEditor()->moveCursor(QTextCursor::End);
+    v.HuidigeEditor()->insertPlainText(QStringLiteral(" en meer"));
+    ASSERT_TRUE(v.Opslaan(true));
+    EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral("uit.pdf"))));
+    EXPECT_FALSE(QFile::exists(map.filePath(QStringLiteral("uit.rtf"))));
+    EXPECT_EQ(d.Bestandsnaam, map.filePath(QStringLiteral("brief.rtf")));
+    EXPECT_EQ(d.Titel, QStringLiteral("Brief"));
+    EXPECT_TRUE(d.NietOpgeslagen);
+    EXPECT_TRUE(v.HuidigeEditor()->document()->isModified());
+
+    // Closing still asks, and the next save proposes PDF again.
+    antwoord = mr::No;
+    EXPECT_TRUE(v.close());
+    EXPECT_EQ(vragen.size(), 1);
+    kiesPdf = false;
+    ASSERT_TRUE(v.Opslaan(false));
+    ASSERT_EQ(gesteld.size(), 2);
+    EXPECT_TRUE(gesteld[1].pdfVoorkeur);
+    EXPECT_EQ(gesteld[1].voorstel, QStringLiteral("brief.pdf"));
+    EXPECT_EQ(d.Bestandsnaam, map.filePath(QStringLiteral("uit.rtf")));
+    EXPECT_FALSE(d.NietOpgeslagen);
+    EXPECT_FALSE(v.HuidigeEditor()->document()->isModified());
+    QFile rtf(d.Bestandsnaam);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rtf.readAll().contains("en meer"));
+}
+
+TEST_F(EditorVenster, KoptekstBewerkenSchakeltAfdrukkenUitTotEenAndereTab)
+{
+    Brief(QStringLiteral("Een"));
+    Brief(QStringLiteral("Twee"));
+    TRTFView v;
+    v.Start();
+    v.KoptekstBewerken();
+    EXPECT_FALSE(v.sbStartPrinten->isEnabled());
+    EXPECT_FALSE(v.sbAfdrukvoorbeeld->isEnabled());
+    v.KiesTab(1);
+    EXPECT_FALSE(v.KoptekstBezig());
+    EXPECT_TRUE(v.sbStartPrinten->isEnabled());
+}
+
+TEST(EditorRegels, NaamVoorstelEnPdfAanbod)
+{
+    EXPECT_EQ(BestandsnaamVanTitel(QStringLiteral("Brief: \"Jansen\" / 2021 <def>?*")), QStringLiteral("Brief Jansen  2021 def"));
+    EXPECT_FALSE(BiedtPdfAan(QStringLiteral("Aanbiedingsbrief Jansen.rtf"), true));
+    EXPECT_FALSE(BiedtPdfAan(QStringLiteral("brief.rtf"), false));
+    EXPECT_TRUE(BiedtPdfAan(QStringLiteral("brief aanbiedingsbrief.rtf"), true));
+}
+
+}  // namespace
