@@ -190,18 +190,7 @@ void TsubFrmStatus::BouwEKAs(QWidget* p)
     auto* l = dblEKAs;
     l->setObjectName(QStringLiteral("dblEKAs"));
     l->Caption = QStringLiteral("SBA's en VIA's");
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    l->BerekendeVelden = {QStringLiteral("StatusPic"), QStringLiteral("Aanslag"), QStringLiteral("Soort"),
-                          QStringLiteral("Type"), QStringLiteral("Uiterste_Betaaldatum")};
-    l->ZetKolommen({{QStringLiteral("StatusPic"), 30, Qt::AlignCenter, QStringLiteral("Ok"), true},
-                    {QStringLiteral("Naam"), 160, Qt::AlignLeft, QStringLiteral("Naam"), true},
-                    {QStringLiteral("Aanslag"), 130, Qt::AlignLeft, QStringLiteral("Aanslag"), true},
-                    {QStringLiteral("Soort"), 60, Qt::AlignLeft, QStringLiteral("Soort"), true},
-                    {QStringLiteral("Type"), 140, Qt::AlignLeft, QStringLiteral("Type"), true},
-                    {QStringLiteral("Aanslagperiode"), 90, Qt::AlignLeft, QStringLiteral("Periode"), true},
-                    {QStringLiteral("Dagtekening"), 80, Qt::AlignLeft, QStringLiteral("Dagtekening"), true},
-                    {QStringLiteral("Uiterste_Betaaldatum"), 110, Qt::AlignLeft,
-                     QStringLiteral("Uiterste betaaldatum"), true}});
+    ZetEKALijstKolommen(*l, 160);
     l->StandaardSortering = QStringLiteral("Dagtekening");
     l->VasteSortering = true;
     l->OnSetSQLStr = [this](QString& sql) {

@@ -138,6 +138,52 @@ void Afdrukken(TAanslagVergelijking& v, QWidget* eigenaar)
     scherm.exec();
 }
 
+// The parts both assessment windows share: the status group (one radio item
+// per status, and the objection page) and the row of buttons.
+struct TVensterDelen {
+    QGroupBox* groep = nullptr;
+    QStackedWidget* paginas = nullptr;
+    QButtonGroup* statussen = nullptr;
+    TBezwaarLabels labels{};
+    QPushButton *vorige = nullptr, *volgende = nullptr, *afdrukken = nullptr, *bezwaar = nullptr, *sluiten = nullptr;
+};
+
+void MaakStatusGroep(QDialog* venster, const QStringList& items, TVensterDelen& d)
+{
+    d.groep = new QGroupBox(QStringLiteral("Status"), venster);
+    d.groep->setObjectName(QStringLiteral("gbStatusEKA"));
+    auto* gb = new QVBoxLayout(d.groep);
+    d.paginas = new QStackedWidget(d.groep);
+    auto* status = new QWidget(d.paginas);
+    status->setObjectName(QStringLiteral("tsStatus"));
+    auto* sl = new QVBoxLayout(status);
+    d.statussen = new QButtonGroup(venster);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* r = new QRadioButton(items[i], status);
+        d.statussen->addButton(r, i);
+        sl->addWidget(r);
+    }
+    sl->addStretch();
+    d.paginas->addWidget(status);
+    d.paginas->addWidget(MaakBezwaarPagina(d.paginas, d.labels));
+    gb->addWidget(d.paginas);
+}
+
+void MaakKnoppen(QDialog* venster, QVBoxLayout* hoofd, TVensterDelen& d)
+{
+    auto* knoppen = new QHBoxLayout;
+    d.vorige = Knop(venster, QStringLiteral("Vorige"), "btnVorige");
+    d.volgende = Knop(venster, QStringLiteral("Volgende"), "btnVolgende");
+    d.afdrukken = Knop(venster, QStringLiteral("Afdrukken"), "btnAfdrukken");
+    d.bezwaar = Knop(venster, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
+    d.sluiten = Knop(venster, QStringLiteral("Sluiten"), "bbSluiten");
+    for (QPushButton* k : {d.vorige, d.volgende, d.afdrukken, d.bezwaar}) knoppen->addWidget(k);
+    knoppen->addStretch();
+    knoppen->addWidget(d.sluiten);
+    hoofd->addLayout(knoppen);
+    QObject::connect(d.sluiten, &QPushButton::clicked, venster, &QDialog::accept);
+}
+
 }  // namespace
 
 bool& AanslagVensterGewijzigd()
@@ -164,6 +210,24 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
 {
     setObjectName(QStringLiteral("FrameAanslagen1"));
     auto* rij = new QHBoxLayout(this);
+    // One amount row: a caption and up to two fields; income-tax rows hide
+    // for the other taxes.
+    struct TRij {
+        const char* label;
+        bool alleenIB;
+        QWidget* eerste;
+        QWidget* tweede;
+    };
+    const auto vul = [this](QGridLayout* g, int r, std::initializer_list<TRij> rijen) {
+        for (const TRij& x : rijen) {
+            auto* l = new QLabel(QString::fromUtf8(x.label), g->parentWidget());
+            g->addWidget(l, r, 0);
+            if (x.eerste) g->addWidget(x.eerste, r, 1);
+            if (x.tweede) g->addWidget(x.tweede, r, 2);
+            if (x.alleenIB) m_alleenIB << l;
+            ++r;
+        }
+    };
 
     m_berekendKant = new QWidget(this);
     auto* b = new QGridLayout(m_berekendKant);
@@ -171,8 +235,6 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     lblBerekend->setStyleSheet(QStringLiteral("font-weight: bold;"));
     b->addWidget(lblBerekend, 0, 0, 1, 3);
     clAansl_ORVDatum = Waarde(m_berekendKant, "clAansl_ORVDatum");
-    b->addWidget(new QLabel(QStringLiteral("Datum"), m_berekendKant), 1, 0);
-    b->addWidget(clAansl_ORVDatum, 1, 2);
     b->addWidget(new QLabel(QStringLiteral("Bedrag"), m_berekendKant), 2, 1);
     b->addWidget(new QLabel(QStringLiteral("Belasting"), m_berekendKant), 2, 2);
     clBelInk_ORV_Box1 = Waarde(m_berekendKant, "clBelInk_ORV_Box1");
@@ -181,34 +243,20 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     cl_IBOrv_Box2 = Waarde(m_berekendKant, "cl_IBOrv_Box2");
     clBelInk_ORV_Box3 = Waarde(m_berekendKant, "clBelInk_ORV_Box3");
     cl_IBOrv_Box3 = Waarde(m_berekendKant, "cl_IBOrv_Box3");
-    const auto boxLabel = [this](QWidget* ouder, const QString& tekst) {
-        auto* l = new QLabel(tekst, ouder);
-        m_alleenIB << l;
-        return l;
-    };
-    b->addWidget(new QLabel(QStringLiteral("Box 1"), m_berekendKant), 3, 0);
-    b->addWidget(clBelInk_ORV_Box1, 3, 1);
-    b->addWidget(cl_IBOrv_Box1, 3, 2);
-    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Box 2")), 4, 0);
-    b->addWidget(clBelInk_ORV_Box2, 4, 1);
-    b->addWidget(cl_IBOrv_Box2, 4, 2);
-    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Box 3")), 5, 0);
-    b->addWidget(clBelInk_ORV_Box3, 5, 1);
-    b->addWidget(cl_IBOrv_Box3, 5, 2);
     clAansl_ORVBiTot = Waarde(m_berekendKant, "clAansl_ORVBiTot");
     cl_IBOrv_SubTotIB = Waarde(m_berekendKant, "cl_IBOrv_SubTotIB");
-    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Totaal")), 6, 0);
-    b->addWidget(clAansl_ORVBiTot, 6, 1);
-    b->addWidget(cl_IBOrv_SubTotIB, 6, 2);
     clAansl_ORVHK = Waarde(m_berekendKant, "clAansl_ORVHK");
-    b->addWidget(boxLabel(m_berekendKant, QStringLiteral("Heffingskortingen")), 7, 0);
-    b->addWidget(clAansl_ORVHK, 7, 2);
     clAansl_ORVBetaald = Waarde(m_berekendKant, "clAansl_ORVBetaald");
-    b->addWidget(new QLabel(QStringLiteral("Betaald"), m_berekendKant), 8, 0);
-    b->addWidget(clAansl_ORVBetaald, 8, 2);
     clAansl_ORVIbTot = Waarde(m_berekendKant, "clAansl_ORVIbTot");
-    b->addWidget(new QLabel(QStringLiteral("Te betalen"), m_berekendKant), 11, 0);
-    b->addWidget(clAansl_ORVIbTot, 11, 2);
+    vul(b, 1, {{"Datum", false, nullptr, clAansl_ORVDatum}});
+    vul(b, 3,
+        {{"Box 1", false, clBelInk_ORV_Box1, cl_IBOrv_Box1},
+         {"Box 2", true, clBelInk_ORV_Box2, cl_IBOrv_Box2},
+         {"Box 3", true, clBelInk_ORV_Box3, cl_IBOrv_Box3},
+         {"Totaal", true, clAansl_ORVBiTot, cl_IBOrv_SubTotIB},
+         {"Heffingskortingen", true, nullptr, clAansl_ORVHK},
+         {"Betaald", false, nullptr, clAansl_ORVBetaald}});
+    vul(b, 11, {{"Te betalen", false, nullptr, clAansl_ORVIbTot}});
     b->setRowStretch(12, 1);
     m_alleenIB << clBelInk_ORV_Box2 << cl_IBOrv_Box2 << clBelInk_ORV_Box3 << cl_IBOrv_Box3 << clAansl_ORVHK
                << clAansl_ORVBiTot << cl_IBOrv_SubTotIB;
@@ -246,9 +294,6 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     lblOmsF9->setObjectName(QStringLiteral("lblOmsF9"));
     a->addWidget(new QLabel(QStringLiteral("Aanslagnummer"), m_aanslagKant), 1, 0);
     a->addWidget(kgAanslagNummer, 1, 1, 1, 2);
-    a->addWidget(new QLabel(QStringLiteral("Jaar / datum"), m_aanslagKant), 2, 0);
-    a->addWidget(kgJaarAanslag, 2, 1);
-    a->addWidget(kgEKAdatum, 2, 2);
     a->addWidget(lblOmsF9, 3, 0);
     a->addWidget(kgIbEkaOms, 3, 1, 1, 2);
     kgBedrag = Invoer(m_aanslagKant, "kgBedrag", 10);
@@ -261,31 +306,20 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     kgBetaald = Invoer(m_aanslagKant, "kgBetaald", 10);
     kgHeffingsrente = Invoer(m_aanslagKant, "kgHeffingsrente", 10);
     kgBoetes = Invoer(m_aanslagKant, "kgBoetes", 10);
-    a->addWidget(new QLabel(QStringLiteral("Box 1"), m_aanslagKant), 4, 0);
-    a->addWidget(kgBedrag, 4, 1);
-    a->addWidget(kgBelasting, 4, 2);
-    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Box 2")), 5, 0);
-    a->addWidget(kgBedrag2, 5, 1);
-    a->addWidget(kgBelasting2, 5, 2);
-    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Box 3")), 6, 0);
-    a->addWidget(kgBedrag3, 6, 1);
-    a->addWidget(kgBelasting3, 6, 2);
     clAansl_IbEkaBiTot = Waarde(m_aanslagKant, "clAansl_IbEkaBiTot");
     cl_IBEka_SubTotIB = Waarde(m_aanslagKant, "cl_IBEka_SubTotIB");
-    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Totaal")), 7, 0);
-    a->addWidget(clAansl_IbEkaBiTot, 7, 1);
-    a->addWidget(cl_IBEka_SubTotIB, 7, 2);
-    a->addWidget(boxLabel(m_aanslagKant, QStringLiteral("Heffingskortingen")), 8, 0);
-    a->addWidget(kgIbEkaHK, 8, 2);
-    a->addWidget(new QLabel(QStringLiteral("Betaald"), m_aanslagKant), 9, 0);
-    a->addWidget(kgBetaald, 9, 2);
-    a->addWidget(new QLabel(QStringLiteral("Heffingsrente"), m_aanslagKant), 10, 0);
-    a->addWidget(kgHeffingsrente, 10, 2);
-    a->addWidget(new QLabel(QStringLiteral("Boetes"), m_aanslagKant), 11, 0);
-    a->addWidget(kgBoetes, 11, 2);
     clAansl_IbEkaIbTot = Waarde(m_aanslagKant, "clAansl_IbEkaIbTot");
-    a->addWidget(new QLabel(QStringLiteral("Te betalen"), m_aanslagKant), 12, 0);
-    a->addWidget(clAansl_IbEkaIbTot, 12, 2);
+    vul(a, 2, {{"Jaar / datum", false, kgJaarAanslag, kgEKAdatum}});
+    vul(a, 4,
+        {{"Box 1", false, kgBedrag, kgBelasting},
+         {"Box 2", true, kgBedrag2, kgBelasting2},
+         {"Box 3", true, kgBedrag3, kgBelasting3},
+         {"Totaal", true, clAansl_IbEkaBiTot, cl_IBEka_SubTotIB},
+         {"Heffingskortingen", true, nullptr, kgIbEkaHK},
+         {"Betaald", false, nullptr, kgBetaald},
+         {"Heffingsrente", false, nullptr, kgHeffingsrente},
+         {"Boetes", false, nullptr, kgBoetes},
+         {"Te betalen", false, nullptr, clAansl_IbEkaIbTot}});
     a->setRowStretch(13, 1);
     m_alleenIB << kgBedrag2 << kgBelasting2 << kgBedrag3 << kgBelasting3 << kgIbEkaHK << clAansl_IbEkaBiTot
                << cl_IBEka_SubTotIB;
@@ -472,51 +506,34 @@ TdlgShowAanslag::TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* 
     AanslagVensterGewijzigd() = false;
     auto* hoofd = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
-    gbStatusEKA = new QGroupBox(QStringLiteral("Status"), this);
-    gbStatusEKA->setObjectName(QStringLiteral("gbStatusEKA"));
-    auto* gb = new QVBoxLayout(gbStatusEKA);
-    paginas = new QStackedWidget(gbStatusEKA);
-    auto* status = new QWidget(paginas);
-    status->setObjectName(QStringLiteral("tsStatus"));
-    auto* sl = new QVBoxLayout(status);
-    rgStatus = new QButtonGroup(this);
-    const QStringList items{QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"), QStringLiteral("Wijkt af"),
-                            QStringLiteral("Afgehandeld"), QStringLiteral("Gearchiveerd")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], status);
-        rgStatus->addButton(r, i);
-        sl->addWidget(r);
-    }
-    sl->addStretch();
-    connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
-        m_status = HandAanslagStatus(id);
-        AanslagVensterGewijzigd() = true;
-    });
-    paginas->addWidget(status);
-    TBezwaarLabels l{};
-    paginas->addWidget(MaakBezwaarPagina(paginas, l));
+    TVensterDelen d;
+    MaakStatusGroep(this, {QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"), QStringLiteral("Wijkt af"),
+                           QStringLiteral("Afgehandeld"), QStringLiteral("Gearchiveerd")},
+                    d);
+    gbStatusEKA = d.groep;
+    paginas = d.paginas;
+    rgStatus = d.statussen;
+    const TBezwaarLabels& l = d.labels;
     LIndienenVoor = l.indienenVoor;
     LProFormaOp = l.proForma;
     LIngediendOp = l.ingediend;
     LInBezwaar = l.fase;
     LNaamGebr = l.gebruiker;
-    gb->addWidget(paginas);
+    connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
+        m_status = HandAanslagStatus(id);
+        AanslagVensterGewijzigd() = true;
+    });
     midden->addWidget(gbStatusEKA);
     Frame = new TFrameAanslagen1(dm, this);
     midden->addWidget(Frame, 1);
     hoofd->addLayout(midden);
-    auto* knoppen = new QHBoxLayout;
-    btnVorige = Knop(this, QStringLiteral("Vorige"), "btnVorige");
-    btnVolgende = Knop(this, QStringLiteral("Volgende"), "btnVolgende");
-    btnAfdrukken = Knop(this, QStringLiteral("Afdrukken"), "btnAfdrukken");
-    btnBezwaar = Knop(this, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
+    MaakKnoppen(this, hoofd, d);
+    btnVorige = d.vorige;
+    btnVolgende = d.volgende;
+    btnAfdrukken = d.afdrukken;
+    btnBezwaar = d.bezwaar;
+    bbSluiten = d.sluiten;
     btnBezwaar->setEnabled(false);
-    bbSluiten = Knop(this, QStringLiteral("Sluiten"), "bbSluiten");
-    for (QPushButton* k : {btnVorige, btnVolgende, btnAfdrukken, btnBezwaar}) knoppen->addWidget(k);
-    knoppen->addStretch();
-    knoppen->addWidget(bbSluiten);
-    hoofd->addLayout(knoppen);
-    connect(bbSluiten, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnVorige, &QPushButton::clicked, this, &TdlgShowAanslag::Bewaar);
     connect(btnVolgende, &QPushButton::clicked, this, &TdlgShowAanslag::Bewaar);
     connect(btnAfdrukken, &QPushButton::clicked, this, [this] { Afdrukken(Frame->Vergelijking(), this); });
@@ -605,36 +622,23 @@ TfrmAanslagVerg::TfrmAanslagVerg(TTavDataModule& dm, QWidget* eigenaar) : QDialo
     auto* hoofd = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    gbStatusEKA = new QGroupBox(QStringLiteral("Status"), this);
-    gbStatusEKA->setObjectName(QStringLiteral("gbStatusEKA"));
-    auto* gb = new QVBoxLayout(gbStatusEKA);
-    paginas = new QStackedWidget(gbStatusEKA);
-    auto* status = new QWidget(paginas);
-    status->setObjectName(QStringLiteral("tsStatus"));
-    auto* sl = new QVBoxLayout(status);
-    rgStatus = new QButtonGroup(this);
-    const QStringList items{QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"),
-                            QStringLiteral("Wijkt af"),          QStringLiteral("Opnieuw indienen"),
-                            QStringLiteral("Afgehandeld"),       QStringLiteral("Gearchiveerd")};
-    for (int i = 0; i < items.size(); ++i) {
-        auto* r = new QRadioButton(items[i], status);
-        rgStatus->addButton(r, i);
-        sl->addWidget(r);
-    }
-    sl->addStretch();
+    TVensterDelen d;
+    MaakStatusGroep(this,
+                    {QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"), QStringLiteral("Wijkt af"),
+                     QStringLiteral("Opnieuw indienen"), QStringLiteral("Afgehandeld"), QStringLiteral("Gearchiveerd")},
+                    d);
+    gbStatusEKA = d.groep;
+    paginas = d.paginas;
+    rgStatus = d.statussen;
+    LIndienenVoor = d.labels.indienenVoor;
+    LProFormaOp = d.labels.proForma;
+    LIngediendOp = d.labels.ingediend;
+    LInBezwaar = d.labels.fase;
+    LNaamGebr = d.labels.gebruiker;
     connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
         m_letter = kLetters.mid(id, 1);
         AanslagVensterGewijzigd() = true;
     });
-    paginas->addWidget(status);
-    TBezwaarLabels l{};
-    paginas->addWidget(MaakBezwaarPagina(paginas, l));
-    LIndienenVoor = l.indienenVoor;
-    LProFormaOp = l.proForma;
-    LIngediendOp = l.ingediend;
-    LInBezwaar = l.fase;
-    LNaamGebr = l.gebruiker;
-    gb->addWidget(paginas);
     links->addWidget(gbStatusEKA);
     auto* kopie = new QGridLayout;
     const auto kopieRij = [&](int r, const QString& tekst, QLabel*& waarde, const char* naam) {
@@ -664,17 +668,12 @@ TfrmAanslagVerg::TfrmAanslagVerg(TTavDataModule& dm, QWidget* eigenaar) : QDialo
         Frame->Vergelijking().Aanslag.Toelichting = emToelichting->toPlainText();
     });
     hoofd->addWidget(emToelichting);
-    auto* knoppen = new QHBoxLayout;
-    btnVorige = Knop(this, QStringLiteral("Vorige"), "btnVorige");
-    btnVolgende = Knop(this, QStringLiteral("Volgende"), "btnVolgende");
-    btnAfdrukken = Knop(this, QStringLiteral("Afdrukken"), "btnAfdrukken");
-    btnBezwaar = Knop(this, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
-    bbSluiten = Knop(this, QStringLiteral("Sluiten"), "bbSluiten");
-    for (QPushButton* k : {btnVorige, btnVolgende, btnAfdrukken, btnBezwaar}) knoppen->addWidget(k);
-    knoppen->addStretch();
-    knoppen->addWidget(bbSluiten);
-    hoofd->addLayout(knoppen);
-    connect(bbSluiten, &QPushButton::clicked, this, &QDialog::accept);
+    MaakKnoppen(this, hoofd, d);
+    btnVorige = d.vorige;
+    btnVolgende = d.volgende;
+    btnAfdrukken = d.afdrukken;
+    btnBezwaar = d.bezwaar;
+    bbSluiten = d.sluiten;
     connect(btnAfdrukken, &QPushButton::clicked, this, [this] { Afdrukken(Frame->Vergelijking(), this); });
     connect(btnBezwaar, &QPushButton::clicked, this, &TfrmAanslagVerg::BezwaarEnBeroep);
     const auto stap = [this](bool vooruit) {

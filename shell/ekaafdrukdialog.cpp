@@ -220,3 +220,21 @@ void TdlgVrgEKAAfdruk::showEvent(QShowEvent* e)
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
     QDialog::showEvent(e);
 }
+
+void ZetEKALijstKolommen(TTavDbLijst& l, int naamBreedte, const std::vector<TKolomDefinitie>& extra)
+{
+    l.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l.BerekendeVelden = {QStringLiteral("StatusPic"), QStringLiteral("Aanslag"), QStringLiteral("Soort"),
+                         QStringLiteral("Type"), QStringLiteral("Uiterste_Betaaldatum")};
+    std::vector<TKolomDefinitie> kolommen{
+        {QStringLiteral("StatusPic"), 30, Qt::AlignCenter, QStringLiteral("Ok"), true},
+        {QStringLiteral("Naam"), naamBreedte, Qt::AlignLeft, QStringLiteral("Naam"), true},
+        {QStringLiteral("Aanslag"), 130, Qt::AlignLeft, QStringLiteral("Aanslag"), true},
+        {QStringLiteral("Soort"), 60, Qt::AlignLeft, QStringLiteral("Soort"), true},
+        {QStringLiteral("Type"), 140, Qt::AlignLeft, QStringLiteral("Type"), true},
+        {QStringLiteral("Aanslagperiode"), 90, Qt::AlignLeft, QStringLiteral("Periode"), true},
+        {QStringLiteral("Dagtekening"), 80, Qt::AlignLeft, QStringLiteral("Dagtekening"), true},
+        {QStringLiteral("Uiterste_Betaaldatum"), 110, Qt::AlignLeft, QStringLiteral("Uiterste betaaldatum"), true}};
+    kolommen.insert(kolommen.end(), extra.begin(), extra.end());
+    l.ZetKolommen(kolommen);
+}

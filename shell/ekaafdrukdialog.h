@@ -6,10 +6,13 @@
 // while the caller's controls are hidden, and refreshes the list afterwards.
 // The print question lists the copies and offers to leave the explanation out.
 
+#include "controls/tavdblijstform.h"
+
 #include <QDialog>
 #include <QList>
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -38,6 +41,9 @@ void DrukGeselecteerdeEKAsAf(TTavDbLijst& lijst, const TcontrolArray& controls);
 // and the printable characters of the last payment date (none for a
 // pre-filled return's copy when viaZonderBetaaldatum).
 void BerekenEKAVelden(TDbRij& rij, bool viaZonderBetaaldatum = false);
+// The columns of a list of copies, with the computed fields; the name column
+// is as wide as given. Extra columns follow.
+void ZetEKALijstKolommen(TTavDbLijst& lijst, int naamBreedte, const std::vector<TKolomDefinitie>& extra = {});
 
 // "Afdrukken EKA's": the copies that will print, and whether to leave the
 // explanation out (remembered per user).

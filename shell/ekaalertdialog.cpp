@@ -87,19 +87,7 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     l->VeldTypeKlant = QStringLiteral("TypeKlant");
     l->VeldKlantNaam = QStringLiteral("Naam");
     l->GeenAutoQuery = true;
-    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    l->BerekendeVelden = {QStringLiteral("StatusPic"), QStringLiteral("Aanslag"), QStringLiteral("Soort"),
-                          QStringLiteral("Type"), QStringLiteral("Uiterste_Betaaldatum")};
-    l->ZetKolommen({{QStringLiteral("StatusPic"), 30, Qt::AlignCenter, QStringLiteral("Ok"), true},
-                    {QStringLiteral("Naam"), 200, Qt::AlignLeft, QStringLiteral("Naam"), true},
-                    {QStringLiteral("Aanslag"), 130, Qt::AlignLeft, QStringLiteral("Aanslag"), true},
-                    {QStringLiteral("Soort"), 60, Qt::AlignLeft, QStringLiteral("Soort"), true},
-                    {QStringLiteral("Type"), 140, Qt::AlignLeft, QStringLiteral("Type"), true},
-                    {QStringLiteral("Aanslagperiode"), 90, Qt::AlignLeft, QStringLiteral("Periode"), true},
-                    {QStringLiteral("Dagtekening"), 80, Qt::AlignLeft, QStringLiteral("Dagtekening"), true},
-                    {QStringLiteral("Uiterste_Betaaldatum"), 110, Qt::AlignLeft,
-                     QStringLiteral("Uiterste betaaldatum"), true},
-                    {QStringLiteral("TypeKlant"), 60, Qt::AlignRight, QStringLiteral("Type klant"), true}});
+    ZetEKALijstKolommen(*l, 200, {{QStringLiteral("TypeKlant"), 60, Qt::AlignRight, QStringLiteral("Type klant"), true}});
     l->OnSetVeldNaam = [](QString& veld) { veld = EkaLijstSorteerVeld(veld); };
     l->OnBerekenVelden = [](TDbRij& rij) { BerekenEKAVelden(rij); };
     l->OnSetSQLStr = [this](QString& sql) {
