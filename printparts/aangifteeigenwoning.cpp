@@ -13,6 +13,7 @@
 #include "printparts/aangiftepersoon.h"
 #include "printparts/aangiftesecties.h"
 #include "printparts/aangiftevraagnummers.h"
+#include "printparts/eigenwoningspecificaties.h"
 #include "printparts/taalmodus.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
@@ -320,4 +321,8 @@ void RegistreerAangifteEigenWoningSecties()
     RegistreerAangifteSectie(S::AftrekKleineEigenwoningschuld, [](const TSectieAanroep& a) {
         SchrijfAftrekKleineEigenwoningschuld(a.sectie, a.biljet, a.persoon);
     });
+    // The loans from lenders without administration duty follow as their
+    // specification blocks.
+    RegistreerAangifteSectie(S::AangifteLeningenAnderen,
+                             [](const TSectieAanroep& a) { SchrijfTotaalEigenwoningschuld(a.persoon); });
 }

@@ -181,6 +181,8 @@ TEST_F(AangifteInkomenTest, EigenWoningBankschuldenEnLeningenVanAnderen)
     EXPECT_EQ(Bedrag(regels, "  Eigenwoningschuld op 31 december 2021"), "180.000");
     EXPECT_TRUE(Regel(regels, "  Nummer hypotheek of lening").contains("H-4711"));
     EXPECT_EQ(Bedrag(regels, "  Aftrekbare (hypotheek)rente van deze schuld"), "5.400");
+    // The loan's own block follows the section.
+    EXPECT_TRUE(Heeft(regels, "Eigenwoningschuld bij anderen dan administratieplichtigen"));
 }
 
 TEST_F(AangifteInkomenTest, InkomensvoorzieningenLettersPerBiljetsoort)
