@@ -7,6 +7,7 @@
 // goes on with the next. The lines are shown in the results window.
 
 #include "print/afdrukonderdelen.h"
+#include "shell/bestandsbeheerquery.h"
 #include "shell/snelzoeken.h"
 #include "shell/tavdlgform.h"
 
@@ -36,28 +37,40 @@ public:
     QPushButton* bbTerug = nullptr;
     QPushButton* bbSnelZoeken = nullptr;   // also F2
     QPushButton* bbStopZoeken = nullptr;   // shown while a search is active
+    QPushButton* bbSelectie = nullptr;     // "Filteren..."
+    QPushButton* bbInstellingen = nullptr;
+    QLabel* LInstellingen = nullptr;       // the settings' restrictions in force
 
     // The quick search: a single hit is processed at once, none shows
     // "Geen bestanden gevonden." and lifts the search.
     void SnelZoeken();
     void StopZoeken();
+    // "Filteren...": the search conditions of "Zoeken van aangiften".
+    void Selectie();
+    // "Instellingen": the list settings; on OK they are in force.
+    void Instellingen();
 
     // Fills the list again (the rows the dialog offers).
     void Ververs();
     // Runs the operation over the selected rows; the result lines.
     QStringList VerwerkSelectie();
-    const QList<TAangifteDocumentRij>& Rijen() const { return m_rijen; }
+    const QList<TBestandsbeheerRij>& Rijen() const { return m_rijen; }
+    const TInstellingenBBRec& InstellingenRec() const { return m_instellingen; }
+    void done(int resultaat) override;
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;
-    // Only documents nobody has claimed.
-    virtual bool AlleenVrij() const { return false; }
-    // Narrows the list's question further.
-    virtual void PasVraagAan(TSnelZoekVraag&) const {}
+    // The documents the list shows: by default the program's returns.
+    virtual QString DocumentConditie() const;
+    // The year of the client-year records the list reads.
+    virtual int Jaar() const { return 2021; }
+    // The settings the dialog forces, and hides from the settings window.
+    virtual void PasInstellingenAan(TInstellingenBBRec&) const {}
+    QString SoortDocument() const;
     // The question before the run; false stops it.
-    virtual bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) = 0;
+    virtual bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) = 0;
     // The operation on one return; its result line. May raise.
-    virtual QString VerwerkAangifte(const TAangifteDocumentRij& rij) = 0;
+    virtual QString VerwerkAangifte(const TBestandsbeheerRij& rij) = 0;
     // The title of the results window.
     virtual QString ResultaatTitel() const = 0;
     // After the run over the rows, before the results show.
@@ -66,16 +79,26 @@ protected:
     // per chosen return (its file name padded to 40, then its description)
     // and, when `map` is given, the folder the returns go to. True on "Ja".
     bool VraagBevestiging(const QString& caption, const QString& kop, QString* map, const QString& help,
-                          const QString& vraag, const QList<TAangifteDocumentRij>& gekozen);
+                          const QString& vraag, const QList<TBestandsbeheerRij>& gekozen);
     // The result line of a row: two blanks and its file name padded to 43.
-    static QString RegelBegin(const TAangifteDocumentRij& rij);
+    static QString RegelBegin(const TBestandsbeheerRij& rij);
 
     TBestandsbeheerParam* m_param = nullptr;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QList<TAangifteDocumentRij> m_rijen;
+    void LeesInstellingen();
+    void SchrijfInstellingen();
+    QList<TBestandsbeheerRij> m_rijen;
     bool m_stop = false;
+    TInstellingenBBRec m_instellingen;
+    TInstellingenBBRec m_opgeslagen;  // as stored
+    TInstellingenBBRec m_gestart;     // as the dialog started with them
+    bool m_instellingenGelezen = false;
+    bool m_instellingenVanKracht = true;
+    bool m_zoekt = false;
+    TSelectAangifteRec m_zoek;
+    QString m_sorteerKolom;
 };
 
 // "Verwijderen aangifte": the chosen returns go to the recycle bin. The
@@ -86,9 +109,10 @@ public:
     explicit TdlgBBverwijderen(QWidget* eigenaar = nullptr);
 
 protected:
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Verwijderde aangiften"); }
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
     bool eventFilter(QObject* object, QEvent* e) override;
 };
 
@@ -101,9 +125,10 @@ public:
     QString Map;
 
 protected:
-    bool AlleenVrij() const override { return true; }
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString DocumentConditie() const override;
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Uitgenomen bestanden"); }
 };
 
@@ -118,9 +143,10 @@ public:
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;
-    void PasVraagAan(TSnelZoekVraag& vraag) const override;
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString DocumentConditie() const override;
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Vrijgegeven aangiften"); }
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -136,9 +162,10 @@ public:
     explicit TdlgBBserieprint(QWidget* eigenaar = nullptr);
 
 protected:
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Serie afdrukken"); }
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
     void NaVerwerking() override;
 
 private:
