@@ -22,6 +22,9 @@
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
+#include "shell/conversieform.h"
+#include "shell/orvhoofdform.h"
+#include "clients/conversiebestand.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -73,6 +76,7 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     Voortgang = new QProgressBar(this);
     Voortgang->hide();
     auto* knoppen = new QHBoxLayout;
+    m_knoppen = knoppen;
     knoppen->addWidget(Voortgang, 1);
     knoppen->addStretch();
     bbOk = VoegKnopToe(knoppen, QStringLiteral("Ok"), "bbOk");
@@ -98,6 +102,7 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     connect(bbSnelZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::SnelZoeken);
     connect(bbStopZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::StopZoeken);
     connect(bbSelectie, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Selectie);
+    connect(Lijst, &QTableWidget::cellDoubleClicked, this, [this] { VerwerkSelectie(); });
     connect(bbInstellingen, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Instellingen);
     // A click on a column heading sorts the list on that column's field.
     connect(Lijst->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
@@ -110,6 +115,10 @@ void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
         SnelZoeken();
+        return;
+    }
+    if (e->key() == Qt::Key_F12 && m_beheerder) {
+        done(5);
         return;
     }
     TTavDlgForm::keyPressEvent(e);
@@ -232,6 +241,10 @@ void TdlgBestandsbeheerDB::done(int resultaat)
 void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
 {
     m_param = static_cast<TBestandsbeheerParam*>(startParameter);
+    if (MetAlleAangiften()) {
+        TTavDataModule* dm = GetDataModule();
+        m_beheerder = dm && dm->IsVerbonden() && IsLidRolVtoop(*dm);
+    }
     LeesInstellingen();
     m_zoek = TSelectAangifteRec{};
     m_zoekt = false;
@@ -311,6 +324,7 @@ void TdlgBestandsbeheerDB::Ververs()
         }
         LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), totaal));
     }
+    if (m_beheerder) LStatus->setText(QStringLiteral("F12 - alle aangiften   ") + LStatus->text());
     LInstellingen->setText(InstellingenStatusTekst(vraag));
 }
 
@@ -324,7 +338,13 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
     QList<TBestandsbeheerRij> gekozen;
     for (const QModelIndex& index : Lijst->selectionModel()->selectedRows())
         if (index.row() < m_rijen.size()) gekozen << m_rijen.at(index.row());
-    if (gekozen.isEmpty() || !BevestigSelectie(gekozen)) return {};
+    if (gekozen.isEmpty()) return {};
+    try {
+        if (!BevestigSelectie(gekozen)) return {};
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+        return {};
+    }
 
     m_stop = false;
     const bool meer = gekozen.size() > 1;
@@ -383,6 +403,8 @@ TdlgBBverwijderen::TdlgBBverwijderen(QWidget* eigenaar) : TdlgBestandsbeheerDB(e
     setWindowTitle(QStringLiteral("Verwijderen aangifte"));
     bbOk->setText(QStringLiteral("Verwijderen"));
     bbOk->setDefault(false);
+    // Only the Delete key and the button act; a double click does nothing.
+    disconnect(Lijst, &QTableWidget::cellDoubleClicked, this, nullptr);
     Lijst->installEventFilter(this);
 }
 
@@ -491,14 +513,6 @@ TdlgBBvrijgeven::TdlgBBvrijgeven(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigen
     bbOk->setText(QStringLiteral("Vrijgeven"));
 }
 
-void TdlgBBvrijgeven::EersteKeerGetoond(void* startParameter)
-{
-    TTavDataModule* dm = GetDataModule();
-    m_beheerder = dm && dm->IsVerbonden() && IsLidRolVtoop(*dm);
-    TdlgBestandsbeheerDB::EersteKeerGetoond(startParameter);
-    if (m_beheerder) LStatus->setText(QStringLiteral("F12 - alle aangiften   ") + LStatus->text());
-}
-
 QString TdlgBBvrijgeven::DocumentConditie() const
 {
     const QString veld = QStringLiteral("TavDocumenten.SoortDocument");
@@ -539,15 +553,6 @@ QString TdlgBBvrijgeven::VerwerkAangifte(const TBestandsbeheerRij& rij)
     }
     if (!CheckInDocumentMetSubs(*dm, rij.ID)) return fout + dm->LaatsteFout();
     return RegelBegin(rij) + QStringLiteral("Vrijgegeven");
-}
-
-void TdlgBBvrijgeven::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F12 && m_beheerder) {
-        done(5);
-        return;
-    }
-    TdlgBestandsbeheerDB::keyPressEvent(e);
 }
 
 // ------------------------------------------------------------ series print
@@ -614,4 +619,90 @@ void TdlgBBserieprint::NaVerwerking()
 {
     VerwijderTijdelijkRtf();
     OpenEditor(2);
+}
+
+// ---------------------------------------------------------------- open
+
+TdlgBBopen::TdlgBBopen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBopen"));
+    bbOk->setText(QStringLiteral("Openen"));
+    bbTerug->hide();
+    Lijst->setSelectionMode(QAbstractItemView::SingleSelection);
+    bbAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    bbAnnuleren->setObjectName(QStringLiteral("bbCancel"));
+    bbOverig = new QPushButton(QStringLiteral("overig"), this);
+    bbOverig->setObjectName(QStringLiteral("bbOVerig"));
+    m_knoppen->addWidget(bbOverig);
+    m_knoppen->addWidget(bbAnnuleren);
+    connect(bbAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bbOverig, &QPushButton::clicked, this, [this] { done(4); });
+}
+
+QStringList TdlgBBopen::VerwerkSelectie()
+{
+    if (Rijen().isEmpty()) return {};
+    int rij = Lijst->currentRow();
+    // Past the end of the list the last row counts.
+    if (rij < 0 || rij >= Rijen().size()) rij = static_cast<int>(Rijen().size()) - 1;
+    if (m_param) {
+        m_param->DocumentID = Rijen().at(rij).ID;
+        m_param->Flag = Rijen().at(rij).Flag;
+    }
+    done(mr::OK);
+    return {};
+}
+
+// ---------------------------------------------------------- conversion
+
+TdlgBBconversie::TdlgBBconversie(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBconversie"));
+    setWindowTitle(QStringLiteral("Converteren uit Kalvor2021 database"));
+    bbOk->setText(QStringLiteral("Converteren"));
+    m_conversie = MaakTavForm<TfrmConversie>(this);
+    m_conversie->KantoorKeuzeOnderdrukt = true;
+}
+
+TdlgBBconversie::~TdlgBBconversie() = default;
+
+QString TdlgBBconversie::DocumentConditie() const
+{
+    return MaakStrGelijk(QStringLiteral("TavDocumenten.SoortDocument"), QStringLiteral("Kalvor2021"), true);
+}
+
+void TdlgBBconversie::PasInstellingenAan(TInstellingenBBRec& rec) const
+{
+    rec.GeenPartners = 1;
+    rec.GeenConv = 1;
+    rec.ToonGeenPartners = false;
+    rec.ToonGeenConv = false;
+}
+
+bool TdlgBBconversie::BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen)
+{
+    ConversieBron() = 0;
+    auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+    if (hoofd) hoofd->WisNAWKeuze();
+    m_conversie->MeerdereGeselecteerd = gekozen.size() > 1;
+    if (m_conversie->exec() != mr::OK) return false;
+    if (hoofd) hoofd->NAWAntwoord = NawKeuzeBijConversie();
+    m_aantal = static_cast<int>(gekozen.size());
+    return true;
+}
+
+QString TdlgBBconversie::VerwerkAangifte(const TBestandsbeheerRij& rij)
+{
+    QString resultaat;
+    const bool geconverteerd = m_conversie->ConverteerBestand(QString(), QString(), QString::number(rij.ID), resultaat,
+                                                              m_modus, 0, QString());
+    TTavDbHoofdForm& hoofd = DbHoofd(this);
+    if (geconverteerd && m_aantal == 1 && m_param) {
+        // The caller opens the single converted return.
+        m_param->DocumentID = hoofd.DocumentID;
+        m_param->Flag = 2;
+    }
+    AangifteGewijzigd() = false;
+    hoofd.ResetAlles();
+    return RegelBegin(rij) + resultaat;
 }

@@ -11,6 +11,7 @@
 #include "shell/snelzoeken.h"
 #include "shell/tavdlgform.h"
 
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -53,7 +54,7 @@ public:
     // Fills the list again (the rows the dialog offers).
     void Ververs();
     // Runs the operation over the selected rows; the result lines.
-    QStringList VerwerkSelectie();
+    virtual QStringList VerwerkSelectie();
     const QList<TBestandsbeheerRij>& Rijen() const { return m_rijen; }
     const TInstellingenBBRec& InstellingenRec() const { return m_instellingen; }
     void done(int resultaat) override;
@@ -66,6 +67,9 @@ protected:
     virtual int Jaar() const { return 2021; }
     // The settings the dialog forces, and hides from the settings window.
     virtual void PasInstellingenAan(TInstellingenBBRec&) const {}
+    // For a member of the managing role F12 closes the dialog with 5, the
+    // request for every document.
+    virtual bool MetAlleAangiften() const { return false; }
     QString SoortDocument() const;
     // The question before the run; false stops it.
     virtual bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) = 0;
@@ -84,6 +88,7 @@ protected:
     static QString RegelBegin(const TBestandsbeheerRij& rij);
 
     TBestandsbeheerParam* m_param = nullptr;
+    QHBoxLayout* m_knoppen = nullptr;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -99,6 +104,7 @@ private:
     bool m_zoekt = false;
     TSelectAangifteRec m_zoek;
     QString m_sorteerKolom;
+    bool m_beheerder = false;
 };
 
 // "Verwijderen aangifte": the chosen returns go to the recycle bin. The
@@ -142,16 +148,12 @@ public:
     explicit TdlgBBvrijgeven(QWidget* eigenaar = nullptr);
 
 protected:
-    void EersteKeerGetoond(void* startParameter) override;
     QString DocumentConditie() const override;
     void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool MetAlleAangiften() const override { return true; }
     bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
     QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Vrijgegeven aangiften"); }
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    bool m_beheerder = false;
 };
 
 // "Serie afdrukken": the chosen parts and letter templates of every chosen
@@ -172,4 +174,47 @@ private:
     TOnderdeelSet m_onderdelen = 0;
     QString m_datum, m_plaats;
     QStringList m_sjablonen;
+};
+
+// "Kies aangifte" for opening: one return is chosen; Ok (or a double click)
+// hands its id and flag to the caller. "overig" closes with 4, the request
+// for the file-management chooser.
+class TdlgBBopen : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBopen(QWidget* eigenaar = nullptr);
+    QPushButton* bbAnnuleren = nullptr;
+    QPushButton* bbOverig = nullptr;
+    QStringList VerwerkSelectie() override;
+
+protected:
+    bool MetAlleAangiften() const override { return true; }
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>&) override { return true; }
+    QString VerwerkAangifte(const TBestandsbeheerRij&) override { return {}; }
+    QString ResultaatTitel() const override { return {}; }
+};
+
+class TfrmConversie;
+
+// "Converteren uit Kalvor2021 database": last year's returns in the database
+// are converted into this year's. A single converted return is handed to the
+// caller (flag 2) to be opened.
+class TdlgBBconversie : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBconversie(QWidget* eigenaar = nullptr);
+    ~TdlgBBconversie() override;
+
+protected:
+    QString DocumentConditie() const override;
+    int Jaar() const override { return 2020; }
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
+    QString ResultaatTitel() const override { return QStringLiteral("Geconverteerde bestanden"); }
+
+private:
+    TfrmConversie* m_conversie = nullptr;
+    int m_modus = 0;
+    int m_aantal = 0;
 };

@@ -12,6 +12,8 @@
 #include "shell/tests/modaalantwoord.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
+#include "shell/conversieform.h"
+#include "shell/openaangiftedialog.h"
 #include "shell/instellingenbbdialog.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/selectaangiftedialog.h"
@@ -195,7 +197,7 @@ protected:
     // A document of a client, as the list finds it: the client with its
     // person and record of the year, linked to the document.
     qint64 Aangifte(const char* naam, const char* soort = "Bswkvk9661", int flag = 1, int aangOfEcht = 0,
-                    const QString& achternaam = QStringLiteral("Jansen"))
+                    const QString& achternaam = QStringLiteral("Jansen"), int jaar = 2021)
     {
         TavKlantenRec klant;
         klant.NieuweKlant = true;
@@ -206,8 +208,9 @@ protected:
                     .arg(klant.ID)
                     .arg(QString(achternaam).replace(u'\'', QStringLiteral("''"))));
         VoerUit(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, AangOfEcht, DatumInvoer, DatumMutatie) "
-                               "VALUES (%1, 2021, 1, %2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)")
+                               "VALUES (%1, %2, 1, %3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)")
                     .arg(klant.ID)
+                    .arg(jaar)
                     .arg(aangOfEcht));
         TTavDocumentRec rec;
         rec.Bestandsnaam = QLatin1String(naam);
@@ -499,6 +502,47 @@ TEST_P(BestandsbeheerStatusTest, InstellingenTerugEnFilteren)
     }
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenConv"), -1), 1);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenPartners"), -1), -1);
+}
+
+// The open form hands the chosen row's id and flag over; a double click
+// does the same, "overig" asks for the chooser. The conversion form lists
+// last year's returns of last year's clients and converts nothing when its
+// options are cancelled.
+TEST_P(BestandsbeheerStatusTest, OpenenEnConversieLijst)
+{
+    Aangifte("a.a22a");
+    const qint64 b = Aangifte("b.a22a", "Bswkvk9661", 2);
+    Aangifte("oud.a21", "Kalvor2021", 1, 0, QStringLiteral("Oud"), 2020);
+    Aangifte("nieuw.a21", "Kalvor2021", 1, 0, QStringLiteral("Nieuw"), 2021);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    {
+        Getoond<TdlgBBopen> d;
+        d.Toon(&param);
+        ASSERT_EQ(Namen(d.Rijen()), (QStringList{"a.a22a", "b.a22a"}));
+        d.Lijst->setCurrentCell(1, 0);
+        d.bbOk->click();
+        EXPECT_EQ(d.result(), mr::OK);
+        EXPECT_EQ(param.DocumentID, b);
+        EXPECT_EQ(param.Flag, 2);
+    }
+    {
+        Getoond<TdlgBBopen> d;
+        d.Toon(&param);
+        d.bbOverig->click();
+        EXPECT_EQ(d.result(), 4);
+    }
+    {
+        TBestandsbeheerParam vorig;
+        vorig.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+        Getoond<TdlgBBconversie> d;
+        d.Toon(&vorig);
+        ASSERT_EQ(Namen(d.Rijen()), QStringList{"oud.a21"});
+        d.Lijst->selectRow(0);
+        Beantwoord<TfrmConversie>([](TfrmConversie* w) { w->bbCancel->click(); });
+        EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
+        EXPECT_EQ(vorig.DocumentID, 0);
+    }
 }
 
 }  // namespace
