@@ -15,6 +15,8 @@
 #include "controls/persoonlijkeinstellingen.h"
 #include "database/sqlbuilders.h"
 #include "foundation/tavinifile.h"
+#include "foundation/tekstuitvoer.h"
+#include "database/klantenlijst.h"
 #include "shell/serieafdrukdialog.h"
 #include "shell/snelzoekendialog.h"
 #include "print/afdrukkeuze.h"
@@ -90,6 +92,7 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     bbStopZoeken->hide();
     bbSelectie = VoegKnopToe(knoppen, QStringLiteral("Filteren..."), "bbSelectie");
     bbInstellingen = VoegKnopToe(knoppen, QStringLiteral("Instellingen"), "bbInstellingen");
+    bbAfdrukken = VoegKnopToe(knoppen, QStringLiteral("Afdrukken"), "bbAfdrukken");
     auto* status = new QHBoxLayout;
     status->addWidget(LStatus, 1);
     status->addWidget(LInstellingen);
@@ -104,6 +107,7 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     connect(bbSelectie, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Selectie);
     connect(Lijst, &QTableWidget::cellDoubleClicked, this, [this] { VerwerkSelectie(); });
     connect(bbInstellingen, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Instellingen);
+    connect(bbAfdrukken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Afdrukken);
     // A click on a column heading sorts the list on that column's field.
     connect(Lijst->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
         m_sorteerKolom = Lijst->horizontalHeaderItem(kolom)->text();
@@ -188,11 +192,24 @@ void TdlgBestandsbeheerDB::Instellingen()
     Ververs();
 }
 
+void TdlgBestandsbeheerDB::Afdrukken()
+{
+    QStringList regels;
+    for (const TBestandsbeheerRij& rij : m_rijen)
+        regels << VeldTekst(rij.Bestandsnaam, 24) + VeldTekst(rij.Naam, 32) + VeldTekst(rij.Sofi, 13) +
+                      VeldTekst(rij.Partner, 8) + VeldTekst(rij.Klantnummer, 12) + VeldTekst(rij.Omschrijving, 18) +
+                      DatumNaarTekst(rij.DatumMutatie);
+    // A failure is reported by the printing itself.
+    PrintStrings(regels);
+}
+
 void TdlgBestandsbeheerDB::LeesInstellingen()
 {
     TInstellingenBBRec& rec = m_instellingen;
     if (TTavIniFile* ini = GebruikersInstellingen()) {
         const QString sectie = QStringLiteral("Bestandsbeheer");
+        if (PersoonlijkeInstellingenDiensten().leesVensterPositie)
+            PersoonlijkeInstellingenDiensten().leesVensterPositie(this, *ini, sectie);
         rec.AssOfAcc = ini->ReadInteger(sectie, QStringLiteral("AssOfAcc"), 0);
         rec.GeenConv = ini->ReadInteger(sectie, QStringLiteral("GeenConv"), 0);
         rec.GeenPartners = ini->ReadInteger(sectie, QStringLiteral("GeenPartners"), 0);
@@ -225,6 +242,8 @@ void TdlgBestandsbeheerDB::SchrijfInstellingen()
     schrijf("GeenPartners", &TInstellingenBBRec::GeenPartners, rec.ToonGeenPartners);
     schrijf("AchternaamEerst", &TInstellingenBBRec::AchternaamEerst, true);
     schrijf("KantoorID", &TInstellingenBBRec::KantoorID, true);
+    if (PersoonlijkeInstellingenDiensten().schrijfVensterPositie)
+        PersoonlijkeInstellingenDiensten().schrijfVensterPositie(this, *ini, sectie);
 }
 
 void TdlgBestandsbeheerDB::done(int resultaat)
@@ -246,6 +265,16 @@ void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
         m_beheerder = dm && dm->IsVerbonden() && IsLidRolVtoop(*dm);
     }
     LeesInstellingen();
+    // The personal client list is brought up to date before it narrows the list.
+    if (m_param && m_param->vraag.autoFilter) {
+        try {
+            TTavDataModule* dm = GetDataModule();
+            if (dm && dm->IsVerbonden() && !KlantenlijstActueel(*dm))
+                BijwerkenKlantenlijst(*dm, m_param->vraag.gebruikerID);
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("Klantenlijst niet bijgewerkt: ") + FoutTekst(e));
+        }
+    }
     m_zoek = TSelectAangifteRec{};
     m_zoekt = false;
     if (m_param) {

@@ -40,6 +40,7 @@ public:
     QPushButton* bbStopZoeken = nullptr;   // shown while a search is active
     QPushButton* bbSelectie = nullptr;     // "Filteren..."
     QPushButton* bbInstellingen = nullptr;
+    QPushButton* bbAfdrukken = nullptr;
     QLabel* LInstellingen = nullptr;       // the settings' restrictions in force
 
     // The quick search: a single hit is processed at once, none shows
@@ -50,6 +51,8 @@ public:
     void Selectie();
     // "Instellingen": the list settings; on OK they are in force.
     void Instellingen();
+    // "Afdrukken": the list as shown, one line per row.
+    void Afdrukken();
 
     // Fills the list again (the rows the dialog offers).
     void Ververs();
