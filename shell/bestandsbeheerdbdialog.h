@@ -1,10 +1,12 @@
 #pragma once
 
 // File management of the returns in the database: a list of the program's
-// returns, of which the user selects some and runs one operation over them
-// (to the recycle bin, taking out as return files). Every selected row gives
-// one result line; a row that fails gives its error as its line and the run
-// goes on with the next. The lines are shown in the results window.
+// returns with their clients (narrowed by the list settings, a search and the
+// user's storage tables), of which the user selects some and runs one
+// operation over them (open, to the recycle bin, convert last year's, take
+// out, release, print in series). Every selected row gives one result line;
+// a row that fails gives its error as its line and the run goes on with the
+// next. The lines are shown in the results window.
 
 #include "print/afdrukonderdelen.h"
 #include "shell/bestandsbeheerquery.h"
@@ -17,8 +19,8 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
-// What the main form hands the dialogs and gets back: the document to open
-// after the dialog (none here) and its flag.
+// What the main form hands the dialogs and gets back: the search to start
+// with, and the document to open after the dialog (none: 0) with its flag.
 struct TBestandsbeheerParam {
     TSnelZoekVraag vraag;
     qint32 DocumentID = 0;
