@@ -10,6 +10,13 @@
 #include "foundation/tekstfuncties.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
+#include "shell/instellingenbbdialog.h"
+#include "shell/selectaangiftedialog.h"
+#include "controls/persoonlijkeinstellingen.h"
+#include "database/sqlbuilders.h"
+#include "foundation/tavinifile.h"
+#include "foundation/tekstuitvoer.h"
+#include "database/klantenlijst.h"
 #include "shell/serieafdrukdialog.h"
 #include "shell/snelzoekendialog.h"
 #include "print/afdrukkeuze.h"
@@ -17,6 +24,9 @@
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
+#include "shell/conversieform.h"
+#include "shell/orvhoofdform.h"
+#include "clients/conversiebestand.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -50,10 +60,12 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     setWindowTitle(QStringLiteral("Kies aangifte"));
     resize(680, 440);
     auto* indeling = new QVBoxLayout(this);
-    Lijst = new QTableWidget(0, 3, this);
+    Lijst = new QTableWidget(0, 8, this);
     Lijst->setObjectName(QStringLiteral("Lijst"));
-    Lijst->setHorizontalHeaderLabels(
-        {QStringLiteral("Bestandsnaam"), QStringLiteral("Omschrijving"), QStringLiteral("Gewijzigd")});
+    Lijst->setHorizontalHeaderLabels({QStringLiteral("Bestandsnaam"), QStringLiteral("Naam"), QStringLiteral("Sofi"),
+                                      QStringLiteral("Partner"), QStringLiteral("Klantnummer"),
+                                      QStringLiteral("Omschrijving"), QStringLiteral("Gewijzigd"),
+                                      QStringLiteral("Gebruikersnaam")});
     Lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,9 +73,12 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     Lijst->horizontalHeader()->setStretchLastSection(true);
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
+    LInstellingen = new QLabel(this);
+    LInstellingen->setObjectName(QStringLiteral("LInstellingen"));
     Voortgang = new QProgressBar(this);
     Voortgang->hide();
     auto* knoppen = new QHBoxLayout;
+    m_knoppen = knoppen;
     knoppen->addWidget(Voortgang, 1);
     knoppen->addStretch();
     bbOk = VoegKnopToe(knoppen, QStringLiteral("Ok"), "bbOk");
@@ -75,20 +90,39 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     bbStopZoeken = VoegKnopToe(knoppen, QStringLiteral("Zoeken opheffen"), "bbStopZoeken");
     bbStopZoeken->setToolTip(QStringLiteral("Zoekvoorwaarden opheffen"));
     bbStopZoeken->hide();
+    bbSelectie = VoegKnopToe(knoppen, QStringLiteral("Filteren..."), "bbSelectie");
+    bbInstellingen = VoegKnopToe(knoppen, QStringLiteral("Instellingen"), "bbInstellingen");
+    bbAfdrukken = VoegKnopToe(knoppen, QStringLiteral("Afdrukken"), "bbAfdrukken");
+    auto* status = new QHBoxLayout;
+    status->addWidget(LStatus, 1);
+    status->addWidget(LInstellingen);
     indeling->addWidget(Lijst, 1);
-    indeling->addWidget(LStatus);
+    indeling->addLayout(status);
     indeling->addLayout(knoppen);
     connect(bbOk, &QPushButton::clicked, this, [this] { VerwerkSelectie(); });
     connect(bbStop, &QPushButton::clicked, this, [this] { m_stop = true; });
     connect(bbTerug, &QPushButton::clicked, this, &QDialog::reject);
     connect(bbSnelZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::SnelZoeken);
     connect(bbStopZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::StopZoeken);
+    connect(bbSelectie, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Selectie);
+    connect(Lijst, &QTableWidget::cellDoubleClicked, this, [this] { VerwerkSelectie(); });
+    connect(bbInstellingen, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Instellingen);
+    connect(bbAfdrukken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Afdrukken);
+    // A click on a column heading sorts the list on that column's field.
+    connect(Lijst->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
+        m_sorteerKolom = Lijst->horizontalHeaderItem(kolom)->text();
+        Ververs();
+    });
 }
 
 void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
         SnelZoeken();
+        return;
+    }
+    if (e->key() == Qt::Key_F12 && m_beheerder) {
+        done(5);
         return;
     }
     TTavDlgForm::keyPressEvent(e);
@@ -105,6 +139,13 @@ void TdlgBestandsbeheerDB::SnelZoeken()
     if (resultaat != mr::OK || zoek.tekst.trimmed().isEmpty()) return;
     m_param->vraag.soort = zoek.soort;
     m_param->vraag.tekst = zoek.tekst;
+    try {
+        m_zoekt = VulSelectAangifteRec(m_zoek, zoek.soort, zoek.tekst);
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+        return;
+    }
+    m_instellingenVanKracht = true;
     Ververs();
     if (m_rijen.size() == 1) {
         Lijst->selectRow(0);
@@ -119,31 +160,169 @@ void TdlgBestandsbeheerDB::SnelZoeken()
 
 void TdlgBestandsbeheerDB::StopZoeken()
 {
-    if (!m_param) return;
-    m_param->vraag.soort.clear();
-    m_param->vraag.tekst.clear();
+    if (m_param) {
+        m_param->vraag.soort.clear();
+        m_param->vraag.tekst.clear();
+    }
+    m_zoekt = false;
+    m_instellingenVanKracht = true;
     Ververs();
+}
+
+void TdlgBestandsbeheerDB::Selectie()
+{
+    m_instellingenVanKracht = true;
+    m_zoekt = false;
+    TdlgSelectAangifte* dialoog = nullptr;
+    if (DoeModaleDialoog(dialoog, &m_zoek) == 1) {
+        const TSelectAangifteRec& z = m_zoek;
+        m_zoekt = z.TaakCode != 100 || z.MediumGezet || !z.Bestandsnaam.isEmpty() || !z.GewijzigdVan.isEmpty() ||
+                  !z.GewijzigdTot.isEmpty() || !z.Klantnummer.isEmpty() || !z.Achternaam.isEmpty() ||
+                  !z.SofiNummer.isEmpty();
+        if (m_zoekt) m_instellingenVanKracht = z.InstellingenHandhaven == QLatin1String("j");
+    }
+    Ververs();
+}
+
+void TdlgBestandsbeheerDB::Instellingen()
+{
+    TdlgInstellingenBB* dialoog = nullptr;
+    if (DoeModaleDialoog(dialoog, &m_instellingen) != 1) return;
+    m_instellingenVanKracht = true;
+    Ververs();
+}
+
+void TdlgBestandsbeheerDB::Afdrukken()
+{
+    QStringList regels;
+    for (const TBestandsbeheerRij& rij : m_rijen)
+        regels << VeldTekst(rij.Bestandsnaam, 24) + VeldTekst(rij.Naam, 32) + VeldTekst(rij.Sofi, 13) +
+                      VeldTekst(rij.Partner, 8) + VeldTekst(rij.Klantnummer, 12) + VeldTekst(rij.Omschrijving, 18) +
+                      DatumNaarTekst(rij.DatumMutatie);
+    // A failure is reported by the printing itself.
+    PrintStrings(regels);
+}
+
+void TdlgBestandsbeheerDB::LeesInstellingen()
+{
+    TInstellingenBBRec& rec = m_instellingen;
+    if (TTavIniFile* ini = GebruikersInstellingen()) {
+        const QString sectie = QStringLiteral("Bestandsbeheer");
+        if (PersoonlijkeInstellingenDiensten().leesVensterPositie)
+            PersoonlijkeInstellingenDiensten().leesVensterPositie(this, *ini, sectie);
+        rec.AssOfAcc = ini->ReadInteger(sectie, QStringLiteral("AssOfAcc"), 0);
+        rec.GeenConv = ini->ReadInteger(sectie, QStringLiteral("GeenConv"), 0);
+        rec.GeenPartners = ini->ReadInteger(sectie, QStringLiteral("GeenPartners"), 0);
+        rec.AchternaamEerst = ini->ReadInteger(sectie, QStringLiteral("AchternaamEerst"), 0);
+        rec.KantoorID = ini->ReadInteger(sectie, QStringLiteral("KantoorID"), 0);
+    }
+    rec.ToonGeenConv = true;
+    rec.ToonGeenPartners = true;
+    m_opgeslagen = rec;
+    PasInstellingenAan(rec);
+    m_gestart = rec;
+    m_instellingenGelezen = true;
+}
+
+void TdlgBestandsbeheerDB::SchrijfInstellingen()
+{
+    TTavIniFile* ini = GebruikersInstellingen();
+    if (!ini || !m_instellingenGelezen) return;
+    // A setting the dialog hides is not written; one it forces is written
+    // only when the user changed it here, so the stored choice survives.
+    const TInstellingenBBRec& rec = m_instellingen;
+    const QString sectie = QStringLiteral("Bestandsbeheer");
+    const auto schrijf = [&](const char* sleutel, int TInstellingenBBRec::*veld, bool getoond) {
+        if (!getoond) return;
+        if (rec.*veld == m_gestart.*veld && m_gestart.*veld != m_opgeslagen.*veld) return;
+        ini->WriteInteger(sectie, QLatin1String(sleutel), rec.*veld);
+    };
+    schrijf("AssOfAcc", &TInstellingenBBRec::AssOfAcc, true);
+    schrijf("GeenConv", &TInstellingenBBRec::GeenConv, rec.ToonGeenConv);
+    schrijf("GeenPartners", &TInstellingenBBRec::GeenPartners, rec.ToonGeenPartners);
+    schrijf("AchternaamEerst", &TInstellingenBBRec::AchternaamEerst, true);
+    schrijf("KantoorID", &TInstellingenBBRec::KantoorID, true);
+    if (PersoonlijkeInstellingenDiensten().schrijfVensterPositie)
+        PersoonlijkeInstellingenDiensten().schrijfVensterPositie(this, *ini, sectie);
+}
+
+void TdlgBestandsbeheerDB::done(int resultaat)
+{
+    try {
+        SchrijfInstellingen();
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Instellingen bestandsbeheer niet bewaard: ") + FoutTekst(e));
+    }
+    m_instellingenGelezen = false;
+    TTavDlgForm::done(resultaat);
 }
 
 void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
 {
     m_param = static_cast<TBestandsbeheerParam*>(startParameter);
+    if (MetAlleAangiften()) {
+        TTavDataModule* dm = GetDataModule();
+        m_beheerder = dm && dm->IsVerbonden() && IsLidRolVtoop(*dm);
+    }
+    LeesInstellingen();
+    // The personal client list is brought up to date before it narrows the list.
+    if (m_param && m_param->vraag.autoFilter) {
+        try {
+            TTavDataModule* dm = GetDataModule();
+            if (dm && dm->IsVerbonden() && !KlantenlijstActueel(*dm))
+                BijwerkenKlantenlijst(*dm, m_param->vraag.gebruikerID);
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("Klantenlijst niet bijgewerkt: ") + FoutTekst(e));
+        }
+    }
+    m_zoek = TSelectAangifteRec{};
+    m_zoekt = false;
+    if (m_param) {
+        try {
+            m_zoekt = VulSelectAangifteRec(m_zoek, m_param->vraag.soort, m_param->vraag.tekst);
+        } catch (const std::exception& e) {
+            FoutMelding(FoutTekst(e));
+        }
+    }
     Ververs();
+}
+
+QString TdlgBestandsbeheerDB::SoortDocument() const
+{
+    return m_param ? m_param->vraag.soortDocument : QString();
+}
+
+QString TdlgBestandsbeheerDB::DocumentConditie() const
+{
+    return MaakStrGelijk(QStringLiteral("TavDocumenten.SoortDocument"), SoortDocument(), true);
 }
 
 void TdlgBestandsbeheerDB::Ververs()
 {
-    TSnelZoekVraag vraag = m_param ? m_param->vraag : TSnelZoekVraag{};
-    vraag.alleenVrij = AlleenVrij();
-    PasVraagAan(vraag);
-    m_rijen = ActieveAangiften(vraag);
+    const TSnelZoekVraag basis = m_param ? m_param->vraag : TSnelZoekVraag{};
+    TBestandsbeheerLijstVraag vraag;
+    vraag.documentConditie = DocumentConditie();
+    vraag.jaar = Jaar();
+    vraag.blobFilter = basis.blobFilter;
+    vraag.autoFilter = basis.autoFilter;
+    vraag.gebruikerID = basis.gebruikerID;
+    vraag.instellingen = m_instellingen;
+    vraag.instellingenVanKracht = m_instellingenVanKracht;
+    vraag.zoekt = m_zoekt;
+    vraag.zoek = m_zoek;
+    try {
+        m_rijen = LeesBestandsbeheerLijst(vraag, m_sorteerKolom);
+    } catch (const std::exception& e) {
+        m_rijen.clear();
+        FoutMelding(QStringLiteral("De lijst met aangiften kon niet worden gelezen: ") + FoutTekst(e));
+    }
     Lijst->clearSelection();
     Lijst->setRowCount(static_cast<int>(m_rijen.size()));
     for (int r = 0; r < m_rijen.size(); ++r) {
-        const TAangifteDocumentRij& rij = m_rijen.at(r);
-        Lijst->setItem(r, 0, new QTableWidgetItem(rij.Bestandsnaam));
-        Lijst->setItem(r, 1, new QTableWidgetItem(rij.Omschrijving));
-        Lijst->setItem(r, 2, new QTableWidgetItem(DatumNaarTekst(rij.DatumMutatie)));
+        const TBestandsbeheerRij& rij = m_rijen.at(r);
+        const QStringList waarden{rij.Bestandsnaam, rij.Naam, rij.Sofi, rij.Partner, rij.Klantnummer,
+                                  rij.Omschrijving, DatumNaarTekst(rij.DatumMutatie), rij.Gebruikersnaam};
+        for (int k = 0; k < waarden.size(); ++k) Lijst->setItem(r, k, new QTableWidgetItem(waarden.at(k)));
         // Held underlined, read-only italic; converted blue, flag 2 grey, flag 3 green.
         const QColor kleur = rij.Geconverteerd ? QColor(Qt::blue)
                              : rij.Flag == 2   ? QColor(Qt::gray)
@@ -162,26 +341,39 @@ void TdlgBestandsbeheerDB::Ververs()
     bbOk->setEnabled(!m_rijen.isEmpty());
     // With a search the status line names it; otherwise it counts the rows
     // and every return of the program in the database.
-    TSelectAangifteRec zoek;
-    const bool zoekt = VulSelectAangifteRec(zoek, vraag.soort, vraag.tekst);
-    bbStopZoeken->setVisible(zoekt);
-    if (zoekt)
-        LStatus->setText(ZoekvoorwaardeTekst(zoek));
-    else
-        LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), TelAangiften(vraag)));
+    bbStopZoeken->setVisible(m_zoekt);
+    bbInstellingen->setEnabled(!m_zoekt);
+    if (m_zoekt) {
+        LStatus->setText(ZoekvoorwaardeTekst(m_zoek));
+    } else {
+        int totaal = 0;
+        try {
+            totaal = TelAangiften(basis);
+        } catch (const std::exception&) {
+        }
+        LStatus->setText(LijstStatusTekst(static_cast<int>(m_rijen.size()), totaal));
+    }
+    if (m_beheerder) LStatus->setText(QStringLiteral("F12 - alle aangiften   ") + LStatus->text());
+    LInstellingen->setText(InstellingenStatusTekst(vraag));
 }
 
-QString TdlgBestandsbeheerDB::RegelBegin(const TAangifteDocumentRij& rij)
+QString TdlgBestandsbeheerDB::RegelBegin(const TBestandsbeheerRij& rij)
 {
     return QStringLiteral("  ") + VeldTekst(rij.Bestandsnaam, 43);
 }
 
 QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
 {
-    QList<TAangifteDocumentRij> gekozen;
+    QList<TBestandsbeheerRij> gekozen;
     for (const QModelIndex& index : Lijst->selectionModel()->selectedRows())
         if (index.row() < m_rijen.size()) gekozen << m_rijen.at(index.row());
-    if (gekozen.isEmpty() || !BevestigSelectie(gekozen)) return {};
+    if (gekozen.isEmpty()) return {};
+    try {
+        if (!BevestigSelectie(gekozen)) return {};
+    } catch (const std::exception& e) {
+        FoutMelding(FoutTekst(e));
+        return {};
+    }
 
     m_stop = false;
     const bool meer = gekozen.size() > 1;
@@ -191,7 +383,7 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
     Voortgang->setRange(0, static_cast<int>(gekozen.size()));
     Voortgang->setValue(0);
     QStringList regels;
-    for (const TAangifteDocumentRij& rij : gekozen) {
+    for (const TBestandsbeheerRij& rij : gekozen) {
         QApplication::processEvents();
         if (m_stop) break;
         try {
@@ -213,7 +405,7 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
 
 bool TdlgBestandsbeheerDB::VraagBevestiging(const QString& caption, const QString& kop, QString* map,
                                             const QString& help, const QString& vraag,
-                                            const QList<TAangifteDocumentRij>& gekozen)
+                                            const QList<TBestandsbeheerRij>& gekozen)
 {
     std::unique_ptr<TfrmBevestigKeuze> venster(MaakTavForm<TfrmBevestigKeuze>(this));
     venster->setWindowTitle(caption);
@@ -225,7 +417,7 @@ bool TdlgBestandsbeheerDB::VraagBevestiging(const QString& caption, const QStrin
         venster->ToonMapKeuze(true);
     }
     QStringList regels;
-    for (const TAangifteDocumentRij& rij : gekozen) regels << VeldTekst(rij.Bestandsnaam, 40) + rij.Omschrijving;
+    for (const TBestandsbeheerRij& rij : gekozen) regels << VeldTekst(rij.Bestandsnaam, 40) + rij.Naam;
     venster->TavMemo->setPlainText(regels.join(u'\n'));
     if (venster->exec() != mr::Yes) return false;
     if (map) *map = venster->Map();
@@ -240,7 +432,15 @@ TdlgBBverwijderen::TdlgBBverwijderen(QWidget* eigenaar) : TdlgBestandsbeheerDB(e
     setWindowTitle(QStringLiteral("Verwijderen aangifte"));
     bbOk->setText(QStringLiteral("Verwijderen"));
     bbOk->setDefault(false);
+    // Only the Delete key and the button act; a double click does nothing.
+    disconnect(Lijst, &QTableWidget::cellDoubleClicked, this, nullptr);
     Lijst->installEventFilter(this);
+}
+
+void TdlgBBverwijderen::PasInstellingenAan(TInstellingenBBRec& rec) const
+{
+    rec.GeenPartners = 1;
+    rec.ToonGeenPartners = false;
 }
 
 bool TdlgBBverwijderen::eventFilter(QObject* object, QEvent* e)
@@ -252,7 +452,7 @@ bool TdlgBBverwijderen::eventFilter(QObject* object, QEvent* e)
     return TdlgBestandsbeheerDB::eventFilter(object, e);
 }
 
-bool TdlgBBverwijderen::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen)
+bool TdlgBBverwijderen::BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen)
 {
     return VraagBevestiging(QStringLiteral("Verwijderen aangiften"),
                             QStringLiteral("De volgende aangiften worden naar de prullenbak verplaatst:"), nullptr,
@@ -260,7 +460,7 @@ bool TdlgBBverwijderen::BevestigSelectie(const QList<TAangifteDocumentRij>& geko
                             QStringLiteral("Weet u zeker dat u deze aangiften wilt verwijderen?"), gekozen);
 }
 
-QString TdlgBBverwijderen::VerwerkAangifte(const TAangifteDocumentRij& rij)
+QString TdlgBBverwijderen::VerwerkAangifte(const TBestandsbeheerRij& rij)
 {
     TTavDataModule* dm = GetDataModule();
     if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
@@ -277,7 +477,21 @@ TdlgBBuitnemen::TdlgBBuitnemen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaa
     bbOk->setText(QStringLiteral("Uitnemen"));
 }
 
-bool TdlgBBuitnemen::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen)
+QString TdlgBBuitnemen::DocumentConditie() const
+{
+    return MaakAndConditie(
+        {TdlgBestandsbeheerDB::DocumentConditie(), QStringLiteral("TavDocumenten.LockGebruikerID IS NULL")});
+}
+
+void TdlgBBuitnemen::PasInstellingenAan(TInstellingenBBRec& rec) const
+{
+    rec.GeenPartners = 1;
+    rec.GeenConv = 1;
+    rec.ToonGeenPartners = false;
+    rec.ToonGeenConv = false;
+}
+
+bool TdlgBBuitnemen::BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen)
 {
     TTavHoofdForm* hoofd = &DbHoofd(this);
     if (Map.isEmpty()) Map = hoofd->LeesMap(hoofd->ProgrammaSectie(), QStringLiteral("Dir_Export"), HuidigeMap());
@@ -290,7 +504,7 @@ bool TdlgBBuitnemen::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen
     return true;
 }
 
-QString TdlgBBuitnemen::VerwerkAangifte(const TAangifteDocumentRij& rij)
+QString TdlgBBuitnemen::VerwerkAangifte(const TBestandsbeheerRij& rij)
 {
     TTavDbHoofdForm& hoofd = DbHoofd(this);
     // The return is read without questions; what keeps it from being taken
@@ -328,28 +542,33 @@ TdlgBBvrijgeven::TdlgBBvrijgeven(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigen
     bbOk->setText(QStringLiteral("Vrijgeven"));
 }
 
-void TdlgBBvrijgeven::EersteKeerGetoond(void* startParameter)
+QString TdlgBBvrijgeven::DocumentConditie() const
 {
-    TTavDataModule* dm = GetDataModule();
-    m_beheerder = dm && dm->IsVerbonden() && IsLidRolVtoop(*dm);
-    TdlgBestandsbeheerDB::EersteKeerGetoond(startParameter);
-    if (m_beheerder) LStatus->setText(QStringLiteral("F12 - alle aangiften   ") + LStatus->text());
+    const QString veld = QStringLiteral("TavDocumenten.SoortDocument");
+    const QString soort = SoortDocument();
+    return MaakAndConditie({MaakOrConditie({MaakStrGelijk(veld, soort, true),
+                                            MaakStrGelijk(veld, soort + QStringLiteral("-JS"), true),
+                                            MaakStrGelijk(veld, soort + QStringLiteral("-VJ"), true)}),
+                            QStringLiteral("TavDocumenten.LockGebruikerID IS NOT NULL")});
 }
 
-void TdlgBBvrijgeven::PasVraagAan(TSnelZoekVraag& vraag) const
+void TdlgBBvrijgeven::PasInstellingenAan(TInstellingenBBRec& rec) const
 {
-    vraag.alleenGeclaimd = true;
-    vraag.metBijbehorend = true;
+    rec.GeenPartners = 1;
+    rec.ToonGeenPartners = false;
+    rec.KantoorID = 0;
+    rec.AssOfAcc = 0;
+    rec.GeenConv = 0;
 }
 
-bool TdlgBBvrijgeven::BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen)
+bool TdlgBBvrijgeven::BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen)
 {
     return VraagBevestiging(QStringLiteral("Vrijgeven aangiften"), QStringLiteral("De volgende aangiften worden vrijgegeven:"),
                             nullptr, QStringLiteral("Aangifte_is_al_door_iemand_anders_in_gebruik"),
                             QStringLiteral("Weet u zeker dat u deze aangiften wilt vrijgeven?"), gekozen);
 }
 
-QString TdlgBBvrijgeven::VerwerkAangifte(const TAangifteDocumentRij& rij)
+QString TdlgBBvrijgeven::VerwerkAangifte(const TBestandsbeheerRij& rij)
 {
     TTavDataModule* dm = GetDataModule();
     if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
@@ -365,15 +584,6 @@ QString TdlgBBvrijgeven::VerwerkAangifte(const TAangifteDocumentRij& rij)
     return RegelBegin(rij) + QStringLiteral("Vrijgegeven");
 }
 
-void TdlgBBvrijgeven::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F12 && m_beheerder) {
-        done(5);
-        return;
-    }
-    TdlgBestandsbeheerDB::keyPressEvent(e);
-}
-
 // ------------------------------------------------------------ series print
 
 TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
@@ -383,7 +593,15 @@ TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eig
     bbOk->setText(QStringLiteral("Afdrukken"));
 }
 
-bool TdlgBBserieprint::BevestigSelectie(const QList<TAangifteDocumentRij>&)
+void TdlgBBserieprint::PasInstellingenAan(TInstellingenBBRec& rec) const
+{
+    rec.GeenPartners = 0;
+    rec.GeenConv = 1;
+    rec.ToonGeenPartners = false;
+    rec.ToonGeenConv = false;
+}
+
+bool TdlgBBserieprint::BevestigSelectie(const QList<TBestandsbeheerRij>&)
 {
     TdlgSerieAfdruk opties(this);
     if (opties.exec() != QDialog::Accepted) return false;
@@ -398,7 +616,7 @@ bool TdlgBBserieprint::BevestigSelectie(const QList<TAangifteDocumentRij>&)
     return true;
 }
 
-QString TdlgBBserieprint::VerwerkAangifte(const TAangifteDocumentRij& rij)
+QString TdlgBBserieprint::VerwerkAangifte(const TBestandsbeheerRij& rij)
 {
     TTavDbHoofdForm& hoofd = DbHoofd(this);
     hoofd.ResetAlles();
@@ -414,13 +632,15 @@ QString TdlgBBserieprint::VerwerkAangifte(const TAangifteDocumentRij& rij)
             h.ResetAlles();
         }
     } sluit{hoofd, rij.ID};
+    // The partner's row prints the partner's parts.
+    const int persoon = rij.AangOfEcht == 1 ? 1 : 0;
     if (InSet(m_onderdelen, onderdeel::Aangifte)) {
         ZetPersoonVeld(0, 10029, m_datum);
         ZetPersoonVeld(0, 10030, m_plaats);
     }
     for (int deel = 0; deel <= 26; ++deel)
-        if (InSet(m_onderdelen, deel)) MaakEditorDocument(0, deel);
-    for (const QString& sjabloon : m_sjablonen) DrukBrief(0, sjabloon);
+        if (InSet(m_onderdelen, deel)) MaakEditorDocument(persoon, deel);
+    for (const QString& sjabloon : m_sjablonen) DrukBrief(persoon, sjabloon);
     return RegelBegin(rij) + QStringLiteral("Afgedrukt");
 }
 
@@ -428,4 +648,90 @@ void TdlgBBserieprint::NaVerwerking()
 {
     VerwijderTijdelijkRtf();
     OpenEditor(2);
+}
+
+// ---------------------------------------------------------------- open
+
+TdlgBBopen::TdlgBBopen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBopen"));
+    bbOk->setText(QStringLiteral("Openen"));
+    bbTerug->hide();
+    Lijst->setSelectionMode(QAbstractItemView::SingleSelection);
+    bbAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    bbAnnuleren->setObjectName(QStringLiteral("bbCancel"));
+    bbOverig = new QPushButton(QStringLiteral("overig"), this);
+    bbOverig->setObjectName(QStringLiteral("bbOVerig"));
+    m_knoppen->addWidget(bbOverig);
+    m_knoppen->addWidget(bbAnnuleren);
+    connect(bbAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bbOverig, &QPushButton::clicked, this, [this] { done(4); });
+}
+
+QStringList TdlgBBopen::VerwerkSelectie()
+{
+    if (Rijen().isEmpty()) return {};
+    int rij = Lijst->currentRow();
+    // Past the end of the list the last row counts.
+    if (rij < 0 || rij >= Rijen().size()) rij = static_cast<int>(Rijen().size()) - 1;
+    if (m_param) {
+        m_param->DocumentID = Rijen().at(rij).ID;
+        m_param->Flag = Rijen().at(rij).Flag;
+    }
+    done(mr::OK);
+    return {};
+}
+
+// ---------------------------------------------------------- conversion
+
+TdlgBBconversie::TdlgBBconversie(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
+{
+    setObjectName(QStringLiteral("dlgBBconversie"));
+    setWindowTitle(QStringLiteral("Converteren uit Kalvor2021 database"));
+    bbOk->setText(QStringLiteral("Converteren"));
+    m_conversie = MaakTavForm<TfrmConversie>(this);
+    m_conversie->KantoorKeuzeOnderdrukt = true;
+}
+
+TdlgBBconversie::~TdlgBBconversie() = default;
+
+QString TdlgBBconversie::DocumentConditie() const
+{
+    return MaakStrGelijk(QStringLiteral("TavDocumenten.SoortDocument"), QStringLiteral("Kalvor2021"), true);
+}
+
+void TdlgBBconversie::PasInstellingenAan(TInstellingenBBRec& rec) const
+{
+    rec.GeenPartners = 1;
+    rec.GeenConv = 1;
+    rec.ToonGeenPartners = false;
+    rec.ToonGeenConv = false;
+}
+
+bool TdlgBBconversie::BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen)
+{
+    ConversieBron() = 0;
+    auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+    if (hoofd) hoofd->WisNAWKeuze();
+    m_conversie->MeerdereGeselecteerd = gekozen.size() > 1;
+    if (m_conversie->exec() != mr::OK) return false;
+    if (hoofd) hoofd->NAWAntwoord = NawKeuzeBijConversie();
+    m_aantal = static_cast<int>(gekozen.size());
+    return true;
+}
+
+QString TdlgBBconversie::VerwerkAangifte(const TBestandsbeheerRij& rij)
+{
+    QString resultaat;
+    const bool geconverteerd = m_conversie->ConverteerBestand(QString(), QString(), QString::number(rij.ID), resultaat,
+                                                              m_modus, 0, QString());
+    TTavDbHoofdForm& hoofd = DbHoofd(this);
+    if (geconverteerd && m_aantal == 1 && m_param) {
+        // The caller opens the single converted return.
+        m_param->DocumentID = hoofd.DocumentID;
+        m_param->Flag = 2;
+    }
+    AangifteGewijzigd() = false;
+    hoofd.ResetAlles();
+    return RegelBegin(rij) + resultaat;
 }

@@ -1,22 +1,26 @@
 #pragma once
 
 // File management of the returns in the database: a list of the program's
-// returns, of which the user selects some and runs one operation over them
-// (to the recycle bin, taking out as return files). Every selected row gives
-// one result line; a row that fails gives its error as its line and the run
-// goes on with the next. The lines are shown in the results window.
+// returns with their clients (narrowed by the list settings, a search and the
+// user's storage tables), of which the user selects some and runs one
+// operation over them (open, to the recycle bin, convert last year's, take
+// out, release, print in series). Every selected row gives one result line;
+// a row that fails gives its error as its line and the run goes on with the
+// next. The lines are shown in the results window.
 
 #include "print/afdrukonderdelen.h"
+#include "shell/bestandsbeheerquery.h"
 #include "shell/snelzoeken.h"
 #include "shell/tavdlgform.h"
 
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
-// What the main form hands the dialogs and gets back: the document to open
-// after the dialog (none here) and its flag.
+// What the main form hands the dialogs and gets back: the search to start
+// with, and the document to open after the dialog (none: 0) with its flag.
 struct TBestandsbeheerParam {
     TSnelZoekVraag vraag;
     qint32 DocumentID = 0;
@@ -36,28 +40,46 @@ public:
     QPushButton* bbTerug = nullptr;
     QPushButton* bbSnelZoeken = nullptr;   // also F2
     QPushButton* bbStopZoeken = nullptr;   // shown while a search is active
+    QPushButton* bbSelectie = nullptr;     // "Filteren..."
+    QPushButton* bbInstellingen = nullptr;
+    QPushButton* bbAfdrukken = nullptr;
+    QLabel* LInstellingen = nullptr;       // the settings' restrictions in force
 
     // The quick search: a single hit is processed at once, none shows
     // "Geen bestanden gevonden." and lifts the search.
     void SnelZoeken();
     void StopZoeken();
+    // "Filteren...": the search conditions of "Zoeken van aangiften".
+    void Selectie();
+    // "Instellingen": the list settings; on OK they are in force.
+    void Instellingen();
+    // "Afdrukken": the list as shown, one line per row.
+    void Afdrukken();
 
     // Fills the list again (the rows the dialog offers).
     void Ververs();
     // Runs the operation over the selected rows; the result lines.
-    QStringList VerwerkSelectie();
-    const QList<TAangifteDocumentRij>& Rijen() const { return m_rijen; }
+    virtual QStringList VerwerkSelectie();
+    const QList<TBestandsbeheerRij>& Rijen() const { return m_rijen; }
+    const TInstellingenBBRec& InstellingenRec() const { return m_instellingen; }
+    void done(int resultaat) override;
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;
-    // Only documents nobody has claimed.
-    virtual bool AlleenVrij() const { return false; }
-    // Narrows the list's question further.
-    virtual void PasVraagAan(TSnelZoekVraag&) const {}
+    // The documents the list shows: by default the program's returns.
+    virtual QString DocumentConditie() const;
+    // The year of the client-year records the list reads.
+    virtual int Jaar() const { return 2021; }
+    // The settings the dialog forces, and hides from the settings window.
+    virtual void PasInstellingenAan(TInstellingenBBRec&) const {}
+    // For a member of the managing role F12 closes the dialog with 5, the
+    // request for every document.
+    virtual bool MetAlleAangiften() const { return false; }
+    QString SoortDocument() const;
     // The question before the run; false stops it.
-    virtual bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) = 0;
+    virtual bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) = 0;
     // The operation on one return; its result line. May raise.
-    virtual QString VerwerkAangifte(const TAangifteDocumentRij& rij) = 0;
+    virtual QString VerwerkAangifte(const TBestandsbeheerRij& rij) = 0;
     // The title of the results window.
     virtual QString ResultaatTitel() const = 0;
     // After the run over the rows, before the results show.
@@ -66,16 +88,28 @@ protected:
     // per chosen return (its file name padded to 40, then its description)
     // and, when `map` is given, the folder the returns go to. True on "Ja".
     bool VraagBevestiging(const QString& caption, const QString& kop, QString* map, const QString& help,
-                          const QString& vraag, const QList<TAangifteDocumentRij>& gekozen);
+                          const QString& vraag, const QList<TBestandsbeheerRij>& gekozen);
     // The result line of a row: two blanks and its file name padded to 43.
-    static QString RegelBegin(const TAangifteDocumentRij& rij);
+    static QString RegelBegin(const TBestandsbeheerRij& rij);
 
     TBestandsbeheerParam* m_param = nullptr;
+    QHBoxLayout* m_knoppen = nullptr;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QList<TAangifteDocumentRij> m_rijen;
+    void LeesInstellingen();
+    void SchrijfInstellingen();
+    QList<TBestandsbeheerRij> m_rijen;
     bool m_stop = false;
+    TInstellingenBBRec m_instellingen;
+    TInstellingenBBRec m_opgeslagen;  // as stored
+    TInstellingenBBRec m_gestart;     // as the dialog started with them
+    bool m_instellingenGelezen = false;
+    bool m_instellingenVanKracht = true;
+    bool m_zoekt = false;
+    TSelectAangifteRec m_zoek;
+    QString m_sorteerKolom;
+    bool m_beheerder = false;
 };
 
 // "Verwijderen aangifte": the chosen returns go to the recycle bin. The
@@ -86,9 +120,10 @@ public:
     explicit TdlgBBverwijderen(QWidget* eigenaar = nullptr);
 
 protected:
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Verwijderde aangiften"); }
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
     bool eventFilter(QObject* object, QEvent* e) override;
 };
 
@@ -101,9 +136,10 @@ public:
     QString Map;
 
 protected:
-    bool AlleenVrij() const override { return true; }
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString DocumentConditie() const override;
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Uitgenomen bestanden"); }
 };
 
@@ -117,15 +153,12 @@ public:
     explicit TdlgBBvrijgeven(QWidget* eigenaar = nullptr);
 
 protected:
-    void EersteKeerGetoond(void* startParameter) override;
-    void PasVraagAan(TSnelZoekVraag& vraag) const override;
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    QString DocumentConditie() const override;
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool MetAlleAangiften() const override { return true; }
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Vrijgegeven aangiften"); }
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    bool m_beheerder = false;
 };
 
 // "Serie afdrukken": the chosen parts and letter templates of every chosen
@@ -136,13 +169,57 @@ public:
     explicit TdlgBBserieprint(QWidget* eigenaar = nullptr);
 
 protected:
-    bool BevestigSelectie(const QList<TAangifteDocumentRij>& gekozen) override;
-    QString VerwerkAangifte(const TAangifteDocumentRij& rij) override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
     QString ResultaatTitel() const override { return QStringLiteral("Serie afdrukken"); }
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
     void NaVerwerking() override;
 
 private:
     TOnderdeelSet m_onderdelen = 0;
     QString m_datum, m_plaats;
     QStringList m_sjablonen;
+};
+
+// "Kies aangifte" for opening: one return is chosen; Ok (or a double click)
+// hands its id and flag to the caller. "overig" closes with 4, the request
+// for the file-management chooser.
+class TdlgBBopen : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBopen(QWidget* eigenaar = nullptr);
+    QPushButton* bbAnnuleren = nullptr;
+    QPushButton* bbOverig = nullptr;
+    QStringList VerwerkSelectie() override;
+
+protected:
+    bool MetAlleAangiften() const override { return true; }
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>&) override { return true; }
+    QString VerwerkAangifte(const TBestandsbeheerRij&) override { return {}; }
+    QString ResultaatTitel() const override { return {}; }
+};
+
+class TfrmConversie;
+
+// "Converteren uit Kalvor2021 database": last year's returns in the database
+// are converted into this year's. A single converted return is handed to the
+// caller (flag 2) to be opened.
+class TdlgBBconversie : public TdlgBestandsbeheerDB {
+    Q_OBJECT
+public:
+    explicit TdlgBBconversie(QWidget* eigenaar = nullptr);
+    ~TdlgBBconversie() override;
+
+protected:
+    QString DocumentConditie() const override;
+    int Jaar() const override { return 2020; }
+    void PasInstellingenAan(TInstellingenBBRec& rec) const override;
+    bool BevestigSelectie(const QList<TBestandsbeheerRij>& gekozen) override;
+    QString VerwerkAangifte(const TBestandsbeheerRij& rij) override;
+    QString ResultaatTitel() const override { return QStringLiteral("Geconverteerde bestanden"); }
+
+private:
+    TfrmConversie* m_conversie = nullptr;
+    int m_modus = 0;
+    int m_aantal = 0;
 };

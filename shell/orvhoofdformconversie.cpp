@@ -9,6 +9,7 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "shell/aangifteopslag.h"
+#include "shell/bestandsbeheerdbdialog.h"
 #include "shell/conversieform.h"
 #include "database/datamodule.h"
 #include "database/documentenlijst.h"
@@ -138,23 +139,12 @@ void TOrvHoofdForm::ConverteerClassic()
 
 void TOrvHoofdForm::ConverteerUitDatabase()
 {
-    if (!VraagOpslaan()) return;
-    qint32 documentID = 0;
-    QString naam;
-    if (!KiesVorigJaarDocument(0, documentID, naam)) return;
-
-    ConversieBron() = 0;
-    WisNAWKeuze();
-    std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
-    if (dialoog->exec() != mr::OK) return;
-    NAWAntwoord = NawKeuzeBijConversie();
-    QString resultaat;
-    int modus = overschrijfmodus::Vragen;
-    dialoog->ConverteerBestand(QString(), QString(), QString::number(documentID), resultaat, modus, 0, naam);
-    dialoog.reset();
-    ResetAlles();
-    HuidigBestand().clear();
-    ToonMelding(naam + resultaat, TMsgDlgType::mtInformation, mb::OK, 0);
+    // The list of last year's returns converts the chosen ones; a single
+    // converted return is opened afterwards.
+    DocumentBeheerDialoog([this](TBestandsbeheerParam& p) {
+        TdlgBBconversie* d = nullptr;
+        return DoeModaleDialoog(d, &p);
+    });
 }
 
 bool TOrvHoofdForm::KiesVorigJaarDocument(qint32 klantID, qint32& documentID, QString& naam)

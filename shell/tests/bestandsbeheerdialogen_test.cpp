@@ -12,10 +12,20 @@
 #include "shell/tests/modaalantwoord.h"
 #include "shell/bestandsbeheerfilters.h"
 #include "shell/bevestigkeuzeform.h"
+#include "shell/conversieform.h"
+#include "shell/openaangiftedialog.h"
 #include "shell/instellingenbbdialog.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/selectaangiftedialog.h"
 #include "shell/tests/shelldbtest.h"
+#include "shell/bestandsbeheerquery.h"
+#include "controls/persoonlijkeinstellingen.h"
+#include "database/klanten.h"
+#include "database/klantenlijst.h"
+#include "foundation/tavinifile.h"
+#include "foundation/sofinummer.h"
+
+#include <functional>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -181,23 +192,57 @@ TEST(Zoekvoorwaarde, VullenEnTonen)
               QStringLiteral("Zoekvoorwaarde: achternaam=x OF sofinummer=y OF gewijzigd tussen 01-02-2021 en 31-12-2021"));
 }
 
-class BestandsbeheerStatusTest : public ShellDbTest {};
-
-// Without a search the status counts the listed rows and every return of
-// the program; the recycle bin and other programs' documents do not count.
-TEST_P(BestandsbeheerStatusTest, RecordsEnTotaal)
-{
-    const auto document = [this](const char* naam, const char* soort, int flag) {
+class BestandsbeheerStatusTest : public ShellDbTest {
+protected:
+    // A document of a client, as the list finds it: the client with its
+    // person and record of the year, linked to the document.
+    qint64 Aangifte(const char* naam, const char* soort = "Bswkvk9661", int flag = 1, int aangOfEcht = 0,
+                    const QString& achternaam = QStringLiteral("Jansen"), int jaar = 2021)
+    {
+        TavKlantenRec klant;
+        klant.NieuweKlant = true;
+        klant.Flag = 1;
+        BergKlant(Dm(), klant);
+        VoerUit(QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer, Voorvoegsels, Achternaam) "
+                               "VALUES (%1, '123456782', 'J.', '%2')")
+                    .arg(klant.ID)
+                    .arg(QString(achternaam).replace(u'\'', QStringLiteral("''"))));
+        VoerUit(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, AangOfEcht, DatumInvoer, DatumMutatie) "
+                               "VALUES (%1, %2, 1, %3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)")
+                    .arg(klant.ID)
+                    .arg(jaar)
+                    .arg(aangOfEcht));
         TTavDocumentRec rec;
         rec.Bestandsnaam = QLatin1String(naam);
         rec.SoortDocument = QLatin1String(soort);
         BergDocumentUitStream(Dm(), QByteArray("x"), rec);
         VoerUit(QStringLiteral("UPDATE TavDocumenten SET Flag = %1 WHERE ID = %2").arg(flag).arg(rec.ID));
-    };
-    document("a.a22a", "Bswkvk9661", 1);
-    document("b.a22a", "Bswkvk9661", 2);
-    document("c.a22a", "Bswkvk9661", 0);
-    document("d.j22", "Anders", 1);
+        VoerUit(QStringLiteral("INSERT INTO TavKlantenDocumenten (KlantID, DocumentID, Flag) VALUES (%1, %2, 1)")
+                    .arg(klant.ID)
+                    .arg(rec.ID));
+        return rec.ID;
+    }
+    QVariant Waarde(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+    static QStringList Namen(const QList<TBestandsbeheerRij>& rijen)
+    {
+        QStringList namen;
+        for (const TBestandsbeheerRij& rij : rijen) namen << rij.Bestandsnaam;
+        return namen;
+    }
+};
+
+// Without a search the status counts the listed rows and every return of
+// the program; the recycle bin and other programs' documents do not count.
+TEST_P(BestandsbeheerStatusTest, RecordsEnTotaal)
+{
+    Aangifte("a.a22a", "Bswkvk9661", 1);
+    Aangifte("b.a22a", "Bswkvk9661", 2);
+    Aangifte("c.a22a", "Bswkvk9661", 0);
+    Aangifte("d.j22", "Anders", 1);
     TBestandsbeheerParam param;
     param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
     Getoond<TdlgBBverwijderen> d;
@@ -210,7 +255,7 @@ IB_DB_TESTS(BestandsbeheerStatusTest);
 class TestVrijgeven : public TdlgBBvrijgeven {
 public:
     void Toon(void* p) { EersteKeerGetoond(p); }
-    QString Verwerk(const TAangifteDocumentRij& rij) { return VerwerkAangifte(rij); }
+    QString Verwerk(const TBestandsbeheerRij& rij) { return VerwerkAangifte(rij); }
 };
 
 // The release list holds only claimed returns and annual accounts; a
@@ -220,9 +265,7 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('ander', 'Ander', 1)"));
     const auto document = [this](const char* naam, const char* soort, bool geclaimd) {
         TTavDocumentRec rec;
-        rec.Bestandsnaam = QLatin1String(naam);
-        rec.SoortDocument = QLatin1String(soort);
-        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+        rec.ID = Aangifte(naam, soort);
         if (geclaimd)
             VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = (SELECT ID FROM TavGebruikers WHERE "
                                    "Gebruikersnaam = 'ander') WHERE ID = %1")
@@ -254,12 +297,7 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
 // hits says so and lifts the search.
 TEST_P(BestandsbeheerStatusTest, SnelZoekenMetEenTreffer)
 {
-    for (const char* naam : {"jansen.a22a", "pieters.a22a"}) {
-        TTavDocumentRec rec;
-        rec.Bestandsnaam = QLatin1String(naam);
-        rec.SoortDocument = QStringLiteral("Bswkvk9661");
-        BergDocumentUitStream(Dm(), QByteArray("x"), rec);
-    }
+    for (const char* naam : {"jansen.a22a", "pieters.a22a"}) Aangifte(naam);
     TBestandsbeheerParam param;
     param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
     Getoond<TdlgBBverwijderen> d;
@@ -297,10 +335,7 @@ TEST_P(BestandsbeheerStatusTest, SnelZoekenMetEenTreffer)
 // nothing and leaves the list as it was.
 TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
 {
-    TTavDocumentRec rec;
-    rec.Bestandsnaam = QStringLiteral("a.a22a");
-    rec.SoortDocument = QStringLiteral("Bswkvk9661");
-    BergDocumentUitStream(Dm(), QByteArray("x"), rec);
+    Aangifte("a.a22a");
     TBestandsbeheerParam param;
     param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
     Getoond<TdlgBBserieprint> d;
@@ -314,6 +349,200 @@ TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
     });
     EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
     EXPECT_TRUE(gevraagd);
+}
+
+// The list's settings and search narrow the rows: converted and migrated
+// returns, partners, the user's own clients; a search whose answer drops the
+// settings shows every flag again. Typed values match literally.
+TEST_P(BestandsbeheerStatusTest, LijstMetInstellingenEnZoeken)
+{
+    Aangifte("a.a22a", "Bswkvk9661", 1, 0, QStringLiteral("O'Brien"));
+    Aangifte("b.a22a", "Bswkvk9661", 1, 1, QStringLiteral("de_Vries"));
+    Aangifte("c.a22a", "Bswkvk9661", 2);
+    Aangifte("d.a22a", "Bswkvk9661", 3);
+    Aangifte("e.a22a", "Bswkvk9661", 0);
+    Aangifte("f.x", "Anders", 1);
+    // Clients a and c are on the user's personal list; the user is c's accordant.
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('eigen', 'Eigen', 1)"));
+    const qint32 gebruiker = Waarde(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'eigen'")).toInt();
+    const auto klant = [this](const char* naam) {
+        return Waarde(QStringLiteral("SELECT KlantID FROM TavKlantenDocumenten WHERE DocumentID = (SELECT ID FROM "
+                                     "TavDocumenten WHERE Bestandsnaam = '%1')")
+                          .arg(QLatin1String(naam)))
+            .toInt();
+    };
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET AccordantID = %1 WHERE KlantID = %2").arg(gebruiker).arg(klant("c.a22a")));
+    KoppelKlantenGebruikers(Dm(), klant("a.a22a"), gebruiker, QStringLiteral("h"));
+    KoppelKlantenGebruikers(Dm(), klant("c.a22a"), gebruiker, QStringLiteral("a"));
+    struct Geval {
+        const char* naam;
+        std::function<void(TBestandsbeheerLijstVraag&)> zet;
+        QStringList verwacht;
+    };
+    const QList<Geval> gevallen{
+        {"standaard", [](TBestandsbeheerLijstVraag&) {}, {"a.a22a", "b.a22a", "c.a22a", "d.a22a"}},
+        {"geen conversies", [](TBestandsbeheerLijstVraag& v) { v.instellingen.GeenConv = 1; }, {"a.a22a", "b.a22a"}},
+        {"geen partners", [](TBestandsbeheerLijstVraag& v) { v.instellingen.GeenPartners = 1; },
+         {"a.a22a", "c.a22a", "d.a22a"}},
+        {"eigen aangiften",
+         [gebruiker](TBestandsbeheerLijstVraag& v) {
+             v.instellingen.AssOfAcc = 1;
+             v.gebruikerID = gebruiker;
+         },
+         {"c.a22a"}},
+        {"persoonlijke klantenlijst",
+         [gebruiker](TBestandsbeheerLijstVraag& v) {
+             v.autoFilter = true;
+             v.gebruikerID = gebruiker;
+         },
+         {"a.a22a", "c.a22a"}},
+        {"zoeken zonder instellingen",
+         [](TBestandsbeheerLijstVraag& v) {
+             v.instellingen.GeenConv = 1;
+             v.instellingenVanKracht = false;
+             v.zoekt = true;
+             v.zoek.Bestandsnaam = QStringLiteral(".a22a");
+         },
+         {"a.a22a", "b.a22a", "c.a22a", "d.a22a"}},
+        {"achternaam met quote",
+         [](TBestandsbeheerLijstVraag& v) {
+             v.zoekt = true;
+             v.zoek.Achternaam = QStringLiteral("O'Br");
+         },
+         {"a.a22a"}},
+        {"underscore letterlijk",
+         [](TBestandsbeheerLijstVraag& v) {
+             v.zoekt = true;
+             v.zoek.Achternaam = QStringLiteral("O_B");
+         },
+         {}},
+        {"of-zoeken",
+         [](TBestandsbeheerLijstVraag& v) {
+             v.zoekt = true;
+             v.zoek.OfEnAnd = 1;
+             v.zoek.Achternaam = QStringLiteral("de_V");
+             v.zoek.Bestandsnaam = QStringLiteral("d.a2");
+         },
+         {"b.a22a", "d.a22a"}},
+    };
+    for (const Geval& g : gevallen) {
+        TBestandsbeheerLijstVraag vraag;
+        vraag.documentConditie = QStringLiteral("(TavDocumenten.SoortDocument = 'Bswkvk9661')");
+        g.zet(vraag);
+        EXPECT_EQ(Namen(LeesBestandsbeheerLijst(vraag)), g.verwacht) << g.naam;
+    }
+    // The row's other columns are read and computed.
+    TBestandsbeheerLijstVraag vraag;
+    vraag.documentConditie = QStringLiteral("(TavDocumenten.SoortDocument = 'Bswkvk9661')");
+    vraag.instellingen.AchternaamEerst = 1;
+    const QList<TBestandsbeheerRij> rijen = LeesBestandsbeheerLijst(vraag, QStringLiteral("Naam"));
+    ASSERT_EQ(rijen.size(), 4);
+    const TBestandsbeheerRij& partner = rijen.at(static_cast<int>(Namen(rijen).indexOf(QStringLiteral("b.a22a"))));
+    EXPECT_EQ(partner.Naam, QStringLiteral("de_Vries, J. "));
+    EXPECT_EQ(partner.Partner, QStringLiteral("Partner"));
+    EXPECT_EQ(partner.Sofi, FormatteerBSN(QStringLiteral("123456782")));
+    EXPECT_EQ(BestandsbeheerNaam(QStringLiteral("Vries"), QStringLiteral("J."), QStringLiteral("de"), false),
+              QStringLiteral("J. de Vries "));
+}
+
+// The settings come from the user's section and go back on closing; a
+// setting the dialog forces and hides keeps the stored value. "Filteren..."
+// with the answer "n" lifts the forced restriction for the search.
+TEST_P(BestandsbeheerStatusTest, InstellingenTerugEnFilteren)
+{
+    QTemporaryDir map;
+    TTavIniFile ini(map.filePath(QStringLiteral("gebruiker.ini")));
+    ini.WriteInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenConv"), 0);
+    ini.WriteInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("KantoorID"), 0);
+    const auto vorige = PersoonlijkeInstellingenDiensten().gebruikersInstellingen;
+    PersoonlijkeInstellingenDiensten().gebruikersInstellingen = [&ini] { return &ini; };
+    struct Herstel {
+        std::function<TTavIniFile*()> f;
+        ~Herstel() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = f; }
+    } herstel{vorige};
+    Aangifte("a.a22a");
+    Aangifte("c.a22a", "Bswkvk9661", 2);
+
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    {
+        Getoond<TdlgBBuitnemen> d;
+        d.Toon(&param);
+        EXPECT_EQ(d.InstellingenRec().GeenConv, 1);
+        EXPECT_EQ(Namen(d.Rijen()), QStringList{"a.a22a"});
+        EXPECT_EQ(d.LInstellingen->text(), QStringLiteral("geen geconv. aangiften, geen partners"));
+        Beantwoord<TdlgSelectAangifte>([](TdlgSelectAangifte* w) {
+            w->kgBestandsnaam->setText(QStringLiteral("a22a"));
+            w->cbxInstellingen->setChecked(false);
+            w->bbOk->click();
+        });
+        d.bbSelectie->click();
+        EXPECT_EQ(Namen(d.Rijen()), (QStringList{"a.a22a", "c.a22a"}));
+        EXPECT_EQ(d.LStatus->text(), QStringLiteral("Zoekvoorwaarde: bestandsnaam=a22a"));
+        EXPECT_FALSE(d.bbInstellingen->isEnabled());
+        d.bbStopZoeken->click();
+        EXPECT_EQ(Namen(d.Rijen()), QStringList{"a.a22a"});
+        d.bbTerug->click();
+    }
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenConv"), -1), 0);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenPartners"), -1), -1);
+
+    // A setting changed in the settings window is written back.
+    {
+        Getoond<TdlgBBverwijderen> d;
+        d.Toon(&param);
+        EXPECT_EQ(d.Rijen().size(), 2);
+        Beantwoord<TdlgInstellingenBB>([](TdlgInstellingenBB* w) {
+            w->cbxConv->setChecked(true);
+            w->bbOk->click();
+        });
+        d.bbInstellingen->click();
+        EXPECT_EQ(Namen(d.Rijen()), QStringList{"a.a22a"});
+        d.bbTerug->click();
+    }
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenConv"), -1), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenPartners"), -1), -1);
+}
+
+// The open form hands the chosen row's id and flag over; a double click
+// does the same, "overig" asks for the chooser. The conversion form lists
+// last year's returns of last year's clients and converts nothing when its
+// options are cancelled.
+TEST_P(BestandsbeheerStatusTest, OpenenEnConversieLijst)
+{
+    Aangifte("a.a22a");
+    const qint64 b = Aangifte("b.a22a", "Bswkvk9661", 2);
+    Aangifte("oud.a21", "Kalvor2021", 1, 0, QStringLiteral("Oud"), 2020);
+    Aangifte("nieuw.a21", "Kalvor2021", 1, 0, QStringLiteral("Nieuw"), 2021);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    {
+        Getoond<TdlgBBopen> d;
+        d.Toon(&param);
+        ASSERT_EQ(Namen(d.Rijen()), (QStringList{"a.a22a", "b.a22a"}));
+        d.Lijst->setCurrentCell(1, 0);
+        d.bbOk->click();
+        EXPECT_EQ(d.result(), mr::OK);
+        EXPECT_EQ(param.DocumentID, b);
+        EXPECT_EQ(param.Flag, 2);
+    }
+    {
+        Getoond<TdlgBBopen> d;
+        d.Toon(&param);
+        d.bbOverig->click();
+        EXPECT_EQ(d.result(), 4);
+    }
+    {
+        TBestandsbeheerParam vorig;
+        vorig.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+        Getoond<TdlgBBconversie> d;
+        d.Toon(&vorig);
+        ASSERT_EQ(Namen(d.Rijen()), QStringList{"oud.a21"});
+        d.Lijst->selectRow(0);
+        Beantwoord<TfrmConversie>([](TfrmConversie* w) { w->bbCancel->click(); });
+        EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
+        EXPECT_EQ(vorig.DocumentID, 0);
+    }
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ protected:
             info.BelastingMiddel = 1;
             info.DocumentID = doc;
             BergAangifteInfo(Dm(), info);
+            // The client's record of the year, through which the file-management list finds the return.
+            VoerUit(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, DatumInvoer, DatumMutatie) SELECT %1, "
+                                   "2021, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP WHERE NOT EXISTS (SELECT 1 FROM "
+                                   "TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2021)")
+                        .arg(k));
         }
         h.BestandVrijgeven(doc);
         h.ResetAlles();

@@ -32,6 +32,7 @@
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/kiespersoondialog.h"
 #include "shell/openaangiftedialog.h"
+#include "shell/bestandsbeheerdbdialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
@@ -226,7 +227,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             const QString bestand = QDir::homePath() + QStringLiteral("/Conversma.A21A");
             SchrijfAangifteBestand(bestand);
             AangifteGewijzigd() = false;
-            beantwoorder.eigen = [&uit, bestand](QWidget* w) {
+            // The second time the database's list of last year's returns is chosen.
+            bool uitDatabase = false;
+            beantwoorder.eigen = [&uit, &uitDatabase, bestand](QWidget* w) {
                 if (w->property("deurGedaan").toBool()) return true;
                 if (auto* kies = qobject_cast<TdlgKiesConversie*>(w)) {
                     w->setProperty("deurGedaan", true);
@@ -234,7 +237,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                                   .arg(kies->Knop(105)->isEnabled())
                                   .arg(kies->Knop(115)->isEnabled())
                                   .arg(kies->Knop(106)->isEnabled()));
-                    QTimer::singleShot(0, kies->Knop(105), &QPushButton::click);
+                    QTimer::singleShot(0, kies->Knop(uitDatabase ? 115 : 105), &QPushButton::click);
+                    return true;
+                }
+                if (auto* lijst = qobject_cast<TdlgBBconversie*>(w)) {
+                    w->setProperty("deurGedaan", true);
+                    Meld(uit, QStringLiteral("DBCONVERSIE %1 %2").arg(lijst->windowTitle()).arg(lijst->Lijst->rowCount()));
+                    QTimer::singleShot(0, lijst->bbTerug, &QPushButton::click);
                     return true;
                 }
                 if (auto* lijst = qobject_cast<TfrmFile*>(w)) {
@@ -285,6 +294,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer"))->trigger();
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("GEOPEND %1 %2").arg(hoofd.DocumentID).arg(PersoonVeld(0, pveld::P_Achternaam)));
+            uitDatabase = true;
+            hoofd.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Meld(uit, QStringLiteral("NA DBCONVERSIE %1").arg(hoofd.DocumentID));
             AangifteGewijzigd() = false;
             return;
         }
@@ -631,6 +644,12 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("OPENDIALOOG")), QStringLiteral("OPENDIALOOG 1 conversma.a22a")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND ") + m.captured(1) + QStringLiteral(" Conversma"))
         << Verslag(u);
+    // Last year's database returns are listed for conversion; closing the
+    // list opens again the return that was open.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("DBCONVERSIE")),
+              QStringLiteral("DBCONVERSIE Converteren uit Kalvor2021 database 0"))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NA DBCONVERSIE")), QStringLiteral("NA DBCONVERSIE ") + m.captured(1)) << Verslag(u);
 }
 
 }  // namespace
