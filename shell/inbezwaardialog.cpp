@@ -396,6 +396,11 @@ void TdlgInBezwaar::LaadPagina()
         p.kgIngediend->setText(f.DatumIngediend);
         p.kgUitsprVoor->setText(f.UitspraakVoor);
         p.kgDatUitspraak->setText(f.DatumUitspraak);
+        // A stage can take its assessment from the one before it.
+        const QString nummer = AanslagTekst(f.AanslagID);
+        p.LAanslagNr->setText(nummer.isEmpty() ? kGeenAanslag : Link(nummer));
+        const QString uitspraak = AanslagTekst(f.AanslagUitsprID);
+        p.LUitspraakNr->setText(uitspraak.isEmpty() ? kGeenAanslag : Link(uitspraak));
         const QString naam = f.GebruikerID != 0 ? GetGebruikersNaam(m_dm, f.GebruikerID) : QString();
         p.LMedewerker->setText(Link(naam.isEmpty() ? QStringLiteral("(geen)") : naam));
         ZetDocumentKnoppen(int(i));
