@@ -4,6 +4,7 @@
 // their status lines and the planning of task 900.
 #include "database/aangifteinfo.h"
 #include "database/aanslagen.h"
+#include "database/documentkoppelingen.h"
 #include "database/modulestaat.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
@@ -15,6 +16,8 @@
 #include "workflow/ekawaarschuwing.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -180,6 +184,45 @@ TEST_P(InBezwaarDialogTest, ClickedNumberIsHandedBackAndBadInputIsRefused)
     const qint32 berekend = Aanslag(QStringLiteral("CALC"), QStringLiteral("01032021"), QString());
     EXPECT_EQ(OpenBezwaarEnBeroep(berekend, 0, nullptr), 0);
     EXPECT_EQ(meldingen, QStringList{QStringLiteral("KalkAanslag in Bezwaar en Beroep??")});
+}
+
+TEST_P(InBezwaarDialogTest, DocumentIsStoredFillsItsDateAndGoesToTheRecycleBin)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("proforma.txt"));
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("pro forma");
+    }
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2021, 3, 5), QTime(10, 0)), QFileDevice::FileModificationTime));
+    }
+    TDocumentKeuzeDiensten d;
+    d.kiesBestand = [pad](const QString&, const QString&, const QString&) { return pad; };
+    RegistreerDocumentKeuzeDiensten(d);
+
+    TdlgInBezwaar dlg(Dm(), params);
+    dlg.SetAanslagID(aanslag);
+    TdlgInBezwaar::TFasePagina& p = dlg.Fasen[0];
+    p.ErgGaanIn->button(1)->click();
+    EXPECT_TRUE(p.Documenten[0].btnToon->isHidden());
+    p.Documenten[0].btnVoegToe->click();
+    const qint32 id = dlg.Data().Huidig[0].ProFormaBezwaarID;
+    EXPECT_NE(id, 0);
+    EXPECT_EQ(p.kgProForma->text(), QStringLiteral("05032021"));
+    EXPECT_FALSE(p.Documenten[0].btnToon->isHidden());
+
+    p.Documenten[0].btnVerwijder->click();  // answered Yes
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Weet u zeker dat u het document proforma.txt in de prullenbak "
+                                                    "wilt plaatsten?")});
+    EXPECT_EQ(dlg.Data().Huidig[0].ProFormaBezwaarID, 0);
+    QSqlQuery q(Dm().Verbinding());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Flag FROM TavDocumenten WHERE ID = %1").arg(id)) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    RegistreerDocumentKeuzeDiensten({});
 }
 
 IB_DB_TESTS(InBezwaarDialogTest);
