@@ -129,6 +129,7 @@
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekaalertdialog.h"
 #include "shell/ekawindow.h"
+#include "shell/inbezwaardialog.h"
 #include "shell/aanslagimportdialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
 #include "shell/viaopvragendialog.h"
@@ -598,6 +599,13 @@ void VoerOpstartWerkUit()
         return AanslagVensterDiensten().openBezwaarEnBeroep(aanslagID, 0);
     };
     StatusSchermDiensten().openEKA = [](TTavDbLijst& lijst, qint32 ekaID) { OpenEKA(lijst, HoofdForm(), ekaID); };
+    // Objection and appeal, from the assessment windows and from task 900 on the status screen.
+    AanslagVensterDiensten().openBezwaarEnBeroep = [](qint32 aanslagID, qint32 aangifteID) {
+        return OpenBezwaarEnBeroep(aanslagID, aangifteID, HoofdForm());
+    };
+    StatusSchermDiensten().bezwaarEnBeroep = [](qint32 aangifteID, qint32 aanslagID) {
+        return OpenBezwaarEnBeroep(aanslagID, aangifteID, HoofdForm());
+    };
     // The assessments screen's allocation button opens the optimiser.
     RegistreerVerdeelDialoog();
     // The calculators, the box-3 redress planning and the other windows at

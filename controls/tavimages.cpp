@@ -1,5 +1,7 @@
 #include "controls/tavimages.h"
 
+#include "foundation/codetabellen.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -147,6 +149,27 @@ QImage WaarschuwingBeeld(int soort)
     }
 }
 
+void Letter(QPainter& p, QChar letter)
+{
+    QFont f = p.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QString(letter));
+}
+
+// A coloured square with a white letter.
+QImage LetterBlok(QChar letter, const QColor& kleur)
+{
+    return Teken([&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kleur);
+        p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+        Letter(p, letter);
+    });
+}
+
 }  // namespace
 
 QImage TImageList::Beeld(int index) const
@@ -164,18 +187,22 @@ TdmTavImages::TdmTavImages()
         QColor kleur;
     } typen[] = {{u'P', QColor(70, 130, 200)}, {u'D', QColor(200, 120, 40)}, {u'O', QColor(60, 160, 80)},
                  {u'V', QColor(150, 80, 170)}, {u'B', QColor(120, 120, 120)}};
-    for (const auto& t : typen)
-        imlKlantTypen.Voeg(Teken([&t](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(t.kleur);
-            p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
-            QFont f = p.font();
-            f.setPixelSize(11);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QString(t.letter));
+    for (const auto& t : typen) imlKlantTypen.Voeg(LetterBlok(t.letter, t.kleur));
+    // Review statuses in the order of the status table: a disc in a colour
+    // of its own with the status's letter; the first (no status) is empty.
+    const QColor kleuren[] = {QColor(230, 140, 20), QColor(40, 160, 60),  QColor(210, 40, 40),   QColor(150, 80, 170),
+                              QColor(200, 90, 30),  QColor(60, 110, 200), QColor(40, 90, 180),   QColor(20, 140, 160),
+                              QColor(110, 60, 160), QColor(90, 130, 90),  QColor(140, 140, 140), QColor(90, 90, 90)};
+    const auto statussen = AanslagStatussen();
+    imlEkaStatussen.Voeg(LeegBeeld());
+    for (size_t i = 1; i < statussen.size(); ++i) {
+        const QColor kleur = kleuren[(i - 1) % std::size(kleuren)];
+        const QChar letter = QChar::fromLatin1(statussen[i].Letter).toUpper();
+        imlEkaStatussen.Voeg(Teken([&](QPainter& p) {
+            Rondje(p, kleur, kleur.darker(140));
+            Letter(p, letter);
         }));
+    }
 }
 
 TdmTavImages& dmTavImages()

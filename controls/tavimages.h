@@ -32,6 +32,9 @@ public:
     TImageList imlWaarschuwingen{16, 16};
     // The client types p, d, o, v and b, in that order.
     TImageList imlKlantTypen{16, 16};
+    // The review statuses of assessments and their copies, by their place in
+    // the status table (the first, no status, is empty).
+    TImageList imlEkaStatussen{16, 16};
 };
 
 // The shared instance, built on first use.

@@ -4,6 +4,7 @@
 #include "shell/ekawindow.h"
 #include "controls/kleurschema.h"
 #include "controls/tavdblijstform.h"
+#include "controls/tavimages.h"
 #include "database/beheerderrechten.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
@@ -28,6 +29,7 @@
 #include "workflow/ekawaarschuwing.h"
 
 #include <QAction>
+#include <QPixmap>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -120,6 +122,20 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
         case TEkaRijKleur::Tekst: break;
         }
         return NaarQKleur(schema.KleurTekst);
+    };
+    // The status column shows the status's picture in place of its letter;
+    // the letter stays in the row for printing.
+    const auto tekst = l->Model()->OpmaakTekst;
+    l->Model()->OpmaakTekst = [tekst](const TDbKolom& k, const QVariant& v) {
+        return k.VeldNaam == QLatin1String("StatusPic") ? QString() : tekst(k, v);
+    };
+    const auto beeld = l->Model()->Afbeelding;
+    l->Model()->Afbeelding = [this, beeld](int rij, int kolom) -> QVariant {
+        const std::vector<TDbKolom>& kolommen = dbGridNieuweEKAs->Kolommen();
+        if (kolom < 0 || kolom >= int(kolommen.size()) || kolommen[size_t(kolom)].VeldNaam != QLatin1String("StatusPic"))
+            return beeld ? beeld(rij, kolom) : QVariant();
+        const int status = dbGridNieuweEKAs->Waarde(rij, QStringLiteral("Status")).toInt();
+        return QPixmap::fromImage(dmTavImages().imlEkaStatussen.Beeld(AanslagStatusIndex(status)));
     };
     l->OnDelPress = [this] { VerwijderGeselecteerdeEKAs(*dbGridNieuweEKAs, Controls()); };
     // Enter or a double-click opens the current copy with the list's copies to step through.

@@ -14,6 +14,8 @@
 #include "printparts/koplabels.h"
 #include "returndoc/aangiftebestandstammen.h"
 #include "returndoc/doostabel.h"
+#include "screens/statusform.h"
+#include "shell/aanslagvergelijkingwindow.h"
 #include "workflow/ekawaarschuwing.h"
 #include "xbrl/jaarstukbron.h"
 #include "calc/aangiftegegevens.h"
@@ -86,6 +88,8 @@ TEST(Opstartwerk, BouwtDeGlobalenInVolgorde)
     EXPECT_FALSE(TEKAwarning::InstellingenGeladen());
     // The copy alert asks the main window for the sibling program and the user's settings.
     EXPECT_TRUE(EkaAlertDiensten().dorlinAanwezig && EkaAlertDiensten().gebruikerInstellingen);
+    // Objection and appeal opens from the assessment windows and from task 900 on the status screen.
+    EXPECT_TRUE(AanslagVensterDiensten().openBezwaarEnBeroep && StatusSchermDiensten().bezwaarEnBeroep);
     // The module's storage areas and the pre-filled return request have their windows.
     EXPECT_TRUE(RvxDiensten().opslaggebiedenDialoog);
     EXPECT_TRUE(GeregistreerdActieWerk(QStringLiteral("axViadigipoort")));

@@ -3,6 +3,8 @@
 #include "controls/kleurenfontform.h"
 #include "controls/kleurschema.h"
 #include "controls/tavdblijstform.h"
+#include "controls/tavimages.h"
+#include "foundation/codetabellen.h"
 #include "database/beheerderrechten.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +135,12 @@ TEST_P(EkaAlertDialogTest, ListShowsTheCopiesThatAskForAttention)
     EXPECT_FALSE(cel(nieuw, Qt::FontRole).isValid());
     EXPECT_EQ(cel(oud, Qt::ForegroundRole).value<QColor>(), NaarQKleur(KleurSchema().KleurAlarm()));
     EXPECT_EQ(cel(nieuw, Qt::ForegroundRole).value<QColor>(), NaarQKleur(KleurSchema().KleurTekst));
+    // The status column shows the status's picture, not its letter.
+    const QModelIndex status = l.model()->index(oud, 0);
+    ASSERT_EQ(l.Kolommen().front().VeldNaam, QStringLiteral("StatusPic"));
+    EXPECT_TRUE(status.data(Qt::DisplayRole).toString().isEmpty());
+    EXPECT_EQ(status.data(Qt::DecorationRole).value<QPixmap>().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              dmTavImages().imlEkaStatussen.Beeld(AanslagStatusIndex(5)));
     d.cbxIncArchief->setChecked(true);
     EXPECT_EQ(l.RijAantal(), 3);
 
