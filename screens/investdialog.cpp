@@ -32,21 +32,12 @@ const QStringList kCategorieen{QStringLiteral("Cat I"), QStringLiteral("II"), QS
 
 TNewLabel* Label(QWidget* ouder, const QString& tekst, const char* naam = nullptr)
 {
-    auto* l = new TNewLabel(ouder);
-    if (naam) l->setObjectName(QLatin1String(naam));
-    l->SetCaption(tekst);
-    return l;
+    return InvestLabel(ouder, tekst, naam ? QByteArray(naam) : QByteArray());
 }
 
 TKolomGrid* Cel(QWidget* ouder, const char* naam, TvalType soort, int maxKars)
 {
-    auto* grid = new TKolomGrid(ouder);
-    grid->setObjectName(QLatin1String(naam));
-    grid->ZetAfmetingen(1, 1, 1, 1);
-    grid->SetKolomValidatie(0, soort);
-    grid->Kolom(0).SetMaxKars(maxKars);
-    VastFormaat(grid);
-    return grid;
+    return InvestCel(ouder, naam, soort, maxKars);
 }
 
 TTavRadioGroup* Groep(QWidget* ouder, const char* naam, const QStringList& items)
@@ -474,4 +465,23 @@ void TinvestDlg::spbVorigeClick()
 void TinvestDlg::bbTerugClick()
 {
     if (RondInvoerAf()) done(mr::OK);
+}
+
+TNewLabel* InvestLabel(QWidget* ouder, const QString& tekst, const QByteArray& naam)
+{
+    auto* l = new TNewLabel(ouder);
+    if (!naam.isEmpty()) l->setObjectName(QLatin1String(naam));
+    l->SetCaption(tekst);
+    return l;
+}
+
+TKolomGrid* InvestCel(QWidget* ouder, const char* naam, TvalType soort, int maxKars)
+{
+    auto* grid = new TKolomGrid(ouder);
+    grid->setObjectName(QLatin1String(naam));
+    grid->ZetAfmetingen(1, 1, 1, 1);
+    grid->SetKolomValidatie(0, soort);
+    grid->Kolom(0).SetMaxKars(maxKars);
+    VastFormaat(grid);
+    return grid;
 }

@@ -7,6 +7,7 @@
 // results, and Next and Previous to step through the rows of the kind
 // without closing. There is no cancel: changes stand as they are made.
 
+#include "foundation/waardetypen.h"
 #include "shell/tavdlgform.h"
 
 #include <array>
@@ -98,3 +99,7 @@ private:
     int32_t m_categorie = 0;
     long double m_percentage = 0;
 };
+
+// A label and a one-cell grid as the investments windows build them.
+TNewLabel* InvestLabel(QWidget* ouder, const QString& tekst, const QByteArray& naam = {});
+TKolomGrid* InvestCel(QWidget* ouder, const char* naam, TvalType soort, int maxKars);

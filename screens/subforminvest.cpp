@@ -37,21 +37,12 @@ constexpr int VeldSoort = 1, VeldBegin = 2, VeldEind = 3, VeldNaam = 4, VeldSame
 
 TNewLabel* Label(QWidget* ouder, const QString& tekst, const QString& naam = {})
 {
-    auto* l = new TNewLabel(ouder);
-    if (!naam.isEmpty()) l->setObjectName(naam);
-    l->SetCaption(tekst);
-    return l;
+    return InvestLabel(ouder, tekst, naam.isEmpty() ? QByteArray() : naam.toLatin1());
 }
 
 TKolomGrid* Cel(QWidget* ouder, const char* naam, TvalType soort, int maxKars)
 {
-    auto* grid = new TKolomGrid(ouder);
-    grid->setObjectName(QLatin1String(naam));
-    grid->ZetAfmetingen(1, 1, 1, 1);
-    grid->SetKolomValidatie(0, soort);
-    grid->Kolom(0).SetMaxKars(maxKars);
-    VastFormaat(grid);
-    return grid;
+    return InvestCel(ouder, naam, soort, maxKars);
 }
 
 QString Getal(int64_t w) { return QString::number(w); }
