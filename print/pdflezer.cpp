@@ -8,13 +8,26 @@
 namespace {
 
 const QByteArray kKenmerk("TVPDF1");
-const QByteArray kSleutel("Tarvonik almanak");
+// The scrambling key: the setting "Sleutel" in section "Almanak" of the
+// almanac's settings file, this value when it is not set.
+const QByteArray kStandaardSleutel("Tarvonik almanak");
 const QString kUitgever = QStringLiteral(" Tarvonik Uitgevers");
+
+QByteArray Sleutel()
+{
+    const QString ini = AlmanakIniNaam();
+    if (!ini.isEmpty()) {
+        const QString sleutel = TTavIniFile(ini).ReadString(QStringLiteral("Almanak"), QStringLiteral("Sleutel"), QString());
+        if (!sleutel.isEmpty()) return sleutel.toUtf8();
+    }
+    return kStandaardSleutel;
+}
 
 QByteArray Meng(const QByteArray& bytes)
 {
+    const QByteArray sleutel = Sleutel();
     QByteArray uit(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) uit[i] = static_cast<char>(bytes[i] ^ kSleutel[i % kSleutel.size()]);
+    for (qsizetype i = 0; i < bytes.size(); ++i) uit[i] = static_cast<char>(bytes[i] ^ sleutel[i % sleutel.size()]);
     return uit;
 }
 

@@ -6,9 +6,10 @@
 // notice.
 //
 // A data file is stored either as a plain PDF or in the scrambled form
-// "TVPDF1" + the PDF bytes, each combined (exclusive or) with the repeating
-// key "Tarvonik almanak". The key protects licensed content from casual
-// reading only; it is no secret of the user.
+// "TVPDF1" + the PDF bytes, each combined (exclusive or) with a repeating
+// key: the setting "Sleutel" of section "Almanak" in the almanac's settings
+// file, "Tarvonik almanak" when it is not set. The key protects licensed
+// content from casual reading only; it is no secret of the user.
 
 #include <QByteArray>
 #include <QColor>
