@@ -321,8 +321,8 @@ void RegistreerAangifteEigenWoningSecties()
     RegistreerAangifteSectie(S::AftrekKleineEigenwoningschuld, [](const TSectieAanroep& a) {
         SchrijfAftrekKleineEigenwoningschuld(a.sectie, a.biljet, a.persoon);
     });
-    // The loans from lenders without administration duty follow as their
-    // specification blocks.
+    // The loans from lenders without administration duty follow, each in a
+    // block of its own.
     RegistreerAangifteSectie(S::AangifteLeningenAnderen,
                              [](const TSectieAanroep& a) { SchrijfTotaalEigenwoningschuld(a.persoon); });
 }
