@@ -591,12 +591,7 @@ void VoerOpstartWerkUit()
     StatusSchermDiensten().toonAanslag = [](qint32 aanslagID) -> qint32 {
         TTavDataModule* dm = GetDataModule();
         if (!dm || ToonAanslagVergelijking(*dm, aanslagID, HoofdForm()) != kNaarBezwaar) return 0;
-        if (!AanslagVensterDiensten().openBezwaarEnBeroep) {
-            ToonMelding(QStringLiteral("Bezwaar en beroep kan in deze versie niet worden geopend."),
-                        TMsgDlgType::mtInformation, mb::OK, 0);
-            return 0;
-        }
-        return AanslagVensterDiensten().openBezwaarEnBeroep(aanslagID, 0);
+        return OpenBezwaarVanAanslag(aanslagID);
     };
     StatusSchermDiensten().openEKA = [](TTavDbLijst& lijst, qint32 ekaID) { OpenEKA(lijst, HoofdForm(), ekaID); };
     // Objection and appeal, from the assessment windows and from task 900 on the status screen.

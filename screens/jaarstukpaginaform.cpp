@@ -108,6 +108,26 @@ int32_t Totaal(int item)
 
 QString Bedrag(int64_t waarde) { return Int64NaarTekstPunten(waarde, 13).trimmed(); }
 
+// A row of radio buttons for the options "a|b|c" in column 1 of the grid,
+// its caption in column 0; the buttons' names are the prefix and the index.
+QButtonGroup* KeuzeRij(QWidget* ouder, QGridLayout* raster, int rij, const QString& tekst, const QStringList& opties,
+                       const QString& voorvoegsel, QWidget*& vak)
+{
+    raster->addWidget(new QLabel(tekst, ouder), rij, 0);
+    vak = new QWidget(ouder);
+    auto* knoppen = new QHBoxLayout(vak);
+    knoppen->setContentsMargins(0, 0, 0, 0);
+    auto* groep = new QButtonGroup(vak);
+    for (int i = 0; i < opties.size(); ++i) {
+        auto* knop = new QRadioButton(opties.at(i), vak);
+        if (!voorvoegsel.isEmpty()) knop->setObjectName(voorvoegsel + QString::number(i));
+        groep->addButton(knop, i);
+        knoppen->addWidget(knop);
+    }
+    raster->addWidget(vak, rij, 1, 1, 2);
+    return groep;
+}
+
 }  // namespace
 
 const std::vector<TPaginaDef>& JaarstukPaginaDefs()
@@ -572,19 +592,9 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             break;
         }
         case R::Eigenaar: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
-            auto* vak = new QWidget(this);
-            auto* knoppen = new QHBoxLayout(vak);
-            knoppen->setContentsMargins(0, 0, 0, 0);
-            auto* groep = new QButtonGroup(vak);
             const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
-            for (int i = 0; i < opties.size(); ++i) {
-                auto* knop = new QRadioButton(opties.at(i), vak);
-                knop->setObjectName(QStringLiteral("eigenaar%1").arg(i));
-                groep->addButton(knop, i);
-                knoppen->addWidget(knop);
-            }
-            raster->addWidget(vak, rij, 1, 1, 2);
+            QWidget* vak = nullptr;
+            QButtonGroup* groep = KeuzeRij(this, raster, rij, tekst, opties, QStringLiteral("eigenaar"), vak);
             m_invoer.push_back(vak);
             m_lezers.push_back([=] {
                 const TOnderneming* o = HuidigeOnderneming();
@@ -735,18 +745,9 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             break;
         }
         case R::Keuze: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
-            auto* vak = new QWidget(this);
-            auto* knoppen = new QHBoxLayout(vak);
-            knoppen->setContentsMargins(0, 0, 0, 0);
-            auto* groep = new QButtonGroup(vak);
             const QStringList opties = QString::fromUtf8(regel.opties).split(u'|');
-            for (int i = 0; i < opties.size(); ++i) {
-                auto* knop = new QRadioButton(opties.at(i), vak);
-                groep->addButton(knop, i);
-                knoppen->addWidget(knop);
-            }
-            raster->addWidget(vak, rij, 1, 1, 2);
+            QWidget* vak = nullptr;
+            QButtonGroup* groep = KeuzeRij(this, raster, rij, tekst, opties, QString(), vak);
             m_invoer.push_back(vak);
             const int veld = regel.a;
             m_lezers.push_back([=] {

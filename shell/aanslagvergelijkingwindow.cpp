@@ -198,6 +198,14 @@ TAanslagVensterDiensten& AanslagVensterDiensten()
     return diensten;
 }
 
+qint32 OpenBezwaarVanAanslag(qint32 aanslagID)
+{
+    if (AanslagVensterDiensten().openBezwaarEnBeroep) return AanslagVensterDiensten().openBezwaarEnBeroep(aanslagID, 0);
+    ToonMelding(QStringLiteral("Bezwaar en beroep kan in deze versie niet worden geopend."), TMsgDlgType::mtInformation,
+                mb::OK, 0);
+    return 0;
+}
+
 TfrmAanslagVerg*& AanslagVergelijkingsVenster()
 {
     static TfrmAanslagVerg* venster = nullptr;
@@ -820,12 +828,7 @@ void TfrmAanslagVerg::BezwaarEnBeroep()
     Opslaan();
     const qint32 id = v.Aanslag.ID;
     hide();
-    if (!AanslagVensterDiensten().openBezwaarEnBeroep) {
-        ToonMelding(QStringLiteral("Bezwaar en beroep kan in deze versie niet worden geopend."), TMsgDlgType::mtInformation,
-                    mb::OK, 0);
-        return;
-    }
-    AanslagVensterDiensten().openBezwaarEnBeroep(id, 0);
+    OpenBezwaarVanAanslag(id);
 }
 
 void TfrmAanslagVerg::done(int resultaat)

@@ -194,3 +194,6 @@ struct TAanslagVensterDiensten {
     std::function<qint32(qint32 aanslagID, qint32 aangifteID)> openBezwaarEnBeroep;
 };
 TAanslagVensterDiensten& AanslagVensterDiensten();
+// Runs the objection dialog for an assessment through that service; without
+// it the user is told it cannot be opened. The assessment it ends on, 0 when none.
+qint32 OpenBezwaarVanAanslag(qint32 aanslagID);

@@ -82,12 +82,6 @@ void TAlmanakSelectDlg::showEvent(QShowEvent* e)
     TTavDlgForm::showEvent(e);
 }
 
-void TAlmanakSelectDlg::hideEvent(QHideEvent* e)
-{
-    TTavDlgForm::hideEvent(e);
-    if (Almanak && Almanak->onHideDialog) Almanak->onHideDialog();
-}
-
 void TAlmanakSelectDlg::BouwLijst()
 {
     m_gebouwd = true;

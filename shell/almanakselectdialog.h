@@ -37,7 +37,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
 
 private:
     void lbElaClick();

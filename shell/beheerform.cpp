@@ -106,7 +106,6 @@ void TfrmRename::accept()
         ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
         return;
     }
-    if (NaamTest && !NaamTest(edRename->text())) return;
     QDialog::accept();
 }
 

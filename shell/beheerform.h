@@ -32,8 +32,6 @@ public:
     QLineEdit* edRename = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbAnnuleren = nullptr;
-    // The owner's test of a name; a refused name keeps the dialog open.
-    std::function<bool(const QString&)> NaamTest;
     void accept() override;
 };
 

@@ -2,7 +2,6 @@
 
 #include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
-#include "database/documenten.h"
 #include "database/verzendinfo.h"
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
@@ -13,16 +12,15 @@
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekapdf.h"
 #include "shell/tavhoofdform.h"
+#include "workflow/documentweergave.h"
 #include "workflow/ekabewerkingen.h"
 #include "workflow/ekacodes.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -265,16 +263,8 @@ void TdlgShowEKA::ToonXbrl()
     try {
         TTavOntvangstInfoRec info;
         if (!GetOntvangstInfo(m_dm, m_eka.OntvangstInfoID, info, nullptr)) return;
-        QByteArray inhoud;
-        if (!LeesBlobInStream(m_dm, info.Blobtabel, info.OntvangenBestandID, inhoud)) return;
-        QDialog venster(this);
-        venster.setWindowTitle(QStringLiteral("Bestand ") + info.MailFile);
-        auto* laag = new QVBoxLayout(&venster);
-        auto* tekst = new QPlainTextEdit(QString::fromUtf8(inhoud), &venster);
-        tekst->setReadOnly(true);
-        laag->addWidget(tekst);
-        venster.resize(760, 560);
-        venster.exec();
+        ToonBlobDocument(m_dm, info.Blobtabel, info.OntvangenBestandID, QStringLiteral("Bestand ") + info.MailFile,
+                         info.MailFile);
     } catch (const std::exception& e) {
         FoutMelding(FoutTekst(e));
     }
@@ -363,12 +353,7 @@ void OpenEKA(TTavDbLijst& lijst, QWidget* eigenaar, qint32 id)
             lijst.GaNaarID(id);
             TAanslagRec aanslag;
             if (resultaat != kNaarBezwaar || !GetAanslagOpEkaID(*dm, id, aanslag)) break;
-            if (!AanslagVensterDiensten().openBezwaarEnBeroep) {
-                ToonMelding(QStringLiteral("Bezwaar en beroep kan in deze versie niet worden geopend."),
-                            TMsgDlgType::mtInformation, mb::OK, 0);
-                break;
-            }
-            const qint32 nieuw = AanslagVensterDiensten().openBezwaarEnBeroep(aanslag.ID, 0);
+            const qint32 nieuw = OpenBezwaarVanAanslag(aanslag.ID);
             lijst.GaNaarID(id);
             const qint32 kopie = nieuw != 0 ? GetEkaIDvanAanslag(*dm, nieuw) : 0;
             if (kopie == 0) break;

@@ -16,7 +16,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 class TTavIniFile;
@@ -60,8 +59,6 @@ public:
     quint16 MaxLength = 0;
     QString ServerPath = QStringLiteral("Z:\\Almanak link server");
     QString XMLInhoudName = QStringLiteral("inhoud7.xml");
-    // Called when the topics window hides.
-    std::function<void()> onHideDialog;
     // This program's key: the program file's name cut before its first "."
     // and its first digit, lower case.
     QString ProgrammaSleutel;

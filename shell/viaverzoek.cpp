@@ -28,7 +28,6 @@ constexpr int kBerichtSoortVIA = 113;
 
 bool VraagDoorgaan(const QString& vraag)
 {
-    if (ViaDiensten().vraagDoorgaan) return ViaDiensten().vraagDoorgaan(vraag);
     return ToonMelding(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) == mr::Yes;
 }
 
@@ -233,7 +232,7 @@ bool StuurVIAverzoek(TTavDataModule& dm, qint32 klantID, int jaar, QString& meld
             return false;
         }
         TViaBriefGegevens brief{naam, verzending.FiNummer, jaar, hrn};
-        const QStringList briefRegels = ViaDiensten().brief ? ViaDiensten().brief(brief) : ViaVerzoekBrief(brief);
+        const QStringList briefRegels = ViaVerzoekBrief(brief);
         QString uit;
         const bool geplaatst = ViaDiensten().plaats ? ViaDiensten().plaats(dm, verzending, xml.Regels(), briefRegels, uit)
                                                     : PlaatsViaVerzoekInRVX(dm, verzending, xml.Regels(), briefRegels, uit);

@@ -53,12 +53,8 @@ struct TViaBriefGegevens {
 // its text lines.
 QStringList ViaVerzoekBrief(const TViaBriefGegevens& gegevens);
 
-// What a request uses outside the data: the question whether to go on
-// despite a remark (true on Yes), the letter, and the placing in the
-// module. Empty members take the program's own.
+// The placing of a request in the module; empty takes the program's own.
 struct TViaDiensten {
-    std::function<bool(const QString& vraag)> vraagDoorgaan;
-    std::function<QStringList(const TViaBriefGegevens&)> brief;
     std::function<bool(TTavDataModule&, const TVerzendStatusRec&, const QStringList& xml, const QStringList& brief,
                        QString& uit)>
         plaats;

@@ -5,6 +5,7 @@
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/tekstfuncties.h"
 #include "workflow/ekaaanslag.h"
 #include "workflow/ekacodes.h"
 
@@ -24,13 +25,6 @@ void ControleerSoort(int code, const char* waar)
 TDatumTijd Vandaag_() { return TekstNaarDatumTijd(Vandaag()); }
 
 bool IsVoorlopig(int code) { return code == 125 || code == 190 || code == 210; }
-
-QString TrimRechts_(const QString& tekst)
-{
-    qsizetype n = tekst.size();
-    while (n > 0 && tekst.at(n - 1) == u' ') --n;
-    return tekst.left(n);
-}
 
 }  // namespace
 
@@ -196,9 +190,9 @@ QStringList TAanslagVergelijking::AanslagSoorten() const
 
 int TAanslagVergelijking::HuidigeAanslagSoort(const QStringList& soorten) const
 {
-    const QString huidig = TrimRechts_(Aanslag.Omschrijving);
+    const QString huidig = TrimRechts(Aanslag.Omschrijving);
     for (qsizetype i = 0; i < soorten.size(); ++i)
-        if (TrimRechts_(soorten.at(i)).compare(huidig, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (TrimRechts(soorten.at(i)).compare(huidig, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     return -1;
 }
 

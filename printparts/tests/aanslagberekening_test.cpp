@@ -1,4 +1,4 @@
-#include "printinhoudtestbasis.h"
+#include "aanslagtestbasis.h"
 
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/heffingskortingen.h"
@@ -45,31 +45,8 @@ QString Streep(int kolom, char teken)
 }
 QString Totaal(int kolom) { return QString(kolom - 1, u' ') + QString(11, u'~'); }
 
-using TItems = std::vector<std::pair<int, int32_t>>;
-
-class AanslagBerekeningTest : public PrintInhoudTestBasis {
+class AanslagBerekeningTest : public AanslagTestBasis {
 protected:
-    void SetUp() override
-    {
-        PrintInhoudTestBasis::SetUp();
-        HerstelAanslagSecties();
-        RegistreerAanslagBerekeningSecties();
-        InitFiscDat();
-        VulFiscaleFactoren();
-        AfdrukInstellingen().ValSymAfdruk = 0;
-        OnderdeelDiensten().inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
-        MaakRekenvariabelen();
-    }
-    void TearDown() override
-    {
-        HerstelAanslagSecties();
-        PrintInhoudTestBasis::TearDown();
-    }
-
-    static void Zet(const TItems& items, int sectie = 0, int blok = pr::Aangever)
-    {
-        for (const auto& [n, w] : items) Item(sectie, blok, n) = w;
-    }
     static void Antwoord(int persoon, int k, const char* a)
     {
         ZetPersoonAntwoord(persoon, pr::EerstePersoonAntwoord + k, QString::fromLatin1(a));

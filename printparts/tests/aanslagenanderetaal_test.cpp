@@ -1,4 +1,4 @@
-#include "printinhoudtestbasis.h"
+#include "aanslagtestbasis.h"
 
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/heffingskortingen.h"
@@ -28,32 +28,13 @@ QString Op(int kolom, const QString& label, const QString& bedrag)
     return label.leftJustified(kolom - 1) + bedrag.rightJustified(11);
 }
 
-using TItems = std::vector<std::pair<int, int32_t>>;
-
-class AanslagenAndereTaalTest : public PrintInhoudTestBasis {
+class AanslagenAndereTaalTest : public AanslagTestBasis {
 protected:
     void SetUp() override
     {
-        PrintInhoudTestBasis::SetUp();
-        HerstelAanslagSecties();
-        RegistreerAanslagBerekeningSecties();
-        InitFiscDat();
-        VulFiscaleFactoren();
-        AfdrukInstellingen().ValSymAfdruk = 0;
-        OnderdeelDiensten().inhoud[onderdeel::Aanslagen] = &SchrijfAanslagen;
+        AanslagTestBasis::SetUp();
         OnderdeelDiensten().inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
         OnderdeelDiensten().inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
-        MaakRekenvariabelen();
-    }
-    void TearDown() override
-    {
-        HerstelAanslagSecties();
-        PrintInhoudTestBasis::TearDown();
-    }
-
-    static void Zet(const TItems& items, int sectie = 0, int blok = pr::Aangever)
-    {
-        for (const auto& [n, w] : items) Item(sectie, blok, n) = w;
     }
     static QStringList Deel(int onderdeelNr)
     {
