@@ -38,7 +38,7 @@ public:
     {
         TAangifteTabellen& t = AangifteTabellen();
         switch (type) {
-        case orv::BlokRekenvariabelen: return NaarBytes(Rekenvariabelen().Data(), rv::AantalElementen);
+        case orv::BlokRekenvariabelen: return Rekenvariabelen().NaarStroom();
         case orv::BlokCodetotalen: return NaarBytes(Codetotalen().Data(), rv::AantalCodeElementen);
         case orv::BlokInvoer: return NaarBytes(Invoervariabelen().Data(), rv::AantalInvoerElementen);
         case orv::BlokWereldinkomen: return NaarBytes(RekenGegevens().Bewaard.PersoonResultatenData(), 3 * 210);
@@ -56,7 +56,7 @@ public:
         switch (type) {
         case orv::BlokRekenvariabelen:
             MaakRekenvariabelen();
-            UitBytes(b, (kopie ? RekenvariabelenKopie() : Rekenvariabelen()).Data(), rv::AantalElementen);
+            (kopie ? RekenvariabelenKopie() : Rekenvariabelen()).UitStroom(b);
             return;
         case orv::BlokCodetotalen: UitBytes(b, Codetotalen().Data(), rv::AantalCodeElementen); return;
         case orv::BlokInvoer: UitBytes(b, Invoervariabelen().Data(), rv::AantalInvoerElementen); return;

@@ -1,6 +1,7 @@
 #include "calc/rekenvariabelen.h"
 
 #include "calc/verrekeningsschakelaars.h"
+#include "foundation/recordbytes.h"
 
 #include <algorithm>
 
@@ -41,6 +42,40 @@ void TRekenvariabelen::GooiIndexFout(int sectie, int blok, int item)
 }
 
 void TRekenvariabelen::Wis() { m_items.fill(0); }
+
+// The stream order is section, block, item; memory holds the 36 places of an
+// item together. Both are walked in runs of 40 items, so that the run's
+// places in memory and its 36 stretches in the stream stay in the cache.
+namespace {
+constexpr int kStroomRun = 40;
+static_assert(rv::AantalItems % kStroomRun == 0);
+}  // namespace
+
+QByteArray TRekenvariabelen::NaarStroom() const
+{
+    QByteArray bytes(static_cast<qsizetype>(rv::AantalBytes), Qt::Uninitialized);
+    char* uit = bytes.data();
+    for (int n0 = 0; n0 < rv::AantalItems; n0 += kStroomRun)
+        for (int plaats = 0; plaats < rv::PlaatsenPerItem; ++plaats) {
+            const int32_t* bron = &m_items[static_cast<std::size_t>(n0 * rv::PlaatsenPerItem + plaats)];
+            char* doel = uit + 4 * (plaats * rv::AantalItems + n0);
+            for (int k = 0; k < kStroomRun; ++k) ib::SchrijfInt32(doel + 4 * k, bron[k * rv::PlaatsenPerItem]);
+        }
+    return bytes;
+}
+
+void TRekenvariabelen::UitStroom(const QByteArray& bytes)
+{
+    if (bytes.size() != static_cast<qsizetype>(rv::AantalBytes))
+        ib::GooiBereikfout(bytes.size(), static_cast<long long>(rv::AantalBytes), static_cast<long long>(rv::AantalBytes));
+    const char* in = bytes.constData();
+    for (int n0 = 0; n0 < rv::AantalItems; n0 += kStroomRun)
+        for (int plaats = 0; plaats < rv::PlaatsenPerItem; ++plaats) {
+            int32_t* doel = &m_items[static_cast<std::size_t>(n0 * rv::PlaatsenPerItem + plaats)];
+            const char* bron = in + 4 * (plaats * rv::AantalItems + n0);
+            for (int k = 0; k < kStroomRun; ++k) doel[k * rv::PlaatsenPerItem] = ib::LeesInt32(bron + 4 * k);
+        }
+}
 
 void TInvoervariabelen::Wis() { m_items.fill(0); }
 

@@ -13,7 +13,10 @@
 //
 // Addressing:
 //   item n (1..1000) of block b (0..11) of section s (0..2) is element
-//   s * 12000 + b * 1000 + (n - 1) of the store;
+//   (n - 1) * 36 + s * 12 + b of the store: the 36 places of one item lie
+//   together, because the steps work item by item over persons, periods and
+//   sections. The return stream keeps the stored order section by section,
+//   block by block, item by item (NaarStroom / UitStroom);
 //   input i (6001..6800) of person p (0..1) is element p * 800 + (i - 6001);
 //   code total c (1000..1800) of owner-letter index k (0..7) is element
 //   k * 801 + (c - 1000).
@@ -24,6 +27,7 @@
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -42,6 +46,7 @@ constexpr int AantalBlokken = 12;
 constexpr int AantalItems = 1000;
 constexpr int ItemsPerSectie = AantalBlokken * AantalItems;           // 12000
 constexpr int AantalElementen = AantalSecties * ItemsPerSectie;       // 36000
+constexpr int PlaatsenPerItem = AantalSecties * AantalBlokken;        // 36
 constexpr std::size_t AantalBytes = AantalElementen * sizeof(int32_t);  // 144000
 
 constexpr int EersteInvoer = 6001;
@@ -83,7 +88,7 @@ public:
             static_cast<unsigned>(blok) >= static_cast<unsigned>(rv::AantalBlokken) ||
             static_cast<unsigned>(item - 1) >= static_cast<unsigned>(rv::AantalItems))
             GooiIndexFout(sectie, blok, item);
-        return sectie * rv::ItemsPerSectie + blok * rv::AantalItems + (item - 1);
+        return (item - 1) * rv::PlaatsenPerItem + sectie * rv::AantalBlokken + blok;
     }
 
     int32_t& operator()(int sectie, int blok, int item) { return m_items[static_cast<std::size_t>(Index(sectie, blok, item))]; }
@@ -95,10 +100,15 @@ public:
     // Fills all three sections with zeros.
     void Wis();
 
-    // The 36000 elements in store order, for the return stream (which writes
-    // them element by element, little-endian).
+    // The 36000 elements in memory order.
     int32_t* Data() { return m_items.data(); }
     const int32_t* Data() const { return m_items.data(); }
+
+    // The 36000 elements as the return stream stores them: little-endian,
+    // section by section, block by block, item by item. UitStroom raises
+    // ERangeError on a block of another size and then leaves the store as it was.
+    QByteArray NaarStroom() const;
+    void UitStroom(const QByteArray& bytes);
 
 private:
     [[noreturn]] static void GooiIndexFout(int sectie, int blok, int item);
@@ -411,14 +421,15 @@ namespace rvintern {
 }
 // The items of one block of the store, for a rule that works within the
 // block: the first access reaches the block as Item does (with the same checks
-// and errors), later accesses check only the item number.
+// and errors), later accesses check only the item number. Consecutive items of
+// a block lie rv::PlaatsenPerItem elements apart.
 class TBlokItems {
 public:
     TBlokItems(int sectie, int blok) : m_sectie(sectie), m_blok(blok) {}
     [[gnu::always_inline]] int32_t& operator()(int item) const
     {
         if (!m_items) m_items = &Item(m_sectie, m_blok, 1);
-        return m_items[ib::ChkIndex(item, 1, rv::AantalItems) - 1];
+        return m_items[(ib::ChkIndex(item, 1, rv::AantalItems) - 1) * rv::PlaatsenPerItem];
     }
 
 private:

@@ -24,7 +24,7 @@ long double Begrens01(long double x) { return std::clamp(x, 0.0L, 1.0L); }
 class TItemOveral {
 public:
     explicit TItemOveral(int n) : m_item(&I(0, 0, n)) {}
-    int32_t& operator()(int s, int b) const { return m_item[s * rv::ItemsPerSectie + b * rv::AantalItems]; }
+    int32_t& operator()(int s, int b) const { return m_item[s * rv::AantalBlokken + b]; }
 
 private:
     int32_t* m_item;
@@ -116,7 +116,7 @@ void TelBlokkenOp(int s, int n)
 {
     int32_t* item = &I(s, 0, n);
     for (int g : {0, 4, 8})
-        item[(g + 2) * rv::AantalItems] = ChkAdd(item[g * rv::AantalItems], item[(g + 1) * rv::AantalItems]);
+        item[g + 2] = ChkAdd(item[g], item[g + 1]);
 }
 
 void TelPeriodenOp(int s, int d, int n)

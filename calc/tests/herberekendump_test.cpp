@@ -153,11 +153,11 @@ void DumpOpslag(TDump& d)
     const TRekenGegevens& g = RekenGegevens();
     for (const auto& [naam, opslag] : {std::pair{"S", g.Store.get()}, std::pair{"K", g.Kopie.get()}}) {
         if (!opslag) continue;
-        const int32_t* data = opslag->Data();
+        const TRekenvariabelen& o = *opslag;
         for (int s = 0; s < rv::AantalSecties; ++s)
             for (int b = 0; b < rv::AantalBlokken; ++b)
                 for (int n = 1; n <= rv::AantalItems; ++n)
-                    if (const int32_t v = data[s * rv::ItemsPerSectie + b * rv::AantalItems + n - 1]) d.Getal(K(naam, {s, b, n}), v);
+                    if (const int32_t v = o(s, b, n)) d.Getal(K(naam, {s, b, n}), v);
     }
     for (int p = 0; p <= 1; ++p)
         for (int i = rv::EersteInvoer; i <= rv::LaatsteInvoer; ++i)

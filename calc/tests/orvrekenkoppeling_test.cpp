@@ -86,6 +86,11 @@ TEST_F(OrvRekenKoppelingTest, RekengegevensOverlevenOpslaanEnLaden)
 TEST_F(OrvRekenKoppelingTest, VorigJaarGaatInDeKopie)
 {
     Item(1, 4, 7) = 99;
+    // The stored block keeps the order section, block, item, whatever the
+    // order in memory.
+    const QByteArray blok = OrvRekenData().GeefBlok(orv::BlokRekenvariabelen);
+    ASSERT_EQ(blok.size(), 144000);
+    EXPECT_EQ(ib::LeesInt32(blok.constData() + 4 * (12000 + 4000 + 6)), 99);
     TOrvStream s;
     ASSERT_TRUE(s.Opslaan());
     Item(1, 4, 7) = 5;

@@ -20,8 +20,8 @@ TEST_F(RekenvariabelenTest, LayoutEnAdressering)
     struct Geval {
         int s, b, n, index;
     };
-    for (const Geval& g : {Geval{0, 0, 1, 0}, Geval{0, 0, 1000, 999}, Geval{0, 1, 1, 1000}, Geval{1, 0, 1, 12000},
-                           Geval{2, 11, 1000, 35999}, Geval{2, 3, 399, 2 * 12000 + 3 * 1000 + 398}})
+    for (const Geval& g : {Geval{0, 0, 1, 0}, Geval{0, 0, 1000, 999 * 36}, Geval{0, 1, 1, 1}, Geval{1, 0, 1, 12},
+                           Geval{2, 11, 1000, 35999}, Geval{2, 3, 399, 398 * 36 + 2 * 12 + 3}})
         EXPECT_EQ(TRekenvariabelen::Index(g.s, g.b, g.n), g.index) << g.s << "/" << g.b << "/" << g.n;
 
     EXPECT_EQ(TInvoervariabelen::Index(0, 6001), 0);
@@ -33,7 +33,19 @@ TEST_F(RekenvariabelenTest, LayoutEnAdressering)
     // The accessor writes the element the layout names.
     MaakRekenvariabelen();
     Item(1, 2, 3) = 42;
-    EXPECT_EQ(Rekenvariabelen().Data()[12000 + 2000 + 2], 42);
+    EXPECT_EQ(Rekenvariabelen().Data()[2 * 36 + 12 + 2], 42);
+    // The return stream keeps the order section, block, item.
+    QByteArray stroom = Rekenvariabelen().NaarStroom();
+    ASSERT_EQ(stroom.size(), 144000);
+    EXPECT_EQ(stroom.count('\0'), 144000 - 1);
+    EXPECT_EQ(stroom[4 * (12000 + 2000 + 2)], 42);
+    stroom[4 * (12000 + 2000 + 2)] = 0;
+    stroom[4 * (2 * 12000 + 11 * 1000 + 999) + 3] = 1;  // little-endian: 1 << 24
+    Rekenvariabelen().UitStroom(stroom);
+    EXPECT_EQ(Item(1, 2, 3), 0);
+    EXPECT_EQ(Item(2, 11, 1000), 1 << 24);
+    EXPECT_THROW(Rekenvariabelen().UitStroom(stroom.left(100)), ERangeError);
+    EXPECT_EQ(Item(2, 11, 1000), 1 << 24);
     Invoer(1, 6124) = 7;
     EXPECT_EQ(Invoervariabelen().Data()[800 + 123], 7);
 }
