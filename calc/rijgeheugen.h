@@ -13,6 +13,8 @@
 #include "foundation/recordbytes.h"
 #include "foundation/tavfout.h"
 
+#include <QByteArray>
+
 #include <cstring>
 #include <vector>
 
@@ -20,12 +22,20 @@ class TRijGeheugen {
 public:
     explicit TRijGeheugen(int aantal) : m_rijen(static_cast<std::size_t>(aantal)) {}
 
-    // The row holds the bytes remembered for slot i.
+    // The row holds the bytes remembered for slot i. The memory keeps a
+    // shared copy of the row's bytes: as long as the row shares them, it was
+    // not written since (a write gives the row bytes of its own), and no byte
+    // needs comparing. A row that was written with the same bytes again is
+    // compared once and shared anew.
     bool Ongewijzigd(int i, const ib::TRecordBytes& rij) const
     {
-        const TRij& r = m_rijen[static_cast<std::size_t>(i)];
-        return r.geldig && static_cast<int>(r.bytes.size()) == rij.Grootte() &&
-               std::memcmp(r.bytes.data(), rij.Data(), r.bytes.size()) == 0;
+        TRij& r = m_rijen[static_cast<std::size_t>(i)];
+        if (!r.geldig) return false;
+        const QByteArray& bytes = rij.Bytes();
+        if (r.bytes.constData() == bytes.constData()) return true;
+        if (r.bytes != bytes) return false;
+        r.bytes = bytes;
+        return true;
     }
 
     // Remembers the row for slot i when `controleer`, run once more on a
@@ -36,6 +46,7 @@ public:
     {
         TRij& r = m_rijen[static_cast<std::size_t>(i)];
         r.geldig = false;
+        r.bytes.clear();
         ib::TRecordBytes kopie(rij.Grootte());
         std::memcpy(kopie.Data(), rij.Data(), static_cast<std::size_t>(rij.Grootte()));
         try {
@@ -44,14 +55,14 @@ public:
             return;
         }
         if (!(kopie == rij)) return;
-        r.bytes.assign(rij.Data(), rij.Data() + rij.Grootte());
+        r.bytes = rij.Bytes();
         r.geldig = true;
     }
 
 private:
     struct TRij {
-        std::vector<char> bytes;
+        QByteArray bytes;
         bool geldig = false;
     };
-    std::vector<TRij> m_rijen;
+    mutable std::vector<TRij> m_rijen;
 };
