@@ -39,7 +39,7 @@ public:
         TAangifteTabellen& t = AangifteTabellen();
         switch (type) {
         case orv::BlokRekenvariabelen: return Rekenvariabelen().NaarStroom();
-        case orv::BlokCodetotalen: return NaarBytes(Codetotalen().Data(), rv::AantalCodeElementen);
+        case orv::BlokCodetotalen: return Codetotalen().NaarStroom();
         case orv::BlokInvoer: return NaarBytes(Invoervariabelen().Data(), rv::AantalInvoerElementen);
         case orv::BlokWereldinkomen: return NaarBytes(RekenGegevens().Bewaard.PersoonResultatenData(), 3 * 210);
         case orv::BlokOud1044: {
@@ -58,7 +58,7 @@ public:
             MaakRekenvariabelen();
             (kopie ? RekenvariabelenKopie() : Rekenvariabelen()).UitStroom(b);
             return;
-        case orv::BlokCodetotalen: UitBytes(b, Codetotalen().Data(), rv::AantalCodeElementen); return;
+        case orv::BlokCodetotalen: Codetotalen().UitStroom(b); return;
         case orv::BlokInvoer: UitBytes(b, Invoervariabelen().Data(), rv::AantalInvoerElementen); return;
         case orv::BlokWereldinkomen: UitBytes(b, RekenGegevens().Bewaard.PersoonResultatenData(), 3 * 210); return;
         case orv::BlokOud1044: {

@@ -43,38 +43,64 @@ void TRekenvariabelen::GooiIndexFout(int sectie, int blok, int item)
 
 void TRekenvariabelen::Wis() { m_items.fill(0); }
 
-// The stream order is section, block, item; memory holds the 36 places of an
-// item together. Both are walked in runs of 40 items, so that the run's
-// places in memory and its 36 stretches in the stream stay in the cache.
+// The store and the code totals keep in memory the values of one item (one
+// code) together, while the return stream stores them column by column: all
+// items of a block, all codes of an owner letter. Value k of column c is
+// element k * kolommen + c in memory and value c * rijen + k in the stream.
+// Both are walked in runs of 40 rows, so that the run's stretch of memory and
+// its stretches in the stream stay in the cache.
 namespace {
 constexpr int kStroomRun = 40;
-static_assert(rv::AantalItems % kStroomRun == 0);
+
+QByteArray NaarKolomvolgorde(const int32_t* geheugen, int rijen, int kolommen)
+{
+    QByteArray bytes(static_cast<qsizetype>(4) * rijen * kolommen, Qt::Uninitialized);
+    char* uit = bytes.data();
+    for (int k0 = 0; k0 < rijen; k0 += kStroomRun) {
+        const int run = std::min(kStroomRun, rijen - k0);
+        for (int c = 0; c < kolommen; ++c) {
+            const int32_t* bron = geheugen + k0 * kolommen + c;
+            char* doel = uit + 4 * (c * rijen + k0);
+            for (int k = 0; k < run; ++k) ib::SchrijfInt32(doel + 4 * k, bron[k * kolommen]);
+        }
+    }
+    return bytes;
+}
+
+void UitKolomvolgorde(const QByteArray& bytes, int32_t* geheugen, int rijen, int kolommen)
+{
+    const long long grootte = 4LL * rijen * kolommen;
+    if (bytes.size() != grootte) ib::GooiBereikfout(bytes.size(), grootte, grootte);
+    const char* in = bytes.constData();
+    for (int k0 = 0; k0 < rijen; k0 += kStroomRun) {
+        const int run = std::min(kStroomRun, rijen - k0);
+        for (int c = 0; c < kolommen; ++c) {
+            int32_t* doel = geheugen + k0 * kolommen + c;
+            const char* bron = in + 4 * (c * rijen + k0);
+            for (int k = 0; k < run; ++k) doel[k * kolommen] = ib::LeesInt32(bron + 4 * k);
+        }
+    }
+}
 }  // namespace
 
 QByteArray TRekenvariabelen::NaarStroom() const
 {
-    QByteArray bytes(static_cast<qsizetype>(rv::AantalBytes), Qt::Uninitialized);
-    char* uit = bytes.data();
-    for (int n0 = 0; n0 < rv::AantalItems; n0 += kStroomRun)
-        for (int plaats = 0; plaats < rv::PlaatsenPerItem; ++plaats) {
-            const int32_t* bron = &m_items[static_cast<std::size_t>(n0 * rv::PlaatsenPerItem + plaats)];
-            char* doel = uit + 4 * (plaats * rv::AantalItems + n0);
-            for (int k = 0; k < kStroomRun; ++k) ib::SchrijfInt32(doel + 4 * k, bron[k * rv::PlaatsenPerItem]);
-        }
-    return bytes;
+    return NaarKolomvolgorde(m_items.data(), rv::AantalItems, rv::PlaatsenPerItem);
 }
 
 void TRekenvariabelen::UitStroom(const QByteArray& bytes)
 {
-    if (bytes.size() != static_cast<qsizetype>(rv::AantalBytes))
-        ib::GooiBereikfout(bytes.size(), static_cast<long long>(rv::AantalBytes), static_cast<long long>(rv::AantalBytes));
-    const char* in = bytes.constData();
-    for (int n0 = 0; n0 < rv::AantalItems; n0 += kStroomRun)
-        for (int plaats = 0; plaats < rv::PlaatsenPerItem; ++plaats) {
-            int32_t* doel = &m_items[static_cast<std::size_t>(n0 * rv::PlaatsenPerItem + plaats)];
-            const char* bron = in + 4 * (plaats * rv::AantalItems + n0);
-            for (int k = 0; k < kStroomRun; ++k) doel[k * rv::PlaatsenPerItem] = ib::LeesInt32(bron + 4 * k);
-        }
+    UitKolomvolgorde(bytes, m_items.data(), rv::AantalItems, rv::PlaatsenPerItem);
+}
+
+QByteArray TCodetotalen::NaarStroom() const
+{
+    return NaarKolomvolgorde(m_totalen.data(), rv::CodesPerArray, rv::AantalCodeArrays);
+}
+
+void TCodetotalen::UitStroom(const QByteArray& bytes)
+{
+    UitKolomvolgorde(bytes, m_totalen.data(), rv::CodesPerArray, rv::AantalCodeArrays);
 }
 
 void TInvoervariabelen::Wis() { m_items.fill(0); }

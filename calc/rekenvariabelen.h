@@ -19,7 +19,8 @@
 //   block by block, item by item (NaarStroom / UitStroom);
 //   input i (6001..6800) of person p (0..1) is element p * 800 + (i - 6001);
 //   code total c (1000..1800) of owner-letter index k (0..7) is element
-//   k * 801 + (c - 1000).
+//   (c - 1000) * 8 + k: the totals of one code lie together, in the stream
+//   they are stored letter by letter (NaarStroom / UitStroom).
 // A block is person (0 declarant, 1 partner, 2 both) + period offset
 // (0 whole year, 4 Dutch period, 8 foreign period). Block 3 of section 0
 // holds the partner-allocation requests; blocks 7 and 11 are not used.
@@ -151,7 +152,7 @@ public:
     {
         ib::ChkIndex(letterIndex, 0, rv::AantalCodeArrays - 1);
         ib::ChkIndex(code, rv::EersteCode, rv::LaatsteCode);
-        return letterIndex * rv::CodesPerArray + (code - rv::EersteCode);
+        return (code - rv::EersteCode) * rv::AantalCodeArrays + letterIndex;
     }
 
     int32_t& operator()(int letterIndex, int code) { return m_totalen[static_cast<std::size_t>(Index(letterIndex, code))]; }
@@ -167,9 +168,15 @@ public:
     // Clears the totals and Leeftijd (done when the cards are loaded).
     void Wis();
 
-    // The 6408 totals in stored order (without Leeftijd).
+    // The 6408 totals in memory order (without Leeftijd).
     int32_t* Data() { return m_totalen.data(); }
     const int32_t* Data() const { return m_totalen.data(); }
+
+    // The 6408 totals as the return stream stores them: little-endian, owner
+    // letter by owner letter, code by code. UitStroom raises ERangeError on a
+    // block of another size and then leaves the totals as they were.
+    QByteArray NaarStroom() const;
+    void UitStroom(const QByteArray& bytes);
 
 private:
     std::array<int32_t, rv::AantalCodeElementen> m_totalen{};

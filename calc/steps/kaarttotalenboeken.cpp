@@ -49,9 +49,9 @@ constexpr int GeboektArray(int p) { return 6 + p; }
 bool BoekCodeVoorPersoon(int item, int p, int code, int soort)
 {
     // The code is checked once; the owner-letter arrays are constants within
-    // range, so the four totals are read at fixed distances in the array.
+    // range, and the totals of one code lie together.
     int32_t* totalen = &Codetotaal(0, code);
-    const auto totaal = [totalen](int array) -> int32_t& { return totalen[array * rv::CodesPerArray]; };
+    const auto totaal = [totalen](int array) -> int32_t& { return totalen[array]; };
     const int32_t eigen = totaal(EigenArray(p));
     const int32_t cg = totaal(CGArray(p));
     const int32_t bf = totaal(BFArray(p));

@@ -164,7 +164,7 @@ void DumpOpslag(TDump& d)
             if (const int32_t v = g.Invoer.Data()[p * rv::InvoerPerPersoon + i - rv::EersteInvoer]) d.Getal(K("I", {p, i}), v);
     for (int k = 0; k < rv::AantalCodeArrays; ++k)
         for (int c = rv::EersteCode; c <= rv::LaatsteCode; ++c)
-            if (const int32_t v = g.Codetotalen.Data()[k * rv::CodesPerArray + c - rv::EersteCode]) d.Getal(K("C", {k, c}), v);
+            if (const int32_t v = g.Codetotalen(k, c)) d.Getal(K("C", {k, c}), v);
     for (int i = 0; i <= 2; ++i) d.Getal(K("Leeftijd", {i}), g.Codetotalen.Leeftijd[i]);
 }
 

@@ -1,5 +1,7 @@
 #include "calc/rekenvariabelen.h"
 
+#include "foundation/recordbytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,8 @@ TEST_F(RekenvariabelenTest, LayoutEnAdressering)
     EXPECT_EQ(TInvoervariabelen::Index(1, 6800), 1599);
     EXPECT_EQ(TCodetotalen::Index(0, 1000), 0);
     EXPECT_EQ(TCodetotalen::Index(7, 1800), 6407);
+    EXPECT_EQ(TCodetotalen::Index(1, 1000), 1);
+    EXPECT_EQ(TCodetotalen::Index(0, 1001), 8);
 
     // The accessor writes the element the layout names.
     MaakRekenvariabelen();
@@ -46,6 +50,18 @@ TEST_F(RekenvariabelenTest, LayoutEnAdressering)
     EXPECT_EQ(Item(2, 11, 1000), 1 << 24);
     EXPECT_THROW(Rekenvariabelen().UitStroom(stroom.left(100)), ERangeError);
     EXPECT_EQ(Item(2, 11, 1000), 1 << 24);
+
+    // The code totals are stored owner letter by owner letter.
+    Codetotaal(5, 1800) = 77;
+    Codetotaal(0, 1001) = -2;
+    QByteArray totalen = Codetotalen().NaarStroom();
+    ASSERT_EQ(totalen.size(), 25632);
+    EXPECT_EQ(ib::LeesInt32(totalen.constData() + 4 * (5 * 801 + 800)), 77);
+    EXPECT_EQ(ib::LeesInt32(totalen.constData() + 4 * 1), -2);
+    totalen[4 * (3 * 801 + 7)] = 9;
+    Codetotalen().UitStroom(totalen);
+    EXPECT_EQ(Codetotaal(3, 1007), 9);
+    EXPECT_EQ(Codetotaal(5, 1800), 77);
     Invoer(1, 6124) = 7;
     EXPECT_EQ(Invoervariabelen().Data()[800 + 123], 7);
 }
