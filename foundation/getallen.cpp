@@ -3,7 +3,9 @@
 #include "foundation/checkedint.h"
 #include "foundation/tekstfuncties.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -273,29 +275,52 @@ QString RealNaarTekstAlgemeen(long double x)
 namespace {
 
 // Thousands separators of IntNaarTekstPunten and Int64NaarTekstPunten: two,
-// or three for the 64-bit form, each only while the text stays short enough.
-QString TekstPunten(const QString& getal, int breedte, bool drieScheidingen)
+// or three for the 64-bit form, each only while the text stays short enough;
+// then blanks in front up to the width. The amount columns of the screens and
+// the calculation's texts make many of these, so the text is put together in
+// a buffer and allocated once.
+QString TekstPunten(long long getal, int breedte, bool drieScheidingen)
 {
-    QString s = getal;
-    const bool negatief = s.startsWith(QLatin1Char('-'));
-    const qsizetype l = s.size();
-    if (l < breedte && l > 3 && !(l == 4 && negatief)) s.insert(l - 3, DuizendTeken());
-    const qsizetype l2 = s.size();
+    char16_t s[32];
+    qsizetype l = 0;
+    const bool negatief = getal < 0;
+    unsigned long long u = negatief ? 0ULL - static_cast<unsigned long long>(getal) : static_cast<unsigned long long>(getal);
+    char16_t cijfers[20];
+    int n = 0;
+    do {
+        cijfers[n++] = static_cast<char16_t>(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (negatief) s[l++] = u'-';
+    while (n > 0) s[l++] = cijfers[--n];
+
+    const char16_t scheiding = DuizendTeken().unicode();
+    const auto voegIn = [&](qsizetype positie) {
+        std::memmove(s + positie + 1, s + positie, static_cast<std::size_t>(l - positie) * sizeof(char16_t));
+        s[positie] = scheiding;
+        ++l;
+    };
+    const qsizetype l1 = l;
+    if (l1 < breedte && l1 > 3 && !(l1 == 4 && negatief)) voegIn(l1 - 3);
+    const qsizetype l2 = l;
     if (l2 < breedte && l2 > 7 && !(l2 == 8 && negatief)) {
-        s.insert(l2 - 7, DuizendTeken());
-        if (drieScheidingen && l2 > 10 && !(l2 == 11 && negatief)) s.insert(s.size() - 11, DuizendTeken());
+        voegIn(l2 - 7);
+        if (drieScheidingen && l2 > 10 && !(l2 == 11 && negatief)) voegIn(l - 11);
     }
-    return RechtsUitgelijnd(s, breedte);
+
+    const qsizetype voor = std::max<qsizetype>(0, breedte - l);
+    QString tekst(voor + l, Qt::Uninitialized);
+    char16_t* uit = reinterpret_cast<char16_t*>(tekst.data());
+    std::fill_n(uit, voor, u' ');
+    std::copy_n(s, l, uit + voor);
+    return tekst;
 }
 
 }  // namespace
 
-QString IntNaarTekstPunten(int32_t i, int breedte) { return TekstPunten(QString::number(i), breedte, false); }
+QString IntNaarTekstPunten(int32_t i, int breedte) { return TekstPunten(i, breedte, false); }
 
-QString Int64NaarTekstPunten(int64_t i, int breedte)
-{
-    return TekstPunten(QString::number(static_cast<qlonglong>(i)), breedte, true);
-}
+QString Int64NaarTekstPunten(int64_t i, int breedte) { return TekstPunten(i, breedte, true); }
 
 QString RealNaarTekstPunten(int breedte, int decimalen, long double x)
 {
