@@ -11,6 +11,7 @@
 #include "foundation/getallen.h"
 #include "returndoc/persoonrecords.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 using ib::ChkAdd;
@@ -25,7 +26,7 @@ TAftrekpostenGegevens& Gegevens()
     return g;
 }
 
-QString Bedrag(int32_t x) { return ProgrammaCode() + IntNaarTekstPunten(x, 7); }
+QString Bedrag(int32_t x) { return ProgrammaCode() % IntNaarTekstPunten(x, 7); }
 
 }  // namespace
 
@@ -66,17 +67,17 @@ void BerekenDrempelTeksten()
     g.DrempelTekst2.clear();
     const TRekenToestand& t = RekenToestand();
     if (t.FiscalePartnerStatus == 0) {
-        g.DrempelTekst1 = QStringLiteral("Drempel ") + Bedrag(Item(0, 0, 388)) + QStringLiteral(" / Drempelinkomen ") +
+        g.DrempelTekst1 = QStringLiteral("Drempel ") % Bedrag(Item(0, 0, 388)) % QStringLiteral(" / Drempelinkomen ") %
                           Bedrag(Item(0, 0, 420));
     } else if (t.FiscalePartnerStatus == 1) {
-        const QString samen = QStringLiteral(",  samen ") + Bedrag(Item(1, 2, 388));
-        g.DrempelTekst1 = QStringLiteral("Drempel aangever ") + Bedrag(Item(0, 0, 388)) + samen;
+        const QString samen = QStringLiteral(",  samen ") % Bedrag(Item(1, 2, 388));
+        g.DrempelTekst1 = QStringLiteral("Drempel aangever ") % Bedrag(Item(0, 0, 388)) % samen;
         // The kind of partner of the declarant's partner code.
-        g.DrempelTekst2 = QStringLiteral("Drempel ") + PartnerSoortTekst(Item(0, 0, 466)).toLower() + u' ' +
-                          Bedrag(Item(0, 1, 388)) + samen;
+        g.DrempelTekst2 = QStringLiteral("Drempel ") % PartnerSoortTekst(Item(0, 0, 466)).toLower() % u' ' %
+                          Bedrag(Item(0, 1, 388)) % samen;
     } else if (BerekendAlsFiscalePartners(0) && BerekendAlsFiscalePartners(1)) {
-        g.DrempelTekst1 = g.DrempelTekst2 = QStringLiteral("Drempel samen ") + Bedrag(Item(1, 2, 388)) +
-                                            QStringLiteral(" / Drempelinkomen ") + Bedrag(Item(1, 2, 420));
+        g.DrempelTekst1 = g.DrempelTekst2 = QStringLiteral("Drempel samen ") % Bedrag(Item(1, 2, 388)) %
+                                            QStringLiteral(" / Drempelinkomen ") % Bedrag(Item(1, 2, 420));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 using ib::ChkAdd;
@@ -346,8 +347,8 @@ void BerekenOverschotTienmaalGemiddelde(int p)
         IN(p, 6010) = std::max(0, ChkSub(som, IN(p, 6009)));
         IN(p, 6011) = HeffingOverschotTienmaalGemiddelde(IN(p, 6010));
     }
-    Teksten().Tienmaal[p] = QStringLiteral("Over som -/- 10x gemiddelde waarde = ") + IntNaarTekstPunten(IN(p, 6010), 10) +
-                            QStringLiteral(" is verschuldigd ") + IntNaarTekstPunten(IN(p, 6011), 10);
+    Teksten().Tienmaal[p] = QStringLiteral("Over som -/- 10x gemiddelde waarde = ") % IntNaarTekstPunten(IN(p, 6010), 10) %
+                            QStringLiteral(" is verschuldigd ") % IntNaarTekstPunten(IN(p, 6011), 10);
 }
 
 void BoekLijfrenteItems()
