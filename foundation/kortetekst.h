@@ -85,10 +85,11 @@ public:
         return true;
     }
 
-    // The same stored text (the bytes past the length are always zero).
+    // The same stored text. The bytes past the length are always zero, so the
+    // whole buffer is compared: a comparison of fixed size needs no call.
     bool operator==(const TKorteTekst& ander) const
     {
-        return m_lengte == ander.m_lengte && std::memcmp(m_tekens.data(), ander.m_tekens.data(), m_lengte) == 0;
+        return m_lengte == ander.m_lengte && std::memcmp(m_tekens.data(), ander.m_tekens.data(), N) == 0;
     }
 
 private:
