@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using ib::ChkAdd;
 using ib::ChkSom;
@@ -62,8 +63,32 @@ bool ZetFractieAOW(TFracties& f, int code, int p)
     return toegepast;
 }
 
+// A nil credit: its amount and its parts are zero.
+bool IsNulKorting(const THeffingskorting& k)
+{
+    return k.Bedrag == 0 && k.Belasting == 0 && k.AOW == 0 && k.Anw == 0 && k.Wlz == 0;
+}
+
+bool Eindig(const TFracties& f)
+{
+    return std::isfinite(f.FB) && std::isfinite(f.FA) && std::isfinite(f.FN) && std::isfinite(f.FW) &&
+           std::isfinite(f.FP);
+}
+
 void VerdeelKortingNaarDelen(THeffingskorting& k, const TFracties& f, int s, int p, int n, bool uitbetaling)
 {
+    if (IsNulKorting(k) && Eindig(f)) {
+        // Most credits are nil. Every share below then truncates a value
+        // between -1 and 1 and is 0; only the copies of the parts are set.
+        I(s, p, n) = 0;
+        k.KopieAOW = f.FA * k.AOW;
+        k.KopieAnw = f.FN * k.Anw;
+        k.KopieWlz = f.FW * k.Wlz;
+        k.KopieBelasting = f.FB * k.Belasting;
+        I(s, p + 4, n) = 0;
+        I(s, p + 8, n) = 0;
+        return;
+    }
     int32_t& deel = I(s, p, n);
     deel = ChkAdd(ChkTrunc(f.FB * k.Belasting + 0.999L), ChkTrunc(f.FA * k.AOW + f.FN * k.Anw + f.FW * k.Wlz + 0.999L));
     k.KopieAOW = f.FA * k.AOW;
