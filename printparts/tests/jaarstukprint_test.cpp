@@ -230,6 +230,37 @@ TEST_F(JaarstukPrintTest, SectieTotaalPasBijTweeRegels)
     EXPECT_TRUE(r.contains(QString(54, u' ') + QStringLiteral("         30")));
 }
 
+// Models E and F: the financial block under the result before it, F with
+// the other operating income first; the closing lines always.
+TEST_F(JaarstukPrintTest, ModellenEnF)
+{
+    for (int rij = 21060; rij <= 21088; ++rij) Kolom(rij, 1) = rij - 21000;
+    Kolom(21022, 1) = 1;
+    opties.WelkeVorm = 1;
+    DrukJaarrekening();
+    QStringList r = Regels();
+    const auto na = [&r](const char* begin) { return r.indexOf(Regel(r, QString::fromUtf8(begin))); };
+    EXPECT_TRUE(Regel(r, "Bedrijfsresultaat  ").endsWith("60")) << r.join(u'\n').toStdString();
+    EXPECT_LT(na("Bedrijfsresultaat  "), na("Opbrengst van vorderingen"));
+    EXPECT_TRUE(Regel(r, "Rentelasten en soortgelijke kosten").endsWith("64"));
+    EXPECT_TRUE(Regel(r, "Saldo financiële baten en lasten").endsWith("65"));
+    EXPECT_TRUE(Regel(r, "Bedrijfsresultaat uit gewone bedrijfsuitoefening").endsWith("67"));
+    EXPECT_TRUE(Regel(r, "Netto resultaat").endsWith("71"));
+    EXPECT_TRUE(Regel(r, "Overige bedrijfsopbrengsten").isEmpty());
+
+    opties.WelkeVorm = 2;
+    DrukJaarrekening();
+    r = Regels();
+    EXPECT_TRUE(Regel(r, "Netto-omzetresultaat").endsWith("80")) << r.join(u'\n').toStdString();
+    EXPECT_LT(na("Netto-omzetresultaat"), na("Overige bedrijfsopbrengsten"));
+    EXPECT_LT(na("Overige bedrijfsopbrengsten"), na("Opbrengst van vorderingen"));
+    EXPECT_TRUE(Regel(r, "Overige bedrijfsopbrengsten").endsWith("81"));
+    EXPECT_TRUE(Regel(r, "Rentelasten en soortgelijke kosten").endsWith("85"));
+    EXPECT_TRUE(Regel(r, "Saldo financiële baten en lasten").endsWith("86"));
+    EXPECT_TRUE(Regel(r, "Resultaat uit gewone bedrijfsuitoefening").endsWith("87"));
+    EXPECT_TRUE(Regel(r, "Resultaat  ").endsWith("88"));
+}
+
 // --- Points of attention, input listing and VAT ------------------------------------------
 
 TEST_F(JaarstukPrintTest, Aandachtspunten)
