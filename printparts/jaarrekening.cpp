@@ -1,8 +1,6 @@
 #include "printparts/jaarrekening.h"
 
 #include "annualaccounts/jaarstukdata.h"
-#include "annualaccounts/jaarstukdoostabel.h"
-#include "annualaccounts/jaarstukkaarten.h"
 #include "annualaccounts/jaarstukstaat.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/cp1252.h"
@@ -347,19 +345,8 @@ void DrukModelF()
 
 // --- Explanations ----------------------------------------------------------------------
 
-void DrukToelichting(int rij, int filter, int layout)
-{
-    const std::vector<TJaarstukCode>& rijen = JaarstukRijen();
-    if (rij < 1 || rij > static_cast<int>(rijen.size())) return;
-    const TCode& code = rijen[static_cast<std::size_t>(rij - 1)].Code;
-    if (code.SchermNummer != jdt::GeenScherm || GeenOmschrevenKaarten(code.Code)) return;
-    DrukCodeKaarten(code.Code, true, true, filter, layout, K55);
-    if (JaarstukStaatStaat().GedrukteKaarten > 0) LeegRegelBuffer();
-    WisRegelBuffer();
-}
-
-void DrukToelichtingCode(int rij) { DrukToelichting(rij, 6, 12); }
-void DrukToelichtingCodeFilter(int rij, int layout) { DrukToelichting(rij, layout, layout); }
+void DrukToelichtingCode(int rij) { DrukCodeSpecificatie(rij, 12, true, 6); }
+void DrukToelichtingCodeFilter(int rij, int layout) { DrukCodeSpecificatie(rij, layout, true, layout); }
 
 // Every row of the box table from the row of box `van` to that of box `tot`.
 void Reeks(const char* van, const char* tot, int layout = 0)
