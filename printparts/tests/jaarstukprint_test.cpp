@@ -14,6 +14,7 @@
 #include "printparts/jaarrekening.h"
 #include "printparts/jaarstukcontroles.h"
 #include "printparts/jaarstukvolledig.h"
+#include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
@@ -259,6 +260,42 @@ TEST_F(JaarstukPrintTest, ModellenEnF)
     EXPECT_TRUE(Regel(r, "Saldo financiële baten en lasten").endsWith("86"));
     EXPECT_TRUE(Regel(r, "Resultaat uit gewone bedrijfsuitoefening").endsWith("87"));
     EXPECT_TRUE(Regel(r, "Resultaat  ").endsWith("88"));
+}
+
+// The explanations list a box's described cards that pass the commercial
+// filter, with the addition rules and the box total under two or more.
+TEST_F(JaarstukPrintTest, ToelichtingMetKaartenEnTotaal)
+{
+    TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    bak.Maak();
+    const auto kaart = [&bak](const char* omschrijving, std::initializer_list<int32_t> kolommen) {
+        const int slot = bak.VolgendeVrij();
+        bak.ZetVolgendeVrij(slot + 1);
+        bak.ZetStatus(slot, 1);
+        TKaart& k = bak.Kaart(slot);
+        k.ZetCode(QStringLiteral("301.00"));
+        k.ZetOmschrijving(QString::fromLatin1(omschrijving));
+        int kolom = 0;
+        for (int32_t b : kolommen) k.ZetBedrag(++kolom, b);
+    };
+    kaart("Klantenkring", {0, 100, 0, 40});
+    kaart("Merknaam", {0, 200, 0, 60});
+    kaart("Alleen fiscaal", {7, 0, 0});
+    const int b = Basis("301.00");
+    JaarstukTotaal(b) = 300;
+    JaarstukTotaal(b + 2) = 100;
+    Kolom(21020, 1) = 300;
+    opties.MetSpecs = true;
+    DrukJaarrekening();
+    const QStringList r = Regels();
+    const QString t = r.join(u'\n');
+    const qsizetype toelichting = t.indexOf("Toelichting op de balans");
+    ASSERT_GE(toelichting, 0) << t.toStdString();
+    const QString deel = t.mid(toelichting);
+    EXPECT_TRUE(deel.contains("Klantenkring")) << deel.toStdString();
+    EXPECT_TRUE(deel.contains("Merknaam"));
+    EXPECT_FALSE(deel.contains("Alleen fiscaal"));
+    EXPECT_TRUE(deel.contains("+ --------- + ---------"));
 }
 
 // --- Points of attention, input listing and VAT ------------------------------------------
