@@ -93,11 +93,7 @@ void OpenEditor(int soort)
         w.OpenInTekstverwerker(soort);
         return;
     }
-    for (const auto& d : w.Documenten()) {
-        QByteArray rtf;
-        for (const QString& r : d->Regels) rtf += ib::NaarCp1252(r) + "\r\n";
-        DrukRtfStreamAf(rtf, d->Titel);
-    }
+    for (const auto& d : w.Documenten()) DrukRtfStreamAf(RtfRegelsNaarBytes(d->Regels), d->Titel);
 }
 
 void MaakEditorDocument(int persoon, int onderdeel)

@@ -12,6 +12,7 @@
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
 #include "print/blokbuffer.h"
+#include "print/rtfweergave.h"
 #include "print/winrtf.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
@@ -497,15 +498,13 @@ void MaakAkkoordKlantBestandRtf(int persoon, QByteArray& stroom, QString& bestan
     w.SetNaarBestand(false);
     w.ZetInstellingen(instellingen);
     DrukVerzendverslag(persoon);
-    QByteArray inhoud;
-    for (const QString& regel : w.KopieerDocument()) inhoud += ib::NaarCp1252(regel) + "\r\n";
-    stroom = inhoud;
+    stroom = RtfRegelsNaarBytes(w.KopieerDocument());
     if (alleenStroom) return;
     QString fout;
     if (!EnsureDir(Staat().VerzendverslagMap, fout))
         throw ETavFout(QStringLiteral("Probleem opslaggebied verzendverslagen:") + kCrLf + fout);
     QSaveFile bestand(bestandsnaam);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(stroom) != stroom.size() || !bestand.commit())
         throw ETavFout(QStringLiteral("Fout in MaakAkkoordKlantBestandRtf") + kCrLf + bestandsnaam + kCrLf +
                        bestand.errorString());
 }

@@ -1,7 +1,6 @@
 #include "print/rtfviewform.h"
 
 #include "foundation/bestanden.h"
-#include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/tavfout.h"
@@ -50,13 +49,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QByteArray RtfBytes(const QStringList& regels)
-{
-    QByteArray rtf;
-    for (const QString& r : regels) rtf += ib::NaarCp1252(r) + "\r\n";
-    return rtf;
-}
 
 // "Afdrukken": what to print.
 class TdlgAfdrukken : public QDialog {
@@ -289,7 +281,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     auto doc = std::make_unique<TDoc>();
     doc->info = &info;
     doc->editor = new QTextEdit(m_stapel);
-    const QByteArray rtf = RtfBytes(info.Regels);
+    const QByteArray rtf = RtfRegelsNaarBytes(info.Regels);
     TRtfDocument gelezen = LeesRtf(rtf);
     if (IsLeesbareRtf(rtf)) {
         gelezen.tekst->setParent(doc->editor);
@@ -602,7 +594,7 @@ void TRTFView::BestandInvoegen()
     if (bestanden.isEmpty()) return;
     TRTFDocInfo tijdelijk;
     if (!tijdelijk.LaadBestand(bestanden.first())) return;
-    TRtfDocument gelezen = LeesRtf(RtfBytes(tijdelijk.Regels));
+    TRtfDocument gelezen = LeesRtf(RtfRegelsNaarBytes(tijdelijk.Regels));
     QTextEdit hulp;
     hulp.setDocument(gelezen.tekst.get());
     hulp.selectAll();
@@ -615,7 +607,7 @@ void TRTFView::DrukDocumentAf(int tab)
 {
     QCoreApplication::processEvents();
     try {
-        DrukRtfStreamAf(RtfBytes(RtfVan(tab)), Document(tab).Titel);
+        DrukRtfStreamAf(RtfRegelsNaarBytes(RtfVan(tab)), Document(tab).Titel);
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("Fout bij afdrukken:") + kCrLf + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);
     }
@@ -638,7 +630,7 @@ void TRTFView::Afdrukken()
     try {
         keuze.printer.setDocName(m_titel);
         const int pagina = Paneel[0]->text().mid(4).toInt();
-        TekenRtf(RtfBytes(RtfVan(tab)), keuze.printer, 0, pagina, pagina);
+        TekenRtf(RtfRegelsNaarBytes(RtfVan(tab)), keuze.printer, 0, pagina, pagina);
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("Fout bij afdrukken:") + kCrLf + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);
     }
@@ -650,7 +642,7 @@ void TRTFView::Afdrukvoorbeeld()
     if (tab < 0 || m_kopBezig) return;
     QPrintPreviewDialog voorbeeld(this);
     voorbeeld.setWindowTitle(QStringLiteral("Print-Preview"));
-    const QByteArray rtf = RtfBytes(RtfVan(tab));
+    const QByteArray rtf = RtfRegelsNaarBytes(RtfVan(tab));
     connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, this, [&rtf](QPrinter* p) {
         try {
             TekenRtf(rtf, *p, 0);

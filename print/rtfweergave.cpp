@@ -402,14 +402,20 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     return paginas;
 }
 
+QByteArray RtfRegelsNaarBytes(const QStringList& regels)
+{
+    QByteArray rtf;
+    for (const QString& r : regels) rtf += ib::NaarCp1252(r) + "\r\n";
+    return rtf;
+}
+
 bool Rtf2Pdf(const QStringList& regels, QByteArray& pdf, int soort, const QString& onderwerp)
 {
     pdf.clear();
     if (regels.isEmpty()) return false;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw ETavFout(QStringLiteral("Pdf maken is alleen mogelijk in het programma zelf."));
-    QByteArray rtf;
-    for (const QString& r : regels) rtf += ib::NaarCp1252(r) + "\r\n";
+    const QByteArray rtf = RtfRegelsNaarBytes(regels);
     // Written in memory: no temporary file in a shared folder.
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);

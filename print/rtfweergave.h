@@ -35,6 +35,9 @@ extern const QString kRtfPaginaMerk;
 // 1 and above set Courier New 9 points, 2 also landscape with a left margin
 // of 1200 twips, the others a left margin of 600 twips.
 //
+// RTF lines as the bytes of an RTF file: Windows-1252, each line ended by CR LF.
+QByteArray RtfRegelsNaarBytes(const QStringList& regels);
+
 // Converts RTF lines into a PDF in memory; raises ETavFout on failure. No
 // lines give an empty result and false.
 bool Rtf2Pdf(const QStringList& regels, QByteArray& pdf, int soort, const QString& onderwerp);

@@ -11,22 +11,24 @@
 #include "printparts/kaarttabel.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <initializer_list>
 
 namespace {
 
 // Person answers.
-constexpr int AntwOudedagsreserveBerekend = 23, AntwInvesteringstabellen = 104, AntwHerinvesteringsreserve = 121,
-              AntwNaasteVerwanten = 122, AntwNalatenschap = 123;
+constexpr int AntwOudedagsreserveBerekend = pantw::JN_WEL_for, AntwInvesteringstabellen = pantw::jn_investoprapport,
+              AntwHerinvesteringsreserve = pantw::JN_InvestHirNietTellen,
+              AntwNaasteVerwanten = pantw::JN_InvestNaasteVerwant, AntwNalatenschap = pantw::JN_InvestNalatenschap;
 // The reason of an untaxed decrease of the old-age reserve.
 constexpr int VeldRedenOnbelasteAfname = 10079;
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
 QByteArray T(const char* tekst) { return AfdrukDataTekst(QString::fromUtf8(tekst)); }
 int64_t In(int p, int n) { return Invoervariabelen()(p, n); }
-bool Ja(int p, int antwoord) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + antwoord) == u"j"; }
-bool Nee(int p, int antwoord) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + antwoord) == u"n"; }
+bool Ja(int p, int antwoord) { return PersoonAntwoord(p, antwoord) == u"j"; }
+bool Nee(int p, int antwoord) { return PersoonAntwoord(p, antwoord) == u"n"; }
 
 // The four components of this year's investment deduction.
 void SchrijfAftrekOnderdelen(int p)

@@ -1,8 +1,6 @@
 #include "printparts/jaarrekening.h"
 
 #include "annualaccounts/jaarstukdata.h"
-#include "annualaccounts/jaarstukdoostabel.h"
-#include "annualaccounts/jaarstukkaarten.h"
 #include "annualaccounts/jaarstukstaat.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/cp1252.h"
@@ -261,6 +259,41 @@ void DrukBuitengewoonResultaat()
     SchrijfTotaalStrepen2(K55, K67);
 }
 
+// The financial income and charges of models E and F: the result before
+// them in bold, the other operating income (row `overigeRij`, 0 for none),
+// the four rows from `eersteRij` on and their balance on the row after them.
+void DrukFinancieleBatenEnLasten(const char* resultaat, int resultaatRij, int overigeRij, int eersteRij)
+{
+    const int saldoRij = eersteRij + 4;
+    if (!CommercieelGevuld(saldoRij)) return;
+    VoegLegeRegelToe();
+    PostRegel(resultaat, resultaatRij, true);
+    SchrijfTotaalStrepen2(K55, K67);
+    VoegLegeRegelToe();
+    if (overigeRij != 0) PostRegel("Overige bedrijfsopbrengsten", overigeRij);
+    PostRegel("Opbrengst van vorderingen die tot de vaste activa behoren en van effecten", eersteRij);
+    PostRegel("Andere rentebaten en soortgelijke opbrengsten", eersteRij + 1);
+    PostRegel("Waardeveranderingen van vorderingen die tot de vaste activa behoren en van effecten", eersteRij + 2);
+    PostRegel("Rentelasten en soortgelijke kosten", eersteRij + 3);
+    PostRegel("Saldo financiële baten en lasten", saldoRij, true, true);
+    SluitBlokAf();
+}
+
+// The closing lines of models E and F: the result of ordinary operations,
+// the extraordinary result and the final result.
+void DrukResultaatSlot(const char* gewoon, int gewoonRij, const char* resultaat, int resultaatRij)
+{
+    VoegLegeRegelToe();
+    PostRegel(gewoon, gewoonRij, true);
+    SchrijfTotaalStrepen2(K55, K67);
+    VoegLegeRegelToe();
+    LeegRegelBuffer();
+    DrukBuitengewoonResultaat();
+    VoegLegeRegelToe();
+    PostRegel(resultaat, resultaatRij, true);
+    SluitBlokAf();
+}
+
 void DrukModelE()
 {
     const bool p = g_opties.MetPercentage;
@@ -284,27 +317,8 @@ void DrukModelE()
         PostRegel("Som der bedrijfslasten", 21059, true, true);
         SluitBlokAf();
     }
-    if (CommercieelGevuld(21065)) {
-        VoegLegeRegelToe();
-        PostRegel("Bedrijfsresultaat", 21060, true);
-        SchrijfTotaalStrepen2(K55, K67);
-        VoegLegeRegelToe();
-        PostRegel("Opbrengst van vorderingen die tot de vaste activa behoren en van effecten", 21061);
-        PostRegel("Andere rentebaten en soortgelijke opbrengsten", 21062);
-        PostRegel("Waardeveranderingen van vorderingen die tot de vaste activa behoren en van effecten", 21063);
-        PostRegel("Rentelasten en soortgelijke kosten", 21064);
-        PostRegel("Saldo financiële baten en lasten", 21065, true, true);
-        SluitBlokAf();
-    }
-    VoegLegeRegelToe();
-    PostRegel("Bedrijfsresultaat uit gewone bedrijfsuitoefening", 21067, true);
-    SchrijfTotaalStrepen2(K55, K67);
-    VoegLegeRegelToe();
-    LeegRegelBuffer();
-    DrukBuitengewoonResultaat();
-    VoegLegeRegelToe();
-    PostRegel("Netto resultaat", 21071, true);
-    SluitBlokAf();
+    DrukFinancieleBatenEnLasten("Bedrijfsresultaat", 21060, 0, 21061);
+    DrukResultaatSlot("Bedrijfsresultaat uit gewone bedrijfsuitoefening", 21067, "Netto resultaat", 21071);
 }
 
 void DrukModelF()
@@ -325,45 +339,14 @@ void DrukModelF()
         PostRegel("Som der kosten", 21079, true, true);
         SluitBlokAf();
     }
-    if (CommercieelGevuld(21086)) {
-        VoegLegeRegelToe();
-        PostRegel("Netto-omzetresultaat", 21080, true);
-        SchrijfTotaalStrepen2(K55, K67);
-        VoegLegeRegelToe();
-        PostRegel("Overige bedrijfsopbrengsten", 21081);
-        PostRegel("Opbrengst van vorderingen die tot de vaste activa behoren en van effecten", 21082);
-        PostRegel("Andere rentebaten en soortgelijke opbrengsten", 21083);
-        PostRegel("Waardeveranderingen van vorderingen die tot de vaste activa behoren en van effecten", 21084);
-        PostRegel("Rentelasten en soortgelijke kosten", 21085);
-        PostRegel("Saldo financiële baten en lasten", 21086, true, true);
-        SluitBlokAf();
-    }
-    VoegLegeRegelToe();
-    PostRegel("Resultaat uit gewone bedrijfsuitoefening", 21087, true);
-    SchrijfTotaalStrepen2(K55, K67);
-    VoegLegeRegelToe();
-    LeegRegelBuffer();
-    DrukBuitengewoonResultaat();
-    VoegLegeRegelToe();
-    PostRegel("Resultaat", 21088, true);
-    SluitBlokAf();
+    DrukFinancieleBatenEnLasten("Netto-omzetresultaat", 21080, 21081, 21082);
+    DrukResultaatSlot("Resultaat uit gewone bedrijfsuitoefening", 21087, "Resultaat", 21088);
 }
 
 // --- Explanations ----------------------------------------------------------------------
 
-void DrukToelichting(int rij, int filter, int layout)
-{
-    const std::vector<TJaarstukCode>& rijen = JaarstukRijen();
-    if (rij < 1 || rij > static_cast<int>(rijen.size())) return;
-    const TCode& code = rijen[static_cast<std::size_t>(rij - 1)].Code;
-    if (code.SchermNummer != jdt::GeenScherm || GeenOmschrevenKaarten(code.Code)) return;
-    DrukCodeKaarten(code.Code, true, true, filter, layout, K55);
-    if (JaarstukStaatStaat().GedrukteKaarten > 0) LeegRegelBuffer();
-    WisRegelBuffer();
-}
-
-void DrukToelichtingCode(int rij) { DrukToelichting(rij, 6, 12); }
-void DrukToelichtingCodeFilter(int rij, int layout) { DrukToelichting(rij, layout, layout); }
+void DrukToelichtingCode(int rij) { DrukCodeSpecificatie(rij, 12, true, 6); }
+void DrukToelichtingCodeFilter(int rij, int layout) { DrukCodeSpecificatie(rij, layout, true, layout); }
 
 // Every row of the box table from the row of box `van` to that of box `tot`.
 void Reeks(const char* van, const char* tot, int layout = 0)

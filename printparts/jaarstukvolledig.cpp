@@ -586,13 +586,13 @@ void SchrijfGroepKop(const QByteArray& titel, const QByteArray& kolomTitel)
     VoegRegelToe(regel);
 }
 
-void DrukCodeSpecificatie(int rij, int layout)
+void DrukCodeSpecificatie(int rij, int layout, bool metTotaal, int filter)
 {
     const std::vector<TJaarstukCode>& rijen = JaarstukRijen();
     if (rij < 1 || rij > static_cast<int>(rijen.size())) return;
     const TCode& code = rijen[static_cast<std::size_t>(rij - 1)].Code;
     if (code.SchermNummer != jdt::GeenScherm || GeenOmschrevenKaarten(code.Code)) return;
-    DrukCodeKaarten(code.Code, true, false, 0, layout, K55);
+    DrukCodeKaarten(code.Code, true, metTotaal, filter, layout, K55);
     if (JaarstukStaatStaat().GedrukteKaarten > 0) LeegRegelBuffer();
     WisRegelBuffer();
 }

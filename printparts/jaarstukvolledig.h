@@ -22,9 +22,11 @@ void DrukOnttrokkenPandenInvoer();
 void DrukIngebrachtePanden(bool metKop);
 
 // The described cards of the box at this 1-based row of the annual-accounts
-// box table, under its title, amounts at 55. Nothing for a row outside the
-// table, a box that is not a card box, or a box without described cards.
-void DrukCodeSpecificatie(int rij, int layout);
+// box table, under its title, amounts at 55; with `metTotaal` the cards
+// through `filter` and a total line of the box's items. Nothing for a row
+// outside the table, a box that is not a card box, or a box without
+// described cards.
+void DrukCodeSpecificatie(int rij, int layout, bool metTotaal = false, int filter = 0);
 
 // An empty line and the text bold, padded to 67.
 void SchrijfVetKop(const QByteArray& tekst);

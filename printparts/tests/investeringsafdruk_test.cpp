@@ -11,6 +11,7 @@
 #include "returndoc/investeringsregister.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <algorithm>
 
@@ -172,7 +173,7 @@ TEST_F(InvesteringsAfdrukTest, RegelingenEnReserves)
 
     // The reinvestment question prints for "j" only.
     for (const char* antwoord : {"n", "", "j"}) {
-        ZetPersoonAntwoord(p, pr::EerstePersoonAntwoord + 121, QString::fromLatin1(antwoord));
+        ZetPersoonAntwoord(p, pantw::JN_InvestHirNietTellen, QString::fromLatin1(antwoord));
         regels = Druk(1, [] { SchrijfHerinvesteringsvragen(pr::Aangever); });
         EXPECT_EQ(Heeft(regels, "Buiten beschouwing laten van herinvesteringsreserve"), antwoord[0] == 'j') << antwoord;
     }

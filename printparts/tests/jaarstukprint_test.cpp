@@ -14,6 +14,7 @@
 #include "printparts/jaarrekening.h"
 #include "printparts/jaarstukcontroles.h"
 #include "printparts/jaarstukvolledig.h"
+#include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
@@ -228,6 +229,73 @@ TEST_F(JaarstukPrintTest, SectieTotaalPasBijTweeRegels)
     r = Regels();
     EXPECT_TRUE(r.join(u'\n').contains("+ -"));
     EXPECT_TRUE(r.contains(QString(54, u' ') + QStringLiteral("         30")));
+}
+
+// Models E and F: the financial block under the result before it, F with
+// the other operating income first; the closing lines always.
+TEST_F(JaarstukPrintTest, ModellenEnF)
+{
+    for (int rij = 21060; rij <= 21088; ++rij) Kolom(rij, 1) = rij - 21000;
+    Kolom(21022, 1) = 1;
+    opties.WelkeVorm = 1;
+    DrukJaarrekening();
+    QStringList r = Regels();
+    const auto na = [&r](const char* begin) { return r.indexOf(Regel(r, QString::fromUtf8(begin))); };
+    EXPECT_TRUE(Regel(r, "Bedrijfsresultaat  ").endsWith("60")) << r.join(u'\n').toStdString();
+    EXPECT_LT(na("Bedrijfsresultaat  "), na("Opbrengst van vorderingen"));
+    EXPECT_TRUE(Regel(r, "Rentelasten en soortgelijke kosten").endsWith("64"));
+    EXPECT_TRUE(Regel(r, "Saldo financiële baten en lasten").endsWith("65"));
+    EXPECT_TRUE(Regel(r, "Bedrijfsresultaat uit gewone bedrijfsuitoefening").endsWith("67"));
+    EXPECT_TRUE(Regel(r, "Netto resultaat").endsWith("71"));
+    EXPECT_TRUE(Regel(r, "Overige bedrijfsopbrengsten").isEmpty());
+
+    opties.WelkeVorm = 2;
+    DrukJaarrekening();
+    r = Regels();
+    EXPECT_TRUE(Regel(r, "Netto-omzetresultaat").endsWith("80")) << r.join(u'\n').toStdString();
+    EXPECT_LT(na("Netto-omzetresultaat"), na("Overige bedrijfsopbrengsten"));
+    EXPECT_LT(na("Overige bedrijfsopbrengsten"), na("Opbrengst van vorderingen"));
+    EXPECT_TRUE(Regel(r, "Overige bedrijfsopbrengsten").endsWith("81"));
+    EXPECT_TRUE(Regel(r, "Rentelasten en soortgelijke kosten").endsWith("85"));
+    EXPECT_TRUE(Regel(r, "Saldo financiële baten en lasten").endsWith("86"));
+    EXPECT_TRUE(Regel(r, "Resultaat uit gewone bedrijfsuitoefening").endsWith("87"));
+    EXPECT_TRUE(Regel(r, "Resultaat  ").endsWith("88"));
+}
+
+// The explanations list a box's described cards that pass the commercial
+// filter, with the addition rules and the box total under two or more.
+TEST_F(JaarstukPrintTest, ToelichtingMetKaartenEnTotaal)
+{
+    TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    bak.Maak();
+    const auto kaart = [&bak](const char* omschrijving, std::initializer_list<int32_t> kolommen) {
+        const int slot = bak.VolgendeVrij();
+        bak.ZetVolgendeVrij(slot + 1);
+        bak.ZetStatus(slot, 1);
+        TKaart& k = bak.Kaart(slot);
+        k.ZetCode(QStringLiteral("301.00"));
+        k.ZetOmschrijving(QString::fromLatin1(omschrijving));
+        int kolom = 0;
+        for (int32_t b : kolommen) k.ZetBedrag(++kolom, b);
+    };
+    kaart("Klantenkring", {0, 100, 0, 40});
+    kaart("Merknaam", {0, 200, 0, 60});
+    kaart("Alleen fiscaal", {7, 0, 0});
+    const int b = Basis("301.00");
+    JaarstukTotaal(b) = 300;
+    JaarstukTotaal(b + 2) = 100;
+    Kolom(21020, 1) = 300;
+    opties.MetSpecs = true;
+    DrukJaarrekening();
+    const QStringList r = Regels();
+    const QString t = r.join(u'\n');
+    const qsizetype toelichting = t.indexOf("Toelichting op de balans");
+    ASSERT_GE(toelichting, 0) << t.toStdString();
+    const QString deel = t.mid(toelichting);
+    EXPECT_TRUE(deel.contains("Klantenkring")) << deel.toStdString();
+    EXPECT_TRUE(deel.contains("Merknaam"));
+    EXPECT_FALSE(deel.contains("Alleen fiscaal"));
+    EXPECT_TRUE(deel.contains("+ --------- + ---------"));
 }
 
 // --- Points of attention, input listing and VAT ------------------------------------------

@@ -28,26 +28,20 @@
 
 namespace {
 
-class SpecificatieSectiesTest : public KaartTestBasis {
+class SpecificatieSectiesTest : public RubriekTestBasis {
 protected:
     void SetUp() override
     {
-        KaartTestBasis::SetUp();
-        MaakRekenvariabelen();
-        ResetAangifteRubrieken();
-        ResetAangifteTabellen();
+        RubriekTestBasis::SetUp();
         HerstelSpecificatieSecties();
         RegistreerSpecificatieSecties();
     }
     void TearDown() override
     {
-        AfdrukSoort() = 0;
         HerstelSpecificatieSecties();
         ResetLeningenEnAandelen();
         ZetPersoonVeld(pr::Aangever, pveld::P_Dat_OVerl, QString());
-        ResetAangifteTabellen();
-        ResetAangifteRubrieken();
-        KaartTestBasis::TearDown();
+        RubriekTestBasis::TearDown();
     }
     static int32_t& I(int item) { return Item(0, pr::Aangever, item); }
     static int32_t& In(int n) { return Invoervariabelen()(pr::Aangever, n); }
