@@ -22,6 +22,7 @@ namespace {
 
 // The return's process-wide state, as the box screen tests reset it.
 struct HerstelBasis : DoosSchermBasis {
+    using DoosSchermBasis::BouwAangifte;
     using DoosSchermBasis::Herstel;
 };
 
@@ -43,12 +44,7 @@ protected:
         FoutRoutineDiensten().toonResultatenMetKop = [this](const QStringList& regels, const QString& kop,
                                                              const QString&) { m_resultaten << kop << regels; };
         HerstelBasis::Herstel();
-        BouwDoostabel();
-        InitRekenkern();
-        MaakRekenvariabelen();
-        MaakPersoonRecords();
-        MaakKaarten();
-        InitAangifteGegevens();
+        HerstelBasis::BouwAangifte();
         RegistreerNavigatieBoom();
         ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
         m_klant = ibtest::NieuwePriveKlant(Dm()).ID;
