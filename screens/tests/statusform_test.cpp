@@ -169,6 +169,20 @@ TEST_P(StatusSchermTest, PlanningToontEnBewaartDeWerklast)
     EXPECT_EQ(invoeren.Werklast, 105);
 }
 
+// A fill of the workflow that fails (the return row is not found) is
+// reported and leaves no return loaded, not the one shown before.
+TEST_P(StatusSchermTest, MislukteVullingLaatGeenAangifteGeladen)
+{
+    TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->AangifteGeladen);
+    m_hoofd->StatusRegels.AangifteID[0] = m_aangifte + 1000;
+    Scherm(QStringLiteral("Historie"));
+    EXPECT_FALSE(s->AangifteGeladen);
+    EXPECT_EQ(s->AangifteID, 0);
+    EXPECT_TRUE(m_meldingen.join(u'|').contains(QStringLiteral("niet gevonden"))) << m_meldingen.join(u'|').toStdString();
+}
+
 IB_DB_TESTS(StatusSchermTest);
 
 }  // namespace
