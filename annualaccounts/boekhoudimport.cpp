@@ -327,12 +327,6 @@ void TBoekhoudImport::AlleenEindsaldo()
     for (auto& code : m_codes) code->VorigTotaal = 0;
 }
 
-const TWinstMap* TBoekhoudImport::VolgendeCode()
-{
-    if (m_cursor >= m_volgorde.size()) return nullptr;
-    return m_volgorde[m_cursor++];
-}
-
 QString ImportBedragTekst(int64_t bedrag) { return Int64NaarTekstPunten(bedrag, 18); }
 
 QStringList ImportCodeRegels(const std::vector<const TWinstMap*>& codes)

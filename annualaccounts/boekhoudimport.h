@@ -7,7 +7,7 @@
 // amount and a description. The caller registers the codes it knows
 // (VoegCodeToe); reading files the lines under their codes and collects the
 // errors as text lines. Nothing here knows cards or boxes: the receiver
-// walks the codes with VolgendeCode.
+// walks the codes in their sorted order (Codes).
 
 #include <QString>
 #include <QStringList>
@@ -67,8 +67,8 @@ public:
     // times too large. False on a conversion error (the value is then 0).
     static bool LeesBedrag(const QString& veld, int64_t& waarde);
 
-    // The order in which the list shows the codes and VolgendeCode hands
-    // them out: 0 import code (padded on the left to 10), 1 title, 2 end
+    // The order in which the list shows the codes and Codes hands them
+    // out: 0 import code (padded on the left to 10), 1 title, 2 end
     // total, 3 previous total.
     void Sorteer(int modus);
     int SorteerModus() const { return m_modus; }
@@ -77,9 +77,6 @@ public:
 
     // "Alleen het eindsaldo": every previous-year total becomes 0 (the lines keep theirs).
     void AlleenEindsaldo();
-    void ResetCursor() { m_cursor = 0; }
-    // The next code in the sorted order, all codes filled or not; null after the last.
-    const TWinstMap* VolgendeCode();
 
     QStringList Fouten;
     QString Naamvoorstel;
@@ -91,7 +88,6 @@ private:
     std::vector<std::unique_ptr<TWinstMap>> m_codes;
     std::vector<TWinstMap*> m_volgorde;
     int m_modus = 0;
-    size_t m_cursor = 0;
 };
 
 // A total as the list shows it: thousands points, padded on the left to 18.

@@ -59,8 +59,7 @@ void ControleerImportBereik(TBoekhoudImport& import)
 void OntvangImport(bool beideSaldi, TBoekhoudImport& import)
 {
     ControleerImportBereik(import);
-    import.ResetCursor();
-    while (const TWinstMap* code = import.VolgendeCode()) {
+    for (const TWinstMap* code : import.Codes()) {
         static const QStringList gebouwen{QStringLiteral("18b2"), QStringLiteral("18b3"), QStringLiteral("18b4"),
                                           QStringLiteral("18b5")};
         const bool alternatief = gebouwen.contains(code->ImportCode);

@@ -73,6 +73,8 @@ void TOndernemingen::ZetHuidigeIndex(int index)
 
 TOnderneming& TOndernemingen::HuidigeOnderneming() { return Onderneming(m_huidig); }
 
+TOnderneming* TOndernemingen::Huidige() { return m_huidig >= 0 && m_huidig < Aantal() ? &Onderneming(m_huidig) : nullptr; }
+
 void TOndernemingen::Leeg()
 {
     m_lijst.clear();

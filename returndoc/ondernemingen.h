@@ -157,6 +157,8 @@ public:
     void ZetHuidigeIndex(int index);
     // Raises ERangeError when there is no current enterprise.
     TOnderneming& HuidigeOnderneming();
+    // The current enterprise; null when there is none.
+    TOnderneming* Huidige();
 
     // Releases every enterprise; no current one.
     void Leeg();

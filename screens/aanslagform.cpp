@@ -69,23 +69,12 @@ TsubfrmAanslagen::~TsubfrmAanslagen() = default;
 
 QWidget* TsubfrmAanslagen::MaakPagina(int index)
 {
-    auto* pagina = new QWidget(nbAanslag);
-    pagina->setObjectName(QString::fromUtf8(AanslagPaginas()[static_cast<std::size_t>(index)].Naam));
-    pagina->setAutoFillBackground(true);
-    // The page's content keeps its natural size and scrolls in a small window.
-    auto* indeling = new QVBoxLayout(pagina);
-    indeling->setContentsMargins(0, 0, 0, 0);
-    auto* schuif = new QScrollArea(pagina);
-    schuif->setFrameShape(QFrame::NoFrame);
-    schuif->setWidgetResizable(true);
-    indeling->addWidget(schuif);
-    auto* inhoud = new QWidget(schuif);
+    QWidget* inhoud =
+        ScrollPagina(nbAanslag, QString::fromUtf8(AanslagPaginas()[static_cast<std::size_t>(index)].Naam))->widget();
     auto* raster = new QGridLayout(inhoud);
     raster->setContentsMargins(24, 16, 24, 16);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(3);
-    schuif->setWidget(inhoud);
-    nbAanslag->addWidget(pagina);
     return inhoud;
 }
 

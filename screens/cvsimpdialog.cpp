@@ -228,7 +228,6 @@ void TCVSImpDlg::BBokClick()
         return;
     }
     if (!BeideSaldi()) m_import.AlleenEindsaldo();
-    m_import.ResetCursor();
     // An error of the caller ends the dialog and is raised again by Voeruit.
     try {
         if (Bevestiging && !Bevestiging(BeideSaldi())) return;

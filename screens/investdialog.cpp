@@ -74,6 +74,39 @@ TPagina Pagina(QWidget* p)
 
 ib::TRecordBytes* Rij(int persoon, int regel) { return &InvesteringsRij(persoon, regel); }
 
+// The controls of a page of earlier-year rows (of the enterprise or of the
+// person), and their names on that page.
+struct TVoorgaandVelden {
+    TNewLabel*& volgnummer;
+    TKolomGrid *&omschrijving, *&aftrek, *&datum, *&betaald, *&eerder;
+    TTavRadioGroup*& antillen;
+    TCalcLabel *&ditJaar, *&volgend;
+};
+
+TCalcLabel* Uitkomst(QWidget* ouder, const char* naam)
+{
+    auto* l = new TCalcLabel(ouder);
+    l->setObjectName(QLatin1String(naam));
+    return l;
+}
+
+void BouwVoorgaand(QWidget* p, const TVoorgaandVelden& v, const std::array<const char*, 9>& naam,
+                   const QString& antillenVraag)
+{
+    TPagina g = Pagina(p);
+    g.Tekst(Label(p, QStringLiteral("Vul alleen investeringen uit voorgaande boekjaren in die nog niet in gebruik waren genomen.")));
+    g.Rij(QStringLiteral("Volgnummer"), v.volgnummer = Label(p, QStringLiteral("###"), naam[0]));
+    g.Rij(QStringLiteral("Omschrijving bedrijfsmiddel"), v.omschrijving = Cel(p, naam[1], valTekst, 21));
+    g.Rij(QStringLiteral("Bedrag van de (energie-)investeringsaftrek"), v.aftrek = Cel(p, naam[2], valInt, 11));
+    g.Rij(QStringLiteral("Datum ingebruikneming in dit boekjaar "), v.datum = Cel(p, naam[3], valDatum, 10));
+    g.Rij(QStringLiteral("genomen, het bedrag dat hierop is betaald"), v.betaald = Cel(p, naam[4], valInt, 11));
+    g.Rij(QStringLiteral("Aftrek in voorgaande boekjaren"), v.eerder = Cel(p, naam[5], valInt, 11));
+    g.Rij(antillenVraag, v.antillen = Groep(p, naam[6], kNeeJa), 2);
+    g.Rij(QStringLiteral("Aftrek dit boekjaar"), v.ditJaar = Uitkomst(p, naam[7]));
+    g.Rij(QStringLiteral("Aftrek volgend boekjaar"), v.volgend = Uitkomst(p, naam[8]));
+    g.Tekst(Label(p, QStringLiteral("De specificatie wordt niet meer verzonden. ")));
+}
+
 }  // namespace
 
 TinvestDlg::TinvestDlg(QWidget* eigenaar) : TTavDlgForm(eigenaar)
@@ -180,43 +213,23 @@ void TinvestDlg::BouwBVO(QWidget* p)
 
 void TinvestDlg::BouwVoorgaandOnderneming(QWidget* p)
 {
-    TPagina g = Pagina(p);
-    g.Tekst(Label(p, QStringLiteral("Vul alleen investeringen uit voorgaande boekjaren in die nog niet in gebruik waren genomen.")));
-    g.Rij(QStringLiteral("Volgnummer"), LVolgnummer[2] = Label(p, QStringLiteral("###"), "LVolgnummerVoorgOnd"));
-    g.Rij(QStringLiteral("Omschrijving bedrijfsmiddel"), kgNaamVoorgaandOnd = Cel(p, "kgNaamVoorgaandOnd", valTekst, 21));
-    g.Rij(QStringLiteral("Bedrag van de (energie-)investeringsaftrek"), KgAftrekVoorgOnd = Cel(p, "KgAftrekVoorgOnd", valInt, 11));
-    g.Rij(QStringLiteral("Datum ingebruikneming in dit boekjaar "),
-          kgDatInGebruikVoorgOnd = Cel(p, "kgDatInGebruikVoorgOnd", valDatum, 10));
-    g.Rij(QStringLiteral("genomen, het bedrag dat hierop is betaald"), KgBetaaldVoorgOnd = Cel(p, "KgBetaaldVoorgOnd", valInt, 11));
-    g.Rij(QStringLiteral("Aftrek in voorgaande boekjaren"), KgAftrekEerderVoorgOnd = Cel(p, "KgAftrekEerderVoorgOnd", valInt, 11));
-    g.Rij(QStringLiteral("Investering in Antillen/Aruba?"), ErgAntillenVoorgOnd = Groep(p, "ErgAntillenVoorgOnd", kNeeJa), 2);
-    ClAfdrekBoekjaarVoorgOnd = new TCalcLabel(p);
-    ClAfdrekBoekjaarVoorgOnd->setObjectName(QStringLiteral("ClAfdrekBoekjaarVoorgOnd"));
-    g.Rij(QStringLiteral("Aftrek dit boekjaar"), ClAfdrekBoekjaarVoorgOnd);
-    ClAftrekVolgendVoorgOnd = new TCalcLabel(p);
-    ClAftrekVolgendVoorgOnd->setObjectName(QStringLiteral("ClAftrekVolgendVoorgOnd"));
-    g.Rij(QStringLiteral("Aftrek volgend boekjaar"), ClAftrekVolgendVoorgOnd);
-    g.Tekst(Label(p, QStringLiteral("De specificatie wordt niet meer verzonden. ")));
+    BouwVoorgaand(p,
+                  {LVolgnummer[2], kgNaamVoorgaandOnd, KgAftrekVoorgOnd, kgDatInGebruikVoorgOnd, KgBetaaldVoorgOnd,
+                   KgAftrekEerderVoorgOnd, ErgAntillenVoorgOnd, ClAfdrekBoekjaarVoorgOnd, ClAftrekVolgendVoorgOnd},
+                  {"LVolgnummerVoorgOnd", "kgNaamVoorgaandOnd", "KgAftrekVoorgOnd", "kgDatInGebruikVoorgOnd",
+                   "KgBetaaldVoorgOnd", "KgAftrekEerderVoorgOnd", "ErgAntillenVoorgOnd", "ClAfdrekBoekjaarVoorgOnd",
+                   "ClAftrekVolgendVoorgOnd"},
+                  QStringLiteral("Investering in Antillen/Aruba?"));
 }
 
 void TinvestDlg::BouwVoorgaandPersoon(QWidget* p)
 {
-    TPagina g = Pagina(p);
-    g.Tekst(Label(p, QStringLiteral("Vul alleen investeringen uit voorgaande boekjaren in die nog niet in gebruik waren genomen.")));
-    g.Rij(QStringLiteral("Volgnummer"), LVolgnummer[3] = Label(p, QStringLiteral("###"), "LVolgnummerVJ"));
-    g.Rij(QStringLiteral("Omschrijving bedrijfsmiddel"), kgOmschVJ = Cel(p, "kgOmschVJ", valTekst, 21));
-    g.Rij(QStringLiteral("Bedrag van de (energie-)investeringsaftrek"), kgBedrInvestVJ = Cel(p, "kgBedrInvestVJ", valInt, 11));
-    g.Rij(QStringLiteral("Datum ingebruikneming in dit boekjaar "), kgDatIngebrVJ = Cel(p, "kgDatIngebrVJ", valDatum, 10));
-    g.Rij(QStringLiteral("genomen, het bedrag dat hierop is betaald"), kgBedrBetVJ = Cel(p, "kgBedrBetVJ", valInt, 11));
-    g.Rij(QStringLiteral("Aftrek in voorgaande boekjaren"), kgAftrekVgBj = Cel(p, "kgAftrekVgBj", valInt, 11));
-    g.Rij(QStringLiteral("Investeringen in Antillen of Aruba? "), ergAntillenVJ = Groep(p, "ergAntillenVJ", kNeeJa), 2);
-    clAfDitJaar = new TCalcLabel(p);
-    clAfDitJaar->setObjectName(QStringLiteral("clAfDitJaar"));
-    g.Rij(QStringLiteral("Aftrek dit boekjaar"), clAfDitJaar);
-    clAfVolgJr = new TCalcLabel(p);
-    clAfVolgJr->setObjectName(QStringLiteral("clAfVolgJr"));
-    g.Rij(QStringLiteral("Aftrek volgend boekjaar"), clAfVolgJr);
-    g.Tekst(Label(p, QStringLiteral("De specificatie wordt niet meer verzonden. ")));
+    BouwVoorgaand(p,
+                  {LVolgnummer[3], kgOmschVJ, kgBedrInvestVJ, kgDatIngebrVJ, kgBedrBetVJ, kgAftrekVgBj, ergAntillenVJ,
+                   clAfDitJaar, clAfVolgJr},
+                  {"LVolgnummerVJ", "kgOmschVJ", "kgBedrInvestVJ", "kgDatIngebrVJ", "kgBedrBetVJ", "kgAftrekVgBj",
+                   "ergAntillenVJ", "clAfDitJaar", "clAfVolgJr"},
+                  QStringLiteral("Investeringen in Antillen of Aruba? "));
 }
 
 void TinvestDlg::BouwDesinvesteringen(QWidget* p)

@@ -52,16 +52,9 @@ int SoortVanRegel(int regel)
 
 int PaginaNummer(int regel) { return regel - RegelBereik(SoortVanRegel(regel)).eerste + 1; }
 
-TOnderneming* HuidigeInvesteringsOnderneming()
-{
-    TOndernemingen& lijst = Ondernemingen();
-    const int i = lijst.HuidigeIndex();
-    return i >= 0 && i < lijst.Aantal() ? &lijst.Onderneming(i) : nullptr;
-}
-
 bool HeeftJaarstukOnderneming()
 {
-    const TOnderneming* o = HuidigeInvesteringsOnderneming();
+    const TOnderneming* o = Ondernemingen().Huidige();
     return o && HeeftJaarstuk(*o);
 }
 
@@ -83,7 +76,7 @@ int InvesteringsPersoon(int soort, int hoofdPersoon, bool scherm)
 {
     const bool persoonsRijen = soort == invsoort::VoorgaandPersoon || soort == invsoort::Desinvesteringen;
     if (persoonsRijen || (!scherm && soort == invsoort::Overzicht)) return hoofdPersoon;
-    const TOnderneming* o = HuidigeInvesteringsOnderneming();
+    const TOnderneming* o = Ondernemingen().Huidige();
     if (!o) return hoofdPersoon;
     const int eigenaar = o->Eigenaar();
     return eigenaar == 0 || eigenaar == 1 ? eigenaar : hoofdPersoon;
@@ -102,7 +95,7 @@ TInvesteringsLijst MaakInvesteringsLijst(int soort, int persoon)
     if (b.eerste == 0) return lijst;
     const bool ondernemingsRijen = soort == invsoort::Investeringen || soort == invsoort::VoorgaandOnderneming;
     const bool bvo = soort == invsoort::BVO;
-    if ((ondernemingsRijen || bvo) && !HuidigeInvesteringsOnderneming()) return lijst;
+    if ((ondernemingsRijen || bvo) && !Ondernemingen().Huidige()) return lijst;
     int eersteVrij = 0;
     for (int regel = b.eerste; regel <= b.laatste; ++regel) {
         // Every entered field counts, so that a row the calculation uses is
@@ -208,7 +201,7 @@ void BepaalAftrekAndereOndernemingen(int p)
 
 void BerekenInvesteringsPagina(int pagina, int persoon)
 {
-    TOnderneming* o = HuidigeInvesteringsOnderneming();
+    TOnderneming* o = Ondernemingen().Huidige();
     const bool partner = AangifteHeeftPartner();
     switch (pagina) {
     case invsoort::Overzicht:

@@ -14,8 +14,6 @@
 
 #include <vector>
 
-class TOnderneming;
-
 // The list kinds: the screen's pages 1..5 and the dialog's row kinds.
 namespace invsoort {
 constexpr int Overzicht = 0;
@@ -42,8 +40,6 @@ int PaginaNummer(int regel);
 ib::TRecordBytes& InvesteringsRij(int persoon, int regel);
 bool HeeftInvoer(int persoon, int regel);
 
-// The current enterprise, when there is one.
-TOnderneming* HuidigeInvesteringsOnderneming();
 // An enterprise with annual accounts is current (its state neither 0 nor 5).
 bool HeeftJaarstukOnderneming();
 

@@ -52,18 +52,12 @@ void BtwRij(std::vector<R>& regels, int i, int veld)
 R A2(const char* tekst, int aangever, int partner) { return {R::Aandeel2, tekst, aangever, partner}; }
 R L2(const char* tekst, int aangever, int partner) { return {R::Link2, tekst, aangever, partner}; }
 
-TOnderneming* HuidigeOnderneming()
-{
-    TOndernemingen& lijst = Ondernemingen();
-    return lijst.HuidigeIndex() >= 0 && lijst.HuidigeIndex() < lijst.Aantal() ? &lijst.HuidigeOnderneming() : nullptr;
-}
-
 // Whether a person's column of the share page takes input: only for a
 // partnership statement of level 2, and only for a person the enterprise
 // belongs to.
 bool AandeelInvoer(int persoon)
 {
-    const TOnderneming* o = HuidigeOnderneming();
+    const TOnderneming* o = Ondernemingen().Huidige();
     if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
     const int eigenaar = o->Eigenaar();
     return persoon == 0 ? eigenaar != 1 : eigenaar != 0;
@@ -75,7 +69,7 @@ bool AandeelInvoer(int persoon)
 bool Voorwaarde(int soort, int veld)
 {
     if (soort == 1) return Jaarstukdata().Veld(veld).toLower() == QLatin1String("j");
-    const TOnderneming* o = HuidigeOnderneming();
+    const TOnderneming* o = Ondernemingen().Huidige();
     if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
     if (soort == 3) return o->Eigenaar() != 1;
     if (soort == 4) return o->Eigenaar() != 0;
@@ -493,7 +487,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                 raster->addWidget(invoer, rij, 1 + persoon);
                 const int offset = persoon == 0 ? regel.a : regel.b;
                 auto record = [perc]() -> ib::TRecordBytes* {
-                    TOnderneming* o = HuidigeOnderneming();
+                    TOnderneming* o = Ondernemingen().Huidige();
                     return o ? (perc ? &o->Link : &o->Jaarcijfers) : nullptr;
                 };
                 m_lezers.push_back([=] {
@@ -529,7 +523,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             const int a = regel.a, b = regel.b;
             // A negative offset is one of the share record.
             auto lees = [](int offset) -> int32_t {
-                const TOnderneming* o = HuidigeOnderneming();
+                const TOnderneming* o = Ondernemingen().Huidige();
                 if (!o) return 0;
                 return offset < 0 ? o->Jaarcijfers.Int32(-offset) : o->Link.Int32(offset);
             };
@@ -555,7 +549,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                 raster->addWidget(vak, rij, 1 + persoon);
                 const int offset = persoon == 0 ? regel.a : regel.b;
                 m_lezers.push_back([=] {
-                    const TOnderneming* o = HuidigeOnderneming();
+                    const TOnderneming* o = Ondernemingen().Huidige();
                     const QString waarde = o ? o->Link.Tekst(offset, 1).toLower() : QString();
                     groep->setExclusive(false);
                     for (int i = 0; i < opties.size(); ++i)
@@ -567,7 +561,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                     vak->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
                 });
                 connect(groep, &QButtonGroup::idClicked, this, [this, opties, offset](int id) {
-                    if (TOnderneming* o = HuidigeOnderneming()) o->Link.ZetTekst(offset, 1, opties.at(id).left(1).toLower());
+                    if (TOnderneming* o = Ondernemingen().Huidige()) o->Link.ZetTekst(offset, 1, opties.at(id).left(1).toLower());
                     if (OnGewijzigd) OnGewijzigd();
                 });
             }
@@ -583,7 +577,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             const bool document = regel.soort == R::DocumentNaam;
             const int veld = regel.a;
             m_lezers.push_back([=] {
-                const TOnderneming* o = HuidigeOnderneming();
+                const TOnderneming* o = Ondernemingen().Huidige();
                 const QString t = document ? (o && HeeftJaarstuk(*o) ? JaarstukNaamVanOnderneming(*o, HuidigBestand()) : QString())
                                            : Jaarstukdata().Veld(veld).trimmed();
                 waarde->setText(t);
@@ -597,7 +591,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             QButtonGroup* groep = KeuzeRij(this, raster, rij, tekst, opties, QStringLiteral("eigenaar"), vak);
             m_invoer.push_back(vak);
             m_lezers.push_back([=] {
-                const TOnderneming* o = HuidigeOnderneming();
+                const TOnderneming* o = Ondernemingen().Huidige();
                 const int eigenaar = o ? o->Eigenaar() : -1;
                 groep->setExclusive(false);
                 for (int i = 0; i < opties.size(); ++i) groep->button(i)->setChecked(i == eigenaar);
@@ -605,7 +599,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             });
             // Stored as the owner number with its letter "a", "p" or "b".
             connect(groep, &QButtonGroup::idClicked, this, [this](int id) {
-                if (TOnderneming* o = HuidigeOnderneming()) o->ZetEigenaar(id);
+                if (TOnderneming* o = Ondernemingen().Huidige()) o->ZetEigenaar(id);
                 if (OnGewijzigd) OnGewijzigd();
             });
             break;

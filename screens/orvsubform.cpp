@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int BalkBoven = 24;
@@ -412,4 +415,20 @@ void GaNaarNummer(int nummer)
             return;
         }
     }
+}
+
+QScrollArea* ScrollPagina(QStackedWidget* boek, const QString& naam)
+{
+    auto* pagina = new QWidget(boek);
+    pagina->setObjectName(naam);
+    pagina->setAutoFillBackground(true);
+    auto* indeling = new QVBoxLayout(pagina);
+    indeling->setContentsMargins(0, 0, 0, 0);
+    auto* schuif = new QScrollArea(pagina);
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setWidgetResizable(true);
+    indeling->addWidget(schuif);
+    schuif->setWidget(new QWidget(schuif));
+    boek->addWidget(pagina);
+    return schuif;
 }

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class QScrollArea;
+class QStackedWidget;
 class TOrvHoofdForm;
 class TTavHeader;
 class TNewLabel;
@@ -103,3 +105,7 @@ private:
 
 // The jump by number of the interim overview and the assessments screen.
 void GaNaarNummer(int nummer);
+
+// Adds a page named `naam` to the notebook whose content (the scroll area's
+// widget) keeps its natural size and scrolls in a small window.
+QScrollArea* ScrollPagina(QStackedWidget* boek, const QString& naam);

@@ -130,20 +130,9 @@ TsubFrmStatus::~TsubFrmStatus() = default;
 
 QWidget* TsubFrmStatus::MaakPagina(const QString& naam)
 {
-    auto* pagina = new QWidget(nbAlgemeen);
-    pagina->setObjectName(naam);
-    pagina->setAutoFillBackground(true);
-    auto* indeling = new QVBoxLayout(pagina);
-    indeling->setContentsMargins(0, 0, 0, 0);
-    auto* schuif = new QScrollArea(pagina);
-    schuif->setFrameShape(QFrame::NoFrame);
-    schuif->setWidgetResizable(true);
-    indeling->addWidget(schuif);
-    auto* inhoud = new QWidget(schuif);
-    schuif->setWidget(inhoud);
-    nbAlgemeen->addWidget(pagina);
+    QScrollArea* schuif = ScrollPagina(nbAlgemeen, naam);
     if (naam == QLatin1String("Status")) sbxStatus = schuif;
-    return inhoud;
+    return schuif->widget();
 }
 
 TTavDataModule* TsubFrmStatus::Dm() const

@@ -244,7 +244,7 @@ void TsubFrmInvest::KoppelVariabelen()
 {
     TOrvSubForm::KoppelVariabelen();
     const int pagina = HuidigePagina();
-    TOnderneming* o = HuidigeInvesteringsOnderneming();
+    TOnderneming* o = Ondernemingen().Huidige();
     const bool partner = AangifteHeeftPartner();
     const bool persoonsPagina = pagina == invsoort::VoorgaandPersoon || pagina == invsoort::Desinvesteringen;
     if (persoonsPagina || !o || o->Eigenaar() == 2) {
@@ -286,7 +286,7 @@ void TsubFrmInvest::ZetKoppen()
     if (jaarstuk) {
         LNaamOnderneming->SetCaption(d.Veld(VeldNaam) + u' ');
         LTitelInvest->SetCaption(QStringLiteral("Investeringsaftrek 2021 : ") + naam + QStringLiteral("    ") + d.Veld(VeldNaam));
-        const TOnderneming* o = HuidigeInvesteringsOnderneming();
+        const TOnderneming* o = Ondernemingen().Huidige();
         NLInProc->SetCaption(RealNaarTekstKomma(0, 2, AandeelPercentage(o->Link, m_persoon)).trimmed() + u'%');
         NLInProc->setVisible(d.Veld(VeldSoort) != QLatin1String("1"));
     } else {
@@ -304,7 +304,7 @@ void TsubFrmInvest::VoorVerversen()
 {
     const int pagina = HuidigePagina();
     try {
-        TOnderneming* o = HuidigeInvesteringsOnderneming();
+        TOnderneming* o = Ondernemingen().Huidige();
         if (pagina == invsoort::Overzicht && o && HeeftJaarstuk(*o) && Jaarstukdata().Veld(VeldSoort) != QLatin1String("1")) {
             ZetExtendedVeld(o->Link, olr::PercentageAangever, m_aandeel[0]);
             ZetExtendedVeld(o->Link, olr::PercentagePartner, m_aandeel[1]);
@@ -318,7 +318,7 @@ void TsubFrmInvest::VoorVerversen()
 void TsubFrmInvest::NaVerversen()
 {
     TOrvSubForm::NaVerversen();
-    const TOnderneming* o = HuidigeInvesteringsOnderneming();
+    const TOnderneming* o = Ondernemingen().Huidige();
     const bool partner = AangifteHeeftPartner();
     const int eigenaar = o ? o->Eigenaar() : 0;
     // Page 0: the persons' figures.

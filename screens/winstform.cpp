@@ -46,15 +46,9 @@ namespace {
 const QString kOverzicht = QStringLiteral("Overzicht jaarstukken");
 const QString kCrLf = QStringLiteral("\r\n");
 
-TOnderneming* Huidige()
-{
-    TOndernemingen& lijst = Ondernemingen();
-    return lijst.HuidigeIndex() >= 0 && lijst.HuidigeIndex() < lijst.Aantal() ? &lijst.HuidigeOnderneming() : nullptr;
-}
-
 int HuidigeStatus()
 {
-    const TOnderneming* o = Huidige();
+    const TOnderneming* o = Ondernemingen().Huidige();
     return o ? o->KoppelStatus : 0;
 }
 
@@ -288,7 +282,7 @@ void TSubFrmWinst::VoorVerversen()
             Doos->CalcDoosLokaal([routine] { VoerVeldBerekeningUit(routine); });
         } else {
             if (HuidigePagina() > 0) TelJaarstukOp();
-            if (TOnderneming* o = Huidige()) NeemAangiftegegevensOver(*o);
+            if (TOnderneming* o = Ondernemingen().Huidige()) NeemAangiftegegevensOver(*o);
             WisResultatenPerPersoon();
         }
     } catch (const std::exception& e) {
@@ -317,7 +311,7 @@ void TSubFrmWinst::WisGegevens()
 void TSubFrmWinst::NaVerversen()
 {
     TOrvSubForm::NaVerversen();
-    const TOnderneming* o = Huidige();
+    const TOnderneming* o = Ondernemingen().Huidige();
     const int status = HuidigeStatus();
     if (o) ZetPersoonMarkering(o->Eigenaar() == 1 ? 2 : 1);
     const bool aangifteAlleenLezen = AlleenLezenAangifte();
@@ -344,7 +338,7 @@ void TSubFrmWinst::NaVerversen()
         bool gevuld = false;
         if (Ondernemingen().Aantal() > 0) {
             try {
-                if (TOnderneming* h = Huidige()) NeemAangiftegegevensOver(*h);
+                if (TOnderneming* h = Ondernemingen().Huidige()) NeemAangiftegegevensOver(*h);
                 WisResultatenPerPersoon();
             } catch (const std::exception& e) {
                 MeldFout(QString(), e);
@@ -471,7 +465,7 @@ void TSubFrmWinst::bbOntkoppelClick()
 {
     if (AlleenLezenAangifte() || !RondInvoerAf()) return;
     TOndernemingen& lijst = Ondernemingen();
-    const TOnderneming* o = Huidige();
+    const TOnderneming* o = Ondernemingen().Huidige();
     if (!o) return;
     const QString vraag = QStringLiteral("De koppeling tussen ") + OndernemingNaam(*o) + QStringLiteral(" en ") + kCrLf +
                           QStringLiteral("de huidige aangifte wordt verbroken. Het jaarstukkenbestand ") + kCrLf +
@@ -490,7 +484,7 @@ void TSubFrmWinst::bbOntkoppelClick()
 
 void TSubFrmWinst::bbOntgrendelenClick()
 {
-    TOnderneming* o = Huidige();
+    TOnderneming* o = Ondernemingen().Huidige();
     if (!o) return;
     const QString vraag = OntgrendelVraag(o->KoppelStatus, o->Houder);
     if (vraag.isEmpty()) return;
@@ -512,7 +506,7 @@ void TSubFrmWinst::bbOntgrendelenClick()
 void TSubFrmWinst::bbImportClick()
 {
     if (!RondInvoerAf()) return;
-    TOnderneming* o = Huidige();
+    TOnderneming* o = Ondernemingen().Huidige();
     try {
         TCVSImpDlg dialoog(this);
         dialoog.ZetKoppelingen(
@@ -548,7 +542,7 @@ void TSubFrmWinst::bbImportClick()
 
 void TSubFrmWinst::bbDocumentEigenschappenClick()
 {
-    TOnderneming* o = Huidige();
+    TOnderneming* o = Ondernemingen().Huidige();
     if (!o || !RondInvoerAf()) return;
     qint32 id = o->Link.Int32(olr::DocumentID);
     TdlgDocumentEigenschappen* dialoog = nullptr;

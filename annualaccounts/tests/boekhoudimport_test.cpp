@@ -179,14 +179,13 @@ TEST_F(BoekhoudImportTest, XmlMetDoctypeWordtGeweigerd)
     EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 0);
 }
 
-TEST_F(BoekhoudImportTest, SorterenCursorEnAlleenEindsaldo)
+TEST_F(BoekhoudImportTest, SorterenEnAlleenEindsaldo)
 {
     ASSERT_TRUE(import.LeesBestand(
         Bestand(QStringLiteral("s.txt"), "WA2021\nn\nk\n3d;30;1;a\n11f;10;2;b\n18b2;20;3;c\n")));
     auto volgorde = [this] {
         QStringList codes;
-        import.ResetCursor();
-        while (const TWinstMap* c = import.VolgendeCode()) codes << c->ImportCode;
+        for (const TWinstMap* c : import.Codes()) codes << c->ImportCode;
         return codes;
     };
     // Shorter codes first: padded on the left.

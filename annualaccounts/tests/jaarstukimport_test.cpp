@@ -29,6 +29,18 @@ protected:
             if (bak.Status(s) == 1) codes << bak.Kaart(s).Code();
         return codes;
     }
+    // Adds a card of one's own to box `code`, with amounts by column (1-based).
+    static void VoegKaartToe(const char* code, std::initializer_list<std::pair<int, int32_t>> bedragen)
+    {
+        TKaartenbak& bak = JaarstukGegevens().Kaarten;
+        const int slot = bak.VolgendeVrij();
+        TKaart& kaart = bak.Kaart(slot);
+        kaart = TKaart{};
+        kaart.ZetCode(QString::fromLatin1(code));
+        for (const auto& [kolom, bedrag] : bedragen) kaart.ZetBedrag(kolom, bedrag);
+        bak.ZetStatus(slot, 1);
+        bak.ZetVolgendeVrij(slot + 1);
+    }
     static const TKaart* Kaart(const QString& code)
     {
         const TKaartenbak& bak = JaarstukGegevens().Kaarten;
@@ -68,16 +80,7 @@ TEST_F(JaarstukImportTest, BedragenDitBoekjaarVerwijderen)
 {
     Lees("11d;500;400;herwaardering\n18b2;30;20;afschrijving\n");
     OntvangImport(true, import);
-    TKaart reserve;
-    reserve.ZetCode(QStringLiteral("1110.00"));
-    reserve.ZetBedrag(1, 70);
-    reserve.ZetBedrag(2, 5);
-    reserve.ZetBedrag(4, 900);
-    TKaartenbak& bak = JaarstukGegevens().Kaarten;
-    const int slot = bak.VolgendeVrij();
-    bak.Kaart(slot) = reserve;
-    bak.ZetStatus(slot, 1);
-    bak.ZetVolgendeVrij(slot + 1);
+    VoegKaartToe("1110.00", {{1, 70}, {2, 5}, {4, 900}});
 
     WisBedragenDitBoekjaar();
     // The reserve keeps its previous balance; the other boxes keep what is
@@ -121,14 +124,7 @@ TEST_F(JaarstukImportTest, InhoudsregelsEnPaginamarkeringen)
 {
     Lees("11d;500;0;herwaardering\n");
     OntvangImport(true, import);
-    TKaart eigen;
-    eigen.ZetCode(QStringLiteral("301.00"));
-    eigen.ZetBedrag(4, 50);
-    TKaartenbak& bak = JaarstukGegevens().Kaarten;
-    const int slot = bak.VolgendeVrij();
-    bak.Kaart(slot) = eigen;
-    bak.ZetStatus(slot, 1);
-    bak.ZetVolgendeVrij(slot + 1);
+    VoegKaartToe("301.00", {{4, 50}});
     BerekenJaarstukTotalen();
 
     const QStringList lijst = JaarstukKoppelLijst();

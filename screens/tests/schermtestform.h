@@ -134,17 +134,22 @@ protected:
     {
         SchermTest::SetUp();
         Herstel();
+        BouwAangifte();
+    }
+    void TearDown() override
+    {
+        SchermTest::TearDown();
+        Herstel();
+    }
+    // A fresh return: box table, engine, store, person records and cards.
+    static void BouwAangifte()
+    {
         BouwDoostabel();
         InitRekenkern();
         MaakRekenvariabelen();
         MaakPersoonRecords();
         MaakKaarten();
         InitAangifteGegevens();
-    }
-    void TearDown() override
-    {
-        SchermTest::TearDown();
-        Herstel();
     }
     static void Herstel()
     {

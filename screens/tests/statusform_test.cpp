@@ -22,6 +22,7 @@ namespace {
 
 // The return's process-wide state, as the box screen tests reset it.
 struct HerstelBasis : DoosSchermBasis {
+    using DoosSchermBasis::BouwAangifte;
     using DoosSchermBasis::Herstel;
 };
 
@@ -43,12 +44,7 @@ protected:
         FoutRoutineDiensten().toonResultatenMetKop = [this](const QStringList& regels, const QString& kop,
                                                              const QString&) { m_resultaten << kop << regels; };
         HerstelBasis::Herstel();
-        BouwDoostabel();
-        InitRekenkern();
-        MaakRekenvariabelen();
-        MaakPersoonRecords();
-        MaakKaarten();
-        InitAangifteGegevens();
+        HerstelBasis::BouwAangifte();
         RegistreerNavigatieBoom();
         ZetRvxFormDLL(std::make_unique<TRvxFormDLL>());
         m_klant = ibtest::NieuwePriveKlant(Dm()).ID;
@@ -171,6 +167,20 @@ TEST_P(StatusSchermTest, PlanningToontEnBewaartDeWerklast)
     TTavTaakRec invoeren;
     ASSERT_TRUE(GetTaak(Dm(), m_aangifte, 300, invoeren));
     EXPECT_EQ(invoeren.Werklast, 105);
+}
+
+// A fill of the workflow that fails (the return row is not found) is
+// reported and leaves no return loaded, not the one shown before.
+TEST_P(StatusSchermTest, MislukteVullingLaatGeenAangifteGeladen)
+{
+    TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->AangifteGeladen);
+    m_hoofd->StatusRegels.AangifteID[0] = m_aangifte + 1000;
+    Scherm(QStringLiteral("Historie"));
+    EXPECT_FALSE(s->AangifteGeladen);
+    EXPECT_EQ(s->AangifteID, 0);
+    EXPECT_TRUE(m_meldingen.join(u'|').contains(QStringLiteral("niet gevonden"))) << m_meldingen.join(u'|').toStdString();
 }
 
 IB_DB_TESTS(StatusSchermTest);

@@ -314,6 +314,38 @@ TEST_F(WinstSchermTest, ImportDialoogOverneemkeuzeBevestigingEnLijstbestand)
     EXPECT_TRUE(uit.readAll().startsWith("3d;G;"));
 }
 
+// A first file that cannot be read is reported and the dialog stays open
+// for another choice; only a cancelled first choice ends the import.
+TEST_F(WinstSchermTest, OnleesbaarEersteImportbestandHoudtDeDialoogOpen)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("leeg.txt"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    TCVSImpDlg dialoog;
+    QString keuze = pad;
+    dialoog.KiesBestandDialoog = [&](const QString&) { return keuze; };
+    EXPECT_TRUE(dialoog.KiesBestand(true));
+    EXPECT_TRUE(meldingen.value(0).contains(QStringLiteral("niet goed leesbaar"))) << meldingen.join(u'|').toStdString();
+    EXPECT_FALSE(dialoog.BBok->isEnabled());
+    EXPECT_TRUE(dialoog.LBestand->text().isEmpty());
+    keuze.clear();
+    EXPECT_FALSE(dialoog.KiesBestand(true));
+}
+
+// Leaving the screen puts the program's own colour scheme back.
+TEST_F(WinstSchermTest, VerlatenHerstelHetKleurschema)
+{
+    Bouw(RegistreerWinstScherm);
+    hoofd->ZetKleurSchema(QLatin1Char('W'));
+    ASSERT_TRUE(Scherm());
+    hoofd->GaNaarSubForm(QStringLiteral("Persoon"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hoofd->KleurLetter, QLatin1Char('W'));
+}
+
 TEST_F(WinstSchermTest, TussenoverzichtWisseltRondEnKleurtNaarStatus)
 {
     Onderneming(QStringLiteral("Een"));
