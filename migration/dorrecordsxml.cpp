@@ -23,6 +23,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,25 @@ QString AanwijsStatusTekst(int status)
 }
 
 qint64 Rond(long double x) { return static_cast<qint64>(std::llround(x)); }
+
+// Appends every row of the statement, each read with its table's record reader.
+template <class Rec>
+void LeesRijen(TTavDataModule& dm, const QString& sql, void (*lees)(TTavDataModule&, const TTavAdoQuery&, Rec&),
+               std::vector<Rec>& rijen)
+{
+    TTavAdoQuery q(cursorsoort::Vooruit, sql);
+    for (; !q.Eof(); q.Next()) {
+        Rec r;
+        lees(dm, q, r);
+        rijen.push_back(r);
+    }
+}
+
+// The progress text of writing a group: "Aanmaken <wat> (<aantal>)".
+QString AanmaakTekst(const QString& wat, qsizetype aantal)
+{
+    return QStringLiteral("Aanmaken ") + wat + QStringLiteral(" (") + QString::number(aantal) + QLatin1Char(')');
+}
 
 }  // namespace
 
@@ -115,8 +135,7 @@ void TDorRecordsXML::SchrijfKlanten(const QList<qint64>& klanten)
         bedrijven = KlantIDsUit(QStringLiteral("TavBedrijven"), klanten);
     }
     const qsizetype totaal = personen.size() + bedrijven.size();
-    voortgang::TBereik v(QStringLiteral("Aanmaken klantgegevens (") + QString::number(totaal) + QLatin1Char(')'),
-                         static_cast<int>(totaal));
+    voortgang::TBereik v(AanmaakTekst(QStringLiteral("klantgegevens"), totaal), static_cast<int>(totaal));
     // Company clients have no record in this list.
     for (qsizetype i = 0; i < bedrijven.size(); ++i) voortgang::Stap();
     for (const qint64 id : personen) {
@@ -185,18 +204,13 @@ void TDorRecordsXML::SchrijfUitstel(const QList<qint64>& klanten)
     std::vector<TUitschatveldenRec> rijen;
     {
         voortgang::TBereik v(QStringLiteral("Verzamelen uitstelgegevens..."), 0);
-        for (const char* tabel : {"TavUitSchatVelden", "TavUitExtraJaar"}) {
-            TTavAdoQuery q(cursorsoort::Vooruit, QStringLiteral(" SELECT *\r\n FROM ") + QLatin1String(tabel) + conditie +
-                                                     MaakOrderBy(QStringLiteral("KlantID")));
-            for (; !q.Eof(); q.Next()) {
-                TUitschatveldenRec r;
-                LeesUitSchatVeldenRec(dm, q, r);
-                rijen.push_back(r);
-            }
-        }
+        for (const char* tabel : {"TavUitSchatVelden", "TavUitExtraJaar"})
+            LeesRijen(dm,
+                      QStringLiteral(" SELECT *\r\n FROM ") + QLatin1String(tabel) + conditie +
+                          MaakOrderBy(QStringLiteral("KlantID")),
+                      &LeesUitSchatVeldenRec, rijen);
     }
-    voortgang::TBereik v(QStringLiteral("Aanmaken uitstelgegevens (") + QString::number(rijen.size()) + QLatin1Char(')'),
-                         static_cast<int>(rijen.size()));
+    voortgang::TBereik v(AanmaakTekst(QStringLiteral("uitstelgegevens"), rijen.size()), static_cast<int>(rijen.size()));
     for (const TUitschatveldenRec& r : rijen) {
         KlantID = r.KlantID;
         TavKlantenRec k;
@@ -250,21 +264,16 @@ void TDorRecordsXML::SchrijfFiscaleKaart(const QList<qint64>& klanten)
     std::vector<TAanslagRec> rijen;
     {
         voortgang::TBereik v(QStringLiteral("Verzamelen fiscale kaartgegevens..."), 0);
-        TTavAdoQuery q(cursorsoort::Vooruit,
-                       QStringLiteral(" SELECT *\r\n FROM TavAanslagen") +
-                           MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("Jaar"), 2021),
-                                                      MaakStrGelijk(QStringLiteral("AanslagCode"), QStringLiteral("CALC"), true),
-                                                      MaakInConditieInts(QStringLiteral("KlantID"), klanten),
-                                                      MaakInConditieInts(QStringLiteral("BelastingSoort"), {110, 180, 200})})) +
-                           MaakOrderBy(QStringLiteral("KlantID, BelastingSoort")));
-        for (; !q.Eof(); q.Next()) {
-            TAanslagRec r;
-            LeesAanslagRec(dm, q, r);
-            rijen.push_back(r);
-        }
+        LeesRijen(dm,
+                  QStringLiteral(" SELECT *\r\n FROM TavAanslagen") +
+                      MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("Jaar"), 2021),
+                                                 MaakStrGelijk(QStringLiteral("AanslagCode"), QStringLiteral("CALC"), true),
+                                                 MaakInConditieInts(QStringLiteral("KlantID"), klanten),
+                                                 MaakInConditieInts(QStringLiteral("BelastingSoort"), {110, 180, 200})})) +
+                      MaakOrderBy(QStringLiteral("KlantID, BelastingSoort")),
+                  &LeesAanslagRec, rijen);
     }
-    voortgang::TBereik v(QStringLiteral("Aanmaken fiscale kaarten (") + QString::number(rijen.size()) + QLatin1Char(')'),
-                         static_cast<int>(rijen.size()));
+    voortgang::TBereik v(AanmaakTekst(QStringLiteral("fiscale kaarten"), rijen.size()), static_cast<int>(rijen.size()));
     for (const TAanslagRec& r : rijen) {
         voortgang::Stap();
         KlantID = r.KlantID;

@@ -6,7 +6,6 @@
 #include "foundation/belastingjaar.h"
 #include "foundation/voortgangdiensten.h"
 #include "migration/vexilorsync.h"
-#include "shell/hoofdacties.h"
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukstaat.h"
 #include "shell/hoofdacties.h"

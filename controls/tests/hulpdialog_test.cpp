@@ -8,6 +8,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/varbinding.h"
+#include "testsupport/bijmodaal.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,19 +25,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `stap` on the modal dialog as soon as it is open and visible.
-template <typename T>
-void BijModaal(std::function<void(T*)> stap)
-{
-    QTimer::singleShot(10, [stap] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (d && d->isVisible())
-            stap(d);
-        else
-            BijModaal<T>(stap);
-    });
-}
 
 QWidget* KalenderView(TdlgKiesDatum* d)
 {

@@ -129,6 +129,24 @@ TEST(MigratieSlaaf, SocketServesOnlyRequestsWithTheToken)
     EXPECT_FALSE(socket.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther));
     EXPECT_EQ(Stuur(QStringLiteral("sleutel"), slaafcommando::Gereed), 1);
     EXPECT_EQ(Stuur(QStringLiteral("fout"), slaafcommando::Gereed), -1);
+
+    // A request announcing more than the slave reads, or a negative length, drops the connection.
+    for (const qint32 lengte : {(1 << 20) + 1, -1}) {
+        QLocalSocket s;
+        s.connectToServer(TMigrationSlave::SocketNaam(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(s.waitForConnected(2000));
+        QByteArray kop;
+        QDataStream(&kop, QIODevice::WriteOnly) << lengte;
+        s.write(kop);
+        s.flush();
+        QElapsedTimer t;
+        t.start();
+        while (s.state() != QLocalSocket::UnconnectedState && t.elapsed() < 3000) {
+            QCoreApplication::processEvents();
+            s.waitForDisconnected(10);
+        }
+        EXPECT_EQ(s.state(), QLocalSocket::UnconnectedState) << lengte;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The cloud account and server settings dialogs, driven as a user would.
 #include "migration/vexilorpassdlgform.h"
 #include "migration/vexilorsync.h"
+#include "testsupport/bijmodaal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,18 +18,6 @@
 #include <functional>
 
 namespace {
-
-template <class T>
-void BijModaal(std::function<void(T*)> stap)
-{
-    QTimer::singleShot(10, [stap] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (d && d->isVisible())
-            stap(d);
-        else
-            BijModaal<T>(stap);
-    });
-}
 
 const QString kStandaard = QStringLiteral("https://api.voorbeeld.nl/v2");
 

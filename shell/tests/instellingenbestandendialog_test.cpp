@@ -4,6 +4,7 @@
 #include "foundation/mappen.h"
 #include "foundation/tavinifile.h"
 #include "shell/instellingenbestandendialog.h"
+#include "testsupport/bijmodaal.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,6 @@
 #include <functional>
 
 namespace {
-
-// Runs a step on the next modal dialog of the given kind once it shows.
-template <typename T>
-void BijModaal(std::function<void(T*)> stap)
-{
-    QTimer::singleShot(10, [stap] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (d && d->isVisible())
-            stap(d);
-        else
-            BijModaal<T>(stap);
-    });
-}
 
 class InstellingenbestandenDialogTest : public ::testing::Test {
 protected:

@@ -137,6 +137,21 @@ protected:
         while (q.next()) codes << q.value(0).toInt();
         return codes;
     }
+    // The client's return of 2021 as sent on 1 May 2022.
+    void ZetAangifte2021Verzonden()
+    {
+        QSqlQuery q(Dm().Verbinding());
+        q.prepare(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, AangifteVerzonden, DatumInvoer, DatumMutatie) "
+                                 "VALUES (?, 2021, ?, ?, ?)"));
+        q.addBindValue(m_klant);
+        for (int i = 0; i < 3; ++i)
+            q.addBindValue(BindWaarde(QDateTime(QDate(2022, 5, 1), QTime()), Dm().ProviderSoort()));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    static TDatumTijd Dag2022(int maand, int dag)
+    {
+        return QDateTimeNaarDatumTijd(QDateTime(QDate(2022, maand, dag), QTime()));
+    }
     qint32 m_klant = 0;
     QStringList m_meldingen;
 };
@@ -280,18 +295,11 @@ TEST_P(EkaAanslagTest, ReceivedCopyPlansTheNextTaskBeforeTheTermEnds)
 
 TEST_P(EkaAanslagTest, ReturnSentBeforeTheDate)
 {
-    QSqlQuery q(Dm().Verbinding());
-    q.prepare(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, AangifteVerzonden, DatumInvoer, DatumMutatie) "
-                             "VALUES (?, 2021, ?, ?, ?)"));
-    q.addBindValue(m_klant);
-    for (int i = 0; i < 3; ++i)
-        q.addBindValue(BindWaarde(QDateTime(QDate(2022, 5, 1), QTime()), Dm().ProviderSoort()));
-    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
-    const auto dag = [](int m, int d) { return QDateTimeNaarDatumTijd(QDateTime(QDate(2022, m, d), QTime())); };
-    EXPECT_TRUE(DefAangifteAlGedaan(Dm(), m_klant, 2021, dag(6, 1)));
-    EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 2021, dag(5, 1)));
-    EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 2020, dag(6, 1)));
-    EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 1999, dag(6, 1)));
+    ASSERT_NO_FATAL_FAILURE(ZetAangifte2021Verzonden());
+    EXPECT_TRUE(DefAangifteAlGedaan(Dm(), m_klant, 2021, Dag2022(6, 1)));
+    EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 2021, Dag2022(5, 1)));
+    EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 2020, Dag2022(6, 1)));
+    EXPECT_FALSE(DefAangifteAlGedaan(Dm(), m_klant, 1999, Dag2022(6, 1)));
 }
 
 // The comparison: a provisional copy dated after the return was sent is
@@ -299,29 +307,22 @@ TEST_P(EkaAanslagTest, ReturnSentBeforeTheDate)
 // its code; the sides' net amounts differ by interest and fines.
 TEST_P(EkaAanslagTest, ComparisonTakesTheDefinitiveComputedAssessmentOnceTheReturnWasSent)
 {
-    QSqlQuery q(Dm().Verbinding());
-    q.prepare(QStringLiteral("INSERT INTO TavUitSchatVelden (KlantID, Jaar, AangifteVerzonden, DatumInvoer, DatumMutatie) "
-                             "VALUES (?, 2021, ?, ?, ?)"));
-    q.addBindValue(m_klant);
-    for (int i = 0; i < 3; ++i)
-        q.addBindValue(BindWaarde(QDateTime(QDate(2022, 5, 1), QTime()), Dm().ProviderSoort()));
-    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ZetAangifte2021Verzonden());
     TAanslagRec berekend = Aanslag(110, QStringLiteral("CALC"));
     berekend.BelastingExt = 5000;
     berekend.Betaald = 1000;
     berekend.Flag = 1;
     BergAanslag(Dm(), berekend);
 
-    const auto dag = [](int m, int d) { return QDateTimeNaarDatumTijd(QDateTime(QDate(2022, m, d), QTime())); };
     TAanslagVergelijking v(Dm());
     v.SetKlantID(m_klant);
     v.SetJaar(2021);
     v.SetSoortBelasting(125);
-    v.SetDatum(dag(4, 1));
+    v.SetDatum(Dag2022(4, 1));
     v.Vul_AanslagRec_CALC();
     EXPECT_EQ(v.SoortBelasting(), 125);
     EXPECT_FALSE(v.BerekendGevonden);
-    v.SetDatum(dag(6, 1));
+    v.SetDatum(Dag2022(6, 1));
     v.Vul_AanslagRec_CALC();
     EXPECT_EQ(v.SoortBelasting(), 110);
     ASSERT_TRUE(v.BerekendGevonden);
