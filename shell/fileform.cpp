@@ -8,8 +8,6 @@
 #include "foundation/tavfout.h"
 #include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
-#include "print/winrtf.h"
-#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/serieafdrukdialog.h"
@@ -203,9 +201,7 @@ void TfrmFile::SerieAfdrukken()
     bbStop->show();
     // The parts and letters of every return are collected as editor
     // documents and shown together at the end.
-    ZetTijdelijkRtfBestand();
-    WinRtf().WisDocumenten();
-    WinRtf().SetNaarBestand(false);
+    BeginSerieAfdruk();
     for (int r : rijen) {
         QApplication::processEvents();
         if (m_stop) break;
@@ -214,15 +210,8 @@ void TfrmFile::SerieAfdrukken()
             const QString bestand = QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
             if (!hoofd->Leesgegevens(bestand))
                 throw ETavFout(QStringLiteral("Kon document ") + rij.Bestandsnaam + QStringLiteral(" niet inlezen"));
-            const int persoon = rij.PartnerRij;
-            hoofd->ZetHuidigePersoon(persoon);
-            if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
-                ZetPersoonVeld(0, 10029, keuze.Datum);
-                ZetPersoonVeld(0, 10030, keuze.Plaats);
-            }
-            for (int deel = 0; deel <= 26; ++deel)
-                if (InSet(keuze.Onderdelen, deel)) MaakEditorDocument(persoon, deel);
-            for (const QString& sjabloon : keuze.Sjablonen) DrukBrief(persoon, sjabloon);
+            hoofd->ZetHuidigePersoon(rij.PartnerRij);
+            DrukSerieAangifte(keuze, rij.PartnerRij);
         } catch (const std::exception& e) {
             ErrorMessage(QStringLiteral("Fout bij afdrukken") + QStringLiteral("\r\n") + FoutTekst(e), TMsgDlgType::mtError,
                          mb::OK, false, 0);
