@@ -492,8 +492,7 @@ void TfrmBeheer::Openen()
     if (rij.Uitgeschakeld) return;
     const bool geopend = rij.DocumentID != 0
                              ? OpenDocumentStap(rij.DocumentID, rij.Soort)
-                             : OpenBestandStap(QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort)),
-                                               rij.Soort);
+                             : OpenBestandStap(RijBestand(m_map, rij), rij.Soort);
     if (geopend) accept();
 }
 
@@ -519,7 +518,7 @@ bool TfrmBeheer::OpenInProgramma(const Toverzicht& rij)
     if (rij.DocumentID != 0) {
         argumenten << QStringLiteral("/d") + QString::number(rij.DocumentID);
     } else {
-        const QString bestand = QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+        const QString bestand = RijBestand(m_map, rij);
         ini.WriteString(sectie, QStringLiteral("Dir_DitJaar"), ZonderSlash(m_map));
         ini.WriteString(sectie, QStringLiteral("bestandsnaam"), bestand);
         argumenten << bestand;

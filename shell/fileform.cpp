@@ -150,7 +150,7 @@ QStringList TfrmFile::KiesRijen(int soort) const
     for (int r : Geselecteerd()) {
         const Toverzicht& rij = m_lijst.Rij(r);
         if (rij.Soort != soort || rij.PartnerRij) continue;
-        bestanden << QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+        bestanden << RijBestand(m_map, rij);
     }
     return bestanden;
 }
@@ -207,8 +207,7 @@ void TfrmFile::SerieAfdrukken()
         if (m_stop) break;
         const Toverzicht rij = m_lijst.Rij(r);
         try {
-            const QString bestand = QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
-            if (!hoofd->Leesgegevens(bestand))
+            if (!hoofd->Leesgegevens(RijBestand(m_map, rij)))
                 throw ETavFout(QStringLiteral("Kon document ") + rij.Bestandsnaam + QStringLiteral(" niet inlezen"));
             hoofd->ZetHuidigePersoon(rij.PartnerRij);
             DrukSerieAangifte(keuze, rij.PartnerRij);
