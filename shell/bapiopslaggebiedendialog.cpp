@@ -70,6 +70,19 @@ bool Centraal(int rij)
     }
 }
 
+// The folder of a row as the settings hold it now.
+QString IngesteldeMap(int rij)
+{
+    switch (rij) {
+        case rijData: return GetBapiDir();
+        case rijUit: return GetVerzendDir();
+        case rijIn: return GetInDir();
+        case rijProg: return GetBapiProgDir();
+        case rijWeb: return GetWebVerzendDir();
+        default: return GetVerzendVerslagBapiDir();
+    }
+}
+
 }  // namespace
 
 TfrmBapiOpslaggebieden::TfrmBapiOpslaggebieden(QWidget* eigenaar) : QDialog(eigenaar)
@@ -210,13 +223,10 @@ void TfrmBapiOpslaggebieden::Toon()
                 const QSignalBlocker b(Rijen[static_cast<size_t>(rij)].AlleGebruikers);
                 Rijen[static_cast<size_t>(rij)].AlleGebruikers->setChecked(Centraal(rij));
             }
-        m_gebieden.ZetMap(rijData, GetBapiDir());
-        m_gebieden.ZetMap(rijProg, GetBapiProgDir());
-        m_gebieden.ZetMap(rijUit, GetVerzendDir());
-        m_gebieden.ZetMap(rijWeb, GetWebVerzendDir());
-        m_gebieden.ZetMap(rijIn, GetInDir());
-        m_gebieden.ZetMap(rijVerslag, GetVerzendVerslagBapiDir());
-        for (int rij = 0; rij < kBapiRijen; ++rij) ToonRij(rij);
+        for (int rij = 0; rij < kBapiRijen; ++rij) {
+            m_gebieden.ZetMap(rij, IngesteldeMap(rij));
+            ToonRij(rij);
+        }
         TTavDataModule* dm = GetDataModule();
         if (dm && dm->IsVerbonden() && !m_gebieden.Map(rijData).isEmpty() &&
             !RvxOpslaggebiedBekend(*dm, m_gebieden.Map(rijData)))
@@ -292,16 +302,7 @@ void TfrmBapiOpslaggebieden::KiesMap(int rij)
         }
         const QString vorige = m_gebieden.Map(rij);
         QString map = vorige;
-        QString standaard;
-        switch (rij) {
-            case rijData: standaard = GetBapiDir(); break;
-            case rijUit: standaard = GetVerzendDir(); break;
-            case rijIn: standaard = GetInDir(); break;
-            case rijProg: standaard = GetBapiProgDir(); break;
-            case rijWeb: standaard = GetWebVerzendDir(); break;
-            default: standaard = GetVerzendVerslagBapiDir(); break;
-        }
-        if (!MapKiezer || !MapKiezer(QLatin1String(kRijTeksten[rij].kiezer), map, standaard)) return;
+        if (!MapKiezer || !MapKiezer(QLatin1String(kRijTeksten[rij].kiezer), map, IngesteldeMap(rij))) return;
         if (!IsBruikbareMap(map, false)) {
             ToonMelding(QStringLiteral("Ongeldig opslaggebied:\r\n") + map, TMsgDlgType::mtWarning, mb::OK, 0);
             return;

@@ -426,24 +426,11 @@ void TfrmBeheer::Verwijderen()
     VerversLijst();
 }
 
-void TfrmBeheer::Kopieren()
-{
-    const QList<int> rijen = Geselecteerd();
-    if (rijen.isEmpty()) return;
-    if (m_kopieerMap.isEmpty()) m_kopieerMap = ZonderSlash(m_map);
-    QString doel = m_kopieerMap;
-    if (!MapKiezer || !MapKiezer(QString::fromUtf8("Kopiëren naar:"), doel)) return;
-    m_kopieerMap = doel;
-    for (int r : rijen) {
-        QString fout;
-        const Toverzicht& rij = m_lijst.Rij(r);
-        if (!KopieerAangifte(m_map, rij.Bestandsnaam, rij.Soort, doel, false, fout))
-            ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, false, 0);
-    }
-    if (ZelfdePad(doel, m_map)) VerversLijst();
-}
+void TfrmBeheer::Kopieren() { KopieerNaar(false); }
 
-void TfrmBeheer::Verplaatsen()
+void TfrmBeheer::Verplaatsen() { KopieerNaar(true); }
+
+void TfrmBeheer::KopieerNaar(bool verplaats)
 {
     const QList<int> rijen = Geselecteerd();
     if (rijen.isEmpty()) return;
@@ -451,17 +438,19 @@ void TfrmBeheer::Verplaatsen()
     QString doel = m_kopieerMap;
     if (!MapKiezer || !MapKiezer(QString::fromUtf8("Kopiëren naar:"), doel)) return;
     m_kopieerMap = doel;
-    if (ZelfdePad(doel, m_map)) {
+    const bool zelfdeMap = ZelfdePad(doel, m_map);
+    if (verplaats && zelfdeMap) {
         ToonMelding(QStringLiteral("Bestanden staan al in ") + DisplayPath(doel), TMsgDlgType::mtInformation, mb::OK, 0);
         return;
     }
     for (int r : rijen) {
         QString fout;
         const Toverzicht& rij = m_lijst.Rij(r);
-        if (!KopieerAangifte(m_map, rij.Bestandsnaam, rij.Soort, doel, true, fout))
+        if (!KopieerAangifte(m_map, rij.Bestandsnaam, rij.Soort, doel, verplaats, fout))
             ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, false, 0);
     }
-    VerversLijst();
+    // A copy elsewhere leaves this folder as it was.
+    if (verplaats || zelfdeMap) VerversLijst();
 }
 
 void TfrmBeheer::NaamWijzigen()
@@ -503,8 +492,7 @@ void TfrmBeheer::Openen()
     if (rij.Uitgeschakeld) return;
     const bool geopend = rij.DocumentID != 0
                              ? OpenDocumentStap(rij.DocumentID, rij.Soort)
-                             : OpenBestandStap(QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort)),
-                                               rij.Soort);
+                             : OpenBestandStap(RijBestand(m_map, rij), rij.Soort);
     if (geopend) accept();
 }
 
@@ -530,7 +518,7 @@ bool TfrmBeheer::OpenInProgramma(const Toverzicht& rij)
     if (rij.DocumentID != 0) {
         argumenten << QStringLiteral("/d") + QString::number(rij.DocumentID);
     } else {
-        const QString bestand = QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+        const QString bestand = RijBestand(m_map, rij);
         ini.WriteString(sectie, QStringLiteral("Dir_DitJaar"), ZonderSlash(m_map));
         ini.WriteString(sectie, QStringLiteral("bestandsnaam"), bestand);
         argumenten << bestand;

@@ -117,6 +117,8 @@ protected:
 private:
     void ToonLijst();
     void ToonRij(int rij);
+    // Copies or moves the selected returns into a folder the user chooses.
+    void KopieerNaar(bool verplaats);
     void Contextmenu(const QPoint& punt);
     void ZetOpTree(const QModelIndex& index);
 

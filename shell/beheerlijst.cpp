@@ -95,6 +95,11 @@ QString OpenSectieVanSoort(int soort)
 
 bool NummerOngeformatteerd(int soort) { return Programma(soort) == bsoort::Grenmot || Programma(soort) == bsoort::Ruvasto; }
 
+QString RijBestand(const QString& map, const Toverzicht& rij)
+{
+    return QDir(map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+}
+
 const Toverzicht& TDataList::Rij(int index) const
 {
     if (index < 0 || index >= Aantal())

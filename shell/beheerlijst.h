@@ -51,6 +51,9 @@ struct Toverzicht {
     qint64 DocumentID = 0;
 };
 
+// The file of a row in the folder: its name with the kind's extension.
+QString RijBestand(const QString& map, const Toverzicht& rij);
+
 // The rows; asking for a row outside the list raises
 // "GetdataList: index onjuist (<index>)".
 class TDataList {

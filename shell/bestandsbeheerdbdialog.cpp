@@ -20,8 +20,6 @@
 #include "shell/serieafdrukdialog.h"
 #include "shell/snelzoekendialog.h"
 #include "print/afdrukkeuze.h"
-#include "print/winrtf.h"
-#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
 #include "shell/conversieform.h"
@@ -605,14 +603,8 @@ bool TdlgBBserieprint::BevestigSelectie(const QList<TBestandsbeheerRij>&)
 {
     TdlgSerieAfdruk opties(this);
     if (opties.exec() != QDialog::Accepted) return false;
-    const TSerieAfdrukKeuze keuze = opties.Keuze();
-    m_onderdelen = keuze.Onderdelen;
-    m_datum = keuze.Datum;
-    m_plaats = keuze.Plaats;
-    m_sjablonen = keuze.Sjablonen;
-    ZetTijdelijkRtfBestand();
-    WinRtf().WisDocumenten();
-    WinRtf().SetNaarBestand(false);
+    m_keuze = opties.Keuze();
+    BeginSerieAfdruk();
     return true;
 }
 
@@ -633,14 +625,7 @@ QString TdlgBBserieprint::VerwerkAangifte(const TBestandsbeheerRij& rij)
         }
     } sluit{hoofd, rij.ID};
     // The partner's row prints the partner's parts.
-    const int persoon = rij.AangOfEcht == 1 ? 1 : 0;
-    if (InSet(m_onderdelen, onderdeel::Aangifte)) {
-        ZetPersoonVeld(0, 10029, m_datum);
-        ZetPersoonVeld(0, 10030, m_plaats);
-    }
-    for (int deel = 0; deel <= 26; ++deel)
-        if (InSet(m_onderdelen, deel)) MaakEditorDocument(persoon, deel);
-    for (const QString& sjabloon : m_sjablonen) DrukBrief(persoon, sjabloon);
+    DrukSerieAangifte(m_keuze, rij.AangOfEcht == 1 ? 1 : 0);
     return RegelBegin(rij) + QStringLiteral("Afgedrukt");
 }
 

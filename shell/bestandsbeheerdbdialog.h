@@ -8,8 +8,8 @@
 // a row that fails gives its error as its line and the run goes on with the
 // next. The lines are shown in the results window.
 
-#include "print/afdrukonderdelen.h"
 #include "shell/bestandsbeheerquery.h"
+#include "shell/serieafdrukdialog.h"
 #include "shell/snelzoeken.h"
 #include "shell/tavdlgform.h"
 
@@ -176,9 +176,7 @@ protected:
     void NaVerwerking() override;
 
 private:
-    TOnderdeelSet m_onderdelen = 0;
-    QString m_datum, m_plaats;
-    QStringList m_sjablonen;
+    TSerieAfdrukKeuze m_keuze;
 };
 
 // "Kies aangifte" for opening: one return is chosen; Ok (or a double click)

@@ -82,12 +82,6 @@ QString ZoekConditie(const TSelectAangifteRec& z)
     return z.OfEnAnd == 1 ? MaakOrConditie(delen) : MaakAndConditie(delen);
 }
 
-QString Tekst(const TTavDataSetBasis& rij, const char* veld)
-{
-    const QVariant w = rij.Waarde(QLatin1String(veld));
-    return w.isNull() ? QString() : w.toString();
-}
-
 }  // namespace
 
 QString MaakBestandsbeheerSQL(const TBestandsbeheerLijstVraag& vraag)
@@ -173,6 +167,7 @@ QList<TBestandsbeheerRij> LeesBestandsbeheerLijst(const TBestandsbeheerLijstVraa
                         MaakOrderBy(BestandsbeheerSorteerVeld(sorteerKolom.isEmpty() ? QStringLiteral("Bestandsnaam")
                                                                                      : sorteerKolom));
     using rijhulp::Int;
+    using rijhulp::Tekst;
     QList<TBestandsbeheerRij> lijst;
     for (TTavDataSet data(cursorsoort::Statisch, sql); !data.Eof(); data.Next()) {
         TBestandsbeheerRij rij;

@@ -8,8 +8,6 @@
 #include "foundation/tavfout.h"
 #include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
-#include "print/winrtf.h"
-#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/serieafdrukdialog.h"
@@ -152,7 +150,7 @@ QStringList TfrmFile::KiesRijen(int soort) const
     for (int r : Geselecteerd()) {
         const Toverzicht& rij = m_lijst.Rij(r);
         if (rij.Soort != soort || rij.PartnerRij) continue;
-        bestanden << QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+        bestanden << RijBestand(m_map, rij);
     }
     return bestanden;
 }
@@ -203,26 +201,16 @@ void TfrmFile::SerieAfdrukken()
     bbStop->show();
     // The parts and letters of every return are collected as editor
     // documents and shown together at the end.
-    ZetTijdelijkRtfBestand();
-    WinRtf().WisDocumenten();
-    WinRtf().SetNaarBestand(false);
+    BeginSerieAfdruk();
     for (int r : rijen) {
         QApplication::processEvents();
         if (m_stop) break;
         const Toverzicht rij = m_lijst.Rij(r);
         try {
-            const QString bestand = QDir(m_map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
-            if (!hoofd->Leesgegevens(bestand))
+            if (!hoofd->Leesgegevens(RijBestand(m_map, rij)))
                 throw ETavFout(QStringLiteral("Kon document ") + rij.Bestandsnaam + QStringLiteral(" niet inlezen"));
-            const int persoon = rij.PartnerRij;
-            hoofd->ZetHuidigePersoon(persoon);
-            if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
-                ZetPersoonVeld(0, 10029, keuze.Datum);
-                ZetPersoonVeld(0, 10030, keuze.Plaats);
-            }
-            for (int deel = 0; deel <= 26; ++deel)
-                if (InSet(keuze.Onderdelen, deel)) MaakEditorDocument(persoon, deel);
-            for (const QString& sjabloon : keuze.Sjablonen) DrukBrief(persoon, sjabloon);
+            hoofd->ZetHuidigePersoon(rij.PartnerRij);
+            DrukSerieAangifte(keuze, rij.PartnerRij);
         } catch (const std::exception& e) {
             ErrorMessage(QStringLiteral("Fout bij afdrukken") + QStringLiteral("\r\n") + FoutTekst(e), TMsgDlgType::mtError,
                          mb::OK, false, 0);

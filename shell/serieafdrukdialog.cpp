@@ -3,6 +3,9 @@
 #include "foundation/datums.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
+#include "print/afdrukkeuze.h"
+#include "print/winrtf.h"
+#include "returndoc/persoonrecords.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -15,6 +18,24 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+void BeginSerieAfdruk()
+{
+    ZetTijdelijkRtfBestand();
+    WinRtf().WisDocumenten();
+    WinRtf().SetNaarBestand(false);
+}
+
+void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
+{
+    if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
+        ZetPersoonVeld(0, 10029, keuze.Datum);
+        ZetPersoonVeld(0, 10030, keuze.Plaats);
+    }
+    for (int deel = 0; deel <= 26; ++deel)
+        if (InSet(keuze.Onderdelen, deel)) MaakEditorDocument(persoon, deel);
+    for (const QString& sjabloon : keuze.Sjablonen) DrukBrief(persoon, sjabloon);
+}
 
 TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* eigenaar) : QDialog(eigenaar)
 {

@@ -22,6 +22,14 @@ struct TSerieAfdrukKeuze {
     QStringList Sjablonen;
 };
 
+// Starts a series print: the parts and letters of the returns are collected
+// as editor documents in a temporary file.
+void BeginSerieAfdruk();
+// Adds the chosen parts and letters of the return that is read, for the
+// person (0 the declarant, 1 the partner); the concept return carries the
+// date and place of signing.
+void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon);
+
 class TdlgSerieAfdruk : public QDialog {
     Q_OBJECT
 public:

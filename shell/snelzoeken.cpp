@@ -17,13 +17,8 @@ const QString kDocumenten = QStringLiteral("TavDocumenten");
 // The documents of the program that are not deleted.
 QString DocumentConditie(const TSnelZoekVraag& vraag)
 {
-    const QString veld = QStringLiteral("TavDocumenten.SoortDocument");
-    QString soort = MaakStrGelijk(veld, vraag.soortDocument, true);
-    if (vraag.metBijbehorend && !vraag.soortDocument.isEmpty())
-        soort = QLatin1Char('(') + soort + QStringLiteral(" OR ") +
-                MaakStrGelijk(veld, vraag.soortDocument + QStringLiteral("-JS"), true) + QStringLiteral(" OR ") +
-                MaakStrGelijk(veld, vraag.soortDocument + QStringLiteral("-VJ"), true) + QLatin1Char(')');
-    return MaakAndConditie({QStringLiteral("not (TavDocumenten.Flag = 0)"), soort});
+    return MaakAndConditie({QStringLiteral("not (TavDocumenten.Flag = 0)"),
+                            MaakStrGelijk(QStringLiteral("TavDocumenten.SoortDocument"), vraag.soortDocument, true)});
 }
 
 bool AlleenDocumenten(const TSnelZoekVraag& vraag)
@@ -161,16 +156,10 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         conditie = VolledigeConditie(vraag, TZoekPas::Like, overslaan);
         bron = Bron(vraag);
     }
-    if (vraag.alleenVrij) conditie = MaakAndConditie({conditie, QStringLiteral("TavDocumenten.LockGebruikerID IS NULL")});
-    if (vraag.alleenGeclaimd)
-        conditie = MaakAndConditie({conditie, QStringLiteral("TavDocumenten.LockGebruikerID IS NOT NULL")});
     const QString sql = QStringLiteral(" SELECT  DISTINCT ") +
                         MaakVeldenLijst(kDocumenten, {QStringLiteral("ID"), QStringLiteral("Flag"),
                                                       QStringLiteral("Bestandsnaam"), QStringLiteral("Omschrijving"),
-                                                      QStringLiteral("DatumMutatie"), QStringLiteral("LockGebruikerID"),
-                                                      QStringLiteral("AlleenLezen")}) +
-                        QStringLiteral(", (SELECT COUNT(*) FROM TavConversie WHERE TavConversie.DocumentID_VJ = "
-                                       "TavDocumenten.ID) AS Geconverteerd") +
+                                                      QStringLiteral("DatumMutatie")}) +
                         kCrLf + QStringLiteral(" FROM ") + bron + MaakWhere(conditie) +
                         MaakOrderBy(QStringLiteral("TavDocumenten.Bestandsnaam"));
     QList<TAangifteDocumentRij> lijst;
@@ -181,9 +170,6 @@ QList<TAangifteDocumentRij> ActieveAangiften(const TSnelZoekVraag& vraag)
         rij.Bestandsnaam = rijen.Waarde(QStringLiteral("Bestandsnaam")).toString();
         rij.Omschrijving = rijen.Waarde(QStringLiteral("Omschrijving")).toString();
         rij.DatumMutatie = rijhulp::DatumTijd(rijen, QStringLiteral("DatumMutatie"));
-        rij.Vergrendeld = rijhulp::Int(rijen, QStringLiteral("LockGebruikerID")) != 0;
-        rij.AlleenLezen = rijen.Waarde(QStringLiteral("AlleenLezen")).toBool();
-        rij.Geconverteerd = rijhulp::Int(rijen, QStringLiteral("Geconverteerd")) != 0;
         lijst << rij;
     }
     return lijst;

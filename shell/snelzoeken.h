@@ -35,9 +35,6 @@ struct TSnelZoekVraag {
     bool klantFilter = false;  // the data module's client-list filter flag
     bool autoFilter = false;   // the client-list filter is in force for the user
     qint32 gebruikerID = 0;
-    bool alleenVrij = false;   // the list: only documents nobody has claimed
-    bool alleenGeclaimd = false;  // the list: only documents somebody has claimed
-    bool metBijbehorend = false;  // also the kind's annual accounts ("-JS") and next-year ("-VJ") documents
 };
 
 // The search text as the quick search dialog hands it over. For a personal

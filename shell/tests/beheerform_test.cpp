@@ -138,4 +138,38 @@ TEST_F(BeheerFormTest, SerieAfdrukAlleenMetOnderdeelOfTekst)
     EXPECT_EQ(a.Keuze().Onderdelen, (1u << onderdeel::Aangifte) | (1u << onderdeel::Rapport));
 }
 
+// Copying leaves the return in its folder; moving takes it along, but not
+// into the folder it is in.
+TEST_F(BeheerFormTest, KopierenEnVerplaatsen)
+{
+    QTemporaryDir map, doel;
+    Leeg(map.filePath(QStringLiteral("jan.A22a")));
+    HuidigeMap() = map.path();
+    TfrmFile venster(nullptr, 0, 0);
+    venster.show();
+    QString gekozen = doel.path();
+    venster.MapKiezer = [&gekozen](const QString&, QString& m) {
+        m = gekozen;
+        return true;
+    };
+    ASSERT_EQ(venster.Lijst().Aantal(), 1);
+    venster.sgLijstOverzicht->selectRow(0);
+    venster.Kopieren();
+    EXPECT_TRUE(QFileInfo::exists(doel.filePath(QStringLiteral("jan.A22a"))));
+    ASSERT_EQ(venster.Lijst().Aantal(), 1);
+
+    gekozen = map.path();
+    venster.sgLijstOverzicht->selectRow(0);
+    venster.Verplaatsen();
+    EXPECT_EQ(meldingen.value(0), QStringLiteral("Bestanden staan al in ") + map.path());
+    EXPECT_TRUE(QFileInfo::exists(map.filePath(QStringLiteral("jan.A22a"))));
+
+    gekozen = doel.path();
+    venster.sgLijstOverzicht->selectRow(0);
+    venster.Verplaatsen();
+    EXPECT_FALSE(QFileInfo::exists(map.filePath(QStringLiteral("jan.A22a"))));
+    EXPECT_TRUE(QFileInfo::exists(doel.filePath(QStringLiteral("jan - Kopie.A22a"))));
+    EXPECT_EQ(venster.Lijst().Aantal(), 0);
+}
+
 }  // namespace
