@@ -681,7 +681,5 @@ void TsubfrmAanslagen::BouwToc()
 
 void RegistreerAanslagScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Aanslagen")) return;
     RegistreerSectieScherm(QStringLiteral("Aanslagen"), [](TTavHoofdForm* hoofd) { return new TsubfrmAanslagen(hoofd); });
 }

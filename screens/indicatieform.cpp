@@ -596,7 +596,5 @@ void TsubfrmInd2003::sbOptimalizeerClick()
 
 void RegistreerIndicatieScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Volgend jaar 2022")) return;
     RegistreerSectieScherm(QStringLiteral("Volgend jaar 2022"), [](TTavHoofdForm* hoofd) { return new TsubfrmInd2003(hoofd); });
 }

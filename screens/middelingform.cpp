@@ -353,7 +353,5 @@ void TSubFrmMiddeling::sbHaalUitAangifte1Click(int jaar)
 
 void RegistreerMiddelingScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Middeling IB")) return;
     RegistreerSectieScherm(QStringLiteral("Middeling IB"), [](TTavHoofdForm* hoofd) { return new TSubFrmMiddeling(hoofd); });
 }

@@ -509,7 +509,5 @@ void TsubFrmStatus::VoerUitNaFout(const std::function<void()>& werk, const QStri
 void RegistreerStatusScherm()
 {
     RegistreerStatusDialogen();
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Algemeen")) return;
     RegistreerSectieScherm(QStringLiteral("Algemeen"), [](TTavHoofdForm* hoofd) { return new TsubFrmStatus(hoofd); });
 }

@@ -357,7 +357,5 @@ QString AlmanakInfoTekst(const QString& verwijzing)
 
 void RegistreerDoosScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Aangifte")) return;
     RegistreerSectieScherm(QStringLiteral("Aangifte"), [](TTavHoofdForm* hoofd) { return new TSubFrmDoos(hoofd); });
 }

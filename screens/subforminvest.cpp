@@ -448,7 +448,5 @@ void TsubFrmInvest::WisGegevens() { WisInvesteringstotalen(); }
 
 void RegistreerInvesteringsScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Investeringen")) return;
     RegistreerSectieScherm(QStringLiteral("Investeringen"), [](TTavHoofdForm* hoofd) { return new TsubFrmInvest(hoofd); });
 }

@@ -892,7 +892,5 @@ void TsubFrmPersoon::sbWisPartnerClick()
 
 void RegistreerPersoonScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Persoon")) return;
     RegistreerSectieScherm(QStringLiteral("Persoon"), [](TTavHoofdForm* hoofd) { return new TsubFrmPersoon(hoofd); });
 }

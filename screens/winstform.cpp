@@ -558,7 +558,5 @@ void TSubFrmWinst::bbDocumentEigenschappenClick()
 
 void RegistreerWinstScherm()
 {
-    for (const auto& [naam, maker] : SectieSchermen())
-        if (naam == QLatin1String("Jaarstukken")) return;
     RegistreerSectieScherm(QStringLiteral("Jaarstukken"), [](TTavHoofdForm* hoofd) { return new TSubFrmWinst(hoofd); });
 }

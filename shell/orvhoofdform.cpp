@@ -78,7 +78,12 @@ qint32 KlantID(int persoon)
 
 }  // namespace
 
-void RegistreerSectieScherm(const QString& naam, TSubFormMaker maker) { Schermen().append({naam, std::move(maker)}); }
+void RegistreerSectieScherm(const QString& naam, TSubFormMaker maker)
+{
+    for (const auto& scherm : Schermen())
+        if (scherm.first == naam) return;
+    Schermen().append({naam, std::move(maker)});
+}
 const QList<QPair<QString, TSubFormMaker>>& SectieSchermen() { return Schermen(); }
 void HerstelSectieSchermen() { Schermen().clear(); }
 

@@ -28,7 +28,8 @@ class TTavHoofdFrame;
 
 // The section screens of the program. The screens register themselves at
 // start-up (before the main form is built); the main form creates them in
-// its fixed order.
+// its fixed order. A screen registers once: a second registration under a
+// name that is already there is ignored.
 void RegistreerSectieScherm(const QString& naam, TSubFormMaker maker);
 const QList<QPair<QString, TSubFormMaker>>& SectieSchermen();
 void HerstelSectieSchermen();  // tests

@@ -934,4 +934,21 @@ TEST_F(HoofdFormTest, Schermafbeelding)
     EXPECT_TRUE(h.grab().save(QString::fromLocal8Bit(pad)));
 }
 
+// A screen that registers a second time (a start-up path that runs twice)
+// keeps its first registration and appears once.
+TEST(SectieSchermRegistratie, TweedeRegistratieOnderDezelfdeNaamTeltNiet)
+{
+    HerstelSectieSchermen();
+    int gemaakt = 0;
+    RegistreerSectieScherm(QStringLiteral("Persoon"), [&gemaakt](TTavHoofdForm*) { return ++gemaakt, nullptr; });
+    RegistreerSectieScherm(QStringLiteral("Persoon"), [&gemaakt](TTavHoofdForm*) { return gemaakt += 10, nullptr; });
+    RegistreerSectieScherm(QStringLiteral("Aangifte"), [](TTavHoofdForm*) { return nullptr; });
+    ASSERT_EQ(SectieSchermen().size(), 2);
+    EXPECT_EQ(SectieSchermen()[0].first, QStringLiteral("Persoon"));
+    EXPECT_EQ(SectieSchermen()[1].first, QStringLiteral("Aangifte"));
+    SectieSchermen()[0].second(nullptr);
+    EXPECT_EQ(gemaakt, 1);  // the first registration
+    HerstelSectieSchermen();
+}
+
 }  // namespace
