@@ -833,7 +833,9 @@ void TfrmAanslagVerg::BezwaarEnBeroep()
 
 void TfrmAanslagVerg::done(int resultaat)
 {
-    if (!Frame->Vergelijking().AlleenBerekend && resultaat != kNaarBezwaar) {
+    // Every close stores, also the one that leads to objection and appeal:
+    // that dialog reads the assessment as stored.
+    if (!Frame->Vergelijking().AlleenBerekend) {
         Opslaan();
         AanslagVensterGewijzigd() = false;
     }

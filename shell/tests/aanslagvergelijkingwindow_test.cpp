@@ -157,6 +157,20 @@ TEST_P(AanslagVensterTest, ResubmitStoresStatusSixWithItsStatusLines)
     EXPECT_EQ(WijktAf(id), 20);
 }
 
+// From the status screen the window runs modally; going to objection closes
+// it with its own result and keeps what the user chose.
+TEST_P(AanslagVensterTest, ModalWindowKeepsTheStatusWhenGoingToObjection)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    Beantwoord<TfrmAanslagVerg>([](TfrmAanslagVerg* verg) {
+        verg->rgStatus->button(2)->click();  // "Wijkt af"
+        verg->btnBezwaar->click();
+    });
+    EXPECT_EQ(ToonAanslagVergelijking(Dm(), id, nullptr), kNaarBezwaar);
+    EXPECT_EQ(AanslagVergelijkingsVenster(), nullptr);
+    EXPECT_EQ(WijktAf(id), 5);
+}
+
 IB_DB_TESTS(AanslagVensterTest);
 
 }  // namespace
