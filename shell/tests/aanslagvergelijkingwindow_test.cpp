@@ -60,15 +60,7 @@ protected:
         EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
         return q.value(0).toInt();
     }
-    QList<int> Regels()
-    {
-        QList<int> codes;
-        QSqlQuery q(Dm().Verbinding());
-        EXPECT_TRUE(q.exec(
-            QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID").arg(aangifte)));
-        while (q.next()) codes << q.value(0).toInt();
-        return codes;
-    }
+    QList<int> Regels() { return ibtest::StatusRegelCodes(Dm(), aangifte); }
     int WijktAf(qint32 id)
     {
         TAanslagRec a;

@@ -128,15 +128,7 @@ protected:
         EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         return q.value(0).toInt();
     }
-    QList<int> Statusregels(qint32 aangifte)
-    {
-        QList<int> codes;
-        QSqlQuery q(Dm().Verbinding());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID")
-                               .arg(aangifte)));
-        while (q.next()) codes << q.value(0).toInt();
-        return codes;
-    }
+    QList<int> Statusregels(qint32 aangifte) { return ibtest::StatusRegelCodes(Dm(), aangifte); }
     qint32 m_klant = 0;
     QStringList m_meldingen;
 };
