@@ -84,6 +84,11 @@ protected:
         s.VoorbeeldOpnieuw = true;
         const TAanslagAfdrukKlant klant = LeesAanslagAfdrukKlant(Dm(), a.KlantID);
         DrukAf([&] { SchrijfAanslagenAfdruk(Dm(), a, klant); });
+        return VoorbeeldTekst();
+    }
+    // The visible text of the preview's lines.
+    static QStringList VoorbeeldTekst()
+    {
         QStringList regels;
         for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) {
             QByteArray z;
@@ -174,6 +179,20 @@ TEST_P(AanslagAfdrukTest, SixteenthRowStartsAPageWithHeaderAndHeading)
     EXPECT_GT(koppen[1], rijen[14]);
     EXPECT_GT(blokken[1], koppen[1]);
     EXPECT_LT(blokken[1], rijen[15]);
+}
+
+// The preview window shows the print-out, also after another preview has
+// been drawn.
+TEST_P(AanslagAfdrukTest, PreviewWindowShowsThePrintOut)
+{
+    const TAanslagRec aanslag = Aanslag(Persoon(), 110, QStringLiteral("DEF"), 41000);
+    Druk(aanslag);
+    AfdrukStaat().VoorbeeldInLijst = false;  // as drawing a preview page leaves it
+    AfdrukStaat().VoorbeeldRegels.clear();
+    TfrmAanslagSchermAf scherm(aanslag);
+    scherm.show();
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+    EXPECT_TRUE(Tekst(VoorbeeldTekst()).contains(QStringLiteral("41.000")));
 }
 
 IB_DB_TESTS(AanslagAfdrukTest);
