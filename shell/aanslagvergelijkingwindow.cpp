@@ -127,10 +127,11 @@ QPushButton* Knop(QWidget* ouder, const QString& tekst, const char* naam)
     return k;
 }
 
+// Prints the computed assessment in computed-only mode, otherwise the
+// assessment under review (a new one prints the client's assessments).
 void Afdrukken(TAanslagVergelijking& v, QWidget* eigenaar)
 {
-    TfrmAanslagSchermAf scherm(v.AlleenBerekend || v.Aanslag.ID == 0 && !v.HeeftGegevens() ? v.Berekend : v.Aanslag,
-                               eigenaar);
+    TfrmAanslagSchermAf scherm(v.AlleenBerekend ? v.Berekend : v.Aanslag, eigenaar);
     scherm.exec();
 }
 

@@ -3,9 +3,11 @@
 // store the chosen review status when the user leaves them.
 #include "database/aanslagen.h"
 #include "database/bezwaarmigratie.h"
+#include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/klantmetaangifte.h"
 #include "foundation/datums.h"
+#include "shell/aanslagafdrukwindow.h"
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
@@ -161,6 +163,35 @@ TEST_P(AanslagVensterTest, ModalWindowKeepsTheStatusWhenGoingToObjection)
     EXPECT_EQ(ToonAanslagVergelijking(Dm(), id, nullptr), kNaarBezwaar);
     EXPECT_EQ(AanslagVergelijkingsVenster(), nullptr);
     EXPECT_EQ(WijktAf(id), 5);
+}
+
+// "Afdrukken" on a new assessment without data, and without a computed one,
+// prints the client's assessments.
+TEST_P(AanslagVensterTest, NewAssessmentWithoutDataPrintsTheClientsAssessments)
+{
+    TavPersonenRec p;
+    p.NieuwPersoon = true;
+    p.KlantID = klant;
+    p.Achternaam = QStringLiteral("Jansen");
+    BergPersoon(Dm(), p);
+    Aanslag(QStringLiteral("DEF"), 1);
+    TfrmAanslagVerg verg(Dm());
+    TAanslagVergelijking& v = verg.Frame->Vergelijking();
+    v.SetKlantID(klant);
+    v.SetJaar(2021);
+    v.SetSoortBelasting(110);
+    v.Aanslag.KlantID = klant;
+    v.Aanslag.Jaar = 2021;
+    v.Aanslag.BelastingSoort = 110;
+    ASSERT_FALSE(v.HeeftGegevens());
+    bool getoond = false;
+    Beantwoord<TfrmAanslagSchermAf>([&getoond](TfrmAanslagSchermAf* af) {
+        getoond = true;
+        af->reject();
+    });
+    verg.btnAfdrukken->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
 }
 
 IB_DB_TESTS(AanslagVensterTest);
