@@ -4,6 +4,7 @@
 #include "foundation/codetabellen.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "shell/aanslagafdrukwindow.h"
@@ -189,6 +190,13 @@ bool& AanslagVensterGewijzigd()
 {
     static bool gewijzigd = false;
     return gewijzigd;
+}
+
+bool AanslagVensterHelp(const QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_F1) return false;
+    if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("SchermEKA"));
+    return true;
 }
 
 TAanslagVensterDiensten& AanslagVensterDiensten()
@@ -586,6 +594,7 @@ void TdlgShowAanslag::done(int resultaat)
 
 void TdlgShowAanslag::keyPressEvent(QKeyEvent* e)
 {
+    if (AanslagVensterHelp(e)) return;
     if (e->key() == Qt::Key_Escape) {
         accept();
         return;
@@ -806,6 +815,7 @@ void TfrmAanslagVerg::done(int resultaat)
 
 void TfrmAanslagVerg::keyPressEvent(QKeyEvent* e)
 {
+    if (AanslagVensterHelp(e)) return;
     if (e->key() == Qt::Key_Escape) {
         reject();
         return;

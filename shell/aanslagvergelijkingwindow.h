@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +32,9 @@ constexpr int kNaarBezwaar = 638110226;
 
 // The changed flag shared by the assessment windows.
 bool& AanslagVensterGewijzigd();
+// F1 in the assessment and copy windows: their help topic "SchermEKA".
+// True when the key was F1.
+bool AanslagVensterHelp(const QKeyEvent* e);
 
 class TFrameAanslagen1 : public QWidget {
     Q_OBJECT

@@ -7,8 +7,10 @@
 #include "database/modulestaat.h"
 #include "database/tests/klantmetaangifte.h"
 #include "foundation/datums.h"
+#include "foundation/helpdiensten.h"
 #include "shell/aanslagafdrukwindow.h"
 #include "shell/aanslagvergelijkingwindow.h"
+#include "shell/ekawindow.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 #include "workflow/ekawaarschuwing.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -192,6 +195,21 @@ TEST_P(AanslagVensterTest, NewAssessmentWithoutDataPrintsTheClientsAssessments)
     verg.btnAfdrukken->click();
     EXPECT_TRUE(getoond);
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+}
+
+// F1 opens the help topic of the assessment and copy windows.
+TEST_P(AanslagVensterTest, F1OpensTheirHelpTopic)
+{
+    QStringList onderwerpen;
+    HelpDiensten().toonOnderwerp = [&onderwerpen](const QString& o) { onderwerpen << o; };
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    TdlgShowAanslag dlg(Dm(), id);
+    TfrmAanslagVerg verg(Dm());
+    TdlgShowEKA kopie(Dm());
+    for (QWidget* venster : std::initializer_list<QWidget*>{&dlg, &verg, &kopie}) QTest::keyClick(venster, Qt::Key_F1);
+    HerstelHelpDiensten();
+    EXPECT_EQ(onderwerpen, QStringList(3, QStringLiteral("SchermEKA")));
+    EXPECT_FALSE(dlg.isVisible() || verg.isVisible() || kopie.isVisible());
 }
 
 IB_DB_TESTS(AanslagVensterTest);
