@@ -8,6 +8,7 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
+#include "print/tests/afdruktestbasis.h"
 #include "shell/aanslagafdrukwindow.h"
 #include "shell/tests/shelldbtest.h"
 
@@ -22,13 +23,7 @@ protected:
         ShellDbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         HerstelAfdrukStaat();
-        // 64 lines of 16 pixels on a page, as the print engine's tests measure.
-        RegistreerMeetbron({[] {
-                                TPrinterGegevens p;
-                                p.Hoogte = 6400;
-                                return p;
-                            },
-                            [](const TPrinterGegevens&) { return TLetterGegevens{}; }});
+        ZetTestMeetbron();
     }
     void TearDown() override
     {
@@ -75,6 +70,16 @@ protected:
         BergAanslag(Dm(), a);
         return a;
     }
+    // A new assessment of the client, not stored: the print-out lists the
+    // client's assessments.
+    static TAanslagRec Nieuw(qint32 klant, int soort)
+    {
+        TAanslagRec a;
+        a.KlantID = klant;
+        a.Jaar = 2021;
+        a.BelastingSoort = soort;
+        return a;
+    }
     // The visible text of the print-out's lines, trailing blanks removed.
     QStringList Druk(const TAanslagRec& a)
     {
@@ -116,11 +121,7 @@ TEST_P(AanslagAfdrukTest, EmptyRowsAndTheirHeadingAreLeftOut)
     Aanslag(klant, 110, QStringLiteral("DEF"), 41000);
     Aanslag(klant, 125, QStringLiteral("DEF"), 0);
     Aanslag(klant, 180, QStringLiteral("DEF"), 3000);
-    TAanslagRec nieuw;
-    nieuw.KlantID = klant;
-    nieuw.Jaar = 2021;
-    nieuw.BelastingSoort = 110;
-    const QStringList regels = Druk(nieuw);
+    const QStringList regels = Druk(Nieuw(klant, 110));
     const QString tekst = Tekst(regels);
     EXPECT_FALSE(regels.contains(QStringLiteral("Berekend"))) << tekst.toStdString();
     EXPECT_EQ(regels.count(QStringLiteral("Aanslagen")), 1) << tekst.toStdString();
@@ -141,11 +142,7 @@ TEST_P(AanslagAfdrukTest, CompanyPrintsWithoutBoxes)
 {
     const qint32 klant = Bedrijf();
     Aanslag(klant, 300, QStringLiteral("DEF"), 5000);
-    TAanslagRec nieuw;
-    nieuw.KlantID = klant;
-    nieuw.Jaar = 2021;
-    nieuw.BelastingSoort = 99;
-    const QStringList regels = Druk(nieuw);
+    const QStringList regels = Druk(Nieuw(klant, 99));
     const QString tekst = Tekst(regels);
     EXPECT_TRUE(tekst.contains(QStringLiteral("Bouw BV"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Box 1"))) << tekst.toStdString();
@@ -161,11 +158,7 @@ TEST_P(AanslagAfdrukTest, SixteenthRowStartsAPageWithHeaderAndHeading)
 {
     const qint32 klant = Persoon();
     for (int i = 1; i <= 16; ++i) Aanslag(klant, 110, QStringLiteral("DEF"), 1000 * i);
-    TAanslagRec nieuw;
-    nieuw.KlantID = klant;
-    nieuw.Jaar = 2021;
-    nieuw.BelastingSoort = 110;
-    const QStringList regels = Druk(nieuw);
+    const QStringList regels = Druk(Nieuw(klant, 110));
     const QString tekst = Tekst(regels);
     QList<qsizetype> koppen, blokken, rijen;
     for (qsizetype i = 0; i < regels.size(); ++i) {
