@@ -253,7 +253,11 @@ void TfrmAanslagSchermAf::VulPaginas()
         const TAanslagAfdrukKlant klant = LeesAanslagAfdrukKlant(*dm, m_aanslag.KlantID);
         WinPrinterLees();
         WinPrinterCalc();
-        AfdrukStaat().UitvoerSoort = TUitvoerSoort::Scherm;
+        // The lines go into fresh preview lists, which the window then shows.
+        TAfdrukStaat& s = AfdrukStaat();
+        s.UitvoerSoort = TUitvoerSoort::Scherm;
+        s.VoorbeeldInLijst = true;
+        s.VoorbeeldOpnieuw = true;
         DrukAf([&] { SchrijfAanslagenAfdruk(*dm, m_aanslag, klant); });
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("Fout tijden afdrukken aanslagen:\r\n") + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);

@@ -4,6 +4,7 @@
 #include "foundation/codetabellen.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "shell/aanslagafdrukwindow.h"
@@ -79,12 +80,7 @@ const QStringList kNietGevonden{QStringLiteral("De berekende aanslag is niet "),
                                 QStringLiteral("Stradon Database, en kies"), QStringLiteral("daar in het menu Extra voor "),
                                 QStringLiteral("'afmelden uitstel' ")};
 
-// The objection page's labels, shared by both windows.
-struct TBezwaarLabels {
-    QLabel *indienenVoor, *proForma, *ingediend, *fase, *gebruiker;
-};
-
-QWidget* MaakBezwaarPagina(QWidget* ouder, TBezwaarLabels& l)
+QWidget* MaakBezwaarPagina(QWidget* ouder, TAanslagVensterDelen& d)
 {
     auto* pagina = new QWidget(ouder);
     pagina->setObjectName(QStringLiteral("tsBezwaar"));
@@ -95,32 +91,33 @@ QWidget* MaakBezwaarPagina(QWidget* ouder, TBezwaarLabels& l)
         waarde->setObjectName(QLatin1String(naam));
         g->addWidget(waarde, r, 1);
     };
-    rij(0, QStringLiteral("Indienen vóór "), l.indienenVoor, "LIndienenVoor");
-    rij(1, QStringLiteral("Pro forma op"), l.proForma, "LProFormaOp");
-    rij(2, QStringLiteral("Ingediend op"), l.ingediend, "LIngediendOp");
-    l.fase = new QLabel(pagina);
-    l.fase->setObjectName(QStringLiteral("LInBezwaar"));
-    g->addWidget(l.fase, 3, 0, 1, 2);
-    rij(4, QStringLiteral("Medewerker"), l.gebruiker, "LNaamGebr");
+    rij(0, QStringLiteral("Indienen vóór "), d.LIndienenVoor, "LIndienenVoor");
+    rij(1, QStringLiteral("Pro forma op"), d.LProFormaOp, "LProFormaOp");
+    rij(2, QStringLiteral("Ingediend op"), d.LIngediendOp, "LIngediendOp");
+    d.LInBezwaar = new QLabel(pagina);
+    d.LInBezwaar->setObjectName(QStringLiteral("LInBezwaar"));
+    g->addWidget(d.LInBezwaar, 3, 0, 1, 2);
+    rij(4, QStringLiteral("Medewerker"), d.LNaamGebr, "LNaamGebr");
     g->setRowStretch(5, 1);
     return pagina;
 }
 
-void VulBezwaarLabels(TTavDataModule& dm, const TAanslagRec& aanslag, const TBezwaarLabels& l, TBezwaarPagina* uit)
+// Fills the objection page from the assessment's return; what was read.
+TBezwaarPagina VulBezwaarLabels(TTavDataModule& dm, const TAanslagVensterDelen& d)
 {
     TBezwaarPagina p;
     try {
-        p = LeesBezwaarPagina(dm, aanslag);
+        p = LeesBezwaarPagina(dm, d.Frame->Vergelijking().Aanslag);
     } catch (const std::exception& e) {
         FoutMelding(FoutTekst(e));
     }
-    l.indienenVoor->setText(p.IndienenVoor);
-    l.indienenVoor->setStyleSheet(p.Aandacht ? QStringLiteral("color: red; font-weight: bold;") : QString());
-    l.proForma->setText(p.ProFormaOp);
-    l.ingediend->setText(p.IngediendOp);
-    l.fase->setText(p.Fase);
-    l.gebruiker->setText(p.Medewerker);
-    if (uit) *uit = p;
+    d.LIndienenVoor->setText(p.IndienenVoor);
+    d.LIndienenVoor->setStyleSheet(p.Aandacht ? QStringLiteral("color: red; font-weight: bold;") : QString());
+    d.LProFormaOp->setText(p.ProFormaOp);
+    d.LIngediendOp->setText(p.IngediendOp);
+    d.LInBezwaar->setText(p.Fase);
+    d.LNaamGebr->setText(p.Medewerker);
+    return p;
 }
 
 QPushButton* Knop(QWidget* ouder, const QString& tekst, const char* naam)
@@ -131,57 +128,60 @@ QPushButton* Knop(QWidget* ouder, const QString& tekst, const char* naam)
     return k;
 }
 
+// Prints the computed assessment in computed-only mode, otherwise the
+// assessment under review (a new one prints the client's assessments).
 void Afdrukken(TAanslagVergelijking& v, QWidget* eigenaar)
 {
-    TfrmAanslagSchermAf scherm(v.AlleenBerekend || v.Aanslag.ID == 0 && !v.HeeftGegevens() ? v.Berekend : v.Aanslag,
-                               eigenaar);
+    TfrmAanslagSchermAf scherm(v.AlleenBerekend ? v.Berekend : v.Aanslag, eigenaar);
     scherm.exec();
 }
 
-// The parts both assessment windows share: the status group (one radio item
-// per status, and the objection page) and the row of buttons.
-struct TVensterDelen {
-    QGroupBox* groep = nullptr;
-    QStackedWidget* paginas = nullptr;
-    QButtonGroup* statussen = nullptr;
-    TBezwaarLabels labels{};
-    QPushButton *vorige = nullptr, *volgende = nullptr, *afdrukken = nullptr, *bezwaar = nullptr, *sluiten = nullptr;
-};
-
-void MaakStatusGroep(QDialog* venster, const QStringList& items, TVensterDelen& d)
+// The caption of an assessment shown without its copy.
+QString AanslagTitel(const TAanslagVergelijking& v)
 {
-    d.groep = new QGroupBox(QStringLiteral("Status"), venster);
-    d.groep->setObjectName(QStringLiteral("gbStatusEKA"));
-    auto* gb = new QVBoxLayout(d.groep);
-    d.paginas = new QStackedWidget(d.groep);
+    return (v.AlleenBerekend ? QStringLiteral("Berekende aanslag ") : QStringLiteral("Aanslag ")) +
+           MiddelcodeAfkorting(v.SoortBelasting()) + u' ' + QString::number(v.Jaar());
+}
+
+// The status group: one radio item per status, and the objection page.
+void MaakStatusGroep(QDialog* venster, const QStringList& items, TAanslagVensterDelen& d)
+{
+    d.gbStatusEKA = new QGroupBox(QStringLiteral("Status"), venster);
+    d.gbStatusEKA->setObjectName(QStringLiteral("gbStatusEKA"));
+    auto* gb = new QVBoxLayout(d.gbStatusEKA);
+    d.paginas = new QStackedWidget(d.gbStatusEKA);
     auto* status = new QWidget(d.paginas);
     status->setObjectName(QStringLiteral("tsStatus"));
     auto* sl = new QVBoxLayout(status);
-    d.statussen = new QButtonGroup(venster);
+    d.rgStatus = new QButtonGroup(venster);
     for (int i = 0; i < items.size(); ++i) {
         auto* r = new QRadioButton(items[i], status);
-        d.statussen->addButton(r, i);
+        d.rgStatus->addButton(r, i);
         sl->addWidget(r);
     }
     sl->addStretch();
     d.paginas->addWidget(status);
-    d.paginas->addWidget(MaakBezwaarPagina(d.paginas, d.labels));
+    d.paginas->addWidget(MaakBezwaarPagina(d.paginas, d));
     gb->addWidget(d.paginas);
 }
 
-void MaakKnoppen(QDialog* venster, QVBoxLayout* hoofd, TVensterDelen& d)
+// The row of buttons; "Sluiten" closes and "Afdrukken" prints the frame's assessment.
+void MaakKnoppen(QDialog* venster, QVBoxLayout* hoofd, TAanslagVensterDelen& d)
 {
     auto* knoppen = new QHBoxLayout;
-    d.vorige = Knop(venster, QStringLiteral("Vorige"), "btnVorige");
-    d.volgende = Knop(venster, QStringLiteral("Volgende"), "btnVolgende");
-    d.afdrukken = Knop(venster, QStringLiteral("Afdrukken"), "btnAfdrukken");
-    d.bezwaar = Knop(venster, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
-    d.sluiten = Knop(venster, QStringLiteral("Sluiten"), "bbSluiten");
-    for (QPushButton* k : {d.vorige, d.volgende, d.afdrukken, d.bezwaar}) knoppen->addWidget(k);
+    d.btnVorige = Knop(venster, QStringLiteral("Vorige"), "btnVorige");
+    d.btnVolgende = Knop(venster, QStringLiteral("Volgende"), "btnVolgende");
+    d.btnAfdrukken = Knop(venster, QStringLiteral("Afdrukken"), "btnAfdrukken");
+    d.btnBezwaar = Knop(venster, QStringLiteral("Bezwaar en beroep"), "btnBezwaar");
+    d.bbSluiten = Knop(venster, QStringLiteral("Sluiten"), "bbSluiten");
+    for (QPushButton* k : {d.btnVorige, d.btnVolgende, d.btnAfdrukken, d.btnBezwaar}) knoppen->addWidget(k);
     knoppen->addStretch();
-    knoppen->addWidget(d.sluiten);
+    knoppen->addWidget(d.bbSluiten);
     hoofd->addLayout(knoppen);
-    QObject::connect(d.sluiten, &QPushButton::clicked, venster, &QDialog::accept);
+    QObject::connect(d.bbSluiten, &QPushButton::clicked, venster, &QDialog::accept);
+    TFrameAanslagen1* frame = d.Frame;
+    QObject::connect(d.btnAfdrukken, &QPushButton::clicked, venster,
+                     [frame, venster] { Afdrukken(frame->Vergelijking(), venster); });
 }
 
 }  // namespace
@@ -190,6 +190,13 @@ bool& AanslagVensterGewijzigd()
 {
     static bool gewijzigd = false;
     return gewijzigd;
+}
+
+bool AanslagVensterHelp(const QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_F1) return false;
+    if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("SchermEKA"));
+    return true;
 }
 
 TAanslagVensterDiensten& AanslagVensterDiensten()
@@ -514,19 +521,9 @@ TdlgShowAanslag::TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* 
     AanslagVensterGewijzigd() = false;
     auto* hoofd = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
-    TVensterDelen d;
     MaakStatusGroep(this, {QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"), QStringLiteral("Wijkt af"),
                            QStringLiteral("Afgehandeld"), QStringLiteral("Gearchiveerd")},
-                    d);
-    gbStatusEKA = d.groep;
-    paginas = d.paginas;
-    rgStatus = d.statussen;
-    const TBezwaarLabels& l = d.labels;
-    LIndienenVoor = l.indienenVoor;
-    LProFormaOp = l.proForma;
-    LIngediendOp = l.ingediend;
-    LInBezwaar = l.fase;
-    LNaamGebr = l.gebruiker;
+                    *this);
     connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
         m_status = HandAanslagStatus(id);
         AanslagVensterGewijzigd() = true;
@@ -535,16 +532,10 @@ TdlgShowAanslag::TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* 
     Frame = new TFrameAanslagen1(dm, this);
     midden->addWidget(Frame, 1);
     hoofd->addLayout(midden);
-    MaakKnoppen(this, hoofd, d);
-    btnVorige = d.vorige;
-    btnVolgende = d.volgende;
-    btnAfdrukken = d.afdrukken;
-    btnBezwaar = d.bezwaar;
-    bbSluiten = d.sluiten;
+    MaakKnoppen(this, hoofd, *this);
     btnBezwaar->setEnabled(false);
     connect(btnVorige, &QPushButton::clicked, this, &TdlgShowAanslag::Bewaar);
     connect(btnVolgende, &QPushButton::clicked, this, &TdlgShowAanslag::Bewaar);
-    connect(btnAfdrukken, &QPushButton::clicked, this, [this] { Afdrukken(Frame->Vergelijking(), this); });
 
     TAanslagVergelijking& v = Frame->Vergelijking();
     try {
@@ -553,15 +544,12 @@ TdlgShowAanslag::TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* 
         FoutMelding(FoutTekst(e));
     }
     v.SetAlleenBerekend(v.Aanslag.ID == 0);
-    const QString titel = MiddelcodeAfkorting(v.SoortBelasting()) + u' ' + QString::number(v.Jaar());
+    setWindowTitle(AanslagTitel(v));
     if (v.AlleenBerekend) {
-        setWindowTitle(QStringLiteral("Berekende aanslag ") + titel);
         m_status = 0;
         gbStatusEKA->hide();
     } else {
-        setWindowTitle(QStringLiteral("Aanslag ") + titel);
-        TBezwaarPagina pagina;
-        VulBezwaarLabels(dm, v.Aanslag, l, &pagina);
+        const TBezwaarPagina pagina = VulBezwaarLabels(dm, *this);
         int s = v.Aanslag.WijktAf;
         if (pagina.HeeftBezwaar && s != 999) s = pagina.AfgeleideStatus;
         ZetStatus(s);
@@ -606,6 +594,7 @@ void TdlgShowAanslag::done(int resultaat)
 
 void TdlgShowAanslag::keyPressEvent(QKeyEvent* e)
 {
+    if (AanslagVensterHelp(e)) return;
     if (e->key() == Qt::Key_Escape) {
         accept();
         return;
@@ -630,19 +619,10 @@ TfrmAanslagVerg::TfrmAanslagVerg(TTavDataModule& dm, QWidget* eigenaar) : QDialo
     auto* hoofd = new QVBoxLayout(this);
     auto* midden = new QHBoxLayout;
     auto* links = new QVBoxLayout;
-    TVensterDelen d;
     MaakStatusGroep(this,
                     {QStringLiteral("Nog te beoordelen"), QStringLiteral("Komt overeen"), QStringLiteral("Wijkt af"),
                      QStringLiteral("Opnieuw indienen"), QStringLiteral("Afgehandeld"), QStringLiteral("Gearchiveerd")},
-                    d);
-    gbStatusEKA = d.groep;
-    paginas = d.paginas;
-    rgStatus = d.statussen;
-    LIndienenVoor = d.labels.indienenVoor;
-    LProFormaOp = d.labels.proForma;
-    LIngediendOp = d.labels.ingediend;
-    LInBezwaar = d.labels.fase;
-    LNaamGebr = d.labels.gebruiker;
+                    *this);
     connect(rgStatus, &QButtonGroup::idClicked, this, [this](int id) {
         m_letter = kLetters.mid(id, 1);
         AanslagVensterGewijzigd() = true;
@@ -676,13 +656,7 @@ TfrmAanslagVerg::TfrmAanslagVerg(TTavDataModule& dm, QWidget* eigenaar) : QDialo
         Frame->Vergelijking().Aanslag.Toelichting = emToelichting->toPlainText();
     });
     hoofd->addWidget(emToelichting);
-    MaakKnoppen(this, hoofd, d);
-    btnVorige = d.vorige;
-    btnVolgende = d.volgende;
-    btnAfdrukken = d.afdrukken;
-    btnBezwaar = d.bezwaar;
-    bbSluiten = d.sluiten;
-    connect(btnAfdrukken, &QPushButton::clicked, this, [this] { Afdrukken(Frame->Vergelijking(), this); });
+    MaakKnoppen(this, hoofd, *this);
     connect(btnBezwaar, &QPushButton::clicked, this, &TfrmAanslagVerg::BezwaarEnBeroep);
     const auto stap = [this](bool vooruit) {
         if (AanslagVensterGewijzigd()) {
@@ -710,8 +684,7 @@ int TfrmAanslagVerg::HuidigeStatus() const { return StatusVanLetter(m_letter); }
 
 void TfrmAanslagVerg::VulBezwaarPagina()
 {
-    const TBezwaarLabels l{LIndienenVoor, LProFormaOp, LIngediendOp, LInBezwaar, LNaamGebr};
-    VulBezwaarLabels(m_dm, Frame->Vergelijking().Aanslag, l, nullptr);
+    VulBezwaarLabels(m_dm, *this);
     ZetStatusLetter(AanslagStatusLetter(Frame->Vergelijking().Aanslag.WijktAf));
 }
 
@@ -742,16 +715,14 @@ void TfrmAanslagVerg::ToonAanslag(qint32 id)
         FoutMelding(FoutTekst(e));
     }
     v.SetAlleenBerekend(v.Aanslag.ID == 0);
-    const QString titel = MiddelcodeAfkorting(v.SoortBelasting()) + u' ' + QString::number(v.Jaar());
+    setWindowTitle(AanslagTitel(v));
     const bool alleen = v.AlleenBerekend;
     for (QWidget* w : std::initializer_list<QWidget*>{gbStatusEKA, LAanslagperiode, LBestelnummer, LBeconnummer,
                                                       LBelastingnummer, cbxOnGelezen, emToelichting})
         w->setVisible(!alleen);
     if (alleen) {
-        setWindowTitle(QStringLiteral("Berekende aanslag ") + titel);
         m_letter.clear();
     } else {
-        setWindowTitle(QStringLiteral("Aanslag ") + titel);
         VulBezwaarPagina();
         for (QLabel* l : {LAanslagperiode, LBestelnummer, LBeconnummer, LBelastingnummer}) l->clear();
     }
@@ -833,7 +804,9 @@ void TfrmAanslagVerg::BezwaarEnBeroep()
 
 void TfrmAanslagVerg::done(int resultaat)
 {
-    if (!Frame->Vergelijking().AlleenBerekend && resultaat != kNaarBezwaar) {
+    // Every close stores, also the one that leads to objection and appeal:
+    // that dialog reads the assessment as stored.
+    if (!Frame->Vergelijking().AlleenBerekend) {
         Opslaan();
         AanslagVensterGewijzigd() = false;
     }
@@ -842,6 +815,7 @@ void TfrmAanslagVerg::done(int resultaat)
 
 void TfrmAanslagVerg::keyPressEvent(QKeyEvent* e)
 {
+    if (AanslagVensterHelp(e)) return;
     if (e->key() == Qt::Key_Escape) {
         reject();
         return;

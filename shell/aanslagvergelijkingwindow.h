@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +32,9 @@ constexpr int kNaarBezwaar = 638110226;
 
 // The changed flag shared by the assessment windows.
 bool& AanslagVensterGewijzigd();
+// F1 in the assessment and copy windows: their help topic "SchermEKA".
+// True when the key was F1.
+bool AanslagVensterHelp(const QKeyEvent* e);
 
 class TFrameAanslagen1 : public QWidget {
     Q_OBJECT
@@ -95,13 +99,9 @@ private:
     bool m_laden = false;
 };
 
-// "Aanslag": an assessment typed in by hand, opened with its id.
-class TdlgShowAanslag : public QDialog {
-    Q_OBJECT
-public:
-    TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar = nullptr);
-    ~TdlgShowAanslag() override;
-
+// The controls both assessment windows have: the comparison frame, the
+// status group (the status page and the objection page) and the buttons.
+struct TAanslagVensterDelen {
     TFrameAanslagen1* Frame = nullptr;
     QGroupBox* gbStatusEKA = nullptr;
     QStackedWidget* paginas = nullptr;
@@ -116,6 +116,14 @@ public:
     QPushButton* btnVorige = nullptr;
     QPushButton* btnVolgende = nullptr;
     QPushButton* bbSluiten = nullptr;
+};
+
+// "Aanslag": an assessment typed in by hand, opened with its id.
+class TdlgShowAanslag : public QDialog, public TAanslagVensterDelen {
+    Q_OBJECT
+public:
+    TdlgShowAanslag(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar = nullptr);
+    ~TdlgShowAanslag() override;
 
     int HuidigeStatus() const;
     void ZetStatus(int status);
@@ -133,31 +141,17 @@ private:
 
 // "Aanslag vergelijken": the assessment of a received copy, or any
 // assessment from the status screen.
-class TfrmAanslagVerg : public QDialog {
+class TfrmAanslagVerg : public QDialog, public TAanslagVensterDelen {
     Q_OBJECT
 public:
     TfrmAanslagVerg(TTavDataModule& dm, QWidget* eigenaar = nullptr);
 
-    TFrameAanslagen1* Frame = nullptr;
-    QGroupBox* gbStatusEKA = nullptr;
-    QStackedWidget* paginas = nullptr;
-    QButtonGroup* rgStatus = nullptr;
-    QLabel* LIndienenVoor = nullptr;
-    QLabel* LProFormaOp = nullptr;
-    QLabel* LIngediendOp = nullptr;
-    QLabel* LInBezwaar = nullptr;
-    QLabel* LNaamGebr = nullptr;
     QLabel* LAanslagperiode = nullptr;
     QLabel* LBestelnummer = nullptr;
     QLabel* LBeconnummer = nullptr;
     QLabel* LBelastingnummer = nullptr;
     QCheckBox* cbxOnGelezen = nullptr;
     QPlainTextEdit* emToelichting = nullptr;
-    QPushButton* btnBezwaar = nullptr;
-    QPushButton* btnAfdrukken = nullptr;
-    QPushButton* btnVorige = nullptr;
-    QPushButton* btnVolgende = nullptr;
-    QPushButton* bbSluiten = nullptr;
 
     void ToonAanslag(qint32 id);
     void ToonEKA(const TTavEKARec& eka);

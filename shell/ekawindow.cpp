@@ -316,6 +316,7 @@ void TdlgShowEKA::done(int resultaat)
 
 void TdlgShowEKA::keyPressEvent(QKeyEvent* e)
 {
+    if (AanslagVensterHelp(e)) return;
     switch (e->key()) {
     case Qt::Key_Escape: accept(); return;
     case Qt::Key_PageUp: Navigeer(false); return;

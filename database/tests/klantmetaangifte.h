@@ -1,13 +1,18 @@
 #pragma once
 
 // Test data used by many database tests: a new private client and a return
-// row of that client for tax year 2021, both stored.
+// row of that client for tax year 2021, both stored; and the status lines a
+// return has gathered.
 
 #include "database/aangifteinfo.h"
 #include "database/datamodule.h"
 #include "database/klanten.h"
 
+#include <QList>
+#include <QSqlQuery>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 namespace ibtest {
 
@@ -34,6 +39,17 @@ inline TTavAangifteRec NieuweAangifteRij(TTavDataModule& dm, qint32 klantID, qin
     r.HuidigeTaakCode = taakCode;
     BergAangifteInfo(dm, r);
     return r;
+}
+
+// The status codes of the return's status lines, in the order they were added.
+inline QList<int> StatusRegelCodes(TTavDataModule& dm, qint32 aangifteID)
+{
+    QList<int> codes;
+    QSqlQuery q(dm.Verbinding());
+    EXPECT_TRUE(q.exec(
+        QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID").arg(aangifteID)));
+    while (q.next()) codes << q.value(0).toInt();
+    return codes;
 }
 
 }  // namespace ibtest

@@ -13,6 +13,19 @@
 
 #include <QStringList>
 
+// Fixed page measures: 6400 dots at 600 dpi are 1024 screen pixels, 64
+// lines of 16 pixels. An empty source (RegistreerMeetbron({})) restores the
+// printer's own.
+inline void ZetTestMeetbron()
+{
+    RegistreerMeetbron({[] {
+                            TPrinterGegevens p;
+                            p.Hoogte = 6400;
+                            return p;
+                        },
+                        [](const TPrinterGegevens&) { return TLetterGegevens{}; }});
+}
+
 class AfdrukTestBasis : public ::testing::Test {
 protected:
     void SetUp() override
@@ -24,13 +37,7 @@ protected:
             meldingen.append(m);
             return antwoord;
         };
-        // 6400 dots at 600 dpi are 1024 screen pixels: 64 lines of 16 pixels.
-        RegistreerMeetbron({[] {
-                                TPrinterGegevens p;
-                                p.Hoogte = 6400;
-                                return p;
-                            },
-                            [](const TPrinterGegevens&) { return TLetterGegevens{}; }});
+        ZetTestMeetbron();
     }
     void TearDown() override
     {

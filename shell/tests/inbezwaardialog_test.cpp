@@ -59,15 +59,7 @@ protected:
         BergAanslag(Dm(), a);
         return a.ID;
     }
-    QList<int> Regels()
-    {
-        QList<int> codes;
-        QSqlQuery q(Dm().Verbinding());
-        EXPECT_TRUE(q.exec(
-            QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID").arg(aangifte)));
-        while (q.next()) codes << q.value(0).toInt();
-        return codes;
-    }
+    QList<int> Regels() { return ibtest::StatusRegelCodes(Dm(), aangifte); }
     static void Typ(QLineEdit* veld, const QString& tekst)
     {
         veld->setText(tekst);

@@ -128,15 +128,7 @@ protected:
         EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << ": " << q.lastError().text().toStdString();
         return q.value(0).toInt();
     }
-    QList<int> Statusregels(qint32 aangifte)
-    {
-        QList<int> codes;
-        QSqlQuery q(Dm().Verbinding());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID")
-                               .arg(aangifte)));
-        while (q.next()) codes << q.value(0).toInt();
-        return codes;
-    }
+    QList<int> Statusregels(qint32 aangifte) { return ibtest::StatusRegelCodes(Dm(), aangifte); }
     // The client's return of 2021 as sent on 1 May 2022.
     void ZetAangifte2021Verzonden()
     {

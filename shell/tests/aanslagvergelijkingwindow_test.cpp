@@ -1,0 +1,217 @@
+// The assessment windows driven as a user would: the hand-typed window and
+// the comparison window open an assessment, show its objection state, and
+// store the chosen review status when the user leaves them.
+#include "database/aanslagen.h"
+#include "database/bezwaarmigratie.h"
+#include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/tests/klantmetaangifte.h"
+#include "foundation/datums.h"
+#include "foundation/helpdiensten.h"
+#include "shell/aanslagafdrukwindow.h"
+#include "shell/aanslagvergelijkingwindow.h"
+#include "shell/ekawindow.h"
+#include "shell/tests/modaalantwoord.h"
+#include "shell/tests/shelldbtest.h"
+#include "workflow/ekawaarschuwing.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+class AanslagVensterTest : public ShellDbTest {
+protected:
+    void SetUp() override
+    {
+        ShellDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ResetEKAwarning();
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'Gerda', 1)"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        klant = ibtest::NieuwePriveKlant(Dm()).ID;
+        aangifte = ibtest::NieuweAangifteRij(Dm(), klant, 800).ID;
+    }
+    void TearDown() override
+    {
+        ResetEKAwarning();
+        ShellDbTest::TearDown();
+    }
+    qint32 Aanslag(const QString& code, int status)
+    {
+        TAanslagRec a;
+        a.KlantID = klant;
+        a.Jaar = 2021;
+        a.BelastingSoort = 110;
+        a.AanslagCode = code;
+        a.Aanslagnummer = QStringLiteral("111111111");
+        a.Datum = TekstNaarDatumTijd(QStringLiteral("01032021"));
+        a.BelastingExt = 5000;
+        a.AangifteID = aangifte;
+        a.WijktAf = status;
+        a.Flag = 1;
+        BergAanslag(Dm(), a);
+        return a.ID;
+    }
+    int Getal(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString();
+        return q.value(0).toInt();
+    }
+    QList<int> Regels() { return ibtest::StatusRegelCodes(Dm(), aangifte); }
+    int WijktAf(qint32 id)
+    {
+        TAanslagRec a;
+        EXPECT_TRUE(GetAanslag(Dm(), id, a));
+        return a.WijktAf;
+    }
+    qint32 klant = 0, aangifte = 0;
+};
+
+// A computed assessment opens without status controls and leaves nothing behind.
+TEST_P(AanslagVensterTest, ComputedAssessmentShowsNoStatusAndStoresNothing)
+{
+    const qint32 berekend = Aanslag(QStringLiteral("CALC"), 0);
+    const int rijen = Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen"));
+    {
+        TdlgShowAanslag dlg(Dm(), berekend);
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Berekende aanslag IB 2021"));
+        EXPECT_TRUE(dlg.gbStatusEKA->isHidden());
+        dlg.bbSluiten->click();
+    }
+    {
+        TfrmAanslagVerg verg(Dm());
+        verg.ToonAanslag(berekend);
+        EXPECT_EQ(verg.windowTitle(), QStringLiteral("Berekende aanslag IB 2021"));
+        EXPECT_TRUE(verg.gbStatusEKA->isHidden());
+        EXPECT_TRUE(verg.emToelichting->isHidden());
+        verg.bbSluiten->click();
+    }
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen")), rijen);
+    EXPECT_TRUE(Regels().isEmpty());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+}
+
+// An objection without a filing date puts both windows on the objection
+// page; the hand-typed window takes status 7 from it.
+TEST_P(AanslagVensterTest, ObjectionWithoutFilingDateShowsTheObjectionPage)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 7);
+    TTavBezwaarRec b;
+    b.AangifteID = aangifte;
+    b.BezwBerpCode = 60;
+    b.BezwaarStatus = QStringLiteral("j");
+    b.GebruikerID = 7;
+    b.AanslagID = id;
+    b.Dagtekening = QStringLiteral("01032021");
+    BergBezwaar(Dm(), b);
+
+    TdlgShowAanslag dlg(Dm(), id);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Aanslag IB 2021"));
+    EXPECT_EQ(dlg.paginas->currentIndex(), 1);
+    EXPECT_EQ(dlg.HuidigeStatus(), 7);
+    EXPECT_EQ(dlg.LInBezwaar->text(), QStringLiteral("In bezwaar"));
+    EXPECT_EQ(dlg.LIndienenVoor->text(), QStringLiteral("12/04/2021"));
+    EXPECT_EQ(dlg.LNaamGebr->text(), QStringLiteral("Gerda"));
+    EXPECT_FALSE(dlg.btnBezwaar->isEnabled());
+
+    TfrmAanslagVerg verg(Dm());
+    verg.ToonAanslag(id);
+    EXPECT_EQ(verg.paginas->currentIndex(), 1);
+    EXPECT_EQ(verg.HuidigeStatus(), 7);
+    EXPECT_EQ(verg.LInBezwaar->text(), QStringLiteral("In bezwaar"));
+}
+
+// "Opnieuw indienen" stores status 6; the definitive assessment sends the
+// return back to its input task.
+TEST_P(AanslagVensterTest, ResubmitStoresStatusSixWithItsStatusLines)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    {
+        TfrmAanslagVerg verg(Dm());
+        verg.ToonAanslag(id);
+        EXPECT_EQ(verg.HuidigeStatus(), 1);
+        verg.rgStatus->button(3)->click();  // "Opnieuw indienen"
+        EXPECT_EQ(verg.HuidigeStatus(), 6);
+        verg.bbSluiten->click();
+    }
+    EXPECT_EQ(WijktAf(id), 6);
+    EXPECT_EQ(Regels(), (QList<int>{8600, 3900}));
+
+    // The hand-typed window stores its radio item's status on closing.
+    {
+        TdlgShowAanslag dlg(Dm(), id);
+        dlg.rgStatus->button(3)->click();  // "Afgehandeld"
+        dlg.bbSluiten->click();
+    }
+    EXPECT_EQ(WijktAf(id), 20);
+}
+
+// From the status screen the window runs modally; going to objection closes
+// it with its own result and keeps what the user chose.
+TEST_P(AanslagVensterTest, ModalWindowKeepsTheStatusWhenGoingToObjection)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    Beantwoord<TfrmAanslagVerg>([](TfrmAanslagVerg* verg) {
+        verg->rgStatus->button(2)->click();  // "Wijkt af"
+        verg->btnBezwaar->click();
+    });
+    EXPECT_EQ(ToonAanslagVergelijking(Dm(), id, nullptr), kNaarBezwaar);
+    EXPECT_EQ(AanslagVergelijkingsVenster(), nullptr);
+    EXPECT_EQ(WijktAf(id), 5);
+}
+
+// "Afdrukken" on a new assessment without data, and without a computed one,
+// prints the client's assessments.
+TEST_P(AanslagVensterTest, NewAssessmentWithoutDataPrintsTheClientsAssessments)
+{
+    TavPersonenRec p;
+    p.NieuwPersoon = true;
+    p.KlantID = klant;
+    p.Achternaam = QStringLiteral("Jansen");
+    BergPersoon(Dm(), p);
+    Aanslag(QStringLiteral("DEF"), 1);
+    TfrmAanslagVerg verg(Dm());
+    TAanslagVergelijking& v = verg.Frame->Vergelijking();
+    v.SetKlantID(klant);
+    v.SetJaar(2021);
+    v.SetSoortBelasting(110);
+    v.Aanslag.KlantID = klant;
+    v.Aanslag.Jaar = 2021;
+    v.Aanslag.BelastingSoort = 110;
+    ASSERT_FALSE(v.HeeftGegevens());
+    bool getoond = false;
+    Beantwoord<TfrmAanslagSchermAf>([&getoond](TfrmAanslagSchermAf* af) {
+        getoond = true;
+        af->reject();
+    });
+    verg.btnAfdrukken->click();
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+}
+
+// F1 opens the help topic of the assessment and copy windows.
+TEST_P(AanslagVensterTest, F1OpensTheirHelpTopic)
+{
+    QStringList onderwerpen;
+    HelpDiensten().toonOnderwerp = [&onderwerpen](const QString& o) { onderwerpen << o; };
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    TdlgShowAanslag dlg(Dm(), id);
+    TfrmAanslagVerg verg(Dm());
+    TdlgShowEKA kopie(Dm());
+    for (QWidget* venster : std::initializer_list<QWidget*>{&dlg, &verg, &kopie}) QTest::keyClick(venster, Qt::Key_F1);
+    HerstelHelpDiensten();
+    EXPECT_EQ(onderwerpen, QStringList(3, QStringLiteral("SchermEKA")));
+    EXPECT_FALSE(dlg.isVisible() || verg.isVisible() || kopie.isVisible());
+}
+
+IB_DB_TESTS(AanslagVensterTest);
+
+}  // namespace
