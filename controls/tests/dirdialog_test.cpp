@@ -5,6 +5,7 @@
 #include "foundation/paden.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tavinifile.h"
+#include "testsupport/bijmodaal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,18 +23,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `stap` on the folder chooser as soon as it is open and visible.
-void BijDialoog(std::function<void(TDirDlg*)> stap)
-{
-    QTimer::singleShot(10, [stap] {
-        auto* d = qobject_cast<TDirDlg*>(QApplication::activeModalWidget());
-        if (d && d->isVisible())
-            stap(d);
-        else
-            BijDialoog(stap);
-    });
-}
 
 class DirDialogTest : public ::testing::Test {
 protected:
@@ -60,7 +49,7 @@ protected:
     // Chooses the folder by typing it and pressing OK at once.
     bool KiesGetypt(const QString& map, QString& dir)
     {
-        BijDialoog([map](TDirDlg* d) {
+        BijModaal<TDirDlg>([map](TDirDlg* d) {
             d->ESelectedDir->setText(map);
             QTest::mouseClick(d->OKBtn, Qt::LeftButton);
         });
@@ -80,7 +69,7 @@ TEST_F(DirDialogTest, StartsInTheWorkingDirectoryWithoutDefault)
     QString dir;
     QString huidig, titel;
     bool knop = true;
-    BijDialoog([&](TDirDlg* d) {
+    BijModaal<TDirDlg>([&](TDirDlg* d) {
         huidig = d->HuidigeMap();
         titel = d->windowTitle();
         knop = d->btnStandaardwaarde->isVisible();
@@ -95,7 +84,7 @@ TEST_F(DirDialogTest, StartsInTheWorkingDirectoryWithoutDefault)
     // A usable default: the button goes back to it.
     const QString standaard = Map(QStringLiteral("standaard"));
     dir = Map(QStringLiteral("begin"));
-    BijDialoog([&](TDirDlg* d) {
+    BijModaal<TDirDlg>([&](TDirDlg* d) {
         EXPECT_TRUE(d->btnStandaardwaarde->isVisible());
         EXPECT_EQ(d->HuidigeMap(), dir);
         QTest::mouseClick(d->btnStandaardwaarde, Qt::LeftButton);
@@ -126,7 +115,7 @@ TEST_F(DirDialogTest, OkRemembersTenFoldersNewestFirst)
     // The history shows them; a click moves the tree and the edit line follows.
     QStringList getoond;
     QString boom, regel;
-    BijDialoog([&](TDirDlg* d) {
+    BijModaal<TDirDlg>([&](TDirDlg* d) {
         for (int i = 0; i < d->lbHist->count(); ++i) getoond << d->lbHist->item(i)->text();
         QListWidgetItem* item = d->lbHist->item(2);
         QTest::mouseClick(d->lbHist->viewport(), Qt::LeftButton, {}, d->lbHist->visualItemRect(item).center());
@@ -146,7 +135,7 @@ TEST_F(DirDialogTest, MissingFolderIsCreatedOnRequest)
     const QString nieuw = tmp.filePath(QStringLiteral("klanten/2021/jansen"));
     QString dir;
     antwoord = mr::Cancel;
-    BijDialoog([&](TDirDlg* d) {
+    BijModaal<TDirDlg>([&](TDirDlg* d) {
         d->ESelectedDir->setText(nieuw);
         QTest::mouseClick(d->OKBtn, Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());  // stays open, the text unchanged
