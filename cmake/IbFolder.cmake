@@ -5,7 +5,7 @@
 # Every .cpp below the folder (except tests/) is compiled. Windows and dialogs
 # (*dialog.*, *form.*, *window.*, *screen.*) go into the separate <folder>_ui target,
 # so that the rest of the folder never sees Qt Widgets. Tests in <folder>/tests/*.cpp
-# become <folder>_tests (and <folder>_ui_tests for the window tests), discovered by CTest.
+# become <folder>_tests (and <folder>_ui_tests for the window tests), registered with CTest per suite (IbSuiteTests.cmake).
 set(IB_PCH_HEADERS <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QDate> <QDateTime> <vector> <string> <memory> <cstdint>)
 
 function(ib_add_folder folder)
@@ -57,13 +57,13 @@ function(ib_add_folder folder)
       add_executable(${folder}_tests ${test_src})
       target_link_libraries(${folder}_tests PRIVATE ${folder} ib_testmain GTest::gtest GTest::gmock)
       target_precompile_headers(${folder}_tests PRIVATE ${IB_PCH_HEADERS} <gtest/gtest.h>)
-      gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+      ib_gtest_suites(${folder}_tests)
     endif()
     if(ui_tests)
       add_executable(${folder}_ui_tests ${ui_tests})
       target_link_libraries(${folder}_ui_tests PRIVATE ${folder}_ui ib_testmain_gui GTest::gtest GTest::gmock Qt6::Test)
       target_precompile_headers(${folder}_ui_tests PRIVATE ${IB_PCH_HEADERS} <gtest/gtest.h> <QWidget>)
-      gtest_discover_tests(${folder}_ui_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+      ib_gtest_suites(${folder}_ui_tests)
     endif()
   endif()
 endfunction()

@@ -10,7 +10,7 @@ PAKKETTEN=(
   qtkeychain-qt6-dev
   dbus-daemon gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
   postgresql
   fonts-liberation2
 )

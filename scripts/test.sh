@@ -10,6 +10,9 @@ bash scripts/deps.sh
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ib2021-ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths relative to the work tree, so another clone of the project finds the
+# same cache entries.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top} CCACHE_NOHASHDIR=1
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DIB_SANITIZE=ON >/dev/null
 cmake --build build-test
 bash scripts/fuzz.sh

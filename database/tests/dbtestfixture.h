@@ -244,6 +244,9 @@ protected:
     bool IsPostgres() const { return GetParam() == DbSoort::PostgreSQL; }
     int Soort() const { return IsPostgres() ? providersoort::PostgreSQL : providersoort::SQLite; }
     TTavDataModule& Dm() { return *m_dm; }
+    // Whether set-up made a data module: not when the test was skipped
+    // (no PostgreSQL server) or its set-up failed.
+    bool HeeftDm() const { return m_dm != nullptr; }
 
     // Fills access settings that reach this test's database.
     void Vul(TConStrInfo& info) const { VulVoor(info, IsPostgres(), IsPostgres() ? PgTestDatabase::Naam() : m_sqliteBestand); }

@@ -60,7 +60,8 @@ protected:
         EkaAlertDiensten() = {};
         VerwijderHoofdFormDiensten();
         HerstelFoutRoutineDiensten();
-        ModuleStaat(Dm()).AutoFilter = false;
+        if (HeeftDm())
+            ModuleStaat(Dm()).AutoFilter = false;
         VolledigeDbTest::TearDown();
     }
     qint32 Klant()
