@@ -67,9 +67,14 @@ void ZetBuitenlandsePlichtVlag()
         if (!t.KwalificatieKandidaat[p]) continue;
         Item(0, p, 458) = 1;
         Item(1, p, 458) = 1;
-        if (t.IsMBiljet[p]) Item(2, p, 458) = 1;
-        if (t.IsCBiljet[p] &&
-            ((Item(2, p, 402) > 0 && AntwoordJa(p, pantw::jn_WoontInKwalificatieLand)) || Item(2, p, 8) != 0))
+        // Not qualifying (section 2): the tax part of the labour credit for
+        // the time as a non-resident is kept only with work income by a
+        // resident of an EU/EEA state, Switzerland or the BES islands (answer
+        // 12004), or with profit. The same test for a C-form filer and for
+        // the foreign period of an M-form filer; the Dutch period of an
+        // M-form filer keeps its part in proportion to its days (see
+        // VerrekenAftrekOverBoxenStap, item 806).
+        if ((Item(2, p, 402) > 0 && AntwoordJa(p, pantw::jn_WoontInKwalificatieLand)) || Item(2, p, 8) != 0)
             Item(2, p, 458) = 1;
     }
 }

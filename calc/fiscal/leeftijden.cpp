@@ -1,6 +1,7 @@
 #include "calc/fiscal/leeftijden.h"
 
 #include "foundation/checkedint.h"
+#include "foundation/datums.h"
 #include "foundation/tekstfuncties.h"
 
 #include <array>
@@ -196,8 +197,19 @@ int32_t Periode360Dagen(QStringView periode)
     if (n != 8) return 0;
     const int32_t bd = (cijfers[0] - u'0') * 10 + (cijfers[1] - u'0');
     const int32_t bm = (cijfers[2] - u'0') * 10 + (cijfers[3] - u'0');
-    const int32_t ed = (cijfers[4] - u'0') * 10 + (cijfers[5] - u'0');
+    int32_t ed = (cijfers[4] - u'0') * 10 + (cijfers[5] - u'0');
     const int32_t em = (cijfers[6] - u'0') * 10 + (cijfers[7] - u'0');
     if (em < bm) return 0;
-    return qMax(0, (em - bm) * 30 + ed - bd);
+    // The end of February is the end of a 30-day month.
+    if (em == 2 && (ed == 28 || ed == 29)) ed = 30;
+    return qMax(0, (em - bm) * 30 + qMin(ed, 30) - qMin(bd, 30) + 1);
+}
+
+int32_t Periode360DagenVoorMaand(const QString& periode, int32_t maand)
+{
+    if (maand <= 1) return 0;
+    // The month before ends on its 30th on the 360-day basis.
+    const QString totMaand = QStringLiteral("0101-30") + QString::number(maand - 1).rightJustified(2, u'0');
+    QString overlap;
+    return OverlapPeriodes(periode, totMaand, overlap) ? Periode360Dagen(overlap) : 0;
 }

@@ -50,6 +50,16 @@ bool AOWDatum(QStringView geboortedatum, QStringView peildatum, int jaar, int32_
 // Month of a date in 2021, otherwise 0.
 int32_t MaandIn2021(QStringView datum);
 
-// Days of a period "ddmm-ddmm" of 2021 on a 360-day basis (0 for anything
-// that does not hold exactly 8 digits or ends before it starts).
+// Days of a period "ddmm-ddmm" of 2021 on a 360-day basis (30/360), both
+// ends counted: every month has 30 days (the 31st counts as the 30th, a
+// period ending on 28 or 29 February runs to the 30th), so a whole month is
+// 30 days, a half year 180, the whole year 360 and a period of one day 1.
+// 0 for anything that does not hold exactly 8 digits or ends before it
+// starts.
 int32_t Periode360Dagen(QStringView periode);
+
+// Days (360 basis) of a period "ddmm-ddmm" that lie before the first day of
+// month `maand` of 2021: the part up to the end of the month before it, so
+// that a whole year before month m gives (m - 1) x 30. 0 for month 1 or
+// without overlap.
+int32_t Periode360DagenVoorMaand(const QString& periode, int32_t maand);

@@ -74,9 +74,7 @@ TIndicatiePeriodes MaakPeriodes(int p)
     if (W(p, 80) > 64) {
         r.DagenVoorAOW = 0;
     } else if (W(p, 80) == 64 && W(p, 81) != 0) {
-        QString overlap;
-        const QString totAOW = QStringLiteral("0101-01") + QString::number(W(p, 81)).rightJustified(2, u'0');
-        r.DagenVoorAOW = OverlapPeriodes(r.Periode[0], totAOW, overlap) ? Periode360Dagen(overlap) : 0;
+        r.DagenVoorAOW = Periode360DagenVoorMaand(r.Periode[0], W(p, 81));
     }
     return r;
 }

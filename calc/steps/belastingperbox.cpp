@@ -72,11 +72,8 @@ void BerekenDagenVoorAOW(int persoon)
     if (t.AOWCode[persoon] > 64) {
         r.DagenVoorAOW = 0;
     } else if (t.AOWCode[persoon] == 64 && t.AOWMaand[persoon] != 0) {
-        // The part of the first period before the first day of the month of
-        // pension age.
-        QString overlap;
-        const QString totAOW = QStringLiteral("0101-01") + QString::number(t.AOWMaand[persoon]).rightJustified(2, u'0');
-        r.DagenVoorAOW = OverlapPeriodes(r.Periode1, totAOW, overlap) ? Periode360Dagen(overlap) : 0;
+        // The part of the first period before the month of pension age.
+        r.DagenVoorAOW = Periode360DagenVoorMaand(r.Periode1, t.AOWMaand[persoon]);
     }
 }
 

@@ -13,6 +13,8 @@
 #include "calc/steps/persoonsgebondenaftrek.h"
 #include "foundation/checkedint.h"
 
+#include <algorithm>
+
 using ib::ChkAdd;
 using ib::ChkSom;
 using ib::ChkSub;
@@ -80,7 +82,10 @@ void VerrekenAftrekOverBoxen(int s, int b)
     I(430) = ChkSub(I(423), I(428));
     I(432) = ChkAdd(I(428), I(524));
     I(433) = ChkAdd(I(200), I(525));
-    I(444) = ChkSom({I(427), I(435), I(443)});
+    // The collective income counts a box-2 loss as nil: the loss is set off
+    // only against box-2 income of other years (art. 2.18 and 4.49 Wet IB
+    // 2001), through the loss carried back and forward.
+    I(444) = ChkSom({I(427), std::max(0, I(435)), I(443)});
 
     I(638) = ChkSub(ChkSom({I(430), I(639), I(51), I(52)}), I(649));
 
@@ -99,8 +104,12 @@ void VerrekenAftrekOverBoxenStap()
     BerekenDrempelinkomenAlle();
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int b = 0; b <= 9; ++b) VerrekenAftrekOverBoxen(s, b);
+    // Without the tax part for the time as a non-resident (458 = 0, section
+    // 2) the labour and combination credits keep it only for the Dutch period
+    // of an M-form filer, in proportion to its days (803); a C-form filer
+    // keeps none.
     for (int p = 0; p <= 1; ++p)
-        if (t.KwalificatieKandidaat[p] && Item(2, p, 458) == 0) Item(2, p, 806) = 0;
+        if (t.KwalificatieKandidaat[p] && Item(2, p, 458) == 0) Item(2, p, 806) = t.IsMBiljet[p] ? Item(2, p, 803) : 0;
     if (!MetPartner()) return;
     for (int p = 0; p <= 1; ++p) {
         DeelNaarAandeelVan(p, 283, 279, 0, 0);

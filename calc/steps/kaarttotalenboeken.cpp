@@ -37,10 +37,15 @@ TBiljet Biljet(int p)
     return TBiljet::Inwoner;
 }
 
-// The arrays of person p, found by owner letter.
+// The arrays of person p, found by the owner letter the screens give a card:
+// the own cards ("A"/"E", the whole year, or the foreign period of an M-form
+// filer), the cards of the tab for qualifying ("B"/"F", arrays 2 and 3) and
+// the cards of the Dutch-period tab of an M-form filer ("C"/"G", arrays 4
+// and 5), as the box screens and the M-form conversion of the cards write
+// them.
 int EigenArray(int p) { return p; }
-constexpr int CGArray(int p) { return p == 0 ? KaartSoortIndex('C') : KaartSoortIndex('G'); }
-constexpr int BFArray(int p) { return p == 0 ? KaartSoortIndex('B') : KaartSoortIndex('F'); }
+constexpr int KwalificatieArray(int p) { return p == 0 ? KaartSoortIndex('B') : KaartSoortIndex('F'); }
+constexpr int NederlandArray(int p) { return p == 0 ? KaartSoortIndex('C') : KaartSoortIndex('G'); }
 constexpr int GeboektArray(int p) { return 6 + p; }
 
 // Posts code total `code` of person p into `item` by the posting kind and
@@ -53,9 +58,9 @@ bool BoekCodeVoorPersoon(int item, int p, int code, int soort)
     int32_t* totalen = &Codetotaal(0, code);
     const auto totaal = [totalen](int array) -> int32_t& { return totalen[array]; };
     const int32_t eigen = totaal(EigenArray(p));
-    const int32_t cg = totaal(CGArray(p));
-    const int32_t bf = totaal(BFArray(p));
-    if (eigen == 0 && cg == 0 && bf == 0) {
+    const int32_t kwal = totaal(KwalificatieArray(p));
+    const int32_t nl = totaal(NederlandArray(p));
+    if (eigen == 0 && kwal == 0 && nl == 0) {
         totaal(GeboektArray(p)) = 0;
         return false;
     }
@@ -67,24 +72,26 @@ bool BoekCodeVoorPersoon(int item, int p, int code, int soort)
         for (int s : {0, 1}) Tel(s, p, item, eigen);
         break;
     case TBiljet::C:
-        // C/G cards never reach section 2.
+        // The cards for qualifying never reach section 2 (not qualifying).
         if (alles) {
-            for (int s : {0, 1}) Tel(s, p, item, ChkAdd(eigen, cg));
+            for (int s : {0, 1}) Tel(s, p, item, ChkAdd(eigen, kwal));
             Tel(2, p, item, eigen);
         } else if (soort == boek::Extra) {
-            for (int s : {0, 1}) Tel(s, p, item, cg);
+            for (int s : {0, 1}) Tel(s, p, item, kwal);
         }
-        geboekt = alles ? ChkAdd(cg, eigen) : cg;
+        geboekt = alles ? ChkAdd(kwal, eigen) : kwal;
         break;
     case TBiljet::M:
-        for (int s = 0; s < rv::AantalSecties; ++s) Tel(s, p + rv::OffsetNederland, item, bf);
+        // The Dutch period counts in every section; the foreign period takes
+        // the own cards and, except in section 2, the cards for qualifying.
+        for (int s = 0; s < rv::AantalSecties; ++s) Tel(s, p + rv::OffsetNederland, item, nl);
         if (alles) {
-            for (int s : {0, 1}) Tel(s, p + rv::OffsetBuitenland, item, ChkAdd(eigen, cg));
+            for (int s : {0, 1}) Tel(s, p + rv::OffsetBuitenland, item, ChkAdd(eigen, kwal));
             Tel(2, p + rv::OffsetBuitenland, item, eigen);
         } else if (soort == boek::Extra) {
-            for (int s : {0, 1}) Tel(s, p + rv::OffsetBuitenland, item, cg);
+            for (int s : {0, 1}) Tel(s, p + rv::OffsetBuitenland, item, kwal);
         }
-        geboekt = ChkAdd(bf, cg);
+        geboekt = ChkAdd(nl, kwal);
         if (alles) geboekt = ChkAdd(geboekt, eigen);
         break;
     }

@@ -6,10 +6,12 @@
 // and a foreign period). BoekKaarttotalen is the main pass's posting step;
 // the other steps post their own items with the same routines.
 //
-// Code-total arrays of person p (0 declarant, 1 partner): the own cards
-// (letter "A" or "E"), the "C"/"G" cards, the "B"/"F" cards (found by their
-// letters, KaartSoortIndex), and array p + 6, written here with the amount
-// that was posted.
+// Code-total arrays of person p (0 declarant, 1 partner), found by their
+// letters (KaartSoortIndex): the own cards ("A" or "E": the whole year, or
+// the foreign period of an M-form filer), the cards typed on the tab for
+// qualifying ("B"/"F"), the cards typed on the Dutch-period tab of an M-form
+// filer ("C"/"G"), and array p + 6, written here with the amount that was
+// posted.
 
 #include <cstdint>
 #include <initializer_list>
@@ -17,7 +19,7 @@
 // Posting kinds.
 namespace boek {
 constexpr int Alles = 0;        // own cards and, per form kind, the extra cards
-constexpr int Extra = 1;        // only the extra cards of a C- or M-form filer
+constexpr int Extra = 1;        // only the cards for qualifying of a C- or M-form filer
 constexpr int Periode = 2;      // only the Dutch-period cards of an M-form filer
 constexpr int AlsInwoner = 4;   // own cards, whatever the form kind
 }  // namespace boek

@@ -65,8 +65,8 @@ TEST_F(BelastingregelsTest, PremiesHeelJaar)
     EXPECT_EQ(AOWFractieJaar(65, 3, QString()), 1);
     EXPECT_EQ(AOWFractieJaar(64, 0, QString()), 1);
     EXPECT_EQ(AOWFractieJaar(64, 4, QString()), 0.25L);  // 90 of 360 days
-    // Died on 1 July 2021: the year counts 180 days.
-    EXPECT_EQ(AOWFractieJaar(64, 4, QStringLiteral("01072021")), 0.5L);
+    // Died on 30 June 2021: 1 January to 30 June counts 180 days (both ends).
+    EXPECT_EQ(AOWFractieJaar(64, 4, QStringLiteral("30062021")), 0.5L);
 
     TPremieInvoer in;
     in.Inkomen = 50000;
@@ -96,7 +96,7 @@ TEST_F(BelastingregelsTest, PremiesDeelVanHetJaar)
     in.Noemer = 360;
     in.WijzeAOWAnw = premie::DeelsVerzekerd;
     in.WijzeWlz = premie::NietVerzekerd;
-    in.PeriodeAOWAnw = QStringLiteral("0101-0107");
+    in.PeriodeAOWAnw = QStringLiteral("0101-3006");  // 180 days, both ends counted
     TPremieUitkomst uit;
     const int32_t premie = BerekenPremieVolksverzekeringen(in, uit);
     EXPECT_EQ(uit.GrondslagAOWAnw, 40000);

@@ -50,7 +50,7 @@ TEST_F(BijdrageZvwTest, DeeljaarVerzekerd)
     I(0, 752) = 182;
     TPremiePeriodeRecord& periode = RekenGegevens().Zij.PremiePeriodes[0];
     periode.Begin2 = QStringLiteral("0101");
-    periode.Eind2 = QStringLiteral("0107");  // 180 days on the 360-day count
+    periode.Eind2 = QStringLiteral("3006");  // 180 days on the 360-day count, both ends counted
     BerekenBijdrageZvwPersoon(0);
     EXPECT_EQ(I(0, 748), maximum / 2);  // half the year on the 360-day count
     EXPECT_EQ(I(0, 741), maximum / 2);

@@ -158,7 +158,8 @@ TEST_F(BoxenTest, Box3GezamenlijkeGrondslagInTweeHelften)
 }
 
 // Personal deductions go against box 1, then box 3, then box 2; a negative
-// box income takes nothing.
+// box income takes nothing. A box-2 loss counts as nil in the collective
+// income (it is carried to other years instead).
 TEST_F(BoxenTest, PersoonsgebondenAftrekOverDeBoxen)
 {
     struct Geval {
@@ -167,7 +168,7 @@ TEST_F(BoxenTest, PersoonsgebondenAftrekOverDeBoxen)
     };
     for (const Geval& g : {Geval{10000, 3000, 4000, 15000, 10000, 3000, 2000, 0, 2000},
                            {20000, 3000, 4000, 5000, 5000, 0, 0, 0, 22000},
-                           {-5000, 0, -1000, 500, 0, 0, 0, 500, -6000},
+                           {-5000, 0, -1000, 500, 0, 0, 0, 500, -5000},
                            {1000, 500, 6000, 2000, 1000, 500, 500, 0, 5500}}) {
         I(0, 0, 418) = g.box1;
         I(0, 0, 280) = g.box3;

@@ -18,6 +18,7 @@
 // proportion of the rates; each part is rounded up to whole euros on its own,
 // so a credit can be one euro above the rounded sum.
 #include "calc/aangiftegegevens.h"
+#include "calc/invoernummers.h"
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/persoonsteksten.h"
@@ -283,6 +284,29 @@ TEST(HeleAangifteTabel, TegenDeGepubliceerdeCijfersVan2021)
             EXPECT_EQ(Tekst(Lees(1)), Tekst(g.partner)) << g.naam << " (partner)";
         }
     }
+}
+
+// A loss from a substantial interest (art. 4.49 Wet IB 2001) is set off only
+// against box-2 income of other years: in the collective income (art. 2.18)
+// the box-2 income counts as nil, and so it does in the collective income
+// the credits read. With a wage of 40,000 and a sale of shares bought for
+// 30,000 for 10,000 (a loss of 20,000):
+//   collective income 40,000 + max(0, -20,000) = 40,000 (item 444), and for
+//   the credits 40,000 (item 417);
+//   the loss of the year, 20,000, is carried back and forward as before.
+TEST(HeleAangifteTabel, VerliesAanmerkelijkBelangNietInVerzamelinkomen)
+{
+    TTestAangifte a;
+    a.Aangever("01061980");
+    Loon(a, 0, 40000);
+    a.Kaart("2030.00", 0, {{1, 30000}, {2, 10000}});
+    a.Herbereken();
+    EXPECT_EQ(Item(0, 0, 193), -20000);  // box-2 income of the year
+    EXPECT_EQ(Item(0, 0, 444), 40000);
+    EXPECT_EQ(Item(0, 0, 417), 40000);
+    EXPECT_EQ(Item(0, 0, 430), 40000);  // box 1 unchanged
+    EXPECT_EQ(Invoer(0, b_verliesABditjaar), 20000);
+    EXPECT_EQ(Invoer(0, b_verliesDItJaarNaCBenCF_AB), 20000);
 }
 
 // The recalculation keeps each person's own home at the end of the year: the

@@ -414,7 +414,10 @@ TEST_F(HerberekeningTest, BuitenlandsePlichtVlag)
     };
     const Geval gevallen[] = {
         {"geen kandidaat", false, false, false, 5, 1, "j", 0, 0, 0},
-        {"M-biljet", true, false, true, 0, 0, "", 1, 1, 1},
+        // An M-form filer's foreign period takes the C-form's test.
+        {"M, inkomen en kwalificatieland", true, false, true, 5, 0, "j", 1, 1, 1},
+        {"M, inkomen zonder kwalificatieland", true, false, true, 5, 0, "n", 1, 1, 0},
+        {"M, zonder inkomen", true, false, true, 0, 0, "", 1, 1, 0},
         {"C, inkomen en kwalificatieland", true, true, false, 5, 0, "j", 1, 1, 1},
         {"C, inkomen zonder kwalificatieland", true, true, false, 5, 0, "n", 1, 1, 0},
         {"C, kwalificatieland zonder inkomen", true, true, false, 0, 0, "j", 1, 1, 0},

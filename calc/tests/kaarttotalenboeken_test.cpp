@@ -26,11 +26,13 @@ protected:
     }
 
     static int Array(const char* letter) { return KaartSoortIndex(QString::fromLatin1(letter)); }
-    static void Totalen(int p, int32_t eigen, int32_t cg, int32_t bf)
+    // The own cards, the cards of the tab for qualifying ("B"/"F") and those
+    // of the Dutch-period tab of an M-form filer ("C"/"G").
+    static void Totalen(int p, int32_t eigen, int32_t kwalificeren, int32_t nederland)
     {
         Codetotaal(p, C) = eigen;
-        Codetotaal(Array(p == 0 ? "C" : "G"), C) = cg;
-        Codetotaal(Array(p == 0 ? "B" : "F"), C) = bf;
+        Codetotaal(Array(p == 0 ? "B" : "F"), C) = kwalificeren;
+        Codetotaal(Array(p == 0 ? "C" : "G"), C) = nederland;
     }
     static int32_t I(int s, int b) { return Item(s, b, N); }
 };
@@ -75,7 +77,7 @@ TEST_F(KaarttotalenBoekenTest, CBiljet)
         BoekCodeInItem(N, C, g.soort);
         EXPECT_EQ(I(0, 0), g.sectie01) << g.soort;
         EXPECT_EQ(I(1, 0), g.sectie01) << g.soort;
-        EXPECT_EQ(I(2, 0), g.sectie2) << g.soort;  // C/G cards never reach section 2
+        EXPECT_EQ(I(2, 0), g.sectie2) << g.soort;  // cards for qualifying never reach section 2
         EXPECT_EQ(Codetotaal(6, C), g.geboekt) << g.soort;
     }
 }

@@ -94,4 +94,39 @@ TEST(LeeftijdenTest, MaandEnPeriode360)
     EXPECT_EQ(Periode360Dagen(QStringLiteral("1506-1006")), 0);       // same month, end before start
 }
 
+// The 30/360 count of a part of the year counts both its first and its last
+// day: a month is 30 days, the 31st counts as the 30th and the last day of
+// February as the 30th, so the parts of a year split anywhere add up to 360.
+TEST(LeeftijdenTest, Periode360TeltBeideEinden)
+{
+    struct Geval {
+        const char* periode;
+        int32_t dagen;
+    };
+    const Geval gevallen[] = {
+        {"0101-3006", 180},  // first half year: 6 x 30
+        {"0107-3112", 180},  // second half year
+        {"0101-3112", 360},
+        {"0101-3101", 30},   // a 31-day month is 30 days
+        {"0103-3103", 30},
+        {"0102-2802", 30},   // February to its last day is a whole month
+        {"0101-2802", 60},
+        {"0103-3112", 300},  // 0101-2802 + 0103-3112 = 360
+        {"0101-2702", 57},   // 30 + 27
+        {"2802-3112", 303},  // 0101-2702 + 2802-3112 = 360: 3 + 300
+        {"1503-1503", 1},    // one day
+        {"3103-3103", 1},    // one day on the 31st
+        {"3101-0102", 2},    // 31 January and 1 February
+        {"1601-1501", 0},    // ends before it starts
+    };
+    for (const Geval& g : gevallen) EXPECT_EQ(Periode360Dagen(QString::fromLatin1(g.periode)), g.dagen) << g.periode;
+
+    // The days before the month of pension age end with the month before it.
+    EXPECT_EQ(Periode360DagenVoorMaand(QStringLiteral("0101-3112"), 4), 90);
+    EXPECT_EQ(Periode360DagenVoorMaand(QStringLiteral("0101-3112"), 3), 60);
+    EXPECT_EQ(Periode360DagenVoorMaand(QStringLiteral("0101-1502"), 4), 45);
+    EXPECT_EQ(Periode360DagenVoorMaand(QStringLiteral("0104-3112"), 4), 0);
+    EXPECT_EQ(Periode360DagenVoorMaand(QStringLiteral("0101-3112"), 1), 0);
+}
+
 }  // namespace
