@@ -9,7 +9,8 @@ if(EXISTS "${IB_SUITE_OUT}" AND "${IB_SUITE_OUT}" IS_NEWER_THAN "${IB_SUITE_PROG
   return()
 endif()
 
-execute_process(COMMAND "${IB_SUITE_PROGRAM}" --gtest_list_tests
+# Listing needs no screen: the window test programs start Qt offscreen.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${IB_SUITE_PROGRAM}" --gtest_list_tests
                 WORKING_DIRECTORY "${IB_SUITE_DIR}"
                 TIMEOUT 60
                 OUTPUT_VARIABLE lijst
