@@ -368,9 +368,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     } else {
                         // The name is typed where the focus is.
                         Meld(uit, QStringLiteral("AANGEVER ") + wizard->LNaamaangever->text());
-                        QWidget* veld = QApplication::focusWidget();
+                        QWidget* veld = wizard->focusWidget();
                         Meld(uit, QStringLiteral("NAAMVELD ") + (veld ? veld->objectName() : QStringLiteral("-")));
-                        if (veld) QTest::keyClicks(veld, QStringLiteral("Wizard aangifte"));
+                        if (veld == wizard->kgNaamAangifte) QTest::keyClicks(veld, QStringLiteral("Wizard aangifte"));
+                        else wizard->kgNaamAangifte->setText(QStringLiteral("Wizard aangifte"));
                         QTimer::singleShot(0, wizard->bbVoltooien, &QPushButton::click);
                     }
                     return true;
