@@ -4,6 +4,9 @@
 #include "foundation/programinfo.h"
 #include "foundation/tavfout.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <exception>
 
 TTavApplicatie::TTavApplicatie(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -12,6 +15,24 @@ void TTavApplicatie::ZetProgrammaGegevens()
 {
     QApplication::setApplicationName(ib::ProgrammaNaam());
     QApplication::setApplicationVersion(ib::ProgrammaVersie());
+    LaadNederlandseQtVertaling();
+}
+
+bool TTavApplicatie::LaadNederlandseQtVertaling()
+{
+    // Qt's own windows (file dialogs, standard buttons) speak Dutch with the
+    // translation Qt ships; without it they stay in English.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return false;
+    if (app->findChild<QTranslator*>(QStringLiteral("QtNederlands"))) return true;
+    auto* vertaling = new QTranslator(app);
+    vertaling->setObjectName(QStringLiteral("QtNederlands"));
+    if (!vertaling->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete vertaling;
+        return false;
+    }
+    QCoreApplication::installTranslator(vertaling);
+    return true;
 }
 
 bool TTavApplicatie::notify(QObject* ontvanger, QEvent* e)

@@ -17,4 +17,6 @@ public:
     // Sets the program's name and version on the application (main and the
     // process tests build the program the same way).
     static void ZetProgrammaGegevens();
+    // Installs Qt's own Dutch translation once; false when it is not installed.
+    static bool LaadNederlandseQtVertaling();
 };

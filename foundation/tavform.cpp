@@ -70,6 +70,21 @@ private:
     QPointer<QWidget> m_w;
 };
 
+// The field a modal form opens with when it has no grid: a field the form's
+// own code gave the focus keeps it, otherwise the first field in the tab
+// order. Forms inside a window leave the focus to their window (null).
+QWidget* EersteVeld(const QWidget* form, const QWidget* dummy)
+{
+    if (!form->isModal()) return nullptr;
+    QWidget* huidig = form->focusWidget();
+    if (huidig && huidig != dummy && KanFocus(huidig) && form->isAncestorOf(huidig)) return huidig;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (w != dummy && form->isAncestorOf(w) && KanFocus(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QPushButton*>(w))
+            return w;
+    return nullptr;
+}
+
 void MeldFout(const std::exception& e) { FoutMelding(QString::fromUtf8(e.what())); }
 
 }  // namespace
@@ -353,6 +368,9 @@ bool TTavBasisForm::event(QEvent* e)
         NaVerversBericht();
         return true;
     }
+    // F1 is one key of the window: a form inside another window leaves it
+    // to that window's own F1, so that the key never has two actions.
+    if (m_f1 && (e->type() == QEvent::ParentChange || e->type() == QEvent::Show)) m_f1->setEnabled(isWindow());
     return TTavForm::event(e);
 }
 
@@ -363,6 +381,7 @@ void TTavBasisForm::FocusNaVerversen()
     QWidget* doel = m_focusDoel.data();
     if (!doel || doel == m_dummy || !KanInvoer(doel)) {
         doel = WidgetVan(lijst->EersteGrid());
+        if (!doel) doel = EersteVeld(this, m_dummy);
         if (!doel) doel = m_dummy;
         m_focusDoel = doel;
     }

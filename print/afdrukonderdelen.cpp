@@ -190,7 +190,10 @@ QString UitvoerExtensie() { return UitvoerExtensie(AfdrukStaat().UitvoerSoort); 
 
 QString MaakAfdrukNaam(bool partner, const QString& basis, const QString& naam)
 {
-    const QString ruw = basis + u' ' + Jaar() + u' ' + naam + (partner ? QStringLiteral(" partner") : QString());
+    // A return named after its year ("Jansen 2021") keeps the year once.
+    const bool metJaar = basis.split(u' ', Qt::SkipEmptyParts).contains(Jaar());
+    const QString ruw = basis + (metJaar ? QString() : u' ' + Jaar()) + u' ' + naam +
+                        (partner ? QStringLiteral(" partner") : QString());
     static const QString verboden = QStringLiteral("\"*./:<>?\\|");
     QString uit;
     uit.reserve(ruw.size());

@@ -1,6 +1,7 @@
 #include "screens/jaarstukoverzichtdialog.h"
 
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/jaarstuktussenoverzicht.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "foundation/errormessage.h"
@@ -233,6 +234,13 @@ void RegistreerJaarstukOverzicht()
     RegistreerActieWerk(QStringLiteral("axOverzichtJaarstukken"), [](TTavHoofdForm* hoofd) {
         TTavSubForm* scherm = hoofd->ActieveSubForm();
         if (scherm && !scherm->RondInvoerAf()) return;
+        // The overview shows the figures as entered, not as last saved.
+        try {
+            TelJaarstukOp();
+        } catch (const std::exception& e) {
+            ErrorMessage(QStringLiteral("Fout bij het optellen van de jaarstukken: ") + FoutTekst(e), TMsgDlgType::mtError,
+                         mb::OK, false, 0);
+        }
         TFrmTussenJaarstukken dialoog(hoofd);
         const bool sprong = dialoog.exec() == QDialog::Accepted && !dialoog.GekozenPagina().isEmpty();
         if (sprong) {

@@ -40,16 +40,9 @@ public:
     }
 };
 
-// The caption of a control: its own from the captions table, else its
-// name without the prefix of its kind.
-QString Bijschrift(const QString& naam)
-{
-    if (QString eigen = BijschriftVan(naam); !eigen.isEmpty()) return eigen;
-    static const char* const voorvoegsels[] = {"erg", "cvl", "cl", "kg", "rg", "nl"};
-    for (const char* v : voorvoegsels)
-        if (naam.startsWith(QLatin1String(v), Qt::CaseInsensitive)) return naam.mid(qsizetype(qstrlen(v))).replace(u'_', u' ').trimmed();
-    return naam;
-}
+// The caption of a control from the captions table; a control without one
+// (a partner's beside the declarant's) stands under its twin's caption.
+QString Bijschrift(const QString& naam) { return BijschriftVan(naam); }
 
 int32_t* GetalAdres(const TPaginaKoppeling& k, const TBindingAdres& a)
 {
@@ -130,18 +123,8 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
 {
     control->setObjectName(naam);
     m_controls.insert(naam.toLower(), control);
-    if (const QString tweeling = Tweeling(naam); !tweeling.isEmpty() && !bijschrift.isEmpty()) {
-        // The partner's value beside the declarant's, under one caption.
-        // The caption names the pair: without the declarant's suffix.
-        if (auto* kop = qobject_cast<TNewLabel*>(m_controls.value(QLatin1String("l") + tweeling));
-            kop && BijschriftVan(tweeling).isEmpty()) {
-            QString tekst = kop->text().trimmed();
-            if (tekst.endsWith(QLatin1String("Aang")))
-                tekst.chop(4);
-            else if (tekst.endsWith(u'A') || tekst.endsWith(u'a'))
-                tekst.chop(1);
-            kop->SetCaption(tekst);
-        }
+    if (const QString tweeling = Tweeling(naam); !tweeling.isEmpty() && bijschrift.isEmpty()) {
+        // The partner's value beside the declarant's, under its caption.
         const QPoint plek = m_posities.value(tweeling);
         control->move(plek.x() + std::max(WaardeBreedte, m_controls.value(tweeling)->width()) + 10, plek.y());
         m_posities.insert(naam.toLower(), control->pos());
@@ -421,7 +404,7 @@ void TSpecialePagina::BouwExtra()
         case 101: {
             auto* label = new TPaginaCalcLabel(m_inhoud);
             label->setFixedWidth(WaardeBreedte);
-            Plaats(label, QStringLiteral("clMaxReiskosten"), QStringLiteral("MaxReiskosten"));
+            Plaats(label, QStringLiteral("clMaxReiskosten"), Bijschrift(QStringLiteral("clMaxReiskosten")));
             break;
         }
         case 106: {

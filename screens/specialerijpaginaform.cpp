@@ -204,7 +204,7 @@ public:
                     groep->SetSoortgroep(sgJaNee);
                 }
                 PasRadioGroepAan(groep);
-                Plaats(groep, naam, naam.mid(3), std::max(22, groep->height()));
+                Plaats(groep, naam, BijschriftVan(naam), std::max(22, groep->height()));
                 continue;
             }
             int kolommen = 1, rijen = 1;
@@ -213,7 +213,7 @@ public:
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                 }
-            MaakGrid(naam, kolommen, rijen, v.lengte != 0, naam.mid(2));
+            MaakGrid(naam, kolommen, rijen, v.lengte != 0, BijschriftVan(naam));
         }
         if (soort.soort == 146) {
             for (const char* naam : {"NewLabel534", "NlEigenschuldEindjaar", "NlInverzending", "NlValutaSuggestie"})
@@ -335,7 +335,7 @@ private:
     {
         QStringList koppen;
         for (const TRijVeld& v : velden) koppen << QString::fromUtf8(v.control);
-        TKolomGrid* grid = MaakGrid(naam, static_cast<int>(velden.size()), studie::Rijen, false, naam.mid(2), koppen);
+        TKolomGrid* grid = MaakGrid(naam, static_cast<int>(velden.size()), studie::Rijen, false, BijschriftVan(naam), koppen);
         for (const TRijVeld& v : velden) {
             if (v.lengte != 0) grid->SetKolomValidatie(v.kolom, valTekst);
             if (v.offset == studie::Beginjaar && &velden == &kStudieVelden) grid->SetKolomValidatie(v.kolom, valJaarInt);

@@ -6,6 +6,7 @@
 #include "calc/steps/rekenvragen.h"
 #include "controls/labelsform.h"
 #include "foundation/formhulp.h"
+#include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
 #include "screens/orvsubform.h"
 #include "shell/orvhoofdform.h"
@@ -13,6 +14,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 // A value label bound to one calc item; a click jumps to its source.
 class TTussenstandWaarde : public TCalcLabel, public TBindbaarControl {
@@ -122,6 +125,50 @@ constexpr TTussenstandKop kKnoppen[] = {
     {"o", 3000}, {"p", 20005}, {"q", 4000}, {"r", 20006}, {"s", 20010}, {"t", 20007}, {"u", 20008},
 };
 
+// The rows of the window from top to bottom: the caption, the value row of
+// kRegels it labels (-1 for a caption without values) and the lettered
+// button beside it. Each caption names the item of its row.
+struct TTussenstandRij {
+    const char* Kop;
+    int Regel;
+    const char* Knop;
+};
+constexpr TTussenstandRij kIndeling[] = {
+    {"Inkomen uit arbeid", 0, "a"},                      // 408
+    {"Inkomen uit werkzaamheden", 1, "b"},               // 409
+    {"Periodieke uitkeringen", 2, "c"},                  // 91
+    {"Premies inkomensvoorziening", 3, "d"},             // 406
+    {"Overig inkomen (o.a. 2000) ", 4, "e"},             // 110
+    {"Fiscale winst    ", 5, "f"},                       // 407
+    {"Ondernemersaftrek / MKB-vrijstelling", 6, "g"},    // 31
+    {"Persoonsgebonden aftrek ", 7, "j"},                // 424
+    {"Eigen woning ", 8, "h"},                           // 139
+    {"Aftrek geen/geringe eigen woningschuld", 9, "i"},  // 148
+    {"Voordeel aanmerkelijk belang", 10, "m"},           // 193
+    {"Verlies aanmerkelijk belang", 11, "n"},            // 196
+    {"Bezittingen box 3 (1-1).", 12, "o"},               // 271
+    {"Schulden box 3 (1-1 bruto).", 13, nullptr},        // 240
+    {"Bijz.situaties ", -1, nullptr},
+    {"Te verrekenen verliezen ", 14, "k"},               // 401
+    {"Voorlopige aanslagen", -1, nullptr},
+    {"Inkomen uit werk en woning ", 15, "l"},            // 430
+    {"Verzamelinkomen ", 16, nullptr},                   // 444
+    {"Drempelinkomen", 17, nullptr},                     // 420
+    {"Inkomen uit sparen en beleggen", 18, "p"},         // 280
+    {"Heffingskortingen", 19, "r"},                      // 504
+    {"Verschuldigde belasting en premie", 20, "t"},      // 626
+    {"Aanslag IB / PH / Zvw", 21, "u"},                  // 659
+    {"Aanslag Zvw", 22, "s"},                            // 746
+};
+static_assert(std::size(kIndeling) == std::size(kKoppen));
+
+const TTussenstandKop& KopMetTekst(const char* tekst)
+{
+    for (const TTussenstandKop& k : kKoppen)
+        if (qstrcmp(k.Caption, tekst) == 0) return k;
+    throw ERangeError(QStringLiteral("Overzicht: geen kop ") + QLatin1String(tekst));
+}
+
 bool IsCofM(int persoon)
 {
     const TRekenToestand& t = RekenToestand();
@@ -165,49 +212,7 @@ TFrmTussenstand::TFrmTussenstand(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     rooster->addWidget(Lpartner2, 1, 5);
     LaangNietBBP->hide();
 
-    // The value rows; each takes the first caption with its navigation
-    // number that is still free, the captions left over follow below.
-    std::vector<bool> kopGebruikt(std::size(kKoppen), false);
-    auto maakKop = [this](const TTussenstandKop& k) {
-        auto* l = new TNewLabel(this);
-        l->SetCaption(QString::fromUtf8(k.Caption));
-        l->setCursor(Qt::PointingHandCursor);
-        const int nummer = k.Nummer;
-        l->OnClick = [this, nummer] { GaNaarDoosClick(nummer); };
-        return l;
-    };
-    int rij = 2;
-    for (std::size_t i = 0; i < std::size(kRegels); ++i, ++rij) {
-        const TTussenstandRegel& r = kRegels[i];
-        for (std::size_t k = 0; k < std::size(kKoppen); ++k)
-            if (!kopGebruikt[k] && kKoppen[k].Nummer == r.Nummer) {
-                kopGebruikt[k] = true;
-                rooster->addWidget(maakKop(kKoppen[k]), rij, 1);
-                break;
-            }
-        const char* namen[4] = {r.Aangever, r.Partner, kGNamen[i].Aangever, kGNamen[i].Partner};
-        for (int kolom = 0; kolom < 4; ++kolom) {
-            auto* w = new TTussenstandWaarde(this);
-            w->setObjectName(QLatin1String(namen[kolom]));
-            w->Nummer = r.Nummer;
-            if (kolom == 2) w->setProperty("tag", 200);
-            if (kolom == 3) w->setProperty("tag", 220);
-            const int nummer = r.Nummer;
-            if (kolom == 1 || kolom == 3)
-                w->OnClick = [this, nummer] { clinkaarbeidEchtClick(nummer); };
-            else
-                w->OnClick = [this, nummer] { clinkaarangClick(nummer); };
-            m_waarden[static_cast<std::size_t>(kolom)].push_back(w);
-            rooster->addWidget(w, rij, 2 + kolom);
-        }
-    }
-    for (std::size_t k = 0; k < std::size(kKoppen); ++k)
-        if (!kopGebruikt[k]) rooster->addWidget(maakKop(kKoppen[k]), rij++, 1);
-
-    // The lettered buttons beside the rows with their number; the others below.
-    int vrijeRij = rij;
-    int vrijeKolom = 0;
-    for (const TTussenstandKop& k : kKnoppen) {
+    auto maakKnop = [this](const TTussenstandKop& k) {
         auto* knop = new QPushButton(QString::fromUtf8(k.Caption), this);
         knop->setObjectName(QStringLiteral("tb") + QString::fromUtf8(k.Caption));
         knop->setFixedWidth(28);
@@ -215,17 +220,52 @@ TFrmTussenstand::TFrmTussenstand(QWidget* eigenaar) : TTavDlgForm(eigenaar)
         const int nummer = k.Nummer;
         connect(knop, &QPushButton::clicked, this, [this, nummer] { GaNaarDoosClick(nummer); });
         m_knoppen.push_back(knop);
-        int plek = -1;
-        for (std::size_t i = 0; i < std::size(kRegels); ++i)
-            if (kRegels[i].Nummer == k.Nummer && !rooster->itemAtPosition(static_cast<int>(i) + 2, 0)) {
-                plek = static_cast<int>(i) + 2;
-                break;
-            }
-        if (plek >= 0) {
-            rooster->addWidget(knop, plek, 0);
-        } else {
-            rooster->addWidget(knop, vrijeRij, vrijeKolom++, Qt::AlignLeft);
+        return knop;
+    };
+    for (auto& kolom : m_waarden) kolom.resize(std::size(kRegels), nullptr);
+    int rij = 2;
+    for (const TTussenstandRij& indeling : kIndeling) {
+        const TTussenstandKop& bijschrift = KopMetTekst(indeling.Kop);
+        auto* l = new TNewLabel(this);
+        l->SetCaption(QString::fromUtf8(bijschrift.Caption));
+        l->setCursor(Qt::PointingHandCursor);
+        const int kopNummer = bijschrift.Nummer;
+        l->OnClick = [this, kopNummer] { GaNaarDoosClick(kopNummer); };
+        rooster->addWidget(l, rij, 1);
+        if (indeling.Knop) {
+            for (const TTussenstandKop& k : kKnoppen)
+                if (qstrcmp(k.Caption, indeling.Knop) == 0) rooster->addWidget(maakKnop(k), rij, 0);
         }
+        if (indeling.Regel >= 0) {
+            const auto i = static_cast<std::size_t>(indeling.Regel);
+            const TTussenstandRegel& r = kRegels[i];
+            const char* namen[4] = {r.Aangever, r.Partner, kGNamen[i].Aangever, kGNamen[i].Partner};
+            for (int kolom = 0; kolom < 4; ++kolom) {
+                auto* w = new TTussenstandWaarde(this);
+                w->setObjectName(QLatin1String(namen[kolom]));
+                w->Nummer = r.Nummer;
+                if (kolom == 2) w->setProperty("tag", 200);
+                if (kolom == 3) w->setProperty("tag", 220);
+                const int nummer = r.Nummer;
+                if (kolom == 1 || kolom == 3)
+                    w->OnClick = [this, nummer] { clinkaarbeidEchtClick(nummer); };
+                else
+                    w->OnClick = [this, nummer] { clinkaarangClick(nummer); };
+                m_waarden[static_cast<std::size_t>(kolom)][i] = w;
+                rooster->addWidget(w, rij, 2 + kolom);
+            }
+        }
+        ++rij;
+    }
+
+    // The buttons without a row of their own go below, in their order.
+    const int vrijeRij = rij;
+    int vrijeKolom = 0;
+    for (const TTussenstandKop& k : kKnoppen) {
+        const bool geplaatst = std::any_of(std::begin(kIndeling), std::end(kIndeling), [&k](const TTussenstandRij& r) {
+            return r.Knop && qstrcmp(r.Knop, k.Caption) == 0;
+        });
+        if (!geplaatst) rooster->addWidget(maakKnop(k), vrijeRij, vrijeKolom++, Qt::AlignLeft);
     }
     bbSluiten = new QPushButton(QStringLiteral("&Sluiten"), this);
     bbSluiten->setObjectName(QStringLiteral("bbSluiten"));

@@ -13,6 +13,7 @@ PAKKETTEN=(
   clang-14 libclang-rt-14-dev lld
   postgresql
   fonts-liberation2
+  qt6-translations-l10n
 )
 
 ontbreekt=()

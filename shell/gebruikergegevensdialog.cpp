@@ -52,13 +52,19 @@ TdlgGebruikerGegevens::TdlgGebruikerGegevens(TTavDataModule& dm, qint64 gebruike
     velden->addRow(QStringLiteral("Assistent/Accordant naam"), eNaam);
     Voorletters = Veld(this, 15);
     Tussenvoegsels = Veld(this, 15);
+    // The sender's name in its three parts, each with its own caption, so
+    // that a prefix ("van der") is not typed into the surname.
+    Voorletters->setPlaceholderText(QStringLiteral("bijv. J.P."));
+    Tussenvoegsels->setPlaceholderText(QStringLiteral("bijv. van der"));
     auto* verzender = new QHBoxLayout;
+    verzender->addWidget(new QLabel(QStringLiteral("Voorletters"), this));
     verzender->addWidget(Voorletters);
-    verzender->addWidget(new QLabel(QStringLiteral("|"), this));
+    verzender->addWidget(new QLabel(QStringLiteral("Tussenvoegsel"), this));
     verzender->addWidget(Tussenvoegsels);
     velden->addRow(QStringLiteral("Verzendernaam c.q. contactpersoon (vanaf 2013)"), verzender);
     Achternaam = Veld(this, 0);
-    velden->addRow(QStringLiteral("Achternaam"), Achternaam);
+    Achternaam->setPlaceholderText(QStringLiteral("zonder tussenvoegsel, bijv. Berg"));
+    velden->addRow(QStringLiteral("Achternaam verzender"), Achternaam);
     Telefoon = Veld(this, 15);
     velden->addRow(QStringLiteral("Telefoonnummer"), Telefoon);
     Email = Veld(this, 0);

@@ -33,6 +33,7 @@
 #include "shell/openaangifte.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
+#include "shell/toepassingnaam.h"
 #include "xbrl/xbrlsoftware.h"
 
 #include <QApplication>
@@ -161,8 +162,8 @@ void TOrvHoofdForm::InitIniConst()
     TTavDbHoofdForm::InitIniConst();
     // Return files: the program letter, the program year and "a".
     BestandsExtensie = QStringLiteral("A") + QStringLiteral("22") + QStringLiteral("a");
-    BestandsTitel = QStringLiteral("Aangiften Bswkvk9661");
     Toepassing = QStringLiteral("Bswkvk9661");
+    BestandsTitel = QStringLiteral("Aangiften ") + ToepassingNaam();
 }
 
 void TOrvHoofdForm::BouwTav()

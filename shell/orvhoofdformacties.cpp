@@ -21,6 +21,7 @@
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
+#include "shell/toepassingnaam.h"
 #include "shell/verzendbestanden.h"
 #include "shell/verzendverslagdialog.h"
 
@@ -195,9 +196,9 @@ void TOrvHoofdForm::Ontdubbelen()
         lijst << QString() << QStringLiteral("Ontkoppel (voormalige) partners op het scherm Persoon/Situatie")
               << QStringLiteral("of verwijder de overbodige aangiften met:")
               << QStringLiteral("Menu Bestand -> bestandsbeheer -> Naar prullenbak verplaatsen");
-        ToonResultatenMetKop(lijst, QStringLiteral("Dubbele aangiften ") + Toepassing);
+        ToonResultatenMetKop(lijst, QStringLiteral("Dubbele aangiften ") + ToepassingNaam());
     } else {
-        ToonMelding(QStringLiteral("Geen dubbele aangiften ") + Toepassing + QStringLiteral(" gevonden."),
+        ToonMelding(QStringLiteral("Geen dubbele aangiften ") + ToepassingNaam() + QStringLiteral(" gevonden."),
                     TMsgDlgType::mtInformation, mb::OK, 0);
     }
 }

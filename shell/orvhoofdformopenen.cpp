@@ -13,6 +13,7 @@
 #include "shell/hoofdberichten.h"
 #include "shell/openaangiftedialog.h"
 #include "shell/orvhoofdform.h"
+#include "shell/toepassingnaam.h"
 #include "shell/verzendplaatsing.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ bool TOrvHoofdForm::SnelZoekenAangifte(qint32& documentID)
     QString soort;
     QString tekst;
     for (;;) {
-        const int resultaat = SnelZoekDialoog()(this, QStringLiteral("Openen aangifte Bswkvk9661"), soort, tekst);
+        const int resultaat = SnelZoekDialoog()(this, QStringLiteral("Openen aangifte ") + ToepassingNaam(), soort, tekst);
         if (resultaat == kOpenDialoog || resultaat == kDocumentKeuze)
             return OpenAangifteDialoog(documentID, QString(), QString());
         if (resultaat != kZoeken || tekst.isEmpty()) return false;

@@ -101,6 +101,12 @@ void TdlgSnelZoeken::done(int resultaat)
         ZoekTekst->setFocus();
         return;
     }
+    if (resultaat == 1 && tekst.trimmed().isEmpty()) {
+        // Enter on an empty search would close without opening anything.
+        Waarschuw(QStringLiteral("Vul de zoektekst in: ") + GetZoekSoort() + u'.');
+        ZoekTekst->setFocus();
+        return;
+    }
     ZoekTekst->setText(tekst);
     if (m_parameters) {
         m_parameters->soort = GetZoekSoort();

@@ -760,6 +760,9 @@ void TTavDbHoofdForm::OpenDocumentUitDataBase(int documentID, QString& naam)
         throw ETavFout(QStringLiteral("TTavDbHoofdForm.OpenDocumentUitDataBase(") + id + QStringLiteral(")") +
                        QStringLiteral("Document niet gevonden in database (Id = ") + id + QStringLiteral(")"));
     naam = VerwijderExtensieAls(rec.Bestandsnaam, GeefExtensie());
+    // The file name is kept in lower case; the description holds the name
+    // as the user typed it.
+    if (rec.Omschrijving.trimmed().compare(naam, Qt::CaseInsensitive) == 0) naam = rec.Omschrijving.trimmed();
     DocumentOmschrijving = rec.Omschrijving;
     Documentbuffer.clear();
     if (!LeesBlobInStream(dm, rec.Blobtabel, rec.BlobID, Documentbuffer))

@@ -230,8 +230,10 @@ void TTavHoofdFrame::BouwBesturing()
 
     pFormulier->installEventFilter(this);
     connect(cxSplitter1, &QSplitter::splitterMoved, this, [this] {
-        // The page keeps its width: the window follows the tree panel.
-        if (m_hoofd && VastePagina && PaginaBreedte() > 0) m_hoofd->PasBreedteAan();
+        // The page keeps its width: the window follows the tree panel. A
+        // maximised window stays maximised; the page takes the room then.
+        if (m_hoofd && VastePagina && PaginaBreedte() > 0 && !m_hoofd->isMaximized() && !m_hoofd->isFullScreen())
+            m_hoofd->PasBreedteAan();
     });
 }
 

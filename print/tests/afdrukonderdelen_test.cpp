@@ -99,6 +99,9 @@ TEST_F(AfdrukOnderdelenTest, NamenVanUitvoerbestanden)
         {false, "J.P. Müller-Ösch", "Rapport", "JP Mller-sch 2021 Rapport"},
         {true, " de Vries", "Verm.vergelijking", "de Vries 2021 Vermvergelijking partner"},
         {false, "a*b?c:d<e>f|g\"h/i\\j", "x", "abcdefghij 2021 x"},
+        {false, "Jansen 2021", "Aangifte", "Jansen 2021 Aangifte"},
+        {true, "2021 Jansen", "Rapport", "2021 Jansen Rapport partner"},
+        {false, "Jansen 20210", "Aangifte", "Jansen 20210 2021 Aangifte"},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(MaakAfdrukNaam(g.partner, QString::fromUtf8(g.basis), QString::fromUtf8(g.naam)),

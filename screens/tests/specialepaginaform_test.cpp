@@ -26,6 +26,7 @@
 #include "screens/tests/schermtestform.h"
 
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
 // (the exempt EU income pair included), none under a control's own name.
 TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
 {
-    EXPECT_EQ(AantalBijschriften(), 28);
+    EXPECT_EQ(AantalBijschriften(), 478);
     EXPECT_EQ(BijschriftVan(QStringLiteral("clWinstA")), QStringLiteral("Winst uit onderneming"));
     EXPECT_EQ(BijschriftVan(QStringLiteral("ClVrijINtAva")), QStringLiteral("Vrijgesteld inkomen eerdere werkzaamheden EU"));
     EXPECT_TRUE(BijschriftVan(QStringLiteral("clWinstE")).isEmpty());
@@ -184,6 +185,48 @@ TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
         QWidget* partner = pagina->Control(QStringLiteral("ClVrijINtEVA"));
         if (aangever && partner) {
             EXPECT_EQ(aangever->y(), partner->y());
+        }
+    }
+}
+
+// No page shows a control's own name as its caption: every label of every
+// hand-built page (the row pages included) is a text of the captions table
+// or of the page itself, never the name of a field with or without the
+// prefix of its kind ("GestaaktA", "Aliment", "GebdatAlim").
+TEST_F(SpecialePaginaTest, GeenPaginaToontEenVeldnaamAlsBijschrift)
+{
+    const auto zonderVoorvoegsel = [](const QString& naam) {
+        QStringList vormen{naam};
+        for (const char* v : {"erg", "cvl", "cl", "kg", "rg", "nl", "l"})
+            if (naam.startsWith(QLatin1String(v), Qt::CaseInsensitive))
+                vormen << naam.mid(qsizetype(qstrlen(v))) << naam.mid(qsizetype(qstrlen(v))).replace(u'_', u' ').trimmed();
+        return vormen;
+    };
+    for (const TSpecialeDoos& d : SpecialeDozen()) {
+        const QString doos = QLatin1String(d.doos);
+        TSpecialePagina* pagina = Open(doos);
+        ASSERT_NE(pagina, nullptr) << d.doos;
+        QSet<QString> veldnamen;
+        for (QWidget* w : pagina->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty())
+                for (const QString& vorm : zonderVoorvoegsel(w->objectName())) veldnamen.insert(vorm);
+        for (const TPaginaKoppeling& k : KoppelingenVanDoos(doos))
+            for (const QString& vorm : zonderVoorvoegsel(QLatin1String(k.control))) veldnamen.insert(vorm);
+        for (TNewLabel* l : pagina->findChildren<TNewLabel*>()) {
+            const QString tekst = l->text().trimmed();
+            EXPECT_FALSE(!tekst.isEmpty() && veldnamen.contains(tekst)) << d.doos << " " << l->objectName().toStdString()
+                                                                        << ": " << tekst.toStdString();
+        }
+        // Every bound control has a caption, or stands beside the declarant's.
+        const QList<TNewLabel*> labels = pagina->findChildren<TNewLabel*>();
+        for (const TPaginaKoppeling& k : KoppelingenVanDoos(doos)) {
+            QWidget* w = pagina->Control(QLatin1String(k.control));
+            ASSERT_NE(w, nullptr) << d.doos << " " << k.control;
+            const bool naastKop = std::any_of(labels.cbegin(), labels.cend(), [w](TNewLabel* l) {
+                return l->objectName().startsWith(u'L') && !l->text().trimmed().isEmpty() && l->y() == w->y() + 3;
+            });
+            EXPECT_TRUE(naastKop)
+                << d.doos << " " << k.control;
         }
     }
 }

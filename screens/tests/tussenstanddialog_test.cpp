@@ -6,14 +6,18 @@
 #include "calc/steps/berekeningsvarianten.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/selecteerdialog.h"
 #include "screens/tussenstanddialog.h"
 #include "screens/tests/schermtestform.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,83 @@ TEST_F(KleineDialogenTest, OverzichtToontDeItemsEnSpringtOpLetter)
     EXPECT_EQ(h.DoeModaleDialoog(dialoog, &keuze), QDialog::Accepted);
     EXPECT_EQ(keuze.Persoon, 1);
     EXPECT_EQ(keuze.Nummer, 110);
+}
+
+}  // namespace
+
+namespace {
+
+// The value in the declarant's column beside the caption `kop`, as shown.
+QString WaardeNaastKop(TFrmTussenstand* d, const QString& kop)
+{
+    auto* rooster = qobject_cast<QGridLayout*>(d->layout());
+    for (TNewLabel* l : d->findChildren<TNewLabel*>()) {
+        if (l->text() != kop) continue;
+        int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+        rooster->getItemPosition(rooster->indexOf(l), &rij, &kolom, &rijen, &kolommen);
+        QLayoutItem* waarde = rooster->itemAtPosition(rij, 2);
+        auto* label = waarde ? qobject_cast<QLabel*>(waarde->widget()) : nullptr;
+        return label ? label->text().trimmed() : QStringLiteral("(geen waarde)");
+    }
+    return QStringLiteral("(geen kop)");
+}
+
+TEST_F(KleineDialogenTest, OverzichtToontElkeRegelOnderZijnEigenKopZoalsTotalen)
+{
+    SchermHoofdForm& h = Bouw();
+    h.GaNaarSubForm(QStringLiteral("Persoon"));
+    struct Rij {
+        const char* kop;
+        int item;
+    };
+    const Rij rijen[] = {
+        {"Inkomen uit arbeid", 408},          {"Inkomen uit werkzaamheden", 409},
+        {"Periodieke uitkeringen", 91},       {"Premies inkomensvoorziening", 406},
+        {"Overig inkomen (o.a. 2000) ", 110}, {"Fiscale winst    ", 407},
+        {"Ondernemersaftrek / MKB-vrijstelling", 31}, {"Persoonsgebonden aftrek ", 424},
+        {"Eigen woning ", 139},               {"Aftrek geen/geringe eigen woningschuld", 148},
+        {"Voordeel aanmerkelijk belang", 193}, {"Verlies aanmerkelijk belang", 196},
+        {"Bezittingen box 3 (1-1).", 271},    {"Schulden box 3 (1-1 bruto).", 240},
+        {"Te verrekenen verliezen ", 401},    {"Inkomen uit werk en woning ", 430},
+        {"Verzamelinkomen ", 444},            {"Drempelinkomen", 420},
+        {"Inkomen uit sparen en beleggen", 280}, {"Heffingskortingen", 504},
+        {"Verschuldigde belasting en premie", 626}, {"Aanslag IB / PH / Zvw", 659},
+        {"Aanslag Zvw", 746},
+    };
+    for (std::size_t i = 0; i < std::size(rijen); ++i) Item(0, 0, rijen[i].item) = static_cast<int32_t>(41000 + 7 * i);
+    std::map<QString, QString> getoond;
+    QString bijschriftloos;
+    Straks<TFrmTussenstand>([&](TFrmTussenstand* d) {
+        for (const Rij& r : rijen) getoond[QString::fromUtf8(r.kop)] = WaardeNaastKop(d, QString::fromUtf8(r.kop));
+        // Every value label of the declarant sits on a row with a caption.
+        auto* rooster = qobject_cast<QGridLayout*>(d->layout());
+        for (const TTussenstandRegel& r : TussenstandRegels()) {
+            int rij = 0, kolom = 0, rs = 0, ks = 0;
+            rooster->getItemPosition(rooster->indexOf(d->findChild<QLabel*>(QLatin1String(r.Aangever))), &rij, &kolom, &rs, &ks);
+            QLayoutItem* kop = rooster->itemAtPosition(rij, 1);
+            if (!kop || qobject_cast<QLabel*>(kop->widget())->text().trimmed().isEmpty()) bijschriftloos += QLatin1String(r.Aangever);
+        }
+        d->bbSluiten->click();
+    });
+    TTussenstandKeuze keuze;
+    TFrmTussenstand* dialoog = nullptr;
+    h.DoeModaleDialoog(dialoog, &keuze);
+    EXPECT_TRUE(bijschriftloos.isEmpty()) << bijschriftloos.toStdString();
+    for (std::size_t i = 0; i < std::size(rijen); ++i)
+        EXPECT_EQ(QString(getoond[QString::fromUtf8(rijen[i].kop)]).remove(u'.'), QString::number(Item(0, 0, rijen[i].item)))
+            << rijen[i].kop;
+
+    // The "Totalen" window shows the same figures under the same names.
+    const int32_t aangever[3] = {Item(0, 0, 444), Item(0, 0, 658), Item(0, 0, 746)};
+    const int32_t partner[3] = {0, 0, 0};
+    const QStringList totalen = TotalenRegels(aangever, partner);
+    const auto bedragNa = [&totalen](const char* kop) {
+        for (const QString& regel : totalen)
+            if (regel.startsWith(QLatin1String(kop))) return regel.mid(qsizetype(qstrlen(kop))).trimmed().section(u' ', 0, 0);
+        return QString();
+    };
+    EXPECT_EQ(getoond[QStringLiteral("Verzamelinkomen ")], bedragNa("Verzamelinkomen"));
+    EXPECT_EQ(getoond[QStringLiteral("Aanslag Zvw")], bedragNa("Aanslag Zvw"));
 }
 
 }  // namespace

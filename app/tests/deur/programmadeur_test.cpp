@@ -32,6 +32,7 @@
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/kiespersoondialog.h"
 #include "shell/openaangiftedialog.h"
+#include "shell/snelzoekendialog.h"
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
@@ -301,6 +302,34 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             AangifteGewijzigd() = false;
             return;
         }
+        if (scenario == QLatin1String("focus")) {
+            // F1 on the main window, then Ctrl+O: the search opens with the
+            // focus in its text field; Enter on an empty text says what is
+            // missing and the dialog stays; then it is cancelled.
+            Druk(hoofd, Qt::Key_F1);
+            beantwoorder.eigen = [&uit](QWidget* w) {
+                auto* zoek = qobject_cast<TdlgSnelZoeken*>(w);
+                if (!zoek) return false;
+                // A turn to load first, then type; after the message, cancel.
+                const int stap = w->property("deurStap").toInt();
+                w->setProperty("deurStap", stap + 1);
+                QWidget* veld = QApplication::focusWidget();
+                if (stap == 1) {
+                    Meld(uit, QStringLiteral("ZOEKFOCUS ") + (veld ? veld->objectName() : QStringLiteral("-")));
+                    if (veld) QTest::keyClicks(veld, QStringLiteral("Deur"));
+                    Meld(uit, QStringLiteral("GETYPT ") + zoek->ZoekTekst->text());
+                    zoek->ZoekTekst->clear();
+                    QTimer::singleShot(0, zoek, [zoek] { QTest::keyClick(zoek->ZoekTekst, Qt::Key_Return); });
+                } else if (stap == 3) {
+                    Meld(uit, QStringLiteral("NOG OPEN %1").arg(zoek->isVisible() ? 1 : 0));
+                    QTimer::singleShot(0, zoek->bbAnnuleren, &QPushButton::click);
+                }
+                return true;
+            };
+            if (auto* openen = hoofd.findChild<QAction*>(QStringLiteral("axOpenen"))) openen->trigger();
+            for (int i = 0; i < 20; ++i) Verwerk();
+            return;
+        }
         if (scenario == QLatin1String("nieuw")) {
             // A client in the database; Ctrl+N starts the wizard, which picks
             // the client from the chooser and names the return.
@@ -326,14 +355,23 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     return true;
                 };
                 if (auto* wizard = qobject_cast<TdlgNieuwDb*>(w)) {
+                    // The name page is worked a turn after it shows, once its loading is done.
+                    if (wizard->Paginas->currentIndex() == 1 && !w->property("deurWacht").toBool()) {
+                        w->setProperty("deurWacht", true);
+                        return true;
+                    }
                     if (!eenmaal(wizard->Paginas->currentIndex())) return true;
                     if (wizard->Paginas->currentIndex() == 0) {
                         Meld(uit, QStringLiteral("WIZARD ") + wizard->windowTitle());
                         wizard->rbKiesPersoon->setChecked(true);
                         QTimer::singleShot(0, wizard->bbVolgende, &QPushButton::click);
                     } else {
+                        // The name is typed where the focus is.
                         Meld(uit, QStringLiteral("AANGEVER ") + wizard->LNaamaangever->text());
-                        wizard->kgNaamAangifte->setText(QStringLiteral("Wizard aangifte"));
+                        QWidget* veld = wizard->focusWidget();
+                        Meld(uit, QStringLiteral("NAAMVELD ") + (veld ? veld->objectName() : QStringLiteral("-")));
+                        if (veld == wizard->kgNaamAangifte) QTest::keyClicks(veld, QStringLiteral("Wizard aangifte"));
+                        else wizard->kgNaamAangifte->setText(QStringLiteral("Wizard aangifte"));
                         QTimer::singleShot(0, wizard->bbVoltooien, &QPushButton::click);
                     }
                     return true;
@@ -583,6 +621,22 @@ TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
     EXPECT_NE(s.captured(1), id);
 }
 
+// The keyboard reaches the fields: the quick search (Ctrl+O) opens with the
+// focus in its text field, Enter on an empty text says what is missing and
+// leaves the dialog open; F1 is one action, not an ambiguous key.
+TEST_F(ProgrammaDeur, ToetsenbordBereiktDeVelden)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("focus"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_FALSE(u.fout.contains(QLatin1String("Ambiguous shortcut"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("ZOEKFOCUS")), QStringLiteral("ZOEKFOCUS ZoekTekst")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GETYPT")), QStringLiteral("GETYPT Deur")) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("Vul de zoektekst in: Achternaam."))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NOG OPEN")), QStringLiteral("NOG OPEN 1")) << Verslag(u);
+}
+
 // A new return through the wizard (Ctrl+N): the client is chosen from the
 // database, the return is named and stored at once as that client's
 // document, linked to the client as declarant, with the client's return row
@@ -599,6 +653,7 @@ TEST_F(ProgrammaDeur, NieuweAangifteViaDeWizard)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("WIZARD")), QStringLiteral("WIZARD Wizard nieuwe aangifte")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("KIES")), QStringLiteral("KIES 1")) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("AANGEVER")).contains(QLatin1String("Wizardsma"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NAAMVELD")), QStringLiteral("NAAMVELD kgNaamAangifte")) << Verslag(u);
     // No message on the way: the new document is the user's own, and opens for editing.
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("MELDING")).isEmpty()) << Verslag(u);
     const QRegularExpressionMatch m =
