@@ -62,9 +62,11 @@ bool PlaatsStandaardAanbiedingsbrief(const QString& brievenMap, QString& fout)
         return false;
     }
     tijdelijk.close();
-    if (!tijdelijk.rename(doel) && !QFileInfo::exists(doel)) {
-        fout = QStringLiteral("%1 kan niet worden geschreven: %2").arg(QDir::toNativeSeparators(doel), tijdelijk.errorString());
-        return false;
-    }
-    return true;
+    // The renamed file must outlive the temporary object.
+    tijdelijk.setAutoRemove(false);
+    if (tijdelijk.rename(doel)) return true;
+    QFile::remove(tijdelijk.fileName());
+    if (QFileInfo::exists(doel)) return true;
+    fout = QStringLiteral("%1 kan niet worden geschreven: %2").arg(QDir::toNativeSeparators(doel), tijdelijk.errorString());
+    return false;
 }

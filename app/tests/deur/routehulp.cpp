@@ -38,14 +38,23 @@ const TPersoonInvoer kPartner{QStringLiteral("M."),      QStringLiteral("Jansen-
 
 void ZetHoofdvenster(QWidget* hoofd) { g_hoofdvenster = hoofd; }
 
-void Druk(int toets, Qt::KeyboardModifiers mod)
+namespace {
+
+// As the window manager does once a dialog has closed, the main window is
+// the active one again, so that its shortcuts work and its controls take the focus.
+void ActiveerHoofdvenster()
 {
-    // As the window manager does once a dialog has closed, the main window
-    // is the active one again, so that its shortcuts work.
     if (g_hoofdvenster && !QApplication::activeModalWidget() && QApplication::activeWindow() != g_hoofdvenster) {
         g_hoofdvenster->activateWindow();
         Verwerk();
     }
+}
+
+}  // namespace
+
+void Druk(int toets, Qt::KeyboardModifiers mod)
+{
+    ActiveerHoofdvenster();
     QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : g_hoofdvenster;
     if (!doel) return;
     QTest::keyClick(doel, static_cast<Qt::Key>(toets), mod);
@@ -143,6 +152,8 @@ bool WerkAfdrukDialoog(QWidget* w, QTextStream& uit, const QStringList& onderdel
     QTimer::singleShot(0, afdruk, [afdruk] {
         Klik(afdruk->sbPdf);
         Klik(afdruk->bbTerug);
+        // The dialog is kept for the next print: worked again then.
+        afdruk->setProperty("routeStap", 0);
     });
     return true;
 }
@@ -191,7 +202,9 @@ bool TypRijen(TOrvHoofdForm& hoofd, const QList<QStringList>& rijen, QTextStream
     TDoos* doos = ZichtbareDoos(hoofd);
     if (!scherm || !doos) return false;
     auto* grid = doos->Grid();
+    ActiveerHoofdvenster();
     for (int r = 0; r < rijen.size(); ++r) {
+        if (rijen.at(r).isEmpty()) continue;
         grid->setFocus();
         Verwerk();
         grid->GaNaarCel(0, r);
@@ -207,13 +220,25 @@ bool TypRijen(TOrvHoofdForm& hoofd, const QList<QStringList>& rijen, QTextStream
     return true;
 }
 
-QStringList RijOpScherm(TOrvHoofdForm& hoofd, const QString& caption)
+namespace {
+
+// The grid among `indeling` and the layouts in it that holds `w`.
+QGridLayout* RasterVan(QLayout* indeling, QWidget* w)
 {
-    TTavSubForm* scherm = hoofd.ActieveSubForm();
-    if (!scherm) return {};
-    for (QLabel* label : scherm->findChildren<QLabel*>()) {
+    if (!indeling) return nullptr;
+    if (auto* raster = qobject_cast<QGridLayout*>(indeling); raster && raster->indexOf(w) >= 0) return raster;
+    for (int i = 0; i < indeling->count(); ++i)
+        if (QGridLayout* raster = RasterVan(indeling->itemAt(i)->layout(), w)) return raster;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList RijOpScherm(QWidget& scherm, const QString& caption)
+{
+    for (QLabel* label : scherm.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().trimmed() != caption) continue;
-        auto* raster = label->parentWidget() ? qobject_cast<QGridLayout*>(label->parentWidget()->layout()) : nullptr;
+        QGridLayout* raster = label->parentWidget() ? RasterVan(label->parentWidget()->layout(), label) : nullptr;
         if (!raster) continue;
         int rij = 0, kolom = 0, rs = 0, ks = 0;
         raster->getItemPosition(raster->indexOf(label), &rij, &kolom, &rs, &ks);
@@ -224,6 +249,12 @@ QStringList RijOpScherm(TOrvHoofdForm& hoofd, const QString& caption)
         return cijfers;
     }
     return {};
+}
+
+QStringList RijOpScherm(TOrvHoofdForm& hoofd, const QString& caption)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    return scherm ? RijOpScherm(*scherm, caption) : QStringList();
 }
 
 }  // namespace deur

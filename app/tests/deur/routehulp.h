@@ -70,5 +70,7 @@ TDoos* ZichtbareDoos(TOrvHoofdForm& hoofd);
 bool TypRijen(TOrvHoofdForm& hoofd, const QList<QStringList>& rijen, QTextStream& uit);
 // The figures in the row of the visible caption `caption` of the screen on display.
 QStringList RijOpScherm(TOrvHoofdForm& hoofd, const QString& caption);
+// The same in any window.
+QStringList RijOpScherm(QWidget& scherm, const QString& caption);
 
 }  // namespace deur
