@@ -152,8 +152,6 @@ bool WerkAfdrukDialoog(QWidget* w, QTextStream& uit, const QStringList& onderdel
     QTimer::singleShot(0, afdruk, [afdruk] {
         Klik(afdruk->sbPdf);
         Klik(afdruk->bbTerug);
-        // The dialog is kept for the next print: worked again then.
-        afdruk->setProperty("routeStap", 0);
     });
     return true;
 }
