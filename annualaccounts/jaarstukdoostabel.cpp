@@ -205,6 +205,8 @@ void BouwJaarstukDoostabel(std::vector<TJaarstukCode>& tabel)
         for (const TGroepStart& g : Groepen)
             if (r.Code.Code == QLatin1String(g.code)) groep = QString::fromLatin1(g.groep);
         r.Code.Groep = groep;
+        // The navigation tree: a heading is a chapter, the rows after it its boxes.
+        r.Code.Niveau = d.soort == TJaarstukRijSoort::Kop ? 2 : 3;
         switch (d.soort) {
         case TJaarstukRijSoort::Kop:
             ZetOmschrijving(r, QStringLiteral("Omschrijving"), 33);

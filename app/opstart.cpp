@@ -130,6 +130,7 @@
 #include "shell/ekaalertdialog.h"
 #include "shell/ekawindow.h"
 #include "shell/inbezwaardialog.h"
+#include "shell/kiesaanslagdialog.h"
 #include "shell/aanslagimportdialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
 #include "shell/viaopvragendialog.h"
@@ -592,6 +593,12 @@ void VoerOpstartWerkUit()
         TTavDataModule* dm = GetDataModule();
         if (!dm || ToonAanslagVergelijking(*dm, aanslagID, HoofdForm()) != kNaarBezwaar) return 0;
         return OpenBezwaarVanAanslag(aanslagID);
+    };
+    StatusSchermDiensten().kiesAanslag = [](qint32 aangifteID) -> qint32 {
+        TTavDataModule* dm = GetDataModule();
+        TTavAangifteRec aangifte;
+        if (!dm || !GetAangifteInfo(*dm, aangifteID, aangifte)) return 0;
+        return KiesAanslagVoorAangifte(*dm, aangifte, HoofdForm());
     };
     StatusSchermDiensten().openEKA = [](TTavDbLijst& lijst, qint32 ekaID) { OpenEKA(lijst, HoofdForm(), ekaID); };
     // Objection and appeal, from the assessment windows and from task 900 on the status screen.

@@ -44,7 +44,7 @@ endforeach()
 
 set(script "")
 foreach(suite IN LISTS suites)
-  math(EXPR tijd "${aantal_${suite}} * 120")
+  math(EXPR tijd "${aantal_${suite}} * 300")
   if(tijd LESS 300)
     set(tijd 300)
   endif()

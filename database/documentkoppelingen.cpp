@@ -423,6 +423,9 @@ bool StoreDocumentInDatabase(TTavDataModule& dm, qint64& documentID, const QList
             }
         }
         const bool ok = BergBestandAlsDocument(dm, gekozen, rec, klantIDs, hoofdDocumentID, bestandsdatum);
+        if (!ok)
+            FoutMelding(QStringLiteral("Het bestand ") + QDir::toNativeSeparators(gekozen) +
+                        QStringLiteral(" is niet gevonden; het document is niet toegevoegd."));
         documentID = rec.ID;
         return ok;
     } catch (const std::exception& e) {

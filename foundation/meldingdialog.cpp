@@ -65,6 +65,7 @@ QMessageBox* MaakMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgD
 {
     auto* box = new QMessageBox(Icoon(soort), Titel(soort), melding);
     if ((knoppen & ~mb::Help) == 0) knoppen |= mb::OK;  // a box needs a button that closes it
+    const TMsgDlgButtons annuleer = AnnuleerKnop(knoppen);
     QAbstractButton* escape = nullptr;
     QAbstractButton* eerste = nullptr;
     for (const TKnopDef& def : kKnoppen) {
@@ -73,14 +74,21 @@ QMessageBox* MaakMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgD
         knop->setProperty("resultaat", def.resultaat);
         if (def.bit == mb::Help) continue;
         if (!eerste) eerste = knop;
-        // Escape gives Cancel when there is one, otherwise No, otherwise OK.
-        if (def.bit == mb::Cancel || (def.bit == mb::No && !(knoppen & mb::Cancel)) ||
-            (def.bit == mb::OK && !(knoppen & (mb::Cancel | mb::No))))
-            escape = knop;
+        if (def.bit == annuleer) escape = knop;
     }
     box->setDefaultButton(qobject_cast<QPushButton*>(eerste));
     box->setEscapeButton(escape ? escape : eerste);
     return box;
+}
+
+TMsgDlgButtons AnnuleerKnop(TMsgDlgButtons knoppen)
+{
+    // The answer that lets nothing happen: Cancel, otherwise Abort ("OK /
+    // Afbreken" asks whether to go on), otherwise No, otherwise OK. Ignore
+    // and Retry go on with the work and never answer Escape.
+    for (const TMsgDlgButtons bit : {mb::Cancel, mb::Abort, mb::No, mb::OK})
+        if (knoppen & bit) return bit;
+    return 0;
 }
 
 int StandaardAntwoord(TMsgDlgButtons knoppen)
@@ -118,7 +126,7 @@ int ToonMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons
     std::unique_ptr<QMessageBox> box(MaakMeldingDialoog(melding, soort, knoppen));
     for (;;) {
         box->exec();
-        QAbstractButton* gekozen = box->clickedButton();
+        QAbstractButton* gekozen = box->clickedButton() ? box->clickedButton() : box->escapeButton();
         if (!gekozen) return mr::Cancel;
         const int resultaat = gekozen->property("resultaat").toInt();
         if (resultaat != 0) return resultaat;

@@ -21,6 +21,10 @@ int ToonMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons
 // of its buttons in the order the box shows them; OK for a box without one.
 int StandaardAntwoord(TMsgDlgButtons knoppen);
 
+// The button Escape answers (the box's cancel answer): Cancel, otherwise
+// Abort, otherwise No, otherwise OK; 0 when the set holds none of these.
+TMsgDlgButtons AnnuleerKnop(TMsgDlgButtons knoppen);
+
 // Writes the message to `uit` as "<title>: <text>", and for a box with more
 // than one answer the answer it gets, and returns StandaardAntwoord.
 int MeldingZonderScherm(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen, std::FILE* uit);

@@ -287,7 +287,11 @@ QString BriefFoutTekst(int code, const QString& invoer, const QString& uitvoer)
 {
     switch (code) {
     case 2:
-    case 3: return invoer + QStringLiteral(" niet gevonden");
+    case 3:
+        // Says which template is missing and where the print looks for it.
+        return QStringLiteral("Het sjabloon %1 is niet gevonden in de map %2.").arg(QFileInfo(invoer).fileName(),
+                                                                                QDir::toNativeSeparators(QFileInfo(invoer).absolutePath())) +
+               kCrLf + QStringLiteral("Zet een brief met deze naam in die map en maak de afdruk opnieuw.");
     case 5: return invoer + QStringLiteral(" is een alleen-lezen bestand");
     case 100: return QStringLiteral("Fout bij lezen ") + invoer;
     case 101:

@@ -288,6 +288,12 @@ void TsubFrmStatus::bbVolgendeTaakClick(QPushButton* knop)
                 toonAanslag = true;
             } else if (knop == bbAanslagen) {
                 aanslag = NieuwsteAanslagID(*dm, AangifteID);
+                // Without a stored assessment the user picks one or types it in.
+                if (aanslag == 0) {
+                    if (!StatusSchermDiensten().kiesAanslag)
+                        throw ETavFout(QStringLiteral("Het venster om een aanslag te kiezen is niet beschikbaar."));
+                    aanslag = StatusSchermDiensten().kiesAanslag(AangifteID);
+                }
                 toonAanslag = true;
             }
             if (toonAanslag) {

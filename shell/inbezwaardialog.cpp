@@ -496,13 +496,8 @@ void TdlgInBezwaar::ToonFase(int fase)
 
 void TdlgInBezwaar::KiesAanslag(int fase, bool uitspraak)
 {
-    qint32 gekozen = 0;
-    TdlgKiesAanslag kies(m_aangifte, gekozen, this);
-    kies.ToonAanslag = [this, &kies](qint32 id) {
-        TdlgShowAanslag venster(m_dm, id, &kies);
-        return venster.exec() == QDialog::Accepted;
-    };
-    if (kies.exec() != QDialog::Accepted || gekozen == 0) return;
+    const qint32 gekozen = KiesAanslagVoorAangifte(m_dm, m_aangifte, this);
+    if (gekozen == 0) return;
     if (uitspraak)
         ZetUitspraak(fase, gekozen);
     else

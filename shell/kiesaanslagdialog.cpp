@@ -4,6 +4,7 @@
 #include "database/klantopzoeken.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "shell/aanslagvergelijkingwindow.h"
 #include "shell/nieuweaanslagdialog.h"
 #include "workflow/handaanslag.h"
 
@@ -84,4 +85,15 @@ void TdlgKiesAanslag::NieuweAanslagClick()
         FoutMelding(t ? t->Melding() : QString::fromUtf8(e.what()));
     }
     accept();
+}
+
+qint32 KiesAanslagVoorAangifte(TTavDataModule& dm, const TTavAangifteRec& aangifte, QWidget* eigenaar)
+{
+    qint32 gekozen = 0;
+    TdlgKiesAanslag kies(aangifte, gekozen, eigenaar);
+    kies.ToonAanslag = [&dm, &kies](qint32 id) {
+        TdlgShowAanslag venster(dm, id, &kies);
+        return venster.exec() == QDialog::Accepted;
+    };
+    return kies.exec() == QDialog::Accepted ? gekozen : 0;
 }

@@ -38,3 +38,10 @@ private:
     qint32& m_resultaat;
     QList<qint32> m_ids;
 };
+
+class TTavDataModule;
+
+// Runs "Kies aanslag" for the return: a new assessment is opened in the
+// assessment window for its amounts. The chosen or typed assessment's id,
+// 0 when none.
+qint32 KiesAanslagVoorAangifte(TTavDataModule& dm, const TTavAangifteRec& aangifte, QWidget* eigenaar);

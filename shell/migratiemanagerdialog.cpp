@@ -18,7 +18,8 @@
 
 namespace {
 
-QString DocumentSoort(TTavHoofdForm* hoofd) { return hoofd->GeefExtensie().toUpper(); }
+// The kind under which the program stores its returns in the database.
+QString DocumentSoort(TTavHoofdForm* hoofd) { return hoofd->Toepassing; }
 
 // The characters a file name of an upload may hold.
 QString UploadNaam(const QString& naam)

@@ -22,6 +22,7 @@
 #include "foundation/tavberichten.h"
 #include "foundation/tavfout.h"
 #include "print/afdrukonderdelen.h"
+#include "print/standaardbrief.h"
 #include "print/winrtf.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
@@ -246,6 +247,10 @@ void TOrvHoofdForm::VerwerkIniBestand()
     if (!BrievenMap.isEmpty()) afdruk.BrievenMap = BrievenMap;
     if (!TekstenMap.isEmpty()) afdruk.TekstenMap = TekstenMap;
     if (!VerzendverslagMap.isEmpty()) afdruk.VerzendverslagMap = VerzendverslagMap;
+    // The program's own covering letter, for an office that has none yet.
+    if (QString fout; !afdruk.BrievenMap.isEmpty() && !PlaatsStandaardAanbiedingsbrief(afdruk.BrievenMap, fout))
+        ErrorMessage(QStringLiteral("De standaard aanbiedingsbrief is niet geplaatst:") + QStringLiteral("\r\n") + fout,
+                     TMsgDlgType::mtWarning, mb::OK, true, 0);
     DigiDMap = Getopslaggebied(QStringLiteral("EasyFileDir"), GeefDocumentMap(), QStringLiteral("DigiD XML"));
     KantoorMap = Getopslaggebied(QStringLiteral("Dir_Kantoor"), GeefDocumentMap(), QStringLiteral("Kantoor"));
     AfdrukinstellingenMap = Getopslaggebied(QStringLiteral("Afdrukinstellingen"), KantoorMap, QString());

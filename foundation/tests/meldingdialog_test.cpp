@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -66,6 +68,33 @@ TEST(MeldingDialoogTest, SoortBepaaltTitelEnIcoonEnEscape)
     box.reset(MaakMeldingDialoog(QStringLiteral("m"), TMsgDlgType::mtInformation, 0));
     ASSERT_EQ(box->buttons().size(), 1);  // an empty set still gets OK
     EXPECT_EQ(box->buttons()[0]->property("resultaat").toInt(), mr::OK);
+}
+
+// Escape gives the answer that lets nothing happen, for every set of
+// buttons the program asks with: the key pressed on the open box.
+TEST(MeldingDialoogTest, EscapeGeeftHetAnnuleerAntwoord)
+{
+    struct Geval {
+        TMsgDlgButtons knoppen;
+        int antwoord;
+    };
+    const Geval gevallen[] = {
+        {mb::OK | mb::Abort, mr::Abort},         {mb::OK | mb::Cancel, mr::Cancel},
+        {mb::Yes | mb::No, mr::No},              {mb::Yes | mb::No | mb::Cancel, mr::Cancel},
+        {mb::Yes | mb::No | mb::Help, mr::No},   {mb::Abort | mb::Retry, mr::Abort},
+        {mb::Abort | mb::Retry | mb::Ignore, mr::Abort}, {mb::OK | mb::Ignore, mr::OK},
+        {mb::Retry | mb::Cancel, mr::Cancel},    {mb::OK, mr::OK},
+        {mb::OK | mb::Help, mr::OK},             {mb::Cancel | mb::Ignore, mr::Cancel},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.knoppen);
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ToonMeldingDialoog(QStringLiteral("Doorgaan?"), TMsgDlgType::mtWarning, g.knoppen, 0), g.antwoord);
+    }
 }
 
 TEST(MeldingDialoogTest, HelpToontOnderwerpEnHoudtBoxOpen)

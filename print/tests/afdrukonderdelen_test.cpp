@@ -344,7 +344,9 @@ TEST_F(AfdrukOnderdelenTest, BrievenKiezenHunSjabloonEnMeldenFouten)
         DrukOnderdeel(pr::Aangever, onderdeel::Aanbiedingsbrief);
         FAIL();
     } catch (const EInOutError& e) {
-        EXPECT_EQ(e.Melding(), QDir(OnderdeelStaat().BrievenMap).filePath("Aanbiedingsbrief7.rtf") + " niet gevonden");
+        EXPECT_EQ(e.Melding(), "Het sjabloon Aanbiedingsbrief7.rtf is niet gevonden in de map " +
+                                   QDir::toNativeSeparators(QDir(OnderdeelStaat().BrievenMap).absolutePath()) +
+                                   ".\r\nZet een brief met deze naam in die map en maak de afdruk opnieuw.");
     }
     EXPECT_EQ(BriefFoutTekst(1003, "in.rtf", "/data/teksten/uit.rtf"), "Opslaggebied /data/teksten niet gevonden");
     EXPECT_EQ(BriefFoutTekst(1005, "in.rtf", "uit.rtf"), "uit.rtf is een alleen-lezen bestand");

@@ -3,9 +3,11 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/toeslagen.h"
 #include "foundation/errormessage.h"
+#include "print/standaardbrief.h"
 #include "printparts/briefvelden.h"
 #include "returndoc/persoonrecords.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -108,6 +110,47 @@ TEST_F(BriefveldenTest, ThePartnerGetsNoRentAllowanceButTheDeclarantsIndication)
     ToeslagGegevens().HuurTotaal[0] = 100;
     EXPECT_EQ(Brief(pr::Partner, "[Indien HT]huur[einde indien]|[bedInd ZT]"), "|1.234");
     EXPECT_EQ(Brief(pr::Aangever, "[Indien HT][tekHT] [bedHT][einde indien]"), "Te ontvangen huurtoeslag 1.200");
+}
+
+// The letter the program ships knows every field it names, prints the
+// amount to pay or to receive, and leaves out the lines that do not apply.
+TEST_F(BriefveldenTest, TheProgramsCoveringLetterMergesCompletely)
+{
+    ZetPersoonVeld(pr::Aangever, 10021, QStringLiteral("Jansen"));
+    Item(0, pr::Aangever, 658) = -1500;
+    Item(0, pr::Aangever, 746) = 0;
+    QByteArray brief = Brief(pr::Aangever, StandaardAanbiedingsbrief());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_FALSE(brief.contains('[')) << brief.toStdString();
+    EXPECT_EQ(brief.count('{'), brief.count('}'));
+    EXPECT_TRUE(brief.contains("Jansen,")) << brief.toStdString();
+    EXPECT_TRUE(brief.contains("Terug te ontvangen inkomstenbelasting: 1.500 euro")) << brief.toStdString();
+    EXPECT_FALSE(brief.contains("Zvw")) << brief.toStdString();
+
+    Item(0, pr::Aangever, 746) = 200;
+    brief = Brief(pr::Aangever, StandaardAanbiedingsbrief());
+    EXPECT_TRUE(brief.contains("Te betalen bijdrage Zvw: 200 euro")) << brief.toStdString();
+}
+
+// The letter lands in a new letters folder, and an office's own letter stays as it is.
+TEST_F(BriefveldenTest, TheCoveringLetterNeverReplacesTheOfficesOwn)
+{
+    const QString brieven = map.filePath(QStringLiteral("Brieven"));
+    const QString pad = QDir(brieven).filePath(QStringLiteral("Aanbiedingsbrief.rtf"));
+    QString fout;
+    ASSERT_TRUE(PlaatsStandaardAanbiedingsbrief(brieven, fout)) << fout.toStdString();
+    QFile geplaatst(pad);
+    ASSERT_TRUE(geplaatst.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geplaatst.readAll(), StandaardAanbiedingsbrief());
+    geplaatst.close();
+    EXPECT_EQ(QDir(brieven).entryList(QDir::Files), QStringList{QStringLiteral("Aanbiedingsbrief.rtf")});
+
+    ASSERT_TRUE(geplaatst.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    geplaatst.write("{\\rtf1 eigen brief}");
+    geplaatst.close();
+    EXPECT_TRUE(PlaatsStandaardAanbiedingsbrief(brieven, fout));
+    ASSERT_TRUE(geplaatst.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geplaatst.readAll(), QByteArray("{\\rtf1 eigen brief}"));
 }
 
 TEST_F(BriefveldenTest, UnknownCodesStayVisibleWithAWarning)

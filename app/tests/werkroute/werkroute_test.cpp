@@ -10,6 +10,7 @@
 
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
+#include "app/tests/deur/routehulp.h"
 #include "controls/labelsform.h"
 #include "controls/resultatenwindow.h"
 #include "controls/nieuwepartnerdialog.h"
@@ -62,119 +63,6 @@ using namespace deur;
 
 // ------------------------------------------------------------ the child
 
-// The main window, where a key goes when no control has the focus.
-QWidget* g_hoofdvenster = nullptr;
-
-void Druk(int toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    // As the window manager does once a dialog has closed, the main window
-    // is the active one again, so that its shortcuts work.
-    if (g_hoofdvenster && !QApplication::activeModalWidget() && QApplication::activeWindow() != g_hoofdvenster) {
-        g_hoofdvenster->activateWindow();
-        Verwerk();
-    }
-    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : g_hoofdvenster;
-    if (!doel) return;
-    QTest::keyClick(doel, static_cast<Qt::Key>(toets), mod);
-    Verwerk();
-}
-
-void Typ(QWidget* veld, const QString& tekst)
-{
-    veld->setFocus();
-    Verwerk();
-    QTest::keyClicks(veld, tekst);
-    Verwerk();
-}
-
-void Klik(QWidget* w, QPoint plek = QPoint())
-{
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, plek.isNull() ? w->rect().center() : plek);
-    Verwerk();
-}
-
-// The visible button of `ouder` with the caption.
-QPushButton* Knop(QWidget* ouder, const QString& tekst)
-{
-    for (QPushButton* k : ouder->findChildren<QPushButton*>())
-        if (k->isVisible() && k->text().remove(u'&') == tekst) return k;
-    return nullptr;
-}
-
-// Person data as the user types them in the name-and-address window.
-struct TPersoonInvoer {
-    QString voorletters, achternaam, bsn, geboortedatum, straat, huisnummer, postcode, plaats;
-};
-
-const TPersoonInvoer kAangever{QStringLiteral("J."),      QStringLiteral("Jansen"),     QStringLiteral("123456782"),
-                               QStringLiteral("01061980"), QStringLiteral("Dorpsstraat"), QStringLiteral("12"),
-                               QStringLiteral("1234AB"),   QStringLiteral("Utrecht")};
-const TPersoonInvoer kPartner{QStringLiteral("M."),      QStringLiteral("Jansen-de Vries"), QStringLiteral("111222333"),
-                              QStringLiteral("01061982"), QStringLiteral("Dorpsstraat"),     QStringLiteral("12"),
-                              QStringLiteral("1234AB"),   QStringLiteral("Utrecht")};
-
-void VulNaw(TdlgNAWgegevens& naw, const TPersoonInvoer& p)
-{
-    const std::pair<const char*, QString> velden[] = {
-        {"Voorvoegsels", p.voorletters}, {"Achternaam", p.achternaam}, {"SoFiNummer", p.bsn},
-        {"GeboorteDatum", p.geboortedatum}, {"StraatPostbus", p.straat}, {"Huisnr", p.huisnummer},
-        {"Postcode", p.postcode}, {"Plaats", p.plaats}};
-    for (const auto& [naam, tekst] : velden)
-        if (QLineEdit* veld = naw.Veld(QLatin1String(naam))) Typ(veld, tekst);
-}
-
-TSubFrmDoos* DoosScherm(TOrvHoofdForm& hoofd)
-{
-    return dynamic_cast<TSubFrmDoos*>(hoofd.ActieveSubForm());
-}
-
-// Page down through the screen on display until the page `naam` (or, on the
-// return's screen, the box `code`) shows; false when it never does.
-bool BladerNaar(TOrvHoofdForm& hoofd, const QString& naam, bool doos = false)
-{
-    for (int i = 0; i < 300; ++i) {
-        TTavSubForm* scherm = hoofd.ActieveSubForm();
-        if (scherm && (doos ? HuidigeDoosCode().Code == naam : scherm->GeefPaginaNaam() == naam)) return true;
-        Druk(Qt::Key_PageDown);
-    }
-    TTavSubForm* scherm = hoofd.ActieveSubForm();
-    QTextStream(stdout) << "BLADEREN VASTGELOPEN " << (scherm ? scherm->GeefWeergaveNaam() + u' ' + scherm->GeefPaginaNaam() : QString())
-                        << " focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-")
-                        << '\n';
-    return false;
-}
-
-// Switches the screen on display to the person (0 declarant, 1 partner) with
-// F4, as the user does.
-void KiesPersoon(TOrvHoofdForm& hoofd, int persoon)
-{
-    auto* scherm = dynamic_cast<TOrvSubForm*>(hoofd.ActieveSubForm());
-    if (scherm && scherm->HuidigePersoon() != persoon) Druk(Qt::Key_F4);
-}
-
-// Types the rows of a box's grid: each row its texts and amounts, cell by
-// cell with Tab, the row closed with Return.
-bool TypRijen(TOrvHoofdForm& hoofd, const QList<QStringList>& rijen, QTextStream& uit)
-{
-    TSubFrmDoos* scherm = DoosScherm(hoofd);
-    if (!scherm || !scherm->Doos) return false;
-    auto* grid = scherm->Doos->Grid();
-    for (int r = 0; r < rijen.size(); ++r) {
-        grid->setFocus();
-        Verwerk();
-        grid->GaNaarCel(0, r);
-        Verwerk();
-        const QStringList& cellen = rijen.at(r);
-        for (int k = 0; k < cellen.size(); ++k) {
-            if (!cellen.at(k).isEmpty())
-                QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : grid, cellen.at(k));
-            Druk(k + 1 < cellen.size() ? Qt::Key_Tab : Qt::Key_Return);
-        }
-    }
-    Meld(uit, QStringLiteral("DOOS %1 PERSOON %2").arg(HuidigeDoosCode().Code).arg(scherm->HuidigePersoon()));
-    return true;
-}
-
 // What the grid of the box on screen shows in its last row of totals, per column.
 QString GridTotalen(TOrvHoofdForm& hoofd)
 {
@@ -187,26 +75,6 @@ QString GridTotalen(TOrvHoofdForm& hoofd)
         if (label->isVisible() && bedrag.match(tekst).hasMatch()) totalen << tekst;
     }
     return totalen.join(u'|');
-}
-
-// The figures in the row of the visible caption `caption` of the screen on display.
-QStringList RijOpScherm(TOrvHoofdForm& hoofd, const QString& caption)
-{
-    TTavSubForm* scherm = hoofd.ActieveSubForm();
-    if (!scherm) return {};
-    for (QLabel* label : scherm->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().trimmed() != caption) continue;
-        auto* raster = label->parentWidget() ? qobject_cast<QGridLayout*>(label->parentWidget()->layout()) : nullptr;
-        if (!raster) continue;
-        int rij = 0, kolom = 0, rs = 0, ks = 0;
-        raster->getItemPosition(raster->indexOf(label), &rij, &kolom, &rs, &ks);
-        QStringList cijfers;
-        for (int k = kolom + 1; k < raster->columnCount(); ++k)
-            if (QLayoutItem* item = raster->itemAtPosition(rij, k))
-                if (auto* cijfer = qobject_cast<QLabel*>(item->widget())) cijfers << cijfer->text().trimmed();
-        return cijfers;
-    }
-    return {};
 }
 
 // The results of both persons as the assessments screen shows them.
@@ -222,35 +90,10 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
     Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
 }
 
-// The new-return wizard and the windows it opens, worked as a user does:
-// a new person, his name-and-address data, the return's name.
-bool WerkWizard(QWidget* w, QTextStream& uit)
-{
-    auto eenmaal = [w](int stap) {
-        if (w->property("routeStap").toInt() == stap + 1) return false;
-        w->setProperty("routeStap", stap + 1);
-        return true;
-    };
-    if (auto* wizard = qobject_cast<TdlgNieuwDb*>(w)) {
-        if (!eenmaal(wizard->Paginas->currentIndex())) return true;
-        if (wizard->Paginas->currentIndex() == 0) {
-            Meld(uit, QStringLiteral("WIZARD ") + wizard->windowTitle());
-            Klik(wizard->rbNieuwPersoon);
-            QTimer::singleShot(0, wizard->bbVolgende, [k = wizard->bbVolgende] { Klik(k); });
-        } else {
-            Meld(uit, QStringLiteral("AANGEVER ") + wizard->LNaamaangever->text());
-            Typ(wizard->kgNaamAangifte, QStringLiteral("Jansen 2021"));
-            QTimer::singleShot(0, wizard->bbVoltooien, [k = wizard->bbVoltooien] { Klik(k); });
-        }
-        return true;
-    }
-    return false;
-}
-
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
-        g_hoofdvenster = &hoofd;
+        ZetHoofdvenster(&hoofd);
         hoofd.activateWindow();
         Verwerk();
         ZetZonderScherm(false);
@@ -258,50 +101,19 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
         beantwoorder.eigen = [&](QWidget* w) {
-            if (WerkWizard(w, uit)) return true;
-            if (auto* naw = qobject_cast<TdlgNAWgegevens*>(w)) {
-                if (w->property("routeStap").toBool()) return true;
-                w->setProperty("routeStap", true);
-                Meld(uit, QStringLiteral("NAW ") + naw->windowTitle());
-                VulNaw(*naw, *volgende);
-                QTimer::singleShot(0, naw->bbOk, [k = naw->bbOk] { Klik(k); });
-                return true;
-            }
+            if (WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021"))) return true;
             if (auto* keuze = qobject_cast<TdlgNieuwePartner*>(w)) {
-                if (w->property("routeStap").toBool()) return true;
-                w->setProperty("routeStap", true);
+                if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("PARTNERKEUZE ") + keuze->windowTitle());
                 QTimer::singleShot(0, keuze->bbOk, [k = keuze->bbOk] { Klik(k); });
                 return true;
             }
-            if (auto* zoek = qobject_cast<TdlgSnelZoeken*>(w)) {
-                if (w->property("routeStap").toBool()) return true;
-                w->setProperty("routeStap", true);
-                Meld(uit, QStringLiteral("ZOEKEN ") + zoek->windowTitle());
-                Typ(zoek->ZoekTekst, QStringLiteral("Jansen"));
-                QTimer::singleShot(0, zoek->bbOk, [k = zoek->bbOk] { Klik(k); });
+            if (WerkSnelZoeken(w, uit, QStringLiteral("Jansen"))) return true;
+            if (WerkAfdrukDialoog(w, uit, {QStringLiteral("Aangifte"), QStringLiteral("Aanslagen"),
+                                           QStringLiteral("Aanbiedingsbrief")}))
                 return true;
-            }
-            if (auto* afdruk = qobject_cast<TfrmAfdruk*>(w)) {
-                if (w->property("routeStap").toBool()) return true;
-                w->setProperty("routeStap", true);
-                Meld(uit, QStringLiteral("AFDRUKKEN ") + afdruk->windowTitle());
-                for (int p = 0; p < 2; ++p)
-                    for (int o = 0; o <= 18; ++o)
-                        if (QCheckBox* vakje = afdruk->Vakje(p, o))
-                            if (vakje->isEnabled() && (vakje->text() == QLatin1String("Aangifte") ||
-                                                       vakje->text() == QLatin1String("Aanslagen") ||
-                                                       vakje->text() == QLatin1String("Aanbiedingsbrief")))
-                                Klik(vakje);
-                QTimer::singleShot(0, afdruk, [afdruk] {
-                    Klik(afdruk->sbPdf);
-                    Klik(afdruk->bbTerug);
-                });
-                return true;
-            }
             if (auto* maak = qobject_cast<TdlgMaakVerzending*>(w)) {
-                if (w->property("routeStap").toBool()) return true;
-                w->setProperty("routeStap", true);
+                if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("VERZENDEN ") + maak->windowTitle());
                 BewaarAfdruk(maak, QStringLiteral("verzenden"));
                 const bool wachten = scenario == QLatin1String("akkoord");
@@ -314,8 +126,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 return true;
             }
             if (auto* akkoord = qobject_cast<TdlgTerugkoppelingKlant*>(w)) {
-                if (w->property("routeStap").toBool()) return true;
-                w->setProperty("routeStap", true);
+                if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("AKKOORD ") + akkoord->windowTitle());
                 QTimer::singleShot(0, akkoord, [akkoord] {
                     akkoord->rbAkkoord->click();
@@ -335,9 +146,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
         if (scenario == QLatin1String("invoer")) {
             // 1-2. A client and his return through the wizard.
-            Druk(Qt::Key_N, Qt::ControlModifier);
-            for (int i = 0; i < 40 && hoofd.DocumentID == 0; ++i) Verwerk();
-            Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
+            Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
             // The person screen: married all year, the partner as a new person.
             Druk(Qt::Key_F2, Qt::ControlModifier);
             if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
