@@ -33,6 +33,7 @@
 #include "shell/openaangifte.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
+#include "xbrl/aangiftesoftware.h"
 #include "xbrl/xbrlsoftware.h"
 
 #include <QApplication>
@@ -265,6 +266,7 @@ void TOrvHoofdForm::StartHetProgramma()
     WinRtf().SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
     TXbrlSoftwareTeksten& xbrl = XbrlSoftwareTeksten();
     xbrl = {QStringLiteral("XORV"), GeefVersie(), QStringLiteral("W"), QStringLiteral("XBORV"), GeefVersie()};
+    LeesSoftwareRegistratie(Instellingen().NetwerkIni());
     if (UpdateMelding() && UpdateMeldingTonen(GeefVersie(), QDate::currentDate(),
                                               LeesIniGetal(ProgrammaSectie(), QStringLiteral("UpdateMelding"), -1)))
         UpdateMelding()(this);

@@ -54,6 +54,7 @@
 
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <iostream>
 
 namespace {
@@ -218,8 +219,9 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
                             "Verzamelinkomen"})
         Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(QLatin1String(rij), RijOpScherm(hoofd, QLatin1String(rij)).join(u'|')));
     if (!BladerNaar(hoofd, QStringLiteral("Aanslag"))) return Meld(uit, QStringLiteral("GEEN AANSLAG"));
-    const QString rij = QStringLiteral("Te betalen/terug te ontvangen (\u2013) belasting");
-    Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
+    for (const QString rij : {QStringLiteral("Betaalde voorlopige aanslagen"),
+                              QStringLiteral("Te betalen/terug te ontvangen (\u2013) belasting")})
+        Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
 }
 
 // The new-return wizard and the windows it opens, worked as a user does:
@@ -362,6 +364,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                                   QStringLiteral("100000"), QStringLiteral("100000")}},
                          uit);
             }
+            // The declarant's provisional assessments: 9,000 income tax and
+            // 500 health-insurance contribution paid.
+            for (const auto& [code, omschrijving, bedrag] :
+                 {std::tuple{"5000.10", "Voorlopige aanslag", "9000"}, std::tuple{"5020.00", "Voorlopige aanslag Zvw", "500"}}) {
+                if (!BladerNaar(hoofd, QLatin1String(code), true)) return Meld(uit, QStringLiteral("GEEN ") + QLatin1String(code));
+                KiesPersoon(hoofd, 0);
+                TypRijen(hoofd, {{QLatin1String(omschrijving), QLatin1String(bedrag)}}, uit);
+            }
             // 4. The results on screen.
             ToonUitkomsten(hoofd, uit);
             // 5. Saved, and the window closed.
@@ -389,7 +399,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 QDir().mkpath(hoofd.BrievenMap);
                 QFile sjabloon(QDir(hoofd.BrievenMap).filePath(QStringLiteral("Aanbiedingsbrief.rtf")));
                 if (sjabloon.open(QIODevice::WriteOnly))
-                    sjabloon.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par [tekib]: [bedib] euro}");
+                    sjabloon.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par [tekib]: [bedib] euro"
+                                   "\\par [indien Zvw][tektot]: [bedtot] euro[einde indien]}");
             }
             Druk(Qt::Key_P, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
@@ -451,14 +462,23 @@ QStringList Uitkomst(const QString& uit, const QString& caption)
 // The engine's figure as the screens show it: an amount with thousands dots.
 QString Bedrag(int32_t waarde) { return QLocale(QLocale::Dutch).toString(waarde); }
 
-// The text of every page of a PDF file.
-QString PdfTekst(const QString& bestand)
+// The text of each page of a PDF file.
+QStringList PdfPaginas(const QString& bestand)
 {
     QPdfDocument pdf;
-    if (pdf.load(bestand) != QPdfDocument::Error::None) return QString();
-    QString tekst;
-    for (int i = 0; i < pdf.pageCount(); ++i) tekst += pdf.getAllText(i).text() + u'\n';
-    return tekst;
+    if (pdf.load(bestand) != QPdfDocument::Error::None) return {};
+    QStringList paginas;
+    for (int i = 0; i < pdf.pageCount(); ++i) paginas << pdf.getAllText(i).text();
+    return paginas;
+}
+
+// The amount after the label in the text ("" when the label is missing);
+// a refund prints with its minus sign.
+QString BedragNa(const QString& tekst, const QString& label)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[ .]*\\s+(-?[0-9][0-9.]*)")).match(tekst);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 class Werkroute : public ::testing::Test {
@@ -481,7 +501,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_TRUE(Regel(invoer.uit, QStringLiteral("AANGEVER")).contains(QLatin1String("Jansen"))) << Verslag(invoer);
     EXPECT_EQ(invoer.uit.count(QStringLiteral("\nNAW ")), 2) << Verslag(invoer);
     EXPECT_TRUE(Regel(invoer.uit, QStringLiteral("KOP")).contains(QLatin1String("Aangifte"))) << Verslag(invoer);
-    EXPECT_EQ(invoer.uit.count(QStringLiteral("\nDOOS ")), 4) << Verslag(invoer);
+    EXPECT_EQ(invoer.uit.count(QStringLiteral("\nDOOS ")), 6) << Verslag(invoer);
 
     // The same return built straight in the engine gives the figures the
     // screens showed.
@@ -491,6 +511,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     a.Kaart(QStringLiteral("0110.00"), 1, {{3, 20000}});
     a.Kaart(QStringLiteral("3010.00"), 0, {{2, 100000}, {3, 100000}});
     a.Kaart(QStringLiteral("3010.00"), 1, {{2, 100000}, {3, 100000}});
+    a.Kaart(QStringLiteral("5000.10"), 0, {{2, 9000}});
+    a.Kaart(QStringLiteral("5020.00"), 0, {{2, 500}});
     a.Herbereken();
     using B = TBron;
     const std::pair<const char*, TAanslagBron> rijen[] = {
@@ -507,6 +529,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     }
     EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Belastbaar inkomen uit werk en woning")),
               (QStringList{QStringLiteral("40.000"), QStringLiteral("20.000")}));
+    EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Betaalde voorlopige aanslagen")).value(0), QStringLiteral("9.000"))
+        << Verslag(invoer);
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^OPGESLAGEN (\\d+) GEWIJZIGD 0$"), QRegularExpression::MultilineOption)
             .match(invoer.uit);
@@ -534,7 +558,15 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     QString alles;
     const QStringList pdfs = QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
-    for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
+    // The declarant's assessment (the only one with a total of assessments)
+    // and his covering letter, page by page.
+    QStringList aanslag, brief;
+    for (const QString& f : pdfs) {
+        const QStringList paginas = PdfPaginas(teksten + u'/' + f);
+        alles += paginas.join(u'\n') + u'\n';
+        if (paginas.join(u'\n').contains(QLatin1String("Totaal aanslagen"))) aanslag = paginas;
+        if (paginas.join(u'\n').contains(QLatin1String("Geachte de heer Jansen"))) brief = paginas;
+    }
     // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
     // The assessment prints the tax of the first bracket. The savings give the box-3 yield section.
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
