@@ -28,6 +28,7 @@
 #include "shell/snelzoekendialog.h"
 #include "shell/tavsubform.h"
 #include "shell/terugkoppelingklantdialog.h"
+#include "foundation/tavinifile.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -477,7 +479,8 @@ QStringList PdfPaginas(const QString& bestand)
 QString BedragNa(const QString& tekst, const QString& label)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[ .]*\\s+(-?[0-9][0-9.]*)")).match(tekst);
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[ .]*\\s*(?:\u20ac\\s*)?(-?[0-9][0-9.]*)"))
+            .match(tekst);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
@@ -537,6 +540,21 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     ASSERT_TRUE(m.hasMatch()) << Verslag(invoer);
     const QString id = m.captured(1);
 
+    // The office's central settings file carries the software registration
+    // with the tax authority; the local settings name that file.
+    QString lokaal;
+    for (QDirIterator it(home.path(), {QStringLiteral("TarvonikLokaal.ini")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        lokaal = it.next();
+    ASSERT_FALSE(lokaal.isEmpty());
+    {
+        const QString centraal = QFileInfo(lokaal).absolutePath() + QStringLiteral("/TarvonikNetwerk.ini");
+        TTavIniFile c(centraal);
+        c.WriteString(QStringLiteral("Aangiftesoftware"), QStringLiteral("LeveranciersCode"), QStringLiteral("TRVK"));
+        c.WriteString(QStringLiteral("Aangiftesoftware"), QStringLiteral("PakketId"), QStringLiteral("IB202101"));
+        TTavIniFile(lokaal).WriteString(QStringLiteral("Algemeen"), QStringLiteral("TarvonikNetwerk.ini"), centraal);
+    }
+
     // Started again: the return opened as it was saved.
     const deur::Uitkomst heropen = Draai(g_zelf, home.path(), QStringLiteral("heropen"));
     ASSERT_TRUE(heropen.klaar) << Verslag(heropen);
@@ -558,14 +576,16 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     QString alles;
     const QStringList pdfs = QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
-    // The declarant's assessment (the only one with a total of assessments)
+    // The declarant's assessment (the only one with a provisional assessment)
     // and his covering letter, page by page.
     QStringList aanslag, brief;
     for (const QString& f : pdfs) {
         const QStringList paginas = PdfPaginas(teksten + u'/' + f);
-        alles += paginas.join(u'\n') + u'\n';
-        if (paginas.join(u'\n').contains(QLatin1String("Totaal aanslagen"))) aanslag = paginas;
-        if (paginas.join(u'\n').contains(QLatin1String("Geachte de heer Jansen"))) brief = paginas;
+        const QString tekst = paginas.join(u'\n');
+        alles += tekst + u'\n';
+        if (tekst.contains(QLatin1String("Voorlopige aanslag")) && tekst.contains(QLatin1String("Totaal aanslagen")))
+            aanslag = paginas;
+        if (tekst.contains(QLatin1String("Geachte de heer Jansen"))) brief = paginas;
     }
     // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
     // The assessment prints the tax of the first bracket. The savings give the box-3 yield section.
@@ -573,6 +593,33 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
                               "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen",
                               "Geachte de heer Jansen,"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
+    // After the provisional assessment of 9,000 the tax balance of the
+    // declarant's assessment, the first line of its total of assessments on
+    // the next page and the letter's amount to pay are one amount; the
+    // total's balance adds the Zvw refund of 500, as the letter's total does.
+    ASSERT_FALSE(aanslag.isEmpty()) << alles.toStdString();
+    ASSERT_FALSE(brief.isEmpty()) << alles.toStdString();
+    const QString aanslagTekst = aanslag.join(u'\n');
+    const qsizetype voorlopig = aanslagTekst.indexOf(QLatin1String("Voorlopige aanslag"));
+    const qsizetype totaal = aanslagTekst.indexOf(QLatin1String("Totaal aanslagen"));
+    ASSERT_TRUE(voorlopig >= 0 && totaal > voorlopig) << aanslagTekst.toStdString();
+    EXPECT_EQ(BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Voorlopige aanslag")), QStringLiteral("-9.000"));
+    const QString belasting = BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Saldo"));
+    const QString teBetalen =
+        BedragNa(aanslagTekst.mid(totaal), QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"));
+    const QString saldo = BedragNa(aanslagTekst.mid(totaal), QStringLiteral("Saldo"));
+    const QString briefTekst = brief.join(u'\n');
+    const QString briefBedrag = BedragNa(briefTekst, QStringLiteral("Terug te ontvangen :"));
+    const QString briefTotaal = BedragNa(briefTekst, QStringLiteral("Terug te ontvangen (totaal):"));
+    EXPECT_FALSE(belasting.isEmpty()) << aanslagTekst.toStdString();
+    EXPECT_EQ(teBetalen, belasting) << aanslagTekst.toStdString();
+    EXPECT_EQ(briefBedrag, QString(belasting).remove(u'-')) << briefTekst.toStdString();
+    const auto getal = [](QString t) { return t.remove(u'.').toInt(); };
+    EXPECT_EQ(getal(saldo), getal(belasting) - 500) << aanslagTekst.toStdString();
+    EXPECT_EQ(briefTotaal, QString(saldo).remove(u'-')) << briefTekst.toStdString();
+    // The tax balance stands on the first page, the total on the second.
+    EXPECT_TRUE(aanslag.at(0).contains(QLatin1String("Voorlopige aanslag"))) << aanslagTekst.toStdString();
+    EXPECT_TRUE(aanslag.value(1).contains(QLatin1String("Totaal aanslagen"))) << aanslagTekst.toStdString();
     EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(heropen);
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
@@ -614,6 +661,13 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
             const QDomElement c = contexten.at(i).toElement();
             if (c.attribute(QStringLiteral("id")) == QLatin1String("IDecl"))
                 bsn = c.elementsByTagName(QStringLiteral("xbrli:identifier")).at(0).toElement().text();
+        }
+        // The software registration read at start is filed.
+        for (const auto& [feit, waarde] : {std::pair{"bd-i:SoftwareSupplierCode", "TRVK"},
+                                           std::pair{"bd-i:SoftwareVendorAccountNumber", "IB202101"}}) {
+            const QDomNodeList l = doc.elementsByTagName(QLatin1String(feit));
+            EXPECT_EQ(l.size(), 1) << feit;
+            if (!l.isEmpty()) EXPECT_EQ(l.at(0).toElement().text(), QLatin1String(waarde)) << feit;
         }
         const QDomNodeList lonen = doc.elementsByTagName(QStringLiteral("bd-i:PresentWorkWages"));
         if (!lonen.isEmpty()) loon = lonen.at(0).toElement().text();
