@@ -366,10 +366,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                                   QStringLiteral("100000"), QStringLiteral("100000")}},
                          uit);
             }
-            // The declarant's provisional assessments: 9,000 income tax and
-            // 500 health-insurance contribution paid.
+            // The declarant's provisional assessments: 500 income tax and
+            // 100 health-insurance contribution paid.
             for (const auto& [code, omschrijving, bedrag] :
-                 {std::tuple{"5000.10", "Voorlopige aanslag", "9000"}, std::tuple{"5020.00", "Voorlopige aanslag Zvw", "500"}}) {
+                 {std::tuple{"5000.10", "Voorlopige aanslag", "500"}, std::tuple{"5020.00", "Voorlopige aanslag Zvw", "100"}}) {
                 if (!BladerNaar(hoofd, QLatin1String(code), true)) return Meld(uit, QStringLiteral("GEEN ") + QLatin1String(code));
                 KiesPersoon(hoofd, 0);
                 TypRijen(hoofd, {{QLatin1String(omschrijving), QLatin1String(bedrag)}}, uit);
@@ -514,8 +514,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     a.Kaart(QStringLiteral("0110.00"), 1, {{3, 20000}});
     a.Kaart(QStringLiteral("3010.00"), 0, {{2, 100000}, {3, 100000}});
     a.Kaart(QStringLiteral("3010.00"), 1, {{2, 100000}, {3, 100000}});
-    a.Kaart(QStringLiteral("5000.10"), 0, {{2, 9000}});
-    a.Kaart(QStringLiteral("5020.00"), 0, {{2, 500}});
+    a.Kaart(QStringLiteral("5000.10"), 0, {{2, 500}});
+    a.Kaart(QStringLiteral("5020.00"), 0, {{2, 100}});
     a.Herbereken();
     using B = TBron;
     const std::pair<const char*, TAanslagBron> rijen[] = {
@@ -532,7 +532,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     }
     EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Belastbaar inkomen uit werk en woning")),
               (QStringList{QStringLiteral("40.000"), QStringLiteral("20.000")}));
-    EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Betaalde voorlopige aanslagen")).value(0), QStringLiteral("9.000"))
+    EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Betaalde voorlopige aanslagen")).value(0), QStringLiteral("500"))
         << Verslag(invoer);
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^OPGESLAGEN (\\d+) GEWIJZIGD 0$"), QRegularExpression::MultilineOption)
@@ -593,30 +593,30 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
                               "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen",
                               "Geachte de heer Jansen,"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
-    // After the provisional assessment of 9,000 the tax balance of the
+    // After the provisional assessment of 500 the tax balance of the
     // declarant's assessment, the first line of its total of assessments on
     // the next page and the letter's amount to pay are one amount; the
-    // total's balance adds the Zvw refund of 500, as the letter's total does.
+    // total's balance adds the Zvw refund of 100, as the letter's total does.
     ASSERT_FALSE(aanslag.isEmpty()) << alles.toStdString();
     ASSERT_FALSE(brief.isEmpty()) << alles.toStdString();
     const QString aanslagTekst = aanslag.join(u'\n');
     const qsizetype voorlopig = aanslagTekst.indexOf(QLatin1String("Voorlopige aanslag"));
     const qsizetype totaal = aanslagTekst.indexOf(QLatin1String("Totaal aanslagen"));
     ASSERT_TRUE(voorlopig >= 0 && totaal > voorlopig) << aanslagTekst.toStdString();
-    EXPECT_EQ(BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Voorlopige aanslag")), QStringLiteral("-9.000"));
+    EXPECT_EQ(BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Voorlopige aanslag")), QStringLiteral("-500"));
     const QString belasting = BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Saldo"));
     const QString teBetalen =
         BedragNa(aanslagTekst.mid(totaal), QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"));
     const QString saldo = BedragNa(aanslagTekst.mid(totaal), QStringLiteral("Saldo"));
     const QString briefTekst = brief.join(u'\n');
-    const QString briefBedrag = BedragNa(briefTekst, QStringLiteral("Terug te ontvangen :"));
-    const QString briefTotaal = BedragNa(briefTekst, QStringLiteral("Terug te ontvangen (totaal):"));
+    const QString briefBedrag = BedragNa(briefTekst, QStringLiteral("Te betalen :"));
+    const QString briefTotaal = BedragNa(briefTekst, QStringLiteral("Te betalen (totaal):"));
     EXPECT_FALSE(belasting.isEmpty()) << aanslagTekst.toStdString();
     EXPECT_EQ(teBetalen, belasting) << aanslagTekst.toStdString();
-    EXPECT_EQ(briefBedrag, QString(belasting).remove(u'-')) << briefTekst.toStdString();
+    EXPECT_EQ(briefBedrag, belasting) << briefTekst.toStdString();
     const auto getal = [](QString t) { return t.remove(u'.').toInt(); };
-    EXPECT_EQ(getal(saldo), getal(belasting) - 500) << aanslagTekst.toStdString();
-    EXPECT_EQ(briefTotaal, QString(saldo).remove(u'-')) << briefTekst.toStdString();
+    EXPECT_EQ(getal(saldo), getal(belasting) - 100) << aanslagTekst.toStdString();
+    EXPECT_EQ(briefTotaal, saldo) << briefTekst.toStdString();
     // The tax balance stands on the first page, the total on the second.
     EXPECT_TRUE(aanslag.at(0).contains(QLatin1String("Voorlopige aanslag"))) << aanslagTekst.toStdString();
     EXPECT_TRUE(aanslag.value(1).contains(QLatin1String("Totaal aanslagen"))) << aanslagTekst.toStdString();
