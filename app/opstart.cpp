@@ -527,9 +527,8 @@ void VoerOpstartWerkUit()
         LeegJaarstukGegevens();
         LeegJaarstukInvesteringen();
     };
-    // The software facts of a filing. The package id and the supplier code
-    // come from the maker's registration with the tax authority and are
-    // not configured yet.
+    // The software facts of a filing; the main form reads the package id and
+    // the supplier code from the central settings file.
     AangifteSoftware().PakketNaam = QStringLiteral("ib2021");
     // The next-year document is stored through the client database; the
     // print settings may live in the user's settings held in the database.
@@ -742,10 +741,11 @@ void VoerOpstartWerkUit()
         });
         RegistreerControleRegel(TControleGroep::NotitiesEnOptimalisatie, &ControleerOptimalisatie);
         // The final per-person loop: the expected assessment, Zvw
-        // contribution too high, premium liability, then the duplicate
-        // tuples of the instance.
+        // contribution too high, the special payment of the general tax
+        // credit, premium liability, then the duplicate tuples of the instance.
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerAanslagVerwachting);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerZvwTeHoog);
+        RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerUitbetalingAHK);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerPremieplicht);
         RegistreerPersoonsControleRegel(TControleGroep::PerPersoon, &ControleerDubbeleTuples);
         return true;

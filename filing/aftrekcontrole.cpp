@@ -35,7 +35,9 @@ void EigenwoningForfait(TAangifteControle& c, int p)
     while (ZoekKaart(positie, EigenLetter(p), code)) {
         const TKaart& kaart = HuidigeKaart();
         const QString omschrijving = kaart.Omschrijving();
-        const bool periode = !kaart.Periode1().isEmpty();
+        // The period is the field the calculation of the forfait reads; the
+        // first period field holds the kind (temporary, vacant).
+        const bool periode = !kaart.Periode2().isEmpty();
         if (!kaart.Omschrijving2().isEmpty() && periode && kaart.Bedrag(1) == 0)
             c.VoegWaarschuwingToe(8, c.Prefix(p) + QStringLiteral("Eigenwoningforfait ") + omschrijving +
                                          QStringLiteral(": Geen WOZ-waarde ingevuld"),

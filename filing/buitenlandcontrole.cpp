@@ -6,6 +6,7 @@
 #include "calc/fiscal/leeftijden.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/buitenlandseperiodes.h"
+#include "calc/steps/rekenvragen.h"
 #include "calc/steps/wereldinkomen.h"
 #include "filing/aangiftecontrole.h"
 #include "foundation/checkedint.h"
@@ -390,6 +391,17 @@ void ControleerBuitenlandsPaar(TAangifteControle& c)
                                                            "dan geen kwalificerende buitenlandse belastingplichtige"),
                               kPadBuitenlandse, QString(), 0);
     }
+}
+
+void ControleerUitbetalingAHK(TAangifteControle& c, int p)
+{
+    // 507: increase of the credit for the least-earning partner; 682: no
+    // premium liability; 665: the increase paid out to a qualifying
+    // candidate. Paying it out needs the partner's data in the return.
+    if (!BuitenlandseSituatie(p) || EigenItem(p, 507) == 0 || EigenItem(p, 682) != 1 || EigenItem(p, 665) != 1) return;
+    if (Ja(AangifteTekst(p, at::PartnerOvergenomen))) return;
+    c.VoegWaarschuwingToe(8, c.Prefix(p) + QStringLiteral("Bijzonder uitbetaling AHK vereist \"verzending partnergegevens\" "),
+                          QString(), QStringLiteral("Heffingskortingen#AHKbuitenlander"), p);
 }
 
 void RegistreerBuitenlandControles()

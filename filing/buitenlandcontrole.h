@@ -18,5 +18,8 @@ QString XXXOpmerking(const QString& landcode);
 void ControleerBuitenlandsePersoon(TAangifteControle& controle, int persoon);
 // After both persons: the pair's qualifying claim without Dutch income.
 void ControleerBuitenlandsPaar(TAangifteControle& controle);
+// In the final per-person loop: the special payment of the general tax
+// credit to a person abroad needs the partner's data sent along.
+void ControleerUitbetalingAHK(TAangifteControle& controle, int persoon);
 
 void RegistreerBuitenlandControles();

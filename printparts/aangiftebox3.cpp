@@ -54,8 +54,9 @@ void Rendement(int s, int p, int b, int d)
                                         periode(891), periode(894));
         SchrijfLabel2GearceerdeBedragen(PercentageLabel(pct.Beleggen, " van overige bezittingen", " of other assets"),
                                         Kolom2, periode(892), periode(895));
+        // The debts' yield is a deduction: printed negative, the column adds up.
         SchrijfLabel2GearceerdeBedragen(PercentageLabel(pct.Schulden, " van schulden", " of liabilities"), Kolom2,
-                                        -static_cast<int64_t>(periode(272)), periode(897));
+                                        -static_cast<int64_t>(periode(272)), -static_cast<int64_t>(periode(897)));
         SchrijfPlusStrepen2(Kolom2, Kolom3);
         SchrijfLabel2GearceerdeBedragen(AangifteTekst(" _Rendementsgrondslag en totaal rendement",
                                                       " _Basis of the return and total yield"),

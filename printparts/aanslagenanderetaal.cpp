@@ -626,9 +626,9 @@ void SchrijfTotaalIn(TTaal taal, int s, int p)
                                 "Einkommensabhängiger Krankenversicherungsbeitrag"),
                               kBuiten, item(746));
     SchrijfPlusStreep(kBuiten);
-    SchrijfLabelBedrag(t("Balance", "Saldo"), kBuiten, item(659));
+    SchrijfLabelBedrag(t("Balance", "Saldo"), kBuiten, SaldoAanslagen(s, p));
     SchrijfTotaalStreep(kBuiten);
-    TerugTeOntvangen(taal, item(659));
+    TerugTeOntvangen(taal, SaldoAanslagen(s, p));
     LeegRegelBuffer();
 }
 

@@ -289,7 +289,9 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     bedrag(13, static_cast<int64_t>(item(626)) - item(656));
     bedrag(14, item(656));
     zet(15, item(655) > 3 ? QStringLiteral("een") : QStringLiteral("geen"));
-    paar(16, 17, BetaalTekst(item(658), QString()));
+    // To pay or to get back after the provisional assessments, as the
+    // assessment print's balances read.
+    paar(16, 17, BetaalTekst(TeBetalenBelasting(s, p), QString()));
     zet(26, ProgrammaCode());
     zet(27, kUit);
     const bool zvw = TestIndienZvw(s, p);
@@ -297,7 +299,7 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     zet(29, AanUit(zvw));
     if (zvw) {
         paar(20, 21, BetaalTekst(item(746), QStringLiteral("bijdrage Zvw")));
-        paar(22, 23, BetaalTekst(item(659), QStringLiteral("(totaal)")));
+        paar(22, 23, BetaalTekst(SaldoAanslagen(s, p), QStringLiteral("(totaal)")));
     }
     const int64_t voorlopig = static_cast<int64_t>(item(798)) - item(652) - item(773);
     zet(30, AanUit(voorlopig != 0));
@@ -329,11 +331,11 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     // The partner texts come before the contribution of field 68.
     if (RekenToestand().FiscalePartnerStatus != 0) {
         zet(132, kAan);
-        const int32_t partner = Item(Sectie(o), o, 659);
+        const int32_t partner = SaldoAanslagen(Sectie(o), o);
         const auto p1 = BetaalTekst(partner, QStringLiteral("partner"));
         zet(133, p1.Tekst);
         zet(130, p1.Bedrag);
-        const auto p2 = BetaalTekst(static_cast<int64_t>(partner) + Item(Sectie(p), p, 659), QStringLiteral("gezamenlijk "));
+        const auto p2 = BetaalTekst(static_cast<int64_t>(partner) + SaldoAanslagen(Sectie(p), p), QStringLiteral("gezamenlijk "));
         zet(134, p2.Tekst);
         zet(131, p2.Bedrag);
     } else {

@@ -43,9 +43,10 @@ void SchrijfVerhogingNoot(int64_t verhoging)
     VoegRegelToe("_N.B. Systemen Belastingdienst kunnen dit nog niet aan --> aanslag zal afwijken");
 }
 
-QByteArray ProcentZonderDecimalen(long double fractie)
+// The parameter is already a percentage (1 for 1 %).
+QByteArray ProcentZonderDecimalen(long double procent)
 {
-    return T(RealNaarTekstPunten(0, 0, fractie * 100).trimmed());
+    return T(RealNaarTekstPunten(0, 0, procent).trimmed());
 }
 
 void SchrijfGewoneGiften(int f, int q)

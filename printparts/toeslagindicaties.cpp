@@ -75,7 +75,7 @@ void SchrijfEnkeleBerekening(int p)
     if (Item(0, p, 711) != 0) {
         SchrijfLabelBedrag("Berekende zorgtoeslag op grond van inkomen", kKolom3, Item(0, p, 708));
         SchrijfLabelBedrag("Toeslag rendementsgrondslag vermogen 2021", kKolom2, Invoer(p, 6626));
-        SchrijfLabelBedrag("Maximaal toegestaan vermogen 2021", kKolom2, ZorgtoeslagVermogensgrens);
+        SchrijfLabelBedrag("Maximaal toegestaan vermogen 2021", kKolom2, ZorgtoeslagMaximumVermogen(false));
         SchrijfLabelBedragOfNihil("Zorgtoeslag i.v.m. hoogte vermogen", kKolom3, 0);
     } else {
         SchrijfLabelBedragOfNihil("", kKolom3, Item(0, p, 704));
@@ -110,6 +110,7 @@ void SchrijfGezamenlijkeBerekening()
     if (samen(711) != 0) {
         SchrijfLabelBedrag("Toeslag rendementsgrondslag vermogen 2021", kKolom2,
                            int64_t{Invoer(0, 6626)} + Invoer(1, 6626));
+        SchrijfLabelBedrag("Maximaal toegestaan vermogen 2021", kKolom2, ZorgtoeslagMaximumVermogen(true));
         SchrijfLabelBedragOfNihil("Zorgtoeslag i.v.m. hoogte vermogen", kKolom3, 0);
     } else if (samen(702) != 0) {
         VoegLegeRegelToe();

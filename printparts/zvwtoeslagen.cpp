@@ -161,6 +161,10 @@ void SchrijfZvwBijdrage(int /*s*/, int p)
     LeegRegelBuffer();
 }
 
+int32_t TeBetalenBelasting(int s, int p) { return ib::ChkSub(Item(s, p, 660), Item(s, p, 773)); }
+
+int32_t SaldoAanslagen(int s, int p) { return ib::ChkAdd(TeBetalenBelasting(s, p), Item(s, p, 746)); }
+
 void SchrijfTotaalAanslagen(int s, int p)
 {
     const auto item = [s, p](int n) { return Item(s, p, n); };
@@ -169,9 +173,9 @@ void SchrijfTotaalAanslagen(int s, int p)
     SchrijfLabelBedragNietNul("Terug te ontvangen wegens verzilveringsregeling", kBuiten, Min(item(773)));
     SchrijfLabelBedragNietNul("Verschuldigde bijdrage Zorgverzekeringswet (Zvw)", kBuiten, item(746));
     SchrijfPlusStreep(kBuiten);
-    SchrijfLabelBedrag("Saldo", kBuiten, item(659));
+    SchrijfLabelBedrag("Saldo", kBuiten, SaldoAanslagen(s, p));
     SchrijfTotaalStreep(kBuiten);
-    SchrijfTerugTeOntvangen(item(659));
+    SchrijfTerugTeOntvangen(SaldoAanslagen(s, p));
     LeegRegelBuffer();
 }
 

@@ -15,6 +15,13 @@
 void SchrijfOvergangsregelingDuitsland(int sectie, int persoon);
 void SchrijfZvwBijdrage(int sectie, int persoon);
 void SchrijfTotaalAanslagen(int sectie, int persoon);
+// What the person still pays (negative: gets back) after the provisional
+// assessments: the tax and premiums due after the provisional assessment
+// (item 660) less the cash-out of unusable credits (773); the balance adds
+// the Zvw contribution due (746). Item 659 leaves the provisional assessment
+// out, so the totals and the letters use these.
+int32_t TeBetalenBelasting(int sectie, int persoon);
+int32_t SaldoAanslagen(int sectie, int persoon);
 void SchrijfTeVeelZvw(int sectie, int persoon);
 void SchrijfAanslagKaarten(int persoon);
 

@@ -35,6 +35,7 @@
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
 #include "shell/toepassingnaam.h"
+#include "xbrl/aangiftesoftware.h"
 #include "xbrl/xbrlsoftware.h"
 
 #include <QApplication>
@@ -271,6 +272,7 @@ void TOrvHoofdForm::StartHetProgramma()
     WinRtf().SetOpslagMap(MetSlash(TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
     TXbrlSoftwareTeksten& xbrl = XbrlSoftwareTeksten();
     xbrl = {QStringLiteral("XORV"), GeefVersie(), QStringLiteral("W"), QStringLiteral("XBORV"), GeefVersie()};
+    LeesSoftwareRegistratie(Instellingen().NetwerkIni());
     if (UpdateMelding() && UpdateMeldingTonen(GeefVersie(), QDate::currentDate(),
                                               LeesIniGetal(ProgrammaSectie(), QStringLiteral("UpdateMelding"), -1)))
         UpdateMelding()(this);

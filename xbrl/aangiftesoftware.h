@@ -2,7 +2,8 @@
 
 // The software facts of a filing: the package name and the package id under
 // which the software is registered with the tax authority, and the supplier
-// code. The application shell sets them at start-up from its settings; the
+// code. The main form sets them at start-up: the name is the program's, the
+// package id and the supplier code come from the central settings file; the
 // version text comes from GetVersieNummer.
 
 #include <QString>
@@ -13,5 +14,13 @@ struct TAangifteSoftware {
     QString LeveranciersCode;  // four characters
 };
 
+class TTavIniFile;
+
 TAangifteSoftware& AangifteSoftware();
 void ResetAangifteSoftware();
+
+// The maker's registration with the tax authority as the office keeps it in
+// the central settings file: section "Aangiftesoftware", keys
+// "LeveranciersCode" and "PakketId". There is no default: without the file or
+// a key the text stays empty and its fact is not filed.
+void LeesSoftwareRegistratie(TTavIniFile* centraal);

@@ -46,6 +46,11 @@ int32_t ZorgtoeslagBedrag(int32_t standaardpremie, int32_t inkomen, int32_t drem
     return ChkTrunc(toeslag + 0.5L);
 }
 
+int32_t ZorgtoeslagMaximumVermogen(bool partners)
+{
+    return ChkAdd(HeffingsvrijVermogenToeslagen(partners), ZorgtoeslagVermogensgrens);
+}
+
 int32_t ZorgtoeslagPremieVoorSoort(const QString& soort, long double aandeel)
 {
     if (soort == QLatin1String("n")) return 0;

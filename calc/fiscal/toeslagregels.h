@@ -16,6 +16,10 @@
 constexpr int32_t ZorgtoeslagStandaardpremie = 1705;  // per insured adult
 constexpr int32_t ZorgtoeslagDrempelinkomen = 21835;
 constexpr int32_t ZorgtoeslagVermogensgrens = 87139;  // assets above the exemption still allowed
+// The largest yield base (before the allowances' exemption) that still gives
+// the allowance: the exemption of a single person or of partners plus the
+// limit above it, as the calculation tests it.
+int32_t ZorgtoeslagMaximumVermogen(bool partners);
 
 // Norm premium = threshold x rate on threshold / 100 + the income above the
 // threshold x rate above / 100 (out: int(norm + 0.05)). Allowance = standard

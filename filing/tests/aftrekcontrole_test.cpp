@@ -9,6 +9,7 @@
 #include "calc/steps/eigenwoningleningen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/tests/controleregelhulp.h"
+#include "returndoc/kaartenbak.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,26 @@ TEST_F(AftrekControleTest, LeningRegelIngekortTot157Tekens)
     EXPECT_EQ(lijst.Waarschuwing(0).Melding, (kop + QString(79, u'x')).left(157));
     rij.ZetInt32(lr::Controle, 1);
     EXPECT_EQ(Voer([](TAangifteControle& c) { ControleerEigenWoning(c, 0); }).Count(), 0);
+}
+
+// The own home's forfait reads its period from the field the calculation
+// reads: a filled period gives no warning, an empty one the period warning.
+TEST_F(AftrekControleTest, EigenwoningforfaitPeriode)
+{
+    aangifte.Aangever(QStringLiteral("01061980"))
+        .Kaart(QStringLiteral("1110.00"), 0, {{1, 300000}}, QStringLiteral("0101-3112"))
+        .Herbereken();
+    ASSERT_GT(Item(0, 0, 131), 0);  // the calculation took the period
+    const QString tekst = QStringLiteral("Geen periode ingevuld");
+    const auto waarschuwingen = [&tekst] {
+        return Tel(Voer([](TAangifteControle& c) { ControleerEigenWoning(c, 0); }), tekst);
+    };
+    EXPECT_EQ(waarschuwingen(), 0);
+    TKaartenbak& bak = Kaartenbak();
+    TKaart& kaart = bak.Kaart(bak.VolgendeVrij() - 1);
+    ASSERT_EQ(kaart.Code(), QStringLiteral("1110.00"));
+    kaart.ZetPeriode2(QString());
+    EXPECT_EQ(waarschuwingen(), 1);
 }
 
 TEST(ExPartnerMelding, Codes)

@@ -5,6 +5,7 @@
 #include "filing/buitenlandcontrole.h"
 
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/rekenvragen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/tests/controleregelhulp.h"
 #include "returndoc/persoonrecords.h"
@@ -83,6 +84,31 @@ TEST_F(BuitenlandControleTest, ZonderBuitenlandseSituatieGeenLandcodes)
     ZetPersoonVeld(0, 10156, QStringLiteral("QQQ"));
     ZetPersoonVeld(0, 10151, QStringLiteral("QQQ"));
     EXPECT_EQ(Voer(0).Count(), 0);
+}
+
+// The special payment of the general tax credit abroad: warned (kind 8) when
+// the partner's data do not go along, not when they do; only with the
+// foreign situation.
+TEST_F(BuitenlandControleTest, UitbetalingAHKVereistPartnergegevens)
+{
+    const int s = RekenToestand().Berekeningsvariant[0];
+    Item(s, 0, 507) = 400;
+    Item(s, 0, 682) = 1;
+    Item(s, 0, 665) = 1;
+    const auto lijst = [] {
+        return ibtest::VoerControleRegel([](TAangifteControle& c) { ControleerUitbetalingAHK(c, 0); }, false);
+    };
+    const QString tekst = QStringLiteral("Bijzonder uitbetaling AHK vereist \"verzending partnergegevens\" ");
+    AangifteTekst(0, at::PartnerOvergenomen) = QString();
+    TLijst l = lijst();
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.Waarschuwing(0).Soort, 8);
+    EXPECT_EQ(l.Waarschuwing(0).Melding, tekst);
+    AangifteTekst(0, at::PartnerOvergenomen) = QStringLiteral("j");
+    EXPECT_EQ(lijst().Count(), 0);
+    AangifteTekst(0, at::PartnerOvergenomen) = QString();
+    RekenToestand().IsCBiljet[0] = false;
+    EXPECT_EQ(lijst().Count(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/fiscal/belastingregels.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/fiscal/toeslagregels.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "print/afdrukinstellingen.h"
@@ -193,6 +194,29 @@ TEST_F(AandachtspuntenTest, ToeslagindicatiesMetIngevuldeCijfers)
     EXPECT_EQ(KinderAantallenTekst(0, 1), QByteArray("(1/0/0)"));
     EXPECT_TRUE(Begint(regels, QStringLiteral("Kind   1  Dagopvang"))) << tekst.toStdString();
     EXPECT_FALSE(Begint(regels, QStringLiteral("Kind   2")));
+}
+
+// The health-care allowance that falls away by the assets prints the limit
+// the calculation tested the yield base against: the single person's, or the
+// partners' for the joint calculation.
+TEST_F(AandachtspuntenTest, ZorgtoeslagMaximaalVermogen)
+{
+    Invoer(0, 6615) = 30000;
+    Invoer(1, 6615) = 20000;
+    Invoer(0, 6626) = 100000;
+    Invoer(1, 6626) = 60000;
+    const auto maximum = [this] {
+        const QStringList regels = Druk([] { SchrijfZorgtoeslagIndicatie(); });
+        const QString regel = regels.filter(QStringLiteral("Maximaal toegestaan vermogen 2021")).value(0);
+        return regel.simplified().section(u' ', -1);
+    };
+    Item(0, 0, 711) = 1;
+    EXPECT_EQ(maximum(), QStringLiteral("118.479"));
+    Item(0, 0, 711) = 0;
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + 4, QStringLiteral("j"));
+    Item(1, 2, 711) = 1;
+    EXPECT_EQ(maximum(), QStringLiteral("149.819"));
+    EXPECT_EQ(ZorgtoeslagMaximumVermogen(true), HeffingsvrijVermogenToeslagen(true) + ZorgtoeslagVermogensgrens);
 }
 
 }  // namespace

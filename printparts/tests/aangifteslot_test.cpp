@@ -67,6 +67,12 @@ TEST_F(AangifteSlotTest, SparenBeleggenSchijfregels)
     EXPECT_TRUE(Bevat(regels, "5,69%    van overige bezittingen"));
     EXPECT_TRUE(Bevat(regels, "2,46%    van schulden"));
     EXPECT_EQ(Bedrag(regels, "i Het voordeel uit sparen en beleggen"), "4.000");
+    // The debts' yield is printed as the deduction it is, so that the yield
+    // column adds up: 22 + 0 - 212 gives the (floored) total 0.
+    Items({{272, 8618}, {894, 22}, {895, 0}, {897, 212}, {898, 0}});
+    regels = Regels(P);
+    const QString schulden = regels.filter(QStringLiteral("van schulden")).value(0).simplified();
+    EXPECT_TRUE(schulden.endsWith(QStringLiteral("-8.618 -212"))) << schulden.toStdString();
 
     // English labels.
     RekenGegevens().Zij.Box3MethodeVlaggen[0] = false;

@@ -400,6 +400,16 @@ TEST_F(AanslagBerekeningTest, TotaalAanslagen)
         << regels.join(u'\n').toStdString();
     Zet({{660, 1}, {773, 0}, {746, 0}});
     EXPECT_FALSE(Deel9().contains(QStringLiteral("Totaal aanslagen")));
+
+    // After a provisional assessment of 9,000 the balance adds up the lines
+    // above it; item 659 still holds the tax before that assessment.
+    Zet({{657, 11852}, {652, 9000}, {658, 11852}, {660, 2852}, {746, 2686}, {659, 14538}});
+    regels = Deel9();
+    EXPECT_TRUE(BevatReeks(
+        regels, {Op67(QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"), QStringLiteral("2.852")),
+                 Op67(QStringLiteral("Verschuldigde bijdrage Zorgverzekeringswet (Zvw)"), QStringLiteral("2.686")),
+                 Streep(67, '+'), Op67(QStringLiteral("Saldo"), QStringLiteral("5.538"))}))
+        << regels.join(u'\n').toStdString();
 }
 
 }  // namespace

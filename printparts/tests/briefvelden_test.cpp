@@ -98,10 +98,28 @@ TEST_F(BriefveldenTest, SwitchFieldsTurnTextOffAndOn)
               "acf");
 
     RekenToestand().FiscalePartnerStatus = 2;
-    Item(0, pr::Partner, 659) = -300;
-    Item(0, pr::Aangever, 659) = 1000;
+    Item(0, pr::Partner, 660) = -300;
+    Item(0, pr::Aangever, 660) = 1000;
     EXPECT_EQ(Brief(pr::Aangever, "[indien partner][TekTotPartner] [TotPartner]/[TekTotSamen][TotSamen]"),
               "Terug te ontvangen partner 300/Te betalen gezamenlijk 700");
+}
+
+// After a provisional assessment the letter names what is still to be paid,
+// the amounts of the assessment print's balances, not the tax before it.
+TEST_F(BriefveldenTest, ToPayAfterTheProvisionalAssessment)
+{
+    const auto zet = [](int n, int32_t w) { Item(0, pr::Aangever, n) = w; };
+    zet(657, 11852);
+    zet(652, 9000);
+    zet(658, 11852);
+    zet(660, 2852);
+    zet(746, 2686);
+    zet(659, 14538);
+    EXPECT_EQ(Brief(pr::Aangever, "[tekib]: [bedib]|[indien Zvw][tekzvw] [bedzvw]|[tektot] [bedtot][einde indien]"),
+              "Te betalen : 2.852|Te betalen bijdrage Zvw 2.686|Te betalen (totaal) 5.538");
+    // The cash-out of unusable credits is paid to the client.
+    zet(773, 3000);
+    EXPECT_EQ(Brief(pr::Aangever, "[tekib] [bedib]|[tektot] [bedtot]"), "Terug te ontvangen  148|Te betalen (totaal) 2.538");
 }
 
 TEST_F(BriefveldenTest, ThePartnerGetsNoRentAllowanceButTheDeclarantsIndication)

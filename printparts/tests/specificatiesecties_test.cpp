@@ -154,6 +154,24 @@ TEST_F(SpecificatieSectiesTest, GiftenNootBovenGrensVerhoging)
     EXPECT_TRUE(noot(1251));
 }
 
+// The threshold and the cap of ordinary gifts print their percentages as
+// they are: 1 % of the income and 10 % of it.
+TEST_F(SpecificatieSectiesTest, GiftenDrempelEnMaximumInProcenten)
+{
+    I(392) = 3000;
+    I(394) = 1;
+    I(369) = 5000;
+    I(390) = 5000;
+    I(420) = 30000;
+    I(388) = 300;
+    I(389) = 4700;
+    I(373) = 3000;
+    I(375) = 3000;
+    const QStringList r = Druk(2, [] { SchrijfGiften(0, pr::Aangever); });
+    EXPECT_TRUE(Bevat(r, "Drempel giften 1% van")) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(Bevat(r, "Maximaal 10% van inkomen")) << r.join(u'\n').toStdString();
+}
+
 // A periodic gift without TIN whose RSIN fails the 11-test is marked; one
 // with a TIN never is.
 TEST_F(SpecificatieSectiesTest, GiftenLijstMerktOnjuistRSIN)

@@ -12,12 +12,15 @@
 #include "xbrl/specificatieregels.h"
 #include "xbrl/xbrlicust.h"
 #include "testsupport/testaangifte.h"
+#include "xbrl/aangiftesoftware.h"
 #include "xbrl/begrippentabel.h"
+#include "foundation/tavinifile.h"
 #include "xbrl/xbrlorv.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,37 @@ TEST_F(HeleInstantie, AangifteMetPartner)
         ASSERT_NE(drempel, 0);
         EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:IncomeThreshold")), QStringList{QString::number(drempel)}) << p;
     }
+}
+
+// The software registration read from the central settings file is filed in
+// every instance; without it both facts stay out.
+TEST_F(HeleInstantie, SoftwareRegistratieUitCentraleInstellingen)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    TTavIniFile centraal(map.filePath(QStringLiteral("TarvonikNetwerk.ini")));
+    centraal.WriteString(QStringLiteral("Aangiftesoftware"), QStringLiteral("LeveranciersCode"), QStringLiteral("TRVK"));
+    centraal.WriteString(QStringLiteral("Aangiftesoftware"), QStringLiteral("PakketId"), QStringLiteral("IB202101"));
+    ibtest::TTestAangifte a;
+    ibtest::BouwBenchmarkAangifte(a);
+    a.Herbereken();
+    const auto bouw = [] {
+        TXbrl_Orv orv;
+        TXbrlMeldingen meldingen;
+        EXPECT_TRUE(orv.MaakAangifte(0, &meldingen));
+        for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+        EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{});
+        return orv.XbrlTekst;
+    };
+    LeesSoftwareRegistratie(&centraal);
+    xbrltest::TInstantie x(bouw());
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:SoftwareSupplierCode")), QStringList{QStringLiteral("TRVK")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:SoftwareVendorAccountNumber")), QStringList{QStringLiteral("IB202101")});
+    LeesSoftwareRegistratie(nullptr);
+    const xbrltest::TInstantie zonder(bouw());
+    EXPECT_EQ(zonder.Aantal(QStringLiteral("bd-i:SoftwareSupplierCode")), 0);
+    EXPECT_EQ(zonder.Aantal(QStringLiteral("bd-i:SoftwareVendorAccountNumber")), 0);
+    ResetAangifteSoftware();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "shell/snelzoekendialog.h"
 #include "shell/tavsubform.h"
 #include "shell/terugkoppelingklantdialog.h"
+#include "foundation/tavinifile.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -55,6 +57,7 @@
 
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <iostream>
 
 namespace {
@@ -86,8 +89,9 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
                             "Verzamelinkomen"})
         Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(QLatin1String(rij), RijOpScherm(hoofd, QLatin1String(rij)).join(u'|')));
     if (!BladerNaar(hoofd, QStringLiteral("Aanslag"))) return Meld(uit, QStringLiteral("GEEN AANSLAG"));
-    const QString rij = QStringLiteral("Te betalen/terug te ontvangen (\u2013) belasting");
-    Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
+    for (const QString rij : {QStringLiteral("Betaalde voorlopige aanslagen"),
+                              QStringLiteral("Te betalen/terug te ontvangen (\u2013) belasting")})
+        Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
 }
 
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
@@ -171,6 +175,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                                   QStringLiteral("100000"), QStringLiteral("100000")}},
                          uit);
             }
+            // The declarant's provisional assessments: 500 income tax and
+            // 100 health-insurance contribution paid.
+            for (const auto& [code, omschrijving, bedrag] :
+                 {std::tuple{"5000.10", "Voorlopige aanslag", "500"}, std::tuple{"5020.00", "Voorlopige aanslag Zvw", "100"}}) {
+                if (!BladerNaar(hoofd, QLatin1String(code), true)) return Meld(uit, QStringLiteral("GEEN ") + QLatin1String(code));
+                KiesPersoon(hoofd, 0);
+                TypRijen(hoofd, {{QLatin1String(omschrijving), QLatin1String(bedrag)}}, uit);
+            }
             // 4. The results on screen.
             ToonUitkomsten(hoofd, uit);
             // 5. Saved, and the window closed.
@@ -198,7 +210,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 QDir().mkpath(hoofd.BrievenMap);
                 QFile sjabloon(QDir(hoofd.BrievenMap).filePath(QStringLiteral("Aanbiedingsbrief.rtf")));
                 if (sjabloon.open(QIODevice::WriteOnly))
-                    sjabloon.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par [tekib]: [bedib] euro}");
+                    sjabloon.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par [tekib]: [bedib] euro"
+                                   "\\par [indien Zvw][tektot]: [bedtot] euro[einde indien]}");
             }
             Druk(Qt::Key_P, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
@@ -260,14 +273,24 @@ QStringList Uitkomst(const QString& uit, const QString& caption)
 // The engine's figure as the screens show it: an amount with thousands dots.
 QString Bedrag(int32_t waarde) { return QLocale(QLocale::Dutch).toString(waarde); }
 
-// The text of every page of a PDF file.
-QString PdfTekst(const QString& bestand)
+// The text of each page of a PDF file.
+QStringList PdfPaginas(const QString& bestand)
 {
     QPdfDocument pdf;
-    if (pdf.load(bestand) != QPdfDocument::Error::None) return QString();
-    QString tekst;
-    for (int i = 0; i < pdf.pageCount(); ++i) tekst += pdf.getAllText(i).text() + u'\n';
-    return tekst;
+    if (pdf.load(bestand) != QPdfDocument::Error::None) return {};
+    QStringList paginas;
+    for (int i = 0; i < pdf.pageCount(); ++i) paginas << pdf.getAllText(i).text();
+    return paginas;
+}
+
+// The amount after the label in the text ("" when the label is missing);
+// a refund prints with its minus sign.
+QString BedragNa(const QString& tekst, const QString& label)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::escape(label) + QStringLiteral("[ .]*\\s*(?:\u20ac\\s*)?(-?[0-9][0-9.]*)"))
+            .match(tekst);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 class Werkroute : public ::testing::Test {
@@ -290,7 +313,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_TRUE(Regel(invoer.uit, QStringLiteral("AANGEVER")).contains(QLatin1String("Jansen"))) << Verslag(invoer);
     EXPECT_EQ(invoer.uit.count(QStringLiteral("\nNAW ")), 2) << Verslag(invoer);
     EXPECT_TRUE(Regel(invoer.uit, QStringLiteral("KOP")).contains(QLatin1String("Aangifte"))) << Verslag(invoer);
-    EXPECT_EQ(invoer.uit.count(QStringLiteral("\nDOOS ")), 4) << Verslag(invoer);
+    EXPECT_EQ(invoer.uit.count(QStringLiteral("\nDOOS ")), 6) << Verslag(invoer);
 
     // The same return built straight in the engine gives the figures the
     // screens showed.
@@ -300,6 +323,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     a.Kaart(QStringLiteral("0110.00"), 1, {{3, 20000}});
     a.Kaart(QStringLiteral("3010.00"), 0, {{2, 100000}, {3, 100000}});
     a.Kaart(QStringLiteral("3010.00"), 1, {{2, 100000}, {3, 100000}});
+    a.Kaart(QStringLiteral("5000.10"), 0, {{2, 500}});
+    a.Kaart(QStringLiteral("5020.00"), 0, {{2, 100}});
     a.Herbereken();
     using B = TBron;
     const std::pair<const char*, TAanslagBron> rijen[] = {
@@ -316,11 +341,28 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     }
     EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Belastbaar inkomen uit werk en woning")),
               (QStringList{QStringLiteral("40.000"), QStringLiteral("20.000")}));
+    EXPECT_EQ(Uitkomst(invoer.uit, QStringLiteral("Betaalde voorlopige aanslagen")).value(0), QStringLiteral("500"))
+        << Verslag(invoer);
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^OPGESLAGEN (\\d+) GEWIJZIGD 0$"), QRegularExpression::MultilineOption)
             .match(invoer.uit);
     ASSERT_TRUE(m.hasMatch()) << Verslag(invoer);
     const QString id = m.captured(1);
+
+    // The office's central settings file carries the software registration
+    // with the tax authority; the local settings name that file.
+    QString lokaal;
+    for (QDirIterator it(home.path(), {QStringLiteral("TarvonikLokaal.ini")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        lokaal = it.next();
+    ASSERT_FALSE(lokaal.isEmpty());
+    {
+        const QString centraal = QFileInfo(lokaal).absolutePath() + QStringLiteral("/TarvonikNetwerk.ini");
+        TTavIniFile c(centraal);
+        c.WriteString(QStringLiteral("Aangiftesoftware"), QStringLiteral("LeveranciersCode"), QStringLiteral("TRVK"));
+        c.WriteString(QStringLiteral("Aangiftesoftware"), QStringLiteral("PakketId"), QStringLiteral("IB202101"));
+        TTavIniFile(lokaal).WriteString(QStringLiteral("Algemeen"), QStringLiteral("TarvonikNetwerk.ini"), centraal);
+    }
 
     // Started again: the return opened as it was saved.
     const deur::Uitkomst heropen = Draai(g_zelf, home.path(), QStringLiteral("heropen"));
@@ -343,13 +385,50 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     QString alles;
     const QStringList pdfs = QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     EXPECT_GE(pdfs.size(), 4) << pdfs.join(u',').toStdString() << Verslag(heropen);
-    for (const QString& f : pdfs) alles += PdfTekst(teksten + u'/' + f);
+    // The declarant's assessment (the only one with a provisional assessment)
+    // and his covering letter, page by page.
+    QStringList aanslag, brief;
+    for (const QString& f : pdfs) {
+        const QStringList paginas = PdfPaginas(teksten + u'/' + f);
+        const QString tekst = paginas.join(u'\n');
+        alles += tekst + u'\n';
+        if (tekst.contains(QLatin1String("Voorlopige aanslag")) && tekst.contains(QLatin1String("Totaal aanslagen")))
+            aanslag = paginas;
+        if (tekst.contains(QLatin1String("Geachte de heer Jansen"))) brief = paginas;
+    }
     // The return form lists the declarant's wages with the employer's card (8,000 wage tax, 40,000 wage).
     // The assessment prints the tax of the first bracket. The savings give the box-3 yield section.
     for (const char* tekst : {"Jansen", "Jansen-de Vries", "40.000", "20.000", "Loon en ziektewetuitkeringen", "Bouwbedrijf BV",
                               "8.000", "Inkomen 1e schijf en belasting (9,45%)", "Totaal heffingvrij vermogen",
                               "Geachte de heer Jansen,"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString();
+    // After the provisional assessment of 500 the tax balance of the
+    // declarant's assessment, the first line of its total of assessments on
+    // the next page and the letter's amount to pay are one amount; the
+    // total's balance adds the Zvw refund of 100, as the letter's total does.
+    ASSERT_FALSE(aanslag.isEmpty()) << alles.toStdString();
+    ASSERT_FALSE(brief.isEmpty()) << alles.toStdString();
+    const QString aanslagTekst = aanslag.join(u'\n');
+    const qsizetype voorlopig = aanslagTekst.indexOf(QLatin1String("Voorlopige aanslag"));
+    const qsizetype totaal = aanslagTekst.indexOf(QLatin1String("Totaal aanslagen"));
+    ASSERT_TRUE(voorlopig >= 0 && totaal > voorlopig) << aanslagTekst.toStdString();
+    EXPECT_EQ(BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Voorlopige aanslag")), QStringLiteral("-500"));
+    const QString belasting = BedragNa(aanslagTekst.mid(voorlopig), QStringLiteral("Saldo"));
+    const QString teBetalen =
+        BedragNa(aanslagTekst.mid(totaal), QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"));
+    const QString saldo = BedragNa(aanslagTekst.mid(totaal), QStringLiteral("Saldo"));
+    const QString briefTekst = brief.join(u'\n');
+    const QString briefBedrag = BedragNa(briefTekst, QStringLiteral("Te betalen :"));
+    const QString briefTotaal = BedragNa(briefTekst, QStringLiteral("Te betalen (totaal):"));
+    EXPECT_FALSE(belasting.isEmpty()) << aanslagTekst.toStdString();
+    EXPECT_EQ(teBetalen, belasting) << aanslagTekst.toStdString();
+    EXPECT_EQ(briefBedrag, belasting) << briefTekst.toStdString();
+    const auto getal = [](QString t) { return t.remove(u'.').toInt(); };
+    EXPECT_EQ(getal(saldo), getal(belasting) - 100) << aanslagTekst.toStdString();
+    EXPECT_EQ(briefTotaal, saldo) << briefTekst.toStdString();
+    // The tax balance stands on the first page, the total on the second.
+    EXPECT_TRUE(aanslag.at(0).contains(QLatin1String("Voorlopige aanslag"))) << aanslagTekst.toStdString();
+    EXPECT_TRUE(aanslag.value(1).contains(QLatin1String("Totaal aanslagen"))) << aanslagTekst.toStdString();
     EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(heropen);
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
@@ -391,6 +470,13 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
             const QDomElement c = contexten.at(i).toElement();
             if (c.attribute(QStringLiteral("id")) == QLatin1String("IDecl"))
                 bsn = c.elementsByTagName(QStringLiteral("xbrli:identifier")).at(0).toElement().text();
+        }
+        // The software registration read at start is filed.
+        for (const auto& [feit, waarde] : {std::pair{"bd-i:SoftwareSupplierCode", "TRVK"},
+                                           std::pair{"bd-i:SoftwareVendorAccountNumber", "IB202101"}}) {
+            const QDomNodeList l = doc.elementsByTagName(QLatin1String(feit));
+            EXPECT_EQ(l.size(), 1) << feit;
+            if (!l.isEmpty()) EXPECT_EQ(l.at(0).toElement().text(), QLatin1String(waarde)) << feit;
         }
         const QDomNodeList lonen = doc.elementsByTagName(QStringLiteral("bd-i:PresentWorkWages"));
         if (!lonen.isEmpty()) loon = lonen.at(0).toElement().text();
