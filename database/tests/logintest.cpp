@@ -224,14 +224,20 @@ TEST_P(LoginTest, MigratieLoginUitDeNetwerkinstellingen)
 {
     QString login, wachtwoord;
     const QString sectie = QStringLiteral("Migratie");
+    // The section is this test's only: the other tests log in without it.
+    struct Opruimen {
+        TTavIniFile& ini;
+        ~Opruimen() { ini.EraseSection(QStringLiteral("Migratie")); }
+    } opruimen{*m_netwerkIni};
+    m_netwerkIni->EraseSection(sectie);
     EXPECT_FALSE(LeesMigratieLogin(login, wachtwoord));
     m_netwerkIni->WriteString(sectie, QStringLiteral("User"), VercijferTekst(QStringLiteral("migrant")));
     EXPECT_FALSE(LeesMigratieLogin(login, wachtwoord));
     EXPECT_TRUE(login.isEmpty());
-    m_netwerkIni->WriteString(sectie, QStringLiteral("Password"), VercijferTekst(QStringLiteral("Geheim-12")));
+    m_netwerkIni->WriteString(sectie, QStringLiteral("Password"), VercijferTekst(QStringLiteral("Geheim12")));
     ASSERT_TRUE(LeesMigratieLogin(login, wachtwoord));
     EXPECT_EQ(login, QStringLiteral("migrant"));
-    EXPECT_EQ(wachtwoord, QStringLiteral("Geheim-12"));
+    EXPECT_EQ(wachtwoord, QStringLiteral("Geheim12"));
     VerwijderHoofdFormDiensten();
     EXPECT_FALSE(LeesMigratieLogin(login, wachtwoord));
     if (!IsPostgres())
@@ -240,6 +246,7 @@ TEST_P(LoginTest, MigratieLoginUitDeNetwerkinstellingen)
     diensten.netwerkIni = [this] { return m_netwerkIni.get(); };
     RegistreerHoofdFormDiensten(diensten);
     MaakEigenLogin();
+    VoerUit(QStringLiteral("ALTER ROLE ") + EigenLogin() + QStringLiteral(" PASSWORD 'Geheim12'"));
     m_netwerkIni->WriteString(sectie, QStringLiteral("User"), VercijferTekst(EigenLogin()));
     TTavDataModule& dm = NieuweModule();
     ASSERT_TRUE(Inloggen(dm));
@@ -249,7 +256,7 @@ TEST_P(LoginTest, MigratieLoginUitDeNetwerkinstellingen)
     ASSERT_TRUE(logbestand.open(QIODevice::ReadOnly));
     const QString log = QString::fromLatin1(logbestand.readAll());
     EXPECT_TRUE(log.contains(QLatin1String("bevat in sectie \"Migratie\" een wachtwoord"))) << log.toStdString();
-    EXPECT_FALSE(log.contains(QLatin1String("Geheim-12")));
+    EXPECT_FALSE(log.contains(QLatin1String("Geheim12")));
 }
 
 TEST_P(LoginTest, OnthoudenLoginPerDag)

@@ -4,6 +4,7 @@
 #include "database/modulestaat.h"
 #include "database/aangifterechten.h"
 #include "database/rechten.h"
+#include "database/schemaupgrade.h"
 #include "database/scramverifier.h"
 #include "database/tabelaanmaak.h"
 #include "database/verzendstatusrec.h"
@@ -226,6 +227,7 @@ TEST_P(RechtenTest, RechtOpAangifteVanEenVerzendrecord)
         EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), 0, rec));
         return;
     }
+    ASSERT_TRUE(MaakDatabaseGereed(Dm()));  // the code rows a return row refers to
     const QString x = Rol(QStringLiteral("h12ax"));
     const QString y = Rol(QStringLiteral("h12ay"));
     const QString lid = Rol(QStringLiteral("h12alid"));
