@@ -16,7 +16,7 @@ namespace {
 QStringList DienstenVanHeader(const QString& tekst)
 {
     QStringList namen;
-    static const QRegularExpression toegang(QStringLiteral(R"(^(?:const )?(T\w*Diensten)& (\w+)\(\);)"),
+    static const QRegularExpression toegang(QStringLiteral(R"(^(?:const )?(T\w*Diensten)& (\w*Diensten)\(\);)"),
                                             QRegularExpression::MultilineOption);
     for (auto t = toegang.globalMatch(tekst); t.hasNext();) {
         const auto m = t.next();
