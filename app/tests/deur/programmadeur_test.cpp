@@ -508,6 +508,9 @@ TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
 {
     // Left unset on purpose:
     const QStringList bewust{
+        // The help viewer: the program has none yet; the help buttons show nothing.
+        QStringLiteral("HelpDiensten().toonContext"), QStringLiteral("HelpDiensten().toonPagina"),
+        QStringLiteral("HelpDiensten().toonOnderwerp"),
         // The storage kind follows the data module when it is not set.
         QStringLiteral("OrvDatabaseDiensten().opslagModus"),
         // The print dialog's hold on the main window: set with the print dialog's own work.
