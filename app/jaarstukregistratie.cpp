@@ -301,6 +301,10 @@ void RegistreerJaarstukken()
         }
         return gelukt;
     };
+    // Saving the return first brings the current enterprise's areas into its
+    // own annual-accounts stream, which the return then stores: without it
+    // the edits since the last switch would be stored as they were loaded.
+    diensten.bewaarOnderneming = [opslaan = diensten.opslaan](TOnderneming& o) { opslaan(o); };
     diensten.vrijgeven = [](TOnderneming& o) {
         if (TTavDataModule* dm = GetDataModule()) VrijgevenDocument(*dm, JaarstukDocument(o));
     };

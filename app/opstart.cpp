@@ -63,6 +63,7 @@
 #include "shell/openaangifte.h"
 #include "migration/migratiesecties.h"
 #include "shell/orvhoofdform.h"
+#include "shell/orvschermdiensten.h"
 #include "shell/verzenddiensten.h"
 #include "shell/verzendmedium.h"
 #include "shell/tavhoofdform.h"
@@ -468,6 +469,11 @@ void VoerOpstartWerkUit()
     PersoonSchermDiensten().wijzigPartner = [] {
         if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->WijzigPartner();
     };
+    // "Next page" with no return open starts a new return.
+    PersoonSchermDiensten().nieuweAangifte = [] {
+        auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
+        return hoofd && hoofd->NieuweAangifte();
+    };
     // "Opslaan als zelfstandige aangifte": the partner's part becomes a return of its own.
     PersoonSchermDiensten().splitsAangifte = [] {
         if (auto* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm())) hoofd->SplitsAangifte();
@@ -600,6 +606,10 @@ void VoerOpstartWerkUit()
         return KiesAanslagVoorAangifte(*dm, aangifte, HoofdForm());
     };
     StatusSchermDiensten().openEKA = [](TTavDbLijst& lijst, qint32 ekaID) { OpenEKA(lijst, HoofdForm(), ekaID); };
+    // A converted return shown on its planning page takes the planning over for the partner.
+    OrvSchermDiensten().koppelNietOvernemen = [](TTavSubForm* scherm) {
+        if (auto* status = dynamic_cast<TsubFrmStatus*>(scherm)) status->KoppelNietOvernemen();
+    };
     // Objection and appeal, from the assessment windows and from task 900 on the status screen.
     AanslagVensterDiensten().openBezwaarEnBeroep = [](qint32 aanslagID, qint32 aangifteID) {
         return OpenBezwaarEnBeroep(aanslagID, aangifteID, HoofdForm());

@@ -9,6 +9,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/inloggegevens.h"
 #include "foundation/systeeminfo.h"
+#include "foundation/tekstversluieren.h"
 #include "foundation/tavinifile.h"
 
 #include <QDir>
@@ -85,6 +86,31 @@ bool LeesOnthoudenLogin(TTavDataModule& dm, QString& login, QString& wachtwoord)
     return LeesInloggegevens(kSleutel1, kSleutel2, onthoud == 2, wachtwoord, login);
 }
 
+QString MigratieLoginWaarschuwing()
+{
+    return QStringLiteral("Waarschuwing: het netwerkinstellingenbestand bevat in sectie \"Migratie\" een wachtwoord "
+                          "(\"Password\"). Het wordt nu gebruikt, maar een gedeeld instellingenbestand hoort geen "
+                          "wachtwoord te bevatten: laat de gebruiker inloggen of zet het wachtwoord in ~/.pgpass, en "
+                          "verwijder het uit het instellingenbestand.");
+}
+
+bool LeesMigratieLogin(QString& login, QString& wachtwoord)
+{
+    TTavIniFile* ini = HoofdFormAanwezig() && HoofdFormDiensten().netwerkIni ? HoofdFormDiensten().netwerkIni() : nullptr;
+    if (!ini)
+        return false;
+    const QString sectie = QStringLiteral("Migratie");
+    const QString naam = OntcijferTekst(ini->ReadString(sectie, QStringLiteral("User"), QString()));
+    const QString geheim = OntcijferTekst(ini->ReadString(sectie, QStringLiteral("Password"), QString()));
+    if (naam.isEmpty() || geheim.isEmpty())
+        return false;
+    // A secret in a shared file is used, but the log says it must go.
+    FoutMelding(MigratieLoginWaarschuwing(), true);
+    login = naam;
+    wachtwoord = geheim;
+    return true;
+}
+
 void BewaarLogin(TTavDataModule& dm, const QString& login, const QString& wachtwoord)
 {
     if (!IsBeveiligdeDatabase(dm))
@@ -152,7 +178,7 @@ bool Inloggen(TTavDataModule& dm)
     case dbauth::Bestand: loginNaam = GeefWindowsGebruiker(); break;
     case dbauth::Geintegreerd: loginNaam = GeefDomeinGebruiker(); break;
     case dbauth::Wachtwoord:
-        if (!LeesOnthoudenLogin(dm, login, wachtwoord))
+        if (!LeesMigratieLogin(login, wachtwoord) && !LeesOnthoudenLogin(dm, login, wachtwoord))
             login.clear();
         if (wachtwoord.isEmpty()) {
             // Without a remembered password the dialog asks, with the

@@ -9,7 +9,8 @@
 //   2 the file database, login name the system user (no authenticated
 //     identity: every right is granted there);
 //   3 integrated (peer or Kerberos), login name the system account;
-//   4 a login of its own with a password: the slave login, the remembered
+//   4 a login of its own with a password: the migration login of the
+//     network settings, the slave login, the remembered
 //     login, or the login dialog, with up to three connection attempts.
 
 #include "foundation/tavfout.h"
@@ -41,6 +42,11 @@ bool Verbind(TTavDataModule& dm, QString login, QString wachtwoord, int poging);
 // login when "OnthoudWachtwoord" allows it. Without a secret store only the
 // name is remembered and the password comes back empty.
 bool LeesOnthoudenLogin(TTavDataModule& dm, QString& login, QString& wachtwoord);
+// The migration login: "User" and "Password" of section "Migratie" of the
+// network settings file, both scrambled; true only when both are there. The
+// password in that shared file is used, but a warning goes to the log.
+bool LeesMigratieLogin(QString& login, QString& wachtwoord);
+QString MigratieLoginWaarschuwing();
 // Remembers the login of a secured database, or forgets it: never for a
 // superuser login or when "OnthoudWachtwoord" is 0.
 void BewaarLogin(TTavDataModule& dm, const QString& login, const QString& wachtwoord);

@@ -93,6 +93,10 @@ int TOndernemingen::VoegToe(const ib::TRecordBytes& link)
 void TOndernemingen::BewaarHuidige()
 {
     if (m_huidig < 0 || m_huidig >= Aantal()) return;
+    // An enterprise whose annual accounts were not found is current over
+    // cleared areas: saving them would overwrite its link record, which is
+    // kept unchanged.
+    if (HuidigeOnderneming().KoppelStatus == ond::KoppelingNietGevonden) return;
     if (JaarstukDiensten().bewaarOnderneming) JaarstukDiensten().bewaarOnderneming(HuidigeOnderneming());
 }
 

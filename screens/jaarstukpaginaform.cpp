@@ -76,6 +76,47 @@ bool Voorwaarde(int soort, int veld)
     return true;
 }
 
+// The statement level of the current enterprise (1 personal, 2 partnership
+// statement of form "1", 3 other) and its owner (0, 1, 2; -1 without one).
+int Niveau()
+{
+    const TOnderneming* o = Ondernemingen().Huidige();
+    return o ? o->Link.Int32(ond::OffStaatNiveau) : 0;
+}
+int Eigenaar()
+{
+    const TOnderneming* o = Ondernemingen().Huidige();
+    return o ? o->Eigenaar() : -1;
+}
+
+// The warnings of the share pages: 1 a personal statement for both, 2 an
+// owner the return has no partner for, 3 a division on a personal statement,
+// 4 the percentage to fill in on a partnership statement.
+bool MeldingGeldt(int regel)
+{
+    switch (regel) {
+    case 1: return Niveau() == 1 && Eigenaar() == 2;
+    case 2: return Eigenaar() > 0 && !RekenToestand().PartnerAanwezig;
+    case 3: return Niveau() == 1;
+    case 4: return Jaarstukdata().SamenwerkingsStaat;
+    default: return false;
+    }
+}
+
+// The reference to the capital comparison of page "010.00" (`op1100` false)
+// or of page "1100.00": its text and the page it links to (none when empty).
+std::pair<QString, QString> KapitaalVerwijzing(bool op1100)
+{
+    if (Jaarstukdata().PersoonlijkNiveau)
+        return {op1100 ? QStringLiteral("Aangifte/Kapitaalverg") : QStringLiteral("via Aangifte/Kapitaalvergel."),
+                QStringLiteral("0805.00")};
+    if (Niveau() == 3)
+        return {op1100 ? QStringLiteral("toelichting") : QStringLiteral("Niet (totaal aandeel ondernemer in jaarstuk type 5)"),
+                QString()};
+    return {op1100 ? QStringLiteral("Verdeling") : QStringLiteral("na afsplitsen Aandeel ondernemer (PgDn)"),
+            op1100 ? QStringLiteral("010.10  Aandeel ondernemer (volgend scherm)") : QStringLiteral("010.10  Aandeel ondernemer")};
+}
+
 std::vector<R> BtwControle()
 {
     std::vector<R> regels{K("Voor eigen gebruik - LET OP: KOR was t/m 2019 !")};
@@ -135,9 +176,11 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
            "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"},
           {R::Eigenaar, "Jaarstuk hoort bij", 0, 0, "Aangever|Partner (echt/huisgenoot)|Beide"},
+          {R::Melding, "Persoonlijk jaarstuk niet voor beide", 1}, {R::Melding, "Geen Partner", 2},
           {R::DocumentNaam, "Documentnaam jaarstuk"}, {R::VeldTekst, "Geïmporteerd uit", 21},
           L2("Ond.vermogen in jaarstuk (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
-          {R::Link2, "Winst in jaarstuk ", ond::OffResultaat, 0}}},
+          {R::Link2, "Winst in jaarstuk ", ond::OffResultaat, 0}, {R::Verwijzing, "Kapitaalvergelijking"},
+          {R::Knoppen, "Kies/Koppel extra jaarstukken op vorig scherm."}}},
         {"015.00", "Algemene vragen",
          {L("Wijziging waarderingsstelsel activa en/of passiva ", "020.00  Wijziging", 17624),
           L("Willekeurige afschrijving bedrijfsmiddelen dit boekjaar", "023.00  Willekeurige", 17625),
@@ -178,11 +221,15 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           A2("Vergoeding arbeid ondernemer", 52, 60), A2("Overige vergoeding winst ondernemer", 68, 76),
           A2("Deel ondernemer van restant winst", 84, 92), A2("Idem i.v.m. fiscale correcties", 116, 124),
           {R::Link2, "Aandeel ondernemer in winst", -100, -108},
+          {R::Melding, "Verdeling niet nodig bij persoonlijk jaarstuk", 3}, {R::Melding, "Geen Partner", 2},
+          {R::Melding, "Vul perc in", 4},
           {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner},
           {R::LinkKeuze2, "MEDEGERECHTIGD (F1-hlp) i.v.m. ", ond::OffMedegerechtigd, ond::OffMedegerechtigd + 2,
            "Schuldvord.|Anders|n.v.t."},
           L2("Totaal vermogen van de onderneming (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
-          {R::Link2, "Totale winst", ond::OffResultaat, 0}}},
+          {R::Link2, "Totale winst", ond::OffResultaat, 0},
+          {R::Resteert, "Resteert na aandeel ondernemer", ond::Figuur(42), ond::Figuur(41)},
+          {R::Resteert, "Resteert na aandeel", ond::Figuur(43), 0}, L("Aangifte/Kap.verg.", "0805.00", 0)}},
         {"050.00", "Staking of overdracht van de onderneming",
          {V("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", 34),
           NJ("Is in dit boekjaar (een gedeelte van) de onderneming overgedragen?", 35),
@@ -238,6 +285,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           L("Geef bij een samenwerkingsverband het aandeel van de ondernemer in vermogen en fiscale reserves op bij "
             "010.10 Aandeel ondernemer in samenwerkingsverband",
             "010.10  Aandeel", 0),
+          {R::Verwijzing, "Kapitaalvergelijking", 1},
           {R::AlsVeld, "", 0, 3}, {R::Link2, "Oudedagsreserve ondernemer ", -128, 0}, {R::AlsVeld, "", 0, 4},
           {R::Link2, "Oudedagsreserve partner", -136, 0}}},
         {"1300.00", "Voorzieningen",
@@ -602,6 +650,77 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                 if (TOnderneming* o = Ondernemingen().Huidige()) o->ZetEigenaar(id);
                 if (OnGewijzigd) OnGewijzigd();
             });
+            break;
+        }
+        case R::Melding: {
+            auto* label = new QLabel(tekst, this);
+            label->setObjectName(QStringLiteral("melding%1").arg(regel.a));
+            label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+            raster->addWidget(label, rij, 0, 1, 3);
+            const int nummer = regel.a;
+            m_lezers.push_back([=] { label->setVisible(MeldingGeldt(nummer)); });
+            break;
+        }
+        case R::Verwijzing: {
+            auto* label = new QLabel(this);
+            label->setObjectName(QStringLiteral("LverwijzingKapVErg"));
+            raster->addWidget(label, rij, 0, 1, 3);
+            connect(label, &QLabel::linkActivated, this, [this](const QString& doel) {
+                if (OnLink) OnLink(doel);
+            });
+            const bool op1100 = regel.a != 0;
+            m_lezers.push_back([=] {
+                const auto [t, doel] = KapitaalVerwijzing(op1100);
+                label->setText(doel.isEmpty() ? t.toHtmlEscaped()
+                                              : QStringLiteral("<a href=\"%1\">%2</a>").arg(doel.toHtmlEscaped(), t.toHtmlEscaped()));
+            });
+            break;
+        }
+        case R::Resteert: {
+            // Shown at statement level 2 only; in the partner's column for an
+            // enterprise of the partner.
+            auto* label = new QLabel(tekst, this);
+            raster->addWidget(label, rij, 0);
+            QLabel* kolommen[2] = {waardeLabel(rij, 1), waardeLabel(rij, 2)};
+            const int eind = regel.a, begin = regel.b;
+            m_lezers.push_back([=] {
+                const TOnderneming* o = Ondernemingen().Huidige();
+                const bool zichtbaar = o && Niveau() == 2;
+                label->setVisible(zichtbaar);
+                // One value (the profit) stands in the owner's column; a
+                // pair (the capital) as end and start.
+                const int32_t waardeEind = o ? o->Link.Int32(eind) : 0;
+                const int32_t waardeBegin = o && begin ? o->Link.Int32(begin) : 0;
+                if (begin) {
+                    kolommen[0]->setText(Bedrag(waardeEind));
+                    kolommen[1]->setText(Bedrag(waardeBegin));
+                    for (QLabel* k : kolommen) k->setVisible(zichtbaar);
+                } else {
+                    const int kolom = Eigenaar() == 1 ? 1 : 0;
+                    kolommen[kolom]->setText(Bedrag(waardeEind));
+                    kolommen[kolom]->setVisible(zichtbaar);
+                    kolommen[1 - kolom]->setVisible(false);
+                }
+            });
+            break;
+        }
+        case R::Knoppen: {
+            raster->addWidget(new QLabel(tekst, this), rij++, 0, 1, 3);
+            auto* balk = new QHBoxLayout;
+            const std::pair<const char*, const char*> knoppen[] = {{"bbImport", "&Importeren uit extern bestand..."},
+                                                                   {"bbDocumentEigenschappen", "Document"},
+                                                                   {"bbOntgrendelen", "Ontgrendelen"}};
+            for (const auto& [naam, caption] : knoppen) {
+                auto* knop = new QPushButton(QString::fromUtf8(caption), this);
+                knop->setObjectName(QLatin1String(naam));
+                knop->setAutoDefault(false);
+                connect(knop, &QPushButton::clicked, this, [this, n = QLatin1String(naam)] {
+                    if (OnKnop) OnKnop(n);
+                });
+                balk->addWidget(knop);
+            }
+            balk->addStretch();
+            raster->addLayout(balk, rij, 0, 1, 3);
             break;
         }
         case R::BtwTarief: {

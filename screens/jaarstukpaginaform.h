@@ -9,7 +9,10 @@
 // general field 7), a line shown only while a field holds "j", a pair of
 // declarant and partner values of the enterprise's share record or link
 // record, the person the annual accounts belong to, a field shown only when
-// filled, the annual accounts' document name, or a link to another page with an indicator that
+// filled, the annual accounts' document name, a warning shown by a rule of the
+// share pages, the reference to the capital comparison, the capital and profit
+// left after the owners' shares, the page's command buttons, or a link to
+// another page with an indicator that
 // is filled when the total it names is not zero. Every value is read from the current
 // enterprise's areas when the page binds and written back when the user
 // leaves a field.
@@ -25,7 +28,7 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
@@ -68,6 +71,9 @@ public:
     void VolgendeRij() { VerplaatsRij(1); }
     QWidget* VorigeKnop() const { return m_vorige; }
     QWidget* VolgendeKnop() const { return m_volgende; }
+    // The page's command buttons (the line Knoppen), by name: "bbImport",
+    // "bbDocumentEigenschappen", "bbOntgrendelen"; clicked through OnKnop.
+    std::function<void(const QString& naam)> OnKnop;
 
 private:
     int& Cursor() const;

@@ -10,6 +10,7 @@
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
+#include "database/aangifterechten.h"
 #include "database/rechten.h"
 #include "database/tavdataset.h"
 #include "database/verzendinfo.h"
@@ -387,10 +388,7 @@ void TsubFrmStatus::ToonDocumentClick()
             if (SelectVerzendInfoOpVerslag(*dm, verzending, static_cast<qint32>(doc.BlobID), doc.Blobtabel) != 0) {
                 TVerzendStatusRec s;
                 LeesVerzendInfoRec(*dm, verzending, s);
-                TTavAangifteRec aangifte;
-                const qint32 aangifteID = GetAangifteIDVanRec(*dm, s);
-                if (aangifteID == 0 || !GetAangifteInfo(*dm, aangifteID, aangifte) ||
-                    !RechtOpDocument(*dm, 0, aangifte.DocumentID))
+                if (!HeeftRechtOpAangifte(*dm, 0, s))
                     throw ETavFout(QStringLiteral("U heeft onvoldoende rechten om ") + doc.Bestandsnaam +
                                    QStringLiteral(" in te zien."));
             }

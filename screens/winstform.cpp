@@ -166,6 +166,10 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
         };
         pagina->OnRondInvoerAf = [this] { return RondInvoerAf(); };
         pagina->OnVerversen = [this] { VerversVerzoek(); };
+        // The page's buttons do what the overview's buttons of the same name do.
+        pagina->OnKnop = [this](const QString& naam) {
+            if (auto* knop = nbWinst->widget(0)->findChild<QPushButton*>(naam)) knop->click();
+        };
         nbWinst->addWidget(pagina);
     }
     ZetNotebook(nbWinst);
@@ -332,6 +336,13 @@ void TSubFrmWinst::NaVerversen()
     }
     bbDocumentEigenschappen->setEnabled(o && o->Link.Int32(olr::DocumentID) != 0);
     bbOntgrendelen->setVisible(status >= 2 && status <= 4 && !aangifteAlleenLezen);
+    // The page's copies of the buttons follow them.
+    if (TJaarstukPagina* pagina = SpecialePagina())
+        for (QPushButton* knop : {bbImport, bbDocumentEigenschappen, bbOntgrendelen})
+            if (auto* kopie = pagina->findChild<QPushButton*>(knop->objectName())) {
+                kopie->setEnabled(knop->isEnabled());
+                kopie->setVisible(!knop->isHidden());
+            }
 
     m_markeringen = status == ond::KoppelingNietGevonden ? m_markeringen : JaarstukPaginaMarkeringen();
     if (HuidigePagina() <= 0) {

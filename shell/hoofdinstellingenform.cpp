@@ -26,6 +26,7 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QScreen>
 
 namespace {
@@ -59,6 +60,32 @@ THintFilter* HintFilter()
         qApp->installEventFilter(filter);
     }
     return filter.data();
+}
+
+// The pause before a hint shows: the program's style with the wake-up delay
+// of tool tips set by the preferences.
+class THintStijl : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int Pauze = 100;
+
+    int styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget, QStyleHintReturn* terug) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay) return Pauze;
+        return QProxyStyle::styleHint(hint, optie, widget, terug);
+    }
+};
+
+void ZetHintPauze(int pauze)
+{
+    static QPointer<THintStijl> stijl;
+    if (!qApp) return;
+    if (!stijl) {
+        // A new style of the same kind: the application owns it and deletes the old one.
+        stijl = new THintStijl(QApplication::style()->name());
+        QApplication::setStyle(stijl);
+    }
+    stijl->Pauze = pauze;
 }
 
 }  // namespace
@@ -246,6 +273,7 @@ void TTavHoofdForm::PasVoorkeurenToe(const TVoorkeuren& v)
     m_voorkeuren.Kleur = QString(letter);
     VoorkeurAutomatischOpslaan = v.AutomatischeOpslag;
     if (THintFilter* filter = HintFilter()) filter->Aan = v.Hints;
+    if (v.Hints) ZetHintPauze(v.Hintpauze);
     ZetGeenEuroTeken(v.EenvoudigValutaSymbool);
     ZetOverschrijfModus(v.Overstrikemode);
     ZetPadWeergaveVoorkeur(v.DisplayPathMode);

@@ -117,6 +117,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     StatusRegels.Diensten.documentID = [this] { return static_cast<qint32>(DocumentID); };
     StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
     StatusRegels.Diensten.voegControleWaarschuwingenToe = [this] { VoegControleWaarschuwingenToe(); };
+    StatusRegels.Diensten.controleerDubbelDocument = [this](int persoon) { ControleerDubbelDocument(persoon); };
     KoppelDocumentControles();
     // The notes travel in the return stream, not in a companion file.
     GeenNotitieBestand = true;

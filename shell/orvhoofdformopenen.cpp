@@ -1,6 +1,8 @@
 // Choosing a return to open: the quick search with its two passes, the open
 // dialog, and the steps after a return was opened.
 
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/klantenlijst.h"
@@ -13,6 +15,7 @@
 #include "shell/hoofdberichten.h"
 #include "shell/openaangiftedialog.h"
 #include "shell/orvhoofdform.h"
+#include "shell/orvschermdiensten.h"
 #include "shell/toepassingnaam.h"
 #include "shell/verzendplaatsing.h"
 
@@ -151,7 +154,26 @@ bool TOrvHoofdForm::Openen()
     return geopend;
 }
 
-void TOrvHoofdForm::ToonNaOpenen() { ToonStartScherm(); }
+TOrvSchermDiensten& OrvSchermDiensten()
+{
+    static TOrvSchermDiensten d;
+    return d;
+}
+
+void TOrvHoofdForm::ToonNaOpenen()
+{
+    if (!ControleerOudePartner()) return;
+    if (!GeconverteerdGeopend) {
+        ToonStartScherm();
+        return;
+    }
+    // A converted return opens on the workflow's planning page, where the
+    // planning is taken over for the partner's return as well.
+    ToonSubForm(QStringLiteral("Algemeen"), QString(), 3);
+    VerwerkWachtendeBerichten();
+    if (Invoer(1, b_PersoonID) != 0 && OrvSchermDiensten().koppelNietOvernemen)
+        OrvSchermDiensten().koppelNietOvernemen(ActieveSubForm());
+}
 
 void TOrvHoofdForm::OpslaanMetStatus()
 {

@@ -38,6 +38,7 @@
 #include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavdbhoofdformnotities.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -477,6 +478,8 @@ bool TOrvHoofdForm::PlaatsInDatabase(int& soort)
         CheckInDocument(dm, DocumentID);
         if (VjDocumentID != 0) CheckInDocument(dm, VjDocumentID);
     }
+    // The notes go with the return into the notes table, before its file goes.
+    if (NotitiesAanwezig()) SchrijfNotitiesNaarDatabase(*this, GeefAangifteID());
     if (soort == 3) {
         QFile::remove(bestand + QLatin1Char('.') + GeefExtensie());
         QFile::remove(bestand + QStringLiteral(".a22v"));

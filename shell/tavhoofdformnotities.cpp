@@ -16,6 +16,8 @@
 #include "shell/openaangifte.h"
 #include "shell/notitieform.h"
 #include "shell/paginawaarschuwing.h"
+#include "shell/tavdbhoofdform.h"
+#include "shell/tavdbhoofdformnotities.h"
 #include "shell/tavsubform.h"
 
 #include <QFile>
@@ -138,6 +140,8 @@ void TTavHoofdForm::VoorzieVanNotities(const QString& subFormNaam)
             // of a page the screen does not have are dropped.
             form->ZetNotitiesVanPagina(pagina, regels);
         }
+        // A database return: then the rows of the notes table.
+        if (auto* db = dynamic_cast<TTavDbHoofdForm*>(this)) LeesNotitiesUitDatabase(*db, subFormNaam);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout in VoorzieVanNotities: \r\n") + FoutTekst(e));
     }

@@ -7,6 +7,7 @@
 #include "controls/tavheaderform.h"
 #include "shell/hoofdberichten.h"
 #include "shell/hoofdvensterlogica.h"
+#include "shell/tavdbhoofdform.h"
 #include "shell/tavhoofdform.h"
 
 #include <QApplication>
@@ -491,6 +492,15 @@ bool TTavSubForm::event(QEvent* e)
 bool TTavSubForm::eventFilter(QObject* doel, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress && isVisible()) return VerwerkToets(static_cast<QKeyEvent*>(e));
+    // Ctrl+Shift+F5 on a page is the debug window's key, not the window's shortcut.
+    if (e->type() == QEvent::ShortcutOverride && isVisible() && dynamic_cast<TTavDbHoofdForm*>(m_hoofd)) {
+        auto* toets = static_cast<QKeyEvent*>(e);
+        if (toets->key() == Qt::Key_F5 && (toets->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+                                              (Qt::ShiftModifier | Qt::ControlModifier)) {
+            e->accept();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyRelease) VerwerkToetsLos(static_cast<QKeyEvent*>(e));
     return TTavChildForm::eventFilter(doel, e);
 }
@@ -538,6 +548,8 @@ bool TTavSubForm::VerwerkToets(QKeyEvent* e)
         case Qt::Key_F5:
             if (geen) OpenRekenmachine();
             else if (shift) ShiftF5();
+            else if (ctrlShift && dynamic_cast<TTavDbHoofdForm*>(m_hoofd))
+                static_cast<TTavDbHoofdForm*>(m_hoofd)->ToonDebugVenster(this);
             else return false;
             return true;
         case Qt::Key_F6: ToetsF6(); return true;

@@ -156,5 +156,7 @@ void ToonWaarschuwingen(TTavHoofdForm* hoofd)
 
 void RegistreerWaarschuwingenDialoog()
 {
-    RegistreerActieWerk(QStringLiteral("axWaarschuwingen"), [](TTavHoofdForm* hoofd) { ToonWaarschuwingen(hoofd); });
+    // The menu item (F7) and the page's warning button open the same dialog.
+    for (const char* actie : {"axWaarschuwingen", "axWarningLocaal"})
+        RegistreerActieWerk(QLatin1String(actie), [](TTavHoofdForm* hoofd) { ToonWaarschuwingen(hoofd); });
 }

@@ -10,9 +10,11 @@
 #include "foundation/inloggegevens.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tavinifile.h"
+#include "foundation/tekstversluieren.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -213,6 +215,48 @@ TEST_P(LoginTest, DrieKeerFoutWachtwoordMetOpnieuw)
     EXPECT_THROW(Inloggen(dm2), ETavFout);
     EXPECT_EQ(m_titels.size(), 1);
     EXPECT_EQ(m_vragen, 1);
+}
+
+// The migration login of the network settings: both values scrambled, only
+// both together count; on the server it logs in without the dialog, and the
+// password found in the shared file is warned about in the log.
+TEST_P(LoginTest, MigratieLoginUitDeNetwerkinstellingen)
+{
+    QString login, wachtwoord;
+    const QString sectie = QStringLiteral("Migratie");
+    // The section is this test's only: the other tests log in without it.
+    struct Opruimen {
+        TTavIniFile& ini;
+        ~Opruimen() { ini.EraseSection(QStringLiteral("Migratie")); }
+    } opruimen{*m_netwerkIni};
+    m_netwerkIni->EraseSection(sectie);
+    EXPECT_FALSE(LeesMigratieLogin(login, wachtwoord));
+    m_netwerkIni->WriteString(sectie, QStringLiteral("User"), VercijferTekst(QStringLiteral("migrant")));
+    EXPECT_FALSE(LeesMigratieLogin(login, wachtwoord));
+    EXPECT_TRUE(login.isEmpty());
+    m_netwerkIni->WriteString(sectie, QStringLiteral("Password"), VercijferTekst(QStringLiteral("Geheim12")));
+    ASSERT_TRUE(LeesMigratieLogin(login, wachtwoord));
+    EXPECT_EQ(login, QStringLiteral("migrant"));
+    EXPECT_EQ(wachtwoord, QStringLiteral("Geheim12"));
+    VerwijderHoofdFormDiensten();
+    EXPECT_FALSE(LeesMigratieLogin(login, wachtwoord));
+    if (!IsPostgres())
+        return;
+    THoofdFormDiensten diensten;
+    diensten.netwerkIni = [this] { return m_netwerkIni.get(); };
+    RegistreerHoofdFormDiensten(diensten);
+    MaakEigenLogin();
+    VoerUit(QStringLiteral("ALTER ROLE ") + EigenLogin() + QStringLiteral(" PASSWORD 'Geheim12'"));
+    m_netwerkIni->WriteString(sectie, QStringLiteral("User"), VercijferTekst(EigenLogin()));
+    TTavDataModule& dm = NieuweModule();
+    ASSERT_TRUE(Inloggen(dm));
+    EXPECT_EQ(ModuleStaat(dm).HuidigeGebruiker.Gebruikersnaam, EigenLogin());
+    EXPECT_TRUE(m_titels.isEmpty());
+    QFile logbestand(LogBestandsnaam());
+    ASSERT_TRUE(logbestand.open(QIODevice::ReadOnly));
+    const QString log = QString::fromLatin1(logbestand.readAll());
+    EXPECT_TRUE(log.contains(QLatin1String("bevat in sectie \"Migratie\" een wachtwoord"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("Geheim12")));
 }
 
 TEST_P(LoginTest, OnthoudenLoginPerDag)

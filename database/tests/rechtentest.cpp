@@ -2,9 +2,12 @@
 #include "database/databaseaanmaak.h"
 #include "database/documenten.h"
 #include "database/modulestaat.h"
+#include "database/aangifterechten.h"
 #include "database/rechten.h"
+#include "database/schemaupgrade.h"
 #include "database/scramverifier.h"
 #include "database/tabelaanmaak.h"
+#include "database/verzendstatusrec.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -206,6 +209,81 @@ TEST_P(RechtenTest, RechtOpDocumentFaaltGesloten)
     // User ID 0 is the logged-in user.
     ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker;
     EXPECT_TRUE(RechtOpDocument(Dm(), 0, inX.ID));
+}
+
+// The rights on a send report follow its send record: the storage group,
+// the list operators, period 99 and the personal client list, and the right
+// on the return's document.
+TEST_P(RechtenTest, RechtOpAangifteVanEenVerzendrecord)
+{
+    TVerzendStatusRec rec;
+    rec.KlantID = 1;
+    rec.Jaar = 2021;
+    rec.Periode = 40;
+    rec.BelastingMiddel = 1;
+    rec.Blobtabel = QStringLiteral("TavB_wat_dan_ook");
+    if (!IsPostgres()) {
+        // The file database grants every right.
+        EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), 0, rec));
+        return;
+    }
+    ASSERT_TRUE(MaakDatabaseGereed(Dm()));  // the code rows a return row refers to
+    const QString x = Rol(QStringLiteral("h12ax"));
+    const QString y = Rol(QStringLiteral("h12ay"));
+    const QString lid = Rol(QStringLiteral("h12alid"));
+    const QString lijstop = Rol(QStringLiteral("h12alijst"));
+    ASSERT_TRUE(MaakOpslagtabel(Dm(), QStringLiteral("TavB_") + x, false));
+    ASSERT_TRUE(MaakOpslagtabel(Dm(), QStringLiteral("TavB_") + y, false));
+    VoerUit(QStringLiteral("GRANT ") + x + QStringLiteral(" TO ") + lid);
+    VoerUit(QStringLiteral("GRANT ") + x + QStringLiteral(" TO ") + lijstop);
+    VoerUit(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'qx_lijstop') THEN "
+                           "CREATE ROLE qx_lijstop NOLOGIN; END IF; END $$"));
+    VoerUit(QStringLiteral("GRANT qx_lijstop TO ") + lijstop);
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('") + lid + QStringLiteral("', 1)"));
+    QSqlQuery q(Dm().Verbinding());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = '") + lid + QStringLiteral("'")));
+    ASSERT_TRUE(q.next());
+    const qint32 gebruiker = q.value(0).toInt();
+    VoerUit(QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('p', 1)"));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(ID) FROM TavKlanten")) && q.next());
+    rec.KlantID = q.value(0).toInt();
+    // The return's document lies in group y, where the member has no right.
+    AlsLogin(ibtest::PgParameters().user);
+    EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), gebruiker, rec));  // an administrator
+    ZetDocumentgroep(Dm(), y);
+    TTavDocumentRec document;
+    document.SoortDocument = QStringLiteral("Bswkvk9661");
+    BergDocumentUitStream(Dm(), "a", document);
+    VoerUit(QStringLiteral("INSERT INTO TavAangifte (KlantID, Jaar, Periode, BelastingMiddel, SubNummer, DocumentID, "
+                           "HuidigeStatusID, HuidigeTaakCode) VALUES (%1, 2021, 40, 1, 0, %2, 0, 300)")
+                .arg(rec.KlantID)
+                .arg(document.ID));
+
+    AlsLogin(lid);
+    ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker;
+    rec.Blobtabel = QStringLiteral("TavB_") + y;
+    EXPECT_FALSE(HeeftRechtOpAangifte(Dm(), 0, rec));  // no right on the record's group
+    rec.Blobtabel = QStringLiteral("TavB_") + x;
+    EXPECT_FALSE(HeeftRechtOpAangifte(Dm(), 0, rec));  // no right on the return's document
+    TVerzendStatusRec zonderKlant = rec;
+    zonderKlant.KlantID = 0;
+    EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), 0, zonderKlant));
+    // Period 99: the personal client list decides for a user outside qx_dorop.
+    TVerzendStatusRec periode99 = rec;
+    periode99.Periode = 99;
+    EXPECT_FALSE(HeeftRechtOpAangifte(Dm(), 0, periode99));
+    VoerUit(QStringLiteral("INSERT INTO TavKlantenGebruikers (KlantID, GebruikerID, Relatie, Flag) VALUES (%1, %2, 'j', 1)")
+                .arg(rec.KlantID)
+                .arg(gebruiker));
+    EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), 0, periode99));
+    // The return's document moved to group x: now it may be seen.
+    VoerUit(QStringLiteral("UPDATE TavDocumenten SET Blobtabel = 'TavB_%1' WHERE ID = %2").arg(x).arg(document.ID));
+    EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), 0, rec));
+    VoerUit(QStringLiteral("UPDATE TavDocumenten SET Blobtabel = 'TavB_%1' WHERE ID = %2").arg(y).arg(document.ID));
+    // A list operator sees every return of the groups he may use.
+    AlsLogin(lijstop);
+    EXPECT_TRUE(HeeftRechtOpAangifte(Dm(), gebruiker, rec));
+    EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'\n').toStdString();
 }
 
 // A password change reaches the server only as its SCRAM verifier: with

@@ -224,6 +224,89 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     EXPECT_TRUE(scherm->PaginaGeldig(0));
 }
 
+// The pages of the enterprise and the shares: the four warnings of their
+// statement level, owner and partner, the reference to the capital
+// comparison, the rows left after the owners' shares and the page's buttons.
+TEST_F(WinstSchermTest, AandeelpaginasMeldingenVerwijzingEnResteert)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Maatschap"));
+    TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+    auto pagina = [&](const char* code) {
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
+        QCoreApplication::processEvents();
+        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    };
+    auto toont = [](TJaarstukPagina* p, const char* tekst) {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text() == QLatin1String(tekst) && l->isVisibleTo(p)) return true;
+        return false;
+    };
+    const struct {
+        int niveau, eigenaar;
+        bool samenwerking;
+        bool foutEenman, geenPartner, nietNodig, vulPerc, resteert;
+    } gevallen[] = {
+        {1, 2, false, true, true, true, false, false},   // a personal statement for both, without partner
+        {1, 0, false, false, false, true, false, false},  // the declarant's own
+        {2, 1, true, false, true, false, true, true},     // a partnership statement of the partner
+        {3, 0, true, false, false, false, true, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.niveau * 10 + g.eigenaar);
+        o.Link.ZetInt32(ond::OffStaatNiveau, g.niveau);
+        o.ZetEigenaar(g.eigenaar);
+        Jaarstukdata().SamenwerkingsStaat = g.samenwerking;
+        o.Link.ZetInt32(ond::Figuur(43), 777);
+        TJaarstukPagina* gegevens = pagina("010.00");
+        ASSERT_TRUE(gegevens);
+        gegevens->Koppel();
+        EXPECT_EQ(toont(gegevens, "Persoonlijk jaarstuk niet voor beide"), g.foutEenman);
+        EXPECT_EQ(toont(gegevens, "Geen Partner"), g.geenPartner);
+        TJaarstukPagina* aandeel = pagina("010.10");
+        ASSERT_TRUE(aandeel);
+        aandeel->Koppel();
+        EXPECT_EQ(toont(aandeel, "Verdeling niet nodig bij persoonlijk jaarstuk"), g.nietNodig);
+        EXPECT_EQ(toont(aandeel, "Vul perc in"), g.vulPerc);
+        EXPECT_EQ(toont(aandeel, "Resteert na aandeel ondernemer"), g.resteert);
+        EXPECT_EQ(toont(aandeel, "Resteert na aandeel"), g.resteert);
+        // The remaining profit stands in the owner's column.
+        EXPECT_EQ(toont(aandeel, "777"), g.resteert);
+    }
+    // The reference follows the personal-level flag and the statement level.
+    TJaarstukPagina* gegevens = pagina("010.00");
+    auto* verwijzing = gegevens->findChild<QLabel*>(QStringLiteral("LverwijzingKapVErg"));
+    ASSERT_TRUE(verwijzing);
+    const struct {
+        bool persoonlijk;
+        int niveau;
+        const char* tekst;
+        const char* doel;
+    } verwijzingen[] = {
+        {true, 1, "via Aangifte/Kapitaalvergel.", "0805.00"},
+        {false, 3, "Niet (totaal aandeel ondernemer in jaarstuk type 5)", ""},
+        {false, 2, "na afsplitsen Aandeel ondernemer (PgDn)", "010.10  Aandeel ondernemer"},
+    };
+    for (const auto& v : verwijzingen) {
+        Jaarstukdata().PersoonlijkNiveau = v.persoonlijk;
+        o.Link.ZetInt32(ond::OffStaatNiveau, v.niveau);
+        gegevens->Koppel();
+        EXPECT_TRUE(verwijzing->text().contains(QLatin1String(v.tekst))) << verwijzing->text().toStdString();
+        EXPECT_EQ(verwijzing->text().contains(QStringLiteral("href=\"%1\"").arg(QLatin1String(v.doel))), *v.doel != 0)
+            << verwijzing->text().toStdString();
+    }
+    // The page's buttons follow the screen's: "Document" only with a document.
+    scherm->VerversVerzoek();
+    QCoreApplication::processEvents();
+    auto* document = gegevens->findChild<QPushButton*>(QStringLiteral("bbDocumentEigenschappen"));
+    ASSERT_TRUE(document);
+    EXPECT_FALSE(document->isEnabled());
+    EXPECT_TRUE(gegevens->findChild<QPushButton*>(QStringLiteral("bbImport"))->isEnabled());
+    EXPECT_TRUE(gegevens->findChild<QPushButton*>(QStringLiteral("bbOntgrendelen"))->isHidden());
+}
+
 TEST_F(WinstSchermTest, NieuweJaarstukkenDialoog)
 {
     QTemporaryDir map;

@@ -11,6 +11,7 @@
 #include "database/datumwaarden.h"
 #include "database/foutmeldingen.h"
 #include "database/kantoren.h"
+#include "database/klantenlijst.h"
 #include "database/login.h"
 #include "database/logindialog.h"
 #include "database/modulestaat.h"
@@ -28,12 +29,16 @@
 #include "shell/databaseverbinding.h"
 #include "shell/openaangifte.h"
 #include "shell/tavdbhoofdform.h"
+#include "shell/tavdbhoofdformnotities.h"
+#include "shell/tavsubform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +93,41 @@ public:
     bool GegevensBevestigd = true;
     QByteArray Gelezen;
     QStringList OpgeslagenAls;
+};
+
+// A section screen "Aangifte" with the pages D1 and D2.
+class NotitieScherm : public TTavSubForm {
+public:
+    explicit NotitieScherm(TTavHoofdForm* hoofd) : TTavSubForm(hoofd)
+    {
+        auto* boek = new QStackedWidget(this);
+        for (const char* naam : {"D1", "D2"}) {
+            auto* pagina = new QWidget(boek);
+            pagina->setObjectName(QLatin1String(naam));
+            boek->addWidget(pagina);
+        }
+        (new QVBoxLayout(this))->addWidget(boek);
+        ZetNotebook(boek);
+    }
+};
+
+// The database main window with that screen, its return ids given by the test.
+class NotitieDbHoofdForm : public TestDbHoofdForm {
+public:
+    void RegistreerSubForms() override
+    {
+        RegistreerSubForm(QStringLiteral("Aangifte"), [](TTavHoofdForm* h) { return new NotitieScherm(h); });
+    }
+    int GeefAangifteID() override { return AangifteID; }
+    int GeefVorigJaarAangifteID() override { return VorigJaarID; }
+    // Last year's page "Oud" is this year's D2.
+    void ConverteerNotitieSleutel(QString&, QString& pagina) override
+    {
+        if (pagina == QLatin1String("Oud")) pagina = QStringLiteral("D2");
+    }
+    int AangifteID = 0;
+    int VorigJaarID = 0;
+    QWidget knop;
 };
 
 class DbHoofdFormTest : public ibtest::VolledigeDbTest {
@@ -446,6 +486,80 @@ TEST_P(DbHoofdFormTest, NeemDocumentUit)
     EXPECT_TRUE(h.Databasedocument);
     EXPECT_EQ(Rij(doc).LockGebruikerID, h.GeefGebruikerID());
     EXPECT_TRUE(Rij(doc).AlleenLezen);
+}
+
+// The notes of a return travel through the notes table: written from the
+// pages, read back onto the pages with their warning; a converted return
+// takes over last year's notes under this year's return.
+TEST_P(DbHoofdFormTest, NotitiesHeenEnTerugViaDeDatabase)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('p', 1)"));
+    TTavDataSet klant(cursorsoort::Vooruit, QStringLiteral("SELECT MAX(ID) AS id FROM TavKlanten"));
+    const int klantID = klant.Waarde(QStringLiteral("id")).toInt();
+    auto aangifte = [&](int jaar) {
+        VoerUit(QStringLiteral("INSERT INTO TavAangifte (KlantID, Jaar, Periode, BelastingMiddel, SubNummer, HuidigeStatusID, "
+                               "HuidigeTaakCode) VALUES (%1, %2, 40, 1, 0, 0, 300)")
+                    .arg(klantID)
+                    .arg(jaar));
+        TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral("SELECT MAX(ID) AS id FROM TavAangifte"));
+        return rij.Waarde(QStringLiteral("id")).toInt();
+    };
+    const int vorigJaar = aangifte(2020);
+    const int ditJaar = aangifte(2021);
+    auto bouw = [this]() -> NotitieDbHoofdForm& {
+        hoofd.reset();
+        auto* h = new NotitieDbHoofdForm();
+        hoofd.reset(h);
+        h->BouwTav();
+        h->NotitieKnop = &h->knop;
+        return *h;
+    };
+    // Written from the pages, with the page's warning as its kind.
+    NotitieDbHoofdForm& schrijver = bouw();
+    TTavSubForm* scherm = schrijver.GeefSubForm(QStringLiteral("Aangifte"));
+    ASSERT_TRUE(scherm);
+    scherm->ZetNotitiesVanPagina(1, {QStringLiteral("Bel de klant"), QStringLiteral("over de hypotheek")});
+    EXPECT_THROW(SchrijfNotitiesNaarDatabase(schrijver, 0), ETavFout);
+    SchrijfNotitiesNaarDatabase(schrijver, ditJaar);
+
+    // Read back when the return opens.
+    NotitieDbHoofdForm& lezer = bouw();
+    lezer.AangifteID = ditJaar;
+    lezer.VoorzieVanNotities();
+    const QStringList* notities = lezer.GeefPaginaObject(QStringLiteral("Aangifte"), QStringLiteral("D2"));
+    ASSERT_TRUE(notities);
+    EXPECT_EQ(*notities, (QStringList{QStringLiteral("Bel de klant"), QStringLiteral("over de hypotheek")}));
+    EXPECT_FALSE(lezer.GeefPaginaObject(QStringLiteral("Aangifte"), QStringLiteral("D1")));
+    QString tekst;
+    int soort = -1;
+    EXPECT_TRUE(lezer.GeefPaginaWaarschuwing(QStringLiteral("Aangifte"), QStringLiteral("D2"), tekst, soort));
+    EXPECT_EQ(tekst, QStringLiteral("Bel de klant\r\nover de hypotheek"));
+
+    // Last year's note of page "Oud", with its kind, taken over by the converted return.
+    TTavNotitieRec oud;
+    oud.AangifteID = vorigJaar;
+    oud.SubForm = QStringLiteral("Aangifte");
+    oud.Pagina = QStringLiteral("Oud");
+    oud.Tekst = QStringLiteral("Vorig jaar: lijfrente");
+    oud.Severity = 8;
+    BergNotitie(Dm(), oud);
+    NotitieDbHoofdForm& conversie = bouw();
+    conversie.AangifteID = ditJaar;
+    conversie.VorigJaarID = vorigJaar;
+    conversie.ZetConversieModus(true);
+    conversie.VoorzieVanNotities();
+    conversie.ZetConversieModus(false);
+    notities = conversie.GeefPaginaObject(QStringLiteral("Aangifte"), QStringLiteral("D2"));
+    ASSERT_TRUE(notities);
+    EXPECT_EQ(*notities, QStringList{QStringLiteral("Vorig jaar: lijfrente")});
+    EXPECT_TRUE(conversie.GeefPaginaWaarschuwing(QStringLiteral("Aangifte"), QStringLiteral("D2"), tekst, soort));
+    EXPECT_EQ(soort, 8);
+    TTavDataSet kopie(cursorsoort::Vooruit,
+                      QStringLiteral("SELECT Tekst, Severity FROM TavNotitie WHERE AangifteID = %1 AND Pagina = 'D2'").arg(ditJaar));
+    ASSERT_FALSE(kopie.Eof());
+    EXPECT_EQ(kopie.Waarde(QStringLiteral("Tekst")).toString(), QStringLiteral("Vorig jaar: lijfrente"));
+    EXPECT_EQ(kopie.Waarde(QStringLiteral("Severity")).toInt(), 8);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
 }
 
 // A restored connection leaves the open return marked as changed, so that

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -356,6 +357,12 @@ TEST_F(HoofdVoorkeurenTest, AlleenLezenSchemaEnProgrammaKleur)
     h.PasVoorkeurenToe(v);
     EXPECT_EQ(h.KleurLetter, QLatin1Char('R'));
     EXPECT_EQ(h.ProgrammaKleurLetter, QLatin1Char('N'));
+
+    // With hints on, a hint shows after the chosen pause.
+    v.Hints = true;
+    v.Hintpauze = 300;
+    h.PasVoorkeurenToe(v);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
 
     // The automatic-save preference reaches the five-minute save.
     v.AutomatischeOpslag = true;

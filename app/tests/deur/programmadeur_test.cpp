@@ -5,6 +5,7 @@
 // child runs the program with a driver for the scenario, which prints what
 // it saw on stdout for the test to check.
 
+#include "app/dienstenlijst.h"
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
 #include "calc/invoernummers.h"
@@ -157,6 +158,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             ToonWatErIs(hoofd, uit);
             return;
         }
+        if (scenario == QLatin1String("diensten")) {
+            Meld(uit, QStringLiteral("DIENSTEN %1").arg(DienstenLijst().size()));
+            for (const QString& naam : OnbezetteDiensten()) Meld(uit, QStringLiteral("ONBEZET ") + naam);
+            return;
+        }
         // From here somebody answers the dialogs, as a user would.
         ZetZonderScherm(false);
         TDialoogBeantwoorder beantwoorder(uit, naam);
@@ -295,6 +301,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer"))->trigger();
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("GEOPEND %1 %2").arg(hoofd.DocumentID).arg(PersoonVeld(0, pveld::P_Achternaam)));
+            // The converted return shows on the workflow's planning page.
+            if (TTavSubForm* scherm = hoofd.ActieveSubForm())
+                Meld(uit, QStringLiteral("NA OPENEN %1/%2").arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam()));
+            BewaarAfdruk(&hoofd, QStringLiteral("geconverteerd"));
             uitDatabase = true;
             hoofd.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
             for (int i = 0; i < 20; ++i) Verwerk();
@@ -412,7 +422,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             }
             return;
         }
-        // Page by page to the first box with an open amount column.
+        // Page by page to the first box with an open amount column. The
+        // start-up return is no document yet: "next page" on the person
+        // screen would start a new return, so its box section is shown first.
+        if (hoofd.DocumentID == 0) hoofd.GaNaarSubForm(QStringLiteral("Aangifte"));
         for (int i = 0; i < 10; ++i) {
             TSubFrmDoos* doos = DoosScherm(hoofd);
             if (doos && hoofd.ActieveSubForm() == doos && InvoerKolom(*doos) >= 0) break;
@@ -431,6 +444,20 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("WAARSCHUWINGEN %1").arg(waarschuwingen && waarschuwingen->isEnabled() ? 1 : 0));
             if (waarschuwingen) waarschuwingen->trigger();
             Verwerk();
+            // The same dialog from the page's warning button.
+            auto* paginaKnop = hoofd.findChild<QAction*>(QStringLiteral("axWarningLocaal"));
+            Meld(uit, QStringLiteral("PAGINAWAARSCHUWING %1").arg(paginaKnop && paginaKnop->isEnabled() ? 1 : 0));
+            if (paginaKnop) paginaKnop->trigger();
+            Verwerk();
+            // Ctrl+Shift+F5 on a page opens the debug window.
+            if (TTavSubForm* scherm = hoofd.ActieveSubForm()) {
+                scherm->setFocus();
+                Verwerk();
+            }
+            Druk(hoofd, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+            auto* debug = hoofd.findChild<QDialog*>(QStringLiteral("DebugDlg"));
+            Meld(uit, QStringLiteral("DEBUGVENSTER %1").arg(debug && debug->isVisible() ? 1 : 0));
+            if (debug) debug->close();
             ToonWatErIs(hoofd, uit);
             AangifteGewijzigd() = false;
             return;
@@ -513,6 +540,39 @@ TEST_F(ProgrammaDeur, EersteStartToontBoomEnPersoon)
     }
 }
 
+// After the start as main() starts it, every service that a lower folder
+// declares is set, except the few below that are left unset on purpose.
+TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
+{
+    // Left unset on purpose:
+    const QStringList bewust{
+        // The help viewer: the program has none yet; the help buttons show nothing.
+        QStringLiteral("HelpDiensten().toonContext"), QStringLiteral("HelpDiensten().toonPagina"),
+        QStringLiteral("HelpDiensten().toonOnderwerp"),
+        // The storage kind follows the data module when it is not set.
+        QStringLiteral("OrvDatabaseDiensten().opslagModus"),
+        // The print dialog's hold on the main window: set with the print dialog's own work.
+        QStringLiteral("AfdrukDialoogDiensten().rondInvoerAf"), QStringLiteral("AfdrukDialoogDiensten().afdrukMethode"),
+        QStringLiteral("AfdrukDialoogDiensten().huidigeTaak"), QStringLiteral("AfdrukDialoogDiensten().tekstverwerker"),
+        QStringLiteral("AfdrukDialoogDiensten().help"),
+        // Not yet set at start-up: the conversion's main-window steps and the request's placing.
+        QStringLiteral("ConversieHoofdDiensten().zetFoutOnderdrukking"), QStringLiteral("ConversieHoofdDiensten().resetAangifte"),
+        QStringLiteral("ConversieHoofdDiensten().bestandBestaat"), QStringLiteral("ConversieHoofdDiensten().vraagOverschrijven"),
+        QStringLiteral("ConversieHoofdDiensten().zetNotitiesConverteren"), QStringLiteral("ConversieHoofdDiensten().converteer"),
+        QStringLiteral("ConversieHoofdDiensten().kiesKantoorEnGroep"), QStringLiteral("ConversieHoofdDiensten().wachtCursor"),
+        QStringLiteral("ViaDiensten().plaats"),
+    };
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("diensten"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_GT(Regel(u.uit, QStringLiteral("DIENSTEN ")).mid(9).toInt(), 100) << Verslag(u);
+    QStringList onbezet;
+    for (const QString& r : u.uit.split(u'\n'))
+        if (r.startsWith(QLatin1String("ONBEZET "))) onbezet << r.mid(8);
+    for (const QString& naam : onbezet) EXPECT_TRUE(bewust.contains(naam)) << "niet gezet: " << naam.toStdString();
+}
+
 // The menus of the real program: eight menus, each opens; what exists is
 // offered, what comes later shows disabled; the header shows the section
 // screens and the info bar the screen's key hints; the items that only show
@@ -562,6 +622,12 @@ TEST_F(ProgrammaDeur, VerzendbestandenAanmakenOpentHetVenster)
     if (Regel(u.uit, QStringLiteral("WAARSCHUWINGEN")) == QLatin1String("WAARSCHUWINGEN 1"))
         EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM ")).size() > 0) << Verslag(u);
+    // The page's warning button opens the warnings dialog too; Ctrl+Shift+F5 the debug window.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("PAGINAWAARSCHUWING")), QStringLiteral("PAGINAWAARSCHUWING 1")) << Verslag(u);
+    EXPECT_EQ(u.uit.count(QStringLiteral("DIALOOG Waarschuwingen")),
+              Regel(u.uit, QStringLiteral("WAARSCHUWINGEN")) == QLatin1String("WAARSCHUWINGEN 1") ? 2 : 1)
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("DEBUGVENSTER")), QStringLiteral("DEBUGVENSTER 1")) << Verslag(u);
 }
 
 // Every key of the main window's key table, with Shift, Ctrl and Alt: the
@@ -699,6 +765,7 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("OPENDIALOOG")), QStringLiteral("OPENDIALOOG 1 conversma.a22a")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND ") + m.captured(1) + QStringLiteral(" Conversma"))
         << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NA OPENEN")), QStringLiteral("NA OPENEN Algemeen/Planning")) << Verslag(u);
     // Last year's database returns are listed for conversion; closing the
     // list opens again the return that was open.
     EXPECT_EQ(Regel(u.uit, QStringLiteral("DBCONVERSIE")),
