@@ -4,7 +4,9 @@
 #include "foundation/veiligschrijven.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -199,7 +201,8 @@ int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
     QString reden;
     if (!bestand.Open(reden)) {
         ::close(in);
-        return 1000 + (IsAlleenLezenDoel(uitvoer) ? EACCES : EIO);
+        if (IsAlleenLezenDoel(uitvoer)) return 1000 + EACCES;
+        return QFileInfo(uitvoer).absoluteDir().exists() ? 1000 + EIO : 1000 + ENOENT;
     }
     const int uit = static_cast<QFileDevice&>(bestand.Apparaat()).handle();
     SjabloonSamenvoeging run(in, uit);

@@ -18,8 +18,8 @@ using TSjabloonSchakelveld = std::function<bool(const QString& veldnaam)>;
 
 // Copies `sjabloon` to `uitvoer`, replacing merge fields. Result: 0 on
 // success; the system error number for a template that cannot be opened or
-// read; 1000 + the error number when the output cannot be created (1000 +
-// EACCES for a read-only one) or written. The first error is kept. A failure
+// read; 1000 + the error number when the output cannot be created (EACCES
+// for a read-only one, ENOENT for a missing folder) or written. The first error is kept. A failure
 // to write the last partial block is thrown as std::system_error. The output
 // is written by the program's safe writer: whole or not at all, never
 // through a link, private; after a failure the target is as it was.
