@@ -2,11 +2,11 @@
 
 #include "foundation/cp1252.h"
 #include "foundation/getallen.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -18,8 +18,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Limits on an XML export: it comes from another program, so its size and
 // nesting are bounded before anything is built from it.
-constexpr qint64 MaxXmlGrootte = 64 * 1024 * 1024;
+constexpr qint64 MaxXmlGrootte = 16 * 1024 * 1024;
 constexpr int MaxXmlDiepte = 64;
+constexpr qsizetype MaxXmlVeld = 64 * 1024;  // the text of one field
 
 QString OngeldigeWaarde(qint64 regel, const QString& veld)
 {
@@ -43,43 +44,114 @@ QChar Scheidingsteken(const QString& regel)
     return u';';
 }
 
-// An element of an XML export: its name, its text (all text below it) and
-// its child elements.
-struct TXmlKnoop {
-    QString Naam;
-    QString Tekst;
-    qint64 Regel = 0;
-    std::vector<std::unique_ptr<TXmlKnoop>> Kinderen;
+// One line of an XML export: a child element of the root, with the text of
+// its first child elements "code", "Bedrag", "Bedrag_VJ" and "Omschrijving"
+// (names without regard to case; the text is all text below the element).
+struct TXmlRegel {
+    enum Veld { Code, Bedrag, BedragVJ, Omschrijving, Geen };
+    QString Tekst[Geen];
+    qint64 Regel[Geen] = {};
+    bool Gezien[Geen] = {};
 };
 
-// Builds the element tree. A document type declaration is refused, so no
-// entity of the file's own making is expanded.
-bool BouwXmlBoom(QXmlStreamReader& xml, TXmlKnoop& document, QString& fout)
+TXmlRegel::Veld XmlVeld(QStringView naam)
 {
-    std::vector<TXmlKnoop*> pad{&document};
+    static const char* const namen[] = {"code", "Bedrag", "Bedrag_VJ", "Omschrijving"};
+    for (int v = 0; v < TXmlRegel::Geen; ++v)
+        if (naam.compare(QLatin1String(namen[v]), Qt::CaseInsensitive) == 0) return static_cast<TXmlRegel::Veld>(v);
+    return TXmlRegel::Geen;
+}
+
+// The lines below one element that may be the root: the element's depth,
+// the lines read and the field being read (its depth, or 0 outside one).
+struct TXmlLijst {
+    int Diepte = 0;
+    std::vector<TXmlRegel> Regels;
+    TXmlRegel::Veld Veld = TXmlRegel::Geen;
+    int VeldDiepte = 0;
+
+    void Start(QStringView naam, int diepte, qint64 regel)
+    {
+        if (Diepte <= 0 || diepte <= Diepte) return;
+        if (diepte == Diepte + 1) {
+            Regels.emplace_back();
+        } else if (diepte == Diepte + 2) {
+            const TXmlRegel::Veld v = XmlVeld(naam);
+            if (v != TXmlRegel::Geen && !Regels.back().Gezien[v]) {
+                Regels.back().Gezien[v] = true;
+                Regels.back().Regel[v] = regel;
+                Veld = v;
+                VeldDiepte = diepte;
+            }
+        }
+    }
+    void Einde(int diepte)
+    {
+        if (diepte == VeldDiepte) {
+            Veld = TXmlRegel::Geen;
+            VeldDiepte = 0;
+        }
+        if (diepte == Diepte) Diepte = -1;  // closed: nothing more belongs to it
+    }
+    // False when the field's text passes the bound.
+    bool Tekst(QStringView tekst)
+    {
+        if (Veld == TXmlRegel::Geen) return true;
+        QString& doel = Regels.back().Tekst[Veld];
+        if (doel.size() + tekst.size() > MaxXmlVeld) return false;
+        doel += tekst;
+        return true;
+    }
+};
+
+// Reads the lines of an XML export in one pass, keeping only the texts of
+// the fields of each line. The root is the document element when it is
+// named "xml" or "Root", or the first "Root" inside an "xml" document
+// element; lines are its child elements. A document type declaration is
+// refused, so no entity of the file's own making is expanded. False with the
+// reason; lines are then not given.
+bool LeesXmlRegels(QXmlStreamReader& xml, std::vector<TXmlRegel>& regels, bool& gevonden, QString& fout)
+{
+    TXmlLijst buiten, binnen;  // the document element, and a "Root" inside an "xml" one
+    bool xmlDocument = false;
+    gevonden = false;
+    int diepte = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             fout = QStringLiteral("Het bestand bevat een DOCTYPE-declaratie; die wordt niet gelezen.");
             return false;
         case QXmlStreamReader::StartElement: {
-            if (static_cast<int>(pad.size()) > MaxXmlDiepte) {
-                fout = QStringLiteral("Het bestand is te diep genest.");
+            if (++diepte > MaxXmlDiepte) {
+                fout = QStringLiteral("Fout op regel %1: het bestand is dieper genest dan %2 niveaus.")
+                           .arg(xml.lineNumber())
+                           .arg(MaxXmlDiepte);
                 return false;
             }
-            auto knoop = std::make_unique<TXmlKnoop>();
-            knoop->Naam = xml.name().toString();
-            knoop->Regel = xml.lineNumber();
-            TXmlKnoop* nieuw = knoop.get();
-            pad.back()->Kinderen.push_back(std::move(knoop));
-            pad.push_back(nieuw);
+            const QStringView naam = xml.name();
+            const bool isRoot = naam.compare(QLatin1String("Root"), Qt::CaseInsensitive) == 0;
+            if (diepte == 1) {
+                xmlDocument = naam.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0;
+                if (xmlDocument || isRoot) buiten.Diepte = 1;
+            } else if (diepte == 2 && xmlDocument && isRoot && binnen.Diepte == 0) {
+                binnen.Diepte = 2;
+            }
+            buiten.Start(naam, diepte, xml.lineNumber());
+            binnen.Start(naam, diepte, xml.lineNumber());
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (pad.size() > 1) pad.pop_back();
+            buiten.Einde(diepte);
+            binnen.Einde(diepte);
+            --diepte;
             break;
         case QXmlStreamReader::Characters:
-            for (size_t i = 1; i < pad.size(); ++i) pad[i]->Tekst += xml.text();
+            if (!buiten.Tekst(xml.text()) || !binnen.Tekst(xml.text())) {
+                fout = QStringLiteral("Fout op regel %1: een tekst is langer dan %2 tekens.")
+                           .arg(xml.lineNumber())
+                           .arg(MaxXmlVeld);
+                return false;
+            }
             break;
         default:
             break;
@@ -89,33 +161,9 @@ bool BouwXmlBoom(QXmlStreamReader& xml, TXmlKnoop& document, QString& fout)
         fout = QStringLiteral("Regel %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
         return false;
     }
+    gevonden = buiten.Diepte != 0;
+    regels = std::move(binnen.Diepte != 0 ? binnen.Regels : buiten.Regels);
     return true;
-}
-
-// ZoekXmlKnoop: each name of the path is looked up among the current node's
-// child elements (case ignored); a name found moves there, a name not found
-// leaves the current node. Found when at least one name was found.
-const TXmlKnoop* ZoekXmlKnoop(const TXmlKnoop& start, const QString& pad)
-{
-    const TXmlKnoop* huidig = &start;
-    bool gevonden = false;
-    for (const QString& naam : pad.toLower().trimmed().split(u'/')) {
-        for (const auto& kind : huidig->Kinderen) {
-            if (kind->Naam.toLower() == naam) {
-                huidig = kind.get();
-                gevonden = true;
-                break;
-            }
-        }
-    }
-    return gevonden ? huidig : nullptr;
-}
-
-const TXmlKnoop* Kind(const TXmlKnoop& knoop, const QString& naam)
-{
-    for (const auto& kind : knoop.Kinderen)
-        if (kind->Naam.compare(naam, Qt::CaseInsensitive) == 0) return kind.get();
-    return nullptr;
 }
 
 }  // namespace
@@ -169,18 +217,22 @@ bool TBoekhoudImport::LeesBedrag(const QString& veld, int64_t& waarde)
 {
     waarde = 0;
     const QString tekst = veld.trimmed();
-    if (tekst.isEmpty()) return true;
-    static const QRegularExpression decimalen(QStringLiteral("[.,][0-9]{1,2}\\)?$"));
-    if (decimalen.match(tekst).hasMatch()) return false;
-    QString cijfers;
-    for (QChar c : tekst)
-        if (c.isDigit() && c.unicode() < 128) cijfers += c;
-        else if (c == u'-') cijfers += c;
-    if (cijfers == QLatin1String("-")) return true;
-    bool ok = false;
-    const qlonglong gelezen = cijfers.toLongLong(&ok);
-    if (!ok) return false;
-    waarde = veld.startsWith(u'(') ? -gelezen : gelezen;
+    if (tekst.isEmpty() || tekst == QLatin1String("-")) return true;
+    // Whole euros: digits, in groups of three after a point or comma or
+    // without groups, negative with a leading "-" or between parentheses. At
+    // most twelve digits, so that no total of a file can overflow. Anything
+    // else (decimals, exponents, letters) is refused rather than guessed.
+    static const QRegularExpression plain(
+        QStringLiteral("^(\\(|-)?([0-9]{1,3}(?:[.,][0-9]{3})+|[0-9]+)(\\))?$"));
+    const QRegularExpressionMatch m = plain.match(tekst);
+    if (!m.hasMatch()) return false;
+    const bool haakjes = m.captured(1) == QLatin1String("(");
+    if (haakjes != (m.captured(3) == QLatin1String(")"))) return false;
+    QString cijfers = m.captured(2);
+    cijfers.remove(u'.').remove(u',');
+    if (cijfers.size() > 12) return false;
+    const qlonglong gelezen = cijfers.toLongLong();
+    waarde = m.captured(1).isEmpty() ? gelezen : -gelezen;
     return true;
 }
 
@@ -202,7 +254,12 @@ bool TBoekhoudImport::LeesTekstBestand(const QString& pad)
         Fouten << bestand.errorString();
         return false;
     }
-    QString inhoud = ib::VanCp1252(bestand.readAll());
+    return LeesTekst(bestand.readAll(), pad);
+}
+
+bool TBoekhoudImport::LeesTekst(const QByteArray& bytes, const QString& pad)
+{
+    QString inhoud = ib::VanCp1252(bytes);
     inhoud.replace(kCrLf, QStringLiteral("\n"));
     QStringList regels = inhoud.split(u'\n');
     if (!regels.isEmpty() && regels.constLast().isEmpty()) regels.removeLast();
@@ -267,33 +324,37 @@ bool TBoekhoudImport::LeesXmlBestand(const QString& pad)
         Fouten << QStringLiteral("Het bestand is te groot om te importeren.");
         return false;
     }
-    QXmlStreamReader xml(&bestand);
-    TXmlKnoop document;
+    return LeesXml(bestand.read(MaxXmlGrootte));
+}
+
+bool TBoekhoudImport::LeesXml(const QByteArray& inhoud)
+{
+    if (inhoud.size() > MaxXmlGrootte) {
+        Fouten << QStringLiteral("Het bestand is te groot om te importeren.");
+        return false;
+    }
+    QXmlStreamReader xml(inhoud);
+    std::vector<TXmlRegel> regels;
+    bool gevonden = false;
     QString fout;
-    if (!BouwXmlBoom(xml, document, fout)) {
+    if (!LeesXmlRegels(xml, regels, gevonden, fout)) {
         Fouten << fout;
         return false;
     }
-    const TXmlKnoop* root = ZoekXmlKnoop(document, QStringLiteral("xml/Root"));
-    if (!root) return false;
-    for (const auto& element : root->Kinderen) {
-        const TXmlKnoop* codeKnoop = Kind(*element, QStringLiteral("code"));
-        if (!codeKnoop) continue;
-        const QString code = codeKnoop->Tekst;
-        auto lees = [&](const char* naam) -> int64_t {
-            const TXmlKnoop* k = Kind(*element, QLatin1String(naam));
-            return k ? Bedrag(k->Tekst, k->Regel, Fouten) : 0;
-        };
-        const int64_t bedrag = lees("Bedrag");
-        const int64_t bedragVJ = lees("Bedrag_VJ");
-        const TXmlKnoop* omschrijving = Kind(*element, QStringLiteral("Omschrijving"));
+    if (!gevonden) return false;
+    for (const TXmlRegel& r : regels) {
+        if (!r.Gezien[TXmlRegel::Code]) continue;
+        const QString& code = r.Tekst[TXmlRegel::Code];
+        auto lees = [&](TXmlRegel::Veld v) -> int64_t { return r.Gezien[v] ? Bedrag(r.Tekst[v], r.Regel[v], Fouten) : 0; };
+        const int64_t bedrag = lees(TXmlRegel::Bedrag);
+        const int64_t bedragVJ = lees(TXmlRegel::BedragVJ);
         TWinstMap* winst = ZoekCode(code);
         if (!winst) {
             if (bedrag != 0 || bedragVJ != 0) Fouten << QStringLiteral("Onbekende code gevonden: \"%1\"").arg(code);
             continue;
         }
         if (bedrag != 0 || bedragVJ != 0) winst->Gevuld = true;
-        Boek(*winst, omschrijving ? omschrijving->Tekst : QString(), bedrag, bedragVJ);
+        Boek(*winst, r.Tekst[TXmlRegel::Omschrijving], bedrag, bedragVJ);
     }
     return true;
 }
@@ -340,15 +401,7 @@ QStringList ImportCodeRegels(const std::vector<const TWinstMap*>& codes)
 
 bool SchrijfImportCodes(const QString& pad, const QStringList& regels, QString& fout)
 {
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly)) {
-        fout = bestand.errorString();
-        return false;
-    }
-    for (const QString& regel : regels) bestand.write(ib::NaarCp1252(regel + kCrLf));
-    if (!bestand.commit()) {
-        fout = bestand.errorString();
-        return false;
-    }
-    return true;
+    QByteArray inhoud;
+    for (const QString& regel : regels) inhoud += ib::NaarCp1252(regel + kCrLf);
+    return SchrijfBestandVeilig(pad, inhoud, TBestandsToegang::Prive, fout);
 }

@@ -59,12 +59,15 @@ public:
     bool LeesBestand(const QString& pad);
     bool LeesTekstBestand(const QString& pad);
     bool LeesXmlBestand(const QString& pad);
+    // The same for the content of a file (the path names it in messages).
+    bool LeesTekst(const QByteArray& inhoud, const QString& pad);
+    bool LeesXml(const QByteArray& inhoud);
 
-    // LeesBedrag: whole euros; blanks trimmed, every character but digits
-    // and "-" dropped, a lone "-" is 0, a leading "(" negates. An amount with
-    // a decimal part (a point or comma followed by one or two digits at the
-    // end) is refused, since dropping the separator would make it a hundred
-    // times too large. False on a conversion error (the value is then 0).
+    // LeesBedrag: whole euros; blanks trimmed, digits with or without
+    // thousands separators ("1.250", "1,250"), negative with a leading "-"
+    // or between parentheses; empty or a lone "-" is 0; at most twelve
+    // digits. Anything else is refused (the value is then 0): decimals would
+    // be read a hundred times too large and "1,5E+06" or "12a" guessed.
     static bool LeesBedrag(const QString& veld, int64_t& waarde);
 
     // The order in which the list shows the codes and Codes hands them

@@ -6,10 +6,10 @@
 #include "foundation/errormessage.h"
 #include "foundation/paden.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -186,11 +186,8 @@ bool BewaarJaarstukBestand(TOnderneming& onderneming, const QString& aangifteNaa
     if (status >= 2 && status <= 4 && IsAlleenLezen(pad) == 1) return true;
     if (vergrendelen) status = KoppelingAlleenLezen;
     onderneming.KoppelStatus = status;
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(onderneming.JaarstukStream) != onderneming.JaarstukStream.size() ||
-        !bestand.commit()) {
-        const QString reden = bestand.errorString();
-        bestand.cancelWriting();
+    QString reden;
+    if (!SchrijfBestandVeilig(pad, onderneming.JaarstukStream, TBestandsToegang::Prive, reden)) {
         link.ZetTekst(olr::Bestandsnaam, 40, naam);
         onderneming.KoppelStatus = ond::KoppelingNietGevonden;
         ErrorMessage(QStringLiteral("Fout bij opslaan jaarstukken:\r\n") + reden, TMsgDlgType::mtError, mb::OK, false, 0);

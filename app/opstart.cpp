@@ -844,6 +844,12 @@ QString NietSchrijfbaarReden(const QString& pad)
 // of after the long wait of the data module.
 bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
 {
+    if (::access(QFile::encodeName(pad).constData(), R_OK) != 0) {
+        reden = QStringLiteral("De database %1 kan niet worden gelezen: het bestand is niet leesbaar voor deze gebruiker. "
+                               "Het bestand is niet gewijzigd; geef de gebruiker leesrechten op het bestand.")
+                    .arg(pad);
+        return false;
+    }
     if (const QString waarom = NietSchrijfbaarReden(pad); !waarom.isEmpty()) {
         reden = QStringLiteral("De database %1 kan niet worden geschreven: %2. Het bestand is niet gewijzigd; geef de "
                                "gebruiker schrijfrechten op het bestand en de map, of verplaats de database naar een "
@@ -919,6 +925,12 @@ bool OpenEmbeddedDatabase(QString& reden)
                      TMsgDlgType::mtWarning, mb::OK, true, 0);
     else if (!nieuw && !ControleerBestaandeDatabase(pad, reden))
         return false;
+    if (const QString waarom = NietSchrijfbaarReden(pad); nieuw && !waarom.isEmpty()) {
+        reden = QStringLiteral("De database %1 kan niet worden aangemaakt: %2. De map is niet gewijzigd; geef de gebruiker "
+                               "schrijfrechten op de map, of kies een map waarin geschreven kan worden.")
+                    .arg(pad, waarom);
+        return false;
+    }
 
     TTavDataModule& dm = DataModule();
     TConStrInfo& info = dm.ConStrInfo();

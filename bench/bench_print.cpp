@@ -1,9 +1,11 @@
 // Print engine: ten pages of marked-up print lines laid out and written to a
-// PDF file.
+// PDF file; an RTF letter of many paragraphs (with the page number in its
+// header) turned into a PDF.
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "print/rtfweergave.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,5 +65,18 @@ void TienPaginasNaarPdf(benchmark::State& state)
     state.counters["paginas"] = paginas;
 }
 BENCHMARK(TienPaginasNaarPdf)->Unit(benchmark::kMillisecond);
+
+void RtfNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QStringList regels{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"),
+                       QStringLiteral("{\\header Blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}")};
+    for (int i = 0; i < state.range(0); ++i) regels << QStringLiteral("Alinea %1 van de brief\\par").arg(i);
+    regels << QStringLiteral("}");
+    QByteArray pdf;
+    for (auto _ : state) Rtf2Pdf(regels, pdf, 0, QString());
+    state.counters["kB"] = static_cast<double>(pdf.size()) / 1024;
+}
+BENCHMARK(RtfNaarPdf)->Arg(8 << 10)->Arg(64 << 10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "controls/spreadsheetexport.h"
 
+#include "foundation/veiligschrijven.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -40,9 +42,11 @@ void SchrijfCel(lxw_worksheet* blad, lxw_row_t rij, lxw_col_t kolom, const QVari
 bool SchrijfSpreadsheet(const QString& pad, const QString& werkblad, const QStringList& koppen,
                         const std::vector<QVariantList>& rijen, QString& fout)
 {
-    const QString tijdelijk = pad + QStringLiteral(".tmp");
-    QFile::remove(tijdelijk);
-    const QByteArray naam = QFile::encodeName(tijdelijk);
+    // Written into a new temporary file beside the target and renamed into
+    // place: never through a link, a read-only target refused.
+    TVeiligBestand bestand(pad, TBestandsToegang::Prive);
+    if (!bestand.Open(fout)) return false;
+    const QByteArray naam = QFile::encodeName(bestand.TijdelijkeNaam());
     lxw_workbook* boek = workbook_new(naam.constData());
     if (!boek) {
         fout = QStringLiteral("Het bestand %1 kan niet worden aangemaakt.").arg(pad);
@@ -66,15 +70,11 @@ bool SchrijfSpreadsheet(const QString& pad, const QString& werkblad, const QStri
     }
     const lxw_error e = workbook_close(boek);
     if (e != LXW_NO_ERROR) {
-        QFile::remove(tijdelijk);
         fout = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(pad, QString::fromUtf8(lxw_strerror(e)));
         return false;
     }
-    QFile::remove(pad);
-    if (!QFile::rename(tijdelijk, pad)) {
-        QFile::remove(tijdelijk);
-        fout = QStringLiteral("Het bestand %1 kan niet worden geschreven.").arg(pad);
-        return false;
-    }
-    return true;
+    QString reden;
+    if (bestand.Bewaar(reden)) return true;
+    fout = QStringLiteral("Het bestand %1 kan niet worden geschreven: %2").arg(pad, reden);
+    return false;
 }

@@ -10,6 +10,5 @@
 constexpr unsigned kDatabaseMapModus = 02770;
 
 // Creates the folder (with its parents) when it is missing and gives it mode
-// 2770 (a folder of another owner keeps its mode); false when the folder
-// cannot be made.
+// 2770; an existing folder keeps its mode. False when the folder cannot be made.
 bool MaakDatabaseMap(const QString& map);

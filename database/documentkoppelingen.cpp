@@ -15,12 +15,12 @@
 #include "foundation/errormessage.h"
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -95,10 +95,9 @@ QString ExtensieVanSoort(const QString& soort)
 // same folder, so that no half-written file is opened.
 void SchrijfPrivebestand(const QString& pad, const QByteArray& inhoud)
 {
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        throw ETavFout(QStringLiteral("Bestand ") + pad + QStringLiteral(" kan niet worden geschreven: ") +
-                       bestand.errorString());
+    QString fout;
+    if (!SchrijfBestandVeilig(pad, inhoud, TBestandsToegang::Prive, fout))
+        throw ETavFout(QStringLiteral("Bestand ") + pad + QStringLiteral(" kan niet worden geschreven: ") + fout);
     QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -11,8 +11,8 @@
 #include "foundation/systeeminfo.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -126,8 +126,7 @@ void FoutmeldingenAlsTekst(TTavDataModule& dm, const QString& bestandsnaam)
                                 CsvVeld(GetGebruikersNaam(dm, GetIntVeld(rijen, QStringLiteral("GebruikerID"))))};
         inhoud += delen.join(QLatin1Char(';')).toLatin1() + "\r\n";
     }
-    QSaveFile bestand(bestandsnaam);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        throw ETavFout(QStringLiteral("Bestand ") + bestandsnaam + QStringLiteral(" kan niet worden geschreven: ") +
-                       bestand.errorString());
+    QString fout;
+    if (!SchrijfBestandVeilig(bestandsnaam, inhoud, TBestandsToegang::Prive, fout))
+        throw ETavFout(QStringLiteral("Bestand ") + bestandsnaam + QStringLiteral(" kan niet worden geschreven: ") + fout);
 }

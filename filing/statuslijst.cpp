@@ -5,12 +5,12 @@
 #include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 namespace rvx {
@@ -107,13 +107,11 @@ bool TStatuslijst::LeesLockbestand(int32_t& teller)
 
 void TStatuslijst::SchrijfLockbestand()
 {
-    QSaveFile f(LockbestandNaam());
-    if (!f.open(QIODevice::WriteOnly)) throw ETavFout(f.errorString());
     char bytes[5];
     bytes[0] = static_cast<char>(m_inGebruik);
     ib::SchrijfInt32(bytes + 1, m_teller);
-    f.write(bytes, 5);
-    if (!f.commit()) throw ETavFout(f.errorString());
+    QString fout;
+    if (!SchrijfBestandVeilig(LockbestandNaam(), QByteArray(bytes, 5), TBestandsToegang::Prive, fout)) throw ETavFout(fout);
 }
 
 bool TStatuslijst::BestandsToegang()
@@ -252,10 +250,10 @@ void TStatuslijst::SchrijfLijst()
 {
     if (!m_lijstgelezen) throw ETavFout(QStringLiteral("Lijstgelezen = FALSE"));
     if (m_inGebruik == 0) throw ETavFout(QStringLiteral("InGebruik = FALSE"));
-    QSaveFile f(m_fileNaam);
-    if (!f.open(QIODevice::WriteOnly)) throw ETavFout(f.errorString());
-    for (const auto& rec : m_records) f.write(rec->Bytes());
-    if (!f.commit()) throw ETavFout(f.errorString());
+    QByteArray inhoud;
+    for (const auto& rec : m_records) inhoud += rec->Bytes();
+    QString fout;
+    if (!SchrijfBestandVeilig(m_fileNaam, inhoud, TBestandsToegang::Prive, fout)) throw ETavFout(fout);
     ++m_teller;
     BestandVrijgeven();
 }

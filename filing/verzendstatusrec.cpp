@@ -8,6 +8,7 @@
 #include "filing/rvxmappen.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -124,10 +125,10 @@ void SchrijfStatusbestand(const TVerzendStatusRec& rec, const QString& berichtID
     QDir().mkpath(QFileInfo(pad).path());
     {
         // The file carries the client's approval data: only owner and group may read it.
-        QFile leeg(pad);
-        if (!leeg.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ETavFout(QStringLiteral("Kan statusbestand niet aanmaken: ") + pad);
-        leeg.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        QString fout;
+        if (!SchrijfBestandVeilig(pad, QByteArray(), TBestandsToegang::Prive, fout))
+            throw ETavFout(QStringLiteral("Kan statusbestand niet aanmaken: ") + pad + QStringLiteral("\r\n") + fout);
+        QFile::setPermissions(pad, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
     TTavIniFile ini(pad);
     ini.WriteString(Sectie, QStringLiteral("BerichtID"), rec.BerichtID());

@@ -3,11 +3,11 @@
 #include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
 #include "foundation/paden.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -124,10 +124,9 @@ bool SaveDocumentnaarBestand(QIODevice* stream, const QString& map, const QStrin
     stream->seek(0);
     const QByteArray inhoud = stream->readAll();
     stream->seek(positie);
-    QSaveFile bestand(doel);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit()) {
-        FoutMelding(QStringLiteral("Fout bij opslaan document:\r\n") + bestand.errorString() + QStringLiteral("\r\n") +
-                    doel);
+    QString reden;
+    if (!SchrijfBestandVeilig(doel, inhoud, TBestandsToegang::Prive, reden)) {
+        FoutMelding(QStringLiteral("Fout bij opslaan document:\r\n") + reden + QStringLiteral("\r\n") + doel);
         return false;
     }
     return true;

@@ -2,8 +2,11 @@
 
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFileInfo>
+
+#include <unistd.h>
 
 TLogFile::TLogFile(const QString& bestandsnaam, bool overschrijven)
     : m_bestandsnaam(bestandsnaam), m_overschrijven(overschrijven)
@@ -23,19 +26,18 @@ void TLogFile::Open()
 {
     if (m_mislukt || m_open) return;
     m_bestand.setFileName(m_bestandsnaam);
-    QIODevice::OpenMode modus = QIODevice::WriteOnly;
-    if (m_overschrijven || !QFileInfo::exists(m_bestandsnaam))
-        modus |= QIODevice::Truncate;
-    else
-        modus |= QIODevice::Append;
-    // A log holds error texts of the database and the user's work: a new one
-    // is for its owner only; an existing one keeps the rights it has.
-    if (m_bestand.open(modus, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    // Never through a symbolic link, and a log holds error texts of the
+    // database and the user's work: a new one is for its owner only; an
+    // existing one keeps the rights it has.
+    QString fout;
+    const int fd = OpenVoorToevoegen(m_bestandsnaam, m_overschrijven, fout);
+    if (fd >= 0 && m_bestand.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
         m_open = true;
         // A later reopen (a write after Sluit) appends: the lines written so
         // far must not be lost.
         m_overschrijven = false;
     } else {
+        if (fd >= 0) ::close(fd);
         m_mislukt = true;
     }
 }

@@ -2,11 +2,11 @@
 
 #include "foundation/cp1252.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
 #include <chrono>
 
@@ -42,11 +42,10 @@ void SchrijfRegels(const QString& pad, const QStringList& regels)
     }
     // Never written in place: where no temporary file can be made beside
     // it, the save fails and the file stays as it was.
-    QSaveFile f(pad);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit())
-        throw ETavFout(QStringLiteral("Kon instellingenbestand niet schrijven: ") + pad + QStringLiteral(" (") +
-                       f.errorString() + QStringLiteral(")"));
+    QString fout;
+    if (!SchrijfBestandVeilig(pad, inhoud, TBestandsToegang::Gedeeld, fout))
+        throw ETavFout(QStringLiteral("Kon instellingenbestand niet schrijven: ") + pad + QStringLiteral(" (") + fout +
+                       QStringLiteral(")"));
 }
 
 // Other processes (another user of the office's shared settings) change the

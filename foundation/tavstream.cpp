@@ -3,9 +3,9 @@
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/recordbytes.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -44,12 +44,10 @@ bool TTavIOStream::LaadUitBestand(const QString& pad, QString& fout)
 
 bool TTavIOStream::BewaarInBestand(const QString& pad, QString& fout) const
 {
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_data) != m_data.size() || !f.commit()) {
-        fout = QStringLiteral("Fout bij schrijven van %1: %2").arg(pad, f.errorString());
-        return false;
-    }
-    return true;
+    QString reden;
+    if (SchrijfBestandVeilig(pad, m_data, TBestandsToegang::Prive, reden)) return true;
+    fout = QStringLiteral("Fout bij schrijven van %1: %2").arg(pad, reden);
+    return false;
 }
 
 void TTavIOStream::Leeg()

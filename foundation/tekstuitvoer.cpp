@@ -3,10 +3,10 @@
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -66,13 +66,8 @@ bool SaveStringToFile(const QString& tekst, const QString& bestandsnaam)
 {
     QByteArray inhoud;
     for (const QString& regel : SplitsRegels(tekst)) inhoud += ib::NaarCp1252(regel) + "\r\n";
-    QSaveFile bestand(bestandsnaam);
     QString fout;
-    if (!bestand.open(QIODevice::WriteOnly))
-        fout = bestand.errorString();
-    else if (bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-        fout = bestand.errorString();
-    if (fout.isEmpty()) return true;
+    if (SchrijfBestandVeilig(bestandsnaam, inhoud, TBestandsToegang::Prive, fout)) return true;
     ToonMelding(QStringLiteral("StrTypes.SaveStringToFile()") + kCrLf +
                     QStringLiteral("Kan bestand %1 niet schrijven: %2").arg(bestandsnaam, fout),
                 TMsgDlgType::mtError, mb::OK, 0);

@@ -7,9 +7,9 @@
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 #include "foundation/xmltools.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -311,9 +311,8 @@ bool TXMLstrings::Maak(const QString& bestandsnaam)
             const QByteArray bytes = Encoding == 0   ? tekst.toLatin1()
                                      : Encoding == 1 ? tekst.toUtf8()
                                                      : ib::NaarCp1252(tekst);
-            QSaveFile bestand(bestandsnaam);
-            if (!bestand.open(QIODevice::WriteOnly) || bestand.write(bytes) != bytes.size() || !bestand.commit())
-                throw ETavFout(bestand.errorString());
+            QString fout;
+            if (!SchrijfBestandVeilig(bestandsnaam, bytes, TBestandsToegang::Prive, fout)) throw ETavFout(fout);
         }
         return true;
     } catch (const std::exception& e) {

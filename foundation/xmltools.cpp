@@ -8,25 +8,17 @@ QString LegeTagTekst(const QString& naam) { return QLatin1Char('<') + naam + QSt
 
 QString XMLEscape(const QString& tekst, bool quotes)
 {
-    static const QLatin1String kEntiteiten[] = {QLatin1String("&amp;"), QLatin1String("&lt;"), QLatin1String("&gt;"),
-                                                QLatin1String("&apos;"), QLatin1String("&quot;")};
-    QString s = tekst;
-    for (qsizetype i = s.size() - 1; i >= 0; --i) {
-        const QChar c = s.at(i);
-        if (c == u'&') {
-            bool entiteit = false;
-            for (const auto& e : kEntiteiten)
-                if (QStringView(s).mid(i).startsWith(e, Qt::CaseInsensitive)) entiteit = true;
-            if (!entiteit) s.replace(i, 1, QStringLiteral("&amp;"));
-        } else if (c == u'<') {
-            s.replace(i, 1, QStringLiteral("&lt;"));
-        } else if (c == u'>') {
-            s.replace(i, 1, QStringLiteral("&gt;"));
-        } else if (quotes && c == u'\'') {
-            s.replace(i, 1, QStringLiteral("&apos;"));
-        } else if (quotes && c == u'"') {
-            s.replace(i, 1, QStringLiteral("&quot;"));
-        }
+    // Every "&" is escaped, also one that looks like an entity: the text is
+    // text, and a reader gives back exactly what was written.
+    QString s;
+    s.reserve(tekst.size());
+    for (const QChar c : tekst) {
+        if (c == u'&') s += QStringLiteral("&amp;");
+        else if (c == u'<') s += QStringLiteral("&lt;");
+        else if (c == u'>') s += QStringLiteral("&gt;");
+        else if (quotes && c == u'\'') s += QStringLiteral("&apos;");
+        else if (quotes && c == u'"') s += QStringLiteral("&quot;");
+        else s += c;
     }
     return s;
 }

@@ -8,8 +8,8 @@ QString OpenTagTekst(const QString& naam);   // "<naam>"
 QString SluitTagTekst(const QString& naam);  // "</naam>"
 QString LegeTagTekst(const QString& naam);   // "<naam />"
 
-// Escapes "&" (unless it already starts one of the five predefined entities),
-// "<" and ">"; with quotes also the apostrophe and the double quote.
+// Escapes every "&" (also one that looks like an entity: "&lt;" in a text is
+// that text), "<" and ">"; with quotes also the apostrophe and the double quote.
 QString XMLEscape(const QString& tekst, bool quotes);
 
 // OpenTagTekst, the escaped value, SluitTagTekst.

@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,9 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// Optional, as with libFuzzer: a target's own start (one that needs a
+// graphical application makes it here).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 // Present when the program is built with a sanitizer.
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
 
@@ -115,7 +119,9 @@ QByteArray Varieer(QByteArray b, std::mt19937& rng)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app.emplace(argc, argv);
     unsigned seed = 1;
     long long maxTijd = 0;  // 0: no time limit
     long long maxRuns = -1;

@@ -334,8 +334,8 @@ bool SchrijfJaarstukken(TMigratieMapping& x)
             const QString bestand = ond.Link.Tekst(olr::Bestandsnaam, 40);
             const QString weergaveNaam =
                 (ond.Naam() + QStringLiteral("  ")).left(42) + ZonderExtensie(ZonderMap(bestand));
-            // The attribute value is escaped here and left alone by the group line.
-            x.BeginTag(QStringLiteral("Onderneming"), QStringLiteral("name=\"") + XMLCodeer(weergaveNaam) + QLatin1Char('"'));
+            // The group line escapes the attribute value, as every text.
+            x.BeginTag(QStringLiteral("Onderneming"), TXMLAttributen{{QStringLiteral("name"), weergaveNaam}});
             Onderdeel(x, "SchrijfOnderneming", "SchrijfOnderneming", [&] { SchrijfAlgemeen(x, ond, weergaveNaam); });
             Onderdeel(x, "SchrijfWinstRecs", "SchrijfWinstRecs", [&] { SchrijfWinstRecs(x, ond); });
             Onderdeel(x, "SchrijfWbOmsch", "SchrijfWBomsch", [&] { SchrijfWbOmsch(x); });

@@ -13,13 +13,13 @@
 #include "foundation/paden.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 #include "foundation/xmltools.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -50,15 +50,6 @@ QString Foutmelding(const std::exception& e)
 {
     if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
     return QString::fromUtf8(e.what());
-}
-
-// "&" that does not begin one of the five predefined entities.
-bool IsLosseAmpersand(const QString& tekst, qsizetype i)
-{
-    static const char* const entiteiten[] = {"&amp;", "&lt;", "&gt;", "&apos;", "&quot;"};
-    for (const char* e : entiteiten)
-        if (QStringView(tekst).mid(i).startsWith(QLatin1String(e))) return false;
-    return true;
 }
 
 // Restores the main window's busy state when the export ends, whatever happens.
@@ -99,9 +90,9 @@ void VerwijderMigratieSecties() { Secties() = {}; }
 
 bool SchrijfMigratieBestand(const QString& pad, const QByteArray& inhoud, QString& fout)
 {
-    QSaveFile bestand(pad);
-    if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit()) return true;
-    fout = pad + QStringLiteral(": ") + bestand.errorString();
+    QString reden;
+    if (SchrijfBestandVeilig(pad, inhoud, TBestandsToegang::Prive, reden)) return true;
+    fout = pad + QStringLiteral(": ") + reden;
     return false;
 }
 
@@ -319,37 +310,17 @@ QString TMigratieMapping::HaalMutatiedatum(qint32 documentID, const QString& ken
 QString TMigratieMapping::CodeerTag(const QString& tekst) const
 {
     if (tekst.isEmpty()) throw ETavFout(QStringLiteral("Start:  empty tag at ") + TagPad());
-    // Every character is escaped once: an "&" that already begins an entity
-    // stays, so a text escaped before comes out unchanged.
-    auto codeer = [](const QString& t, bool aanhalingstekens) {
-        QString uit;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            const QChar c = t[i];
-            if (c == u'&' && IsLosseAmpersand(t, i))
-                uit += QStringLiteral("&amp;");
-            else if (c == u'<')
-                uit += QStringLiteral("&lt;");
-            else if (c == u'>')
-                uit += QStringLiteral("&gt;");
-            else if (c == u'\'')
-                uit += QStringLiteral("&apos;");
-            else if (c == u'"' && aanhalingstekens)
-                uit += QStringLiteral("&quot;");
-            else
-                uit += c;
-        }
-        return uit;
-    };
+    // The same escaping as every element text (XMLEscape).
     const QString attribuut = QStringLiteral("name=\"");
     const qsizetype pos = tekst.indexOf(attribuut);
-    if (!tekst.contains(u'"') || pos < 0) return codeer(tekst, true);
+    if (!tekst.contains(u'"') || pos < 0) return XMLEscape(tekst, true);
     // One attribute: the part up to the equals sign stays, the quotes around
     // the value are taken off and the value is escaped.
     const qsizetype waardeBegin = pos + attribuut.size() - 1;
     const QString kop = tekst.left(waardeBegin);
     QString waarde = tekst.mid(waardeBegin);
     waarde = waarde.mid(1, waarde.size() - 2);
-    return codeer(kop, true) + QLatin1Char('"') + codeer(waarde, true) + QLatin1Char('"');
+    return XMLEscape(kop, true) + QLatin1Char('"') + XMLEscape(waarde, true) + QLatin1Char('"');
 }
 
 void TMigratieMapping::BeginTag(const QString& naam, const QString& attribuut)
@@ -361,9 +332,10 @@ void TMigratieMapping::BeginTag(const QString& naam, const QString& attribuut)
 
 void TMigratieMapping::BeginTag(const QString& naam, const TXMLAttributen& attributen)
 {
-    QStringList delen;
-    for (const auto& [sleutel, waarde] : attributen) delen << sleutel + QStringLiteral("=\"") + waarde + QLatin1Char('"');
-    BeginTag(naam, delen.join(QLatin1Char(' ')));
+    QString regel = Inspringing() + QLatin1Char('<') + CodeerTag(naam);
+    for (const auto& [sleutel, waarde] : attributen)
+        regel += QLatin1Char(' ') + sleutel + QStringLiteral("=\"") + XMLEscape(waarde, true) + QLatin1Char('"');
+    OpenGroep(Latin1Tekenverwijzingen(regel + QLatin1Char('>')), naam);
 }
 
 void TMigratieMapping::SchrijfElement(const QString& naam, const QString& waarde, bool schrijfLeeg, bool verplicht,

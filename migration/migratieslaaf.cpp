@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kMaxStukken = 21;
 constexpr qint32 kMaxBericht = 1 << 20;
+constexpr int kMaxVerbindingen = 4;
+constexpr char kWachtwoordVariabele[] = "IB2021_SLAAF_WACHTWOORD";
+// Set on a socket while one of its requests is being served.
+constexpr char kBezig[] = "ib_bezig";
 
 QStringList Stukken(const QString& opdracht)
 {
@@ -61,6 +65,7 @@ void TMigrationSlave::LeesVerzoek(const QString& opdracht)
 {
     Actief = false;
     Fout.clear();
+    Waarschuwing.clear();
     QString tekst = opdracht;
     tekst.replace(QLatin1Char('~'), QLatin1Char(' '));
     const QStringList stukken = Stukken(tekst);
@@ -78,7 +83,11 @@ void TMigrationSlave::LeesVerzoek(const QString& opdracht)
     Stuk4 = stukken[3].trimmed();
     Stuk5 = stukken[4].trimmed();
     if (stukken.size() > 5) DbGebruiker = stukken[5].trimmed();
-    if (stukken.size() > 6 && !LeesSlaafWachtwoord(stukken[6].trimmed(), DbWachtwoord, Fout)) return;
+    if (!LeesSlaafWachtwoord(stukken.value(6).trimmed(), DbWachtwoord, Fout)) return;
+    if (stukken.size() > 6 && !stukken[6].trimmed().isEmpty() && !stukken[6].trimmed().startsWith(QLatin1Char('@')))
+        Waarschuwing = QStringLiteral("Het databasewachtwoord is op de opdrachtregel meegegeven, waar andere processen het "
+                                      "kunnen lezen. Geef het als @<bestand> of in de omgevingsvariabele ") +
+                       QLatin1String(kWachtwoordVariabele) + QLatin1Char('.');
     Actief = true;
 }
 
@@ -153,36 +162,58 @@ bool TMigrationSlave::Luister(QString& fout)
 void TMigrationSlave::NieuweVerbinding()
 {
     while (QLocalSocket* s = m_server->nextPendingConnection()) {
-        QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        // One request: length (32 bits), then token line, command line and the data.
-        QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] {
-            while (s->bytesAvailable() >= 4) {
-                QByteArray kop = s->peek(4);
-                qint32 lengte = 0;
-                QDataStream(kop) >> lengte;
-                if (lengte < 0 || lengte > kMaxBericht) {
-                    s->abort();
-                    return;
-                }
-                if (s->bytesAvailable() < 4 + lengte) return;
-                s->read(4);
-                const QByteArray bericht = s->read(lengte);
-                const qsizetype eerste = bericht.indexOf('\n');
-                const qsizetype tweede = eerste < 0 ? -1 : bericht.indexOf('\n', eerste + 1);
-                qint32 antwoord = -1;
-                bool ok = false;
-                const int commando = tweede < 0 ? 0 : bericht.mid(eerste + 1, tweede - eerste - 1).trimmed().toInt(&ok);
-                if (ok && QString::fromUtf8(bericht.left(eerste)) == Stuk4)
-                    antwoord = Ontvang(commando, bericht.mid(tweede + 1));
-                QByteArray uit;
-                QDataStream(&uit, QIODevice::WriteOnly) << antwoord;
-                if (s->state() == QLocalSocket::ConnectedState) {
-                    s->write(uit);
-                    s->flush();
-                }
-            }
+        if (m_verbindingen >= kMaxVerbindingen) {
+            // The tool needs two connections (a job and its progress); more
+            // are refused rather than held.
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
+        ++m_verbindingen;
+        QObject::connect(s, &QObject::destroyed, m_server.get(), [this] { --m_verbindingen; });
+        // What the socket reads ahead while a request is served is bounded.
+        s->setReadBufferSize(kMaxBericht + 4);
+        // A job lets window events run; the socket is not deleted while one
+        // of its requests is being served, but after it.
+        QObject::connect(s, &QLocalSocket::disconnected, s, [s] {
+            if (!s->property(kBezig).toBool()) s->deleteLater();
         });
+        QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] { LeesVerzoeken(s); });
     }
+}
+
+void TMigrationSlave::LeesVerzoeken(QLocalSocket* s)
+{
+    // A request arriving while one of this connection's requests is being
+    // served waits for its end (the loop below takes it then).
+    if (s->property(kBezig).toBool()) return;
+    s->setProperty(kBezig, true);
+    // One request: length (32 bits), then token line, command line and the data.
+    while (s->bytesAvailable() >= 4) {
+        QByteArray kop = s->peek(4);
+        qint32 lengte = 0;
+        QDataStream(kop) >> lengte;
+        if (lengte < 0 || lengte > kMaxBericht) {
+            s->abort();
+            break;
+        }
+        if (s->bytesAvailable() < 4 + lengte) break;
+        s->read(4);
+        const QByteArray bericht = s->read(lengte);
+        const qsizetype eerste = bericht.indexOf('\n');
+        const qsizetype tweede = eerste < 0 ? -1 : bericht.indexOf('\n', eerste + 1);
+        qint32 antwoord = -1;
+        bool ok = false;
+        const int commando = tweede < 0 ? 0 : bericht.mid(eerste + 1, tweede - eerste - 1).trimmed().toInt(&ok);
+        if (ok && QString::fromUtf8(bericht.left(eerste)) == Stuk4) antwoord = Ontvang(commando, bericht.mid(tweede + 1));
+        if (s->state() != QLocalSocket::ConnectedState) break;
+        QByteArray uit;
+        QDataStream(&uit, QIODevice::WriteOnly) << antwoord;
+        s->write(uit);
+        s->flush();
+    }
+    s->setProperty(kBezig, false);
+    if (s->state() == QLocalSocket::UnconnectedState) s->deleteLater();
 }
 
 // ---- command line ----
@@ -199,6 +230,12 @@ QString VerbergSlaafWachtwoord(const QString& opdracht)
 bool LeesSlaafWachtwoord(const QString& stuk, QString& wachtwoord, QString& fout)
 {
     wachtwoord.clear();
+    if (stuk.isEmpty()) {
+        // Read once and removed, so that no program started later inherits it.
+        wachtwoord = qEnvironmentVariable(kWachtwoordVariabele);
+        qunsetenv(kWachtwoordVariabele);
+        return true;
+    }
     if (!stuk.startsWith(QLatin1Char('@'))) {
         wachtwoord = stuk;
         return true;

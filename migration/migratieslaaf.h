@@ -13,10 +13,16 @@
 // else is refused. A request is a 32-bit length followed by the token
 // line, the command line and the command's text; the answer is one 32-bit
 // number. A connection serves one request at a time, so the progress and
-// cancel requests during a running job come over a second connection. The database password is never shown or logged: a
-// refused command line is shown with it replaced by "***", and the
-// password may be given as "@<file>" naming a file readable by the user
-// only, so that it does not appear in the process list.
+// cancel requests during a running job come over a second connection; at
+// most four connections are served at once, each holding at most one
+// request's worth of unread data.
+//
+// The database password is never shown or logged: a refused command line is
+// shown with it replaced by "***". So that it does not appear in the process
+// list, it is given as "@<file>" naming a file readable by the user only, or
+// left empty and put in the environment variable IB2021_SLAAF_WACHTWOORD. A
+// password written in the command line itself still works (the tool passes
+// it that way), with a warning in the log.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +31,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace slaafcommando {
 constexpr int Gereed = 1010;
@@ -72,6 +79,8 @@ public:
     bool Annuleren = false;
     quint16 Voortgang = 0;
     QString ZipPad, Stuk4, Stuk5, DbGebruiker, DbWachtwoord, Fout;
+    // Set when the password stood in the command line: for the log.
+    QString Waarschuwing;
 
     // Listens for the tool's commands; false with the reason.
     bool Luister(QString& fout);
@@ -80,8 +89,10 @@ public:
 
 private:
     void NieuweVerbinding();
+    void LeesVerzoeken(QLocalSocket* s);
     TMigratieSlaafDiensten m_diensten;
     std::unique_ptr<QLocalServer> m_server;
+    int m_verbindingen = 0;
 };
 
 // The command text of the program's arguments (without the program itself),
@@ -89,6 +100,7 @@ private:
 QString SlaafOpdrachtTekst(const QStringList& argumenten);
 // The command text with the seventh part (the database password) replaced by "***".
 QString VerbergSlaafWachtwoord(const QString& opdracht);
-// The password of part 7: as given, or, for "@<file>", the first line of a
-// file that only its owner can read; false with the reason otherwise.
+// The password of part 7: as given, for "@<file>" the first line of a file
+// that only its owner can read, and for an empty part the environment
+// variable (then removed); false with the reason otherwise.
 bool LeesSlaafWachtwoord(const QString& stuk, QString& wachtwoord, QString& fout);

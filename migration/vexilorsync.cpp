@@ -11,6 +11,7 @@
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstuitvoer.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -109,6 +109,7 @@ QString VerbergGeheimen(const QString& formBody)
 
 TVexilorSync::TVexilorSync() : m_netwerk(new QNetworkAccessManager)
 {
+    m_netwerk->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     Reset();
     m_basisAdres = LeesBasisAdres();
     const bool upload = Instelling(QStringLiteral("VexilorUpload"), QStringLiteral("j")) == QLatin1String("j");
@@ -177,6 +178,10 @@ TVexilorSync::TAntwoord TVexilorSync::Voer(const QString& methode, const QString
     }
     QNetworkRequest verzoek{QUrl(url)};
     verzoek.setTransferTimeout(QNetworkRequest::DefaultTransferTimeoutConstant);
+    // The API answers every call itself: a redirect is answered as the
+    // failure it is and never followed, so that no password, token or client
+    // data goes to the address it names.
+    verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [naam, waarde] : kopregels) verzoek.setRawHeader(naam, waarde);
     std::unique_ptr<QHttpMultiPart> delen;
     QNetworkReply* reply = nullptr;
@@ -207,8 +212,10 @@ TVexilorSync::TAntwoord TVexilorSync::Voer(const QString& methode, const QString
     }
     a.Uitgevoerd = true;
     QStringList regels{QStringLiteral("HTTP/1.1 %1 %2").arg(a.Status).arg(a.Reden)};
+    // Cookies are the server's session secrets: neither logged nor shown.
     for (const auto& [naam, waarde] : reply->rawHeaderPairs())
-        regels << QString::fromLatin1(naam) + QStringLiteral(": ") + QString::fromLatin1(waarde);
+        if (naam.compare("Set-Cookie", Qt::CaseInsensitive) != 0)
+            regels << QString::fromLatin1(naam) + QStringLiteral(": ") + QString::fromLatin1(waarde);
     a.Kopregels = regels.join(QStringLiteral("\r\n"));
     return a;
 }
@@ -331,8 +338,9 @@ bool TVexilorSync::PostWithToken(const QString& pad, const QString& xml)
     if (m_exportModus || m_accessToken.isEmpty()) return false;
     WisStatus();
     const QString url = m_basisAdres + pad;
+    // The client's data (with his citizen service number) stays out of the log.
     m_log << QString() << QStringLiteral(">>>> PostWithToken Start") << QStringLiteral("Url = ") + url
-          << QStringLiteral("postStr = ") + xml;
+          << QStringLiteral("postStr = (%1 bytes)").arg(xml.toUtf8().size());
     struct Einde {
         QStringList& log;
         ~Einde() { log << QStringLiteral(">>>> PostWithToken Finish"); }
@@ -344,7 +352,7 @@ bool TVexilorSync::PostWithToken(const QString& pad, const QString& xml)
         m_statusTekst = QStringLiteral("Fout bij ophalen token: \r\n") + a.Fout;
         return false;
     }
-    m_log << QStringLiteral("result_ms = ") + QString::fromUtf8(a.Inhoud) << QStringLiteral("response_headers = ") + a.Kopregels;
+    m_log << QStringLiteral("result_ms = (%1 bytes)").arg(a.Inhoud.size()) << QStringLiteral("response_headers = ") + a.Kopregels;
     return ControleerStatus(a);
 }
 
@@ -396,7 +404,7 @@ bool TVexilorSync::_RequestSmfStatus(const QString& sessionID, QString& status)
         m_statusTekst = QStringLiteral("Foutieve data: ") + a.Fout;
         return false;
     }
-    m_log << QStringLiteral("Respond = ") + QString::fromUtf8(a.Inhoud);
+    m_log << QStringLiteral("Respond = (%1 bytes)").arg(a.Inhoud.size());
     status = QJsonDocument::fromJson(a.Inhoud).object().value(QStringLiteral("Status")).toString();
     return ControleerStatus(a);
 }
@@ -602,13 +610,9 @@ bool TVexilorSync::UploadSmf(const QString& naam, QIODevice& stroom, QString& se
 {
     sessionID.clear();
     if (m_exportModus) {
-        QSaveFile f(QDir(m_basisAdres).filePath(QFileInfo(naam).completeBaseName() + QStringLiteral(".smf")));
         stroom.seek(0);
-        if (!f.open(QIODevice::WriteOnly) || f.write(stroom.readAll()) < 0 || !f.commit()) {
-            m_statusTekst = f.errorString();
-            return false;
-        }
-        return true;
+        return SchrijfBestandVeilig(QDir(m_basisAdres).filePath(QFileInfo(naam).completeBaseName() + QStringLiteral(".smf")),
+                                    stroom.readAll(), TBestandsToegang::Prive, m_statusTekst);
     }
     if (!VerbindingKlaar()) return false;
     if (MultipartPostSmf(naam, stroom, sessionID)) return true;
@@ -666,11 +670,9 @@ void TVexilorSync::BewaarLog()
 {
     m_log << GetFoutTekst();
     const QString pad = QDir(LogMap()).filePath(QStringLiteral("LogVexilor.txt"));
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(m_log.join(QStringLiteral("\r\n")).toUtf8());
-    if (f.commit()) QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString fout;
+    if (SchrijfBestandVeilig(pad, m_log.join(QStringLiteral("\r\n")).toUtf8(), TBestandsToegang::Prive, fout))
+        QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // ---- the instance of the run ----

@@ -9,9 +9,11 @@
 // All requests are synchronous (a local event loop waits for the reply).
 // The API is reached over https only, with the platform's certificate
 // verification; plain http is accepted only for a loopback address (local
-// test servers). Secrets never reach the request log: passwords, tokens and
-// the client secret are written as "***", and the log file is readable by
-// its owner only. The password is held in memory for the run and never
+// test servers); a redirect is never followed, so that credentials and
+// client data only ever go to the configured address. Secrets never reach
+// the request log: passwords, tokens and the client secret are written as
+// "***", bodies (client data) as their size, cookies not at all, and the log
+// file is readable by its owner only. The password is held in memory for the run and never
 // stored; "remember me" keeps the user name in the settings and the refresh
 // token in the desktop secret store.
 

@@ -7,6 +7,7 @@
 #include "foundation/logfile.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -510,10 +510,9 @@ void MaakAkkoordKlantBestandRtf(int persoon, QByteArray& stroom, QString& bestan
     QString fout;
     if (!EnsureDir(Staat().VerzendverslagMap, fout))
         throw ETavFout(QStringLiteral("Probleem opslaggebied verzendverslagen:") + kCrLf + fout);
-    QSaveFile bestand(bestandsnaam);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(stroom) != stroom.size() || !bestand.commit())
-        throw ETavFout(QStringLiteral("Fout in MaakAkkoordKlantBestandRtf") + kCrLf + bestandsnaam + kCrLf +
-                       bestand.errorString());
+    QString reden;
+    if (!SchrijfBestandVeilig(bestandsnaam, stroom, TBestandsToegang::Prive, reden))
+        throw ETavFout(QStringLiteral("Fout in MaakAkkoordKlantBestandRtf") + kCrLf + bestandsnaam + kCrLf + reden);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 #include "print/afdrukregels.h"
 #include "print/winrtf.h"
 
@@ -234,25 +235,6 @@ void BerekenOutputMaten()
     if (s.UitvoerSoort != TUitvoerSoort::Rtf) BerekenGlobalePrintervariabelen();
 }
 
-// Whether a path is taken: a symbolic link counts too, also one that leads
-// nowhere, because a file written there would create the file it points to.
-bool PadBezet(const QString& pad)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(pad).constData(), &info) == 0;
-}
-
-// A target that may not be replaced: a file without write rights, for this
-// user or for anyone. A symbolic link is never read-only: the link itself is
-// replaced, never the file it points to.
-bool IsAlleenLezen(const QString& pad)
-{
-    const QByteArray naam = QFile::encodeName(pad);
-    struct stat info {};
-    if (::lstat(naam.constData(), &info) != 0 || S_ISLNK(info.st_mode)) return false;
-    return (info.st_mode & 0222) == 0 || ::access(naam.constData(), W_OK) != 0;
-}
-
 bool VraagOverschrijven(const QString& omschrijving, const QString& bestand)
 {
     if (!PadBezet(bestand)) return true;
@@ -274,40 +256,23 @@ std::unique_ptr<QTemporaryFile> OpenUitvoerBestand(const QString& omschrijving, 
         FoutMelding(QStringLiteral("Fout bij openen ") + omschrijving + kCrLf + QStringLiteral("Er is geen bestandsnaam opgegeven."));
         return nullptr;
     }
-    if (IsAlleenLezen(doel)) {
-        FoutMelding(QStringLiteral("Kon bestaand bestand niet vervangen:") + kCrLf +
-                    QStringLiteral("Het bestand is alleen-lezen.") + kCrLf + doel);
+    if (IsAlleenLezenDoel(doel)) {
+        FoutMelding(AlleenLezenMelding(doel));
         return nullptr;
     }
     if (!VraagOverschrijven(omschrijving, doel)) return nullptr;
-    const QFileInfo info(doel);
-    QDir().mkpath(info.absolutePath());
-    auto tijdelijk =
-        std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!tijdelijk->open()) {
-        FoutMelding(QStringLiteral("Fout bij openen ") + omschrijving + kCrLf + doel + kCrLf + tijdelijk->errorString());
-        return nullptr;
-    }
+    QDir().mkpath(QFileInfo(doel).absolutePath());
+    QString fout;
+    auto tijdelijk = TijdelijkBestandNaast(doel, fout);
+    if (!tijdelijk) FoutMelding(QStringLiteral("Fout bij openen ") + omschrijving + kCrLf + doel + kCrLf + fout);
     return tijdelijk;
 }
 
-// Puts a finished output file in place of its target: on the disk first,
-// with the rights of the file it replaces (a new file keeps the owner-only
-// rights of the temporary file), then renamed over the target. False with
-// errno set when a step failed.
+// Puts a finished output file in place of its target (a new file keeps the
+// owner-only rights of the temporary file).
 bool ZetUitvoerInPlaats(const QString& tijdelijk, const QString& doel)
 {
-    const int fd = ::open(QFile::encodeName(tijdelijk).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat oud {};
-    bool goed = true;
-    if (::lstat(QFile::encodeName(doel).constData(), &oud) == 0 && S_ISREG(oud.st_mode))
-        goed = ::fchmod(fd, oud.st_mode & 0777) == 0;
-    goed = goed && ::fsync(fd) == 0;
-    const int fout = errno;
-    ::close(fd);
-    errno = fout;
-    return goed && std::rename(QFile::encodeName(tijdelijk).constData(), QFile::encodeName(doel).constData()) == 0;
+    return ZetBestandInPlaats(tijdelijk, doel, TBestandsToegang::Prive);
 }
 
 bool OpenTekstOutput()

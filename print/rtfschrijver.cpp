@@ -144,10 +144,3 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
     regels << kop << tekst << QStringLiteral("}");
     return regels;
 }
-
-bool IsLeesbareRtf(const QByteArray& rtf)
-{
-    for (const char* woord : {"\\pict", "\\trowd", "\\object", "\\shp", "\\*\\do"})
-        if (rtf.contains(woord)) return false;
-    return true;
-}

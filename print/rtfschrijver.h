@@ -15,8 +15,3 @@
 QStringList SchrijfRtf(const TRtfDocument& document);
 // The same for edited text and header with the page set-up of `pagina`.
 QStringList SchrijfRtf(const QTextDocument& tekst, const QTextDocument* kop, const TRtfDocument& pagina);
-
-// False for RTF text with content the program's reader does not keep
-// (pictures, tables, embedded objects, drawing shapes): such a document is
-// shown as plain text and not saved over.
-bool IsLeesbareRtf(const QByteArray& rtf);

@@ -4,6 +4,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 #include "print/afdrukuitvoer.h"
 #include "print/rtfeditor.h"
 #include "print/rtfschrijver.h"
@@ -36,7 +37,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -452,9 +452,9 @@ bool TRTFView::SlaOp(int tab, bool als)
         try {
             QByteArray pdf;
             Rtf2Pdf(d.Regels, pdf, 0, d.Titel);
-            QSaveFile f(keuze.pdfNaam);
-            if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() || !f.commit())
-                throw ETavFout(f.errorString() + kCrLf + keuze.pdfNaam);
+            QString fout;
+            if (!SchrijfBestandVeilig(keuze.pdfNaam, pdf, TBestandsToegang::Prive, fout))
+                throw ETavFout(fout + kCrLf + keuze.pdfNaam);
         } catch (const std::exception& e) {
             FoutMelding(QStringLiteral("Fout bij het maken van het PDF-bestand:") + kCrLf + FoutTekst(e));
             return false;

@@ -4,6 +4,8 @@
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
+#include "foundation/voortgangdiensten.h"
 #include "print/afdrukuitvoer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,292 +22,20 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
 #include <vector>
-
-const QString kRtfPaginaMerk = QStringLiteral("#PAGINA#");
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// Where the text of a group goes.
-enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstructie, VeldResultaat };
-
-struct TGroepStaat {
-    TBestemming bestemming = TBestemming::Tekst;
-    QTextCharFormat teken;
-    QList<QTextOption::Tab> tabs;
-    QTextOption::TabType volgendeTab = QTextOption::LeftTab;
-    bool paginaVeld = false;  // inside a field whose instruction is PAGE
-};
-
-class TRtfLezer {
-public:
-    explicit TRtfLezer(TRtfDocument& doc) : m_doc(doc), m_cursor(doc.tekst.get()) {}
-
-    void Lees(const QString& rtf)
-    {
-        m_staat.teken.setFontFamilies({QtFamilie(QStringLiteral("Arial"))});
-        m_staat.teken.setFontPointSize(12);
-        qsizetype i = 0;
-        const qsizetype n = rtf.size();
-        while (i < n) {
-            const QChar c = rtf[i];
-            if (c == QLatin1Char('{')) {
-                Spoel();
-                m_stapel.push_back(m_staat);
-                ++i;
-            } else if (c == QLatin1Char('}')) {
-                Spoel();
-                SluitGroep();
-                ++i;
-            } else if (c == QLatin1Char('\\')) {
-                i = LeesBesturing(rtf, i + 1);
-            } else {
-                if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-                    // The plain character after "\u" is the fallback of readers without Unicode.
-                    if (m_overslaan > 0) --m_overslaan;
-                    else m_tekst += c;
-                }
-                ++i;
-            }
-        }
-        Spoel();
-        // The last paragraph has no "\par" that would give it its tab stops.
-        QTextBlockFormat f = m_cursor.blockFormat();
-        if (f.tabPositions().isEmpty() && !m_staat.tabs.isEmpty()) {
-            f.setTabPositions(m_staat.tabs);
-            m_cursor.setBlockFormat(f);
-        }
-    }
-
-private:
-    QTextCursor& Cursor() { return m_staat.bestemming == TBestemming::Kop || m_inKop ? m_kopCursor : m_cursor; }
-
-    void SluitGroep()
-    {
-        if (m_stapel.empty()) return;
-        const TBestemming was = m_staat.bestemming;
-        m_staat = m_stapel.back();
-        m_stapel.pop_back();
-        if (was == TBestemming::Kop && m_staat.bestemming != TBestemming::Kop) m_inKop = false;
-    }
-
-    void Spoel()
-    {
-        if (m_tekst.isEmpty()) return;
-        const QString t = m_tekst;
-        m_tekst.clear();
-        switch (m_staat.bestemming) {
-        case TBestemming::Tekst:
-        case TBestemming::Kop:
-        case TBestemming::VeldResultaat:
-            if (m_staat.paginaVeld && m_inKop) return;  // the page number is filled in per page
-            Cursor().insertText(t, m_staat.teken);
-            break;
-        case TBestemming::Lettertypen: {
-            m_lettertypeNaam += t;
-            const qsizetype p = m_lettertypeNaam.indexOf(QLatin1Char(';'));
-            if (p >= 0) {
-                m_lettertypen[m_lettertypeNummer] = m_lettertypeNaam.left(p).trimmed();
-                m_lettertypeNaam.clear();
-            }
-            break;
-        }
-        case TBestemming::Kleuren:
-            for (QChar c : t)
-                if (c == QLatin1Char(';')) {
-                    m_kleuren.append(m_kleur);
-                    m_kleur = QColor(0, 0, 0);
-                }
-            break;
-        case TBestemming::VeldInstructie:
-            // The result group that follows belongs to the page number.
-            if (t.contains(QStringLiteral("PAGE"))) m_veldIsPagina = true;
-            break;
-        case TBestemming::Overslaan: break;
-        }
-    }
-
-    void Tekst(const QString& t) { m_tekst += t; }
-
-    qsizetype LeesBesturing(const QString& rtf, qsizetype i)
-    {
-        if (i >= rtf.size()) return i;
-        const QChar c = rtf[i];
-        if (!c.isLetter()) {
-            if (c == QLatin1Char('\'') && i + 2 < rtf.size() + 1) {
-                bool ok = false;
-                const int code = rtf.mid(i + 1, 2).toInt(&ok, 16);
-                if (ok) Tekst(QString(QChar(ib::Cp1252NaarUnicode(static_cast<unsigned char>(code)))));
-                return i + 3;
-            }
-            if (c == QLatin1Char('*')) {
-                Spoel();
-                m_sterGroep = true;
-                return i + 1;
-            }
-            if (c == QLatin1Char('~')) Tekst(QString(QChar(0xA0)));
-            else if (c == QLatin1Char('_')) Tekst(QStringLiteral("-"));
-            else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) Tekst(QString(c));
-            else if (c == QLatin1Char(' ')) Tekst(QStringLiteral(" "));
-            return i + 1;
-        }
-        qsizetype j = i;
-        while (j < rtf.size() && rtf[j].isLetter() && rtf[j].unicode() < 128) ++j;
-        const QString woord = rtf.mid(i, j - i);
-        bool heeftGetal = false;
-        int getal = 0;
-        qsizetype k = j;
-        if (k < rtf.size() && (rtf[k] == QLatin1Char('-') || rtf[k].isDigit())) {
-            ++k;
-            while (k < rtf.size() && rtf[k].isDigit()) ++k;
-            getal = rtf.mid(j, k - j).toInt(&heeftGetal);
-        }
-        if (k < rtf.size() && rtf[k] == QLatin1Char(' ')) ++k;
-        Spoel();
-        Woord(woord, heeftGetal, getal);
-        m_sterGroep = false;
-        return k;
-    }
-
-    void ZetTab(int twips)
-    {
-        // Tab positions are laid out in pixels of 96 per inch, which the
-        // layout scales to the device: 15 twips to such a pixel.
-        m_staat.tabs.append(QTextOption::Tab(twips / 15.0, m_staat.volgendeTab));
-        m_staat.volgendeTab = QTextOption::LeftTab;
-    }
-
-    void SluitParagraaf()
-    {
-        QTextCursor& c = Cursor();
-        QTextBlockFormat f = c.blockFormat();
-        f.setTabPositions(m_staat.tabs);
-        c.setBlockFormat(f);
-        QTextBlockFormat volgende;
-        c.insertBlock(volgende, m_staat.teken);
-    }
-
-    void Woord(const QString& w, bool heeftGetal, int n)
-    {
-        const bool aan = !heeftGetal || n != 0;
-        TGroepStaat& s = m_staat;
-        if (m_sterGroep && w != QLatin1String("fldinst")) {
-            s.bestemming = TBestemming::Overslaan;
-            return;
-        }
-        if (w == QLatin1String("fonttbl")) s.bestemming = TBestemming::Lettertypen;
-        else if (w == QLatin1String("colortbl")) s.bestemming = TBestemming::Kleuren;
-        else if (w == QLatin1String("stylesheet") || w == QLatin1String("info") || w == QLatin1String("pict") ||
-                 w == QLatin1String("footer") || w == QLatin1String("headerl") || w == QLatin1String("headerf"))
-            s.bestemming = TBestemming::Overslaan;
-        else if (w == QLatin1String("header") || w == QLatin1String("headerr")) {
-            if (!m_doc.kop) {
-                m_doc.kop = std::make_unique<QTextDocument>();
-                m_kopCursor = QTextCursor(m_doc.kop.get());
-                s.bestemming = TBestemming::Kop;
-                m_inKop = true;
-            } else {
-                s.bestemming = TBestemming::Overslaan;
-            }
-        } else if (w == QLatin1String("fldinst")) {
-            s.bestemming = TBestemming::VeldInstructie;
-            m_veldIsPagina = false;
-        } else if (w == QLatin1String("fldrslt")) {
-            s.bestemming = m_inKop ? TBestemming::Kop : TBestemming::VeldResultaat;
-            s.paginaVeld = m_veldIsPagina;
-            if (m_veldIsPagina && m_inKop) Cursor().insertText(kRtfPaginaMerk, s.teken);
-        } else if (w == QLatin1String("red") && s.bestemming == TBestemming::Kleuren) m_kleur.setRed(n);
-        else if (w == QLatin1String("green") && s.bestemming == TBestemming::Kleuren) m_kleur.setGreen(n);
-        else if (w == QLatin1String("blue") && s.bestemming == TBestemming::Kleuren) m_kleur.setBlue(n);
-        else if (w == QLatin1String("f")) {
-            if (s.bestemming == TBestemming::Lettertypen) {
-                m_lettertypeNummer = n;
-                m_lettertypeNaam.clear();
-            } else if (m_lettertypen.contains(n)) {
-                s.teken.setFontFamilies({QtFamilie(m_lettertypen.value(n))});
-            }
-        } else if (s.bestemming == TBestemming::Lettertypen || s.bestemming == TBestemming::Kleuren ||
-                   s.bestemming == TBestemming::Overslaan || s.bestemming == TBestemming::VeldInstructie) {
-            return;
-        } else if (w == QLatin1String("par")) SluitParagraaf();
-        else if (w == QLatin1String("line")) Tekst(QString(QChar(QChar::LineSeparator)));
-        else if (w == QLatin1String("tab")) Tekst(QStringLiteral("\t"));
-        else if (w == QLatin1String("page")) {
-            QTextBlockFormat f = Cursor().blockFormat();
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            Cursor().setBlockFormat(f);
-        } else if (w == QLatin1String("pard")) {
-            s.tabs.clear();
-            s.volgendeTab = QTextOption::LeftTab;
-        } else if (w == QLatin1String("plain")) {
-            const QStringList families = s.teken.fontFamilies().toStringList();
-            s.teken = QTextCharFormat();
-            s.teken.setFontFamilies(families);
-            s.teken.setFontPointSize(12);
-        } else if (w == QLatin1String("b")) s.teken.setFontWeight(aan ? QFont::Bold : QFont::Normal);
-        else if (w == QLatin1String("i")) s.teken.setFontItalic(aan);
-        else if (w == QLatin1String("ul")) s.teken.setFontUnderline(aan);
-        else if (w == QLatin1String("ulnone")) s.teken.setFontUnderline(false);
-        else if (w == QLatin1String("strike") || w == QLatin1String("striked")) s.teken.setFontStrikeOut(aan);
-        else if (w == QLatin1String("fs") && heeftGetal && n > 0) s.teken.setFontPointSize(n / 2.0);
-        else if ((w == QLatin1String("cb") || w == QLatin1String("highlight")) && heeftGetal) {
-            if (n > 0 && n < m_kleuren.size()) s.teken.setBackground(m_kleuren.at(n));
-            else s.teken.clearBackground();
-        } else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
-        else if (w == QLatin1String("tqc")) s.volgendeTab = QTextOption::CenterTab;
-        else if (w == QLatin1String("tx") && heeftGetal) ZetTab(n);
-        else if (w == QLatin1String("u") && heeftGetal) {
-            Tekst(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
-            m_overslaan = 1;
-        } else if (w == QLatin1String("ql") || w == QLatin1String("qc") || w == QLatin1String("qr") || w == QLatin1String("qj")) {
-            QTextBlockFormat f = Cursor().blockFormat();
-            f.setAlignment(w == QLatin1String("qc")   ? Qt::AlignHCenter
-                           : w == QLatin1String("qr") ? Qt::AlignRight
-                           : w == QLatin1String("qj") ? Qt::AlignJustify
-                                                      : Qt::AlignLeft);
-            Cursor().setBlockFormat(f);
-        } else if (w == QLatin1String("endash")) Tekst(QString(QChar(0x2013)));
-        else if (w == QLatin1String("emdash")) Tekst(QString(QChar(0x2014)));
-        else if (w == QLatin1String("bullet")) Tekst(QString(QChar(0x2022)));
-        else if (w == QLatin1String("lquote")) Tekst(QString(QChar(0x2018)));
-        else if (w == QLatin1String("rquote")) Tekst(QString(QChar(0x2019)));
-        else if (w == QLatin1String("ldblquote")) Tekst(QString(QChar(0x201C)));
-        else if (w == QLatin1String("rdblquote")) Tekst(QString(QChar(0x201D)));
-        else if (w == QLatin1String("paperw") && n > 0) m_doc.papierB = n;
-        else if (w == QLatin1String("paperh") && n > 0) m_doc.papierH = n;
-        else if (w == QLatin1String("landscape")) m_doc.liggend = true;
-        else if (w == QLatin1String("margl")) m_doc.margL = n;
-        else if (w == QLatin1String("margr")) m_doc.margR = n;
-        else if (w == QLatin1String("margt")) m_doc.margT = n;
-        else if (w == QLatin1String("margb")) m_doc.margB = n;
-    }
-
-    TRtfDocument& m_doc;
-    QTextCursor m_cursor;
-    QTextCursor m_kopCursor;
-    TGroepStaat m_staat;
-    std::vector<TGroepStaat> m_stapel;
-    QString m_tekst;
-    bool m_inKop = false;
-    bool m_sterGroep = false;
-    bool m_veldIsPagina = false;
-    int m_overslaan = 0;
-    QHash<int, QString> m_lettertypen;
-    int m_lettertypeNummer = 0;
-    QString m_lettertypeNaam;
-    QList<QColor> m_kleuren;  // index 0: the automatic colour
-    QColor m_kleur{0, 0, 0};
-};
-
+// A document of this many pages shows its progress while it is drawn.
+constexpr int kPaginasMetVoortgang = 20;
 
 void ZetAlsVasteLetter(QTextDocument& d)
 {
@@ -318,16 +48,6 @@ void ZetAlsVasteLetter(QTextDocument& d)
 }
 
 }  // namespace
-
-TRtfDocument LeesRtf(const QByteArray& rtf)
-{
-    TRtfDocument doc;
-    doc.tekst->setDocumentMargin(0);
-    doc.tekst->setDefaultFont(QFont(QtFamilie(QStringLiteral("Arial")), 10));
-    TRtfLezer(doc).Lees(ib::VanCp1252(rtf));
-    if (doc.kop) doc.kop->setDocumentMargin(0);
-    return doc;
-}
 
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
 {
@@ -362,41 +82,66 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     doc.tekst->setPageSize(vlak * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
-    bool eerste = true;
-    for (int pagina = 0; pagina < paginas; ++pagina) {
-        if ((vanPagina > 0 && pagina + 1 < vanPagina) || (totPagina > 0 && pagina + 1 > totPagina)) continue;
-        if (!eerste) apparaat.newPage();
-        eerste = false;
+    // The document is laid out once; each block goes to the page its first
+    // line was laid out on (a clip alone would leave the text of the next
+    // page in the PDF), and each page draws only its own blocks.
+    const double paginaHoogte = vlak.height() * schaal;
+    std::vector<std::vector<QTextBlock>> perPagina(static_cast<size_t>(paginas));
+    QAbstractTextDocumentLayout* opmaak = doc.tekst->documentLayout();
+    for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* laag = b.layout();
+        if (!laag || laag->lineCount() == 0) continue;
+        const QPointF plek = opmaak->blockBoundingRect(b).topLeft();
+        // (half a unit of slack: the page start is computed in floating point)
+        const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
+        perPagina[static_cast<size_t>(qBound(0, op, paginas - 1))].push_back(b);
+    }
+    // The page numbers in the header: their places are found once.
+    std::vector<int> merken;
+    if (doc.kop) {
+        for (QTextCursor c = doc.kop->find(kRtfPaginaMerk); !c.isNull(); c = doc.kop->find(kRtfPaginaMerk, c))
+            merken.push_back(c.selectionStart());
+        doc.kop->setTextWidth(vlak.width() * schaal);
+    }
+    const int eerstePagina = vanPagina > 0 ? vanPagina - 1 : 0;
+    const int laatstePagina = totPagina > 0 ? qMin(totPagina, paginas) : paginas;
+    std::optional<voortgang::TBereik> bereik;
+    if (laatstePagina - eerstePagina >= kPaginasMetVoortgang)
+        bereik.emplace(QStringLiteral("Pagina's tekenen"), laatstePagina - eerstePagina);
+    for (int pagina = eerstePagina; pagina < laatstePagina; ++pagina) {
+        if (pagina > eerstePagina) apparaat.newPage();
         p.save();
         if (doc.kop) {
-            std::unique_ptr<QTextDocument> kop(doc.kop->clone());
-            QTextCursor c = kop->find(kRtfPaginaMerk);
-            while (!c.isNull()) {
-                c.insertText(QString::number(pagina + 1));
-                c = kop->find(kRtfPaginaMerk, c);
+            std::unique_ptr<QTextDocument> eigenKop;
+            QTextDocument* kop = doc.kop.get();
+            if (!merken.empty()) {
+                // From the last mark back, so that the places before it stay right.
+                eigenKop.reset(doc.kop->clone());
+                kop = eigenKop.get();
+                QTextCursor c(kop);
+                const QString nummer = QString::number(pagina + 1);
+                for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
+                    c.setPosition(*m);
+                    c.setPosition(*m + static_cast<int>(kRtfPaginaMerk.size()), QTextCursor::KeepAnchor);
+                    c.insertText(nummer);
+                }
+                kop->documentLayout()->setPaintDevice(&apparaat);
+                kop->setTextWidth(vlak.width() * schaal);
             }
-            kop->documentLayout()->setPaintDevice(&apparaat);
-            kop->setTextWidth(vlak.width() * schaal);
             p.translate(links * schaal, 36 * schaal);  // the header stands half an inch from the top
             kop->drawContents(&p);
             p.restore();
             p.save();
         }
-        // Each block on the page its first line was laid out on: a clip
-        // alone would leave the text of the next page in the PDF.
-        const double paginaHoogte = vlak.height() * schaal;
         p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
         p.setClipRect(QRectF(0, pagina * paginaHoogte, vlak.width() * schaal, paginaHoogte));
-        for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
+        for (const QTextBlock& b : perPagina[static_cast<size_t>(pagina)]) {
             QTextLayout* laag = b.layout();
-            if (!laag || laag->lineCount() == 0) continue;
-            const QPointF plek = doc.tekst->documentLayout()->blockBoundingRect(b).topLeft();
-            // (half a unit of slack: the page start is computed in floating point)
-            const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
             // The layout keeps its own position inside the frame.
-            if (op == pagina) laag->draw(&p, plek - laag->position());
+            laag->draw(&p, opmaak->blockBoundingRect(b).topLeft() - laag->position());
         }
         p.restore();
+        if (bereik) voortgang::Stap();
     }
     if (!p.end()) throw ETavFout(QStringLiteral("Het document is mogelijk niet (helemaal) getekend."));
     return paginas;
@@ -441,9 +186,7 @@ void ZetRtfOmNaarPdf(const QString& rtfBestand, const QString& pdfBestand)
     QStringList regels = ib::VanCp1252(bron.readAll()).split(QStringLiteral("\r\n"));
     QByteArray pdf;
     if (!Rtf2Pdf(regels, pdf, 0, QString())) throw ETavFout(QStringLiteral("Het bronbestand is leeg:") + kCrLf + rtfBestand);
-    QSaveFile doel(pdfBestand);
-    if (!doel.open(QIODevice::WriteOnly) || doel.write(pdf) != pdf.size() || !doel.commit())
-        throw ETavFout(doel.errorString() + kCrLf + pdfBestand);
+    if (!SchrijfBestandVeilig(pdfBestand, pdf, TBestandsToegang::Prive, fout)) throw ETavFout(fout + kCrLf + pdfBestand);
 }
 
 bool RtfToPdf(const QString& rtfBestand, const QString& pdfBestand)

@@ -31,6 +31,12 @@ struct TRtfDocument {
 TRtfDocument LeesRtf(const QByteArray& rtf);
 extern const QString kRtfPaginaMerk;
 
+// False for RTF text with content the reader does not keep (pictures,
+// tables, embedded objects, drawing shapes, footers, footnotes, text
+// colours, super- and subscript, indents, hyperlinks, hidden text): such a
+// document is shown read-only and not saved over.
+bool IsLeesbareRtf(const QByteArray& rtf);
+
 // The page layout kinds of a conversion: 0 keeps the document's own layout;
 // 1 and above set Courier New 9 points, 2 also landscape with a left margin
 // of 1200 twips, the others a left margin of 600 twips.

@@ -7,6 +7,7 @@
 #include "foundation/paden.h"
 #include "foundation/programmas.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -81,11 +81,10 @@ bool TRTFDocInfo::SlaOp()
 {
     QByteArray inhoud;
     for (const QString& r : Regels) inhoud += ib::NaarCp1252(VervangAchtergrondCode(r, false)) + "\r\n";
-    QSaveFile f(Bestandsnaam);
-    if (Bestandsnaam.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size() || !f.commit()) {
+    QString fout;
+    if (!SchrijfBestandVeilig(Bestandsnaam, inhoud, TBestandsToegang::Prive, fout)) {
         NietOpgeslagen = true;
-        ToonMelding(QStringLiteral("Fout bij opslaan ") + Bestandsnaam + kCrLf + f.errorString(), TMsgDlgType::mtError,
-                    mb::OK, 0);
+        ToonMelding(QStringLiteral("Fout bij opslaan ") + Bestandsnaam + kCrLf + fout, TMsgDlgType::mtError, mb::OK, 0);
         return false;
     }
     NietOpgeslagen = false;

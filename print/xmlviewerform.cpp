@@ -2,6 +2,7 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -359,9 +359,9 @@ void TXMLViewer::Opslaan()
     if (!kiesOpslaan) return;
     const QString doel = kiesOpslaan(Bestandsnaam, m_boom.Xbrl ? kXbrlFilter : kXmlFilter);
     if (doel.isEmpty()) return;
-    QSaveFile f(doel);
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_inhoud) != m_inhoud.size() || !f.commit())
-        FoutMelding(QStringLiteral("Bestand ") + doel + QStringLiteral(" kan niet worden geschreven: ") + f.errorString());
+    QString fout;
+    if (!SchrijfBestandVeilig(doel, m_inhoud, TBestandsToegang::Prive, fout))
+        FoutMelding(QStringLiteral("Bestand ") + doel + QStringLiteral(" kan niet worden geschreven: ") + fout);
 }
 
 void TXMLViewer::keyPressEvent(QKeyEvent* e)

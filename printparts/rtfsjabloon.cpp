@@ -1,8 +1,12 @@
 #include "rtfsjabloon.h"
 
 #include "foundation/cp1252.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -102,7 +106,17 @@ private:
 
     void schrijfWaarde(const QString& tekst) {
         static const char hex[] = "0123456789abcdef";
-        for (char c : ib::NaarCp1252(tekst)) {
+        for (const QChar q : tekst) {
+            if (!ib::IsCp1252Teken(q)) {
+                // Outside Windows-1252: the character as \uN (a signed 16-bit
+                // number; a character beyond 16 bits as its two halves) with
+                // "?" for a reader without Unicode, in a group so that the
+                // template's own \uc setting does not count.
+                const QByteArray code = "{\\uc1\\u" + QByteArray::number(static_cast<qint16>(q.unicode())) + "?}";
+                for (char c : code) schrijfByte(c);
+                continue;
+            }
+            const char c = ib::NaarCp1252(QString(q)).at(0);
             const auto u = static_cast<unsigned char>(c);
             if (c == '\\' || c == '{' || c == '}') {
                 schrijfByte('\\');
@@ -181,29 +195,25 @@ int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
     const QByteArray inNaam = QFile::encodeName(sjabloon);
     const int in = ::open(inNaam.constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errno;
-    const QByteArray uitNaam = QFile::encodeName(uitvoer);
-    const int uit = ::open(uitNaam.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (uit < 0) {
-        const int fout = errno;
+    // Never through a link, a read-only letter refused, and a letter is
+    // written whole or not at all (private: it holds client data).
+    TVeiligBestand bestand(uitvoer, TBestandsToegang::Prive);
+    QString reden;
+    if (!bestand.Open(reden)) {
         ::close(in);
-        return 1000 + fout;
+        if (IsAlleenLezenDoel(uitvoer)) return 1000 + EACCES;
+        return QFileInfo(uitvoer).absoluteDir().exists() ? 1000 + EIO : 1000 + ENOENT;
     }
+    const int uit = static_cast<QFileDevice&>(bestand.Apparaat()).handle();
     SjabloonSamenvoeging run(in, uit);
     try {
         run.scan(waarde, magSchakelen);
     } catch (...) {
         ::close(in);
-        ::close(uit);
         throw;
     }
     ::close(in);
-    try {
-        run.sluitUitvoer();
-    } catch (...) {
-        ::close(uit);
-        throw;
-    }
-    ::close(uit);
-    return run.resultaat();
+    run.sluitUitvoer();
+    if (run.resultaat() != 0) return run.resultaat();
+    return bestand.Bewaar(reden) ? 0 : 1000 + EIO;
 }
-

@@ -18,13 +18,15 @@ using TSjabloonSchakelveld = std::function<bool(const QString& veldnaam)>;
 
 // Copies `sjabloon` to `uitvoer`, replacing merge fields. Result: 0 on
 // success; the system error number for a template that cannot be opened or
-// read (the output is then not touched when opening failed); 1000 + the
-// error number when the output cannot be created or a full block cannot be
-// written. The first error is kept. A failure to write the last partial
-// block is thrown as std::system_error.
+// read; 1000 + the error number when the output cannot be created (EACCES
+// for a read-only one, ENOENT for a missing folder) or written. The first error is kept. A failure
+// to write the last partial block is thrown as std::system_error. The output
+// is written by the program's safe writer: whole or not at all, never
+// through a link, private; after a failure the target is as it was.
 //
 // Values are written escaped ("\\", "\{", "\}", characters above 127 as
-// \'hh), so client data cannot add control words or groups to the letter.
+// \'hh, characters outside Windows-1252 as {\uc1\uN?}), so client data
+// cannot add control words or groups to the letter.
 // A switch value of a field that may not switch is written as text.
 int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
                          const TSjabloonVeldWaarde& waarde, const TSjabloonSchakelveld& magSchakelen = {});

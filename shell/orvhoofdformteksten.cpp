@@ -8,6 +8,7 @@
 #include "foundation/programmas.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
+#include "foundation/veiligschrijven.h"
 #include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
 #include "print/winrtf.h"
@@ -46,12 +47,9 @@ void TOrvHoofdForm::EigenTekst()
         fout = QStringLiteral("Map ") + map + QStringLiteral(" kan niet worden aangemaakt");
     else if (!BinnenMap(bestand, map) || ::GeefBestandsnaam(OpenAangifteNaam()).trimmed().isEmpty())
         fout = QStringLiteral("Ongeldige bestandsnaam ") + bestand;
-    else if (!QFileInfo::exists(bestand)) {
+    else if (!PadBezet(bestand))
         // An empty document, so that every RTF program opens it.
-        QFile leeg(bestand);
-        if (!leeg.open(QIODevice::WriteOnly) || leeg.write(kLeegRtf) != qint64(sizeof kLeegRtf - 1))
-            fout = leeg.errorString();
-    }
+        SchrijfBestandVeilig(bestand, QByteArray(kLeegRtf, sizeof kLeegRtf - 1), TBestandsToegang::Prive, fout);
     if (!fout.isEmpty()) {
         ErrorMessage(QStringLiteral("Kon eigen tekstfile niet aanmaken:\n\r") + fout, TMsgDlgType::mtError, mb::OK, false,
                      0);

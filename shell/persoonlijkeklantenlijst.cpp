@@ -6,6 +6,7 @@
 #include "database/tavdataset.h"
 #include "foundation/tavfout.h"
 #include "foundation/voortgangdiensten.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QFile>
 #include <QSet>
@@ -159,9 +160,8 @@ void SlaKlantenlijstOp(TTavDataModule& dm, const std::vector<TKlantRegel>& klant
         const QString nummer = ZoekFiNummer(dm, klant.KlantID);
         if (!nummer.isEmpty()) inhoud += nummer.toLatin1() + "\r\n";
     }
-    QFile uit(bestand);
-    if (!uit.open(QIODevice::WriteOnly | QIODevice::Truncate) || uit.write(inhoud) != inhoud.size() || !uit.flush())
-        throw ETavFout(uit.errorString());
+    QString fout;
+    if (!SchrijfBestandVeilig(bestand, inhoud, TBestandsToegang::Prive, fout)) throw ETavFout(fout);
 }
 
 int LaadKlantenlijst(TTavDataModule& dm, qint32 gebruikerID, const QString& bestand)

@@ -41,8 +41,10 @@ public:
         switch (Byte()) {
             case 2: return static_cast<qint8>(Byte());
             case 3: {
-                const quint16 w = quint16(Byte()) | quint16(quint16(Byte()) << 8);
-                return static_cast<qint16>(w);
+                // Low byte first: two statements, so that the bytes are read in order.
+                const quint16 laag = Byte();
+                const quint16 hoog = Byte();
+                return static_cast<qint16>(static_cast<quint16>(laag | (hoog << 8)));
             }
             case 4: return Int32();
             default: Fout();
@@ -112,6 +114,11 @@ private:
     qsizetype m_pos = 0;
 };
 
+// A link file lists an almanac's topics: a few thousand make a megabyte.
+constexpr qint64 kMaxLinkBestand = 8 << 20;
+
+QString TeGrootMelding() { return QStringLiteral("Het bestand is groter dan 8 MB en wordt niet gelezen"); }
+
 }  // namespace
 
 bool TEALInfo::LeesBestand()
@@ -122,13 +129,21 @@ bool TEALInfo::LeesBestand()
         ProgrammaSleutels.clear();
         throw ETavFout(QStringLiteral("Kan ") + Bestandsnaam + QStringLiteral(" niet openen"));
     }
-    return LeesInhoud(bestand.readAll());
+    if (bestand.size() > kMaxLinkBestand) {
+        Records.clear();
+        ProgrammaSleutels.clear();
+        throw ETavFout(TeGrootMelding());
+    }
+    return LeesInhoud(bestand.read(kMaxLinkBestand + 1));
 }
 
 bool TEALInfo::LeesInhoud(const QByteArray& inhoud)
 {
     Records.clear();
     ProgrammaSleutels.clear();
+    // Every value in memory takes many times its bytes: a file past the
+    // bound is refused before anything is built from it.
+    if (inhoud.size() > kMaxLinkBestand) throw ETavFout(TeGrootMelding());
     TWaardeLezer l(inhoud);
     if (l.Tekst() != QLatin1String("EAL2")) return false;
     try {

@@ -11,6 +11,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavstream.h"
+#include "foundation/veiligschrijven.h"
 #include "print/afdrukonderdelen.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/openaangifte.h"
@@ -22,7 +23,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString kFormFeed = QString(QChar(12));
@@ -71,9 +71,8 @@ void TTavHoofdForm::SchrijfNotities()
         for (const QString& regel : OpgeslagenVorm(m_subForms, NotitiesPerPaginaNaam, Notities))
             inhoud += ib::NaarCp1252(regel) + "\r\n";
         // Through a temporary name: a failed write leaves the old file.
-        QSaveFile bestand(NotitieBestandsnaam());
-        if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
-            throw ETavFout(bestand.errorString());
+        QString fout;
+        if (!SchrijfBestandVeilig(NotitieBestandsnaam(), inhoud, TBestandsToegang::Prive, fout)) throw ETavFout(fout);
     } catch (const std::exception& e) {
         ErrorMessage(QStringLiteral("Fout bij opslaan notities:\n\r") + FoutTekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
     }

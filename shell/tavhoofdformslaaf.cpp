@@ -39,6 +39,7 @@ void TTavHoofdForm::CreateMigrationSlave()
             m_migratieSlaaf->Fout = fout;
         }
     }
+    if (!m_migratieSlaaf->Waarschuwing.isEmpty()) FoutMelding(m_migratieSlaaf->Waarschuwing, true);
     if (m_migratieSlaaf->Actief) {
         RSSGestopt() = true;
     } else if (guidGezien) {

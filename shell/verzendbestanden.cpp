@@ -8,6 +8,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
+#include "foundation/veiligschrijven.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "returndoc/verzendgegevens.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -35,10 +35,9 @@ void SchrijfVerzendbestand(const QString& naam, const QStringList& regels)
     if (naam == QLatin1String("*")) throw fout(QStringLiteral("Geen geldig berichtkenmerk"));
     const QString map = QFileInfo(naam).absolutePath();
     if (!QDir().mkpath(map)) throw fout(QStringLiteral("Map kan niet worden aangemaakt: ") + map);
-    QSaveFile f(naam);
-    if (!f.open(QIODevice::WriteOnly)) throw fout(f.errorString());
-    f.write(regels.join(QStringLiteral("\r\n")).toUtf8());
-    if (!f.commit()) throw fout(f.errorString());
+    QString reden;
+    if (!SchrijfBestandVeilig(naam, regels.join(QStringLiteral("\r\n")).toUtf8(), TBestandsToegang::Prive, reden))
+        throw fout(reden);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/tekstuitvoer.h"
+#include "foundation/veiligschrijven.h"
 #include "workflow/documentweergave.h"
 #include "workflow/edifile.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -98,9 +98,9 @@ void TfrmShowEDI::Opslaan()
 {
     const QString doel = kiesOpslaan ? kiesOpslaan(Bestandsnaam) : QString();
     if (doel.isEmpty()) return;
-    QSaveFile f(doel);
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_inhoud) != m_inhoud.size() || !f.commit())
-        FoutMelding(QStringLiteral("Bestand ") + doel + QStringLiteral(" kan niet worden geschreven: ") + f.errorString());
+    QString fout;
+    if (!SchrijfBestandVeilig(doel, m_inhoud, TBestandsToegang::Prive, fout))
+        FoutMelding(QStringLiteral("Bestand ") + doel + QStringLiteral(" kan niet worden geschreven: ") + fout);
 }
 
 bool TfrmShowEDI::ZoekInMemo()

@@ -36,10 +36,14 @@ TEST(BoekhoudImportBedrag, LeestHeleEuros)
     };
     const Geval gevallen[] = {
         {"1.250", true, 1250},   {"(1.250)", true, -1250}, {"-", true, 0},   {"", true, 0},
-        {" 12a ", true, 12},     {"-300", true, -300},      {"abc", false, 0}, {"1-2", false, 0},
+        {" 12 ", true, 12},      {"-300", true, -300},      {"abc", false, 0}, {"1-2", false, 0},
+        {"1,250", true, 1250},   {"1.234.567", true, 1234567}, {"999999999999", true, 999999999999},
         // Decimals would be read a hundred times too large: refused.
         {"1.234,56", false, 0},  {"12.5", false, 0},       {"(1.234,56)", false, 0},
-        {"9223372036854775808", false, 0},
+        // What is not a plain amount is refused, not guessed.
+        {"1,5E+06", false, 0},   {"1e5", false, 0},        {" 12a ", false, 0}, {"(12", false, 0},
+        {"-(12)", false, 0},     {"1.25", false, 0},       {"12.34.5", false, 0},
+        {"9223372036854775808", false, 0}, {"1234567890123456789", false, 0}, {"1000000000000", false, 0},
     };
     for (const Geval& g : gevallen) {
         int64_t waarde = -1;
@@ -201,6 +205,37 @@ TEST_F(BoekhoudImportTest, SorterenEnAlleenEindsaldo)
     }
     EXPECT_EQ(ImportCodeRegels(import.Codes()).at(1),
               QStringLiteral("3d;Goodwill;") + ImportBedragTekst(30) + QStringLiteral(";") + ImportBedragTekst(0));
+}
+
+// The XML reader keeps only the texts of the fields: deep nesting with much
+// text elsewhere costs no copies; nesting and field texts past their bounds
+// are refused with the line named.
+TEST_F(BoekhoudImportTest, XmlDiepteEnGrootteBegrensd)
+{
+    QByteArray diep, dicht;
+    for (int i = 0; i < 60; ++i) diep += "<d>", dicht.prepend("</d>");
+    const QByteArray veel(4 << 20, 'x');
+    ASSERT_TRUE(import.LeesBestand(Bestand(QStringLiteral("diep.xml"), "<xml><Root><R><code>3d</code><Bedrag>5</Bedrag>" +
+                                                                         diep + veel + dicht + "</R></Root></xml>")));
+    EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 5);
+
+    import.WisCodes();
+    QByteArray teDiep = "<xml>\n<Root>\n", teDicht;
+    for (int i = 0; i < 70; ++i) teDiep += "<d>", teDicht += "</d>";
+    EXPECT_FALSE(import.LeesBestand(Bestand(QStringLiteral("tediep.xml"), teDiep + teDicht + "</Root></xml>")));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 3: het bestand is dieper genest dan 64 niveaus.")));
+
+    import.WisCodes();
+    EXPECT_FALSE(import.LeesBestand(Bestand(QStringLiteral("lang.xml"), "<xml><Root><R><code>3d</code><Omschrijving>" +
+                                                                          veel + "</Omschrijving></R></Root></xml>")));
+    ASSERT_EQ(import.Fouten.size(), 1);
+    EXPECT_TRUE(import.Fouten[0].contains(QStringLiteral("langer dan 65536 tekens"))) << qPrintable(import.Fouten[0]);
+
+    // An amount that is not plain names its line.
+    import.WisCodes();
+    ASSERT_TRUE(import.LeesBestand(Bestand(QStringLiteral("e.xml"),
+                                           "<xml><Root>\n<R><code>3d</code>\n<Bedrag>1,5E+06</Bedrag></R></Root></xml>")));
+    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 3: ongeldig waarde [\"1,5E+06]")));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/opstart.h"
+#include "database/databasemap.h"
 #include "database/datamodule.h"
 #include "database/schemaoperaties.h"
 #include "foundation/mappen.h"
@@ -167,9 +168,11 @@ TEST(Opstart, AlleenLezenDatabaseIsNietBeschadigd)
         const char* naam;
         mode_t mapModus, bestandModus;
         const char* waarom;
+        const char* kop = "kan niet worden geschreven";
     } gevallen[] = {
         {"map alleen-lezen", 0555, 0666, "de map "},
         {"bestand alleen-lezen", 0777, 0444, "het bestand is alleen-lezen"},
+        {"bestand alleen schrijfbaar", 0777, 0200, "niet leesbaar voor deze gebruiker", "kan niet worden gelezen"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -178,7 +181,7 @@ TEST(Opstart, AlleenLezenDatabaseIsNietBeschadigd)
         const auto [goed, reden] = ControleerAlsGewoneGebruiker(pad);
         ::chmod(QFile::encodeName(map.path()).constData(), 0700);
         EXPECT_FALSE(goed);
-        EXPECT_TRUE(reden.contains(QStringLiteral("kan niet worden geschreven"))) << reden.toStdString();
+        EXPECT_TRUE(reden.contains(QString::fromUtf8(g.kop))) << reden.toStdString();
         EXPECT_TRUE(reden.contains(QString::fromUtf8(g.waarom))) << reden.toStdString();
         EXPECT_FALSE(reden.contains(QStringLiteral("beschadigd"))) << reden.toStdString();
         QFile f(pad);
@@ -192,6 +195,26 @@ TEST(Opstart, AlleenLezenDatabaseIsNietBeschadigd)
     const auto [goed, reden] = ControleerAlsGewoneGebruiker(pad);
     EXPECT_TRUE(goed) << reden.toStdString();
     ::chmod(QFile::encodeName(map.path()).constData(), 0700);
+}
+
+// The database folder the user made himself keeps its mode: the start does
+// not open it to a group.
+TEST(Opstart, BestaandeDatabasemapHoudtZijnRechten)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString eigen = map.filePath(QStringLiteral("eigen"));
+    ASSERT_TRUE(QDir().mkpath(eigen));
+    ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0500), 0);
+    EXPECT_TRUE(MaakDatabaseMap(eigen));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(eigen).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0500u);
+    const QString nieuw = map.filePath(QStringLiteral("nieuw/Database"));
+    EXPECT_TRUE(MaakDatabaseMap(nieuw));
+    ASSERT_EQ(::stat(QFile::encodeName(nieuw).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 02770u);
+    ::chmod(QFile::encodeName(eigen).constData(), 0700);
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ protected:
 
 TEST(XMLTools, Escape)
 {
-    EXPECT_EQ(XMLEscape("a &amp; b & c <d>", false), "a &amp; b &amp; c &lt;d&gt;");
-    EXPECT_EQ(XMLEscape("&LT; &quot x", false), "&LT; &amp;quot x");
+    // A text that looks escaped is a text: every "&" is escaped.
+    EXPECT_EQ(XMLEscape("a &amp; b & c <d>", false), "a &amp;amp; b &amp; c &lt;d&gt;");
+    EXPECT_EQ(XMLEscape("R&AMP;D &lt; &quot x", false), "R&amp;AMP;D &amp;lt; &amp;quot x");
     EXPECT_EQ(XMLEscape("'\"", false), "'\"");
-    EXPECT_EQ(XMLEscape("'\"&apos;", true), "&apos;&quot;&apos;");
+    EXPECT_EQ(XMLEscape("'\"&apos;", true), "&apos;&quot;&amp;apos;");
     EXPECT_EQ(ElementRegel("a", "1<2"), "<a>1&lt;2</a>");
     EXPECT_EQ(LegeTagTekst("a"), "<a />");
 }

@@ -112,7 +112,7 @@ TEST_F(MigratieTest, ExportOfAReturnWritesTheFrameAndTheSections)
     for (const char* verwacht :
          {"    <programma>IB 2021</programma>", "    <bestandskenmerk>1</bestandskenmerk>",
           "    <AangifteVerzondenAangever>15032022</AangifteVerzondenAangever>", "    <code>000</code>",
-          "    <teksten>", "      <omsch>A &amp; B &lt;c&gt; &amp; \"q\" &#8364; caf\xe9</omsch>",
+          "    <teksten>", "      <omsch>A &amp; B &lt;c&gt; &amp;amp; \"q\" &#8364; caf\xe9</omsch>",
           "      <factor>0.25</factor>", "      <ja>true</ja>", "      <bedrag>-1250</bedrag>",
           "      <datum>31122021</datum>", "      <land>BEL</land>", "    </teksten>"})
         EXPECT_TRUE(regels.contains(QString::fromLatin1(verwacht))) << verwacht;
@@ -229,7 +229,7 @@ TEST_F(MigratieTest, FileMarkOfAClassicReturn)
     }
 }
 
-TEST(MigratieCodeerTag, EscapesOnce)
+TEST(MigratieCodeerTag, EscapesEveryTextTheSameWay)
 {
     TMigratieMapping x;
     const struct {
@@ -238,13 +238,11 @@ TEST(MigratieCodeerTag, EscapesOnce)
     } gevallen[] = {
         {"Doos", "Doos"},
         {"a<b>'c'", "a&lt;b&gt;&apos;c&apos;"},
-        {"A & B &amp; C", "A &amp; B &amp; C"},
+        // A text that looks escaped is a text: its "&" is escaped too.
+        {"A & B &amp; C R&AMP;D", "A &amp; B &amp;amp; C R&amp;AMP;D"},
         {"say \"x\"", "say &quot;x&quot;"},
-        // An enterprise name, raw or escaped before, comes out escaped once.
         {"name=\"Bakker & Zn \"De Ster\" <b.v.>\"", "name=\"Bakker &amp; Zn &quot;De Ster&quot; &lt;b.v.&gt;\""},
-        {"name=\"Bakker &amp; Zn &quot;De Ster&quot; &lt;b.v.&gt;\"",
-         "name=\"Bakker &amp; Zn &quot;De Ster&quot; &lt;b.v.&gt;\""},
-        {"name=\"De &quot;Ster&quot; &lt;1&gt;\"", "name=\"De &quot;Ster&quot; &lt;1&gt;\""},
+        {"name=\"De &lt;1&gt;\"", "name=\"De &amp;lt;1&amp;gt;\""},
     };
     for (const auto& g : gevallen) EXPECT_EQ(x.CodeerTag(QString::fromUtf8(g.in)), QString::fromUtf8(g.uit)) << g.in;
     EXPECT_THROW(x.CodeerTag(QString()), ETavFout);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -135,6 +136,39 @@ TEST_F(MigratieSectiesTest, TextsOfASingleDeclarant)
     const QStringList echt = Groep(teksten, QStringLiteral("Echt"));
     EXPECT_EQ(echt, (QStringList{QStringLiteral("<Echt>"), El(RegsTag(12089).trimmed(), QStringLiteral("x")),
                                  QStringLiteral("</Echt>")}));
+}
+
+// Every text is escaped the same way, also one that looks escaped: the
+// document parses and a reader gives back exactly the texts written.
+TEST_F(MigratieSectiesTest, TextsComeBackAsWritten)
+{
+    const QString naam = QStringLiteral("R&AMP;D &lt; <b> & \"x\" 'y'");
+    const QString notitie = QStringLiteral("&amp;lt; &#65; >");
+    m_aangifte.Aangever(QStringLiteral("01061980"))
+        .AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"))
+        .PersoonVeld(0, 10021, naam)
+        .PersoonVeld(0, 10084, notitie);
+    Exporteer();
+    QXmlStreamReader lezer(m_bytes);
+    QMap<QString, QString> teksten;  // the text of each element without child elements
+    QString element, tekst;
+    while (!lezer.atEnd()) {
+        switch (lezer.readNext()) {
+        case QXmlStreamReader::StartElement:
+            element = lezer.name().toString();
+            tekst.clear();
+            break;
+        case QXmlStreamReader::Characters: tekst += lezer.text(); break;
+        case QXmlStreamReader::EndElement:
+            if (!element.isEmpty()) teksten[element] = tekst;
+            element.clear();
+            break;
+        default: break;
+        }
+    }
+    ASSERT_FALSE(lezer.hasError()) << qPrintable(lezer.errorString());
+    EXPECT_EQ(teksten.value(OmschTag(10021).trimmed()), naam);
+    EXPECT_EQ(teksten.value(QStringLiteral("Aantekening")), notitie);
 }
 
 TEST_F(MigratieSectiesTest, TextsOfAPartnerAndTheSecretField)

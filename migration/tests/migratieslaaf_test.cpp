@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +151,101 @@ TEST(MigratieSlaaf, SocketServesOnlyRequestsWithTheToken)
         }
         EXPECT_EQ(s.state(), QLocalSocket::UnconnectedState) << lengte;
     }
+}
+
+// The tool asks for a zip and hangs up while the job runs; the job lets
+// window events run (deferred deletions included). The connection must
+// outlive the job, and the slave must serve the next connection.
+TEST(MigratieSlaaf, ToolHangsUpDuringAJob)
+{
+    HerstelFoutRoutineDiensten();
+    std::unique_ptr<QLocalSocket> klant;
+    bool jobGedaan = false;
+    TMigratieSlaafDiensten d;
+    d.gereed = [] { return true; };
+    d.maakZip = [&](const QString&, const QStringList&, QString&, quint16*, const bool*) {
+        klant->abort();
+        klant.reset();
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QThread::msleep(5);
+        }
+        jobGedaan = true;
+        return true;
+    };
+    TMigrationSlave slaaf(d);
+    slaaf.LeesVerzoek(Opdracht(QStringLiteral("002")));
+    QString fout;
+    ASSERT_TRUE(slaaf.Luister(fout)) << qPrintable(fout);
+    klant = std::make_unique<QLocalSocket>();
+    klant->connectToServer(TMigrationSlave::SocketNaam(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(klant->waitForConnected(2000));
+    const QByteArray bericht = QByteArray("sleutel\n") + QByteArray::number(slaafcommando::MaakZip) + "\n7\r\n";
+    QByteArray kop;
+    QDataStream(&kop, QIODevice::WriteOnly) << static_cast<qint32>(bericht.size());
+    klant->write(kop + bericht);
+    klant->flush();
+    QElapsedTimer t;
+    t.start();
+    while (!jobGedaan && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(jobGedaan);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(Stuur(QStringLiteral("sleutel"), slaafcommando::Gereed), 1);
+}
+
+TEST(MigratieSlaaf, AtMostFourConnectionsAtOnce)
+{
+    TMigratieSlaafDiensten d;
+    d.gereed = [] { return true; };
+    TMigrationSlave slaaf(d);
+    slaaf.LeesVerzoek(Opdracht(QStringLiteral("002")));
+    QString fout;
+    ASSERT_TRUE(slaaf.Luister(fout)) << qPrintable(fout);
+    std::vector<std::unique_ptr<QLocalSocket>> open;
+    for (int i = 0; i < 5; ++i) {
+        open.push_back(std::make_unique<QLocalSocket>());
+        open.back()->connectToServer(TMigrationSlave::SocketNaam(QCoreApplication::applicationPid()));
+        ASSERT_TRUE(open.back()->waitForConnected(2000));
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer t;
+    t.start();
+    while (open.back()->state() != QLocalSocket::UnconnectedState && t.elapsed() < 3000) {
+        QCoreApplication::processEvents();
+        open.back()->waitForDisconnected(10);
+    }
+    EXPECT_EQ(open.back()->state(), QLocalSocket::UnconnectedState);
+    EXPECT_EQ(open.front()->state(), QLocalSocket::ConnectedState);
+    // A closed connection frees its place.
+    open.front()->disconnectFromServer();
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(Stuur(QStringLiteral("sleutel"), slaafcommando::Gereed), 1);
+}
+
+// The password never has to stand in the command line: the environment
+// serves it once; a password in the command line still works, with a warning.
+TEST(MigratieSlaaf, PasswordFromTheEnvironment)
+{
+    qputenv("IB2021_SLAAF_WACHTWOORD", "uit-omgeving");
+    TMigrationSlave slaaf;
+    slaaf.LeesVerzoek(Opdracht(QStringLiteral("002"), QStringLiteral("/tmp/bulk.zip;sleutel;x;gebruiker;;")));
+    EXPECT_TRUE(slaaf.Actief);
+    EXPECT_EQ(slaaf.DbWachtwoord, "uit-omgeving");
+    EXPECT_TRUE(slaaf.Waarschuwing.isEmpty());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("IB2021_SLAAF_WACHTWOORD"));
+    slaaf.LeesVerzoek(Opdracht(QStringLiteral("002"), QStringLiteral("/tmp/bulk.zip;sleutel;x;gebruiker;geheim;")));
+    EXPECT_TRUE(slaaf.Actief);
+    EXPECT_EQ(slaaf.DbWachtwoord, "geheim");
+    EXPECT_TRUE(slaaf.Waarschuwing.contains(QStringLiteral("IB2021_SLAAF_WACHTWOORD")));
+    EXPECT_FALSE(slaaf.Waarschuwing.contains(QStringLiteral("geheim")));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "foundation/tests/instellingentest.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@ struct TTestAntwoord {
     int Status = 200;
     QByteArray Reden = "OK";
     QByteArray Inhoud = "{}";
+    QByteArray Kop;  // further header lines, each ending in CRLF
 };
 
 // A small HTTP/1.1 server: one request per connection, answered from a
@@ -49,7 +52,10 @@ public:
         });
     }
     QString Adres() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    void Antwoord(int status, const QByteArray& reden, const QByteArray& inhoud) { m_antwoorden.push_back({status, reden, inhoud}); }
+    void Antwoord(int status, const QByteArray& reden, const QByteArray& inhoud, const QByteArray& kop = {})
+    {
+        m_antwoorden.push_back({status, reden, inhoud, kop});
+    }
     std::vector<TVerzoek> Ontvangen;
 
 private:
@@ -77,7 +83,7 @@ private:
             a = m_antwoorden.front();
             m_antwoorden.pop_front();
         }
-        s->write("HTTP/1.1 " + QByteArray::number(a.Status) + ' ' + a.Reden + "\r\nContent-Type: application/json\r\n" +
+        s->write("HTTP/1.1 " + QByteArray::number(a.Status) + ' ' + a.Reden + "\r\nContent-Type: application/json\r\n" + a.Kop +
                  "Content-Length: " + QByteArray::number(a.Inhoud.size()) + "\r\nConnection: close\r\n\r\n" + a.Inhoud);
         s->disconnectFromHost();
     }
@@ -365,6 +371,33 @@ TEST_F(VexilorSyncTest, ServerSettingsSwitchToExportMode)
     TTarvonikINI ini;
     EXPECT_EQ(ini.ReadString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorUpload"), QString()), "n");
     EXPECT_EQ(ini.ReadString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorURL"), QString()), export_.path());
+}
+
+// A redirect to another server is not followed: the password, the client
+// secret, the token and the client's data never reach it. The log holds
+// sizes, not the client's data or cookies.
+TEST_F(VexilorSyncTest, RedirectIsNotFollowed)
+{
+    TTestServer ander;
+    const QByteArray naarAnder = "Location: " + ander.Adres().toLatin1() + "/token\r\n";
+    TVexilorSync sync;
+    server.Antwoord(307, "Temporary Redirect", "", naarAnder);
+    EXPECT_FALSE(sync.RequestAccessToken(QStringLiteral("u"), QStringLiteral("geheim")));
+    Token();
+    ASSERT_TRUE(sync.RequestAccessToken(QStringLiteral("u"), QStringLiteral("geheim")));
+    server.Antwoord(308, "Permanent Redirect", "", naarAnder + "Set-Cookie: sessie=koekje\r\n");
+    EXPECT_THROW(sync.PostWithToken(QStringLiteral("/klanten/persoon"), QStringLiteral("<bsn>123456782</bsn>")),
+                 std::exception);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(ander.Ontvangen.empty());
+    EXPECT_EQ(server.Ontvangen.size(), 3u);
+    sync.BewaarLog();
+    QFile log(logMap.filePath(QStringLiteral("LogVexilor.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = log.readAll();
+    EXPECT_TRUE(inhoud.contains("postStr = (20 bytes)")) << inhoud.constData();
+    for (const char* geheim : {"123456782", "koekje", "geheim", "AT1"}) EXPECT_FALSE(inhoud.contains(geheim)) << geheim;
+    EXPECT_FALSE(sync.GetFoutTekst().contains(QStringLiteral("koekje")));
 }
 
 }  // namespace

@@ -89,12 +89,30 @@ TEST_F(AlmanakTest, BeschadigdBestandGeeftLeesfoutZonderHalveLijst)
     TEalSchrijver soort;
     soort.Kort("EAL2").Getal(5);
     kapot << soort.Bytes();
+    // Past the bound on the size: refused before anything is read.
+    kapot << GoedBestand().Bytes() + QByteArray((8 << 20) - GoedBestand().Bytes().size() + 1, '\0');
     for (const QByteArray& inhoud : kapot) {
         TEALInfo link;
         EXPECT_THROW(link.LeesInhoud(inhoud), ETavFout) << inhoud.size();
         EXPECT_TRUE(link.Records.empty());
         EXPECT_TRUE(link.ProgrammaSleutels.isEmpty());
     }
+}
+
+// A 16-bit value is read low byte first, whatever order the compiler
+// evaluates expressions in.
+TEST_F(AlmanakTest, ZestienBitsGetalInVolgorde)
+{
+    TEalSchrijver s;
+    s.Kort("EAL2").Kort("PS1").Datum().Kort("C").Kort("N").Kort("").Kort("G").Kort("").Kort("").Kort("");
+    QByteArray bytes = s.Bytes();
+    bytes.append(char(3)).append(char(0x34)).append(char(0x12));  // the colour
+    TEalSchrijver rest;
+    rest.Getal(0).Getal(0).Getal(0).Getal(0);
+    bytes += rest.Bytes();
+    TEALInfo link;
+    ASSERT_TRUE(link.LeesInhoud(bytes));
+    EXPECT_EQ(link.Kleur, 0x1234u);
 }
 
 // A damaged link file among good ones does not stop the reading of the

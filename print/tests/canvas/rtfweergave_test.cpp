@@ -7,6 +7,7 @@
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/blokbuffer.h"
+#include "print/rtfschrijver.h"
 #include "print/rtfweergave.h"
 #include "print/winrtf.h"
 
@@ -89,6 +90,54 @@ TEST_F(RtfWeergaveTest, Rtf2PdfInGeheugenMetOpmaakSoort)
         EXPECT_GT(afstand, 8) << soort;
         EXPECT_LT(afstand, 16) << soort;
     }
+}
+
+// \uN is followed by its fallback for readers without Unicode (\ucN of
+// them, 1 unless set): the fallback is skipped, as a plain character, as
+// \'hh or as a control symbol. Hidden text and footnotes are not body text.
+TEST_F(RtfWeergaveTest, LezerSlaatTerugvaltekensEnVerborgenTekstOver)
+{
+    const struct {
+        const char* rtf;
+        const char* tekst;
+    } gevallen[] = {
+        {"{\\rtf1 \\u321\\'a3ukasz}", "\xc5\x81ukasz"},
+        {"{\\rtf1 \\u8364\\'80 5}", "\xe2\x82\xac 5"},
+        {"{\\rtf1 \\u8364?5}", "\xe2\x82\xac" "5"},
+        {"{\\rtf1 \\uc2\\u8364\\'80\\'80x}", "\xe2\x82\xac" "x"},
+        {"{\\rtf1 \\uc0\\u8364 x}", "\xe2\x82\xac" "x"},
+        {"{\\rtf1 {\\uc2 a}\\u8364?b}", "a\xe2\x82\xac" "b"},
+        {"{\\rtf1 zicht{\\v baar}\\v0 ig}", "zichtig"},
+        {"{\\rtf1 tekst{\\footnote voetnoot} verder}", "tekst verder"},
+    };
+    for (const auto& g : gevallen) {
+        const TRtfDocument doc = LeesRtf(QByteArray(g.rtf));
+        EXPECT_EQ(doc.tekst->toPlainText(), QString::fromUtf8(g.tekst)) << g.rtf;
+    }
+}
+
+TEST(RtfLeesbaar, OpmaakDieNietBewaardWordtMaaktAlleenLezen)
+{
+    const struct {
+        const char* rtf;
+        bool leesbaar;
+    } gevallen[] = {
+        {"{\\rtf1\\ansi{\\colortbl;\\red1\\green2\\blue3;}{\\cb1 gearceerd}\\cf0\\li0\\par}", true},
+        {"{\\rtf1 \\viewkind4\\uc1 \\\\v en \\\\footer als tekst\\par}", true},
+        {"{\\rtf1{\\footer voet\\par}tekst}", false},
+        {"{\\rtf1{\\footerr voet\\par}tekst}", false},
+        {"{\\rtf1{\\cf1 rood}}", false},
+        {"{\\rtf1 x{\\super 2}}", false},
+        {"{\\rtf1 H{\\sub 2}O}", false},
+        {"{\\rtf1\\li720 ingesprongen}", false},
+        {"{\\rtf1\\fi-360 hangend}", false},
+        {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"https://x.nl\"}{\\fldrslt x}}}", false},
+        {"{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}", true},
+        {"{\\rtf1{\\v verborgen}}", false},
+        {"{\\rtf1 a{\\footnote b}}", false},
+        {"{\\rtf1{\\pict 0102}}", false},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(IsLeesbareRtf(QByteArray(g.rtf)), g.leesbaar) << g.rtf;
 }
 
 }  // namespace
