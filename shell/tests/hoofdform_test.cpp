@@ -852,7 +852,7 @@ TEST_F(HoofdFormTest, AfdrukSamenvoegenVoegtDeGekozenSjablonenSamen)
             start = d->directory().absolutePath();
             if (!kiezen) return d->reject();
             d->selectFile(sjabloon);
-            d->accept();
+            static_cast<QDialog*>(d)->accept();
         });
         QAction* actie = h.Actie(QStringLiteral("axAfdrukSamenvoegenPartner"));
         actie->setEnabled(true);

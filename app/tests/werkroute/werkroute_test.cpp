@@ -324,7 +324,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 Meld(uit, QStringLiteral("BESTANDEN ") + kies->windowTitle());
                 QTimer::singleShot(0, kies, [kies, samenvoegSjabloon] {
                     kies->selectFile(samenvoegSjabloon);
-                    kies->accept();
+                    static_cast<QDialog*>(kies)->accept();
                 });
                 return true;
             }
