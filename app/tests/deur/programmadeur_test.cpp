@@ -710,7 +710,7 @@ TEST_F(ProgrammaDeur, BestandMenuOpentZijnVenstersZonderJaarcodes)
         const QString naam = m.next().captured(1);
         if (naam == QLatin1String("axOpslaan") || naam == QLatin1String("axAfsluiten") || naam.startsWith(QLatin1String("axReopen")))
             continue;
-        EXPECT_TRUE(u.uit.contains(QStringLiteral("VENSTER ") + naam + u' ')) << naam << Verslag(u);
+        EXPECT_TRUE(u.uit.contains(QStringLiteral("VENSTER ") + naam + u' ')) << naam.toStdString() << Verslag(u);
     }
     EXPECT_TRUE(u.uit.contains(QLatin1String("VENSTER axAfdrukSamenvoegenAangever Afdrukken teksten met gegevens uit de aangifte")))
         << Verslag(u);
