@@ -151,7 +151,9 @@
 #include "calc/rekenstart.h"
 #include "database/databaseaanmaak.h"
 #include "database/databasemap.h"
+#include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/workflow.h"
 #include "database/schemaupgrade.h"
 #include "database/logindialog.h"
 #include "foundation/constrinfo.h"
@@ -168,6 +170,7 @@
 #include "calc/middeling.h"
 #include "foundation/belastingkantoren.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,6 +234,22 @@ void RegistreerMiddelingDiensten()
     d.kiesUitLijst = [](const QString& titel, const QStringList& regels) {
         return MaakKeuzeIndex(QString(), titel, regels, 0, false);
     };
+}
+
+// The workflow task the declarant's return is in, read from the database.
+QString HuidigeTaakTekst(TOrvHoofdForm& hoofd, int& code)
+{
+    TTavDataModule* dm = hoofd.DataModule();
+    if (!dm || !dm->IsVerbonden() || hoofd.DocumentID == 0) return QString();
+    try {
+        const qint32 id = hoofd.StatusRegels.GetAangifteIDs(0);
+        if (id == 0) return QString();
+        code = GetAangifteTaakCode(*dm, id);
+        return GetCodeOmschrijving(*dm, code, QStringLiteral("TavTaakCode"));
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Huidige taak niet gelezen: ") + FoutTekst(e), true);
+        return QString();
+    }
 }
 
 // The print control of the return's print parts: the English switch of the
@@ -302,6 +321,11 @@ void RegistreerAfdrukOnderdelen()
     dialoog.verzendverslag = [orv] {
         if (TOrvHoofdForm* hoofd = orv()) hoofd->RapportageInstellingen();
     };
+    dialoog.afdrukMethode = [] { return HoofdForm() ? HoofdForm()->HuidigeVoorkeuren().Afdrukwijze : 0; };
+    dialoog.tekstverwerker = [orv] {
+        if (QAction* actie = orv() ? orv()->Actie(QStringLiteral("axTekstverwerker")) : nullptr) actie->trigger();
+    };
+    dialoog.huidigeTaak = [orv](int& code) { return orv() ? HuidigeTaakTekst(*orv(), code) : QString(); };
 }
 
 // The print content of the return (subsystem 10): the page header of every

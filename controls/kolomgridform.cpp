@@ -135,6 +135,13 @@ void TKolomGrid::SetKolomKopRegel(int kolom, const QString& tekst)
     viewport()->update();
 }
 
+void TKolomGrid::VervangTeksten(const std::function<QString(const QString&)>& vervang)
+{
+    for (TColObject& k : kolommen_)
+        if (!k.KopRegel.isEmpty()) k.KopRegel = vervang(k.KopRegel);
+    viewport()->update();
+}
+
 void TKolomGrid::SetKolomReadonly(int kolom, bool waarde)
 {
     TColObject& k = Kolom(kolom);

@@ -109,7 +109,7 @@ private:
     TKolomGrid* grid_;
 };
 
-class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid, public TAlleenLezenControl {
+class TKolomGrid : public QAbstractScrollArea, public TBindbaarGrid, public TAlleenLezenControl, public TJaarCodeTeksten {
     Q_OBJECT
 public:
     explicit TKolomGrid(QWidget* parent = nullptr);
@@ -124,6 +124,8 @@ public:
 
     // Column setters used by the screens.
     void SetKolomKopRegel(int kolom, const QString& tekst);
+    // The year codes of the column headings.
+    void VervangTeksten(const std::function<QString(const QString&)>& vervang) override;
     void SetKolomReadonly(int kolom, bool waarde);
     void SetKolomValidatie(int kolom, TvalType soort);
     TvalType GetKolomValidatie(int kolom) const override;
@@ -163,6 +165,8 @@ public:
     bool DoorgaandeCursor = false;
     // The editor selects its whole text when it opens.
     bool OverwriteMode = false;
+    // The main window's grid preference: anything but 0 is type-over.
+    void ZetGridInstelling(uint8_t instelling) override { OverwriteMode = instelling != 0; }
     bool IsAlleenLezenKolom(int kolom) const;
     bool KanInvoeren() const override;
 

@@ -241,6 +241,14 @@ void TTavCustomEtiket::SetLines(const QStringList& regels)
     Herbouw();
 }
 
+void TTavCustomEtiket::VervangTeksten(const std::function<QString(const QString&)>& vervang)
+{
+    setText(vervang(text()));
+    QStringList regels = lines_;
+    for (QString& r : regels) r = vervang(r);
+    if (regels != lines_) SetLines(regels);
+}
+
 void TTavCustomEtiket::SetLineSpacing(int n)
 {
     lineSpacing_ = n;

@@ -134,10 +134,12 @@ public:
 };
 
 // A label of several lines that sizes itself to them.
-class TTavCustomEtiket : public TTavCustomLabel {
+class TTavCustomEtiket : public TTavCustomLabel, public TJaarCodeTeksten {
     Q_OBJECT
 public:
     explicit TTavCustomEtiket(QWidget* parent = nullptr);
+    // The year codes of every line.
+    void VervangTeksten(const std::function<QString(const QString&)>& vervang) override;
 
     const QStringList& Lines() const { return lines_; }
     void SetLines(const QStringList& regels);

@@ -94,6 +94,14 @@ void TTavRadioGroup::SetItems(const QStringList& items)
     ArrangeButtons(true);
 }
 
+void TTavRadioGroup::VervangTeksten(const std::function<QString(const QString&)>& vervang)
+{
+    setTitle(vervang(title()));
+    QStringList items = items_;
+    for (QString& item : items) item = vervang(item);
+    if (items != items_) SetItems(items);
+}
+
 void TTavRadioGroup::SetSoortgroep(TSoortGroep soort)
 {
     soortgroep_ = soort;

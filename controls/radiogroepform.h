@@ -38,7 +38,7 @@ private:
     int index_;
 };
 
-class TTavRadioGroup : public QGroupBox, public TBindbaarControl, public TAlleenLezenControl {
+class TTavRadioGroup : public QGroupBox, public TBindbaarControl, public TAlleenLezenControl, public TJaarCodeTeksten {
     Q_OBJECT
 public:
     explicit TTavRadioGroup(QWidget* ouder = nullptr);
@@ -114,6 +114,8 @@ public:
     void ZetWaarde(const TWaardeRecord& waarde) override;
     TWaardeRecord GeefWaarde() const override;
     void ZetAlleenLezen(bool waarde) override;
+    // The year codes of the caption and the items.
+    void VervangTeksten(const std::function<QString(const QString&)>& vervang) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -340,7 +340,49 @@ void VoegSamen(const QString& sjabloon, int persoon, const QString& uitvoer)
     if (resultaat != 0) BriefFout(resultaat, sjabloon, uitvoer);
 }
 
+// An existing letter file is replaced only when the user says so.
+bool MagOverschrijven(const QString& uitvoer)
+{
+    return !QFileInfo::exists(uitvoer) ||
+           Bevestigd(QStringLiteral("Editor bestand ") + uitvoer + QStringLiteral(" bestaat al.") + kCrLf +
+                     QStringLiteral("Overschrijven ?"));
+}
+
 }  // namespace
+
+QString MaakEditorBrief(int persoon, const QString& sjabloon, bool naarTijdelijk)
+{
+    TOnderdeelStaat& o = Staat();
+    if (!QFileInfo::exists(sjabloon)) BriefFout(2, sjabloon, QString());
+    QString map = o.TekstenMap;
+    if (naarTijdelijk) {
+        WinRtf().SetOpslagMap(QDir(o.TekstenMap).filePath(QStringLiteral("tijdelijke bestanden")));
+        map = WinRtf().GetOpslagMap();
+    }
+    const QString uitvoer = QDir(map).filePath(BriefBestandsnaam(persoon, sjabloon));
+    if (!naarTijdelijk && !MagOverschrijven(uitvoer)) return QString();
+    QString fout;
+    if (!EnsureDir(map, fout))
+        throw EInOutError(0, QStringLiteral("Fout bij het aanmaken brief ") + QFileInfo(uitvoer).fileName() + kCrLf + fout);
+    VoegSamen(sjabloon, persoon, uitvoer);
+    return uitvoer;
+}
+
+void VoegBrievenToe(int persoon, const QStringList& sjablonen, bool naarTijdelijk)
+{
+    for (const QString& sjabloon : sjablonen) {
+        // A letter the user would not overwrite adds no document.
+        const QString brief = MaakEditorBrief(persoon, sjabloon, naarTijdelijk);
+        if (brief.isEmpty()) continue;
+        TRTFDocInfo& doc = WinRtf().NieuwDocument(QFileInfo(brief).completeBaseName());
+        if (!doc.LaadBestand(brief)) {
+            WinRtf().VerwijderDocument(&doc);
+            continue;
+        }
+        // A letter kept only in the temporary folder is not saved yet.
+        doc.NietOpgeslagen = naarTijdelijk;
+    }
+}
 
 void DrukBrief(int persoon, const QString& sjabloon)
 {
@@ -352,10 +394,7 @@ void DrukBrief(int persoon, const QString& sjabloon)
         return;
     }
     const QString uitvoer = QDir(o.TekstenMap).filePath(BriefBestandsnaam(persoon, sjabloon));
-    if (QFileInfo::exists(uitvoer) &&
-        !Bevestigd(QStringLiteral("Editor bestand ") + uitvoer + QStringLiteral(" bestaat al.") + kCrLf +
-                   QStringLiteral("Overschrijven ?")))
-        return;
+    if (!MagOverschrijven(uitvoer)) return;
     if (AfdrukStaat().UitvoerSoort != TUitvoerSoort::Pdf) {
         VoegSamen(sjabloon, persoon, uitvoer);
         return;

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -156,6 +157,15 @@ void DrukOnderdeel(int persoon, int onderdeel);
 void DrukBrief(int persoon, const QString& sjabloon);
 [[noreturn]] void BriefFout(int code, const QString& invoer, const QString& uitvoer);
 QString BriefFoutTekst(int code, const QString& invoer, const QString& uitvoer);
+// Merges a template for a person into a letter file for the editor: in the
+// texts folder (an existing file is replaced only after "Overschrijven ?";
+// declined, the answer is empty) or, `naarTijdelijk`, in the writer's
+// folder "tijdelijke bestanden" of the texts folder (the user's temporary
+// folder when that is not usable). Answers the letter file.
+QString MaakEditorBrief(int persoon, const QString& sjabloon, bool naarTijdelijk);
+// Every template of the list merged for the person and added to the RTF
+// writer as an editor document titled with the letter's name.
+void VoegBrievenToe(int persoon, const QStringList& sjablonen, bool naarTijdelijk);
 // Creates (when missing) and deletes the private temporary letter file.
 void ZetTijdelijkRtfBestand();
 void VerwijderTijdelijkRtf();

@@ -17,16 +17,24 @@
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfSelection>
 #include <QPdfView>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTransform>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -38,6 +46,26 @@ QToolButton* Knop(QWidget* ouder, QBoxLayout* laag, const QString& tekst, const 
     laag->addWidget(k);
     return k;
 }
+
+// A transparent layer over the viewer's pages that draws the selected text.
+class TSelectieLaag : public QWidget {
+public:
+    TSelectieLaag(QWidget* ouder, std::function<void(QPainter&)> teken) : QWidget(ouder), m_teken(std::move(teken))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_teken(p);
+    }
+
+private:
+    std::function<void(QPainter&)> m_teken;
+};
 
 }  // namespace
 
@@ -132,6 +160,11 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* eigenaar) : QDialog(eigenaar)
         {Qt::CTRL | Qt::Key_T, [this] { ZetMuismodus(true); }},
     };
     for (const auto& [toets, actie] : toetsen) connect(new QShortcut(QKeySequence(toets), this), &QShortcut::activated, this, actie);
+    m_selectieLaag = new TSelectieLaag(Viewer->viewport(), [this](QPainter& p) { TekenSelectie(p); });
+    m_selectieLaag->resize(Viewer->viewport()->size());
+    Viewer->viewport()->installEventFilter(this);
+    for (QScrollBar* balk : {Viewer->horizontalScrollBar(), Viewer->verticalScrollBar()})
+        connect(balk, &QScrollBar::valueChanged, m_selectieLaag, qOverload<>(&QWidget::update));
     ZetMuismodus(false);
     sbBefore->setEnabled(false);
     sbNext->setEnabled(false);
@@ -194,6 +227,7 @@ bool TPDFReaderDlg::LaadEnToon(const QString& databestand, const QString& bestem
         }
         delete m_buffer;
         m_buffer = buffer;
+        WisSelectie();
         BouwInhoud();
         m_geladen = databestand;
         m_historie.Wis();
@@ -281,6 +315,7 @@ void TPDFReaderDlg::ZetMuismodus(bool tekstSelecteren)
 {
     sbTextSelect->setChecked(tekstSelecteren);
     sbScroll->setChecked(!tekstSelecteren);
+    if (!tekstSelecteren) WisSelectie();
     Viewer->viewport()->setCursor(tekstSelecteren ? Qt::IBeamCursor : Qt::OpenHandCursor);
 }
 
@@ -322,10 +357,103 @@ bool TPDFReaderDlg::Zoeken()
 
 void TPDFReaderDlg::KopieerTekst()
 {
-    // The viewer selects no text itself: the text of the page on screen is copied.
     if (!sbTextSelect->isChecked() || m_document->pageCount() == 0) return;
-    const QString tekst = m_document->getAllText(Pagina() - 1).text();
+    const QString tekst =
+        !m_selectieTekst.isEmpty() ? m_selectieTekst : m_document->getAllText(Pagina() - 1).text();
     if (!tekst.isEmpty()) QApplication::clipboard()->setText(TekstMetBronvermelding(tekst, m_sleutel));
+}
+
+qreal TPDFReaderDlg::Schaal() const
+{
+    // The viewer draws a point of the page at the screen's resolution times its zoom.
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    return (scherm ? scherm->logicalDotsPerInch() / 72.0 : 96.0 / 72.0) * Viewer->zoomFactor();
+}
+
+QRectF TPDFReaderDlg::PaginaVlak(int pagina) const
+{
+    // The viewer's layout: the pages below each other, each centred in the
+    // widest page or the viewport, within the document margins.
+    const int aantal = m_document->pageCount();
+    if (pagina < 0 || pagina >= aantal) return QRectF();
+    const qreal schaal = Schaal();
+    const auto maat = [this, schaal](int p) { return (m_document->pagePointSize(p) * schaal).toSize(); };
+    const QMargins marge = Viewer->documentMargins();
+    int breedste = 0;
+    for (int p = 0; p < aantal; ++p) breedste = std::max(breedste, maat(p).width());
+    int y = marge.top();
+    for (int p = 0; p < pagina; ++p) y += maat(p).height() + Viewer->pageSpacing();
+    const QSize deze = maat(pagina);
+    const int x = (std::max(breedste + marge.left() + marge.right(), Viewer->viewport()->width()) - deze.width()) / 2;
+    return QRectF(QPointF(x - Viewer->horizontalScrollBar()->value(), y - Viewer->verticalScrollBar()->value()), deze);
+}
+
+bool TPDFReaderDlg::eventFilter(QObject* object, QEvent* event)
+{
+    if (object != Viewer->viewport()) return QDialog::eventFilter(object, event);
+    if (event->type() == QEvent::Resize) m_selectieLaag->resize(Viewer->viewport()->size());
+    if (!sbTextSelect->isChecked()) return QDialog::eventFilter(object, event);
+    auto* muis = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (muis->button() != Qt::LeftButton) break;
+        Selecteer(muis->position(), true);
+        return true;
+    case QEvent::MouseMove:
+        if (!(muis->buttons() & Qt::LeftButton)) break;
+        Selecteer(muis->position(), false);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (muis->button() == Qt::LeftButton) return true;
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void TPDFReaderDlg::Selecteer(const QPointF& plek, bool begin)
+{
+    if (begin) {
+        WisSelectie();
+        for (int p = 0; p < m_document->pageCount(); ++p) {
+            const QRectF vlak = PaginaVlak(p);
+            if (!vlak.contains(plek)) continue;
+            m_selectiePagina = p;
+            m_selectieBegin = (plek - vlak.topLeft()) / Schaal();
+        }
+        return;
+    }
+    if (m_selectiePagina < 0) return;
+    const QRectF vlak = PaginaVlak(m_selectiePagina);
+    const QPointF binnen(std::clamp(plek.x(), vlak.left(), vlak.right()), std::clamp(plek.y(), vlak.top(), vlak.bottom()));
+    const QPdfSelection selectie =
+        m_document->getSelection(m_selectiePagina, m_selectieBegin, (binnen - vlak.topLeft()) / Schaal());
+    m_selectieTekst = selectie.isValid() ? selectie.text() : QString();
+    m_selectieVlakken = selectie.isValid() ? selectie.bounds() : QList<QPolygonF>();
+    miKopie->setEnabled(!m_selectieTekst.isEmpty());
+    m_selectieLaag->update();
+}
+
+void TPDFReaderDlg::WisSelectie()
+{
+    m_selectiePagina = -1;
+    m_selectieTekst.clear();
+    m_selectieVlakken.clear();
+    if (m_selectieLaag) m_selectieLaag->update();
+}
+
+void TPDFReaderDlg::TekenSelectie(QPainter& p) const
+{
+    if (m_selectiePagina < 0 || m_selectieVlakken.isEmpty()) return;
+    const QRectF vlak = PaginaVlak(m_selectiePagina);
+    QTransform naarScherm;
+    naarScherm.translate(vlak.left(), vlak.top());
+    naarScherm.scale(Schaal(), Schaal());
+    QColor kleur = palette().color(QPalette::Highlight);
+    kleur.setAlpha(90);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kleur);
+    for (const QPolygonF& v : m_selectieVlakken) p.drawPolygon(naarScherm.map(v));
 }
 
 void TPDFReaderDlg::Printen()

@@ -8,11 +8,14 @@
 #include "print/pdflezer.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPolygonF>
 
 class QAction;
 class QBuffer;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QMenu;
 class QPdfBookmarkModel;
 class QPdfDocument;
@@ -45,7 +48,15 @@ public:
     bool Zoeken();
     void VorigScherm();
     void VolgendScherm();
+    // The selected text, or the text of the page on screen when none is
+    // selected (only in the text selection mode).
     void KopieerTekst();
+    // The text the mouse selected on the page (empty when none).
+    const QString& GeselecteerdeTekst() const { return m_selectieTekst; }
+    // Where the page (0-based) lies in the viewer's viewport, in pixels, and
+    // the pixels per PDF point.
+    QRectF PaginaVlak(int pagina) const;
+    qreal Schaal() const;
     void Printen();
     const TPaginaHistorie& Historie() const { return m_historie; }
     const QString& GeladenBestand() const { return m_geladen; }
@@ -61,8 +72,16 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* miKopie = nullptr;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     void PaginaGewijzigd();
+    // A mouse drag over a page in the text selection mode selects the text
+    // between its start and the mouse, on the page where it started.
+    void Selecteer(const QPointF& plek, bool begin);
+    void WisSelectie();
+    void TekenSelectie(QPainter& p) const;
     void BouwInhoud();
     void ZetMuismodus(bool tekstSelecteren);
     void ZetBoomLetter(int punten);
@@ -78,6 +97,11 @@ private:
     QPdfDocument* m_document = nullptr;
     QPdfBookmarkModel* m_inhoud = nullptr;
     QBuffer* m_buffer = nullptr;
+    QWidget* m_selectieLaag = nullptr;
+    int m_selectiePagina = -1;
+    QPointF m_selectieBegin;
+    QString m_selectieTekst;
+    QList<QPolygonF> m_selectieVlakken;
 };
 
 // The reader window of the program (made on first use and kept).

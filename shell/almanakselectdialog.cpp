@@ -67,9 +67,8 @@ void TAlmanakSelectDlg::showEvent(QShowEvent* e)
         cbKleuren->setVisible(Almanak->OfferColor);
         if (!Almanak->OfferColor) cbKleuren->setChecked(false);
         cbAlles->setVisible(Almanak->CanShowAll);
-        // No reader of the almanac documents is installed here: none is on disk.
-        cbOpCdRom->setEnabled(false);
-        cbOpCdRom->setChecked(false);
+        cbOpCdRom->setEnabled(Almanak->DocumentOpSchijf());
+        if (!cbOpCdRom->isEnabled()) cbOpCdRom->setChecked(false);
         lbAlmanakName->setVisible(Almanak->ShowName);
         if (Almanak->Aantal() < 2) cbKleuren->setVisible(false);
         if (!m_gebouwd || Trefwoord != m_vorigTrefwoord || Almanak->ProgrammaSleutel != m_vorigeProgrammaSleutel) {

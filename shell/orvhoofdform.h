@@ -399,6 +399,9 @@ private:
     void EigenTekst();
     // Letters (from the letters folder) or texts to edit.
     void BrievenBewerken(bool brieven);
+    // "Afdruk samenvoegen": the chosen letter templates merged with the data
+    // of the person (0 declarant, 1 partner), shown in the editor.
+    void AfdrukSamenvoegen(int persoon);
     // File management: the open dialog (the small action), or the choice of
     // the open dialog, the removal of annual accounts or the recycle bin.
     void Bestandsbeheer(bool groot);

@@ -13,6 +13,7 @@
 #include "foundation/tavfout.h"
 #include "print/afdrukdialog.h"
 #include "shell/actionpanelform.h"
+#include "shell/afdrukjaarstukkendialog.h"
 #include "shell/hoofdacties.h"
 #include "shell/documenteigenschappendialog.h"
 #include "shell/hoofdberichten.h"
@@ -118,6 +119,12 @@ void TOrvHoofdForm::MaakActies()
     werk.insert(QStringLiteral("axOpnieuwConverteren"), [this] { Bewaakt(this, [this] { OpnieuwConverteren(); }); });
     werk.insert(QStringLiteral("axEigenTekst"), [this] { Bewaakt(this, [this] { EigenTekst(); }); });
     werk.insert(QStringLiteral("axTekstverwerker"), [this] { BrievenBewerken(false); });
+    werk.insert(QStringLiteral("axAfdrukSamenvoegenAangever"), [this] { Bewaakt(this, [this] { AfdrukSamenvoegen(0); }); });
+    werk.insert(QStringLiteral("axAfdrukSamenvoegenPartner"), [this] { Bewaakt(this, [this] { AfdrukSamenvoegen(1); }); });
+    werk.insert(QStringLiteral("axAfdrukkenJaarstukken"), [this] {
+        TfrmAfdrukJaarstukken dialoog(this);
+        dialoog.exec();
+    });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
     werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
     werk.insert(QStringLiteral("axRapportageInstellingen"), [this] { RapportageInstellingen(); });

@@ -11,6 +11,7 @@
 #include "foundation/veiligschrijven.h"
 #include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/kiesbestandsbeheerdialog.h"
@@ -34,6 +35,18 @@ bool BinnenMap(const QString& bestand, const QString& map)
     const QString doel = QDir(map).canonicalPath();
     const QString ouder = QFileInfo(bestand).dir().canonicalPath();
     return !doel.isEmpty() && ouder == doel && QFileInfo(bestand).fileName() != QLatin1String("..");
+}
+
+// The files the user chooses to open (none when cancelled).
+QStringList KiesTekstBestanden(QWidget* eigenaar, const QString& titel, const QString& map, const QStringList& filters)
+{
+    QFileDialog dialoog(eigenaar, titel, map);
+    dialoog.setNameFilters(filters);
+    dialoog.setDefaultSuffix(QStringLiteral("rtf"));
+    dialoog.setFileMode(QFileDialog::ExistingFiles);
+    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialoog.setOption(QFileDialog::DontUseNativeDialog);
+    return dialoog.exec() == QDialog::Accepted ? dialoog.selectedFiles() : QStringList();
 }
 
 }  // namespace
@@ -70,14 +83,10 @@ void TOrvHoofdForm::EigenTekst()
 void TOrvHoofdForm::BrievenBewerken(bool brieven)
 {
     const bool extern_ = HuidigeVoorkeuren().GebruikWord;
-    QFileDialog dialoog(this, QStringLiteral("Selecteer te bewerken tekstbestanden"), brieven ? BrievenMap : TekstenMap);
-    dialoog.setNameFilters({QStringLiteral("Rich Text Files (*.rtf)"), QStringLiteral("Andere tekstbestanden (*.txt *.doc)"),
-                            QStringLiteral("alle bestanden (*)")});
-    dialoog.setDefaultSuffix(QStringLiteral("rtf"));
-    dialoog.setFileMode(QFileDialog::ExistingFiles);
-    dialoog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialoog.exec() != QDialog::Accepted) return;
-    const QStringList bestanden = dialoog.selectedFiles();
+    const QStringList bestanden = KiesTekstBestanden(
+        this, QStringLiteral("Selecteer te bewerken tekstbestanden"), brieven ? BrievenMap : TekstenMap,
+        {QStringLiteral("Rich Text Files (*.rtf)"), QStringLiteral("Andere tekstbestanden (*.txt *.doc)"),
+         QStringLiteral("alle bestanden (*)")});
     if (bestanden.isEmpty()) return;
     if (extern_) {
         for (const QString& b : bestanden) OpenOfPrintBestand(true, b);
@@ -94,6 +103,25 @@ void TOrvHoofdForm::BrievenBewerken(bool brieven)
         doc.MetKopOpEerstePagina = !titel.contains(aangifte, Qt::CaseInsensitive);
     }
     OpenEditor(1);
+}
+
+void TOrvHoofdForm::AfdrukSamenvoegen(int persoon)
+{
+    const QStringList sjablonen =
+        KiesTekstBestanden(this, QStringLiteral("Afdrukken teksten met gegevens uit de aangifte"), BrievenMap,
+                           {QStringLiteral("Rich Text Files (*.rtf)")});
+    if (sjablonen.isEmpty()) return;
+    AfdrukStaat().UitvoerSoort = TUitvoerSoort::Rtf;
+    TWinRtf& rtf = WinRtf();
+    rtf.WisDocumenten();
+    rtf.SetNaarBestand(false);
+    try {
+        VoegBrievenToe(persoon, sjablonen, false);
+    } catch (const std::exception& e) {
+        // The letters merged before the failing one are still shown.
+        ErrorMessage(FoutTekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
+    }
+    OpenEditor(3);
 }
 
 void TOrvHoofdForm::Bestandsbeheer(bool groot)

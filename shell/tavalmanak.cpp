@@ -4,6 +4,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
+#include "print/pdflezer.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,6 +265,11 @@ void TTavAlmanak::LeesNieuwereLinkBestanden(TTavIniFile& lokaal, const QString& 
 QString TTavAlmanak::Sleutel(int index) const
 {
     return QFileInfo(Link(index).Bestandsnaam).completeBaseName().trimmed().toLower();
+}
+
+bool TTavAlmanak::DocumentOpSchijf() const
+{
+    return std::any_of(m_links.begin(), m_links.end(), [](const TEALInfo& link) { return DocumentAanwezig(link.Code); });
 }
 
 QString TTavAlmanak::ProgrammaSleutelVan(const QString& programmaBestand)

@@ -71,6 +71,9 @@ public:
     const TEALInfo& Link(int index) const { return m_links.at(static_cast<size_t>(index)); }
     // The entry's key: the lower-cased, trimmed file name without extension.
     QString Sleutel(int index) const;
+    // Whether the document reader has the document of some entry's almanac
+    // code on disk (the entries asked in order, up to the first yes).
+    bool DocumentOpSchijf() const;
 
     static QString ProgrammaSleutelVan(const QString& programmaBestand);
 

@@ -496,6 +496,8 @@ int TTavHoofdForm::CreateSubForm(const QString& naam)
     const TsfParamRec& rec = m_register.at(reg).second;
     TTavSubForm* form = rec.Klasse(this);
     form->VoltooiCreatie();
+    // A screen made after the type-over preference was chosen follows it too.
+    if (Overschrijfmodus) ZetGridInstellingRecursief(form, 1);
     m_subForms.append({naam, form});
     QString component = naam;
     form->setObjectName(component.replace(u' ', u'_'));

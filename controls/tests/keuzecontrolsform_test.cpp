@@ -1,7 +1,9 @@
 #include "controls/comboboxform.h"
 #include "controls/keuzecontrols.h"
+#include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
 
+#include "foundation/formhulp.h"
 #include "foundation/varbinding.h"
 
 #include <QApplication>
@@ -221,4 +223,23 @@ TEST(ComboBox, GeschiedenisBijVerlaten)
     QTest::keyClick(c, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), ander);
     InvoerRichting() = 0;
+}
+
+// The year codes in a radio group's caption and items and in the lines of a
+// multi-line label are replaced; the chosen item stays chosen.
+TEST(RadioGroep, JaarCodesInTitelItemsEnRegels)
+{
+    QWidget venster;
+    auto* groep = new TTavRadioGroup(&venster);
+    groep->setTitle(QStringLiteral("Situatie ####"));
+    groep->SetItems({QStringLiteral("&1. Heel #### getrouwd"), QStringLiteral("&2. In ###- partner")});
+    groep->SetItemIndex(1);
+    auto* etiket = new TTavEtiket(&venster);
+    etiket->SetLines({QStringLiteral("Indicatie ###+"), QStringLiteral("zonder code")});
+    VervangJaarCodesInControls(&venster);
+    EXPECT_EQ(groep->title(), QStringLiteral("Situatie 2021"));
+    EXPECT_EQ(groep->Items(), QStringList({QStringLiteral("&1. Heel 2021 getrouwd"), QStringLiteral("&2. In 2020 partner")}));
+    EXPECT_EQ(groep->Knop(0)->text(), QStringLiteral("&1. Heel 2021 getrouwd"));
+    EXPECT_EQ(groep->ItemIndex(), 1);
+    EXPECT_EQ(etiket->Lines(), QStringList({QStringLiteral("Indicatie 2022"), QStringLiteral("zonder code")}));
 }

@@ -504,3 +504,33 @@ TEST(GridPlakken, BlockKeepsAccentsWhereTheColumnAllowsThem)
     EXPECT_EQ(grid->Editor()->text(), QStringLiteral("A\u00ebb"));
     HerstelFoutRoutineDiensten();
 }
+
+// The main window's "Overtype" reaches every grid of a window through the
+// grid setting: a cell's text is selected when the editor opens on it, so
+// typing replaces it; without it the text is not selected.
+TEST_F(GridFormTest, OvertypeVolgtDeGridInstelling)
+{
+    grid->SetCel(1, 1, QStringLiteral("12"));
+    for (const uint8_t instelling : {uint8_t{1}, uint8_t{0}}) {
+        ZetGridInstellingRecursief(&form, instelling);
+        EXPECT_EQ(grid->OverwriteMode, instelling != 0);
+        Binnen();
+        Toets(Qt::Key_Tab);
+        ASSERT_EQ(grid->HuidigeKolom(), 1);
+        EXPECT_EQ(grid->Editor()->selectedText(), instelling ? QStringLiteral("12") : QString()) << int(instelling);
+        voor->setFocus();
+        QApplication::processEvents();
+    }
+}
+
+// The year codes of the column headings are replaced, empty headings stay empty.
+TEST_F(GridFormTest, JaarCodesInDeKolomkoppen)
+{
+    grid->SetKolomKopRegel(0, QStringLiteral("Toeslagen ####"));
+    grid->SetKolomKopRegel(1, QStringLiteral("Indicatie ###+"));
+    grid->SetKolomKopRegel(2, QString());
+    VervangJaarCodesInControls(&form);
+    EXPECT_EQ(grid->Kolom(0).KopRegel, QStringLiteral("Toeslagen 2021"));
+    EXPECT_EQ(grid->Kolom(1).KopRegel, QStringLiteral("Indicatie 2022"));
+    EXPECT_TRUE(grid->Kolom(2).KopRegel.isEmpty());
+}

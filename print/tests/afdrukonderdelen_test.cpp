@@ -7,6 +7,7 @@
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukregels.h"
 #include "print/blokbuffer.h"
+#include "print/winrtf.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
@@ -370,6 +371,69 @@ TEST_F(AfdrukOnderdelenTest, BestaandeBriefAlleenOverschrijvenNaToestemming)
     EXPECT_EQ(samengevoegd, 0);
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_EQ(meldingen[0], "Editor bestand " + uit + " bestaat al.\r\nOverschrijven ?");
+}
+
+// Merge printing: every chosen template becomes a letter file named after
+// the return and the template, and an editor document holding it. A letter
+// in the texts folder counts as saved; one in the temporary letters folder
+// not. A letter the user will not overwrite adds nothing; a failing merge
+// stops the list with its message and keeps the letters made before it.
+TEST_F(AfdrukOnderdelenTest, VoegBrievenToeMaaktEenEditorDocumentPerSjabloon)
+{
+    QDir().mkpath(OnderdeelStaat().BrievenMap);
+    QStringList sjablonen;
+    for (const char* naam : {"Herinnering.rtf", "Uitnodiging.rtf"}) {
+        sjablonen << QDir(OnderdeelStaat().BrievenMap).filePath(QString::fromLatin1(naam));
+        QFile(sjablonen.last()).open(QIODevice::WriteOnly);
+    }
+    int fout = 0;
+    OnderdeelDiensten().voegBriefSamen = [&](const QString& sjabloon, int persoon, const QString& uitvoer) {
+        if (fout && sjabloon == sjablonen.last()) return fout;
+        QFile f(uitvoer);
+        if (!f.open(QIODevice::WriteOnly)) return 1005;
+        f.write("{\\rtf1 " + QFileInfo(sjabloon).baseName().toLatin1() + " " + QByteArray::number(persoon) + "}");
+        return 0;
+    };
+    AfdrukStaat().UitvoerSoort = TUitvoerSoort::Rtf;
+    TWinRtf& rtf = WinRtf();
+    const auto titels = [&rtf] {
+        QStringList t;
+        for (const auto& d : rtf.Documenten()) t << d->Titel + (d->NietOpgeslagen ? " *" : "");
+        return t;
+    };
+    rtf.WisDocumenten();
+    VoegBrievenToe(pr::Partner, sjablonen, false);
+    EXPECT_EQ(titels(), QStringList({"Jansen 2021 Herinnering partner", "Jansen 2021 Uitnodiging partner"}));
+    ASSERT_EQ(rtf.Documenten().size(), 2u);
+    EXPECT_EQ(rtf.Documenten()[0]->Bestandsnaam,
+              QDir(OnderdeelStaat().TekstenMap).filePath("Jansen 2021 Herinnering partner.rtf"));
+    EXPECT_EQ(rtf.Documenten()[0]->Regels, QStringList({"{\\rtf1 Herinnering 1}"}));
+
+    // Declined: the existing letter is neither merged again nor shown.
+    rtf.WisDocumenten();
+    antwoord = mr::No;
+    VoegBrievenToe(pr::Partner, sjablonen.mid(0, 1), false);
+    EXPECT_TRUE(rtf.Documenten().empty());
+    EXPECT_EQ(meldingen.size(), 1);
+
+    // In the temporary letters folder of the texts folder, when it is there.
+    QDir().mkpath(QDir(OnderdeelStaat().TekstenMap).filePath("tijdelijke bestanden"));
+    VoegBrievenToe(pr::Aangever, sjablonen.mid(0, 1), true);
+    EXPECT_EQ(titels(), QStringList({"Jansen 2021 Herinnering *"}));
+    EXPECT_EQ(QFileInfo(rtf.Documenten()[0]->Bestandsnaam).dir().dirName(), "tijdelijke bestanden");
+    EXPECT_EQ(meldingen.size(), 1);
+
+    rtf.WisDocumenten();
+    fout = 5;
+    try {
+        VoegBrievenToe(pr::Aangever, sjablonen, true);
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Melding(), sjablonen.last() + " is een alleen-lezen bestand");
+    }
+    EXPECT_EQ(titels(), QStringList({"Jansen 2021 Herinnering *"}));
+    rtf.WisDocumenten();
+    WinRtf().SetOpslagMap(QString());
 }
 
 TEST_F(AfdrukOnderdelenTest, TijdelijkeBriefIsPriveEnUniek)

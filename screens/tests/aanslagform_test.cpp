@@ -71,6 +71,12 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
     auto* grid = s->findChild<TKolomGrid*>(QStringLiteral("KgWereldInkomen5"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->Kolom(3).KopRegel, QStringLiteral("Wereld"));
+    // The allowance grids head their columns with the years.
+    auto* toeslagen = s->findChild<TKolomGrid*>(QStringLiteral("KgToeslagen"));
+    auto* indicatie = s->findChild<TKolomGrid*>(QStringLiteral("KgIndicatie"));
+    ASSERT_TRUE(toeslagen && indicatie);
+    EXPECT_EQ(toeslagen->Kolom(0).KopRegel, QStringLiteral("Toeslagen 2021"));
+    EXPECT_EQ(indicatie->Kolom(0).KopRegel, QStringLiteral("Toeslagen 2022"));
 }
 
 TEST_F(AanslagSchermTest, KopieEnHerstelVanDeVerdeling)

@@ -10,6 +10,11 @@
 #include "foundation/tavinifile.h"
 #include "foundation/tests/instellingentest.h"
 #include "foundation/varbinding.h"
+#include "print/afdrukkeuze.h"
+#include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
+#include "print/winrtf.h"
+#include "shell/afdrukjaarstukkendialog.h"
 #include "shell/hoofdacties.h"
 #include "shell/hoofdberichten.h"
 #include "returndoc/orvvjstream.h"
@@ -23,7 +28,10 @@
 #include "testsupport/testaangifte.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -816,6 +824,71 @@ TEST_F(HoofdFormTest, WaarschuwingscyclusMarkeertDeInhoudsopgave)
 // Exchanging declarant and partner from the menu: silent without a partner,
 // a message on a locked return, only after Yes; afterwards the persons'
 // inputs are exchanged and the user is told to check the return.
+// "Afdruk samenvoegen (partner)": the templates chosen in "Afdrukken teksten
+// met gegevens uit de aangifte", which starts in the letters folder, are
+// merged with the partner's data into editor documents (RTF into documents,
+// not a file) and shown read-only. Cancelled, nothing is merged.
+TEST_F(HoofdFormTest, AfdrukSamenvoegenVoegtDeGekozenSjablonenSamen)
+{
+    TestHoofdForm& h = Bouw();
+    QTemporaryDir map;
+    h.BrievenMap = map.filePath(QStringLiteral("Brieven"));
+    OnderdeelStaat().TekstenMap = map.filePath(QStringLiteral("Teksten"));
+    QDir().mkpath(h.BrievenMap);
+    const QString sjabloon = QDir(h.BrievenMap).filePath(QStringLiteral("Herinnering.rtf"));
+    QFile(sjabloon).open(QIODevice::WriteOnly);
+    QList<int> personen;
+    OnderdeelDiensten().voegBriefSamen = [&](const QString&, int persoon, const QString& uitvoer) {
+        personen << persoon;
+        QFile f(uitvoer);
+        return f.open(QIODevice::WriteOnly) && f.write("{\\rtf1 brief}") > 0 ? 0 : 1005;
+    };
+    QList<int> editor;
+    EditorDiensten().openEditor = [&](int soort) { editor << soort; };
+    QString titel, start;
+    for (const bool kiezen : {false, true}) {
+        Beantwoord<QFileDialog>([&, kiezen](QFileDialog* d) {
+            titel = d->windowTitle();
+            start = d->directory().absolutePath();
+            if (!kiezen) return d->reject();
+            d->selectFile(sjabloon);
+            static_cast<QDialog*>(d)->accept();
+        });
+        QAction* actie = h.Actie(QStringLiteral("axAfdrukSamenvoegenPartner"));
+        actie->setEnabled(true);
+        actie->trigger();
+    }
+    EXPECT_EQ(titel, QStringLiteral("Afdrukken teksten met gegevens uit de aangifte"));
+    EXPECT_EQ(start, QDir(h.BrievenMap).absolutePath());
+    EXPECT_EQ(personen, QList<int>{1});
+    EXPECT_EQ(editor, QList<int>{3});
+    EXPECT_EQ(AfdrukStaat().UitvoerSoort, TUitvoerSoort::Rtf);
+    EXPECT_FALSE(WinRtf().NaarBestand());
+    ASSERT_EQ(WinRtf().Documenten().size(), 1u);
+    EXPECT_TRUE(WinRtf().Documenten()[0]->Titel.endsWith(QStringLiteral("Herinnering partner")));
+    EXPECT_EQ(WinRtf().Documenten()[0]->Regels, QStringList{QStringLiteral("{\\rtf1 brief}")});
+    WinRtf().Herstel();
+    HerstelOnderdeelDiensten();
+    HerstelOnderdeelStaat();
+    EditorDiensten() = {};
+}
+
+// "Afdrukken jaarstukken..." of the Bestand menu opens the annual-accounts
+// print dialog, as the print dialog's button does.
+TEST_F(HoofdFormTest, AfdrukkenJaarstukkenOpentHetJaarstukkenvenster)
+{
+    TestHoofdForm& h = Bouw();
+    QString titel;
+    Beantwoord<TfrmAfdrukJaarstukken>([&](TfrmAfdrukJaarstukken* d) {
+        titel = d->windowTitle();
+        d->reject();
+    });
+    QAction* actie = h.Actie(QStringLiteral("axAfdrukkenJaarstukken"));
+    actie->setEnabled(true);
+    actie->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Afdrukken jaarstukken"));
+}
+
 TEST_F(HoofdFormTest, AangeverEnPartnerVerwisselen)
 {
     TestHoofdForm& h = Bouw();

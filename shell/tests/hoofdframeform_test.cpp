@@ -526,7 +526,26 @@ TEST_F(HoofdFrameTest, AlmanakToontDeOnderwerpenVanDePagina)
     EXPECT_TRUE(venster->isVisible());
     EXPECT_FALSE(venster->cbAlles->isChecked());
     EXPECT_EQ(venster->lbEla->count(), 2);
+    // "op cd-rom" is offered only while the reader has the document of an
+    // almanac's code on disk.
+    EXPECT_FALSE(links.DocumentOpSchijf());
+    EXPECT_FALSE(venster->cbOpCdRom->isEnabled());
     venster->close();
+    QTemporaryDir gedeeld;
+    const QByteArray was = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", gedeeld.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(gedeeld.path()).mkpath(QStringLiteral("Tarvonik")));
+    QFile ini(gedeeld.filePath(QStringLiteral("Tarvonik/Tarvonik.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[IBB2021]\r\nDatabestand=" + gedeeld.filePath(QStringLiteral("b.dat")).toLocal8Bit() + "\r\n");
+    ini.close();
+    EXPECT_FALSE(links.DocumentOpSchijf());
+    QFile(gedeeld.filePath(QStringLiteral("b.dat"))).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(links.DocumentOpSchijf());
+    almanak->trigger();
+    EXPECT_TRUE(venster->cbOpCdRom->isEnabled());
+    venster->close();
+    qputenv("XDG_DATA_DIRS", was);
 }
 
 // The one-time update notice: "Deze melding niet meer weergeven" stores that

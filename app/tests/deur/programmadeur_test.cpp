@@ -25,6 +25,12 @@
 #include "screens/tavtreeviewform.h"
 #include "shell/openaangifte.h"
 #include "controls/infobarform.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
+#include "print/afdrukdialog.h"
+#include "print/afdrukstaat.h"
+#include "shell/voorkeuren.h"
 #include "controls/tavheaderform.h"
 #include "shell/actionpanelform.h"
 #include "shell/aangifteopslag.h"
@@ -45,6 +51,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -63,6 +72,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -144,6 +154,46 @@ void ToonBedragen(TOrvHoofdForm& hoofd, QTextStream& uit)
     const int kolom = InvoerKolom(*scherm);
     const int item = kolom >= 0 ? scherm->Doos->KolomDefs().at(kolom).ItemNummer : 0;
     Meld(uit, QStringLiteral("DOOS %1 TOTAAL %2").arg(HuidigeDoosCode().Code).arg(Codetotaal(0, item)));
+}
+
+// The texts of a window and its controls that still hold a year code
+// ("####", "###+", ...), each as "<object>: <text>".
+QStringList JaarCodes(QWidget* venster)
+{
+    static const QRegularExpression code(QStringLiteral("###[#+\\-2]"));
+    QStringList gevonden;
+    const auto kijk = [&gevonden](const QWidget* w, const QString& tekst) {
+        if (tekst.contains(code)) gevonden << w->objectName() + QStringLiteral(": ") + tekst;
+    };
+    QList<QWidget*> controls = venster->findChildren<QWidget*>();
+    controls.prepend(venster);
+    for (QWidget* w : controls) {
+        if (w->isWindow()) kijk(w, w->windowTitle());
+        if (auto* label = qobject_cast<QLabel*>(w)) kijk(w, label->text());
+        if (auto* knop = qobject_cast<QAbstractButton*>(w)) kijk(w, knop->text());
+        if (auto* groep = qobject_cast<QGroupBox*>(w)) kijk(w, groep->title());
+        if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i) kijk(w, tabs->tabText(i));
+        if (auto* etiket = dynamic_cast<TTavCustomEtiket*>(w))
+            for (const QString& regel : etiket->Lines()) kijk(w, regel);
+        if (auto* radio = dynamic_cast<TTavRadioGroup*>(w))
+            for (const QString& item : radio->Items()) kijk(w, item);
+        if (auto* grid = dynamic_cast<TKolomGrid*>(w))
+            for (int k = 0; k < grid->KolomCount(); ++k) kijk(w, grid->Kolom(k).KopRegel);
+    }
+    return gevonden;
+}
+
+// The items of a menu and its sub-menus that a user can see.
+QList<QAction*> MenuItems(QMenu* menu)
+{
+    QList<QAction*> items;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        if (a->menu()) items += MenuItems(a->menu());
+        else items << a;
+    }
+    return items;
 }
 
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
@@ -481,6 +531,55 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             AangifteGewijzigd() = false;
             return;
         }
+        if (scenario == QLatin1String("bestandmenu")) {
+            // Every screen of the program, built, shows its years.
+            int schermen = 0;
+            for (int i = 0; !hoofd.RegistratieNaam(i).isEmpty(); ++i, ++schermen) {
+                const QString naam = hoofd.RegistratieNaam(i);
+                if (!hoofd.GeefSubForm(naam)) hoofd.CreateSubForm(naam);
+                for (const QString& code : JaarCodes(hoofd.GeefSubForm(naam))) Meld(uit, QStringLiteral("JAARCODE ") + naam + u' ' + code);
+            }
+            for (const QString& code : JaarCodes(&hoofd)) Meld(uit, QStringLiteral("JAARCODE hoofdvenster ") + code);
+            Meld(uit, QStringLiteral("SCHERMEN %1").arg(schermen));
+            // The print method "Als kale ASCII-tekst" of the preferences.
+            TVoorkeuren voorkeuren = hoofd.HuidigeVoorkeuren();
+            voorkeuren.Afdrukwijze = 2;
+            hoofd.ZetVoorkeuren(voorkeuren);
+            // Every item of the Bestand menu, as a user chooses it: the window
+            // it opens (pictured, its years checked) is closed again.
+            QString item;
+            beantwoorder.eigen = [&uit, &item](QWidget* w) {
+                if (w->property("deurGezien").toBool()) return false;
+                w->setProperty("deurGezien", true);
+                Meld(uit, QStringLiteral("VENSTER %1 %2").arg(item, w->windowTitle()));
+                for (const QString& code : JaarCodes(w)) Meld(uit, QStringLiteral("JAARCODE ") + item + u' ' + code);
+                BewaarAfdruk(w, QStringLiteral("bestand-") + item + u'-' + w->metaObject()->className());
+                if (auto* afdruk = qobject_cast<TfrmAfdruk*>(w)) {
+                    Meld(uit, QStringLiteral("EENVOUDIG %1").arg(AfdrukStaat().EenvoudigAfdrukken ? 1 : 0));
+                    QTimer::singleShot(0, afdruk, [afdruk] {
+                        afdruk->sbTekstverwerker->click();
+                        afdruk->reject();
+                    });
+                    return true;
+                }
+                return false;
+            };
+            QMenu* bestand = hoofd.TavActionPanel1->ActionMainMenuBar->actions().first()->menu();
+            QList<QAction*> items = MenuItems(bestand);
+            // Logging in under another name, cancelled, ends the program: last.
+            std::stable_partition(items.begin(), items.end(),
+                                  [](QAction* a) { return a->objectName() != QLatin1String("axLogIn"); });
+            for (QAction* a : items) {
+                item = a->objectName();
+                Meld(uit, QStringLiteral("MENUITEM %1 %2").arg(item).arg(a->isEnabled() ? 1 : 0));
+                if (!a->isEnabled() || item == QLatin1String("axAfsluiten") || item.startsWith(QLatin1String("axReopen")))
+                    continue;
+                a->trigger();
+                for (int i = 0; i < 5; ++i) Verwerk();
+            }
+            AangifteGewijzigd() = false;
+            return;
+        }
         if (scenario == QLatin1String("heropen")) {
             ToonBedragen(hoofd, uit);
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
@@ -701,6 +800,42 @@ TEST_F(ProgrammaDeur, ToetsenbordBereiktDeVelden)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GETYPT")), QStringLiteral("GETYPT Deur")) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("Vul de zoektekst in: Achternaam."))) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("NOG OPEN")), QStringLiteral("NOG OPEN 1")) << Verslag(u);
+}
+
+// An open return: every item of the Bestand menu that is offered opens its
+// window, and neither those windows nor any screen of the program shows a
+// year code instead of a year. The print dialog follows the print method of
+// the preferences, and its "tekstverwerker" opens the texts to edit.
+TEST_F(ProgrammaDeur, BestandMenuOpentZijnVenstersZonderJaarcodes)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst invoer = Draai(home.path(), QStringLiteral("invoer"));
+    ASSERT_TRUE(invoer.klaar) << Verslag(invoer);
+    const QString id = QRegularExpression(QStringLiteral("^DOCUMENT (\\d+) GEWIJZIGD 0$"), QRegularExpression::MultilineOption)
+                           .match(invoer.uit)
+                           .captured(1);
+    ASSERT_FALSE(id.isEmpty()) << Verslag(invoer);
+    const Uitkomst u = Draai(home.path(), QStringLiteral("bestandmenu"), {QStringLiteral("/d") + id});
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_GE(Regel(u.uit, QStringLiteral("SCHERMEN ")).section(u' ', 1).toInt(), 8) << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QLatin1String("JAARCODE"))) << Verslag(u);
+    for (const char* naam : {"axNieuw", "axOpenen", "axOpslaanAls", "axConverteren", "axBestandsbeheerGroot",
+                             "axPrinterinstellingen", "axAfdrukinstellingen", "axAfdrukken", "axSerieAfdrukken",
+                             "axAfdrukSamenvoegenAangever", "axLogIn"})
+        EXPECT_TRUE(u.uit.contains(QStringLiteral("MENUITEM %1 1").arg(QLatin1String(naam)))) << naam << Verslag(u);
+    // Each enabled item with a window of its own opened it.
+    static const QRegularExpression aan(QStringLiteral("^MENUITEM (\\w+) 1$"), QRegularExpression::MultilineOption);
+    for (auto m = aan.globalMatch(u.uit); m.hasNext();) {
+        const QString naam = m.next().captured(1);
+        if (naam == QLatin1String("axOpslaan") || naam == QLatin1String("axAfsluiten") || naam.startsWith(QLatin1String("axReopen")))
+            continue;
+        EXPECT_TRUE(u.uit.contains(QStringLiteral("VENSTER ") + naam + u' ')) << naam.toStdString() << Verslag(u);
+    }
+    EXPECT_TRUE(u.uit.contains(QLatin1String("VENSTER axAfdrukSamenvoegenAangever Afdrukken teksten met gegevens uit de aangifte")))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("EENVOUDIG")), QStringLiteral("EENVOUDIG 1")) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("VENSTER axAfdrukken Selecteer te bewerken tekstbestanden"))) << Verslag(u);
 }
 
 // A new return through the wizard (Ctrl+N): the client is chosen from the
