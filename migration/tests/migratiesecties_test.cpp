@@ -198,7 +198,7 @@ TEST_F(MigratieSectiesTest, NumbersWithoutAFiscalPartner)
 // return, and the childcare figures of a row with care.
 TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
 {
-    m_aangifte.Aangever(QStringLiteral("01061980"));
+    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
     ib::TRecordBytes& studie = AangifteTabellen().Studiefinanciering;
     const int o = studie::RijOffset(0, 1);
     studie.ZetByte(o + studie::Niveau, 'h');
