@@ -615,7 +615,7 @@ void TdlgNAWgegevens::NawNaarVexilor()
     m_gewijzigd = false;
     QString uitkomst;
     {
-        TBezig bezig;
+        voortgang::TBezig bezig;
         uitkomst = SynchroniseerKlant(m_rec->KlantID);
     }
     // An empty answer: the user cancelled the account login.
