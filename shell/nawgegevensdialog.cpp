@@ -615,7 +615,7 @@ void TdlgNAWgegevens::NawNaarVexilor()
     m_gewijzigd = false;
     QString uitkomst;
     {
-        voortgang::TBezig bezig;
+        voortgang::TBezig bezig(QStringLiteral("Synchroniseren met Vexilor"));
         uitkomst = SynchroniseerKlant(m_rec->KlantID);
     }
     // An empty answer: the user cancelled the account login.
