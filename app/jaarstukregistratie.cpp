@@ -233,6 +233,11 @@ void VulBedrijfGegevens(const TJaarstukData& d, TBedrijfGegevens& g)
     g.BeleggingAanschaf = d.Nom(63);
     g.BeleggingRestwaarde = d.RestWaarde(63);
     g.BeleggingBodemwaarde = d.Bodemwaarde(63);
+    // The VAT debt or claim at the end of the year by the year it belongs to:
+    // this year (computed), last year and the years before (both entered).
+    g.BtwDitBoekjaar = d.Btw.Int32(80);
+    g.BtwVorigBoekjaar = d.Btw.Int32(48);
+    g.BtwBoekjaarDaarvoor = d.Btw.Int32(64);
     // The questions of the accounts as their recount leaves them in the totals.
     g.WaarderingsStelselGewijzigd = JaarstukTotaal(17624) != 0;
     g.WillekeurigeAfschrijving = JaarstukTotaal(17625) != 0;

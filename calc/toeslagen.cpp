@@ -203,6 +203,8 @@ void BepaalToetsingsinkomen()
             pct2021 = regels.percentageKinderopvangtoeslag(0, inkomen, r.EersteKind) / 100.0L;
             pct2022 = regels.percentageKinderopvangtoeslag(1, inkomen, r.EersteKind) / 100.0L;
         }
+        r.Percentage2021 = pct2021;
+        r.Percentage2022 = pct2022;
         r.Toeslag2021 = ChkTrunc(r.Vergoed2021 * pct2021 / 100.0L + 0.5L);
         r.Toeslag2022 = ChkTrunc(r.Vergoed2022 * pct2022 / 100.0L + 0.5L);
         N(0, 6656) = ChkAdd(N(0, 6656), ChkTrunc(in.Uren * in.Uurprijs + 0.5L));

@@ -27,6 +27,8 @@ struct TToeslagGegevens {
         int32_t Toeslag2021 = 0;
         int32_t Toeslag2022 = 0;
         int32_t KostenPerMaand = 0;
+        long double Percentage2021 = 0;  // of the reimbursable costs, per cent
+        long double Percentage2022 = 0;
         bool EersteKind = false;
     };
     std::array<TOpvangRij, 5> Opvang;

@@ -13,6 +13,7 @@
 #include "filing/verzendstatusrec.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/inloggegevens.h"
 #include "foundation/tavfout.h"
 
 namespace {
@@ -45,6 +46,30 @@ bool PincodeGeldig(const QString& pin)
         if (c.unicode() < 32)
             return false;
     return true;
+}
+
+namespace {
+QString PincodeSleutel(const QString& berichtID) { return QStringLiteral("ib2021/pincode/") + berichtID; }
+}  // namespace
+
+bool BewaarPincode(const QString& berichtID, const QString& pin)
+{
+    TGeheimenOpslag* opslag = GeheimenOpslag();
+    return opslag && !berichtID.isEmpty() && PincodeGeldig(pin) && opslag->BewaarGeheim(PincodeSleutel(berichtID), pin);
+}
+
+QString BewaardePincode(const QString& berichtID)
+{
+    QString pin;
+    TGeheimenOpslag* opslag = GeheimenOpslag();
+    if (!opslag || berichtID.isEmpty() || !opslag->LeesGeheim(PincodeSleutel(berichtID), pin)) return {};
+    return pin;
+}
+
+void VerwijderPincode(const QString& berichtID)
+{
+    if (TGeheimenOpslag* opslag = GeheimenOpslag(); opslag && !berichtID.isEmpty())
+        opslag->VerwijderGeheim(PincodeSleutel(berichtID));
 }
 
 bool ZetKlantAkkoord(TTavDataModule& dm, const QString& berichtID, const QString& pinCode, const QString& medium,

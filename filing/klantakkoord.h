@@ -16,6 +16,14 @@ class TTavDataModule;
 // Exactly five characters, none of them a control character.
 bool PincodeGeldig(const QString& pin);
 
+// The client's approval PIN of a send with medium "n" is kept in the desktop
+// secret store under the send's message id, from its entry until the send is
+// placed, and never in the return or a file of the program. Bewaar is false
+// for an invalid PIN or without a store; Bewaarde gives "" when none is kept.
+bool BewaarPincode(const QString& berichtID, const QString& pin);
+QString BewaardePincode(const QString& berichtID);
+void VerwijderPincode(const QString& berichtID);
+
 // Approves the send of the message id; false with the reason in `fout`.
 // Never raises.
 bool ZetKlantAkkoord(TTavDataModule& dm, const QString& berichtID, const QString& pinCode, const QString& medium,

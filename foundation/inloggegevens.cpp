@@ -35,6 +35,8 @@ QString Decodeer(const QString& deel) { return QUrl::fromPercentEncoding(deel.to
 
 void RegistreerGeheimenOpslag(std::shared_ptr<TGeheimenOpslag> opslag) { Opslag() = std::move(opslag); }
 
+TGeheimenOpslag* GeheimenOpslag() { return Opslag().get(); }
+
 void BewaarInloggegevens(const QString& sleutel1, const QString& sleutel2, const QString& waarde1, bool onthouden,
                          const QString& waarde2)
 {

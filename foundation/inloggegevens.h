@@ -22,6 +22,8 @@ public:
 
 // nullptr: no secret store.
 void RegistreerGeheimenOpslag(std::shared_ptr<TGeheimenOpslag> opslag);
+// The registered store; nullptr without one.
+TGeheimenOpslag* GeheimenOpslag();
 
 // Remembers (or, with onthouden false, forgets) the pair under the two keys of
 // section "Algemeen" of the local settings file.

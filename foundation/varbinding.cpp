@@ -1,5 +1,7 @@
 #include "foundation/varbinding.h"
 
+#include "foundation/recordextended.h"
+
 #include "foundation/errormessage.h"
 #include "foundation/getallen.h"
 #include "foundation/tavberichten.h"
@@ -398,5 +400,16 @@ TVariabele TVariabele::RecordInt32(ib::TRecordBytes* record, int offset)
     v.m_soort = Soort::Int32;
     v.m_adres = record;
     v.m_recordOffset = offset;
+    return v;
+}
+
+long double TVariabele::LeesRecordExt() const { return ib::LeesRecordExtended(*Record(), m_recordOffset); }
+
+void TVariabele::SchrijfRecordExt(long double v) const { ib::ZetRecordExtended(*Record(), m_recordOffset, v); }
+
+TVariabele TVariabele::RecordExt(ib::TRecordBytes* record, int offset)
+{
+    TVariabele v = RecordInt32(record, offset);
+    if (!v.IsGeen()) v.m_soort = Soort::Ext;
     return v;
 }

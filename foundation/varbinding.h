@@ -114,6 +114,8 @@ public:
     // also when the record's bytes are replaced by those of a copy.
     static TVariabele RecordTekst(ib::TRecordBytes* record, int offset, int capaciteit);
     static TVariabele RecordInt32(ib::TRecordBytes* record, int offset);
+    // A 10-byte extended field of a stored record.
+    static TVariabele RecordExt(ib::TRecordBytes* record, int offset);
     // A one-character field of a record kept as a single byte (0 is empty),
     // as the one-letter choices of the row tables are stored.
     static TVariabele RecordTeken(ib::TRecordBytes* record, int offset);
@@ -137,7 +139,11 @@ public:
         if (m_soort != Soort::Int32) return 0;
         return m_recordOffset >= 0 ? Record()->Int32(m_recordOffset) : *static_cast<const int32_t*>(m_adres);
     }
-    long double LeesExt() const { return m_soort == Soort::Ext ? *static_cast<const long double*>(m_adres) : 0; }
+    long double LeesExt() const
+    {
+        if (m_soort != Soort::Ext) return 0;
+        return m_recordOffset >= 0 ? LeesRecordExt() : *static_cast<const long double*>(m_adres);
+    }
     int64_t LeesInt64() const { return m_soort == Soort::Int64 ? *static_cast<const int64_t*>(m_adres) : 0; }
     // Each writer stores only into a variable of its own kind; a text is cut
     // to the variable's capacity.
@@ -161,7 +167,11 @@ public:
     }
     void SchrijfExt(long double v) const
     {
-        if (m_soort == Soort::Ext) *static_cast<long double*>(m_adres) = v;
+        if (m_soort != Soort::Ext) return;
+        if (m_recordOffset >= 0)
+            SchrijfRecordExt(v);
+        else
+            *static_cast<long double*>(m_adres) = v;
     }
     void SchrijfInt64(int64_t v) const
     {
@@ -177,6 +187,8 @@ private:
     int m_recordOffset = -1;  // >= 0: m_adres is a TRecordBytes, the field at this offset
     bool m_losTeken = false;  // the record field is one byte, not a short text
     ib::TRecordBytes* Record() const { return static_cast<ib::TRecordBytes*>(m_adres); }
+    long double LeesRecordExt() const;
+    void SchrijfRecordExt(long double v) const;
 };
 
 // One binding.

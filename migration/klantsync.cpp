@@ -225,9 +225,29 @@ QString SynchroniseerKlant(qint32 klantID)
         sync.SetKantoorID(klant.KantoorID);
         TNawPersoon persoon;
         persoon.Vul(klantID);
-        if (!sync.PostPersoon(persoon.AlsXML())) return QStringLiteral("Fout bij synchronisatie: ") + sync.GetFoutTekst();
+        if (!sync.PostPersoon(persoon.AlsXML()))
+            return sync.IsGeannuleerd() ? QString() : QStringLiteral("Fout bij synchronisatie: ") + sync.GetFoutTekst();
         return QStringLiteral("Synchronistatie voltooid.");
     } catch (const std::exception& e) {
         return QStringLiteral("Fout bij synchronisatie: ") + FoutTekst(e);
     }
+}
+
+QString LandBezwaarVoorSync(QString& land)
+{
+    if (land.trimmed().isEmpty()) return {};
+    QString gevonden = land;
+    const QString voorstel = LandNaamBijCode(ZoekLandOpNaam(gevonden));
+    QString bezwaar;
+    if (!ZelfdeGenormaliseerd(land, voorstel)) {
+        const QChar dq = u'"';
+        bezwaar = QStringLiteral("- Het land ") + dq + land + dq + QStringLiteral(" komt niet voor ") +
+                  QStringLiteral("\r\n") + QStringLiteral("  in de landenlijst van Vexilor.") + QStringLiteral("\r\n") +
+                  QStringLiteral("  Bedoelt u soms ") + dq + voorstel + dq + u'?' + QStringLiteral("\r\n") +
+                  QStringLiteral("  Het land moet geschreven zijn als in de lijst") + QStringLiteral("\r\n") +
+                  QStringLiteral("  met landnamen van ") + dq + QStringLiteral("CTRL + L") + dq +
+                  QStringLiteral(" in het landveld.") + QStringLiteral("\r\n\r\n");
+    }
+    land = VerwijderAccenten(land);
+    return bezwaar;
 }

@@ -63,5 +63,11 @@ QString LandCodeVoor(const QString& land);
 qint32 ZetMigratieStatus(qint32 documentID, qint32 status, const QString& serverResponse);
 
 // Brings the client's person record in step with the cloud product (the
-// client's office chosen first) and answers the text to show the user.
+// client's office chosen first) and answers the text to show the user; an
+// empty text when the user cancelled the account login.
 QString SynchroniseerKlant(qint32 klantID);
+
+// The country check before a sync: the lines to show when `land` is filled
+// and not written as in the cloud product's country list (empty otherwise);
+// `land` comes back without accents.
+QString LandBezwaarVoorSync(QString& land);

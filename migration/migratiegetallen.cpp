@@ -1,5 +1,10 @@
 #include "calc/aangiftetabellen.h"
+#include "foundation/recordextended.h"
+#include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "calc/steps/studiejaren.h"
+#include "calc/toeslagen.h"
 #include "foundation/tavfout.h"
 #include "migration/migratiemapping.h"
 #include "migration/migratiesecties.h"
@@ -133,14 +138,22 @@ void SchrijfWoonlandFactor(TMigratieMapping& x)
 // kind of care.
 void SchrijfKinderopvang(TMigratieMapping& x)
 {
+    // The childcare figures as the allowance step computes them from the rows.
+    BepaalToetsingsinkomen();
     TRekenExtendedWaarden& ext = RekenGegevens().Extended;
     x.BeginTag(QStringLiteral("Kinderopvang"), QString());
     for (int i = 0; i <= 4; ++i) {
         const TKinderopvangRij& rij = ext.Kinderopvang[i];
+        const TToeslagGegevens::TOpvangRij& uit = ToeslagGegevens().Opvang[static_cast<std::size_t>(i)];
         const QString groep = QStringLiteral("KOT_%1").arg(i + 1);
         x.BeginTag(groep, QString());
         x.SchrijfInt(QStringLiteral("K_UrenOpvangMaand"), static_cast<int64_t>(rij.Uren), false);
+        x.SchrijfInt(QStringLiteral("K_kostenmaand"), uit.KostenPerMaand, false);
+        x.SchrijfInt(QStringLiteral("K_toeslagMaand"), uit.Toeslag2021, false);
         x.SchrijfReal(QStringLiteral("K_KostenUur"), xmltype::Decimal, false, rij.Uurprijs);
+        // The computed figures belong to a row with costs of care only.
+        const bool opvang = uit.KostenPerMaand > 0;
+        if (opvang) x.SchrijfReal(QStringLiteral("k_percentage"), xmltype::Decimal, false, uit.Percentage2021);
         QString soort;
         switch (QChar(rij.Soort).toUpper().unicode()) {
         case u'B': soort = QStringLiteral("Buitenschools"); break;
@@ -150,6 +163,14 @@ void SchrijfKinderopvang(TMigratieMapping& x)
         default: break;
         }
         x.SchrijfTekstVeld(QStringLiteral("K_TypeOpvang"), soort, false);
+        const bool eerste = opvang && uit.EersteKind;
+        if (eerste) x.SchrijfTekstVeld(QStringLiteral("K_IsEersteKind"), QStringLiteral("true"), false);
+        x.SchrijfInt(QStringLiteral("LeersteKind"), eerste ? 1 : 0, false);
+        // The indication for next year: the costs that count and the allowance.
+        x.SchrijfInt(QStringLiteral("K_kostenmaandVJ"), uit.Vergoed2022, false);
+        x.SchrijfInt(QStringLiteral("K_toeslagMaandVJ"), uit.Toeslag2022, false);
+        x.SchrijfReal(QStringLiteral("K_KostenUurVJ"), xmltype::Decimal, false, rij.Uurprijs);
+        if (opvang) x.SchrijfReal(QStringLiteral("k_percentageVJ"), xmltype::Decimal, false, uit.Percentage2022);
         x.EindeTag(groep);
     }
     x.EindeTag(QStringLiteral("Kinderopvang"));
@@ -168,6 +189,114 @@ void SchrijfWereldinkomen(TMigratieMapping& x)
     x.EindeTag(QStringLiteral("Wereldinkomen"));
 }
 
+// A one-letter field of a row as text; an empty byte gives "".
+QString Letter(const ib::TRecordBytes& r, int offset)
+{
+    const uint8_t c = r.Byte(offset);
+    return c == 0 ? QString() : QString(QChar(c));
+}
+
+void SchrijfPrestatieNormbedragen(TMigratieMapping& x)
+{
+    const ib::TRecordBytes& t = AangifteTabellen().Studiefinanciering;
+    const QString sectie = QStringLiteral("StudiekostenPrestatieBeurs"), groep = QStringLiteral("StudiePrestatie");
+    x.BeginTag(sectie, QString());
+    PerPersoon(x, [&](int p) {
+        for (int r = 0; r < studie::Rijen; ++r) {
+            const int o = studie::RijOffset(p, r);
+            x.BeginTag(groep, QString());
+            x.SchrijfTekstVeld(QStringLiteral("SoortOnderwijs"), Letter(t, o + studie::Niveau), false);
+            x.SchrijfInt(QStringLiteral("Studiejaar1"), t.Int32(o + studie::Beginjaar), false);
+            for (const auto& [naam, veld] : {std::pair{"Vanaf", studie::Begindatum}, {"Totaan", studie::Einddatum}})
+                if (const QString datum = t.Tekst(o + veld, 20).left(8); !datum.trimmed().isEmpty())
+                    x.SchrijfDatum(QLatin1String(naam), datum);
+            x.SchrijfInt(QStringLiteral("PrestatieBeursForfait"), t.Int32(o + studie::Bedrag), false);
+            x.SchrijfInt(QStringLiteral("DefinitieveLening"), t.Int32(o + studie::Lening), false);
+            x.EindeTag(groep);
+        }
+    });
+    x.EindeTag(sectie);
+}
+
+void SchrijfLeningDerden(TMigratieMapping& x)
+{
+    const QString sectie = QStringLiteral("LeningDerden");
+    x.BeginTag(sectie, QString());
+    PerPersoon(x, [&](int p) {
+        for (int i = 1; i <= la::Rijen; ++i) {
+            const ib::TRecordBytes& r = LeningenEnAandelen().Lening(p, i);
+            if (r.Byte(lr::Gevuld) == 0 && r.Byte(lr::Renterij) == 0) continue;
+            const auto tekst = [&](const char* naam, int offset, int lengte) {
+                x.SchrijfTekstVeld(QLatin1String(naam), r.Tekst(offset, lengte), false);
+            };
+            const auto bedrag = [&](const char* naam, int nr) {
+                x.SchrijfInt(QLatin1String(naam), r.Int32(lr::BedragOffset(nr)), false);
+            };
+            x.BeginTag(sectie, QString());
+            tekst("LD_Voorl", lr::Voorletters, lr::VoorlettersLengte);
+            tekst("LD_tussenvoeg", lr::Tussenvoegsel, lr::TussenvoegselLengte);
+            tekst("LD_verstrekker", lr::Naam, lr::NaamLengte);
+            tekst("LD_BSN", lr::Bsn, lr::BsnLengte);
+            tekst("LD_TIN", lr::Tin, lr::TinLengte);
+            tekst("LD_Omschrijving", lr::Omschrijving, lr::OmschrijvingLengte);
+            tekst("LD_nummer", lr::Nummer, lr::NummerLengte);
+            tekst("LD_StartDatum", lr::Begindatum, lr::DatumLengte);
+            tekst("LD_Einddatum", lr::Einddatum, lr::DatumLengte);
+            const QString vorm = Letter(r, lr::Leningvorm).toUpper();
+            x.SchrijfTekstVeld(QStringLiteral("LD_Vorm"), vorm == QLatin1String("R") ? QStringLiteral("O") : vorm, false);
+            x.SchrijfReal(QStringLiteral("LD_Rentepercentage"), xmltype::Decimal, false, ib::LeesRecordExtended(r, lr::Rentepercentage));
+            tekst("LD_ValutacodeHoofdsom", lr::Valuta, lr::CodeLengte);
+            // Amounts 1-7: principal, balance at the start and at the end of the
+            // year, principal and end balance in the currency, debt, interest.
+            bedrag("LD_Hoofdsom", 1);
+            bedrag("LD_HoofdsomValuta", 4);
+            bedrag("LD_StandEindJaar", 3);
+            bedrag("LD_standeindjaarvaluta", 5);
+            bedrag("LD_StandBeginJaar", 2);
+            bedrag("LD_eigenwoningschuld", 6);
+            bedrag("LD_eigenwoningRente", 7);
+            tekst("LD_Straat", lr::Adres, lr::AdresLengte);
+            tekst("LD_HuisNr", lr::Huisnummer, lr::HuisnummerLengte);
+            tekst("LD_Toevoeg", lr::Toevoeging, lr::ToevoegingLengte);
+            tekst("LD_Postcode", lr::Postcode, lr::PostcodeLengte);
+            tekst("LD_plaats", lr::Plaats, lr::PlaatsLengte);
+            tekst("LD_Landcode", lr::Land, lr::CodeLengte);
+            x.SchrijfTekstVeld(QStringLiteral("LD_BijEigenBV"), Letter(r, lr::BijEigenBv), false);
+            x.EindeTag(sectie);
+        }
+    });
+    x.EindeTag(sectie);
+}
+
+void SchrijfAbAandelen(TMigratieMapping& x)
+{
+    const QString sectie = QStringLiteral("AbAandelen");
+    x.BeginTag(sectie, QString());
+    PerPersoon(x, [&](int p) {
+        for (int i = 1; i <= la::Rijen; ++i) {
+            const ib::TRecordBytes& r = LeningenEnAandelen().Aandeelhouding(p, i);
+            if (r.Byte(lr::AandeelGevuld) == 0) continue;
+            x.BeginTag(sectie, QString());
+            x.SchrijfTekstVeld(QStringLiteral("AB_Naam"), r.Tekst(lr::Vennootschap, lr::VennootschapLengte), false);
+            x.SchrijfTekstVeld(QStringLiteral("Ab_soortAandeel"), Letter(r, lr::SoortLetter1), false);
+            x.SchrijfTekstVeld(QStringLiteral("Ab_SoortAandeelAnders"), Letter(r, lr::SoortLetter2), false);
+            x.SchrijfTekstVeld(QStringLiteral("Ab_BasisVanHetAb"), Letter(r, lr::BezitLetter), false);
+            x.SchrijfTekstVeld(QStringLiteral("Ab_aantalzelfTekst"), r.Tekst(lr::AantalAandelen, lr::AantalAandelenLengte),
+                               false);
+            // The total number of shares, the divisor of the typed number.
+            x.SchrijfReal(QStringLiteral("Ab_aantaltotaal"), xmltype::Decimal, false, ib::LeesRecordExtended(r, lr::PercentageTweede));
+            // Amounts 1-5: acquisition price, value on 1 January and on 31
+            // December, purchase debt on 1 January and on 31 December.
+            const char* namen[] = {"AB_verkrijgingsprijs", "AB_Waarde1_1", "AB_Waarde31_12", "AB_Schuld1_1",
+                                   "AB_Schuld31_12"};
+            for (const int nr : {2, 3, 1, 4, 5})
+                x.SchrijfInt(QLatin1String(namen[nr - 1]), r.Int32(lr::AandeelBedragOffset(nr)), false);
+            x.EindeTag(sectie);
+        }
+    });
+    x.EindeTag(sectie);
+}
+
 }  // namespace
 
 bool SchrijfGetallen(TMigratieMapping& x)
@@ -182,10 +311,13 @@ bool SchrijfGetallen(TMigratieMapping& x)
                   [&] { SchrijfVerliesTabel(x, QStringLiteral("NietGerZA"), t.NietGerZA, QStringLiteral("NietgerZa_")); }) &&
             Groep(x, "SchrijfWoonlandFactor", [&] { SchrijfWoonlandFactor(x); }) &&
             Groep(x, "SchrijfKinderopvang", [&] { SchrijfKinderopvang(x); }) &&
+            Groep(x, "SchrijfPrestatieNormbedragen", [&] { SchrijfPrestatieNormbedragen(x); }) &&
             Groep(x, "WERELDINKOMEN", [&] { SchrijfWereldinkomen(x); }) &&
+            Groep(x, "SchrijfLeningDerden", [&] { SchrijfLeningDerden(x); }) &&
             Groep(x, "SchrijfVerliesRecAB", [&] {
                 SchrijfVerliesTabel(x, QStringLiteral("VerliesRecAB"), t.VerliesRecAB, QStringLiteral("VerliesRecAB_"));
-            });
+            }) &&
+            Groep(x, "SchrijfAbAandelen", [&] { SchrijfAbAandelen(x); });
         if (!gelukt) return false;
         x.EindeTag(QStringLiteral("getallen"));
         return true;

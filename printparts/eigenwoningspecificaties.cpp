@@ -1,4 +1,5 @@
 #include "printparts/eigenwoningspecificaties.h"
+#include "foundation/recordextended.h"
 
 #include "calc/aangiftegegevens.h"
 #include "calc/leningenenaandelen.h"
@@ -7,6 +8,7 @@
 #include "calc/steps/eigenwoningleningen.h"
 #include "foundation/datums.h"
 #include "foundation/getallen.h"
+#include "foundation/namen.h"
 #include "foundation/sofinummer.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
@@ -265,24 +267,34 @@ void SchrijfEigenwoningschuldAnderen(int p, int n)
     }
     const int k1 = K(1), k2 = K(2), k3 = K(3);
     SchrijfSectieKop("Eigenwoningschuld bij anderen dan administratieplichtigen");
-    SchrijfLabelTekst("Verstrekker van de lening", T(tekst(lr::Naam, lr::NaamLengte)), k1);
-    SchrijfLabelTekst("Adres", T(tekst(lr::Adres, lr::AdresLengte)), k1);
+    SchrijfLabelTekst("Verstrekker van de lening",
+                      T(SamengesteldeNaam(tekst(lr::Voorletters, lr::VoorlettersLengte),
+                                          tekst(lr::Tussenvoegsel, lr::TussenvoegselLengte), tekst(lr::Naam, lr::NaamLengte))),
+                      k1);
+    SchrijfLabelTekst("Adres",
+                      T((tekst(lr::Adres, lr::AdresLengte) + u' ' + tekst(lr::Huisnummer, lr::HuisnummerLengte) + u' ' +
+                         tekst(lr::Toevoeging, lr::ToevoegingLengte))
+                            .simplified()),
+                      k1);
     SchrijfLabelTekst("Plaats",
                       T((tekst(lr::Postcode, lr::PostcodeLengte) + u' ' + tekst(lr::Plaats, lr::PlaatsLengte) + u' ' +
                          tekst(lr::Land, lr::CodeLengte))
                             .trimmed()),
                       k1);
-    const QString nummer = tekst(lr::Nummer, lr::NummerLengte);
-    if (!nummer.isEmpty()) SchrijfLabelTekst("BSN/RSIN", T(FormatteerBSN(nummer)), k1);
+    const QString bsn = tekst(lr::Bsn, lr::BsnLengte);
+    if (!bsn.isEmpty()) SchrijfLabelTekst("BSN/RSIN", T(FormatteerBSN(bsn)), k1);
     const QString tin = tekst(lr::Tin, lr::TinLengte);
     if (!tin.isEmpty()) SchrijfLabelTekst("TIN", T(tin), k1);
     VoegLegeRegelToe();
     SchrijfLabelTekst("Omschrijving", T(tekst(lr::Omschrijving, lr::OmschrijvingLengte)), k1);
+    const QString nummer = tekst(lr::Nummer, lr::NummerLengte);
+    if (!nummer.isEmpty()) SchrijfLabelTekst("Nummer", T(nummer), k1);
     SchrijfLabelTekst("Looptijd ",
                       DatumTekst(tekst(lr::Begindatum, lr::DatumLengte)) + " -  " +
                           DatumTekst(tekst(lr::Einddatum, lr::DatumLengte)),
                       k1);
-    SchrijfLabelTekst("Vorm", AflossingsvormTekst(tekst(lr::Leningvorm, 1)), k1);
+    SchrijfLabelTekst("Vorm", AflossingsvormTekst(QString(QChar(r.Byte(lr::Leningvorm)))), k1);
+    SchrijfLabelTekst("Rentepercentage", T(RealNaarTekstKomma(5, 3, ib::LeesRecordExtended(r, lr::Rentepercentage)) + u'%'), k1);
     VoegLegeRegelToe();
     SchrijfLabelBedrag("Hoofdsom in Euro's", k2, bedrag(kHoofdsom));
     SchrijfLabelBedrag("Stand " + periode + " in Euro's", k2, bedrag(kStand));

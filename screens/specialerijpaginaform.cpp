@@ -90,9 +90,10 @@ private:
 // -------------------------------------------------------------- row lists
 
 // A field of a row: a text of the given capacity, a 32-bit number
-// (lengte 0) or a single-byte letter (lengte Teken), in grid cell
-// `kolom`/`rij` or in a radio group.
+// (lengte 0), a single-byte letter (lengte Teken) or an extended
+// percentage (lengte Procent), in grid cell `kolom`/`rij` or in a radio group.
 constexpr int Teken = -1;
+constexpr int Procent = -2;
 
 struct TRijVeld {
     const char* control;
@@ -120,20 +121,27 @@ const std::vector<TRijVeld> kAandeelVelden{
     {"KgAANDELENab", 0, 4, lr::AandeelBedrag1 + 16, 0},
 };
 const std::vector<TRijVeld> kLeningVelden{
+    {"KgLeningVerstrekkerVoorletter", 0, 0, lr::Voorletters, lr::VoorlettersLengte},
+    {"KgLeningVerstrekkerVoorletter", 1, 0, lr::Tussenvoegsel, lr::TussenvoegselLengte},
     {"KgLeningverstrekkerNaam", 0, 0, lr::Naam, lr::NaamLengte},
     {"KgLeningverstrekkerAdres", 0, 0, lr::Adres, lr::AdresLengte},
-    {"KgLeningverstrekkerAdres", 1, 0, lr::Adres2, lr::Adres2Lengte},
-    {"KgLeningverstrekkerAdres", 2, 0, lr::Plaats, lr::PlaatsLengte},
+    {"KgLeningverstrekkerAdres", 1, 0, lr::Huisnummer, lr::HuisnummerLengte},
+    {"KgLeningverstrekkerAdres", 2, 0, lr::Toevoeging, lr::ToevoegingLengte},
     {"KgLeningVerstrekkerPostcode", 0, 0, lr::Postcode, lr::PostcodeLengte},
-    {"KgLeningVerstrekkerPostcode", 1, 0, lr::Land, lr::CodeLengte},
+    {"KgLeningVerstrekkerPostcode", 1, 0, lr::Plaats, lr::PlaatsLengte},
+    {"KgLeningVerstrekkerPostcode", 2, 0, lr::Land, lr::CodeLengte},
+    {"KgLeningVerstrekkerBSN", 0, 0, lr::Bsn, lr::BsnLengte},
     {"KgLeningverstrekkerTIN", 0, 0, lr::Tin, lr::TinLengte},
     {"KgLeningOmschrijving", 0, 0, lr::Omschrijving, lr::OmschrijvingLengte},
     {"KgLeningNr", 0, 0, lr::Nummer, lr::NummerLengte},
     {"KgLooptijdBegin", 0, 0, lr::Begindatum, lr::DatumLengte},
     {"KgLoopTijdEind", 0, 0, lr::Einddatum, lr::DatumLengte},
+    {"ErgAnnuiteit", 0, 0, lr::Leningvorm, Teken},
+    {"KgLeningPerc", 0, 0, lr::Rentepercentage, Procent},
     {"KgValuta", 0, 0, lr::Valuta, lr::CodeLengte},
     {"KgHoofdsom", 0, 0, lr::Bedrag1, 0}, {"KgHoofdsom", 1, 0, lr::Bedrag1 + 4, 0}, {"KgHoofdsom", 2, 0, lr::Bedrag1 + 8, 0},
     {"KgInValuta", 0, 0, lr::Bedrag1 + 12, 0}, {"KgInValuta", 1, 0, lr::Bedrag1 + 16, 0},
+    {"ErgBijEigenBv", 0, 0, lr::BijEigenBv, Teken},
     {"KgSaLDORENTE", 0, 0, lr::Bedrag1 + 20, 0}, {"KgSaLDORENTE", 1, 0, lr::Bedrag1 + 24, 0},
 };
 const std::vector<TRijVeld> kGrondVelden{
@@ -165,19 +173,21 @@ const TRadioItems kRijRadios[] = {
     {"ErgSoortAandeel", "&X(leeg)|&Gewoon|&Prio|pre&F|&Optie|&Winstbew|&Anders", "xgpfowa"},
     {"ErgANdereaandelen", "Letter|Stemrechtloos|Winstrechtloos", "lsw"},
     {"ErgABBasis", "&X(leeg)|&Bezit|&Vruchtg|bloot-&Eigend|mee&Sleep|mee&Trek", "xbvest"},
+    {"ErgAnnuiteit", "&Annuiteit|&Lineair|&Rest", "alr"},
 };
 
 // Binds the control of a row field to the field in `rij`, `basis` bytes on.
 void KoppelRijVeld(QWidget* w, const TRijVeld& v, ib::TRecordBytes& rij, int basis)
 {
     const int offset = basis + v.offset;
-    const TVariabele var = v.lengte == Teken ? TVariabele::RecordTeken(&rij, offset)
-                           : v.lengte > 0    ? TVariabele::RecordTekst(&rij, offset, v.lengte)
-                                             : TVariabele::RecordInt32(&rij, offset);
+    const TVariabele var = v.lengte == Teken     ? TVariabele::RecordTeken(&rij, offset)
+                           : v.lengte == Procent ? TVariabele::RecordExt(&rij, offset)
+                           : v.lengte > 0        ? TVariabele::RecordTekst(&rij, offset, v.lengte)
+                                                 : TVariabele::RecordInt32(&rij, offset);
     if (auto* groep = qobject_cast<TTavRadioGroup*>(w))
         KoppelRadioGroepTekst(groep, var);
     else if (auto* grid = qobject_cast<TKolomGrid*>(w))
-        v.lengte != 0 ? KoppelGridTekst(v.kolom, v.rij, grid, var) : KoppelGridGetal(v.kolom, v.rij, grid, var);
+        v.lengte > 0 ? KoppelGridTekst(v.kolom, v.rij, grid, var) : KoppelGridGetal(v.kolom, v.rij, grid, var);
 }
 
 class TRijPagina : public TSpecialePagina {
@@ -213,7 +223,11 @@ public:
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                 }
-            MaakGrid(naam, kolommen, rijen, v.lengte != 0, BijschriftVan(naam));
+            TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, v.lengte > 0, BijschriftVan(naam));
+            if (v.lengte == Procent) {
+                grid->SetKolomValidatie(0, valPosExt);
+                grid->Kolom(0).SetDecs(3);
+            }
         }
         if (soort.soort == 146) {
             for (const char* naam : {"NewLabel534", "NlEigenschuldEindjaar", "NlInverzending", "NlValutaSuggestie"})

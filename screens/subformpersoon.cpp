@@ -14,6 +14,10 @@
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
 #include "controls/tavheaderform.h"
+#include "database/datamodule.h"
+#include "filing/rvxformdll.h"
+#include "filing/rvxmappen.h"
+#include "filing/verzendstatusbijwerken.h"
 #include "foundation/belastingkantoren.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
@@ -31,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -376,6 +381,10 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                 ->SetLabelOpmaak(loInfo);
             MaakLabel(blad, QStringLiteral("clDatAang"), QString(), KopLinks, oy + 30);
             MaakLabel(blad, QStringLiteral("clDatEcht"), QString(), KopLinks + 300, oy + 30);
+            bbUpdateAfmeldenUitstel = new QPushButton(QStringLiteral("Bijwerken verzenddata"), blad);
+            bbUpdateAfmeldenUitstel->setObjectName(QStringLiteral("bbUpdateAfmeldenUitstel"));
+            bbUpdateAfmeldenUitstel->move(KopLinks, oy + 56);
+            connect(bbUpdateAfmeldenUitstel, &QPushButton::clicked, this, [this] { bbUpdateAfmeldenUitstelClick(); });
             break;
         }
         default: break;
@@ -701,6 +710,37 @@ void TsubFrmPersoon::ToonDossier()
         ->SetCaption(QStringLiteral("Tijdgebruik gegevensinvoer ") + uren + QStringLiteral(" uur ") + minuten + QStringLiteral(" minuten"));
     Label(QStringLiteral("clDatAang"))->SetCaption(DatumMetScheidingsteken(PersoonVeld(0, 10080), u'-'));
     Label(QStringLiteral("clDatEcht"))->SetCaption(DatumMetScheidingsteken(PersoonVeld(1, 10080), u'-'));
+    // The send data can be brought up to date where the filing module leaves them.
+    const auto bestaat = [](const QString& pad) { return !pad.isEmpty() && QFileInfo::exists(pad); };
+    bool bijwerken = bestaat(StatusbestandProcessing());
+    if (db)
+        bijwerken = RvxStaat().UseRVXdatabase || bijwerken || bestaat(StatusbestandSended()) ||
+                    bestaat(StatusbestandAccepted()) || bestaat(StatusbestandArchive());
+    if (bbUpdateAfmeldenUitstel) bbUpdateAfmeldenUitstel->setEnabled(bijwerken);
+}
+
+void TsubFrmPersoon::bbUpdateAfmeldenUitstelClick()
+{
+    if (!RondInvoerAf()) return;
+    struct Ververs {
+        TsubFrmPersoon* scherm;
+        ~Ververs() { scherm->StartLaden(); }
+    } ververs{this};
+    try {
+        if (RvxStaat().UseRVXdatabase) {
+            // The accepted sends of this office, for the years around 2021, read again.
+            if (TTavDataModule* dm = GetDataModule()) HerstelVerzenddata(*dm, RvxStaat().HuidigeInstantie, 2021);
+        } else {
+            const bool gewijzigd = RvxDiensten().bijwerkenVerzendStatussen && RvxDiensten().bijwerkenVerzendStatussen();
+            ToonMelding(gewijzigd ? QStringLiteral("Data verzending uit RVX verwerkt in Bswkvk9661")
+                                  : QStringLiteral("Geen data verzending uit RVX voor Bswkvk9661 aanwezig."),
+                        TMsgDlgType::mtInformation, mb::OK, 0);
+        }
+        if (TOrvHoofdForm* hoofd = OrvHoofd(); hoofd && hoofd->DocumentID != 0) hoofd->VerversKlantGegevens();
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij bijwerken verzenddata: ") + QString::fromUtf8(e.what()), TMsgDlgType::mtError,
+                     mb::OK, false, 0);
+    }
 }
 
 // -------------------------------------------------------------- page rules

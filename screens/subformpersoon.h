@@ -75,6 +75,7 @@ public:
     TNewLabel* Label(const QString& naam) const;
     TTavEtiket* eeOpmerkingen = nullptr;
     QPushButton* sbWisPartner = nullptr;
+    QPushButton* bbUpdateAfmeldenUitstel = nullptr;
     QPushButton* sbWijzigPartner = nullptr;
     // " Wijzig NAW gegevens" of the declarant's and the partner's page.
     QPushButton* sbWijzigNAW[2] = {nullptr, nullptr};
@@ -82,6 +83,8 @@ public:
     // Actions of the pages.
     void sbWijzigPartnerClick();
     void sbWisPartnerClick();
+    // "Bijwerken verzenddata": the send data from the filing module.
+    void bbUpdateAfmeldenUitstelClick();
     void sbWijzigNAWClick(int persoon);
     void SituatieKlik(int tag);
     void TavButVerplaatsClick(int persoon);

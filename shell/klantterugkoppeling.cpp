@@ -67,6 +67,8 @@ void ZetKlantTerugkoppeling(TTavDataModule& dm, TStatusRegels& status, bool akko
         ZetPersoonAntwoord(p, pantw::JN_AkkoordKlant, akkoord ? QStringLiteral("j") : QStringLiteral("n"));
         ZetPersoonVeld(p, pveld::Dat_AkkoordKlant, datum);
         VerzendGegevens().VerzendStatusRecs[p].VerzendStatus = akkoord ? 40 : 50;
+        // A refused send is not placed: its approval PIN is not kept.
+        if (!akkoord) VerwijderPincode(PersoonVeld(p, pveld::p_BerichtID));
     }
     ZetAlgemeenAntwoord(aantw::J_ShowVerzendMenu, akkoord ? QStringLiteral("j") : QString());
     const qint32 gebruiker = IngelogdeGebruikerID(dm);
@@ -113,11 +115,13 @@ QString PlaatsNaAkkoord(TTavDataModule& dm, TStatusRegels& status, qint64 docume
             continue;
         if (MediumElektronisch(p)) {
             QString fout;
-            // The client's approval PIN goes to the module's check only; the
-            // return stores that field empty, so a send with medium "n" is
-            // refused here with "Pincode niet goed" and reported for the person.
-            if (!ZetKlantAkkoord(dm, PersoonVeld(p, pveld::p_BerichtID), PersoonVeld(p, pveld::P_Pincode), medium, fout))
+            // The client's approval PIN comes from the secret store, where the
+            // feedback dialog put it; once the send is placed it is removed.
+            const QString id = PersoonVeld(p, pveld::p_BerichtID);
+            if (!ZetKlantAkkoord(dm, id, BewaardePincode(id), medium, fout))
                 FoutMelding(PersoonNaam(p) + QStringLiteral(" - FOUT: ") + fout);
+            else
+                VerwijderPincode(id);
             continue;
         }
         const QString pad = VerzendBestandsnaam(p);

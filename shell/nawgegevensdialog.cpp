@@ -12,6 +12,8 @@
 #include "foundation/sofinummer.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
+#include "foundation/voortgangdiensten.h"
+#include "migration/klantsync.h"
 #include "shell/openaangifte.h"
 
 #include <QCheckBox>
@@ -192,6 +194,11 @@ TdlgNAWgegevens::TdlgNAWgegevens(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     bbAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
     bbAnnuleren->setObjectName(QStringLiteral("bbAnnuleren"));
     bbAnnuleren->setAutoDefault(false);
+    bbNawNaarVexilor = new QPushButton(QStringLiteral("NAW naar Vexilor"), this);
+    bbNawNaarVexilor->setObjectName(QStringLiteral("bbNawNaarVexilor"));
+    bbNawNaarVexilor->setToolTip(QStringLiteral("NAW van deze klant opslaan in Vexilor (synchroniseren)"));
+    bbNawNaarVexilor->setAutoDefault(false);
+    knoppen->addWidget(bbNawNaarVexilor);
     knoppen->addWidget(bbOk);
     knoppen->addWidget(bbAnnuleren);
     indeling->addLayout(knoppen);
@@ -220,6 +227,7 @@ TdlgNAWgegevens::TdlgNAWgegevens(QWidget* eigenaar) : TTavDlgForm(eigenaar)
         if (!m_laden) Wijziging();
     });
     connect(bbOk, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(bbNawNaarVexilor, &QPushButton::clicked, this, [this] { NawNaarVexilor(); });
     connect(bbAnnuleren, &QPushButton::clicked, this, [this] { Annuleren(); });
 }
 
@@ -550,8 +558,14 @@ void TdlgNAWgegevens::Loskoppelen()
 
 void TdlgNAWgegevens::Ok()
 {
+    if (!Bewaar()) return;
+    done(1);
+}
+
+bool TdlgNAWgegevens::Bewaar()
+{
     TTavDataModule* dm = GetDataModule();
-    if (!dm || !m_rec) return;
+    if (!dm || !m_rec) return false;
     LeesRecords();
     // A date that cannot be read is not stored as something else.
     for (const char* naam : {"DatumKlantSinds", "VolMachtOntvangen", "DatumKlantTot", "GeboorteDatum", "DatumOverlijden"}) {
@@ -559,7 +573,7 @@ void TdlgNAWgegevens::Ok()
         if (!d.isEmpty() && (d.size() != 8 || !IsGeldigeDatum(d))) {
             Vraag(QStringLiteral("Ongeldige datum: ") + Veld(QLatin1String(naam))->text(), TMsgDlgType::mtWarning, mb::OK);
             Veld(QLatin1String(naam))->setFocus();
-            return;
+            return false;
         }
     }
     const TNAWVragen vragen{
@@ -569,14 +583,46 @@ void TdlgNAWgegevens::Ok()
             return Vraag(t, TMsgDlgType::mtWarning, mb::OK | mb::Ignore) == mr::Ignore;
         }};
     try {
-        if (!ControleerNAW(*dm, *m_rec, m_werk, m_gewijzigd, vragen, Vandaag())) return;
+        if (!ControleerNAW(*dm, *m_rec, m_werk, m_gewijzigd, vragen, Vandaag())) return false;
         BergNAWGegevens(*dm, *m_rec, m_werk);
     } catch (const std::exception& e) {
         Vraag(QStringLiteral("Fout bij opslaan persoonsgegevens:\n\r") + FoutTekst(e), TMsgDlgType::mtError, mb::OK);
-        return;
+        return false;
     }
     m_opgeslagen = true;
-    done(1);
+    return true;
+}
+
+void TdlgNAWgegevens::NawNaarVexilor()
+{
+    if (!m_rec || !RondGridInvoerAf()) return;
+    LeesRecords();
+    QString land = m_werk.Adres.Land;
+    const QString bezwaar = LandBezwaarVoorSync(land);
+    if (land != m_werk.Adres.Land) {
+        Veld(QStringLiteral("Land"))->setText(land);
+        Wijziging();
+    }
+    if (!bezwaar.isEmpty()) {
+        Vraag(QStringLiteral("De gegevens zijn (nog) niet geschikt voor synchronisatie naar Vexilor:\n\r\n\r") + bezwaar,
+              TMsgDlgType::mtWarning, mb::OK);
+        return;
+    }
+    QString vraag = QStringLiteral("NAW van deze klant opslaan in Vexilor (synchroniseren).");
+    if (m_gewijzigd)
+        vraag += QStringLiteral("\r\nZojuist gemaakte wijzigingen worden\r\nook opgeslagen in de Tave4Dor database.");
+    if (Vraag(vraag, TMsgDlgType::mtConfirmation, mb::OK | mb::Cancel) != mr::OK || !Bewaar()) return;
+    m_gewijzigd = false;
+    QString uitkomst;
+    {
+        voortgang::TBezig bezig(QStringLiteral("Synchroniseren met Vexilor"));
+        uitkomst = SynchroniseerKlant(m_rec->KlantID);
+    }
+    // An empty answer: the user cancelled the account login.
+    if (uitkomst.startsWith(QLatin1String("Fout")))
+        Vraag(uitkomst, TMsgDlgType::mtError, mb::OK);
+    else if (!uitkomst.isEmpty())
+        Vraag(uitkomst, TMsgDlgType::mtInformation, mb::OK);
 }
 
 void TdlgNAWgegevens::Annuleren()

@@ -50,6 +50,7 @@ public:
     QPushButton* bbLijst = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbAnnuleren = nullptr;
+    QPushButton* bbNawNaarVexilor = nullptr;
 
     const TNAWWerkRecords& Werk() const { return m_werk; }
     bool Gewijzigd() const { return m_gewijzigd; }
@@ -74,6 +75,10 @@ private:
     void Loskoppelen();
     void WijzigSofi();
     void Ok();
+    // The checks and the save of OK; true when the data were stored.
+    bool Bewaar();
+    // "NAW naar Vexilor": the client's name and address to the cloud product.
+    void NawNaarVexilor();
     void Annuleren();
     void Afsluiten();
     void Wijziging();

@@ -9,6 +9,8 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "shell/klantterugkoppeling.h"
 #include "shell/orvhoofdform.h"
 #include "shell/statusregels.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +84,20 @@ TdlgTerugkoppelingKlant::TdlgTerugkoppelingKlant(QWidget* eigenaar) : TTavDlgFor
     btnWijzigDatum->setObjectName(QStringLiteral("btnWijzigDatum"));
     gegevens->addWidget(btnWijzigDatum, 1, 3);
     indeling->addLayout(gegevens);
+
+    for (int p = 0; p <= 1; ++p) {
+        ePincode[p] = new QLineEdit(this);
+        ePincode[p]->setObjectName(p == 0 ? QStringLiteral("ePincodeAangever") : QStringLiteral("ePincodePartner"));
+        ePincode[p]->setEchoMode(QLineEdit::Password);
+        ePincode[p]->setMaxLength(5);
+        auto* label = new QLabel(p == 0 ? QStringLiteral("Pincode aangever:") : QStringLiteral("Pincode partner:"), this);
+        gegevens->addWidget(label, 2 + p, 0);
+        gegevens->addWidget(ePincode[p], 2 + p, 1);
+        // Only a person who approves with a PIN types one.
+        const bool metPin = (p == 0 || AangifteMetPartner()) && VerzendMedium(p) == QLatin1String("n");
+        label->setVisible(metPin);
+        ePincode[p]->setVisible(metPin);
+    }
 
     indeling->addWidget(new QLabel(QStringLiteral("Opmerking:"), this));
     mOpmerking = new QPlainTextEdit(this);
@@ -152,6 +169,7 @@ void TdlgTerugkoppelingKlant::ZetStatusClick()
     if (!akkoord && ToonMelding(QStringLiteral("De klant gaat NIET akkoord  \r\nmet de in te sturen aangifte: \r\n") + opmerking,
                                 TMsgDlgType::mtConfirmation, mb::OK | mb::Abort, 0) != mr::OK)
         return;
+    if (akkoord && !BewaarPincodes()) return;
     try {
         TOrvHoofdForm* hoofd = Hoofd();
         TTavDataModule* dm = Verbonden();
@@ -162,6 +180,26 @@ void TdlgTerugkoppelingKlant::ZetStatusClick()
         return;
     }
     done(akkoord ? mr::Yes : mr::No);
+}
+
+bool TdlgTerugkoppelingKlant::BewaarPincodes()
+{
+    for (int p = 0; p <= 1; ++p) {
+        if (!ePincode[p]->isVisibleTo(this)) continue;
+        const QString pin = ePincode[p]->text();
+        const QString wie = p == 0 ? QStringLiteral("de aangever") : QStringLiteral("de partner");
+        if (!PincodeGeldig(pin)) {
+            ToonMelding(QStringLiteral("Vul de pincode van ") + wie + QStringLiteral(" in (5 tekens)"),
+                        TMsgDlgType::mtWarning, mb::OK, 0);
+            return false;
+        }
+        if (!BewaarPincode(PersoonVeld(p, pveld::p_BerichtID), pin)) {
+            FoutMelding(QStringLiteral("De pincode van ") + wie +
+                        QStringLiteral(" kan niet in de wachtwoordkluis van het bureaublad worden bewaard."));
+            return false;
+        }
+    }
+    return true;
 }
 
 int ToonTerugkoppelingKlant()

@@ -10,6 +10,7 @@
 #include <QDate>
 
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +24,8 @@ public:
     QPlainTextEdit *mOpmerking, *eeAkkoord;
     QLabel *LMedewerker, *Ldatum, *LDatNok;
     QPushButton *btnWijzigDatum, *bbZetStatus, *bbAnnuleren;
+    // The client's approval PIN per person, for a send with medium "n".
+    QLineEdit* ePincode[2] = {nullptr, nullptr};
 
     void ZetDatum(const QDate& datum);
     QDate Datum() const { return m_datum; }
@@ -35,6 +38,9 @@ private:
     void KeuzeGewijzigd();
     void WijzigDatum();
     void ZetStatusClick();
+    // Keeps the typed PINs of an approval in the secret store; false (with
+    // the message shown) when one is missing or cannot be kept.
+    bool BewaarPincodes();
 
     QDate m_datum;
 };

@@ -1,15 +1,20 @@
 // The tuples of the declaration that read other data than one detail
 // row's columns, or that nest an address: the address itself, the
 // professional association, residence abroad, the heirs' representative,
-// the main residence and the private use of a house. Each opens its tuple,
-// applies its guard, writes its facts and closes the tuple; the first
-// failure answers false with the tuple left open.
+// the main residence, the own-home loans of other lenders and the private
+// use of a house. Each opens its tuple, applies its guard, writes its facts
+// and closes the tuple; the first failure answers false with the tuple left
+// open.
 
 #include "xbrl/idecldj.h"
+#include "foundation/recordextended.h"
 
 #include "xbrl/adrestuples.h"
 
 #include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
+#include "calc/steps/eigenwoning.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
 #include "foundation/recordbytes.h"
@@ -87,7 +92,8 @@ bool TIDeclDJ::SchrijfHoofdverblijf(int regel, int tupleId)
     const int p = Persoon();
     const bool buitenland = RekenToestand().IsCBiljet[p] || RekenToestand().IsMBiljet[p] ||
                             RekenToestand().IsCBiljet[AnderePersoon(p)] || RekenToestand().IsMBiljet[AnderePersoon(p)];
-    VulAdresGegevens(r.T(1), r.T(6), r.T(7), buitenland ? r.T(10) : QString(), r.T(9), r.T(8));
+    // The street from the row's street field; its description is never an address.
+    VulAdresGegevens(r.T(5), r.T(6), r.T(7), buitenland ? r.T(10) : QString(), r.T(9), r.T(8));
     if (!SchrijfAdres(tupleId)) return false;
     const int begin = Begrip("bd-i:OwnHousePrincipalResidencePeriodStart", tupleId);
     const int eind = Begrip("bd-i:OwnHousePrincipalResidencePeriodEnd", tupleId);
@@ -203,4 +209,57 @@ bool TIDeclDJ::SchrijfAlimentatieOntvanger(int nr, int t)
         return false;
     VulAdresGegevens(o.Straat, o.Huisnummer, o.Toevoeging, o.Landcode, o.Plaats, o.Postcode);
     return SchrijfAdres(t) && Pull(t);
+}
+
+bool TIDeclDJ::SchrijfLeningAnderen(int nr, int t, int eigenaar)
+{
+    const ib::TRecordBytes& r = LeningenEnAandelen().Lening(eigenaar, nr);
+    const auto tekst = [&r](int offset, int lengte) { return r.Tekst(offset, lengte); };
+    const auto bedrag = [&r](int n) { return r.Int32(lr::BedragOffset(n)); };
+    const auto b = [t](const char* lid) {
+        return Begrip(("bd-i:OwnHouseDebtDeductibleInterestOtherThanTaxAdministration" + QByteArray(lid)).constData(), t);
+    };
+    // Amounts of the row: 1 principal, 3 balance at the end of the year, 4 and
+    // 5 the same in the loan's currency, 6 own-home debt, 7 deductible interest.
+    enum { Hoofdsom = 1, Stand = 3, HoofdsomValuta = 4, StandValuta = 5, Schuld = 6, Rente = 7 };
+    const QString land = tekst(lr::Land, lr::CodeLengte).isEmpty() ? QStringLiteral("NLD") : tekst(lr::Land, lr::CodeLengte);
+    if (!Push(t) || !WriteInt(true, b("LoanBenefit"), NoValueNum) ||
+        !WriteStr(tekst(lr::Omschrijving, lr::OmschrijvingLengte), true, b("LoanDescription")) ||
+        !WritePerc(true, b("LoanInterestRate"), ib::LeesRecordExtended(r, lr::Rentepercentage), true) ||
+        !WriteStr(tekst(lr::Nummer, lr::NummerLengte), true, b("LoanNumber")) ||
+        !WriteDate(tekst(lr::Einddatum, lr::DatumLengte), true, b("LoanPeriodEndDate")) ||
+        !WriteDate(tekst(lr::Begindatum, lr::DatumLengte), true, b("LoanPeriodStartDate")))
+        return false;
+    const bool buitenland = land != QLatin1String("NLD");
+    if (buitenland ? !WriteStr(tekst(lr::Tin, lr::TinLengte), true, b("LoanProviderTINAbroad"))
+                   : !WriteStr(tekst(lr::Bsn, lr::BsnLengte), true, b("LoanProviderIdentificationNumber")))
+        return false;
+    VulAdresGegevens(tekst(lr::Adres, lr::AdresLengte), tekst(lr::Huisnummer, lr::HuisnummerLengte),
+                     tekst(lr::Toevoeging, lr::ToevoegingLengte), land, tekst(lr::Plaats, lr::PlaatsLengte),
+                     tekst(lr::Postcode, lr::PostcodeLengte));
+    if (!SchrijfAdres(t) || !WriteStr(tekst(lr::Voorletters, lr::VoorlettersLengte), true, b("LoanProviderInitials")) ||
+        !WriteStr(tekst(lr::Tussenvoegsel, lr::TussenvoegselLengte), true, b("LoanProviderPrefix")) ||
+        !WriteStr(tekst(lr::Naam, lr::NaamLengte), true, b("LoanProviderSurname")))
+        return false;
+    const QString j = QStringLiteral("j");
+    const char vorm = static_cast<char>(r.Byte(lr::Leningvorm));
+    if ((vorm == 'a' && !WriteJN(j, true, b("LoanRedemptionInstalment"))) ||
+        (vorm == 'l' && !WriteJN(j, true, b("LoanRedemptionLinear"))) ||
+        (vorm == 'r' && !WriteJN(j, true, b("LoanRedemptionOther"), true)))
+        return false;
+    // The other person's debt counts once, in the joint figures, when item 2 of the partners does not add up to 0.
+    const int32_t schuld = eigenaar != Persoon() && SomItem2NietNul() ? 0 : bedrag(Schuld);
+    if (!WriteInt(true, b("LoanSum"), bedrag(Hoofdsom)) || !WriteInt(true, b("LoanSumBalance"), bedrag(Stand), true) ||
+        !WriteInt(true, b("OwnHouseDebt"), schuld, true) ||
+        !WriteInt(true, b("OwnHouseDebtDeductibleInterest"), bedrag(Rente), true))
+        return false;
+    const QString valuta = tekst(lr::Valuta, lr::CodeLengte);
+    if (valuta != QLatin1String("EUR") && !valuta.isEmpty()) {
+        if (!OriginalCurrencyStart(valuta, tekst(lr::Omschrijving, lr::OmschrijvingLengte))) return false;
+        const bool ok = WriteInt(true, b("LoanSumBalanceOriginalCurrency"), bedrag(StandValuta)) &&
+                        WriteInt(true, b("LoanSumOriginalCurrency"), bedrag(HoofdsomValuta));
+        OriginalCurrencyEnd();
+        if (!ok) return false;
+    }
+    return Pull(t);
 }

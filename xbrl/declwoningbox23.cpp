@@ -4,11 +4,13 @@
 
 #include "xbrl/idecldj.h"
 
+#include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/box3.h"
 #include "calc/steps/buitenlandseperiodes.h"
 #include "calc/steps/eigenwoning.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/persoonrecords.h"
 #include "xbrl/specificatieregels.h"
@@ -120,11 +122,9 @@ bool TIDeclDJ::SchrijfEigenWoning()
     NummerDubbeleRegels();
     for (int i = 1; i <= n; ++i)
         if (!SchrijfHoofdverblijf(i, hoofdverblijf)) return false;
-    // The loans of other lenders are not filed: the return's loan rows lack
-    // the lender's personal data and the interest rate the tuple requires.
     return SchrijfRegels("bd-t:OwnHouseTemporaryLetSpecification", "1130.00", 3, true, srmodus::Fout, verzamel,
                          kaartSoort) &&
-           SchrijfSchuldRegels("bd-t:OwnHouseDebtSpecification", "1150.00", 134, 23) &&
+           SchrijfSchuldRegels("bd-t:OwnHouseDebtSpecification", "1150.00", 134, 23) && SchrijfLeningenAnderen() &&
            SchrijfRegels("bd-t:OwnHouseGroundLeaseBuildingPeriodicPaymentsSpecification", "1160.00", 2, true,
                          srmodus::Fout, verzamel, kaartSoort) &&
            SchrijfSchuldRegels("bd-t:OwnHouseDisposedRestDebtSpecification", "1162.00", 13, 3);
@@ -136,16 +136,36 @@ bool TIDeclDJ::SchrijfSchuldRegels(const char* tuple, const char* code, int eige
     const int kaartSoort = MBiljetKaartSoort(verzamel);
     const QString c = QLatin1String(code);
     int n = 0;
+    // Text variant 2: the row's second text, the loan or account number, is filed with it.
+    constexpr int metNummer = 2;
     if (verzamel == 2 && SomItem2NietNul()) {
         // The person's rows, then the partner's, as one numbered list.
         const int p = Persoon();
         LeegSpecificatieRegels();
-        n = VerzamelSpecificaties(p, 0, eigenIndeling, c, 99, srmodus::Stop, true, QString(), kaartSoort);
-        n += VerzamelSpecificaties(AnderePersoon(p), 0, partnerIndeling, c, 99, srmodus::Stop, true, QString(), kaartSoort);
+        n = VerzamelSpecificaties(p, metNummer, eigenIndeling, c, 99, srmodus::Stop, true, QString(), kaartSoort);
+        n += VerzamelSpecificaties(AnderePersoon(p), metNummer, partnerIndeling, c, 99, srmodus::Stop, true, QString(),
+                                   kaartSoort);
     } else {
-        n = VerzamelSpecificaties(verzamel, 0, eigenIndeling, c, 99, srmodus::Stop, false, QString(), kaartSoort);
+        n = VerzamelSpecificaties(verzamel, metNummer, eigenIndeling, c, 99, srmodus::Stop, false, QString(), kaartSoort);
     }
     return SchrijfRegelTuples(tuple, n, true);
+}
+
+bool TIDeclDJ::SchrijfLeningenAnderen()
+{
+    const int p = Persoon();
+    const bool samen = Variant() == 1;
+    // Item 831: the deductible own-home interest on loans of other lenders.
+    if (RekenwaardeGezamenlijk(831) <= 0) return true;
+    const int tuple = Begrip("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification");
+    for (const int eigenaar : {p, AnderePersoon(p)}) {
+        if (eigenaar != p && !samen) break;
+        for (int i = 1; i <= la::Rijen; ++i)
+            if (LeningenEnAandelen().Lening(eigenaar, i).Int32(lr::Controle) == 1 &&
+                !SchrijfLeningAnderen(i, tuple, eigenaar))
+                return false;
+    }
+    return true;
 }
 
 bool TIDeclDJ::SchrijfBox3()

@@ -53,6 +53,9 @@ public:
     bool SchrijfStudiejaar(int nr, int tupleId);
     // Alimony recipient nr (0..1) of the part's person.
     bool SchrijfAlimentatieOntvanger(int nr, int tupleId);
+    // Own-home loan nr (1..20) of person `eigenaar` from a lender without
+    // administration duty.
+    bool SchrijfLeningAnderen(int nr, int tupleId, int eigenaar);
     // The agricultural activities of the current enterprise's annual accounts.
     bool SchrijfLandbouw(int nr, int tupleId);
 
@@ -140,6 +143,9 @@ private:
                        int persoon = -1, int kaartSoort = -1);
     bool SchrijfEigenWoning();
     bool SchrijfSchuldRegels(const char* tuple, const char* code, int eigenIndeling, int partnerIndeling);
+    // The loans of other lenders that are in the return, when the deductible
+    // interest of the person's (or the partners' joint) block is positive.
+    bool SchrijfLeningenAnderen();
     bool SchrijfAlimentatie();
     bool SchrijfAlimentatieAftrek();
     int m_aantalAfkoopRegels = 0;

@@ -92,6 +92,9 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     pand.ZetTekst(pand::Land, 3, QStringLiteral("BEL"));
     pand.ZetTekst(pand::Huisnummer, 11, QStringLiteral("12"));
     pand.ZetInt32(pand::Boekwaarde, 400);
+    // The VAT debt of last year and of the years before, as entered.
+    d.Btw.ZetInt32(48, 300);
+    d.Btw.ZetInt32(64, -50);
 
     // A new enterprise: the copy holds its cleared annual accounts.
     lijst.NieuweOnderneming();
@@ -124,6 +127,10 @@ TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
     EXPECT_EQ(b.Onttrekkingen[0].Land, "BEL");
     EXPECT_EQ(b.Onttrekkingen[0].Huisnummer, "12");
     EXPECT_EQ(b.Onttrekkingen[0].Boekwaarde, 400);
+    // This year's part is what the recount leaves: no balances, so minus the earlier years.
+    EXPECT_EQ(b.BtwVorigBoekjaar, 300);
+    EXPECT_EQ(b.BtwBoekjaarDaarvoor, -50);
+    EXPECT_EQ(b.BtwDitBoekjaar, -250);
 
     // The print control's annual-accounts file of the current enterprise.
     HuidigBestand() = QStringLiteral("/data/Jansen");

@@ -102,7 +102,7 @@ void TelLeningOp(const TRecordBytes& r, int p)
     Invoer(p, 6196) = ChkAdd(Invoer(p, 6196), bedrag(7));
     Invoer(p, 6165) = ChkAdd(Invoer(p, 6165), bedrag(4));
     Invoer(p, 6168) = ChkAdd(Invoer(p, 6168), bedrag(3));
-    if (r.Byte(lr::EigenWoning) == 'j') {
+    if (r.Byte(lr::BijEigenBv) == 'j') {
         Invoer(p, 6752) = ChkAdd(Invoer(p, 6752), bedrag(7));
         Invoer(p, 6753) = ChkAdd(Invoer(p, 6753), bedrag(4));
         Invoer(p, 6754) = ChkAdd(Invoer(p, 6754), bedrag(3));
@@ -133,10 +133,10 @@ bool ControleerLeningRij(TRecordBytes& r, int p, bool optellen)
     const QString naam = tekst(lr::Naam, lr::NaamLengte);
     const QString adres = tekst(lr::Adres, lr::AdresLengte);
     const QString plaats = tekst(lr::Plaats, lr::PlaatsLengte);
-    const QString nummer = tekst(lr::Nummer, lr::NummerLengte);
+    const QString bsn = tekst(lr::Bsn, lr::BsnLengte);
     const QString tin = tekst(lr::Tin, lr::TinLengte);
     const bool heeftBedrag = ChkSom({bedrag(6), bedrag(4), bedrag(3), bedrag(1), bedrag(2), bedrag(5)}) != 0;
-    const bool isGevuld = heeftBedrag || !(omschrijving + naam + adres + plaats + nummer + tin).isEmpty();
+    const bool isGevuld = heeftBedrag || !(omschrijving + naam + adres + plaats + bsn + tin).isEmpty();
     r.ZetByte(lr::Gevuld, isGevuld ? 1 : 0);
 
     // 4. The period of the loan.
@@ -166,8 +166,9 @@ bool ControleerLeningRij(TRecordBytes& r, int p, bool optellen)
             if (tin.isEmpty()) status = QStringLiteral("Vul TIN in");
             else if (tin.size() > 20) status = QStringLiteral("TIN maximaal 20 cijfers");
         } else {
-            const QString genormaliseerd = NormaliseerBSN(nummer);
-            r.ZetTekst(lr::Nummer, lr::NummerLengte, genormaliseerd);
+            // The lender's own number; the loan number is never touched.
+            const QString genormaliseerd = NormaliseerBSN(bsn);
+            r.ZetTekst(lr::Bsn, lr::BsnLengte, genormaliseerd);
             if (!Elfproef9(genormaliseerd)) status = QStringLiteral("Incorrect BSN/RSIN");
             if (!IsGeldigePostcode(tekst(lr::Postcode, lr::PostcodeLengte))) status = QStringLiteral("Postcode fout");
         }

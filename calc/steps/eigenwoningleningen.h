@@ -8,7 +8,9 @@
 //
 // Field offsets of a loan row (612 bytes) and of a shareholding row (459
 // bytes): texts are short texts of the given capacity; the person and the
-// used flag sit where the return stream expects them.
+// used flag sit where the return stream expects them. The lender's personal
+// data and the interest rate fill bytes that rows written before them left
+// zero, so such a row reads with those fields empty.
 
 #include "foundation/checkedint.h"
 
@@ -22,18 +24,24 @@ namespace lr {
 // Loan row.
 constexpr int Omschrijving = 0, OmschrijvingLengte = 40;
 constexpr int Naam = 41, NaamLengte = 60;
-constexpr int Adres = 102, AdresLengte = 60;
-constexpr int Adres2 = 163, Adres2Lengte = 60;
+constexpr int Adres = 102, AdresLengte = 60;     // the lender's street
+constexpr int Adres2 = 163, Adres2Lengte = 60;   // a second address line, no longer entered
 constexpr int Plaats = 224, PlaatsLengte = 40;
 constexpr int Tin = 265, TinLengte = 30;
-constexpr int Nummer = 296, NummerLengte = 10;
+constexpr int Nummer = 296, NummerLengte = 10;   // the loan number
 constexpr int Postcode = 307, PostcodeLengte = 10;
 constexpr int Begindatum = 318, Einddatum = 327, DatumLengte = 8;
 constexpr int Land = 336, Valuta = 340, AfgeleideValuta = 344, CodeLengte = 3;
 constexpr int Leningvorm = 348;      // one character
-constexpr int EigenWoning = 349;     // one character, "j"/"n"
+constexpr int BijEigenBv = 349;      // one character, "j"/"n": borrowed from the own company
 constexpr int Status = 350, StatusLengte = 79;
 constexpr int Periode = 430, PeriodeLengte = 11;
+constexpr int Voorletters = 442, VoorlettersLengte = 10;
+constexpr int Tussenvoegsel = 453, TussenvoegselLengte = 10;
+constexpr int Huisnummer = 464, HuisnummerLengte = 10;
+constexpr int Toevoeging = 475, ToevoegingLengte = 10;
+constexpr int Bsn = 486, BsnLengte = 14;  // the lender's BSN or RSIN, apart from the loan number
+constexpr int Rentepercentage = 501;  // extended real, 10 bytes; bytes 511-531 and 568-609 are free
 constexpr int Persoon = 532;         // int32
 constexpr int Bedrag1 = 536;         // amounts 1-7, int32 each
 constexpr int Controle = 564;        // int32: 0 no amounts, -1 with a remark, 1 without

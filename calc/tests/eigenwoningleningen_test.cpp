@@ -43,12 +43,13 @@ protected:
         r.ZetTekst(lr::Adres, lr::AdresLengte, QStringLiteral("Kerkstraat 1"));
         r.ZetTekst(lr::Plaats, lr::PlaatsLengte, QStringLiteral("Utrecht"));
         r.ZetTekst(lr::Land, lr::CodeLengte, QStringLiteral("NLD"));
-        r.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("123456789"));
+        r.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("HYP-7"));
+        r.ZetTekst(lr::Bsn, lr::BsnLengte, QStringLiteral("1234.56.789"));
         r.ZetTekst(lr::Postcode, lr::PostcodeLengte, QStringLiteral("3511AB"));
         r.ZetTekst(lr::Begindatum, lr::DatumLengte, QStringLiteral("01012015"));
         r.ZetTekst(lr::Einddatum, lr::DatumLengte, QStringLiteral("01012045"));
         r.ZetByte(lr::Leningvorm, 'a');
-        r.ZetByte(lr::EigenWoning, 'j');
+        r.ZetByte(lr::BijEigenBv, 'j');
         r.ZetInt32(lr::BedragOffset(7), 4000);
         r.ZetInt32(lr::BedragOffset(4), 200000);
         return r;
@@ -72,6 +73,9 @@ TEST_F(LeningenTest, ControleVanDeLeningrijen)
     EXPECT_EQ(goed.Tekst(lr::AfgeleideValuta, lr::CodeLengte), "EUR");
     EXPECT_EQ(goed.Int32(lr::Controle), 1);
     EXPECT_EQ(goed.Byte(lr::Gevuld), 1);
+    // The lender's number is normalised in its own field; the loan number stays as typed.
+    EXPECT_EQ(goed.Tekst(lr::Bsn, lr::BsnLengte), "123456789");
+    EXPECT_EQ(goed.Tekst(lr::Nummer, lr::NummerLengte), "HYP-7");
 
     struct Geval {
         const char* wat;
@@ -79,8 +83,10 @@ TEST_F(LeningenTest, ControleVanDeLeningrijen)
         const char* status;
     };
     const Geval gevallen[] = {
-        {"11-test", [](ib::TRecordBytes& r) { r.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("123456788")); },
+        {"11-test", [](ib::TRecordBytes& r) { r.ZetTekst(lr::Bsn, lr::BsnLengte, QStringLiteral("123456788")); },
          "Incorrect BSN/RSIN"},
+        // A row stored before the lender's number had a field of its own.
+        {"geen BSN", [](ib::TRecordBytes& r) { r.ZetTekst(lr::Bsn, lr::BsnLengte, QString()); }, "Incorrect BSN/RSIN"},
         {"geen vorm", [](ib::TRecordBytes& r) { r.ZetByte(lr::Leningvorm, 0); }, "Kies de vorm (annuitair enz.)"},
         {"geen plaats", [](ib::TRecordBytes& r) { r.ZetTekst(lr::Plaats, lr::PlaatsLengte, QString()); },
          "Vul in: Omschrijving, naam adres woonplaats"},

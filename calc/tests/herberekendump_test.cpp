@@ -538,14 +538,14 @@ void MaakLening(TGenerator& g, int p, int rij)
     tekst(lr::Adres, lr::AdresLengte, QStringLiteral("Kade 1"));
     tekst(lr::Plaats, lr::PlaatsLengte, QStringLiteral("Utrecht"));
     tekst(lr::Postcode, lr::PostcodeLengte, g.Uit({"3511AB", "3511 ab", "12345", ""}));
-    tekst(lr::Nummer, lr::NummerLengte, g.Uit({"111222333", "123456789", "1112.22.333", ""}));
+    tekst(lr::Bsn, lr::BsnLengte, g.Uit({"111222333", "123456789", "1112.22.333", ""}));
     if (g.Kans(30)) r.ZetTekst(lr::Tin, lr::TinLengte, g.Uit({"DE123", "123456789012345678901", ""}));
     if (g.Kans(60)) r.ZetTekst(lr::Land, lr::CodeLengte, g.Uit({"NLD", "nl", "BEL", "DEU", "XYZ", ""}));
     if (g.Kans(40)) r.ZetTekst(lr::Valuta, lr::CodeLengte, g.Uit({"eur", "USD", "XXX", ""}));
     if (g.Kans(80)) r.ZetTekst(lr::Begindatum, lr::DatumLengte, g.Datum(2005, 2022));
     if (g.Kans(70)) r.ZetTekst(lr::Einddatum, lr::DatumLengte, g.Datum(2019, 2051));
     if (g.Kans(70)) r.ZetByte(lr::Leningvorm, static_cast<uint8_t>(g.Uit({"a", "l", "o"})[0].toLatin1()));
-    if (g.Kans(50)) r.ZetByte(lr::EigenWoning, static_cast<uint8_t>(g.Uit({"j", "n"})[0].toLatin1()));
+    if (g.Kans(50)) r.ZetByte(lr::BijEigenBv, static_cast<uint8_t>(g.Uit({"j", "n"})[0].toLatin1()));
     for (int nr = 1; nr <= 7; ++nr)
         if (g.Kans(50)) r.ZetInt32(lr::BedragOffset(nr), g.Bedrag(300000) - (g.Kans(5) ? 1000 : 0));
 }

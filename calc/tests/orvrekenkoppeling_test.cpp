@@ -3,8 +3,10 @@
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/eigenwoningleningen.h"
 #include "foundation/errormessage.h"
 #include "foundation/recordbytes.h"
+#include "foundation/recordextended.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/orvrekendata.h"
@@ -81,6 +83,43 @@ TEST_F(OrvRekenKoppelingTest, RekengegevensOverlevenOpslaanEnLaden)
     EXPECT_EQ(RekenGegevens().Bewaard.PersoonResultaat(2, 210), 31);
     EXPECT_EQ(LeningenEnAandelen().Lening(1, 1).Int32(0), 612);  // the partner's first loan row
     EXPECT_EQ(LeningenEnAandelen().Lening(1, 20).Int32(0), 0);
+}
+
+// A loan row stored before the lender's personal data and the interest rate
+// had fields of their own loads byte for byte as it was stored, and reads
+// with those fields empty.
+TEST_F(OrvRekenKoppelingTest, OudeLeningrijLaadtOngewijzigd)
+{
+    ib::TRecordBytes& r = LeningenEnAandelen().Lening(0, 1);
+    r.ZetTekst(lr::Omschrijving, lr::OmschrijvingLengte, QStringLiteral("Lening ouders"));
+    r.ZetTekst(lr::Naam, lr::NaamLengte, QStringLiteral("Boer"));
+    r.ZetTekst(lr::Adres, lr::AdresLengte, QStringLiteral("Kerkstraat 3"));
+    r.ZetTekst(lr::Plaats, lr::PlaatsLengte, QStringLiteral("Utrecht"));
+    r.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("111222333"));
+    r.ZetTekst(lr::Status, lr::StatusLengte, QStringLiteral("Postcode fout"));
+    r.ZetTekst(lr::Periode, lr::PeriodeLengte, QStringLiteral("Einddatum?"));
+    r.ZetByte(lr::Leningvorm, 'a');
+    r.ZetByte(lr::BijEigenBv, 'j');
+    for (int nr = 1; nr <= 7; ++nr) r.ZetInt32(lr::BedragOffset(nr), 1000 * nr);
+    r.ZetInt32(lr::Controle, -1);
+    r.ZetByte(lr::Gevuld, 1);
+    r.ZetByte(lr::Renterij, 1);
+    const QByteArray opgeslagen = r.Bytes();
+
+    TOrvStream s;
+    ASSERT_TRUE(s.Opslaan());
+    ResetLeningenEnAandelen();
+    ASSERT_TRUE(s.Inlezen()) << s.LaatsteFout().toStdString();
+    const ib::TRecordBytes& geladen = LeningenEnAandelen().Lening(0, 1);
+    EXPECT_TRUE(geladen.Bytes() == opgeslagen);
+    EXPECT_EQ(geladen.Tekst(lr::Nummer, lr::NummerLengte), QStringLiteral("111222333"));
+    for (const auto& [offset, lengte] : {std::pair{lr::Voorletters, lr::VoorlettersLengte},
+                                         {lr::Tussenvoegsel, lr::TussenvoegselLengte},
+                                         {lr::Huisnummer, lr::HuisnummerLengte},
+                                         {lr::Toevoeging, lr::ToevoegingLengte},
+                                         {lr::Bsn, lr::BsnLengte}})
+        EXPECT_TRUE(geladen.Tekst(offset, lengte).isEmpty()) << offset;
+    EXPECT_EQ(ib::LeesRecordExtended(geladen, lr::Rentepercentage), 0.0L);
 }
 
 TEST_F(OrvRekenKoppelingTest, VorigJaarGaatInDeKopie)

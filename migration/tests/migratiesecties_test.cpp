@@ -1,4 +1,5 @@
 #include "migration/migratiemapping.h"
+#include "foundation/recordextended.h"
 #include "migration/migratiesecties.h"
 #include "migration/migratietags.h"
 
@@ -8,8 +9,11 @@
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/aangiftetabellen.h"
+#include "calc/leningenenaandelen.h"
 #include "calc/middeling.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "calc/steps/studiejaren.h"
 #include "calc/steps/variantantwoorden.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/investeringsregister.h"
@@ -216,11 +220,71 @@ TEST_F(MigratieSectiesTest, NumbersWithoutAFiscalPartner)
     EXPECT_EQ(Groep(getallen, QStringLiteral("Kinderopvang")),
               (QStringList{QStringLiteral("<Kinderopvang>"), QStringLiteral("<KOT_2>"),
                            El(QStringLiteral("K_KostenUur"), QStringLiteral("7.5")),
-                           El(QStringLiteral("K_TypeOpvang"), QStringLiteral("GastouderD")), QStringLiteral("</KOT_2>"),
+                           El(QStringLiteral("K_TypeOpvang"), QStringLiteral("GastouderD")),
+                           El(QStringLiteral("K_KostenUurVJ"), QStringLiteral("7.5")), QStringLiteral("</KOT_2>"),
                            QStringLiteral("</Kinderopvang>")}));
     // The residence-country factors of both persons, whatever the partner state.
     EXPECT_TRUE(Groep(Groep(getallen, QStringLiteral("WoonlandFactor")), QStringLiteral("Echt"))
                     .contains(El(QStringLiteral("wlf_0"), QStringLiteral("0.25"))));
+}
+
+// The study periods, the loans of other lenders and the shareholdings of the
+// return, and the childcare figures of a row with care.
+TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
+{
+    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    ib::TRecordBytes& studie = AangifteTabellen().Studiefinanciering;
+    const int o = studie::RijOffset(0, 1);
+    studie.ZetByte(o + studie::Niveau, 'h');
+    studie.ZetInt32(o + studie::Beginjaar, 2019);
+    studie.ZetTekst(o + studie::Begindatum, 20, QStringLiteral("01092019"));
+    studie.ZetInt32(o + studie::Bedrag, 2500);
+    ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 2);
+    lening.ZetTekst(lr::Voorletters, lr::VoorlettersLengte, QStringLiteral("A."));
+    lening.ZetTekst(lr::Naam, lr::NaamLengte, QStringLiteral("Smit"));
+    lening.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("L-9"));
+    lening.ZetTekst(lr::Huisnummer, lr::HuisnummerLengte, QStringLiteral("12"));
+    lening.ZetByte(lr::Leningvorm, 'r');
+    lening.ZetByte(lr::BijEigenBv, 'n');
+    ib::ZetRecordExtended(lening, lr::Rentepercentage, 1.75L);
+    lening.ZetInt32(lr::BedragOffset(2), 9000);
+    ib::TRecordBytes& aandeel = LeningenEnAandelen().Aandeelhouding(0, 1);
+    aandeel.ZetTekst(lr::Vennootschap, lr::VennootschapLengte, QStringLiteral("Holding BV"));
+    aandeel.ZetByte(lr::SoortLetter1, 'g');
+    aandeel.ZetInt32(lr::AandeelBedragOffset(1), 18000);
+    TKinderopvangRij& opvang = RekenGegevens().Extended.Kinderopvang[0];
+    opvang.Soort = 'd';
+    opvang.Uren = 100;
+    opvang.Uurprijs = 8.5L;
+    const QStringList getallen = Groep(Exporteer(), QStringLiteral("getallen"));
+    ASSERT_FALSE(getallen.isEmpty()) << qPrintable(m_log);
+
+    const QStringList prestatie = Groep(getallen, QStringLiteral("StudiePrestatie"));
+    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("SoortOnderwijs"), QStringLiteral("h"))));
+    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("Studiejaar1"), QStringLiteral("2019"))));
+    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("PrestatieBeursForfait"), QStringLiteral("2500"))));
+    // Empty study rows leave no group.
+    EXPECT_EQ(Groep(getallen, QStringLiteral("StudiekostenPrestatieBeurs")).count(QStringLiteral("<StudiePrestatie>")), 1);
+
+    const QStringList leningen = Groep(getallen, QStringLiteral("LeningDerden"));
+    for (const auto& [naam, waarde] : {std::pair{"LD_Voorl", "A."}, {"LD_verstrekker", "Smit"}, {"LD_nummer", "L-9"},
+                                       {"LD_Vorm", "O"}, {"LD_Rentepercentage", "1.75"}, {"LD_StandBeginJaar", "9000"},
+                                       {"LD_HuisNr", "12"}, {"LD_BijEigenBV", "n"}})
+        EXPECT_TRUE(leningen.contains(El(QLatin1String(naam), QLatin1String(waarde)))) << naam << qPrintable(leningen.join(u'|'));
+
+    const QStringList aandelen = Groep(getallen, QStringLiteral("AbAandelen"));
+    EXPECT_TRUE(aandelen.contains(El(QStringLiteral("AB_Naam"), QStringLiteral("Holding BV"))));
+    EXPECT_TRUE(aandelen.contains(El(QStringLiteral("Ab_soortAandeel"), QStringLiteral("g"))));
+    EXPECT_TRUE(aandelen.contains(El(QStringLiteral("AB_verkrijgingsprijs"), QStringLiteral("18000"))));
+
+    const QStringList kind = Groep(getallen, QStringLiteral("KOT_1"));
+    EXPECT_TRUE(kind.contains(El(QStringLiteral("K_UrenOpvangMaand"), QStringLiteral("100"))));
+    EXPECT_TRUE(kind.contains(El(QStringLiteral("K_kostenmaand"), QStringLiteral("850"))))
+        << qPrintable(kind.join(u'|'));
+    EXPECT_TRUE(kind.contains(El(QStringLiteral("K_IsEersteKind"), QStringLiteral("true"))));
+    EXPECT_TRUE(kind.contains(El(QStringLiteral("LeersteKind"), QStringLiteral("1"))));
+    EXPECT_EQ(kind.filter(QStringLiteral("<k_percentage>")).size(), 1);
+    EXPECT_EQ(kind.filter(QStringLiteral("<k_percentageVJ>")).size(), 1);
 }
 
 TEST_F(MigratieSectiesTest, BoxCardsNamedByTheirColumnHeadings)

@@ -1,4 +1,5 @@
 #include "kaarttestbasis.h"
+#include "foundation/recordextended.h"
 
 #include "calc/aangiftetabellen.h"
 #include "calc/rekenvariabelen.h"
@@ -137,9 +138,22 @@ TEST_F(InvoerAangifteTest, RijenEnJaarcijfers)
     ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 3);
     lening.ZetByte(lr::Gevuld, 1);
     lening.ZetTekst(lr::Status, lr::StatusLengte, QStringLiteral("Vul TIN in"));
+    lening.ZetTekst(lr::Voorletters, lr::VoorlettersLengte, QStringLiteral("P."));
+    lening.ZetTekst(lr::Tussenvoegsel, lr::TussenvoegselLengte, QStringLiteral("de"));
+    lening.ZetTekst(lr::Naam, lr::NaamLengte, QStringLiteral("Vries"));
+    lening.ZetTekst(lr::Adres, lr::AdresLengte, QStringLiteral("Dorpsweg"));
+    lening.ZetTekst(lr::Huisnummer, lr::HuisnummerLengte, QStringLiteral("4"));
+    lening.ZetTekst(lr::Toevoeging, lr::ToevoegingLengte, QStringLiteral("b"));
+    lening.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("L-42"));
+    lening.ZetTekst(lr::Bsn, lr::BsnLengte, QStringLiteral("111222333"));
+    lening.ZetByte(lr::Leningvorm, 'l');
+    lening.ZetByte(lr::BijEigenBv, 'j');
+    ib::ZetRecordExtended(lening, lr::Rentepercentage, 3.25L);
     regels = Afdruk([] { SchrijfAlleLeningen(0); });
     EXPECT_TRUE(Bevat(regels, "Eigenwoningschuld bij anderen dan administratieplichtigen")) << regels.join(u'\n').toStdString();
     EXPECT_TRUE(Bevat(regels, "Vul TIN in"));
+    for (const char* tekst : {"P. de Vries", "Dorpsweg 4 b", "1112 22 333", "L-42", "Lineair", "3,250%"})
+        EXPECT_TRUE(Bevat(regels, tekst)) << tekst << "\n" << regels.join(u'\n').toStdString();
     EXPECT_FALSE(Bevat(regels, "In verzending"));
     ResetLeningenEnAandelen();
 }

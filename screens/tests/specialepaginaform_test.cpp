@@ -4,6 +4,7 @@
 // through their rows and stop at the ends.
 
 #include "calc/aangiftegegevens.h"
+#include "foundation/recordextended.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
@@ -383,6 +384,48 @@ TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
         pagina->NaVerversen(0);
         EXPECT_EQ(pagina->Control(QStringLiteral("KgInValuta"))->isVisible(), g.zichtbaar) << g.valuta;
     }
+}
+
+// Page 1180.00 edits the lender's personal data, the interest rate and the
+// redemption form in the current row, each in its own field.
+TEST_F(SpecialePaginaTest, LeningpaginaBewerktVerstrekkerEnRente)
+{
+    RijTeller(146, 0) = 3;
+    ib::TRecordBytes& rij = LeningenEnAandelen().Lening(0, 3);
+    ib::ZetRecordExtended(rij, lr::Rentepercentage, 2.5L);
+    TSpecialePagina* pagina = Open(QStringLiteral("1180.00"));
+    ASSERT_NE(pagina, nullptr);
+    auto* rente = Control<TKolomGrid>(pagina, "KgLeningPerc");
+    ASSERT_NE(rente, nullptr);
+    EXPECT_TRUE(rente->GeefCel(0, rente->Maten().FixedRows()).contains(QStringLiteral("2,5")));
+
+    const auto typ = [&](const char* control, int kolom, const QString& tekst) {
+        auto* grid = Control<TKolomGrid>(pagina, control);
+        ASSERT_NE(grid, nullptr) << control;
+        grid->setFocus();
+        grid->GaNaarCel(kolom, grid->Maten().FixedRows());
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    typ("KgLeningVerstrekkerVoorletter", 0, QStringLiteral("J.P."));
+    typ("KgLeningVerstrekkerVoorletter", 1, QStringLiteral("van"));
+    typ("KgLeningverstrekkerAdres", 1, QStringLiteral("12"));
+    typ("KgLeningVerstrekkerBSN", 0, QStringLiteral("111222333"));
+    typ("KgLeningNr", 0, QStringLiteral("L-42"));
+    typ("KgLeningPerc", 0, QStringLiteral("4"));
+    Control<TTavRadioGroup>(pagina, "ErgAnnuiteit")->KlikOpKnop(1);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(rij.Tekst(lr::Voorletters, lr::VoorlettersLengte), QStringLiteral("J.P."));
+    EXPECT_EQ(rij.Tekst(lr::Tussenvoegsel, lr::TussenvoegselLengte), QStringLiteral("van"));
+    EXPECT_EQ(rij.Tekst(lr::Huisnummer, lr::HuisnummerLengte), QStringLiteral("12"));
+    EXPECT_EQ(rij.Tekst(lr::Bsn, lr::BsnLengte), QStringLiteral("111222333"));
+    EXPECT_EQ(rij.Tekst(lr::Nummer, lr::NummerLengte), QStringLiteral("L-42"));
+    EXPECT_EQ(ib::LeesRecordExtended(rij, lr::Rentepercentage), 4.0L);
+    EXPECT_EQ(rij.Byte(lr::Leningvorm), 'l');
+    EXPECT_TRUE(LeningenEnAandelen().Lening(0, 1).Tekst(lr::Bsn, lr::BsnLengte).isEmpty());
 }
 
 // Layout rules by the fiscal-partner state and by the answers, applied to a

@@ -17,6 +17,9 @@
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
 #include "controls/tavheaderform.h"
+#include "filing/rvxformdll.h"
+#include "filing/rvxmappen.h"
+#include "foundation/errormessage.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -27,7 +30,10 @@
 #include "screens/tests/schermtestform.h"
 #include "shell/openaangifte.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -317,6 +323,53 @@ TEST_F(PersoonSchermTest, AangifteMetPartnerViaDeSchermen)
     EXPECT_EQ(Item(1, 1, 408), 30000);
     EXPECT_TRUE(aangever.contains(QStringLiteral("40.000"))) << aangever.toStdString();
     EXPECT_TRUE(partner.contains(QStringLiteral("30.000"))) << partner.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// "Bijwerken verzenddata" on page "Dossier": in file mode enabled only while
+// the filing module's processing list exists; it refreshes the send statuses
+// and says whether anything came in.
+TEST_F(PersoonSchermTest, BijwerkenVerzenddataVanafHetDossier)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    ResetRvxStaat();
+    RvxStaat().UseRVXdatabase = false;
+    RvxStaat().BapiDir = map.path();
+    int bijgewerkt = 0;
+    RvxDiensten().bijwerkenVerzendStatussen = [&bijgewerkt] { return ++bijgewerkt > 0; };
+    QStringList meldingen;
+    const auto eerder = FoutRoutineDiensten().toonMelding;
+    FoutRoutineDiensten().toonMelding = [&meldingen](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << m;
+        return 1;
+    };
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaDossier));
+    auto* knop = s->findChild<QPushButton*>(QStringLiteral("bbUpdateAfmeldenUitstel"));
+    ASSERT_TRUE(knop);
+    EXPECT_FALSE(knop->isEnabled());
+
+    ASSERT_TRUE(QDir(map.path()).mkpath(QStringLiteral("Status")));
+    QFile lijst(map.filePath(QStringLiteral("Status/Processing.bpi")));
+    ASSERT_TRUE(lijst.open(QIODevice::WriteOnly));
+    lijst.close();
+    s->StartLaden();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(knop->isEnabled());
+    knop->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bijgewerkt, 1);
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Data verzending uit RVX verwerkt in Bswkvk9661")});
+
+    RvxDiensten() = {};
+    FoutRoutineDiensten().toonMelding = eerder;
+    ResetRvxStaat();
 }
 
 }  // namespace

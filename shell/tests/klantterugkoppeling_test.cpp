@@ -14,13 +14,19 @@
 #include "database/tests/klantmetaangifte.h"
 #include "database/verzendinfo.h"
 #include "database/workflow.h"
+#include "filing/klantakkoord.h"
 #include "filing/rvxmappen.h"
 #include "foundation/errormessage.h"
+#include "foundation/inloggegevens.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "shell/statusregels.h"
 #include "shell/verzendmedium.h"
 #include "testsupport/testaangifte.h"
+
+#include <QHash>
+
+#include <memory>
 
 namespace {
 
@@ -133,6 +139,67 @@ TEST_P(KlantTerugkoppelingTest, AkkoordEnWeigeringWordenVastgelegd)
         VoerUit(QStringLiteral("DELETE FROM TavVerzendInfo"));
     }
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+// A secret store in memory, as the desktop's store keeps secrets by key.
+class TGeheugenOpslag : public TGeheimenOpslag {
+public:
+    bool BewaarGeheim(const QString& sleutel, const QString& geheim) override
+    {
+        geheimen[sleutel] = geheim;
+        return true;
+    }
+    bool LeesGeheim(const QString& sleutel, QString& geheim) override
+    {
+        if (!geheimen.contains(sleutel)) return false;
+        geheim = geheimen.value(sleutel);
+        return true;
+    }
+    void VerwijderGeheim(const QString& sleutel) override { geheimen.remove(sleutel); }
+    QHash<QString, QString> geheimen;
+};
+
+// Approval by PIN: the PIN typed at the approval waits in the secret store
+// under the message id, reaches the send row only in protected form, and is
+// gone once the send is placed; without it the send is refused.
+TEST_P(KlantTerugkoppelingTest, PincodeUitDeGeheimenOpslagTotDePlaatsing)
+{
+    auto opslag = std::make_shared<TGeheugenOpslag>();
+    RegistreerGeheimenOpslag(opslag);
+    const QString id = QStringLiteral("012345678--01-21");
+    for (const bool metPin : {false, true}) {
+        SCOPED_TRACE(metPin);
+        meldingen.clear();
+        ibtest::TTestAangifte a;
+        Aangever(a, QStringLiteral("n"));
+        EXPECT_FALSE(BewaarPincode(id, QStringLiteral("1234")));  // four characters
+        if (metPin) ASSERT_TRUE(BewaarPincode(id, QStringLiteral("12345")));
+        EXPECT_TRUE(PersoonVeld(0, pveld::P_Pincode).isEmpty());
+        TStatusRegels status;
+        ZetKlantTerugkoppeling(Dm(), status, true, QString(), QStringLiteral("04032022"));
+        PlaatsNaAkkoord(Dm(), status, 0, QString(), nullptr);
+        TVerzendStatusRec rij;
+        ASSERT_TRUE(GetVerzendInfoOpGUID(Dm(), id, rij));
+        if (metPin) {
+            EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+            EXPECT_EQ(rij.JNPinCode, QStringLiteral("j"));
+            EXPECT_TRUE(PinCodeKlopt(rij.PinCode, QStringLiteral("12345")));
+            EXPECT_FALSE(rij.PinCode.contains(QStringLiteral("12345")));
+            EXPECT_TRUE(opslag->geheimen.isEmpty());
+        } else {
+            ASSERT_EQ(meldingen.size(), 1);
+            EXPECT_TRUE(meldingen[0].endsWith(id + QStringLiteral("- Pincode niet goed"))) << meldingen[0].toStdString();
+        }
+        VoerUit(QStringLiteral("DELETE FROM TavVerzendInfo"));
+    }
+    // A refusal forgets a PIN that was typed.
+    ibtest::TTestAangifte a;
+    Aangever(a, QStringLiteral("n"));
+    ASSERT_TRUE(BewaarPincode(id, QStringLiteral("54321")));
+    TStatusRegels status;
+    ZetKlantTerugkoppeling(Dm(), status, false, QString(), QStringLiteral("04032022"));
+    EXPECT_TRUE(BewaardePincode(id).isEmpty());
+    RegistreerGeheimenOpslag(nullptr);
 }
 
 IB_DB_TESTS(KlantTerugkoppelingTest);

@@ -5,12 +5,17 @@
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/inilocaties.h"
+#include "foundation/tarvonikini.h"
+#include "migration/tests/testserver.h"
+#include "migration/vexilorsync.h"
 #include "shell/nawgegevensdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -136,6 +141,65 @@ TEST_P(NAWDialogTest, NummerVanEenAndereKlant)
     venster.bbAnnuleren->click();
     EXPECT_EQ(venster.result(), 2);
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
+// "NAW naar Vexilor": a country not written as in the list stops before
+// anything is sent; after the confirmation the client is saved and posted to
+// the cloud product (a server on this machine) and the user is told so.
+TEST_P(NAWDialogTest, NawNaarVexilor)
+{
+    QTemporaryDir programmaMap;
+    ASSERT_TRUE(programmaMap.isValid());
+    ResetInstellingenStaat(programmaMap.path());
+    ibtest::TTestServer server;
+    {
+        TTarvonikINI ini;
+        ini.WriteString(QStringLiteral("VexilorSync"), QStringLiteral("VexilorURL"), server.Adres());
+        ini.WriteString(QStringLiteral("VexilorSync"), QStringLiteral("InternetTestURL"), server.Adres() + QStringLiteral("/internet"));
+    }
+    VerwijderVexilorSync();
+    VexilorDiensten().logMap = [&programmaMap] { return programmaMap.path(); };
+    VexilorDiensten().inlogDialoog = [](TVexilorInlog& inlog) {
+        inlog.Gebruikersnaam = QStringLiteral("kantoor");
+        inlog.Wachtwoord = QStringLiteral("geheim");
+        return true;
+    };
+    const qint32 id = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    meldingen.clear();
+    TNAWGegevensRec rec;
+    rec.KlantID = id;
+    TestNAW venster;
+    venster.Toon(rec);
+    Typ(venster.Veld(QStringLiteral("Land")), QStringLiteral("Belgie-Zuid"));
+    venster.bbNawNaarVexilor->click();
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De gegevens zijn (nog) niet geschikt voor synchronisatie naar Vexilor:")));
+    EXPECT_TRUE(server.Ontvangen.empty());
+
+    Typ(venster.Veld(QStringLiteral("Land")), QString());
+    Typ(venster.Veld(QStringLiteral("Plaats")), QStringLiteral("Utrecht"));
+    meldingen.clear();
+    server.Antwoord(200, "OK", "{}");  // the internet test
+    server.Antwoord(200, "OK", "{}");  // the API server test
+    server.Antwoord(200, "OK", "{\"access_token\": \"AT\", \"refresh_token\": \"RT\"}");
+    venster.bbNawNaarVexilor->click();
+    ASSERT_EQ(meldingen.size(), 2) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("NAW van deze klant opslaan in Vexilor (synchroniseren).\r\n")));
+    EXPECT_EQ(meldingen[1], QStringLiteral("Synchronistatie voltooid."));
+    ASSERT_FALSE(server.Ontvangen.empty());
+    EXPECT_EQ(server.Ontvangen.back().Pad, QStringLiteral("/klanten/persoon"));
+    EXPECT_TRUE(server.Ontvangen.back().Inhoud.contains("Jansen"));
+    // The change was saved first.
+    TavKlantenRec klant;
+    TavPersonenRec persoon;
+    TTavAdresRec adres;
+    OpenPersoon(Dm(), id, klant, persoon, adres);
+    EXPECT_EQ(adres.Plaats, QStringLiteral("Utrecht"));
+
+    venster.bbAnnuleren->click();
+    VerwijderVexilorSync();
+    VexilorDiensten() = TVexilorDiensten();
+    ResetInstellingenStaat();
 }
 
 IB_DB_TESTS(NAWDialogTest);

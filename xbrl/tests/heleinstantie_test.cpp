@@ -3,8 +3,12 @@
 // the concept table, writes only contexts and units that facts use and
 // refers only to written ones, and carries the engine's figures.
 #include "instantiefeiten.h"
+#include "foundation/recordextended.h"
 
+#include "calc/leningenenaandelen.h"
 #include "calc/nextyear/biljetsoorten.h"
+#include "calc/steps/eigenwoningleningen.h"
+#include "returndoc/kaartenbak.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/rekenvragen.h"
@@ -125,6 +129,87 @@ TEST_F(HeleInstantie, SoftwareRegistratieUitCentraleInstellingen)
     EXPECT_EQ(zonder.Aantal(QStringLiteral("bd-i:SoftwareSupplierCode")), 0);
     EXPECT_EQ(zonder.Aantal(QStringLiteral("bd-i:SoftwareVendorAccountNumber")), 0);
     ResetAangifteSoftware();
+}
+
+// The own home as the user enters it: the main residence with its street
+// apart from its description, a mortgage and the residual debt of a former
+// home with their numbers, and a loan of a private lender that is in the
+// return. The declarant's verified instance files each of them.
+TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975"));
+    a.Kaart(QStringLiteral("1110.00"), 0, {{1, 350000}, {2, 100}}, QStringLiteral("0101-3112"));
+    a.Kaart(QStringLiteral("1150.00"), 0, {{1, 125000}, {3, 3100}, {4, 128000}});
+    a.Kaart(QStringLiteral("1162.00"), 0, {{1, 20000}, {3, 600}});
+    TKaartenbak& bak = Kaartenbak();
+    TKaart& woning = bak.Kaart(bak.VolgendeVrij() - 3);
+    woning.ZetOmschrijving(QStringLiteral("Lindelaan 7 Utrecht"));
+    woning.ZetStraat(QStringLiteral("Lindelaan"));
+    woning.ZetHuisnr(QStringLiteral("7"));
+    woning.ZetPostcode(QStringLiteral("3581AB"));
+    woning.ZetPlaats(QStringLiteral("Utrecht"));
+    bak.Kaart(bak.VolgendeVrij() - 2).ZetOmschrijving2(QStringLiteral("HYP-2019-44"));
+    bak.Kaart(bak.VolgendeVrij() - 1).ZetOmschrijving2(QStringLiteral("REST-8"));
+
+    ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 1);
+    const auto tekst = [&lening](int offset, int lengte, const char* t) { lening.ZetTekst(offset, lengte, QLatin1String(t)); };
+    tekst(lr::Omschrijving, lr::OmschrijvingLengte, "Lening ouders");
+    tekst(lr::Voorletters, lr::VoorlettersLengte, "J.");
+    tekst(lr::Tussenvoegsel, lr::TussenvoegselLengte, "de");
+    tekst(lr::Naam, lr::NaamLengte, "Boer");
+    tekst(lr::Adres, lr::AdresLengte, "Kerkstraat");
+    tekst(lr::Huisnummer, lr::HuisnummerLengte, "3");
+    tekst(lr::Postcode, lr::PostcodeLengte, "3511AB");
+    tekst(lr::Plaats, lr::PlaatsLengte, "Utrecht");
+    tekst(lr::Bsn, lr::BsnLengte, "123456789");
+    tekst(lr::Nummer, lr::NummerLengte, "OUD-1");
+    tekst(lr::Begindatum, lr::DatumLengte, "01012015");
+    tekst(lr::Einddatum, lr::DatumLengte, "01012045");
+    lening.ZetByte(lr::Leningvorm, 'l');
+    ib::ZetRecordExtended(lening, lr::Rentepercentage, 2.5L);
+    lening.ZetInt32(lr::BedragOffset(1), 50000);
+    lening.ZetInt32(lr::BedragOffset(3), 40000);
+    lening.ZetInt32(lr::BedragOffset(6), 40000);
+    lening.ZetInt32(lr::BedragOffset(7), 1000);
+    a.Herbereken();
+    ASSERT_EQ(lening.Int32(lr::Controle), 1) << lening.Tekst(lr::Status, lr::StatusLengte).toStdString();
+
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{});
+    const xbrltest::TInstantie x(orv.XbrlTekst);
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:OwnHouseDebtAccountNumber")), QStringList{QStringLiteral("HYP-2019-44")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:OwnHouseDisposedRestDebtAccountNumber")), QStringList{QStringLiteral("REST-8")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("nl-cd:StreetNameNL")),
+              (QStringList{QStringLiteral("Lindelaan"), QStringLiteral("Kerkstraat")}));
+
+    const auto lid = [&x](const char* naam) {
+        return x.Waarde(QStringLiteral("bd-i:OwnHouseDebtDeductibleInterestOtherThanTaxAdministration") + QLatin1String(naam));
+    };
+    EXPECT_EQ(x.Aantal(QStringLiteral("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification")), 1);
+    EXPECT_EQ(lid("LoanNumber"), QStringLiteral("OUD-1"));
+    EXPECT_EQ(lid("LoanProviderIdentificationNumber"), QStringLiteral("123456789"));
+    EXPECT_EQ(lid("LoanProviderInitials"), QStringLiteral("J."));
+    EXPECT_EQ(lid("LoanProviderPrefix"), QStringLiteral("de"));
+    EXPECT_EQ(lid("LoanProviderSurname"), QStringLiteral("Boer"));
+    EXPECT_EQ(lid("LoanInterestRate"), QStringLiteral("2.50"));
+    EXPECT_EQ(lid("LoanRedemptionLinear"), QStringLiteral("true"));
+    EXPECT_EQ(lid("LoanPeriodStartDate"), QStringLiteral("2015-01-01"));
+    EXPECT_EQ(lid("OwnHouseDebtDeductibleInterest"), QStringLiteral("1000"));
+    EXPECT_EQ(x.Aantal(QStringLiteral("bd-i:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationLoanRedemptionOther")), 0);
+
+    // Without deductible interest on such loans the tuple is left out.
+    lening.ZetInt32(lr::BedragOffset(7), 0);
+    lening.ZetInt32(lr::BedragOffset(6), 0);
+    a.Herbereken();
+    TXbrl_Orv zonder;
+    ASSERT_TRUE(zonder.MaakAangifte(0, &meldingen));
+    EXPECT_EQ(xbrltest::TInstantie(zonder.XbrlTekst)
+                  .Aantal(QStringLiteral("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification")),
+              0);
 }
 
 }  // namespace

@@ -347,7 +347,8 @@ TEST_F(DeclaratieTest, OorspronkelijkeValuta)
 TEST_F(DeclaratieTest, HoofdverblijfEnVertegenwoordiger)
 {
     TSpecRegel& r = Rij(1);
-    r.ZetT(1, QStringLiteral("Dorpsstraat"));
+    r.ZetT(1, QStringLiteral("Dorpsstraat 12 Utrecht"));  // the description
+    r.ZetT(5, QStringLiteral("Dorpsstraat"));
     r.ZetT(2, QStringLiteral("0101-3112"));
     r.ZetT(3, QStringLiteral("0344-123"));
     r.ZetT(6, QStringLiteral("12"));
@@ -361,6 +362,7 @@ TEST_F(DeclaratieTest, HoofdverblijfEnVertegenwoordiger)
     TUitkomst u = BouwTuples(bouw);
     ASSERT_TRUE(u.ok) << u.MeldingTeksten().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Aantal(u, QStringLiteral("bd-i:OwnHousePrincipalResidencePercentageEntitlement")), 0);
+    EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:StreetNameNL")), QStringList{QStringLiteral("Dorpsstraat")});
     EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:PostalCodeNL")), QStringList{QStringLiteral("1234AB")});
     EXPECT_EQ(Waarden(u, QStringLiteral("nl-cd:HouseNumberNL")), QStringList{QStringLiteral("12")});
     EXPECT_EQ(Aantal(u, QStringLiteral("nl-cd:HouseLetterNL")), 0);
