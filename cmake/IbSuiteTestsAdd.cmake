@@ -10,11 +10,14 @@ if(EXISTS "${IB_SUITE_OUT}" AND "${IB_SUITE_OUT}" IS_NEWER_THAN "${IB_SUITE_PROG
 endif()
 
 # Listing needs no screen: the window test programs start Qt offscreen.
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${IB_SUITE_PROGRAM}" --gtest_list_tests
+set(scherm "$ENV{QT_QPA_PLATFORM}")
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND "${IB_SUITE_PROGRAM}" --gtest_list_tests
                 WORKING_DIRECTORY "${IB_SUITE_DIR}"
                 TIMEOUT 60
                 OUTPUT_VARIABLE lijst
                 RESULT_VARIABLE resultaat)
+set(ENV{QT_QPA_PLATFORM} "${scherm}")
 if(NOT resultaat EQUAL 0)
   message(FATAL_ERROR "Kan de tests van ${IB_SUITE_PROGRAM} niet opvragen (${resultaat}):\n${lijst}")
 endif()
@@ -45,9 +48,6 @@ endforeach()
 set(script "")
 foreach(suite IN LISTS suites)
   math(EXPR tijd "${aantal_${suite}} * 300")
-  if(tijd LESS 300)
-    set(tijd 300)
-  endif()
   string(APPEND script
     "add_test([==[${suite}]==] [==[${IB_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${IB_SUITE_DIR}]==] TIMEOUT ${tijd})\n")
