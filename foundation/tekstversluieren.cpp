@@ -1,5 +1,7 @@
 #include "foundation/tekstversluieren.h"
 
+#include "foundation/cp1252.h"
+
 #include <QRandomGenerator>
 
 #include <array>
@@ -29,6 +31,17 @@ const std::array<int, kTabelGrootte>& Tabel()
     return tabel;
 }
 
+// The scrambled form is stored in Windows-1252 settings files, as the bytes
+// 33..132: codes from 128 up are the characters those bytes stand for there
+// (0x80 the euro sign), so that they survive the file and read back.
+QChar Teken(int code) { return QChar(ib::Cp1252NaarUnicode(static_cast<unsigned char>(kEersteCode + code))); }
+
+int Code(QChar teken)
+{
+    const QByteArray byte = ib::NaarCp1252(QString(teken));
+    return ((static_cast<unsigned char>(byte.at(0)) - kEersteCode) % kBereik + kBereik) % kBereik;
+}
+
 int Verschuiving(int k0, int k1, int k2, int positie)
 {
     const int index = (k0 * 7 + k1 * 31 + k2 * 101 + positie * 13) % kTabelGrootte;
@@ -42,14 +55,18 @@ QString VercijferTekst(const QString& tekst)
     int k[3];
     QString uit;
     for (int& c : k) {
-        c = int(QRandomGenerator::global()->bounded(kBereik));
-        uit += QChar(char16_t(kEersteCode + c));
+        // A settings file drops quotes around a value: the form never starts
+        // with one.
+        do
+            c = int(QRandomGenerator::global()->bounded(kBereik));
+        while (&c == &k[0] && (Teken(c) == u'"' || Teken(c) == u'\''));
+        uit += Teken(c);
     }
     for (int i = 0; i < tekst.size(); ++i) {
         // Characters outside 32..131 cannot be represented and come back as
         // another character of the range.
         const int plat = ((int(tekst[i].unicode()) - kPlatEerste) % kBereik + kBereik) % kBereik;
-        uit += QChar(char16_t(kEersteCode + (plat + Verschuiving(k[0], k[1], k[2], i)) % kBereik));
+        uit += Teken((plat + Verschuiving(k[0], k[1], k[2], i)) % kBereik);
     }
     return uit;
 }
@@ -58,10 +75,10 @@ QString OntcijferTekst(const QString& tekst)
 {
     if (tekst.size() <= 3) return {};
     int k[3];
-    for (int j = 0; j < 3; ++j) k[j] = ((int(tekst[j].unicode()) - kEersteCode) % kBereik + kBereik) % kBereik;
+    for (int j = 0; j < 3; ++j) k[j] = Code(tekst[j]);
     QString uit;
     for (int i = 3; i < tekst.size(); ++i) {
-        const int code = ((int(tekst[i].unicode()) - kEersteCode) % kBereik + kBereik) % kBereik;
+        const int code = Code(tekst[i]);
         const int plat = (code - Verschuiving(k[0], k[1], k[2], i - 3) + kBereik) % kBereik;
         uit += QChar(char16_t(kPlatEerste + plat));
     }

@@ -6,7 +6,9 @@
 // passwords go to the desktop secret store.
 //
 // Scrambled form of a text of n characters: n + 3 characters, the first three
-// random key characters, every character in the printable range 33..132.
+// random key characters, every character one of the Windows-1252 bytes 33..132
+// (from 128 up the euro sign and the typographic characters), as settings
+// files hold it.
 // Plain characters from the blank (32) up to code 131 come back unchanged.
 
 #include <QString>

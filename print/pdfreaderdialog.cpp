@@ -393,7 +393,8 @@ bool TPDFReaderDlg::eventFilter(QObject* object, QEvent* event)
     if (object != Viewer->viewport()) return QDialog::eventFilter(object, event);
     if (event->type() == QEvent::Resize) m_selectieLaag->resize(Viewer->viewport()->size());
     if (!sbTextSelect->isChecked()) return QDialog::eventFilter(object, event);
-    auto* muis = static_cast<QMouseEvent*>(event);
+    auto* muis = dynamic_cast<QMouseEvent*>(event);
+    if (!muis) return QDialog::eventFilter(object, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (muis->button() != Qt::LeftButton) break;

@@ -3,9 +3,12 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
+#include "foundation/cp1252.h"
+#include "foundation/tavinifile.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -125,10 +128,21 @@ TEST(Tekstversluieren, HeenEnTerug)
         const QString v = VercijferTekst(tekst);
         ASSERT_EQ(v.size(), tekst.size() + 3);
         for (const QChar c : v) {
-            EXPECT_GE(c.unicode(), 33);
-            EXPECT_LT(c.unicode(), 133);
+            const int byte = static_cast<unsigned char>(ib::NaarCp1252(QString(c)).at(0));
+            EXPECT_GE(byte, 33);
+            EXPECT_LT(byte, 133);
         }
         EXPECT_EQ(OntcijferTekst(v), tekst);
+    }
+    // Through a settings file, as the program keeps remembered names: every
+    // key and every character of the scrambled range reads back.
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    TTavIniFile ini(map.filePath(QStringLiteral("t.ini")));
+    for (int i = 0; i < 300; ++i) {
+        const QString tekst = QStringLiteral("Geheim-12 migrant ~") + QChar(131);
+        ini.WriteString(QStringLiteral("Migratie"), QStringLiteral("User"), VercijferTekst(tekst));
+        ASSERT_EQ(OntcijferTekst(ini.ReadString(QStringLiteral("Migratie"), QStringLiteral("User"), QString())), tekst);
     }
     EXPECT_EQ(OntcijferTekst("abc"), "");
     // Random keys: the same text scrambles differently.

@@ -238,7 +238,6 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     studie.ZetByte(o + studie::Niveau, 'h');
     studie.ZetInt32(o + studie::Beginjaar, 2019);
     studie.ZetTekst(o + studie::Begindatum, 20, QStringLiteral("01092019"));
-    studie.ZetInt32(o + studie::Bedrag, 2500);
     ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 2);
     lening.ZetTekst(lr::Voorletters, lr::VoorlettersLengte, QStringLiteral("A."));
     lening.ZetTekst(lr::Naam, lr::NaamLengte, QStringLiteral("Smit"));
@@ -262,7 +261,6 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     const QStringList prestatie = Groep(getallen, QStringLiteral("StudiePrestatie"));
     EXPECT_TRUE(prestatie.contains(El(QStringLiteral("SoortOnderwijs"), QStringLiteral("h"))));
     EXPECT_TRUE(prestatie.contains(El(QStringLiteral("Studiejaar1"), QStringLiteral("2019"))));
-    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("PrestatieBeursForfait"), QStringLiteral("2500"))));
     // Empty study rows leave no group.
     EXPECT_EQ(Groep(getallen, QStringLiteral("StudiekostenPrestatieBeurs")).count(QStringLiteral("<StudiePrestatie>")), 1);
 

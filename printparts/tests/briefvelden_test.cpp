@@ -135,7 +135,7 @@ TEST_F(BriefveldenTest, ThePartnerGetsNoRentAllowanceButTheDeclarantsIndication)
 TEST_F(BriefveldenTest, TheProgramsCoveringLetterMergesCompletely)
 {
     ZetPersoonVeld(pr::Aangever, 10021, QStringLiteral("Jansen"));
-    Item(0, pr::Aangever, 658) = -1500;
+    Item(0, pr::Aangever, 660) = -1500;  // the tax on the assessment, nothing paid before
     Item(0, pr::Aangever, 746) = 0;
     QByteArray brief = Brief(pr::Aangever, StandaardAanbiedingsbrief());
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();

@@ -138,6 +138,7 @@ const QStringList& GebouwdeActies()
         "axTerugkoppelingKlant", "axWisselAangeverPartner", "axJoinAangifte", "axSplitsAangifte", "axNotitie",
         "axNotitieBewerken",
         "axBestandsbeheer", "axBestandsbeheerGroot", "axConverteren", "axBrievenBewerken", "axEigenTekst", "axTekstverwerker",
+        "axAfdrukkenJaarstukken", "axAfdrukSamenvoegenAangever", "axAfdrukSamenvoegenPartner",
         "axOpnieuwConverteren", "axRapportageInstellingen", "axDocumentEigenschappen", "axVerzendverslag",
         "axSerieAfdrukken", "axOpslaggebieden",
     };

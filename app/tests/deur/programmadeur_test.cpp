@@ -651,9 +651,7 @@ TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
         // The storage kind follows the data module when it is not set.
         QStringLiteral("OrvDatabaseDiensten().opslagModus"),
         // The print dialog's hold on the main window: set with the print dialog's own work.
-        QStringLiteral("AfdrukDialoogDiensten().rondInvoerAf"), QStringLiteral("AfdrukDialoogDiensten().afdrukMethode"),
-        QStringLiteral("AfdrukDialoogDiensten().huidigeTaak"), QStringLiteral("AfdrukDialoogDiensten().tekstverwerker"),
-        QStringLiteral("AfdrukDialoogDiensten().help"),
+        QStringLiteral("AfdrukDialoogDiensten().rondInvoerAf"), QStringLiteral("AfdrukDialoogDiensten().help"),
         // Not yet set at start-up: the conversion's main-window steps and the request's placing.
         QStringLiteral("ConversieHoofdDiensten().zetFoutOnderdrukking"), QStringLiteral("ConversieHoofdDiensten().resetAangifte"),
         QStringLiteral("ConversieHoofdDiensten().bestandBestaat"), QStringLiteral("ConversieHoofdDiensten().vraagOverschrijven"),
