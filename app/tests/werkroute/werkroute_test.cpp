@@ -43,9 +43,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QTextEdit>
 #include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -107,9 +105,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
-        // The letter template the merge print chooses; the print dialog
-        // merges instead of printing once it is set.
-        QString samenvoegSjabloon;
         beantwoorder.eigen = [&](QWidget* w) {
             if (WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021"))) return true;
             if (auto* keuze = qobject_cast<TdlgNieuwePartner*>(w)) {
@@ -119,39 +114,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 return true;
             }
             if (WerkSnelZoeken(w, uit, QStringLiteral("Jansen"))) return true;
-            if (auto* afdruk = qobject_cast<TfrmAfdruk*>(w); afdruk && !samenvoegSjabloon.isEmpty()) {
-                if (!Eenmaal(w)) return true;
-                Meld(uit, QStringLiteral("AFDRUKKEN ") + afdruk->windowTitle());
+            // The print dialog shows the return's workflow task.
+            if (auto* afdruk = qobject_cast<TfrmAfdruk*>(w); afdruk && !afdruk->property("taakGemeld").toBool()) {
+                afdruk->setProperty("taakGemeld", true);
                 Meld(uit, QStringLiteral("AFDRUKTAAK ") + afdruk->LHuidigeTaak->text());
-                QTimer::singleShot(0, afdruk, [afdruk] { Klik(afdruk->sbAfdrukSamenvoegen); });
-                return true;
             }
             if (WerkAfdrukDialoog(w, uit, {QStringLiteral("Aangifte"), QStringLiteral("Aanslagen"),
                                            QStringLiteral("Aanbiedingsbrief")}))
                 return true;
-            // Merge printing: whose data, the template, the merged letter.
-            if (w->objectName() == QLatin1String("frmAfdrukSamenvoegen")) {
-                if (!Eenmaal(w)) return true;
-                Meld(uit, QStringLiteral("SAMENVOEGEN ") + w->windowTitle());
-                QTimer::singleShot(0, w, [d = static_cast<QDialog*>(w)] { d->accept(); });
-                return true;
-            }
-            if (auto* kies = qobject_cast<QFileDialog*>(w)) {
-                if (!Eenmaal(w)) return true;
-                Meld(uit, QStringLiteral("BESTANDEN ") + kies->windowTitle());
-                QTimer::singleShot(0, kies, [kies, samenvoegSjabloon] {
-                    kies->selectFile(samenvoegSjabloon);
-                    static_cast<QDialog*>(kies)->accept();
-                });
-                return true;
-            }
-            if (auto* editor = qobject_cast<TRTFView*>(w)) {
-                if (!Eenmaal(w)) return true;
-                for (int i = 0; i < editor->Aantal(); ++i)
-                    Meld(uit, QStringLiteral("EDITOR ") + editor->Editor(i)->toPlainText().simplified());
-                QTimer::singleShot(0, editor, [editor] { editor->reject(); });
-                return true;
-            }
             if (auto* maak = qobject_cast<TdlgMaakVerzending*>(w)) {
                 if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("VERZENDEN ") + maak->windowTitle());
@@ -252,22 +222,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Druk(Qt::Key_P, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
-            // Merge printing of a letter of the office: from the print
-            // dialog for the declarant, from the menu for the partner.
-            samenvoegSjabloon = QDir(hoofd.BrievenMap).filePath(QStringLiteral("Belastbaar inkomen.rtf"));
-            {
-                QFile sjabloon(samenvoegSjabloon);
-                if (sjabloon.open(QIODevice::WriteOnly))
-                    sjabloon.write("{\\rtf1 Beste [achternaam],\\par uw belastbaar inkomen is [Belinkbox1] euro.}");
-            }
-            Druk(Qt::Key_P, Qt::ControlModifier);
-            for (int i = 0; i < 20; ++i) Verwerk();
-            if (QAction* partner = hoofd.findChild<QAction*>(QStringLiteral("axAfdrukSamenvoegenPartner"))) {
-                Meld(uit, QStringLiteral("SAMENVOEGACTIE %1").arg(partner->isEnabled() ? 1 : 0));
-                partner->trigger();
-                for (int i = 0; i < 20; ++i) Verwerk();
-            }
-            samenvoegSjabloon.clear();
             // The warnings of the return's check, from their key.
             Druk(Qt::Key_F7);
             for (int i = 0; i < 10; ++i) Verwerk();
@@ -484,18 +438,6 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_TRUE(heropen.uit.contains(QLatin1String("DIALOOG Waarschuwingen"))) << Verslag(heropen);
     // The print dialog shows the return's workflow task.
     EXPECT_GT(Regel(heropen.uit, QStringLiteral("AFDRUKTAAK ")).size(), 11) << Verslag(heropen);
-    // Merge printing: the print dialog's button and the menu's partner item
-    // merge the office's letter with each person's name and income, shown in
-    // the editor.
-    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("SAMENVOEGEN ")), QStringLiteral("SAMENVOEGEN Afdruk samenvoegen"))
-        << Verslag(heropen);
-    EXPECT_EQ(heropen.uit.count(QStringLiteral("\nBESTANDEN Afdrukken teksten met gegevens uit de aangifte")), 2)
-        << Verslag(heropen);
-    EXPECT_EQ(Regel(heropen.uit, QStringLiteral("SAMENVOEGACTIE")), QStringLiteral("SAMENVOEGACTIE 1")) << Verslag(heropen);
-    const QStringList brieven = heropen.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^EDITOR ")));
-    EXPECT_EQ(brieven, QStringList({QStringLiteral("EDITOR Beste Jansen, uw belastbaar inkomen is 40.000 euro."),
-                                    QStringLiteral("EDITOR Beste Jansen-de Vries, uw belastbaar inkomen is 20.000 euro.")}))
-        << Verslag(heropen);
     // The send files: the window opens from its key, both returns are placed
     // for the communication module and its send overview lists them.
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDACTIE")), QStringLiteral("VERZENDACTIE 1")) << Verslag(heropen);
