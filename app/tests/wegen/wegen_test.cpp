@@ -488,7 +488,8 @@ TEST_F(Wegen, JaarstukkenVanOverzichtNaarWinst)
 
 // Saved, closed and opened again: the enterprise keeps its name and the
 // annual accounts their description through a later save.
-// DISABLED_: needs the save of the annual accounts at start-up (merged from h117).
+// Disabled until the save half of this road has been walked with the annual
+// accounts saved at every save.
 TEST_F(Wegen, DISABLED_JaarstukkenBewarenEnHeropenen)
 {
     const deur::Uitkomst eerste = Run(QStringLiteral("jaarstukken"));
