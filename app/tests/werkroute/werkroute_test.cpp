@@ -16,7 +16,6 @@
 #include "controls/nieuwepartnerdialog.h"
 #include "controls/tavheaderform.h"
 #include "print/afdrukdialog.h"
-#include "print/rtfviewform.h"
 #include "returndoc/doostabel.h"
 #include "screens/aanslaglogica.h"
 #include "screens/doosform.h"
