@@ -37,7 +37,6 @@ constexpr int kAandeelDivBel = 6339;
 
 // Requested amounts of the declarant.
 constexpr int kBedragEigenWoning = 6342;
-constexpr int kBedragAlimentatie = 6343;
 constexpr int kBedragZiektekosten = 6344;
 constexpr int kBedragAB = 6348;
 constexpr int kBedragDivBel = 6349;

@@ -27,7 +27,6 @@ constexpr int kAntwPartnerZorg = 11005;
 constexpr int kAntwPartnerHuur = 11006;
 constexpr int kAntwPartnerOpvang = 11008;
 constexpr int kAntwPartnerKgb = 11024;
-constexpr int kAntwOpvangSoort = 11009;  // 11009..11013
 
 // Person answers.
 constexpr int kAntwWerkt = 12005;

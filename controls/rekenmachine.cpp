@@ -10,7 +10,6 @@ namespace {
 constexpr int Koers = 220371;  // guilders per euro in hundred-thousandths
 constexpr int64_t Grens = 2147483647;
 constexpr QChar Backspace = u'\b';
-constexpr QChar Escape = u'\x1b';
 
 bool IsCijfer(QChar c) { return c >= u'0' && c <= u'9'; }
 

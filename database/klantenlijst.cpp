@@ -327,7 +327,10 @@ bool SelectNotities(TTavDataModule&, TTavAdoQuery& query, qint32 aangifteID, qin
         return false;
     QString s = subForm;
     QString p = pagina;
-    const bool gelijk = MaakNotitieSleutel(s) & MaakNotitieSleutel(p);
+    // Both keys are normalised, also when the first is not exact.
+    const bool subFormGelijk = MaakNotitieSleutel(s);
+    const bool paginaGelijk = MaakNotitieSleutel(p);
+    const bool gelijk = subFormGelijk && paginaGelijk;
     const QString kenmerkConditie = QStringLiteral("(TavNotitie.Kenmerk = ") + QString::number(kenmerk) + QStringLiteral(")");
     QString conditie;
     if (gelijk)

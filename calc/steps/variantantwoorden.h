@@ -3,12 +3,22 @@
 // Reading and writing the person-screen answers of the partner and variant
 // steps by their screen names (the table is in berekeningsvarianten.h).
 
+#include <initializer_list>
+
 #include "calc/steps/berekeningsvarianten.h"
 #include "returndoc/persoonrecords.h"
 
 namespace variantantw {
 
 constexpr int Nummer(std::string_view naam) { return SchermAntwoordNummer(naam); }
+// Whether every name was found in the table (a name not in it gives 0).
+constexpr bool AlleNummersGevonden(std::initializer_list<int> nummers)
+{
+    for (int n : nummers)
+        if (n == 0)
+            return false;
+    return true;
+}
 
 // Return answers.
 constexpr int kERgvorigjaarPartner = Nummer("ERgvorigjaarPartner");
@@ -36,11 +46,12 @@ constexpr int kRgMigratieA = Nummer("RgMigratieA");
 constexpr int kNederlandsInkomen = Nummer("NederlandsInkomen");
 
 // Every name above is in the table.
-static_assert(kERgvorigjaarPartner && kRgkinderenookvanpartner && kErgFiscaaljaar && kErggehuwd &&
-              kERGPeriodeInschrijf && kERGNotarisED && kClZelfdeMigratieDA && kClGetrouwdNEDperA &&
-              kClZelfdeAdresNEdPerA && kClPartnersVerdeelNedA && kEUWoonland && kClMeerdan6MaandenNedA &&
-              kErgGeslacht && kErgBiljet && kErgGeenGEbDatumA && kErgAangOnderh && kRgNedBelastingAang &&
-              kRgWoondeInAang && kRgGBRGIBCYP_EU_Aang && kRgBinBelPlichtAaang && kRgMigratieA && kNederlandsInkomen);
+static_assert(AlleNummersGevonden({kERgvorigjaarPartner, kRgkinderenookvanpartner, kErgFiscaaljaar, kErggehuwd,
+                                  kERGPeriodeInschrijf, kERGNotarisED, kClZelfdeMigratieDA, kClGetrouwdNEDperA,
+                                  kClZelfdeAdresNEdPerA, kClPartnersVerdeelNedA, kEUWoonland,
+                                  kClMeerdan6MaandenNedA, kErgGeslacht, kErgBiljet, kErgGeenGEbDatumA,
+                                  kErgAangOnderh, kRgNedBelastingAang, kRgWoondeInAang, kRgGBRGIBCYP_EU_Aang,
+                                  kRgBinBelPlichtAaang, kRgMigratieA, kNederlandsInkomen}));
 
 inline TAntwoordWaarde Antw(int nummer) { return AlgemeenAntwoordWaarde(nummer); }
 inline void ZetAntw(int nummer, const QString& tekst) { ZetAlgemeenAntwoord(nummer, tekst); }
