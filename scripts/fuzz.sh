@@ -8,12 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ib2021-ccache}
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Paths relative to the work tree, so another clone of the project finds the
-# same cache entries.
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top} CCACHE_NOHASHDIR=1
-cmake -S . -B build-fuzz -G Ninja -DIB_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= \
+source scripts/bouwcache.sh
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER="$IB_LAUNCHER" -DIB_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE= \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only -Xclang -fno-pch-timestamp" >/dev/null
 doelen=$(sed -n 's/^ib_fuzz_doel(\([a-z]*\) .*/\1_fuzz/p' fuzz/CMakeLists.txt)
 # shellcheck disable=SC2086

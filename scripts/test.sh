@@ -6,16 +6,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
+begin=$(date +%s)
+# Prints how long the phase that just ended took, for the CI log.
+fase() { local nu; nu=$(date +%s); echo "Fase $1: $((nu - begin)) s"; begin=$nu; }
 bash scripts/deps.sh
+fase pakketten
 
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ib2021-ccache}
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Paths relative to the work tree, so another clone of the project finds the
-# same cache entries.
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top} CCACHE_NOHASHDIR=1
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DIB_SANITIZE=ON >/dev/null
+source scripts/bouwcache.sh
+# Clang: it compiles the instrumented tests in about half of GCC's time, and
+# its precompiled headers are a sixth of the size. A folder configured for
+# another compiler is configured anew.
+if [ -f build-test/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-14$' build-test/CMakeCache.txt; then
+  rm -rf build-test/CMakeCache.txt build-test/CMakeFiles
+fi
+cmake -S . -B build-test -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_COMPILER_LAUNCHER="$IB_LAUNCHER" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DCMAKE_CXX_FLAGS="-Xclang -fno-pch-timestamp" \
+  -DIB_SANITIZE=ON >/dev/null
 cmake --build build-test
+fase bouw
 bash scripts/fuzz.sh
+fase fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
