@@ -450,6 +450,10 @@ QString Voer(const std::function<void()>& actie)
 // ---------------------------------------------------------------------------
 // Generated returns
 // ---------------------------------------------------------------------------
+// One draw per statement where a statement needs several: the order in which
+// a call's arguments are evaluated differs between compilers, and the
+// generated returns must not depend on the compiler. The draws are made in the
+// order the reference was generated in.
 class TGenerator {
 public:
     explicit TGenerator(unsigned zaad) : m_gen(zaad) {}
@@ -466,14 +470,18 @@ public:
     QString Datum(int vanJaar, int totJaar)
     {
         const int jaar = vanJaar + Kies(totJaar - vanJaar + 1);
-        return Twee(1 + Kies(28)) + Twee(1 + Kies(12)) + QString::number(jaar);
+        const int maand = 1 + Kies(12);
+        const int dag = 1 + Kies(28);
+        return Twee(dag) + Twee(maand) + QString::number(jaar);
     }
     QString Periode()
     {
         if (Kans(50)) return QStringLiteral("0101-3112");
         int m1 = 1 + Kies(12), m2 = 1 + Kies(12);
         if (m2 < m1) std::swap(m1, m2);
-        return Twee(1 + Kies(28)) + Twee(m1) + u'-' + Twee(1 + Kies(28)) + Twee(m2);
+        const int totDag = 1 + Kies(28);
+        const int vanDag = 1 + Kies(28);
+        return Twee(vanDag) + Twee(m1) + u'-' + Twee(totDag) + Twee(m2);
     }
 
 private:
@@ -611,18 +619,36 @@ void BouwGegenereerd(TGenerator& g, TTestAangifte& a, const std::vector<int>& bo
 {
     a.Aangever(g.Datum(1930, 2003));
     const bool partner = g.Kans(60);
-    if (partner)
-        a.Partner(g.Datum(1935, 2003), g.Uit({"1", "1", "2", "3", "4"}), g.Kans(50) ? g.Uit({"a", "b", "c", "d"}) : QString(),
-                  g.Kans(50) ? g.Uit({"j", "n"}) : QString());
+    if (partner) {
+        const QString voorwaarde = g.Kans(50) ? g.Uit({"j", "n"}) : QString();
+        const QString adres = g.Kans(50) ? g.Uit({"a", "b", "c", "d"}) : QString();
+        const QString situatie = g.Uit({"1", "1", "2", "3", "4"});
+        a.Partner(g.Datum(1935, 2003), situatie, adres, voorwaarde);
+    }
     const int personen = partner ? 2 : 1;
     for (int p = 0; p < personen; ++p) {
         if (g.Kans(15)) a.Biljet(p, g.Uit({"c", "m", "p"}));
         if (g.Kans(5)) a.Overleden(p, g.Datum(2021, 2021));
-        for (int i = g.Kies(6); i > 0; --i) a.PersoonAntwoord(p, Een(g, kPersoonAntwoorden), Antwoord(g));
-        for (int i = g.Kies(3); i > 0; --i) a.PersoonVeld(p, Een(g, kDatumVelden), g.Datum(1990, 2021));
-        for (int i = g.Kies(2); i > 0; --i) a.PersoonVeld(p, Een(g, kPeriodeVelden), g.Periode());
-        if (g.Kans(20)) a.PersoonVeld(p, Een(g, kLandVelden), g.Uit({"BEL", "DEU", "USA", "SUR", "XYZ"}));
-        for (int i = g.Kies(3); i > 0; --i) a.Invoer(p, 6001 + g.Kies(800), g.Bedrag(40000));
+        for (int i = g.Kies(6); i > 0; --i) {
+            const QString antwoord = Antwoord(g);
+            a.PersoonAntwoord(p, Een(g, kPersoonAntwoorden), antwoord);
+        }
+        for (int i = g.Kies(3); i > 0; --i) {
+            const QString datum = g.Datum(1990, 2021);
+            a.PersoonVeld(p, Een(g, kDatumVelden), datum);
+        }
+        for (int i = g.Kies(2); i > 0; --i) {
+            const QString periode = g.Periode();
+            a.PersoonVeld(p, Een(g, kPeriodeVelden), periode);
+        }
+        if (g.Kans(20)) {
+            const QString land = g.Uit({"BEL", "DEU", "USA", "SUR", "XYZ"});
+            a.PersoonVeld(p, Een(g, kLandVelden), land);
+        }
+        for (int i = g.Kies(3); i > 0; --i) {
+            const int32_t bedrag = g.Bedrag(40000);
+            a.Invoer(p, 6001 + g.Kies(800), bedrag);
+        }
         for (int i = 6562; i <= 6564; ++i)
             if (g.Kans(15)) a.Invoer(p, i, g.Bedrag(200000));
         for (int i = 1 + g.Kies(8); i > 0; --i) MaakKaart(g, p, boxen);
@@ -636,7 +662,10 @@ void BouwGegenereerd(TGenerator& g, TTestAangifte& a, const std::vector<int>& bo
         if (g.Kans(15))
             for (int r = g.Kies(3); r >= 0; --r) MaakStudierij(g, p, r);
     }
-    for (int i = g.Kies(4); i > 0; --i) a.AangifteAntwoord(Een(g, kAlgemeneAntwoorden), Antwoord(g));
+    for (int i = g.Kies(4); i > 0; --i) {
+        const QString antwoord = Antwoord(g);
+        a.AangifteAntwoord(Een(g, kAlgemeneAntwoorden), antwoord);
+    }
 }
 
 // One change as the user makes it on a screen, followed by the program's
@@ -649,16 +678,33 @@ QString VoerWijzigingUit(TGenerator& g, const std::vector<int>& boxen)
         TKaartenbak& bak = Kaartenbak();
         if (bak.VolgendeVrij() > 1 && g.Kans(70)) {
             TKaart& k = bak.Kaart(1 + g.Kies(bak.VolgendeVrij() - 1));
-            k.ZetBedrag(1 + g.Kies(8), g.Bedrag(90000));
+            const int32_t bedrag = g.Bedrag(90000);
+            k.ZetBedrag(1 + g.Kies(8), bedrag);
         } else {
             MaakKaart(g, p, boxen);
         }
         return Voer([] { LaadKaartenEnHerbereken(); });
     }
-    case 1: ZetPersoonAntwoord(p, Een(g, kPersoonAntwoorden), Antwoord(g)); break;
-    case 2: ZetAlgemeenAntwoord(Een(g, kAlgemeneAntwoorden), Antwoord(g)); break;
-    case 3: ZetPersoonVeld(p, Een(g, kDatumVelden), g.Kans(80) ? g.Datum(1990, 2021) : QString()); break;
-    case 4: ZetPersoonVeld(p, g.Kans(50) ? pveld::P_Dat_Geb : Een(g, kPeriodeVelden), g.Kans(50) ? g.Datum(1940, 2000) : g.Periode()); break;
+    case 1: {
+        const QString antwoord = Antwoord(g);
+        ZetPersoonAntwoord(p, Een(g, kPersoonAntwoorden), antwoord);
+        break;
+    }
+    case 2: {
+        const QString antwoord = Antwoord(g);
+        ZetAlgemeenAntwoord(Een(g, kAlgemeneAntwoorden), antwoord);
+        break;
+    }
+    case 3: {
+        const QString datum = g.Kans(80) ? g.Datum(1990, 2021) : QString();
+        ZetPersoonVeld(p, Een(g, kDatumVelden), datum);
+        break;
+    }
+    case 4: {
+        const QString waarde = g.Kans(50) ? g.Datum(1940, 2000) : g.Periode();
+        ZetPersoonVeld(p, g.Kans(50) ? pveld::P_Dat_Geb : Een(g, kPeriodeVelden), waarde);
+        break;
+    }
     case 5: Invoer(p, 6562 + g.Kies(3)) = g.Bedrag(150000); break;
     case 6: {
         TLeningenEnAandelen& la = LeningenEnAandelen();
