@@ -6,6 +6,7 @@
 #include "database/sqldialect.h"
 #include "database/tabelaanmaak.h"
 #include "database/tabelcatalogus.h"
+#include "database/upgradestappen.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 
@@ -99,6 +100,9 @@ void MaakAlleTabellen(TTavDataModule& dm)
     if (!MaakOpslagtabel(dm, kStandaardOpslagtabel, true) || (beveiligd && !MaakOpslagtabel(dm, kDoropOpslagtabel, true)))
         throw ETavFout(QStringLiteral("Opslagtabel is niet aangemaakt"));
     MaakDatabaseInfoRij(dm);
+    // A new database skips the upgrade steps, so it gets the document kinds
+    // they would have registered here.
+    RegistreerVasteDocumentSoorten(dm);
 }
 
 }  // namespace

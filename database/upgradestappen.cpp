@@ -291,11 +291,37 @@ bool Deel(const QString& foutTekst, TMsgDlgType soort, const std::function<bool(
     }
 }
 
-void Registreer(TTavDataModule& dm, const char* code, const char* toepassing, const char* omschrijving,
-                const char* extentie)
+// The document kinds the steps register, each with the step that brings it.
+struct TVasteSoort {
+    int stap;
+    const char* code;
+    const char* toepassing;
+    const char* omschrijving;
+    const char* extentie;
+};
+
+constexpr TVasteSoort kVasteSoorten[] = {
+    {4, "EKA", "Dorlin", "Elektronische Kopiën van Aanslagen", "RTF"},
+    {34, "XML-bestand", "", "eXtended Markup Language", "XML"},
+    {46, "RTF-tekst", "Word", "Tekst met opmaak", "RTF"},
+    {46, "PDF_tekst", "Adobe", "Tekstdocument", "PDF"},
+    {46, "XML-bestand", "", "eXtended Markup Language", "XML"},
+    {46, "XBRL-bestand", "", "eXtensible Business Reporting Language", "XBRL"},
+    {46, "EDI-bestand", "", "Electronic Data Interchange", "EDI"},
+    {46, "DELETED", "", "(document is verwijderd)", ""},
+    {51, "HTML-bestand", "", "Webpagina", "HTML"},
+    {51, "Excel-document", "Excel", "Spreadsheet", "XLS"},
+    {51, "PowerPoint-document", "Powerpoint", "Presentatie", "PPT"},
+    {58, "Migratie-document", "VEXILOR", "Migratie", "smf"},
+};
+
+// Registers the document kinds of step `stap`; 0: all of them.
+void RegistreerSoorten(TTavDataModule& dm, int stap)
 {
-    RegistreerSoortDocument(dm, QString::fromUtf8(code), QString::fromUtf8(toepassing),
-                            QString::fromUtf8(omschrijving), QString(), QString::fromUtf8(extentie));
+    for (const TVasteSoort& s : kVasteSoorten)
+        if (stap == 0 || s.stap == stap)
+            RegistreerSoortDocument(dm, QString::fromUtf8(s.code), QString::fromUtf8(s.toepassing),
+                                    QString::fromUtf8(s.omschrijving), QString(), QString::fromUtf8(s.extentie));
 }
 
 bool Sql(TTavDataModule& dm, const QString& sql) { return dm.ExecSQL(sql, true); }
@@ -518,7 +544,7 @@ bool UpdateRVXdb(TTavDataModule& dm)
     for (const char* oud : {"TavVerzendDocument", "TavVerzending"})
         if (TableExists(dm, QLatin1String(oud)))
             VerwijderTabel(dm, QLatin1String(oud));
-    Registreer(dm, "XML-bestand", "", "eXtended Markup Language", "XML");
+    RegistreerSoorten(dm, 34);
     if (!Tabellen(dm, 34) || !Kolommen(dm, 34))
         return false;
     LegForeignKey(dm, QStringLiteral("TavKantoren"), QStringLiteral("RvxID"), QStringLiteral("TavRVX"));
@@ -527,12 +553,7 @@ bool UpdateRVXdb(TTavDataModule& dm)
 
 bool Update46(TTavDataModule& dm)
 {
-    Registreer(dm, "RTF-tekst", "Word", "Tekst met opmaak", "RTF");
-    Registreer(dm, "PDF_tekst", "Adobe", "Tekstdocument", "PDF");
-    Registreer(dm, "XML-bestand", "", "eXtended Markup Language", "XML");
-    Registreer(dm, "XBRL-bestand", "", "eXtensible Business Reporting Language", "XBRL");
-    Registreer(dm, "EDI-bestand", "", "Electronic Data Interchange", "EDI");
-    Registreer(dm, "DELETED", "", "(document is verwijderd)", "");
+    RegistreerSoorten(dm, 46);
     if (!HeeftForeignKey(dm, kAangifte, QStringLiteral("DocumentID"), QStringLiteral("TavDocumenten")))
         DropForeignKey(dm, kAangifte, QStringLiteral("DocumentID"));
     return WijzigKolomNaarInteger(dm, kAangifte, QStringLiteral("DocumentID")) &&
@@ -595,9 +616,7 @@ bool Update51(TTavDataModule& dm)
             return false;
     }
     ZetKolomDefault(dm, kAangifte, QStringLiteral("SubNummer"), QStringLiteral("0"));
-    Registreer(dm, "HTML-bestand", "", "Webpagina", "HTML");
-    Registreer(dm, "Excel-document", "Excel", "Spreadsheet", "XLS");
-    Registreer(dm, "PowerPoint-document", "Powerpoint", "Presentatie", "PPT");
+    RegistreerSoorten(dm, 51);
     return true;
 }
 
@@ -665,7 +684,7 @@ bool Update58(TTavDataModule& dm)
                  {QStringLiteral("KlantID"), QStringLiteral("SubNummer"), QStringLiteral("BelastingMiddel")});
     if (!Tabellen(dm, 58) || !Kolommen(dm, 58, "TavOntvangstInfo"))
         return false;
-    Registreer(dm, "Migratie-document", "VEXILOR", "Migratie", "smf");
+    RegistreerSoorten(dm, 58);
     UpdateVpBKlantendDocumentenKenmerk(dm);
     return true;
 }
@@ -698,7 +717,7 @@ const std::vector<TStap>& Stappen()
          nullptr},
         {4,
          [](TTavDataModule& dm) {
-             Registreer(dm, "EKA", "Dorlin", "Elektronische Kopiën van Aanslagen", "RTF");
+             RegistreerSoorten(dm, 4);
              return Kolommen(dm, 4);
          },
          "Fout bij aanpassen tabel TavKantoren: \r\n"},
@@ -882,4 +901,9 @@ bool VoerUpdateStapUit(TTavDataModule& dm, int stap)
         }
     }
     return true;
+}
+
+void RegistreerVasteDocumentSoorten(TTavDataModule& dm)
+{
+    RegistreerSoorten(dm, 0);
 }

@@ -42,6 +42,10 @@ std::span<const TStapTabel> UpgradeTabellen();
 // steps 36, 46 and 59 to 62 let an exception pass to the caller.
 bool VoerUpdateStapUit(TTavDataModule& dm, int stap);
 
+// Registers every document kind the steps register, for a database made at
+// the last step: the document lists join on these kinds.
+void RegistreerVasteDocumentSoorten(TTavDataModule& dm);
+
 // "GRANT SELECT, INSERT, DELETE, UPDATE ON " + table + " to qx_user" on a
 // secured database, errors shown.
 bool GrantAanUser(TTavDataModule& dm, const QString& tabel);

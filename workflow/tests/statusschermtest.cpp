@@ -6,6 +6,9 @@
 #include "database/codetabellen.h"
 #include "database/documentkoppelingen.h"
 #include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/documenttypeherkenning.h"
+#include "database/rechten.h"
 #include "database/klanten.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
@@ -15,11 +18,16 @@
 #include "database/tests/klantmetaangifte.h"
 #include "database/uitschatvelden.h"
 #include "database/workflow.h"
+#include "foundation/documentsoort.h"
 #include "foundation/errormessage.h"
 #include "workflow/planninginstellingen.h"
 #include "workflow/statuslijsten.h"
 #include "workflow/statusobject.h"
 #include "workflow/statusscherm.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <set>
 
@@ -217,9 +225,9 @@ TEST_P(StatusSchermDbTest, EKALijstToontAlleenInkomstenbelastingsoortenEnLevende
 
 TEST_P(StatusSchermDbTest, DocumentenZonderJaarstukkenVorigJaarEnSysteemsoorten)
 {
+    // PDF, XML and deleted documents are kinds of every new database.
     VoerUit(QStringLiteral("INSERT INTO TavSoortDocumenten (Code, Omschrijving, Toepassing) VALUES "
-                           "('PDF_tekst', 'PDF', 'pdf'), ('Bswkvk9661-JS', 'JS', 'x'), ('Bswkvk9661-VJ', 'VJ', 'x'), "
-                           "('XML-bestand', 'XML', 'x'), ('DELETED', 'weg', 'x')"));
+                           "('Bswkvk9661-JS', 'JS', 'x'), ('Bswkvk9661-VJ', 'VJ', 'x')"));
     const struct {
         int id;
         const char* soort;
@@ -240,6 +248,33 @@ TEST_P(StatusSchermDbTest, DocumentenZonderJaarstukkenVorigJaarEnSysteemsoorten)
               (std::set<QString>{"d11", "d17"}));
     EXPECT_EQ(Kolom(DocumentenSQL(m_klant, 99, QString()), QStringLiteral("Bestandsnaam")),
               (std::set<QString>{"d17"}));
+}
+
+// A file the user adds to a new database shows in the client's list with
+// its kind: the list joins on the document kinds, which a new database knows
+// from the start.
+TEST_P(StatusSchermDbTest, ToegevoegdDocumentStaatInDeLijst)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("Jaaropgave 2021.pdf"));
+    {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n%%EOF\n");
+    }
+    // The program's content reader knows the file as a PDF.
+    RegistreerDocumentTypeHerkenner(&BepaalDocumentTypeInhoud);
+    const auto zonderLezer = qScopeGuard([] { RegistreerDocumentTypeHerkenner({}); });
+    TTavDocumentRec rec;
+    rec.Nieuw = true;
+    rec.Blobtabel = StandaardOpslagtabelNaam();
+    QString datum;
+    ASSERT_TRUE(BergBestandAlsDocument(Dm(), pad, rec, {m_klant}, 0, datum));
+    EXPECT_EQ(Kolom(DocumentenSQL(m_klant, 0, QString()), QStringLiteral("Bestandsnaam")),
+              (std::set<QString>{"Jaaropgave 2021.pdf"}));
+    EXPECT_EQ(Kolom(DocumentenSQL(m_klant, 0, QString()), QStringLiteral("DocumentType")),
+              (std::set<QString>{"Tekstdocument"}));
 }
 
 TEST_P(StatusSchermDbTest, PlanmaandGaatNaarDePartnerZonderHetMedium)

@@ -12,6 +12,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
 namespace deur {
 
 void Verwerk(int rondes)
@@ -84,7 +89,18 @@ int DraaiProgramma(int argc, char** argv,
     return VoerProgrammaUit(args, uit, fout, bestuurder(scenario, uit));
 }
 
-Uitkomst Draai(const QString& zelf, const QString& home, const QString& scenario, const QStringList& parameters)
+int DraaiTestsOfProgramma(int argc, char** argv,
+                          const std::function<std::function<void(TOrvHoofdForm&)>(const QString&, QTextStream&)>& bestuurder,
+                          bool vensters)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return DraaiProgramma(argc, argv, bestuurder);
+    ::testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QCoreApplication> app =
+        vensters ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -94,7 +110,8 @@ Uitkomst Draai(const QString& zelf, const QString& home, const QString& scenario
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(zelf, QStringList{QStringLiteral("--programma"), scenario} + parameters);
+    // This test program itself, started as the child.
+    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
     Uitkomst u;
     u.klaar = p.waitForFinished(240000);
     if (!u.klaar) {

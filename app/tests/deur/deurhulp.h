@@ -56,6 +56,15 @@ int DraaiProgramma(int argc, char** argv,
                    const std::function<std::function<void(TOrvHoofdForm&)>(const QString& scenario, QTextStream& uit)>&
                        bestuurder);
 
+// The main() of a process test: with "--programma <scenario>" this process is
+// the child that runs the program with `bestuurder`; otherwise it runs the
+// tests, with a QApplication when `vensters` (the tests read widgets or PDF
+// files themselves), else a QCoreApplication.
+int DraaiTestsOfProgramma(int argc, char** argv,
+                          const std::function<std::function<void(TOrvHoofdForm&)>(const QString& scenario,
+                                                                                   QTextStream& uit)>& bestuurder,
+                          bool vensters = false);
+
 struct Uitkomst {
     bool klaar = false;
     int code = -1;
@@ -65,7 +74,7 @@ struct Uitkomst {
 
 // The parent: starts this test program as the child for `scenario` with a
 // home of its own, and waits for it.
-Uitkomst Draai(const QString& zelf, const QString& home, const QString& scenario, const QStringList& parameters = {});
+Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters = {});
 
 // The lines of stderr that report an error.
 QStringList Foutregels(const QString& fout);

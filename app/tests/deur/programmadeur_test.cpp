@@ -73,7 +73,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -603,11 +602,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the tests
 
-QString g_zelf;
-
 Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters = {})
 {
-    return deur::Draai(g_zelf, home, scenario, parameters);
+    return deur::Draai(home, scenario, parameters);
 }
 
 class ProgrammaDeur : public ::testing::Test {
@@ -912,11 +909,4 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return deur::DraaiProgramma(argc, argv, Bestuurder);
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    g_zelf = QCoreApplication::applicationFilePath();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder); }

@@ -1,9 +1,11 @@
 #include "app/tests/deur/routehulp.h"
 
 #include "app/tests/deur/deurhulp.h"
+#include "foundation/errormessage.h"
 #include "print/afdrukdialog.h"
 #include "returndoc/doostabel.h"
 #include "screens/doosform.h"
+#include "screens/nieuwejaarstukkendialog.h"
 #include "screens/orvsubform.h"
 #include "screens/subformdoos.h"
 #include "shell/nawgegevensdialog.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +40,14 @@ const TPersoonInvoer kPartner{QStringLiteral("M."),      QStringLiteral("Jansen-
                               QStringLiteral("1234AB"),   QStringLiteral("Utrecht")};
 
 void ZetHoofdvenster(QWidget* hoofd) { g_hoofdvenster = hoofd; }
+
+void BeginRoute(TOrvHoofdForm& hoofd)
+{
+    ZetHoofdvenster(&hoofd);
+    hoofd.activateWindow();
+    Verwerk();
+    ZetZonderScherm(false);
+}
 
 namespace {
 
@@ -101,6 +112,35 @@ bool Eenmaal(QWidget* w, int stap)
     if (w->property("routeStap").toInt() == stap + 1) return false;
     w->setProperty("routeStap", stap + 1);
     return true;
+}
+
+bool KiesInLijst(QComboBox* lijst, const QString& tekst)
+{
+    const int rij = lijst->findText(tekst);
+    if (rij < 0) return false;
+    lijst->setCurrentIndex(rij);
+    emit lijst->activated(rij);
+    Verwerk();
+    return true;
+}
+
+void KlikStraks(QWidget* knop)
+{
+    QTimer::singleShot(0, knop, [knop] { Klik(knop); });
+}
+
+bool WerkNieuweJaarstukken(QWidget* w, QTextStream& uit, const QString& onderneming, const QString& document)
+{
+    return WerkEenmaal<TdlgNieuweJaarstukken>(w, [&](TdlgNieuweJaarstukken& nieuw) {
+        Meld(uit, QStringLiteral("NIEUWE JAARSTUKKEN ") + nieuw.windowTitle());
+        nieuw.KgNaamOnd->clear();
+        Typ(nieuw.KgNaamOnd, onderneming);
+        if (!document.isEmpty()) {
+            nieuw.kgNaamDocument->clear();
+            Typ(nieuw.kgNaamDocument, document);
+        }
+        return nieuw.bbOk;
+    });
 }
 
 bool WerkNieuweKlant(QWidget* w, QTextStream& uit, const TPersoonInvoer* persoon, const QString& aangifteNaam)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+class QComboBox;
 class QPushButton;
 class QWidget;
 class TOrvHoofdForm;
@@ -21,17 +22,43 @@ namespace deur {
 
 // The main window, where a key goes when no control has the focus.
 void ZetHoofdvenster(QWidget* hoofd);
+// A road's start: the main window active and the keys' target, and the
+// program's messages shown as dialogs, for the answerer to read.
+void BeginRoute(TOrvHoofdForm& hoofd);
 
 // A key to the control with the focus (the main window when none has it).
 void Druk(int toets, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void Typ(QWidget* veld, const QString& tekst);
 void Klik(QWidget* w, QPoint plek = QPoint());
+// Picks the row `tekst` of a drop-down list as the user does; false when it has none.
+bool KiesInLijst(QComboBox* lijst, const QString& tekst);
 // The visible button of `ouder` with the caption (without its "&").
 QPushButton* Knop(QWidget* ouder, const QString& tekst);
 
 // True the first time a dialog reaches `stap`, so that a dialog that stays
 // open for a few rounds of the answerer is worked once.
 bool Eenmaal(QWidget* w, int stap = 0);
+
+// Clicks `knop` once the answerer's round is over, so that the dialog it
+// closes has finished what it was doing.
+void KlikStraks(QWidget* knop);
+
+// When `w` is a dialog of kind T: the first time, `werk` reports and fills
+// it in as the user does and gives the button that goes on (nullptr: none),
+// clicked once the round is over. True when `w` is a T.
+template <class T, class Werk>
+bool WerkEenmaal(QWidget* w, Werk werk)
+{
+    auto* dialoog = qobject_cast<T*>(w);
+    if (!dialoog) return false;
+    if (Eenmaal(w))
+        if (QWidget* knop = werk(*dialoog)) KlikStraks(knop);
+    return true;
+}
+
+// The new annual accounts' dialog: the enterprise's name (and the
+// document's when given), then Ok. False when `w` is not that dialog.
+bool WerkNieuweJaarstukken(QWidget* w, QTextStream& uit, const QString& onderneming, const QString& document = {});
 
 // Person data as the user types them in the name-and-address window.
 struct TPersoonInvoer {

@@ -9,12 +9,12 @@
 
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
+#include "app/tests/deur/routehulp.h"
 #include "annualaccounts/jaarstukdocumenten.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "returndoc/orvdatabasediensten.h"
 #include "screens/doosform.h"
-#include "screens/nieuwejaarstukkendialog.h"
 #include "screens/winstform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -125,16 +125,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         ZetZonderScherm(false);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jaarstuk Jansen"));
         beantwoorder.eigen = [&uit](QWidget* w) {
-            auto* nieuw = qobject_cast<TdlgNieuweJaarstukken*>(w);
-            if (!nieuw) return false;
-            if (!w->property("routeStap").toBool()) {
-                w->setProperty("routeStap", true);
-                Meld(uit, QStringLiteral("NIEUWE JAARSTUKKEN ") + nieuw->windowTitle());
-                nieuw->KgNaamOnd->setText(QStringLiteral("Bakkerij Jansen"));
-                nieuw->kgNaamDocument->setText(QStringLiteral("bakkerij"));
-                QTimer::singleShot(0, nieuw->bbOk, &QPushButton::click);
-            }
-            return true;
+            return WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij Jansen"), QStringLiteral("bakkerij"));
         };
         if (scenario.startsWith(QLatin1String("invoer"))) {
             beantwoorder.antwoord = mr::Yes;
@@ -194,8 +185,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the tests
 
-QString g_zelf;
-
 class Jaarstukroute : public ::testing::TestWithParam<const char*> {
 protected:
     QTemporaryDir home;
@@ -206,7 +195,7 @@ TEST_P(Jaarstukroute, BedragenBlijvenNaOpslaanEnSluiten)
     ASSERT_TRUE(home.isValid());
     const QString soort = QLatin1String(GetParam());
     const bool bestand = soort == QLatin1String("-bestand");
-    const Uitkomst invoer = Draai(g_zelf, home.path(), QStringLiteral("invoer") + soort);
+    const Uitkomst invoer = Draai(home.path(), QStringLiteral("invoer") + soort);
     ASSERT_TRUE(invoer.klaar) << Verslag(invoer);
     ASSERT_EQ(invoer.code, 0) << Verslag(invoer);
     EXPECT_TRUE(Foutregels(invoer.fout).isEmpty()) << Verslag(invoer);
@@ -222,8 +211,8 @@ TEST_P(Jaarstukroute, BedragenBlijvenNaOpslaanEnSluiten)
     EXPECT_TRUE(invoer.uit.contains(QLatin1String("U heeft gegevens gewijzigd"))) << Verslag(invoer);
 
     const Uitkomst heropen =
-        bestand ? Draai(g_zelf, home.path(), QStringLiteral("heropen-bestand:%1:%2:%3").arg(pagina1, pagina2, m.captured(1)))
-                : Draai(g_zelf, home.path(), QStringLiteral("heropen:%1:%2").arg(pagina1, pagina2),
+        bestand ? Draai(home.path(), QStringLiteral("heropen-bestand:%1:%2:%3").arg(pagina1, pagina2, m.captured(1)))
+                : Draai(home.path(), QStringLiteral("heropen:%1:%2").arg(pagina1, pagina2),
                         {QStringLiteral("/d") + m.captured(1)});
     ASSERT_TRUE(heropen.klaar) << Verslag(heropen);
     EXPECT_EQ(heropen.code, 0) << Verslag(heropen);
@@ -245,11 +234,4 @@ INSTANTIATE_TEST_SUITE_P(Opslag, Jaarstukroute, ::testing::Values("", "-bestand"
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return deur::DraaiProgramma(argc, argv, Bestuurder);
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    g_zelf = QCoreApplication::applicationFilePath();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder); }

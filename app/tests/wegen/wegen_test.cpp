@@ -58,7 +58,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <cstring>
 #include <iostream>
 
 namespace {
@@ -116,31 +115,30 @@ QStringList Kolom(const QString& sql, const QString& veld)
 
 void BewaarJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit);
 
+// The result the return takes from the annual accounts (their link record),
+// once the assessments screen (Ctrl+F4) has recalculated.
+void MeldResultaat(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
+{
+    Druk(Qt::Key_F4, Qt::ControlModifier);
+    Wacht();
+    if (const TOnderneming* o = Ondernemingen().Huidige())
+        Meld(uit, QStringLiteral("%1 %2").arg(wat).arg(o->Link.Int32(ond::OffResultaat)));
+}
+
 // The enterprise and its annual accounts: the screen, the overview's letter,
 // a link, a cost line, and the profit it gives on the assessments screen.
 void JaarstukRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
 {
     beantwoorder.eigen = [&uit, eerder = beantwoorder.eigen](QWidget* w) {
         if (eerder && eerder(w)) return true;
-        if (auto* nieuw = qobject_cast<TdlgNieuweJaarstukken*>(w)) {
-            if (!Eenmaal(w)) return true;
-            Meld(uit, QStringLiteral("NIEUWE JAARSTUKKEN ") + nieuw->windowTitle());
-            Typ(nieuw->KgNaamOnd, QStringLiteral("Bakkerij De Eik"));
-            QTimer::singleShot(0, nieuw->bbOk, [k = nieuw->bbOk] { Klik(k); });
-            return true;
-        }
-        if (auto* overzicht = qobject_cast<TFrmTussenJaarstukken*>(w)) {
-            if (!Eenmaal(w)) return true;
-            Meld(uit, QStringLiteral("OVERZICHT ") + overzicht->windowTitle());
+        if (WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij De Eik"))) return true;
+        return WerkEenmaal<TFrmTussenJaarstukken>(w, [&uit](TFrmTussenJaarstukken& overzicht) -> QWidget* {
+            Meld(uit, QStringLiteral("OVERZICHT ") + overzicht.windowTitle());
             // "m": the costs of raw materials and work contracted out.
-            auto* letter = overzicht->findChild<QToolButton*>(QStringLiteral("sbm"));
-            QTimer::singleShot(0, overzicht, [letter, overzicht] {
-                if (letter) Klik(letter);
-                else overzicht->reject();
-            });
-            return true;
-        }
-        return false;
+            if (auto* letter = overzicht.findChild<QToolButton*>(QStringLiteral("sbm"))) return letter;
+            overzicht.reject();
+            return nullptr;
+        });
     };
     Druk(Qt::Key_F2, Qt::ControlModifier);
     if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
@@ -170,12 +168,7 @@ void JaarstukRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     }
     TypRijen(hoofd, {{QStringLiteral("Inkoop meel"), QStringLiteral("25000")}}, uit);
     BewaarAfdruk(&hoofd, QStringLiteral("jaarstukken-kosten"));
-    // The result the return takes from the annual accounts (their link
-    // record), once the assessments screen (Ctrl+F4) has recalculated.
-    Druk(Qt::Key_F4, Qt::ControlModifier);
-    Wacht();
-    if (const TOnderneming* o = Ondernemingen().Huidige())
-        Meld(uit, QStringLiteral("RESULTAAT %1").arg(o->Link.Int32(ond::OffResultaat)));
+    MeldResultaat(hoofd, uit, QStringLiteral("RESULTAAT"));
     BewaarJaarstukken(hoofd, uit);
 }
 
@@ -191,7 +184,8 @@ void BewaarJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit)
                       .join(u'|'));
 }
 
-// The return opened again: the enterprise's row, a second cost line and a save.
+// The return opened again: the enterprise's row and the result of its stored
+// cost line, a second cost line and a save.
 void JaarstukkenHeropend(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
 {
     beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Jansen")); };
@@ -202,9 +196,11 @@ void JaarstukkenHeropend(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorde
     auto* lijst = hoofd.ActieveSubForm()->findChild<QTreeWidget*>(QStringLiteral("lvOndernemingen"));
     if (!lijst || lijst->topLevelItemCount() == 0) return Meld(uit, QStringLiteral("GEEN ONDERNEMING"));
     Meld(uit, QStringLiteral("ONDERNEMING ") + lijst->topLevelItem(0)->text(0).trimmed());
+    MeldResultaat(hoofd, uit, QStringLiteral("GEOPEND"));
     hoofd.GaNaarTocTekst(QStringLiteral("1701.00"));
     Wacht();
     TypRijen(hoofd, {{}, {QStringLiteral("Inkoop gist"), QStringLiteral("5000")}}, uit);
+    MeldResultaat(hoofd, uit, QStringLiteral("RESULTAAT"));
     BewaarJaarstukken(hoofd, uit);
 }
 
@@ -274,8 +270,8 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     TPersoonInvoer persoon = kAangever;
     beantwoorder.antwoord = mr::Yes;  // the open return is saved before the next
     beantwoorder.eigen = [&uit, &persoon, eerder = beantwoorder.eigen](QWidget* w) {
-        if (auto* manager = qobject_cast<TdlgMigratie*>(w)) {
-            if (!Eenmaal(w)) return true;
+        const auto lijsten = [&uit](TdlgMigratie& dialoog) -> QWidget* {
+            TdlgMigratie* manager = &dialoog;
             QTimer::singleShot(0, manager, [manager, &uit] {
                 for (int tab = 0; tab < manager->TabControl->count(); ++tab) {
                     manager->TabControl->setCurrentIndex(tab);
@@ -292,9 +288,9 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
                 }
                 manager->reject();
             });
-            return true;
-        }
-        return WerkNieuweKlant(w, uit, &persoon, persoon.achternaam + QStringLiteral(" 2021"));
+            return nullptr;
+        };
+        return WerkEenmaal<TdlgMigratie>(w, lijsten) || WerkNieuweKlant(w, uit, &persoon, persoon.achternaam + QStringLiteral(" 2021"));
     };
     for (int i = 1; i < 5; ++i) {
         persoon.achternaam = QLatin1String(namen[i]);
@@ -325,55 +321,48 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
     beantwoorder.antwoord = mr::Yes;
     beantwoorder.eigen = [&uit, eerder = beantwoorder.eigen](QWidget* w) {
         if (eerder && eerder(w)) return true;
-        if (auto* status = qobject_cast<TfrmNieuweStatus*>(w)) {
-            if (!Eenmaal(w)) return true;
-            QStringList keuzes;
-            QAbstractButton* gekozen = nullptr;
-            for (QAbstractButton* b : status->rgNieuweStatus->buttons()) {
-                keuzes << b->text();
-                if (b->isEnabled() && b->isVisible() && !gekozen) gekozen = b;
-            }
-            Meld(uit, QStringLiteral("STATUS ") + keuzes.join(u'|'));
-            QTimer::singleShot(0, status, [status, gekozen] {
-                if (gekozen) Klik(gekozen);
-                Klik(status->bbZetStatus);
-            });
-            return true;
-        }
-        if (auto* kies = qobject_cast<TdlgKiesAanslag*>(w)) {
-            if (!Eenmaal(w)) return true;
-            Meld(uit, QStringLiteral("KIES %1 %2 %3").arg(kies->windowTitle()).arg(kies->lvAanslagen->topLevelItemCount())
-                          .arg(kies->btnNieuweAanslag->text()));
-            QTimer::singleShot(0, kies, [k = kies->btnNieuweAanslag] { Klik(k); });
-            return true;
-        }
-        if (auto* nieuw = qobject_cast<TdlgNieuweAanslag*>(w)) {
-            if (!Eenmaal(w)) return true;
-            Meld(uit, QStringLiteral("NIEUW ") + nieuw->windowTitle());
-            nieuw->edDatum->clear();
-            Typ(nieuw->edDatum, QStringLiteral("15062022"));
-            QTimer::singleShot(0, nieuw, [k = nieuw->btnVerder] { Klik(k); });
-            return true;
-        }
-        if (auto* aanslag = qobject_cast<TdlgShowAanslag*>(w)) {
-            if (!Eenmaal(w)) return true;
-            Meld(uit, QStringLiteral("AANSLAG ") + aanslag->windowTitle());
-            Typ(aanslag->Frame->kgBedrag, QStringLiteral("30000"));
-            Typ(aanslag->Frame->kgBelasting, QStringLiteral("9000"));
-            BewaarAfdruk(aanslag, QStringLiteral("aanslag-getypt"));
-            QTimer::singleShot(0, aanslag, [k = aanslag->bbSluiten] { Klik(k); });
-            return true;
-        }
-        if (auto* vergelijk = qobject_cast<TfrmAanslagVerg*>(w)) {
-            if (!Eenmaal(w)) return true;
-            Meld(uit, QStringLiteral("VERGELIJK %1 BEREKEND %2 AANSLAG %3")
-                          .arg(vergelijk->windowTitle(), vergelijk->Frame->clBelInk_ORV_Box1->text(),
-                               vergelijk->Frame->kgBedrag->text()));
-            BewaarAfdruk(vergelijk, QStringLiteral("aanslag-vergelijk"));
-            QTimer::singleShot(0, vergelijk, [k = vergelijk->btnBezwaar] { Klik(k); });
-            return true;
-        }
-        return false;
+        return WerkEenmaal<TfrmNieuweStatus>(w, [&uit](TfrmNieuweStatus& status) -> QWidget* {
+                   // The first status the return may go to.
+                   QStringList keuzes;
+                   QAbstractButton* gekozen = nullptr;
+                   for (QAbstractButton* b : status.rgNieuweStatus->buttons()) {
+                       keuzes << b->text();
+                       if (b->isEnabled() && b->isVisible() && !gekozen) gekozen = b;
+                   }
+                   Meld(uit, QStringLiteral("STATUS ") + keuzes.join(u'|'));
+                   if (gekozen) Klik(gekozen);
+                   return status.bbZetStatus;
+               }) ||
+               WerkEenmaal<TdlgKiesAanslag>(w, [&uit](TdlgKiesAanslag& kies) -> QWidget* {
+                   Meld(uit, QStringLiteral("KIES %1 %2 %3")
+                                 .arg(kies.windowTitle())
+                                 .arg(kies.lvAanslagen->topLevelItemCount())
+                                 .arg(kies.btnNieuweAanslag->text()));
+                   return kies.btnNieuweAanslag;
+               }) ||
+               WerkEenmaal<TdlgNieuweAanslag>(w, [&uit](TdlgNieuweAanslag& nieuw) -> QWidget* {
+                   // A final income-tax assessment of 15 June 2022.
+                   nieuw.edDatum->clear();
+                   Typ(nieuw.edDatum, QStringLiteral("15062022"));
+                   KiesInLijst(nieuw.cmbMiddel, QStringLiteral("Inkomstenbelasting"));
+                   KiesInLijst(nieuw.cmbSoortAanslag, QStringLiteral("Definitieve aanslag"));
+                   Meld(uit, QStringLiteral("NIEUW %1 %2").arg(nieuw.windowTitle(), nieuw.clAanslagnummer->text()));
+                   return nieuw.btnVerder;
+               }) ||
+               WerkEenmaal<TdlgShowAanslag>(w, [&uit](TdlgShowAanslag& aanslag) -> QWidget* {
+                   Meld(uit, QStringLiteral("AANSLAG ") + aanslag.windowTitle());
+                   Typ(aanslag.Frame->kgBedrag, QStringLiteral("30000"));
+                   Typ(aanslag.Frame->kgBelasting, QStringLiteral("9000"));
+                   BewaarAfdruk(&aanslag, QStringLiteral("aanslag-getypt"));
+                   return aanslag.bbSluiten;
+               }) ||
+               WerkEenmaal<TfrmAanslagVerg>(w, [&uit](TfrmAanslagVerg& vergelijk) -> QWidget* {
+                   Meld(uit, QStringLiteral("VERGELIJK %1 BEREKEND %2 AANSLAG %3")
+                                 .arg(vergelijk.windowTitle(), vergelijk.Frame->clBelInk_ORV_Box1->text(),
+                                      vergelijk.Frame->kgBedrag->text()));
+                   BewaarAfdruk(&vergelijk, QStringLiteral("aanslag-vergelijk"));
+                   return vergelijk.btnBezwaar;
+               });
     };
     // The return marked as sent electronically, as "Aangifte markeren als verzonden" does.
     if (TTavDataModule* dm = GetDataModule())
@@ -403,10 +392,7 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
-        ZetHoofdvenster(&hoofd);
-        hoofd.activateWindow();
-        Verwerk();
-        ZetZonderScherm(false);
+        BeginRoute(hoofd);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
         // Every road starts with a new client and his return, except the one that opens it again.
@@ -448,8 +434,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the tests
 
-QString g_zelf;
-
 class Wegen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -460,7 +444,7 @@ protected:
     }
     deur::Uitkomst Run(const QString& scenario)
     {
-        const deur::Uitkomst u = Draai(g_zelf, home.path(), scenario);
+        const deur::Uitkomst u = Draai(home.path(), scenario);
         if (qEnvironmentVariableIsSet("IB_WEGEN_VERSLAG")) std::cout << Verslag(u) << std::flush;
         return u;
     }
@@ -486,11 +470,9 @@ TEST_F(Wegen, JaarstukkenVanOverzichtNaarWinst)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("RESULTAAT ")), QStringLiteral("RESULTAAT -25000")) << Verslag(u);
 }
 
-// Saved, closed and opened again: the enterprise keeps its name and the
-// annual accounts their description through a later save.
-// Disabled until the save half of this road has been walked with the annual
-// accounts saved at every save.
-TEST_F(Wegen, DISABLED_JaarstukkenBewarenEnHeropenen)
+// Saved, closed and opened again: the enterprise keeps its name and its
+// cost line, and the annual accounts their description through a later save.
+TEST_F(Wegen, JaarstukkenBewarenEnHeropenen)
 {
     const deur::Uitkomst eerste = Run(QStringLiteral("jaarstukken"));
     ASSERT_TRUE(eerste.klaar) << Verslag(eerste);
@@ -500,7 +482,10 @@ TEST_F(Wegen, DISABLED_JaarstukkenBewarenEnHeropenen)
     ASSERT_TRUE(tweede.klaar) << Verslag(tweede);
     EXPECT_EQ(tweede.code, 0) << Verslag(tweede);
     EXPECT_EQ(Regel(tweede.uit, QStringLiteral("ONDERNEMING ")), QStringLiteral("ONDERNEMING Bakkerij De Eik")) << Verslag(tweede);
+    EXPECT_EQ(Regel(tweede.uit, QStringLiteral("GEOPEND ")), QStringLiteral("GEOPEND -25000")) << Verslag(tweede);
+    EXPECT_EQ(Regel(tweede.uit, QStringLiteral("RESULTAAT ")), QStringLiteral("RESULTAAT -30000")) << Verslag(tweede);
     EXPECT_EQ(Regel(tweede.uit, QStringLiteral("OMSCHRIJVING ")), omschrijving) << Verslag(tweede);
+    EXPECT_TRUE(Foutregels(tweede.fout).isEmpty()) << Verslag(tweede);
 }
 
 TEST_F(Wegen, EscapeAntwoordtAnnuleren)
@@ -533,9 +518,9 @@ TEST_F(Wegen, MigratieManagerToontElkeStaat)
     }
 }
 
-// DISABLED_: the test's own answers to "Nieuwe aanslag toevoegen" (kind of
-// assessment) and the assessment window are not finished; the road was walked by hand.
-TEST_F(Wegen, DISABLED_BezwaarTegenGetypteAanslag)
+// A final assessment typed in by hand, compared with the computed one, and
+// the objection started from the comparison.
+TEST_F(Wegen, BezwaarTegenGetypteAanslag)
 {
     const deur::Uitkomst u = Run(QStringLiteral("aanslag"));
     ASSERT_TRUE(u.klaar) << Verslag(u);
@@ -543,7 +528,8 @@ TEST_F(Wegen, DISABLED_BezwaarTegenGetypteAanslag)
     // Without an assessment "Aanslagen..." opens the chooser, which offers a new one.
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("KIES ")).startsWith(QStringLiteral("KIES Kies aanslag 0 Nieuwe aanslag")))
         << Verslag(u);
-    EXPECT_FALSE(Regel(u.uit, QStringLiteral("NIEUW ")).isEmpty()) << Verslag(u);
+    // Its number is composed from the declarant's BSN as the kind and date are chosen.
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("NIEUW ")).contains(QLatin1String(" 123456782H"))) << Verslag(u);
     EXPECT_FALSE(Regel(u.uit, QStringLiteral("AANSLAG ")).isEmpty()) << Verslag(u);
     // The typed assessment is compared with the computed one, and the objection opens from there.
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("VERGELIJK ")).contains(QLatin1String("AANSLAG 30")) ) << Verslag(u);
@@ -576,8 +562,8 @@ TEST_F(Wegen, EersteAanbiedingsbrief)
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString() << Verslag(u);
 }
 
-// DISABLED_: an added document does not show in the list yet (the list's cause is not found).
-TEST_F(Wegen, DISABLED_DocumentenVanDeKlant)
+// A PDF added to the client's documents shows in the list at once.
+TEST_F(Wegen, DocumentenVanDeKlant)
 {
     const deur::Uitkomst u = Run(QStringLiteral("documenten"));
     ASSERT_TRUE(u.klaar) << Verslag(u);
@@ -593,11 +579,4 @@ TEST_F(Wegen, DISABLED_DocumentenVanDeKlant)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return deur::DraaiProgramma(argc, argv, Bestuurder);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    g_zelf = QCoreApplication::applicationFilePath();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder, true); }

@@ -55,7 +55,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
 #include <map>
 #include <tuple>
 #include <iostream>
@@ -97,10 +96,7 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
-        ZetHoofdvenster(&hoofd);
-        hoofd.activateWindow();
-        Verwerk();
-        ZetZonderScherm(false);
+        BeginRoute(hoofd);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
@@ -267,8 +263,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the tests
 
-QString g_zelf;
-
 // What a line "UITKOMST <caption>=<declarant>|<partner>" says.
 QStringList Uitkomst(const QString& uit, const QString& caption)
 {
@@ -310,7 +304,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
 {
     ASSERT_TRUE(home.isValid());
     if (!home.autoRemove()) std::cout << "HOME " << home.path().toStdString() << std::endl;
-    const deur::Uitkomst invoer = Draai(g_zelf, home.path(), QStringLiteral("invoer"));
+    const deur::Uitkomst invoer = Draai(home.path(), QStringLiteral("invoer"));
     ASSERT_TRUE(invoer.klaar) << Verslag(invoer);
     ASSERT_EQ(invoer.code, 0) << Verslag(invoer);
     EXPECT_TRUE(Foutregels(invoer.fout).isEmpty()) << Verslag(invoer);
@@ -370,7 +364,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     }
 
     // Started again: the return opened as it was saved.
-    const deur::Uitkomst heropen = Draai(g_zelf, home.path(), QStringLiteral("heropen"));
+    const deur::Uitkomst heropen = Draai(home.path(), QStringLiteral("heropen"));
     ASSERT_TRUE(heropen.klaar) << Verslag(heropen);
     ASSERT_EQ(heropen.code, 0) << Verslag(heropen);
     EXPECT_TRUE(Foutregels(heropen.fout).isEmpty()) << Verslag(heropen);
@@ -492,7 +486,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     for (const auto& p : personen) EXPECT_EQ(loonPerBsn[QLatin1String(p.bsn)], QLatin1String(p.loon)) << p.naam;
     // 8. Made again to wait for the client's approval, the approval action is
     // offered and the approval places both returns.
-    const deur::Uitkomst akkoord = Draai(g_zelf, home.path(), QStringLiteral("akkoord"));
+    const deur::Uitkomst akkoord = Draai(home.path(), QStringLiteral("akkoord"));
     ASSERT_TRUE(akkoord.klaar) << Verslag(akkoord);
     EXPECT_EQ(akkoord.code, 0) << Verslag(akkoord);
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORDACTIE")), QStringLiteral("AKKOORDACTIE 1")) << Verslag(akkoord);
@@ -507,11 +501,4 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return deur::DraaiProgramma(argc, argv, Bestuurder);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    g_zelf = QCoreApplication::applicationFilePath();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder, true); }
