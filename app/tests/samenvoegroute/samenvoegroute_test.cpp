@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -72,9 +73,12 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("BESTANDSKEUZE ") + kies->windowTitle() + u' ' +
                               QDir(kies->directory()).dirName());
+                // Typed in the file name field, as a user does: selectFile
+                // leaves a field with the focus alone.
                 QTimer::singleShot(0, kies, [kies, sjabloon] {
-                    if (sjabloon.isEmpty()) return kies->reject();
-                    kies->selectFile(sjabloon);
+                    auto* naam = kies->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (sjabloon.isEmpty() || !naam) return kies->reject();
+                    naam->setText(sjabloon);
                     static_cast<QDialog*>(kies)->accept();
                 });
                 return true;
@@ -95,6 +99,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
         KiesPersoon(hoofd, 0);
         TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
+        hoofd.Calchoofdform();
+        // The second merge of the same template asks to overwrite its letter: yes.
+        beantwoorder.antwoord = mr::Yes;
         // The office's letter template.
         QDir().mkpath(hoofd.BrievenMap);
         sjabloon = QDir(hoofd.BrievenMap).filePath(QStringLiteral("Belastbaar inkomen.rtf"));
@@ -142,7 +149,9 @@ TEST(Samenvoegroute, DeBriefOpentInDeEditorMetNaamEnInkomen)
     const QString brief = QStringLiteral("EDITOR Beste Jansen, uw belastbaar inkomen is 40.000 euro.");
     EXPECT_EQ(brieven, QStringList({brief, brief})) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("\nKLAAR"))) << Verslag(u);
-    EXPECT_FALSE(u.uit.contains(QLatin1String("MELDING"))) << Verslag(u);
+    const QStringList meldingen = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^MELDING ")));
+    ASSERT_EQ(meldingen.size(), 1) << Verslag(u);
+    EXPECT_TRUE(meldingen[0].endsWith(QLatin1String("Jansen 2021 Belastbaar inkomen.rtf bestaat al. Overschrijven ?"))) << Verslag(u);
 }
 
 }  // namespace
