@@ -321,7 +321,11 @@ TRtfDocument LeesRtf(const QByteArray& rtf)
     TRtfDocument doc;
     doc.tekst->setDocumentMargin(0);
     doc.tekst->setDefaultFont(QFont(QtFamilie(QStringLiteral("Arial")), 10));
+    // Read without undo steps: keeping one per insertion costs a quarter of
+    // the reading time of a long letter, and loading is nothing to undo.
+    doc.tekst->setUndoRedoEnabled(false);
     TRtfLezer(doc).Lees(ib::VanCp1252(rtf));
+    doc.tekst->setUndoRedoEnabled(true);
     if (doc.kop) doc.kop->setDocumentMargin(0);
     return doc;
 }

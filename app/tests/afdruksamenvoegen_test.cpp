@@ -20,10 +20,11 @@
 
 namespace {
 
-// Not yet passing: the test does not reach its end in the merged program.
-TEST(AfdrukSamenvoegen, DISABLED_RtfTekensInEenNaamBlijvenTekstInDeEditor)
+TEST(AfdrukSamenvoegen, RtfTekensInEenNaamBlijvenTekstInDeEditor)
 {
     VoerOpstartWerkUit();
+    // A new return's person records, as the person screen makes them.
+    MaakPersoonRecords();
     MaakRekenvariabelen();
     QStringList meldingen;
     FoutRoutineDiensten().toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
@@ -55,6 +56,7 @@ TEST(AfdrukSamenvoegen, DISABLED_RtfTekensInEenNaamBlijvenTekstInDeEditor)
     EXPECT_TRUE(tekst.contains(QStringLiteral("Geachte Jansen}{\\b vet}\\par, u bent klant.\nGroet"))) << tekst.toStdString();
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     WinRtf().Herstel();
+    VrijPersoonRecords();
     HerstelOnderdeelStaat();
     HerstelFoutRoutineDiensten();
 }

@@ -27,6 +27,9 @@ QByteArray MaakPdf(const QStringList& paginas)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter schrijver(&buffer);
+        // Without the writer's default margins a place on the page is
+        // where the painter draws it.
+        schrijver.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter p(&schrijver);
         for (qsizetype i = 0; i < paginas.size(); ++i) {
             if (i > 0) schrijver.newPage();
@@ -94,8 +97,7 @@ void Muis(TPDFReaderDlg& v, QEvent::Type soort, QPointF punten, Qt::MouseButtons
 // In the text selection mode the mouse selects text on the page, and "Kopie
 // teksten" copies it; without a selection the page's text is copied. In the
 // scrolling mode the mouse selects nothing.
-// Not yet passing: the drag selects nothing on the offscreen platform.
-TEST(PdfReaderVenster, DISABLED_DeMuisSelecteertTekstEnKopieTekstenKopieertDeSelectie)
+TEST(PdfReaderVenster, DeMuisSelecteertTekstEnKopieTekstenKopieertDeSelectie)
 {
     QTemporaryDir map;
     const QString bestand = map.filePath(QStringLiteral("almanak.dat"));

@@ -803,7 +803,9 @@ TEST_F(ProgrammaDeur, ToetsenbordBereiktDeVelden)
 // window, and neither those windows nor any screen of the program shows a
 // year code instead of a year. The print dialog follows the print method of
 // the preferences, and its "tekstverwerker" opens the texts to edit.
-// Not yet passing: the scenario does not find the return open after its start.
+// Not yet passing: the return is open (DocumentID set, before and after the
+// screens are built), yet its items of the Bestand menu ("Opslaan als",
+// "Afdrukken", "Afdruk samenvoegen") are still disabled when the menu is walked.
 TEST_F(ProgrammaDeur, DISABLED_BestandMenuOpentZijnVenstersZonderJaarcodes)
 {
     ASSERT_TRUE(home.isValid());
