@@ -68,8 +68,9 @@ void SchrijfVerzendKeuzes(const TVerzendKeuzes& k)
                                                                     {aantw::JN_wachtOpAkkoordKlant, &k.Wachten},
                                                                     {aantw::Antw_HoeAkkoordKlant, &k.HoeAkkoordKlant},
                                                                     {aantw::JN_Vergrendelen, &k.Vergrendelen}}};
-    for (const auto& [nummer, waarde] : antwoorden)
-        Zet(gewijzigd, AlgemeenAntwoord(nummer), *waarde, [&] { ZetAlgemeenAntwoord(nummer, *waarde); });
+    for (const auto& antwoord : antwoorden)
+        Zet(gewijzigd, AlgemeenAntwoord(antwoord.first), *antwoord.second,
+            [&] { ZetAlgemeenAntwoord(antwoord.first, *antwoord.second); });
     Zet(gewijzigd, VerzendMedium(0), k.Aangever.Medium,
         [&] { ZetPersoonAntwoord(0, pantw::P_AangifteMedium, k.Aangever.Medium); });
     if (k.MetPartner)

@@ -31,7 +31,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <cstring>
 
 namespace {
 
@@ -128,13 +127,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the tests
 
-QString g_zelf;
-
 TEST(Samenvoegroute, DeBriefOpentInDeEditorMetNaamEnInkomen)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const Uitkomst u = Draai(g_zelf, home.path(), QStringLiteral("samenvoegen"));
+    const Uitkomst u = Draai(home.path(), QStringLiteral("samenvoegen"));
     ASSERT_TRUE(u.klaar) << Verslag(u);
     EXPECT_EQ(u.code, 0) << Verslag(u);
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
@@ -156,11 +153,4 @@ TEST(Samenvoegroute, DeBriefOpentInDeEditorMetNaamEnInkomen)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return deur::DraaiProgramma(argc, argv, Bestuurder);
-    ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    g_zelf = QCoreApplication::applicationFilePath();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder, false); }
