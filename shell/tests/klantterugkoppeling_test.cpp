@@ -173,7 +173,9 @@ TEST_P(KlantTerugkoppelingTest, PincodeUitDeGeheimenOpslagTotDePlaatsing)
         ibtest::TTestAangifte a;
         Aangever(a, QStringLiteral("n"));
         EXPECT_FALSE(BewaarPincode(id, QStringLiteral("1234")));  // four characters
-        if (metPin) ASSERT_TRUE(BewaarPincode(id, QStringLiteral("12345")));
+        if (metPin) {
+            ASSERT_TRUE(BewaarPincode(id, QStringLiteral("12345")));
+        }
         EXPECT_TRUE(PersoonVeld(0, pveld::P_Pincode).isEmpty());
         TStatusRegels status;
         ZetKlantTerugkoppeling(Dm(), status, true, QString(), QStringLiteral("04032022"));
