@@ -8,6 +8,10 @@
 #include "annualaccounts/wbstream.h"
 #include "app/jaarstukregistratie.h"
 #include "calc/fiscal/jaarstuktotalen.h"
+#include "calc/nextyear/biljetsoorten.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/aangifterubrieken.h"
+#include "calc/steps/rekenvragen.h"
 #include "database/documentclaims.h"
 #include "database/documenten.h"
 #include "database/modulestaat.h"
@@ -26,7 +30,12 @@
 #include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
+#include "testsupport/testaangifte.h"
 #include "xbrl/jaarstukbron.h"
+#include "xbrl/specificatieregels.h"
+#include "xbrl/tests/instantiefeiten.h"
+#include "xbrl/xbrlicust.h"
+#include "xbrl/xbrlorv.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +205,55 @@ TEST(Jaarstukregistratie, DeFilingLeestDeInvesteringsaftrek)
     ASSERT_TRUE(JaarstukBron().aftrekCijfers);
     EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 0).Aftrek2, 2275);
     EXPECT_EQ(JaarstukBron().aftrekCijfers(0, 1).Aftrek2, 0);
+    RuimOp();
+}
+
+// The VAT of a business return: the annual accounts of the declarant's
+// enterprise hold VAT payable at the end of the year and the parts of last
+// year and the years before; the saved accounts reach the filing, and the
+// declarant's whole instance files the three parts.
+TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
+{
+    SchoneJaarstukken();
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975")).Herbereken();
+    Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    lijst.HuidigeOnderneming().ZetEigenaar(0);
+    lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
+    const int slot = kaarten.VolgendeVrij();
+    kaarten.Kaart(slot).ZetCode(QStringLiteral("1406.00"));  // VAT payable
+    kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
+    kaarten.Kaart(slot).ZetBedrag(4, 1000);  // at the end of the year
+    kaarten.ZetStatus(slot, 1);
+    kaarten.ZetVolgendeVrij(slot + 1);
+    Jaarstukdata().Btw.ZetInt32(48, 300);
+    Jaarstukdata().Btw.ZetInt32(64, -50);
+    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
+
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    const xbrltest::TInstantie x(orv.XbrlTekst);
+    ASSERT_TRUE(x.Geldig());
+    const auto btw = [&x](const char* deel) {
+        return x.Waarden(QStringLiteral("bd-i:ValueAddedTaxPayableOrReceivablePart") + QLatin1String(deel));
+    };
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:ValueAddedTaxPayablesFiscal")), QStringList{QStringLiteral("1000")});
+    // This year's part is the balance less the parts of the earlier years.
+    EXPECT_EQ(btw("ThisFinancialyear"), QStringList{QStringLiteral("750")});
+    EXPECT_EQ(btw("PreviousFinancialyear"), QStringList{QStringLiteral("300")});
+    EXPECT_EQ(btw("PrecedingPreviousFinancialyear"), QStringList{QStringLiteral("-50")});
+    // What the recalculation and the build leave behind is forgotten.
+    HerstelBiljetDiensten();
+    ResetAangifteRubrieken();
+    PersoonTekstTabellen().Wis();
+    ResetSpecificatieRegels();
+    ResetAdresGegevens();
     RuimOp();
 }
 

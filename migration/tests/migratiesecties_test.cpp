@@ -235,9 +235,12 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
     ib::TRecordBytes& studie = AangifteTabellen().Studiefinanciering;
     const int o = studie::RijOffset(0, 1);
+    // The flat amount is not typed: the recalculation derives it from the
+    // level and the period (twelve months of higher education in 2012/2013).
     studie.ZetByte(o + studie::Niveau, 'h');
-    studie.ZetInt32(o + studie::Beginjaar, 2019);
-    studie.ZetTekst(o + studie::Begindatum, 20, QStringLiteral("01092019"));
+    studie.ZetInt32(o + studie::Beginjaar, 2012);
+    studie.ZetTekst(o + studie::Begindatum, 20, QStringLiteral("01092012"));
+    studie.ZetTekst(o + studie::Einddatum, 20, QStringLiteral("31082013"));
     ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 2);
     lening.ZetTekst(lr::Voorletters, lr::VoorlettersLengte, QStringLiteral("A."));
     lening.ZetTekst(lr::Naam, lr::NaamLengte, QStringLiteral("Smit"));
@@ -260,7 +263,10 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
 
     const QStringList prestatie = Groep(getallen, QStringLiteral("StudiePrestatie"));
     EXPECT_TRUE(prestatie.contains(El(QStringLiteral("SoortOnderwijs"), QStringLiteral("h"))));
-    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("Studiejaar1"), QStringLiteral("2019"))));
+    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("Studiejaar1"), QStringLiteral("2012"))));
+    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("PrestatieBeursForfait"), QStringLiteral("2443"))))
+        << qPrintable(prestatie.join(u'|'));
+    EXPECT_TRUE(prestatie.contains(El(QStringLiteral("Totaan"), QStringLiteral("31082013"))));
     // Empty study rows leave no group.
     EXPECT_EQ(Groep(getallen, QStringLiteral("StudiekostenPrestatieBeurs")).count(QStringLiteral("<StudiePrestatie>")), 1);
 

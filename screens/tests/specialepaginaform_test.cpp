@@ -26,6 +26,7 @@
 #include "screens/subformdoos.h"
 #include "screens/tests/schermtestform.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -388,8 +389,7 @@ TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
 
 // Page 1180.00 edits the lender's personal data, the interest rate and the
 // redemption form in the current row, each in its own field.
-// Not yet passing: the test does not reach its end in the merged program.
-TEST_F(SpecialePaginaTest, DISABLED_LeningpaginaBewerktVerstrekkerEnRente)
+TEST_F(SpecialePaginaTest, LeningpaginaBewerktVerstrekkerEnRente)
 {
     RijTeller(146, 0) = 3;
     ib::TRecordBytes& rij = LeningenEnAandelen().Lening(0, 3);
@@ -406,6 +406,8 @@ TEST_F(SpecialePaginaTest, DISABLED_LeningpaginaBewerktVerstrekkerEnRente)
         grid->setFocus();
         grid->GaNaarCel(kolom, grid->Maten().FixedRows());
         QCoreApplication::processEvents();
+        // Typing over what the cell holds, as the user selects it first.
+        if (grid->Editor()) grid->Editor()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), tekst);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();

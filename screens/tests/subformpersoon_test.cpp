@@ -332,16 +332,11 @@ namespace {
 // "Bijwerken verzenddata" on page "Dossier": in file mode enabled only while
 // the filing module's processing list exists; it refreshes the send statuses
 // and says whether anything came in.
-// Not yet passing: the test does not reach its end in the merged program.
-TEST_F(PersoonSchermTest, DISABLED_BijwerkenVerzenddataVanafHetDossier)
+TEST_F(PersoonSchermTest, BijwerkenVerzenddataVanafHetDossier)
 {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
-    ResetRvxStaat();
-    RvxStaat().UseRVXdatabase = false;
-    RvxStaat().BapiDir = map.path();
     int bijgewerkt = 0;
-    RvxDiensten().bijwerkenVerzendStatussen = [&bijgewerkt] { return ++bijgewerkt > 0; };
     QStringList meldingen;
     const auto eerder = FoutRoutineDiensten().toonMelding;
     FoutRoutineDiensten().toonMelding = [&meldingen](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
@@ -350,6 +345,13 @@ TEST_F(PersoonSchermTest, DISABLED_BijwerkenVerzenddataVanafHetDossier)
     };
     TsubFrmPersoon* s = Open();
     ASSERT_TRUE(s);
+    // The filing module's folders as the settings give them, and its update
+    // of the send statuses; the main form read its own settings, and started
+    // the filing module, when it was built.
+    ResetRvxStaat();
+    RvxStaat().UseRVXdatabase = false;
+    RvxStaat().BapiDir = map.path();
+    RvxDiensten().bijwerkenVerzendStatussen = [&bijgewerkt] { return ++bijgewerkt > 0; };
     GehuwdStel();
     ASSERT_TRUE(NaarPagina(s, ps::PaginaDossier));
     auto* knop = s->findChild<QPushButton*>(QStringLiteral("bbUpdateAfmeldenUitstel"));
@@ -362,7 +364,7 @@ TEST_F(PersoonSchermTest, DISABLED_BijwerkenVerzenddataVanafHetDossier)
     lijst.close();
     s->StartLaden();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(knop->isEnabled());
+    ASSERT_TRUE(knop->isEnabled()) << StatusbestandProcessing().toStdString();
     knop->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(bijgewerkt, 1);

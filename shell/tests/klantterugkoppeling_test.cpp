@@ -162,8 +162,7 @@ public:
 // Approval by PIN: the PIN typed at the approval waits in the secret store
 // under the message id, reaches the send row only in protected form, and is
 // gone once the send is placed; without it the send is refused.
-// Not yet passing: the test does not reach its end in the merged program.
-TEST_P(KlantTerugkoppelingTest, DISABLED_PincodeUitDeGeheimenOpslagTotDePlaatsing)
+TEST_P(KlantTerugkoppelingTest, PincodeUitDeGeheimenOpslagTotDePlaatsing)
 {
     auto opslag = std::make_shared<TGeheugenOpslag>();
     RegistreerGeheimenOpslag(opslag);
@@ -174,7 +173,9 @@ TEST_P(KlantTerugkoppelingTest, DISABLED_PincodeUitDeGeheimenOpslagTotDePlaatsin
         ibtest::TTestAangifte a;
         Aangever(a, QStringLiteral("n"));
         EXPECT_FALSE(BewaarPincode(id, QStringLiteral("1234")));  // four characters
-        if (metPin) ASSERT_TRUE(BewaarPincode(id, QStringLiteral("12345")));
+        if (metPin) {
+            ASSERT_TRUE(BewaarPincode(id, QStringLiteral("12345")));
+        }
         EXPECT_TRUE(PersoonVeld(0, pveld::P_Pincode).isEmpty());
         TStatusRegels status;
         ZetKlantTerugkoppeling(Dm(), status, true, QString(), QStringLiteral("04032022"));
@@ -189,7 +190,8 @@ TEST_P(KlantTerugkoppelingTest, DISABLED_PincodeUitDeGeheimenOpslagTotDePlaatsin
             EXPECT_TRUE(opslag->geheimen.isEmpty());
         } else {
             ASSERT_EQ(meldingen.size(), 1);
-            EXPECT_TRUE(meldingen[0].endsWith(id + QStringLiteral("- Pincode niet goed"))) << meldingen[0].toStdString();
+            // The error dialog may add its own lines (a log it could not write).
+            EXPECT_TRUE(meldingen[0].contains(id + QStringLiteral("- Pincode niet goed"))) << meldingen[0].toStdString();
         }
         VoerUit(QStringLiteral("DELETE FROM TavVerzendInfo"));
     }

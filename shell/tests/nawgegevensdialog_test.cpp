@@ -146,8 +146,7 @@ TEST_P(NAWDialogTest, NummerVanEenAndereKlant)
 // "NAW naar Vexilor": a country not written as in the list stops before
 // anything is sent; after the confirmation the client is saved and posted to
 // the cloud product (a server on this machine) and the user is told so.
-// Not yet passing: the test does not reach its end in the merged program.
-TEST_P(NAWDialogTest, DISABLED_NawNaarVexilor)
+TEST_P(NAWDialogTest, NawNaarVexilor)
 {
     QTemporaryDir programmaMap;
     ASSERT_TRUE(programmaMap.isValid());
@@ -177,7 +176,11 @@ TEST_P(NAWDialogTest, DISABLED_NawNaarVexilor)
     EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De gegevens zijn (nog) niet geschikt voor synchronisatie naar Vexilor:")));
     EXPECT_TRUE(server.Ontvangen.empty());
 
+    // A complete Dutch address, as the save checks it before anything is sent.
     Typ(venster.Veld(QStringLiteral("Land")), QString());
+    Typ(venster.Veld(QStringLiteral("StraatPostbus")), QStringLiteral("Lindelaan"));
+    Typ(venster.Veld(QStringLiteral("Huisnr")), QStringLiteral("7"));
+    Typ(venster.Veld(QStringLiteral("Postcode")), QStringLiteral("3581AB"));
     Typ(venster.Veld(QStringLiteral("Plaats")), QStringLiteral("Utrecht"));
     meldingen.clear();
     server.Antwoord(200, "OK", "{}");  // the internet test
