@@ -65,13 +65,16 @@ bool TOrvHoofdForm::NieuweAangifte(bool vraag)
             ZetDocumentID(0);
         }
         if (!TTavDbHoofdForm::Nieuw()) return false;
-    } else if (TTavSubForm* scherm = ActieveSubForm()) {
-        if (!scherm->RondInvoerAf()) return false;
-        scherm->VerversVerzoek();
+        // The page on screen shows the emptied return before the wizard
+        // opens: no data of the previous client stays behind it.
+        if (TTavSubForm* scherm = ActieveSubForm()) scherm->StartLaden();
+    } else {
+        if (TTavSubForm* scherm = ActieveSubForm()) {
+            if (!scherm->RondInvoerAf()) return false;
+            scherm->VerversVerzoek();
+        }
+        VerwerkWachtendeBerichten();
     }
-    // The page on screen shows the emptied return before the wizard opens:
-    // no data of the previous client stays behind it.
-    VerwerkWachtendeBerichten();
 
     // Nobody could answer the wizard: no new return is made.
     if (ZonderScherm()) {
