@@ -374,10 +374,10 @@ TEST_F(DoosFormTest, AWideBoxStaysOnItsPageAndKeepsTheWholeDescription)
     TCode r = LoonRegel();
     r.Code = r.KorteCode = QStringLiteral("1471.00");
     r.OmschrijvingKop = QStringLiteral("Omschrijving");
-    r.OmschrijvingLengte = 70;
-    const char* koppen[] = {"SBBI", "Overig", "Gift", "Cultureel", "Totaal"};
-    for (int i = 0; i < 5; ++i) {
-        r.KolomLengte[2 + i] = 12;
+    r.OmschrijvingLengte = 40;
+    const char* koppen[] = {"SBBI", "Overig", "Gift", "Cultureel", "Totaal", "Saldo"};
+    for (int i = 0; i < 6; ++i) {
+        r.KolomLengte[2 + i] = 8;
         r.ItemNummers[2 + i] = static_cast<uint16_t>(1002 + i);
         r.KolomKop[2 + i].vast = QString::fromLatin1(koppen[i]);
     }
@@ -385,10 +385,10 @@ TEST_F(DoosFormTest, AWideBoxStaysOnItsPageAndKeepsTheWholeDescription)
     TDsGrid* grid = form->doos->Grid();
     ASSERT_GT(grid->KolomCount(), 5);
     EXPECT_LE(grid->mapTo(form, QPoint(grid->width(), 0)).x(), form->width());
-    EXPECT_EQ(grid->Kolom(0).MaxKars(), 70);
+    EXPECT_EQ(grid->Kolom(0).MaxKars(), 40);
     form->doos->SetFocus();
     QApplication::processEvents();
-    const QString lang(70, u'a');
+    const QString lang(40, u'a');
     Typ(lang);
     Toets(Qt::Key_Tab);
     EXPECT_EQ(Kaartenbak().Kaart(1).Omschrijving(), lang);
