@@ -9,6 +9,7 @@
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -453,11 +454,36 @@ void TKolomGrid::SetSizeGridGoed()
     vast.setPointSize(9);
     vast.setBold(true);
     const QFontMetrics fmVast(vast);
+    std::vector<int> breedtes(static_cast<size_t>(maten_.KolomCount()));
+    std::vector<int> ondergrenzen(breedtes.size());
+    std::vector<int> tekstKolommen;
+    int totaal = x;
+    const int tienTekens = fm.horizontalAdvance(QString(10, u'x')) + 2 * (w + TextMarge);
     for (int i = 0; i < maten_.KolomCount(); ++i) {
         const TColObject& k = Kolom(i);
-        int breedte = fm.horizontalAdvance(Voorbeeld(k));
-        if (!k.KopRegel.trimmed().isEmpty()) breedte = std::max(breedte, fmVast.horizontalAdvance(k.KopRegel.trimmed()));
-        breedte += 2 * (w + TextMarge);
+        const auto n = static_cast<size_t>(i);
+        const int kop = fmVast.horizontalAdvance(k.KopRegel.trimmed()) + 2 * (w + TextMarge);
+        breedtes[n] = std::max(fm.horizontalAdvance(Voorbeeld(k)) + 2 * (w + TextMarge), kop);
+        ondergrenzen[n] = std::max(kop, tienTekens);
+        if (i >= maten_.KolomCountShow()) continue;
+        totaal += breedtes[n] + w;
+        if (k.Validatie() == valTekst || k.Validatie() == valTekstMetAcc) tekstKolommen.push_back(i);
+    }
+    // Too wide for its room: the text columns give up the excess, the widest
+    // first, each down to its heading or ten characters, whichever is wider.
+    std::stable_sort(tekstKolommen.begin(), tekstKolommen.end(), [&breedtes](int a, int b) {
+        return breedtes[static_cast<size_t>(a)] > breedtes[static_cast<size_t>(b)];
+    });
+    for (int i : tekstKolommen) {
+        const auto n = static_cast<size_t>(i);
+        const int teVeel = MaxBreedte > 0 ? totaal - MaxBreedte : 0;
+        if (teVeel <= 0) break;
+        const int minder = std::min(teVeel, std::max(0, breedtes[n] - ondergrenzen[n]));
+        breedtes[n] -= minder;
+        totaal -= minder;
+    }
+    for (int i = 0; i < maten_.KolomCount(); ++i) {
+        const int breedte = breedtes[static_cast<size_t>(i)];
         maten_.SetColWidth(i, breedte);
         if (i < maten_.KolomCountShow()) {
             AlignCalcLabels(i, this->x() + x, breedte);

@@ -209,6 +209,9 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // The widest the grid may be laid out (0: no limit). A grid that would be
+    // wider narrows its widest text column; what may be typed stays the same.
+    int MaxBreedte = 0;
     // Run at the end of every layout (a card box sizes itself and places
     // its totals).
     std::function<void()> NaLayout;

@@ -146,8 +146,10 @@ void TTavRadioGroup::SetItemIndex(int index)
     if (index == -1 && MustBeSelected) index = 0;
     if (index >= n) index = n - 1;
     if (index == itemIndex_) return;
-    if (index != -1 && !Knop(index)->isEnabled()) return;
-    if (itemIndex_ >= 0 && itemIndex_ < n && Knop(itemIndex_)->isEnabled()) {
+    // A button switched off on its own refuses the choice; one that is off
+    // only because the whole group is (locked data) still shows the value.
+    if (index != -1 && !Knop(index)->isEnabledTo(this)) return;
+    if (itemIndex_ >= 0 && itemIndex_ < n && Knop(itemIndex_)->isEnabledTo(this)) {
         Knop(itemIndex_)->setChecked(false);
         Knop(itemIndex_)->setFocusPolicy(Qt::ClickFocus);
     }
@@ -353,7 +355,8 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
     in.Arrangement = arrangement_;
     for (TGroupButton* k : knoppen_) in.CaptionBreedtes.push_back(fm.horizontalAdvance(QString(k->text()).remove(u'&')));
     in.GroepBreedte = width();
-    in.GroepHoogte = height();
+    const int kop = TitelHoogte();
+    in.GroepHoogte = height() - kop;
     in.TekstHoogte = fm.height();
     in.BreedteX = fm.horizontalAdvance(QStringLiteral("X"));
     in.HoogteMg = fm.boundingRect(QStringLiteral("Mg")).height();
@@ -371,12 +374,26 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
         QApplication::beep();
         throw;
     }
+    if (uit.Passen) uit.Maat.rheight() += kop;
     for (size_t i = 0; i < knoppen_.size(); ++i) {
-        knoppen_[i]->setGeometry(uit.Knoppen[i]);
+        knoppen_[i]->setGeometry(uit.Knoppen[i].translated(0, kop));
         knoppen_[i]->setVisible(true);
     }
     if (uit.Passen && uit.Maat != size()) resize(uit.Maat);
 }
+
+int TTavRadioGroup::TitelHoogte() const { return title().isEmpty() ? 0 : QFontMetrics(font()).height(); }
+
+QSize TTavRadioGroup::MetTitelRuimte(QSize maat) const
+{
+    const int kop = TitelHoogte();
+    if (kop > 0 && !knoppen_.empty()) maat.setHeight(std::max(maat.height(), kop + QFontMetrics(font()).height() + 6));
+    return maat;
+}
+
+QSize TTavRadioGroup::sizeHint() const { return MetTitelRuimte(QGroupBox::sizeHint()); }
+
+QSize TTavRadioGroup::minimumSizeHint() const { return MetTitelRuimte(QGroupBox::minimumSizeHint()); }
 
 void TTavRadioGroup::resizeEvent(QResizeEvent* e)
 {

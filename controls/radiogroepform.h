@@ -116,6 +116,9 @@ public:
     void ZetAlleenLezen(bool waarde) override;
     // The year codes of the caption and the items.
     void VervangTeksten(const std::function<QString(const QString&)>& vervang) override;
+    // A titled group keeps room for its title above its buttons.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -133,6 +136,9 @@ private:
     void Verlaat(int richting);
     void FocusOpKnop(int index);
     int EersteIngeschakeld(bool vanAchter) const;
+    // The height of the title band (0 without a title).
+    int TitelHoogte() const;
+    QSize MetTitelRuimte(QSize maat) const;
 
     QStringList items_;
     std::vector<TGroupButton*> knoppen_;

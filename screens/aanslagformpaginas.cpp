@@ -500,7 +500,10 @@ void TsubfrmAanslagen::VerversInkomenTotAanslag(int pagina)
     auto zetTekst = [p](const char* naam, const QString& tekst) {
         if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) l->SetCaption(tekst);
     };
-    zetTekst("LPartnerschap", PartnerschapTekst());
+    // The red partnership line shows only with something to say.
+    const QString partnerschap = PartnerschapTekst();
+    zetTekst("LPartnerschap", partnerschap);
+    Zichtbaar(p, "LPartnerschap", !partnerschap.isEmpty());
     switch (pagina) {
     case aanslag::Inkomen: Zichtbaar(p, "LNaVerdeling", FiscaalGekozen()); break;
     case aanslag::Kortingen: {

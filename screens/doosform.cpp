@@ -17,6 +17,9 @@
 
 namespace {
 
+// Room kept free at the right of a box's grid on its page.
+constexpr int kRechterRand = 8;
+
 struct TWachtCursor {
     TWachtCursor()
     {
@@ -314,6 +317,9 @@ void TDoos::BouwKolommen()
 {
     m_kolommen = BouwKolomDefs(m_kaarten.Regel());
     const int n = static_cast<int>(m_kolommen.size());
+    // The grid stays within the page that holds the box.
+    if (const QWidget* pagina = parentWidget())
+        m_grid->MaxBreedte = std::max(0, pagina->width() - std::max(x(), 0) - 2 * m_leftMargin - kRechterRand);
     m_grid->Maten().SetFixedRows(1);
     m_grid->ZetAfmetingen(n, m_maxRijCount, n, m_maxRijCount);
     for (int i = 0; i < n; ++i) {

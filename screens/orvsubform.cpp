@@ -103,6 +103,8 @@ TOrvSubForm::TOrvSubForm(TTavHoofdForm* hoofd) : TTavSubForm(hoofd)
 
 TOrvSubForm::~TOrvSubForm() = default;
 
+int TOrvSubForm::BovenMargeOnderBalken() { return BalkBoven + BalkHoogte + 6; }
+
 TOrvHoofdForm* TOrvSubForm::OrvHoofd() const { return dynamic_cast<TOrvHoofdForm*>(Hoofd()); }
 
 int TOrvSubForm::HuidigePersoon() const { return OrvHoofd() ? OrvHoofd()->HuidigePersoon() : 0; }

@@ -47,6 +47,9 @@ public:
 
     void ToonPersoonTabs(bool tonen);
     void ToonOndernemingTabs(bool tonen);
+    // The top margin of a page whose first row must stay clear of the
+    // person and period bars.
+    static int BovenMargeOnderBalken();
     // The period bar for a box with these period letters (none: no bar).
     void SetSchermBuitMogelijk(const QString& letters);
     void GeenPeriodeBalk();

@@ -146,7 +146,7 @@ TTavDataModule* TsubFrmStatus::Dm() const
 void TsubFrmStatus::BouwStatus(QWidget* p)
 {
     auto* r = new QGridLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     r->setHorizontalSpacing(16);
     int rij = 0;
     const char* koppen[4][2] = {{"LTaak", "Taak"}, {"Lstatus", "Status"}, {"LDatum", "Afgerond op"},

@@ -114,7 +114,7 @@ void TsubFrmStatus::BouwHistorie(QWidget* p)
     dblOpvragen->OnDblClick = [this] { OpvraagClick(false); };
 
     auto* r = new QVBoxLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     r->addWidget(StatusLabel(p, QStringLiteral("Gegevens opvragen")));
     dblOpvraagHistory = new TTavDbLijst(p);
     dblOpvraagHistory->setObjectName(QStringLiteral("dblOpvraagHistory"));
@@ -182,7 +182,7 @@ void TsubFrmStatus::StatusHistorieDblClick()
 void TsubFrmStatus::BouwEKAs(QWidget* p)
 {
     auto* r = new QVBoxLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     TNewLabel* kop = StatusLabel(p, QStringLiteral("Service Berichten Aanslag en Vooraf Ingevulde Aangiften"),
                                  QStringLiteral("LEKAkop"));
     kop->SetLabelOpmaak(loSubKop);
@@ -254,7 +254,7 @@ void TsubFrmStatus::BouwEKAs(QWidget* p)
 void TsubFrmStatus::BouwDocumenten(QWidget* p)
 {
     auto* r = new QVBoxLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     dblDocumenten = new TTavDbLijst(p);
     auto* l = dblDocumenten;
     l->setObjectName(QStringLiteral("dblDocumenten"));

@@ -81,7 +81,7 @@ bool TsubFrmStatus::PartnerOvergenomen() const
 void TsubFrmStatus::BouwGegevens(QWidget* p)
 {
     auto* r = new QGridLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     int rij = 0;
     const auto regel = [&](const QString& caption, TNewLabel*& waarde, const char* naam) {
         r->addWidget(StatusLabel(p, caption, QString::fromLatin1(naam) + QStringLiteral("Kop")), rij, 0);
@@ -172,7 +172,7 @@ void TsubFrmStatus::sbVergrendelClick()
 void TsubFrmStatus::BouwAssAcc(QWidget* p)
 {
     auto* r = new QGridLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     int rij = 0;
     for (int persoon = 0; persoon < 2; ++persoon) {
         const auto pi = static_cast<std::size_t>(persoon);
@@ -411,7 +411,7 @@ void TsubFrmStatus::OvernemenVanAangeverClick()
 void TsubFrmStatus::BouwPlanning(QWidget* p)
 {
     auto* r = new QGridLayout(p);
-    r->setContentsMargins(24, 16, 24, 16);
+    r->setContentsMargins(24, BovenMargeOnderBalken(), 24, 16);
     int rij = 0;
     const char* koppen[] = {"Taak", "Af te ronden voor", "Uren", "Minuten", "Toegewezen aan"};
     for (int k = 0; k < 5; ++k) {

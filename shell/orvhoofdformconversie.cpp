@@ -131,9 +131,11 @@ void TOrvHoofdForm::ConverteerClassic()
         if (modus == overschrijfmodus::Stoppen) break;
     }
     dialoog.reset();
-    // What was converted is stored; the window starts with no return open.
+    // What was converted is stored; the window starts with no return open,
+    // and the page on screen shows it empty.
     ResetAlles();
     HuidigBestand().clear();
+    HerlaadActieveForm(true);
     ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
 }
 
@@ -188,6 +190,7 @@ void TOrvHoofdForm::PlaatsBestandenInDatabase()
     }
     ResetAlles();
     HuidigBestand().clear();
+    HerlaadActieveForm(true);
     ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
 }
 

@@ -65,6 +65,9 @@ bool TOrvHoofdForm::NieuweAangifte(bool vraag)
             ZetDocumentID(0);
         }
         if (!TTavDbHoofdForm::Nieuw()) return false;
+        // The page on screen shows the emptied return before the wizard
+        // opens: no data of the previous client stays behind it.
+        if (TTavSubForm* scherm = ActieveSubForm()) scherm->StartLaden();
     } else {
         if (TTavSubForm* scherm = ActieveSubForm()) {
             if (!scherm->RondInvoerAf()) return false;

@@ -7,6 +7,7 @@
 #include "foundation/varbinding.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -88,6 +89,42 @@ TEST(RadioGroep, EnabledCharsWistKeuzeZonderMelding)
     EXPECT_EQ(g.ItemIndex(), -1);
     g.ZetAlleenLezen(true);
     EXPECT_FALSE(g.Knop(0)->isEnabled());
+}
+
+// A group switched off as a whole (locked data) still shows the value it is
+// given; a button switched off on its own still refuses it.
+TEST(RadioGroep, UitgeschakeldeGroepToontZijnWaarde)
+{
+    TTavRadioGroup g;
+    g.SetItems({QStringLiteral("Man"), QStringLiteral("Vrouw")});
+    g.setEnabled(false);
+    g.ZetWaarde(Waarde(val1KarStr, QStringLiteral("v")));
+    EXPECT_EQ(g.ItemIndex(), 1);
+    EXPECT_TRUE(g.Knop(1)->isChecked());
+    EXPECT_FALSE(g.Knop(1)->isEnabled());
+    g.ZetWaarde(Waarde(val1KarStr, QStringLiteral("m")));
+    EXPECT_EQ(g.ItemIndex(), 0);
+    EXPECT_FALSE(g.Knop(1)->isChecked());
+    EXPECT_EQ(g.GeefWaarde().Tekst, QStringLiteral("m"));
+}
+
+// A titled group in a layout: its buttons lie below the title, inside the group.
+TEST(RadioGroep, KnoppenOnderDeTitel)
+{
+    QWidget venster;
+    auto* rooster = new QGridLayout(&venster);
+    auto* g = new TTavRadioGroup(&venster);
+    g->setTitle(QStringLiteral("Veilige (afrondings)grens"));
+    g->SetItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    g->ArrangeButtons(true);
+    rooster->addWidget(g, 0, 0);
+    venster.show();
+    QCoreApplication::processEvents();
+    const int titel = QFontMetrics(g->font()).height();
+    for (int i = 0; i < g->KnopCount(); ++i) {
+        EXPECT_GE(g->Knop(i)->y(), titel) << i;
+        EXPECT_LE(g->Knop(i)->geometry().bottom(), g->height() - 1) << i;
+    }
 }
 
 TEST(RadioGroep, VeelItemsHoudenHunLetter)

@@ -79,6 +79,22 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
     EXPECT_EQ(indicatie->Kolom(0).KopRegel, QStringLiteral("Toeslagen 2022"));
 }
 
+// The red partnership line of the income, tax and assessment pages shows
+// only while it has a text: without a partner there is no bare red bar.
+TEST_F(AanslagSchermTest, PartnerschapsregelAlleenMetTekst)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    for (int pagina : {aanslag::Inkomen, aanslag::Belasting, aanslag::Aanslag}) {
+        Open(pagina);
+        QWidget* p = s->nbAanslag->widget(pagina);
+        auto* regel = p->findChild<TNewLabel*>(QStringLiteral("LPartnerschap"));
+        ASSERT_NE(regel, nullptr) << pagina;
+        EXPECT_TRUE(regel->text().isEmpty()) << pagina;
+        EXPECT_FALSE(regel->isVisibleTo(p)) << pagina;
+    }
+}
+
 TEST_F(AanslagSchermTest, KopieEnHerstelVanDeVerdeling)
 {
     TsubfrmAanslagen* s = Open(0);

@@ -134,7 +134,9 @@ protected:
         };
         form = MaakTavForm<DoosToetsForm>();
         form->doos->KoppelGegevens(&Kaartenbak(), [this](const QString& code, TCode& r) {
-            if (code == LoonRegel().Code)
+            if (code == form->regel.Code)
+                r = form->regel;
+            else if (code == LoonRegel().Code)
                 r = LoonRegel();
             else if (code == WoningRegel().Code)
                 r = WoningRegel();
@@ -362,4 +364,32 @@ TEST_F(DoosFormTest, AColourChangeOfTheBoxReachesItsGridAndTheCardFrame)
     form->doos->setPalette(p);
     EXPECT_EQ(form->doos->Grid()->palette().color(QPalette::Window), kleur);
     EXPECT_EQ(frame->palette().color(QPalette::Window), kleur);
+}
+
+// A box with more columns than its page is wide: the grid stays on the page
+// by narrowing its description column, and a long description is still
+// taken whole.
+TEST_F(DoosFormTest, AWideBoxStaysOnItsPageAndKeepsTheWholeDescription)
+{
+    TCode r = LoonRegel();
+    r.Code = r.KorteCode = QStringLiteral("1471.00");
+    r.OmschrijvingKop = QStringLiteral("Omschrijving");
+    r.OmschrijvingLengte = 40;
+    const char* koppen[] = {"SBBI", "Overig", "Gift", "Cultureel", "Totaal", "Saldo"};
+    for (int i = 0; i < 6; ++i) {
+        r.KolomLengte[2 + i] = 8;
+        r.ItemNummers[2 + i] = static_cast<uint16_t>(1002 + i);
+        r.KolomKop[2 + i].vast = QString::fromLatin1(koppen[i]);
+    }
+    Open(r);
+    TDsGrid* grid = form->doos->Grid();
+    ASSERT_GT(grid->KolomCount(), 5);
+    EXPECT_LE(grid->mapTo(form, QPoint(grid->width(), 0)).x(), form->width());
+    EXPECT_EQ(grid->Kolom(0).MaxKars(), 40);
+    form->doos->SetFocus();
+    QApplication::processEvents();
+    const QString lang(40, u'a');
+    Typ(lang);
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(Kaartenbak().Kaart(1).Omschrijving(), lang);
 }

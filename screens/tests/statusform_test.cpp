@@ -103,6 +103,24 @@ TEST_P(StatusSchermTest, InhoudsopgaveEnTaakKnoppen)
     EXPECT_FALSE(s->LHuidigeTaak->text().isEmpty());
 }
 
+// The declarant/partner tabs lie over the top of the page: the page's
+// headings start below them.
+TEST_P(StatusSchermTest, PersoonTabsLatenDeKoppenVrij)
+{
+    TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+    ASSERT_NE(s, nullptr);
+    auto* balk = s->findChild<QWidget*>(QStringLiteral("PersoonBalk"));
+    ASSERT_NE(balk, nullptr);
+    const QRect vak(balk->mapTo(s, QPoint(0, 0)), balk->size());
+    int gezien = 0;
+    for (TNewLabel* l : s->findChildren<TNewLabel*>()) {
+        if (!l->isVisible() || balk->isAncestorOf(l)) continue;
+        ++gezien;
+        EXPECT_FALSE(QRect(l->mapTo(s, QPoint(0, 0)), l->size()).intersects(vak)) << l->objectName().toStdString();
+    }
+    EXPECT_GT(gezien, 0);
+}
+
 TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
 {
     TTavOpvraagRec r;

@@ -23,6 +23,7 @@
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "screens/doosform.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
@@ -162,6 +163,33 @@ TEST_F(PersoonSchermTest, ElkeControlToontZijnVariabele)
         // Back to the valid return for the next page.
         InitAangifteGegevens();
         GehuwdStel();
+    }
+}
+
+// In database mode the personal data change only through the name-and-address
+// dialog, so the page locks its gender group; the gender the client was given
+// there must still show on the declarant's and the partner's page.
+TEST_F(PersoonSchermTest, VergrendeldGeslachtToontHetGekozenGeslacht)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    struct Geval {
+        int pagina;
+        int persoon;
+        const char* control;
+        const char* geslacht;
+    };
+    for (const Geval& g : {Geval{ps::PaginaAangever, 0, "ErgGeslacht", "v"}, Geval{ps::PaginaPartner, 1, "ergGeslachtE", "m"}}) {
+        ASSERT_TRUE(NaarPagina(s, g.pagina)) << g.control;
+        auto* groep = qobject_cast<TTavRadioGroup*>(s->Control(QLatin1String(g.control)));
+        ASSERT_TRUE(groep) << g.control;
+        groep->setEnabled(false);
+        ZetPersoonAntwoord(g.persoon, pantw::P_Geslacht, QLatin1String(g.geslacht));
+        ToonAlleVariabelen();
+        EXPECT_EQ(groep->GeefWaarde().Tekst, QLatin1String(g.geslacht)) << g.control;
+        EXPECT_EQ(groep->ItemIndex(), g.geslacht[0] == 'v' ? 1 : 0) << g.control;
+        EXPECT_FALSE(groep->isEnabled()) << g.control;
     }
 }
 
