@@ -247,6 +247,23 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             ToonWatErIs(hoofd, uit);
             return;
         }
+        if (scenario == QLatin1String("afdrukhelp")) {
+            // The print dialog's Help, as a user clicks it; then the dialog closes.
+            beantwoorder.eigen = [&uit](QWidget* w) {
+                auto* afdruk = qobject_cast<TfrmAfdruk*>(w);
+                if (!afdruk || afdruk->property("deurGedaan").toBool()) return false;
+                afdruk->setProperty("deurGedaan", true);
+                Meld(uit, QStringLiteral("HELPKNOP %1").arg(afdruk->sbHelp->isEnabled() ? 1 : 0));
+                QTimer::singleShot(0, afdruk, [afdruk] {
+                    afdruk->sbHelp->click();
+                    afdruk->reject();
+                });
+                return true;
+            };
+            hoofd.TavHoofdFrame1->Actie(QStringLiteral("axAfdrukken"))->trigger();
+            for (int i = 0; i < 5; ++i) Verwerk();
+            return;
+        }
         if (scenario == QLatin1String("toetsen")) {
             const QList<Qt::KeyboardModifiers> mods = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                        Qt::AltModifier};
@@ -647,19 +664,8 @@ TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
 {
     // Left unset on purpose:
     const QStringList bewust{
-        // The help viewer: the program has none yet; the help buttons show nothing.
-        QStringLiteral("HelpDiensten().toonContext"), QStringLiteral("HelpDiensten().toonPagina"),
-        QStringLiteral("HelpDiensten().toonOnderwerp"),
         // The storage kind follows the data module when it is not set.
         QStringLiteral("OrvDatabaseDiensten().opslagModus"),
-        // The print dialog's hold on the main window: set with the print dialog's own work.
-        QStringLiteral("AfdrukDialoogDiensten().rondInvoerAf"), QStringLiteral("AfdrukDialoogDiensten().help"),
-        // Not yet set at start-up: the conversion's main-window steps and the request's placing.
-        QStringLiteral("ConversieHoofdDiensten().zetFoutOnderdrukking"), QStringLiteral("ConversieHoofdDiensten().resetAangifte"),
-        QStringLiteral("ConversieHoofdDiensten().bestandBestaat"), QStringLiteral("ConversieHoofdDiensten().vraagOverschrijven"),
-        QStringLiteral("ConversieHoofdDiensten().zetNotitiesConverteren"), QStringLiteral("ConversieHoofdDiensten().converteer"),
-        QStringLiteral("ConversieHoofdDiensten().kiesKantoorEnGroep"), QStringLiteral("ConversieHoofdDiensten().wachtCursor"),
-        QStringLiteral("ViaDiensten().plaats"),
     };
     ASSERT_TRUE(home.isValid());
     const Uitkomst u = Draai(home.path(), QStringLiteral("diensten"));
@@ -670,6 +676,18 @@ TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
     for (const QString& r : u.uit.split(u'\n'))
         if (r.startsWith(QLatin1String("ONBEZET "))) onbezet << r.mid(8);
     for (const QString& naam : onbezet) EXPECT_TRUE(bewust.contains(naam)) << "niet gezet: " << naam.toStdString();
+}
+
+// The print dialog's Help answers in the running program: without a help
+// file beside the program it says so, and the program goes on.
+TEST_F(ProgrammaDeur, AfdrukvensterHelpZegtDatErGeenHelpIs)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("afdrukhelp"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("HELPKNOP")), QStringLiteral("HELPKNOP 1")) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String(": Geen help beschikbaar\n"))) << Verslag(u);
 }
 
 // The menus of the real program: eight menus, each opens; what exists is
