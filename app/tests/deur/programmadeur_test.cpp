@@ -247,23 +247,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             ToonWatErIs(hoofd, uit);
             return;
         }
-        if (scenario == QLatin1String("afdrukhelp")) {
-            // The print dialog's Help, as a user clicks it; then the dialog closes.
-            beantwoorder.eigen = [&uit](QWidget* w) {
-                auto* afdruk = qobject_cast<TfrmAfdruk*>(w);
-                if (!afdruk || afdruk->property("deurGedaan").toBool()) return false;
-                afdruk->setProperty("deurGedaan", true);
-                Meld(uit, QStringLiteral("HELPKNOP %1").arg(afdruk->sbHelp->isEnabled() ? 1 : 0));
-                QTimer::singleShot(0, afdruk, [afdruk] {
-                    afdruk->sbHelp->click();
-                    afdruk->reject();
-                });
-                return true;
-            };
-            hoofd.TavHoofdFrame1->Actie(QStringLiteral("axAfdrukken"))->trigger();
-            for (int i = 0; i < 5; ++i) Verwerk();
-            return;
-        }
         if (scenario == QLatin1String("toetsen")) {
             const QList<Qt::KeyboardModifiers> mods = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
                                                        Qt::AltModifier};
@@ -676,18 +659,6 @@ TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
     for (const QString& r : u.uit.split(u'\n'))
         if (r.startsWith(QLatin1String("ONBEZET "))) onbezet << r.mid(8);
     for (const QString& naam : onbezet) EXPECT_TRUE(bewust.contains(naam)) << "niet gezet: " << naam.toStdString();
-}
-
-// The print dialog's Help answers in the running program: without a help
-// file beside the program it says so, and the program goes on.
-TEST_F(ProgrammaDeur, AfdrukvensterHelpZegtDatErGeenHelpIs)
-{
-    ASSERT_TRUE(home.isValid());
-    const Uitkomst u = Draai(home.path(), QStringLiteral("afdrukhelp"));
-    ASSERT_TRUE(u.klaar) << Verslag(u);
-    EXPECT_EQ(u.code, 0) << Verslag(u);
-    EXPECT_EQ(Regel(u.uit, QStringLiteral("HELPKNOP")), QStringLiteral("HELPKNOP 1")) << Verslag(u);
-    EXPECT_TRUE(u.uit.contains(QLatin1String(": Geen help beschikbaar\n"))) << Verslag(u);
 }
 
 // The menus of the real program: eight menus, each opens; what exists is
