@@ -135,6 +135,8 @@
 #include "shell/aanslagimportdialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
 #include "shell/viaopvragendialog.h"
+#include "shell/viaverzoek.h"
+#include "shell/helpwindow.h"
 #include "controls/dirdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nawgegevensdialog.h"
@@ -326,6 +328,15 @@ void RegistreerAfdrukOnderdelen()
         if (QAction* actie = orv() ? orv()->Actie(QStringLiteral("axTekstverwerker")) : nullptr) actie->trigger();
     };
     dialoog.huidigeTaak = [orv](int& code) { return orv() ? HuidigeTaakTekst(*orv(), code) : QString(); };
+    // Before printing, the field being typed on the page behind the dialog
+    // is committed; refused input stops the print.
+    dialoog.rondInvoerAf = [] {
+        TTavHoofdForm* hoofd = HoofdForm();
+        return !hoofd || !hoofd->ActieveSubForm() || hoofd->ActieveSubForm()->RondInvoerAf();
+    };
+    dialoog.help = [] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("Afdrukken"));
+    };
 }
 
 // The print content of the return (subsystem 10): the page header of every
@@ -513,8 +524,12 @@ void VoerOpstartWerkUit()
     // Income averaging takes a year's figures from the client's assessments.
     RegistreerMiddelingDiensten();
     RegistreerConversieHoofdDiensten();
+    // A request for the pre-filled return is placed in the send module.
+    ViaDiensten().plaats = &PlaatsViaVerzoekInRVX;
     RegistreerMigratieHoofdDiensten();
     RegistreerMigratieSectieSchrijvers();
+    // The windows' help shows the program's help file.
+    RegistreerHelpDiensten();
     // One help hook: the message dialog's Help button shows help by context
     // through the same service as the windows.
     RegistreerHelpWeergave([](int helpContext) {

@@ -238,6 +238,15 @@ bool OpenOfPrintBestand(bool openen, const QString& bestand)
     return false;
 }
 
+int OpenHelpBestand(const QString& bestand)
+{
+    const QFileInfo info(PosixPad(bestand));
+    if (!info.isFile()) return 2;
+    if (info.isExecutable() || info.suffix().compare(QLatin1String("chm"), Qt::CaseInsensitive) != 0) return 5;
+    if (!Opener()) return 31;
+    return Opener()(QUrl::fromLocalFile(info.absoluteFilePath())) ? 0 : 31;
+}
+
 bool OpenDocument(const QString& bestandOfAdres)
 {
     const QString tekst = bestandOfAdres.trimmed();

@@ -52,6 +52,9 @@ bool OpenOfPrintBestand(bool openen, const QString& bestand);
 int OpenMetShell(const QString& bestand);
 // Opens a file or an http/https address (at least 5 characters).
 bool OpenDocument(const QString& bestandOfAdres);
+// Opens a compiled help file (".chm", not executable) with the desktop's
+// viewer; 0 on success, otherwise the failure code.
+int OpenHelpBestand(const QString& bestand);
 
 // The program the desktop associates with the file's type; false with a
 // reported message when there is none.

@@ -13,6 +13,7 @@
 #include "calc/steps/wereldinkomen.h"
 #include "calc/toeslagen.h"
 #include "foundation/checkedint.h"
+#include "printparts/zvwtoeslagen.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/orvschermlogica.h"
 
@@ -124,7 +125,7 @@ constexpr TAanslagRegel kAanslag[] = {
     {"Belasting na verrekening voorheffingen", {B::Eigen, 587}}, {"Voorlopige teruggaaf ", {B::Eigen, 653}},
     {"Belasting", {B::Eigen, 656}}, {"Na toepassing regels wel of geen aanslag", {B::Eigen, 657}},
     {"Revisierente (indien gekozen voor berekening)", {B::Eigen, 798}}, {"Betaalde voorlopige aanslagen", {B::Eigen, 652}},
-    {"Verzilveringsregeling", {B::Eigen, 773}}, {"Te betalen/terug te ontvangen (\u2013) belasting", {B::Eigen, 658}},
+    {"Verzilveringsregeling", {B::Eigen, 773}}, {"Te betalen/terug te ontvangen (\u2013) belasting", {B::TeBetalen, 0}},
     // The Zvw saldo is read from section 0, whatever the person's section.
     {"Te betalen/terug te ontvangen (\u2013) premie Zvw", {B::Sectie0, 746}},
 };
@@ -302,6 +303,8 @@ int32_t AanslagWaarde(TAanslagBron bron, int persoon)
     case B::Aangever: return Invoer(0, n);
     case B::Wereld: return WereldBedrag(persoon, n / 100, n % 100);
     case B::Code: return Codetotaal(persoon, n);
+    // One routine for the figure on screen, on the assessment print and in the letter.
+    case B::TeBetalen: return TeBetalenBelasting(EigenSectie(persoon), persoon);
     }
     return 0;
 }

@@ -81,6 +81,7 @@ enum class TBron : uint8_t {
     Aangever,     // the declarant's calculation input (one amount for both)
     Wereld,       // world-income store row (column in Nummer / 100, row in Nummer % 100)
     Code,         // the person's code total
+    TeBetalen,    // the tax still to pay (negative: to get back), as the print and letter show it
 };
 struct TAanslagBron {
     TBron Bron = TBron::Eigen;

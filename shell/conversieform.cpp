@@ -33,6 +33,9 @@
 
 namespace {
 
+// The dialog whose conversion is running.
+TfrmConversie* s_actief = nullptr;
+
 const QString kNotitiesSleutel = QStringLiteral("NotitiesConverteren");
 
 TTavIniFile* Instellingen()
@@ -269,36 +272,27 @@ bool TfrmConversie::ConverteerBestand(const QString& bronMap, const QString& doe
     keuzes.databaseModus = !hoofd || hoofd->GetDatabaseMode();
     keuzes.extensie = hoofd ? hoofd->GeefExtensie() : QString();
 
-    TConversieDiensten diensten = ConversieHoofdDiensten();
-    const bool stil = hoofd && hoofd->StilleModus;
-    diensten.zetFoutOnderdrukking = [hoofd, stil](bool aan) {
-        if (hoofd) hoofd->StilleModus = aan || stil;
-    };
-    diensten.resetAangifte = [hoofd] {
-        if (auto* orv = dynamic_cast<TOrvHoofdForm*>(hoofd)) orv->ZetHuidigePersoon(0);
-        if (hoofd) hoofd->ResetAlles();
-    };
-    diensten.bestandBestaat = [](const QString& pad) { return QFileInfo::exists(pad); };
-    diensten.vraagOverschrijven = [this](const QString& vraag) {
-        return Meld(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No | mb::Cancel | mb::All);
-    };
-    diensten.zetNotitiesConverteren = [](bool aan) { NotitiesConverteren() = aan; };
-    diensten.converteer = [](int niveau, QString& documentID) {
-        TTavDataModule* dm = GetDataModule();
-        int32_t id = documentID.toInt();
-        Converteer(niveau, id, dm && dm->IsVerbonden() ? DatabaseGUID(*dm) : QString());
-        documentID = id != 0 ? QString::number(id) : QString();
-    };
-    diensten.kiesKantoorEnGroep = [this](const QString& documentID) {
-        if (cbxKantoor->isVisible()) LaadKantoor(cbxKantoor->currentData().toInt());
-        if (TTavDataModule* dm = GetDataModule(); dm && Beveiligd())
-            ZetDocumentgroep(*dm, BepaalDocumentgroep(documentID, GekozenDocumentgroep()));
-    };
-    diensten.wachtCursor = [](bool aan) {
-        if (aan) TTavHoofdForm::ZetWachtCursorAan();
-        else TTavHoofdForm::HerstelCursor();
-    };
-    return ::ConverteerBestand(bronMap, doelMap, bronDocumentID, resultaat, modus, conversieBron, naam, keuzes, diensten);
+    // While it runs, this dialog answers the conversion's questions.
+    TfrmConversie* vorige = s_actief;
+    s_actief = this;
+    const bool gelukt = ::ConverteerBestand(bronMap, doelMap, bronDocumentID, resultaat, modus, conversieBron, naam,
+                                            keuzes, ConversieHoofdDiensten());
+    s_actief = vorige;
+    return gelukt;
+}
+
+TfrmConversie* TfrmConversie::Actief() { return s_actief; }
+
+int TfrmConversie::VraagOverschrijven(const QString& vraag)
+{
+    return Meld(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No | mb::Cancel | mb::All);
+}
+
+void TfrmConversie::KiesKantoorEnGroep(const QString& documentID)
+{
+    if (cbxKantoor->isVisible()) LaadKantoor(cbxKantoor->currentData().toInt());
+    if (TTavDataModule* dm = GetDataModule(); dm && Beveiligd())
+        ZetDocumentgroep(*dm, BepaalDocumentgroep(documentID, GekozenDocumentgroep()));
 }
 
 int TfrmConversie::Meld(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen)

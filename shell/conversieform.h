@@ -54,6 +54,13 @@ public:
     void VulDocumentgroepen(const QString& groep);
     // Where a converted document goes when its own group differs from the chosen one.
     QString BepaalDocumentgroep(const QString& bronDocumentID, const QString& gekozen);
+    // The dialog whose conversion is running, or null: the conversion's
+    // questions and the office and group chosen come from it.
+    static TfrmConversie* Actief();
+    // The Yes/No/Cancel/All question before an existing return is overwritten.
+    int VraagOverschrijven(const QString& vraag);
+    // Database mode: the chosen office and the document group the converted return goes to.
+    void KiesKantoorEnGroep(const QString& documentID);
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;

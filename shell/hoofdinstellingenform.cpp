@@ -1,3 +1,4 @@
+#include "shell/helpwindow.h"
 #include "shell/hoofdinstellingenform.h"
 
 #include "controls/dirdialog.h"
@@ -389,7 +390,7 @@ bool TTavHoofdForm::KiesOpslagMap(QString& map, const QString& sleutel, const QS
 
 void TTavHoofdForm::HelpBijDitScherm()
 {
-    if (!HelpDiensten().toonContext) {
+    if (ZoekHelpBestand().isEmpty()) {
         ToonMelding(QStringLiteral("Geen help beschikbaar"), TMsgDlgType::mtInformation, mb::OK, 0);
         return;
     }

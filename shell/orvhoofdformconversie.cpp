@@ -2,6 +2,7 @@
 // conversion of last year's return files into this year's, with the main
 // form's reading and storing lent to the conversion as its services.
 
+#include "clients/conversie.h"
 #include "clients/conversiebestand.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -12,6 +13,7 @@
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/conversieform.h"
 #include "database/datamodule.h"
+#include "database/documentgroepen.h"
 #include "database/documentenlijst.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/opendocumentdialog.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -44,6 +47,43 @@ TOrvHoofdForm& VereistHoofd()
 void RegistreerConversieHoofdDiensten()
 {
     TConversieDiensten& d = ConversieHoofdDiensten();
+    // Suppressing the error messages for the conversion of one return: the
+    // silent mode the main window had before comes back afterwards.
+    d.zetFoutOnderdrukking = [](bool aan) {
+        static std::optional<bool> stilVooraf;
+        TTavHoofdForm* hoofd = HoofdForm();
+        if (!hoofd) return;
+        if (!stilVooraf) stilVooraf = hoofd->StilleModus;
+        hoofd->StilleModus = aan || *stilVooraf;
+        if (!aan) stilVooraf.reset();
+    };
+    // Each return is converted from a cleared return, with the declarant current.
+    d.resetAangifte = [] {
+        if (TOrvHoofdForm* orv = OrvHoofd()) orv->ZetHuidigePersoon(0);
+        if (TTavHoofdForm* hoofd = HoofdForm()) hoofd->ResetAlles();
+    };
+    d.bestandBestaat = [](const QString& pad) { return QFileInfo::exists(pad); };
+    // The conversion dialog asks; without one the main window does.
+    d.vraagOverschrijven = [](const QString& vraag) {
+        if (TfrmConversie* dialoog = TfrmConversie::Actief()) return dialoog->VraagOverschrijven(vraag);
+        return ToonMelding(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No | mb::Cancel | mb::All, 0);
+    };
+    d.zetNotitiesConverteren = [](bool aan) { NotitiesConverteren() = aan; };
+    d.converteer = [](int niveau, QString& documentID) {
+        TTavDataModule* dm = GetDataModule();
+        int32_t id = documentID.toInt();
+        ::Converteer(niveau, id, dm && dm->IsVerbonden() ? DatabaseGUID(*dm) : QString());
+        documentID = id != 0 ? QString::number(id) : QString();
+    };
+    // The office and document group chosen in the conversion dialog; without
+    // one the main window's current office and group stay.
+    d.kiesKantoorEnGroep = [](const QString& documentID) {
+        if (TfrmConversie* dialoog = TfrmConversie::Actief()) dialoog->KiesKantoorEnGroep(documentID);
+    };
+    d.wachtCursor = [](bool aan) {
+        if (aan) TTavHoofdForm::ZetWachtCursorAan();
+        else TTavHoofdForm::HerstelCursor();
+    };
     d.leesVorigJaar = [](const QString& bron, const QString& bronDocumentID) {
         VereistHoofd().LeesMiddelingsbestand(bron, bronDocumentID.toInt());
     };

@@ -157,6 +157,29 @@ TEST_F(AanslagLogica, BronnenLezenHunBlok)
     EXPECT_EQ(AanslagWaarde({TBron::Samen, 500}, 0), 3);
 }
 
+// The row "Te betalen/terug te ontvangen (-) belasting" shows what the
+// assessment print and the letter show: the tax due after the provisional
+// assessment less the cash-out of unusable credits, per person in his own
+// section; item 658 leaves the cash-out out.
+TEST_F(AanslagLogica, TeBetalenBelastingAlsOpDeAfdruk)
+{
+    RekenToestand().Berekeningsvariant[0] = 2;
+    RekenToestand().Berekeningsvariant[1] = 1;
+    for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < 2; ++p) {
+            Item(s, p, 658) = 1;
+            Item(s, p, 660) = 5000 + 100 * s + p;
+            Item(s, p, 773) = 300;
+        }
+    const QString caption = QStringLiteral("Te betalen/terug te ontvangen (\u2013) belasting");
+    const TAanslagRegel* rij = nullptr;
+    for (const TAanslagRegel& r : AanslagRegels(aanslag::Aanslag))
+        if (QString::fromUtf8(r.Caption) == caption) rij = &r;
+    ASSERT_NE(rij, nullptr);
+    EXPECT_EQ(AanslagWaarde(rij->Bron, 0), 5200 - 300);
+    EXPECT_EQ(AanslagWaarde(rij->Bron, 1), 5101 - 300);
+}
+
 TEST_F(AanslagLogica, KeuzeJaarpartnerschapBewaartEnHerberekent)
 {
     const std::pair<int, const char*> gevallen[] = {{1, "j"}, {0, "n"}, {-1, ""}};

@@ -227,8 +227,7 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
 // The pages of the enterprise and the shares: the four warnings of their
 // statement level, owner and partner, the reference to the capital
 // comparison, the rows left after the owners' shares and the page's buttons.
-// Not yet passing: the test does not reach its end in the merged program.
-TEST_F(WinstSchermTest, DISABLED_AandeelpaginasMeldingenVerwijzingEnResteert)
+TEST_F(WinstSchermTest, AandeelpaginasMeldingenVerwijzingEnResteert)
 {
     Bouw(RegistreerWinstScherm);
     TSubFrmWinst* scherm = Scherm();
@@ -259,8 +258,13 @@ TEST_F(WinstSchermTest, DISABLED_AandeelpaginasMeldingenVerwijzingEnResteert)
         SCOPED_TRACE(g.niveau * 10 + g.eigenaar);
         o.Link.ZetInt32(ond::OffStaatNiveau, g.niveau);
         o.ZetEigenaar(g.eigenaar);
-        Jaarstukdata().SamenwerkingsStaat = g.samenwerking;
-        o.Link.ZetInt32(ond::Figuur(43), 777);
+        // The kind of annual accounts gives the partnership-statement flag on
+        // each refresh: a partnership's statement "met herleiding", or a sole trader's.
+        Jaarstukdata().ZetVeld(1, g.samenwerking ? QStringLiteral("3") : QStringLiteral("1"));
+        Jaarstukdata().ZetVeld(14, g.samenwerking ? QStringLiteral("1") : QString());
+        // The partner's pay as entrepreneur; the profit left after it is
+        // the enterprise's profit (none) less 777.
+        o.Jaarcijfers.ZetInt32(ond::Aandeelwaarde(1, 13), 777);
         TJaarstukPagina* gegevens = pagina("010.00");
         ASSERT_TRUE(gegevens);
         gegevens->Koppel();
@@ -274,7 +278,7 @@ TEST_F(WinstSchermTest, DISABLED_AandeelpaginasMeldingenVerwijzingEnResteert)
         EXPECT_EQ(toont(aandeel, "Resteert na aandeel ondernemer"), g.resteert);
         EXPECT_EQ(toont(aandeel, "Resteert na aandeel"), g.resteert);
         // The remaining profit stands in the owner's column.
-        EXPECT_EQ(toont(aandeel, "777"), g.resteert);
+        EXPECT_EQ(toont(aandeel, "-777"), g.resteert);
     }
     // The reference follows the personal-level flag and the statement level.
     TJaarstukPagina* gegevens = pagina("010.00");

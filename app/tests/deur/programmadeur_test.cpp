@@ -644,19 +644,8 @@ TEST_F(ProgrammaDeur, ElkeDienstIsNaDeStartGezet)
 {
     // Left unset on purpose:
     const QStringList bewust{
-        // The help viewer: the program has none yet; the help buttons show nothing.
-        QStringLiteral("HelpDiensten().toonContext"), QStringLiteral("HelpDiensten().toonPagina"),
-        QStringLiteral("HelpDiensten().toonOnderwerp"),
         // The storage kind follows the data module when it is not set.
         QStringLiteral("OrvDatabaseDiensten().opslagModus"),
-        // The print dialog's hold on the main window: set with the print dialog's own work.
-        QStringLiteral("AfdrukDialoogDiensten().rondInvoerAf"), QStringLiteral("AfdrukDialoogDiensten().help"),
-        // Not yet set at start-up: the conversion's main-window steps and the request's placing.
-        QStringLiteral("ConversieHoofdDiensten().zetFoutOnderdrukking"), QStringLiteral("ConversieHoofdDiensten().resetAangifte"),
-        QStringLiteral("ConversieHoofdDiensten().bestandBestaat"), QStringLiteral("ConversieHoofdDiensten().vraagOverschrijven"),
-        QStringLiteral("ConversieHoofdDiensten().zetNotitiesConverteren"), QStringLiteral("ConversieHoofdDiensten().converteer"),
-        QStringLiteral("ConversieHoofdDiensten().kiesKantoorEnGroep"), QStringLiteral("ConversieHoofdDiensten().wachtCursor"),
-        QStringLiteral("ViaDiensten().plaats"),
     };
     ASSERT_TRUE(home.isValid());
     const Uitkomst u = Draai(home.path(), QStringLiteral("diensten"));

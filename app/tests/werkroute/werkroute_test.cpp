@@ -330,7 +330,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
         {"Belastbaar inkomen uit werk en woning", {B::Eigen, 430}},
         {"Belastbaar inkomen uit sparen en beleggen", {B::Eigen, 443}},
         {"Verzamelinkomen", {B::Eigen, 444}},
-        {"Te betalen/terug te ontvangen (\u2013) belasting", {B::Eigen, 658}},
+        {"Te betalen/terug te ontvangen (\u2013) belasting", {B::TeBetalen, 0}},
     };
     QStringList verwacht;
     for (const auto& [caption, bron] : rijen) {
