@@ -11,6 +11,23 @@
 #include <cstring>
 #include <exception>
 
+namespace {
+
+// The bytes a text takes in Windows-1252: one per code point, as the
+// conversion writes them (a pair of surrogates is one replacement).
+qsizetype Cp1252Lengte(QStringView tekst)
+{
+    qsizetype n = tekst.size();
+    for (qsizetype i = 0; i + 1 < tekst.size(); ++i)
+        if (tekst[i].isHighSurrogate() && tekst[i + 1].isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    return n;
+}
+
+}  // namespace
+
 void TTavIOStream::MeldFout(const QString& melding) const
 {
     ErrorMessage(melding, TMsgDlgType::mtError, mb::OK, false, 0);
@@ -61,28 +78,37 @@ void TTavIOStream::Leeg()
     m_schrijfFout = false;
 }
 
-void TTavIOStream::SchrijfBytes(const QByteArray& item)
+void TTavIOStream::Reserveer(qsizetype grootte)
 {
-    // Written at the position, as a memory stream does; the writers always
-    // append (Leeg first).
-    const qsizetype eind = m_positie + item.size();
-    if (eind > m_data.size()) m_data.resize(eind);
-    std::memcpy(m_data.data() + m_positie, item.constData(), static_cast<size_t>(item.size()));
-    m_positie = eind;
+    if (grootte > 0) m_data.reserve(m_positie + grootte);
 }
 
-bool TTavIOStream::SchrijfItem(const char* data, int32_t lengte, int32_t type)
+void TTavIOStream::ControleerSchrijven(int32_t, qsizetype) {}
+
+char* TTavIOStream::NieuwItem(int32_t type, int32_t lengte)
+{
+    if (lengte < 0) throw ETavFout(QStringLiteral("SchrijfItem: negatieve lengte %1").arg(lengte));
+    const qsizetype grootte = 8 + static_cast<qsizetype>(lengte);
+    ControleerSchrijven(type, grootte);
+    // Written at the position, as a memory stream does; the writers always
+    // append (Leeg first).
+    const qsizetype eind = m_positie + grootte;
+    if (eind > m_data.size()) m_data.resize(eind);
+    char* item = m_data.data() + m_positie;
+    ib::SchrijfInt32(item, type);
+    ib::SchrijfInt32(item + 4, lengte);
+    m_positie = eind;
+    m_huidigType = type;
+    m_huidigeLengte = lengte;
+    return item + 8;
+}
+
+template <class Schrijf>
+bool TTavIOStream::SchrijfVeilig(Schrijf schrijf)
 {
     if (m_schrijfFout) return false;
     try {
-        if (lengte < 0) throw ETavFout(QStringLiteral("SchrijfItem: negatieve lengte %1").arg(lengte));
-        m_huidigType = type;
-        m_huidigeLengte = lengte;
-        QByteArray item(8 + static_cast<qsizetype>(lengte), Qt::Uninitialized);
-        ib::SchrijfInt32(item.data(), type);
-        ib::SchrijfInt32(item.data() + 4, lengte);
-        if (lengte != 0) std::memcpy(item.data() + 8, data, static_cast<size_t>(lengte));
-        SchrijfBytes(item);
+        schrijf();
         return true;
     } catch (const ETavFout& e) {
         m_schrijfFout = true;
@@ -94,25 +120,34 @@ bool TTavIOStream::SchrijfItem(const char* data, int32_t lengte, int32_t type)
     return false;
 }
 
+bool TTavIOStream::SchrijfItem(const char* data, int32_t lengte, int32_t type)
+{
+    return SchrijfVeilig([&] {
+        char* doel = NieuwItem(type, lengte);
+        if (lengte > 0) std::memcpy(doel, data, static_cast<size_t>(lengte));
+    });
+}
+
 bool TTavIOStream::SchrijfItem(const QByteArray& data, int32_t type)
 {
-    if (m_schrijfFout) return false;
-    if (data.size() > INT32_MAX) {
-        m_schrijfFout = true;
-        MeldFout(QStringLiteral("SchrijfItem: item te groot"));
-        return false;
-    }
+    if (data.size() > INT32_MAX) return SchrijfVeilig([] { throw ETavFout(QStringLiteral("SchrijfItem: item te groot")); });
     return SchrijfItem(data.constData(), static_cast<int32_t>(data.size()), type);
 }
 
 bool TTavIOStream::WriteString(const QString& tekst)
 {
-    QByteArray bytes = ib::NaarCp1252(tekst);
-    // A 0 byte inside the text would end it early on reading.
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0) bytes.truncate(nul);
-    bytes.append('\0');
-    return SchrijfItem(bytes, TypeTekst);
+    // A 0 character inside the text would end it early on reading: the text
+    // is cut there.
+    const qsizetype nul = tekst.indexOf(QChar(u'\0'));
+    const QStringView deel = nul >= 0 ? QStringView(tekst).left(nul) : QStringView(tekst);
+    const qsizetype lengte = Cp1252Lengte(deel);
+    // Converted straight into the stream, with its terminating 0 byte.
+    return SchrijfVeilig([&] {
+        if (lengte >= INT32_MAX) throw ETavFout(QStringLiteral("SchrijfItem: item te groot"));
+        char* doel = NieuwItem(TypeTekst, static_cast<int32_t>(lengte + 1));
+        ib::NaarCp1252(deel, doel, lengte);
+        doel[lengte] = '\0';
+    });
 }
 
 bool TTavIOStream::WriteInteger(int32_t waarde)

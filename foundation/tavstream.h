@@ -59,6 +59,9 @@ public:
     // failure the stream is incomplete: later writes are skipped without a
     // further message.
     void Leeg();
+    // Makes room for `grootte` more bytes at once, so that a writer that
+    // knows about how large its document becomes fills one buffer.
+    void Reserveer(qsizetype grootte);
     bool SchrijfItem(const char* data, int32_t lengte, int32_t type);
     bool SchrijfItem(const QByteArray& data, int32_t type);
     bool WriteString(const QString& tekst);
@@ -97,12 +100,18 @@ public:
     bool Beschadigd() const { return m_beschadigd; }
 
 protected:
-    // Puts the bytes of one whole item at the write position and moves past
-    // them. A device that refuses the write raises; nothing of the item is
-    // then counted as written.
-    virtual void SchrijfBytes(const QByteArray& item);
+    // Called before one whole item of `grootte` bytes (header included) of
+    // this type is put at the write position. A device that refuses the write
+    // raises; nothing of the item is then written. The buffer accepts all.
+    virtual void ControleerSchrijven(int32_t type, qsizetype grootte);
 
 private:
+    // Puts the header of an item with `lengte` data bytes at the write
+    // position, moves past the whole item and answers where its data go.
+    char* NieuwItem(int32_t type, int32_t lengte);
+    // Runs one write; a failure is reported and remembered (SchrijfFout).
+    template <class Schrijf>
+    bool SchrijfVeilig(Schrijf schrijf);
     void MeldFout(const QString& melding) const;
     void ZetLeesfout();
     qsizetype Rest() const { return m_data.size() - m_positie; }

@@ -36,6 +36,26 @@ constexpr int32_t LeesBlokken[] = {orv::BlokInvoer,       orv::BlokJaarInhaalRui
                                    orv::BlokVerliesBox1,  orv::BlokStudiefinanciering, orv::BlokStudiekosten,
                                    orv::BlokOud1044,      orv::BlokWereldinkomen};
 
+// About the size of the stream of the open return, so that its buffer is
+// sized once: the texts at the field length, the calculation blocks, the
+// integers, the enterprises with their year figures and the cards in use.
+// Rows of the registers and tables are few; the buffer grows for them.
+qsizetype GeschatteGrootte()
+{
+    constexpr qsizetype kop = 8;
+    constexpr int teksten = 6 + pr::AantalAlgemeneAntwoorden + 2 * (pr::AantalVelden + pr::AantalPersoonAntwoorden) + 2;
+    qsizetype n = teksten * (kop + pr::VeldLengte + 1) + 9 * (kop + 4);
+    n += 2 * kop + orv::BlokGrootte(orv::BlokRekenvariabelen) + orv::BlokGrootte(orv::BlokCodetotalen);
+    for (int32_t type : SchrijfBlokken) n += kop + orv::BlokGrootte(type);
+    n += Ondernemingen().Aantal() * (2 * kop + ond::LinkRecordGrootte + ond::JaarcijfersGrootte);
+    n += kop + inv::SamenvattingGrootte;
+    const TKaartenbak& bak = Kaartenbak();
+    const int laatsteSlot = std::min(bak.VolgendeVrij(), bak.Capaciteit());
+    for (int slot = 1; slot <= laatsteSlot; ++slot)
+        if (bak.Status(slot) == 1) n += kop + kb::KaartGrootte;
+    return n;
+}
+
 // Row tables of the return: type, rows per person, the offset of the
 // partner mark and of the used byte.
 struct TRijTabel {
@@ -229,6 +249,7 @@ void TOrvStream::SchrijfAangifte()
     reken.ZetProgrammaVersieNummer(GetVersieNummer());
 
     Leeg();
+    Reserveer(GeschatteGrootte());
     // Items 1 to 6: the header texts.
     WriteString(PersoonNaam(pr::Aangever));
     WriteString(PersoonVeld(pr::Aangever, 10028));

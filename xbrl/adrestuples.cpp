@@ -28,8 +28,9 @@ int DeelBegrip(const char* deel, const char* naam, int ouderId)
 
 bool SchrijfNederlandsAdres(TXBRL_Custom& d, const TAdresGegevens& a)
 {
-    const int t = AdresTuple("bd-t:AddressPresentation");
-    auto b = [t](const char* naam) { return DeelBegrip("adres", naam, t); };
+    // The table is constant: the definition is looked up once.
+    static const int t = AdresTuple("bd-t:AddressPresentation");
+    auto b = [](const char* naam) { return DeelBegrip("adres", naam, t); };
     return d.Push(t) && d.WriteStr(QLatin1String(NoValueStr), true, b("nl-cd:HouseLetterNL")) &&
            d.WriteStr(a.Toevoeging, true, b("nl-cd:HouseNumberAddition")) &&
            d.WriteInt(true, b("nl-cd:HouseNumberNL"), a.Huisnummer) &&
@@ -40,8 +41,8 @@ bool SchrijfNederlandsAdres(TXBRL_Custom& d, const TAdresGegevens& a)
 
 bool SchrijfBuitenlandsAdres(TXBRL_Custom& d, const TAdresGegevens& a)
 {
-    const int t = AdresTuple("bd-t:AddressAbroadPresentation");
-    auto b = [t](const char* naam) { return DeelBegrip("adres", naam, t); };
+    static const int t = AdresTuple("bd-t:AddressAbroadPresentation");
+    auto b = [](const char* naam) { return DeelBegrip("adres", naam, t); };
     return d.Push(t) && d.WriteStr(a.BuitenlandStraat, true, b("bd-i:StreetNameAbroad")) &&
            d.WriteStr(a.BuitenlandHuisnummer, true, b("bd-i:HouseNumberAbroad")) &&
            d.WriteStr(a.BuitenlandPostcode, true, b("bd-i:PostalCodeAbroad")) &&

@@ -2,6 +2,13 @@
 
 #include "foundation/checkedint.h"
 
+#include <QByteArray>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
 const TXbrlRecord& Begrip(int id)
 {
     ib::ChkIndex(id, xbrldata::EersteBegripId, xbrldata::LaatsteBegripId);
@@ -45,10 +52,47 @@ int BegripParent(int id) { return Begrip(id).Parent; }
 int BegripMaxVoorkomen(int id) { return Begrip(id).MaxVoorkomen; }
 bool BegripIsTuple(int id) { return Begrip(id).TypeIndex == 0; }
 
+namespace {
+
+// A concept is found by its element name within its enclosing tuple.
+struct TBegripSleutel {
+    std::string_view naam;
+    int parent;
+    bool operator==(const TBegripSleutel&) const = default;
+};
+
+struct TBegripSleutelHash {
+    std::size_t operator()(const TBegripSleutel& s) const noexcept
+    {
+        return std::hash<std::string_view>{}(s.naam) ^ (static_cast<std::size_t>(s.parent) * 0x9E3779B9u);
+    }
+};
+
+using TBegripIndex = std::unordered_map<TBegripSleutel, int, TBegripSleutelHash>;
+
+const TBegripIndex& BegripIndex()
+{
+    static const TBegripIndex index = [] {
+        TBegripIndex i;
+        i.reserve(xbrldata::AantalBegrippen);
+        // Should a name occur twice in one tuple, the first row counts.
+        for (const TXbrlRecord& r : xbrldata::Begrippentabel) i.try_emplace(TBegripSleutel{r.Naam, r.Parent}, r.Id);
+        return i;
+    }();
+    return index;
+}
+
+}  // namespace
+
+int ZoekBegrip(QLatin1StringView naam, int parent)
+{
+    const TBegripIndex& index = BegripIndex();
+    const auto it = index.find(TBegripSleutel{std::string_view(naam.data(), static_cast<std::size_t>(naam.size())), parent});
+    return it == index.end() ? 0 : it->second;
+}
+
 int ZoekBegrip(const QString& naam, int parent)
 {
-    const QByteArray gezocht = naam.toLatin1();
-    for (const TXbrlRecord& r : xbrldata::Begrippentabel)
-        if (r.Parent == parent && gezocht == r.Naam) return r.Id;
-    return 0;
+    const QByteArray latin1 = naam.toLatin1();
+    return ZoekBegrip(QLatin1StringView(latin1), parent);
 }

@@ -13,6 +13,7 @@
 // checks 2001 <= id <= 3211, and every lookup by type index 1 <= index <= 115,
 // and raises ERangeError otherwise.
 
+#include <QLatin1StringView>
 #include <QString>
 
 #include <cstdint>
@@ -95,5 +96,7 @@ int BegripMaxVoorkomen(int id);
 bool BegripIsTuple(int id);
 
 // The id of the concept with this qualified element name directly inside the
-// tuple `parent` (0: at top level); 0 when there is none.
+// tuple `parent` (0: at top level); 0 when there is none. Looked up in an
+// index of the table built on first use.
+int ZoekBegrip(QLatin1StringView naam, int parent);
 int ZoekBegrip(const QString& naam, int parent);

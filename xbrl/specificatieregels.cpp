@@ -350,10 +350,21 @@ int32_t TSpecRegel::B(int k) const
 }
 void TSpecRegel::ZetT(int k, const QString& tekst) { T(k) = tekst.left(sr::TekstLengte); }
 
-TSpecRegel& TSpecificatieRegels::Regel(int i) { return Regels[static_cast<std::size_t>(ib::ChkIndex(i, 0, sr::MaxRegels))]; }
+TSpecRegel& TSpecificatieRegels::Regel(int i)
+{
+    ib::ChkIndex(i, 0, sr::MaxRegels);
+    m_aantalAangeraakt = std::max(m_aantalAangeraakt, i + 1);
+    return m_regels[static_cast<std::size_t>(i)];
+}
 const TSpecRegel& TSpecificatieRegels::Regel(int i) const
 {
-    return Regels[static_cast<std::size_t>(ib::ChkIndex(i, 0, sr::MaxRegels))];
+    return m_regels[static_cast<std::size_t>(ib::ChkIndex(i, 0, sr::MaxRegels))];
+}
+
+void TSpecificatieRegels::LeegRegels()
+{
+    for (int i = 0; i < m_aantalAangeraakt; ++i) m_regels[static_cast<std::size_t>(i)] = TSpecRegel{};
+    m_aantalAangeraakt = 0;
 }
 
 TSpecificatieRegels& SpecificatieRegels()
@@ -369,7 +380,7 @@ TSpecRegel& SpecRegel(int i) { return Buf().Regel(i); }
 void LeegSpecificatieRegels()
 {
     TSpecificatieRegels& b = Buf();
-    for (TSpecRegel& r : b.Regels) r = TSpecRegel{};
+    b.LeegRegels();
     b.AantalSpecificatieRegels = 0;
     b.AantalTekstRegels = 0;
 }

@@ -40,7 +40,6 @@ struct TSpecRegel {
 };
 
 struct TSpecificatieRegels {
-    std::array<TSpecRegel, sr::MaxRegels + 1> Regels;
     int AantalSpecificatieRegels = 0;
     int AantalTekstRegels = 0;
     // The factor layouts 121 and 122 apply; set by the declarant part.
@@ -48,9 +47,17 @@ struct TSpecificatieRegels {
     // While set, layouts 132 and 140 put the share in Percentage2.
     bool AandeelInTweedePercentage = false;
 
-    // Row at position 0..300; ERangeError outside.
+    // Row at position 0..300; ERangeError outside. Handing out a row for
+    // writing marks it, so that emptying the buffer visits only the rows
+    // written since it was last emptied.
     TSpecRegel& Regel(int i);
     const TSpecRegel& Regel(int i) const;
+    // Empties every row written since the last call; the counters stay.
+    void LeegRegels();
+
+private:
+    std::array<TSpecRegel, sr::MaxRegels + 1> m_regels;
+    int m_aantalAangeraakt = 0;  // rows 0 .. m_aantalAangeraakt - 1 may hold data
 };
 
 // The one buffer of the program, and its reset (tests).
@@ -62,7 +69,7 @@ TSpecRegel& SpecRegel(int i);
 
 // --- Buffer and queries --------------------------------------------------------
 
-// All 301 rows emptied, both counters 0.
+// All 301 rows empty, both counters 0.
 void LeegSpecificatieRegels();
 // Any of rows 1..AantalSpecificatieRegels has a non-zero amount k; false for k outside 1..18.
 bool KolomGevuld(int k);

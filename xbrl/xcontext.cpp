@@ -6,6 +6,11 @@
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
 
+#include <QHashFunctions>
+
+#include <cstddef>
+#include <unordered_map>
+
 namespace {
 
 // The slot table: cube name, previous-year period, instant, and the members
@@ -222,13 +227,34 @@ void SetupContexts(TTaxData& data, const TXParams& params)
     }
 }
 
+namespace {
+
+// Groups contexts by what SameAs compares: the hash covers exactly those fields.
+struct TContextHash {
+    std::size_t operator()(const TXContext* c) const noexcept
+    {
+        return qHashMulti(0, c->Instant, c->Identifier, c->StartDate, c->EndDate, c->Party, c->Previous, c->CompanyNr(),
+                          c->Residence, c->WorldInkomen, c->Abroad);
+    }
+};
+
+struct TContextGelijk {
+    bool operator()(const TXContext* a, const TXContext* b) const { return a->SameAs(*b); }
+};
+
+}  // namespace
+
 void VouwContexten(const QList<TXContext*>& lijst)
 {
-    for (TXContext* c : lijst) c->Next = nullptr;
-    // For every equal pair i < j, j links to i; a later i overwrites an earlier link.
-    for (qsizetype i = 0; i < lijst.size(); ++i)
-        for (qsizetype j = i + 1; j < lijst.size(); ++j)
-            if (lijst[i]->SameAs(*lijst[j])) lijst[j]->Next = lijst[i];
+    // One pass in list order, remembering per kind the last context seen:
+    // each context links to the last equal one before it.
+    std::unordered_map<const TXContext*, TXContext*, TContextHash, TContextGelijk> laatste;
+    laatste.reserve(static_cast<std::size_t>(lijst.size()));
+    for (TXContext* c : lijst) {
+        const auto [plek, eerste] = laatste.try_emplace(c, c);
+        c->Next = eerste ? nullptr : plek->second;
+        plek->second = c;
+    }
 }
 
 TXContext* CanonicalContext(TXContext* context)

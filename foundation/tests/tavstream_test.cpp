@@ -42,6 +42,27 @@ TEST(TavStream, SchrijftItemsByteExact)
     s.WriteString(QStringLiteral("\u20ACx"));  // euro sign is 0x80 in Windows-1252
     EXPECT_EQ(s.Bytes(), Hex("03000000" "04000000" "feffffff" "01000000" "03000000" "807800"));
     EXPECT_FALSE(s.SchrijfFout());
+
+    // A code point outside Windows-1252 is one '?', also a pair of
+    // surrogates; a 0 character ends the text.
+    const struct {
+        QString tekst;
+        const char* bytes;
+    } teksten[] = {
+        {QStringLiteral("aĀb"), "613f6200"},
+        {QStringLiteral("a😀b"), "613f6200"},
+        {QString(QStringLiteral("ab")) + QChar(u'\0') + QStringLiteral("cd"), "616200"},
+        {QString(QChar(u'\0')), "00"},
+        {QString(QChar(0xD83D)) + QStringLiteral("x"), "3f7800"},  // a lone surrogate
+    };
+    for (const auto& t : teksten) {
+        s.Leeg();
+        s.Reserveer(64);
+        EXPECT_TRUE(s.WriteString(t.tekst));
+        const QByteArray data = Hex(t.bytes);
+        EXPECT_EQ(s.Bytes(), Item(TTavIOStream::TypeTekst, data)) << t.bytes;
+        EXPECT_EQ(s.Positie(), 8 + data.size()) << t.bytes;
+    }
 }
 
 TEST(TavStream, LeestTerugInSchrijfvolgorde)

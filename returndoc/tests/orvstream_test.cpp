@@ -435,10 +435,9 @@ public:
     explicit VolleStream(qsizetype ruimte) : m_ruimte(ruimte) {}
 
 protected:
-    void SchrijfBytes(const QByteArray& item) override
+    void ControleerSchrijven(int32_t, qsizetype grootte) override
     {
-        if (Positie() + item.size() > m_ruimte) throw ETavFout(QStringLiteral("Geen ruimte meer op het apparaat"));
-        TOrvStream::SchrijfBytes(item);
+        if (Positie() + grootte > m_ruimte) throw ETavFout(QStringLiteral("Geen ruimte meer op het apparaat"));
     }
 
 private:

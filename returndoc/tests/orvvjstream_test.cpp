@@ -473,10 +473,9 @@ TEST_F(OrvVjStreamTest, BewaarMiddelingInDeDatabase)
 // A device that refuses the averaging rows.
 class WeigerendeStream : public TOrvVjStream {
 protected:
-    void SchrijfBytes(const QByteArray& item) override
+    void ControleerSchrijven(int32_t type, qsizetype) override
     {
-        if (ib::LeesInt32(item.constData()) == vj::BlokMiddeling) throw ETavFout(QStringLiteral("schijf vol"));
-        TOrvVjStream::SchrijfBytes(item);
+        if (type == vj::BlokMiddeling) throw ETavFout(QStringLiteral("schijf vol"));
     }
 };
 

@@ -22,11 +22,15 @@
 #include "xbrl/xbrlorv.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QDomElement>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -210,6 +214,73 @@ TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
     EXPECT_EQ(xbrltest::TInstantie(zonder.XbrlTekst)
                   .Aantal(QStringLiteral("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification")),
               0);
+}
+
+// Kept instances: what this program files for a few whole returns must stay
+// byte for byte the same when the filing step is changed for speed. A
+// deliberate change of the instances (new facts, another layout) rewrites
+// them: run
+//     IB_GOLDEN_SCHRIJF=1 xbrl_tests --gtest_filter=HeleInstantie.GoudenInstanties
+// from the build directory and commit the files in xbrl/tests/fixtures.
+TEST_F(HeleInstantie, GoudenInstanties)
+{
+    const struct {
+        const char* naam;
+        int personen;
+        std::function<void(ibtest::TTestAangifte&)> bouw;
+    } gevallen[] = {
+        // Declarant and partner, married all year: both instances.
+        {"partners", 2, [](ibtest::TTestAangifte& a) { ibtest::BouwBenchmarkAangifte(a); }},
+        // A single person with several cards of one box (specification rows)
+        // and savings.
+        {"alleenstaande", 1,
+         [](ibtest::TTestAangifte& a) {
+             a.Aangever(QStringLiteral("12091962"));
+             for (int32_t loon : {31000, 12500, 4800}) a.Kaart(QStringLiteral("0110.00"), 0, {{2, loon / 4}, {3, loon}});
+             a.Kaart(QStringLiteral("0111.00"), 0, {{1, 900}, {2, 7000}});
+             a.Kaart(QStringLiteral("3010.00"), 0, {{1, 40}, {2, 90000}, {3, 95000}});
+             a.Kaart(QStringLiteral("3010.00"), 0, {{1, 60}, {2, 15000}, {3, 14000}});
+         }},
+        // Living together with a partner who earns too: both instances.
+        {"samenwonend", 2,
+         [](ibtest::TTestAangifte& a) {
+             a.Aangever(QStringLiteral("03031990")).Partner(QStringLiteral("21111991"), QStringLiteral("3"), QStringLiteral("a"));
+             a.Kaart(QStringLiteral("0110.00"), 0, {{2, 9000}, {3, 38000}});
+             a.Kaart(QStringLiteral("0110.00"), 1, {{2, 7000}, {3, 33000}});
+             a.Kaart(QStringLiteral("1110.00"), 0, {{1, 280000}, {2, 50}}, QStringLiteral("0101-3112"));
+             a.Kaart(QStringLiteral("1110.00"), 1, {{1, 280000}, {2, 50}}, QStringLiteral("0101-3112"));
+             a.Kaart(QStringLiteral("1150.00"), 0, {{1, 110000}, {3, 2500}, {4, 112000}});
+         }},
+    };
+    const bool schrijven = qEnvironmentVariableIsSet("IB_GOLDEN_SCHRIJF");
+    for (const auto& g : gevallen) {
+        ibtest::TTestAangifte a;
+        g.bouw(a);
+        a.Herbereken();
+        for (int p = 0; p < g.personen; ++p) {
+            const std::string wat = std::string(g.naam) + " persoon " + std::to_string(p);
+            TXbrl_Orv orv;
+            ASSERT_TRUE(orv.MaakAangifte(p)) << wat;
+            const QByteArray instantie = orv.XbrlTekst.toUtf8();
+            QFile f(QStringLiteral(IB_XBRL_FIXTURES "/instantie_%1_%2.xbrl.z").arg(QLatin1String(g.naam)).arg(p));
+            if (schrijven) {
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
+                f.write(qCompress(instantie, 9));
+                continue;
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            const QByteArray goud = qUncompress(f.readAll());
+            ASSERT_FALSE(goud.isEmpty()) << wat;
+            if (goud == instantie) continue;
+            // Name the first differing line rather than dump two instances.
+            const QList<QByteArray> verwacht = goud.split('\n'), gekregen = instantie.split('\n');
+            qsizetype i = 0;
+            while (i < verwacht.size() && i < gekregen.size() && verwacht[i] == gekregen[i]) ++i;
+            ADD_FAILURE() << wat << ", regel " << i + 1 << ":\n  verwacht: "
+                          << (i < verwacht.size() ? verwacht[i].toStdString() : "(einde)")
+                          << "\n  gekregen: " << (i < gekregen.size() ? gekregen[i].toStdString() : "(einde)");
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using xbrltest::AangifteTest;
@@ -76,6 +78,30 @@ TEST(SpecificatieRegels, BufferLooptNietOver)
     VoegSpecificatieRegelToe(-2147483647, 1, QStringLiteral("a"));
     VoegSpecificatieRegelToe(-10, 1, QStringLiteral("b"));
     EXPECT_THROW(KolomTotaal(1), EIntOverflow);
+}
+
+// Emptying the buffer empties every row written since, counted or not, and
+// a row written after emptying starts empty.
+TEST(SpecificatieRegels, LegenWistElkeBeschrevenRegel)
+{
+    ResetSpecificatieRegels();
+    for (int i = 1; i <= 3; ++i) VoegSpecificatieRegelToe(i, 1, QStringLiteral("r"));
+    // Rows written in place without a count, as some collectors do.
+    SpecRegel(0).ZetT(1, QStringLiteral("nul"));
+    SpecRegel(250).ZetT(2, QStringLiteral("ver"));
+    SpecRegel(300).B(18) = 7;
+    SpecRegel(300).Percentage2 = 1.5L;
+    LeegSpecificatieRegels();
+    for (int i : {0, 1, 3, 250, 300}) {
+        const TSpecRegel& r = std::as_const(SpecificatieRegels()).Regel(i);
+        EXPECT_TRUE(r.Tekst == TSpecRegel{}.Tekst && r.Bedrag == TSpecRegel{}.Bedrag && r.Percentage2 == 0) << i;
+    }
+    EXPECT_EQ(SpecificatieRegels().AantalSpecificatieRegels, 0);
+    // Twice in a row, and after a row beyond the count written since.
+    LeegSpecificatieRegels();
+    SpecRegel(120).ZetT(1, QStringLiteral("x"));
+    LeegSpecificatieRegels();
+    EXPECT_TRUE(std::as_const(SpecificatieRegels()).Regel(120).T(1).isEmpty());
 }
 
 TEST_F(AangifteTest, LimietEnVerzamelregel)
