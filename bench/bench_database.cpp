@@ -150,15 +150,15 @@ BENCHMARK(BM_ClaimLeesVrijgeven)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A client database with 100,000 person clients: personal number "%09d" of the
-// client ID, surname "Naam" + ID. Made with one statement per table.
+// A client database with 100,000 person clients (or `aantal`): personal number
+// "%09d" of the client ID, surname "Naam" + ID. Made with one statement per table.
 struct KlantenDatabase {
     static constexpr int kAantal = 100000;
     QTemporaryDir map;
     TTavDataModule* dm = nullptr;
     QString pgDatabase;
 
-    explicit KlantenDatabase(bool postgres)
+    explicit KlantenDatabase(bool postgres, int aantal = kAantal)
     {
         VrijDataModule();
         dm = new TTavDataModule();
@@ -182,13 +182,13 @@ struct KlantenDatabase {
         MaakVolledigeDatabase(*dm);
         QSqlQuery q(dm->Verbinding());
         const QStringList vullen =
-            postgres ? QStringList{QStringLiteral("INSERT INTO TavKlanten (Flag) SELECT 1 FROM generate_series(1, %1)").arg(kAantal),
+            postgres ? QStringList{QStringLiteral("INSERT INTO TavKlanten (Flag) SELECT 1 FROM generate_series(1, %1)").arg(aantal),
                                    QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer, Voorvoegsels, Achternaam) "
                                                   "SELECT ID, lpad(ID::text, 9, '0'), 'J.', 'Naam' || ID FROM TavKlanten"),
                                    QStringLiteral("ANALYZE")}
                      : QStringList{QStringLiteral("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < %1) "
                                                   "INSERT INTO TavKlanten (Flag) SELECT 1 FROM r")
-                                       .arg(kAantal),
+                                       .arg(aantal),
                                    QStringLiteral("INSERT INTO TavPersonen (KlantID, SoFiNummer, Voorvoegsels, Achternaam) "
                                                   "SELECT ID, printf('%09d', ID), 'J.', 'Naam' || ID FROM TavKlanten"),
                                    QStringLiteral("ANALYZE")};
@@ -248,3 +248,72 @@ static void BM_KlantOpNaam(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KlantOpNaam)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// ---- the client chooser's list, opened unfiltered on 10,000 and 100,000 clients ----
+
+#include "controls/tavdblijstform.h"
+#include "database/klantkeuze.h"
+
+#include <QApplication>
+
+namespace {
+
+// The list is a widget: one application for the whole run, offscreen when no
+// platform is chosen.
+void ZorgVoorApplicatie()
+{
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char naam[] = "ib_bench";
+    static char* argv[] = {naam, nullptr};
+    static QApplication app(argc, argv);
+}
+
+}  // namespace
+
+// Args: the number of clients; 0 the file database, 1 the PostgreSQL test
+// server; 1 rows read as they are shown, 0 all rows at once (the old way).
+// One iteration: the statement with its ORDER BY run and the first screen of
+// rows in the list, as the chooser opens.
+static void BM_KlantkeuzeOpenen(benchmark::State& state)
+{
+    if (state.range(1) == 1 && qEnvironmentVariableIsEmpty("IB_PG_HOST")) {
+        state.SkipWithError("geen PostgreSQL-testserver (IB_PG_HOST)");
+        return;
+    }
+    ZorgVoorApplicatie();
+    KlantenDatabase db(state.range(1) == 1, int(state.range(0)));
+    TTavDbLijst lijst;
+    lijst.RijenBijTonen = state.range(2) == 1;
+    lijst.GeenAutoQuery = true;
+    lijst.VeldSofiNum = QStringLiteral("SoFiNummer");
+    lijst.BerekendeVelden = {QStringLiteral("Naam")};
+    lijst.ZetKolommen({{QStringLiteral("SoFiNummer")}, {QStringLiteral("Klantnummer")}, {QStringLiteral("Naam")}});
+    lijst.OnSetVeldNaam = [](QString& veld) { veld = QStringLiteral("TavPersonen.Achternaam"); };
+    lijst.OnSetSQLStr = [](QString& sql) { sql = MaakKiesPersoonSQL(TKiesPersoonRec(), false, 0); };
+    lijst.OnBerekenVelden = [](TDbRij& rij) {
+        rij.Zet(QStringLiteral("Naam"), KiesPersoonNaam(rij.Tekst(QStringLiteral("Voorvoegsels")), QString(),
+                                                        rij.Tekst(QStringLiteral("Achternaam"))));
+    };
+    lijst.Initialiseer();
+    lijst.ZetSortering(QStringLiteral("Naam"), 2);
+    for (auto _ : state) {
+        lijst.selectionModel()->clear();  // as a new chooser: nothing to keep
+        lijst.VoerQueryUit();
+        if (lijst.RijAantal() == 0) {
+            state.SkipWithError("geen klanten in de lijst");
+            break;
+        }
+        benchmark::DoNotOptimize(lijst.model()->index(0, 2).data());
+    }
+}
+BENCHMARK(BM_KlantkeuzeOpenen)
+    ->Args({10000, 0, 0})
+    ->Args({10000, 0, 1})
+    ->Args({100000, 0, 0})
+    ->Args({100000, 0, 1})
+    ->Args({10000, 1, 1})
+    ->Args({100000, 1, 0})
+    ->Args({100000, 1, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -106,7 +106,6 @@ TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setMouseTracking(true);
-    popup_ = new TKolomPopUp(this);
     dpi_ = logicalDpiY();
 }
 
@@ -1600,12 +1599,19 @@ TPopupContext TKolomGrid::PopupContext() const
     return c;
 }
 
-void TKolomGrid::ToonPopup(const QPoint& globaal) { popup_->popup(globaal); }
+TKolomPopUp* TKolomGrid::PopupMenu() const
+{
+    // Most grids never show their menu: a screen is built faster without them.
+    if (!popup_) popup_ = new TKolomPopUp(const_cast<TKolomGrid*>(this));
+    return popup_;
+}
+
+void TKolomGrid::ToonPopup(const QPoint& globaal) { PopupMenu()->popup(globaal); }
 
 bool TKolomGrid::VoerPopupItemUit(int item)
 {
-    popup_->BijPopup();
-    QAction* actie = popup_->Item(item);
+    PopupMenu()->BijPopup();
+    QAction* actie = PopupMenu()->Item(item);
     // A separator carries a shortcut too (Ctrl+G); it is always offered.
     // Nothing is enabled on a read-only column.
     const bool aangeboden = actie->isEnabled() && (actie->isVisible() || item == piScheiding2);

@@ -227,7 +227,8 @@ public:
 
     // Editing commands of the context menu; a derived grid changes an
     // entry's action by overriding its command.
-    TKolomPopUp* PopupMenu() const { return popup_; }
+    // The grid's menu, made the first time it is needed.
+    TKolomPopUp* PopupMenu() const;
     // Opens the context menu at a screen position (it does not block).
     void ToonPopup(const QPoint& globaal);
     // Runs a menu entry as its shortcut does: only when it is offered.
@@ -376,7 +377,7 @@ private:
     TGridCel vorigeCel_{-1, -1};
     bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool editBezig_ = false, layoutBezig_ = false, controleBezig_ = false;
-    TKolomPopUp* popup_ = nullptr;
+    mutable TKolomPopUp* popup_ = nullptr;
     struct TUndoCel {
         int Kolom = -1, Rij = -1;
         QString Tekst;

@@ -28,15 +28,69 @@ QString StandaardTekst(const QVariant& v)
 
 }  // namespace
 
-void TDbGridModel::ZetRijen(QStringList velden, std::vector<QVariantList> rijen)
+void TDbGridModel::ZetVelden(QStringList velden)
 {
-    beginResetModel();
     m_velden = std::move(velden);
     m_index.clear();
     for (qsizetype i = 0; i < m_velden.size(); ++i)
         if (!m_index.contains(m_velden.at(i).toLower())) m_index.insert(m_velden.at(i).toLower(), int(i));
+}
+
+void TDbGridModel::ZetRijen(QStringList velden, std::vector<QVariantList> rijen)
+{
+    beginResetModel();
+    ZetVelden(std::move(velden));
     m_rijen = std::move(rijen);
+    m_bron = nullptr;
     endResetModel();
+}
+
+void TDbGridModel::ZetRijBron(QStringList velden, TRijBron bron)
+{
+    beginResetModel();
+    ZetVelden(std::move(velden));
+    m_rijen.clear();
+    m_bron = std::move(bron);
+    endResetModel();
+    LeesBron(kBronStap);
+}
+
+void TDbGridModel::LeesBron(int aantal)
+{
+    if (!m_bron) return;
+    std::vector<QVariantList> nieuw;
+    nieuw.reserve(size_t(aantal));
+    while (int(nieuw.size()) < aantal) {
+        QVariantList rij;
+        if (!m_bron(rij)) {
+            m_bron = nullptr;
+            break;
+        }
+        nieuw.push_back(std::move(rij));
+    }
+    if (nieuw.empty()) return;
+    const int eerste = rowCount();
+    beginInsertRows(QModelIndex(), eerste, eerste + int(nieuw.size()) - 1);
+    m_rijen.insert(m_rijen.end(), std::make_move_iterator(nieuw.begin()), std::make_move_iterator(nieuw.end()));
+    endInsertRows();
+}
+
+bool TDbGridModel::HeeftRij(int rij)
+{
+    while (rij >= rowCount() && m_bron) LeesBron(std::max(kBronStap, rij + 1 - rowCount()));
+    return rij >= 0 && rij < rowCount();
+}
+
+void TDbGridModel::HaalAlleRijen()
+{
+    while (m_bron) LeesBron(std::max(kBronStap, rowCount()));
+}
+
+bool TDbGridModel::canFetchMore(const QModelIndex& ouder) const { return !ouder.isValid() && bool(m_bron); }
+
+void TDbGridModel::fetchMore(const QModelIndex& ouder)
+{
+    if (!ouder.isValid()) LeesBron(kBronStap);
 }
 
 void TDbGridModel::ZetKolommen(const std::vector<TDbKolom>* kolommen)

@@ -21,18 +21,32 @@
 
 class TTavIniFile;
 
-// The rows a grid shows: the field names of the result and one value list per row.
+// The next row of a result appended to the (empty) list; false after the last row.
+using TRijBron = std::function<bool(QVariantList& rij)>;
+
+// The rows a grid shows: the field names of the result and one value list
+// per row. The rows are given all at once, or come from a source that is
+// read as the grid shows them (a chunk at a time, as the view scrolls down).
 class TDbGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit TDbGridModel(QObject* ouder = nullptr) : QAbstractTableModel(ouder) {}
 
     void ZetRijen(QStringList velden, std::vector<QVariantList> rijen);
+    // Rows read from the source as they are shown; the first chunk at once.
+    void ZetRijBron(QStringList velden, TRijBron bron);
+    // Reads the source until row `rij` exists; false when the result has fewer rows.
+    bool HeeftRij(int rij);
+    // Reads the rest of the source.
+    void HaalAlleRijen();
+    static constexpr int kBronStap = 256;
     void ZetKolommen(const std::vector<TDbKolom>* kolommen);
     void Herteken();
 
     const QStringList& Velden() const { return m_velden; }
     int VeldIndex(const QString& veld) const;  // -1 when the result has no such field
+    // Lower-case field name to its position in a row.
+    const QHash<QString, int>& VeldIndexen() const { return m_index; }
     QVariant Waarde(int rij, const QString& veld) const;
     const std::vector<QVariantList>& Rijen() const { return m_rijen; }
 
@@ -40,6 +54,8 @@ public:
     int columnCount(const QModelIndex& ouder = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& ouder) const override;
+    void fetchMore(const QModelIndex& ouder) override;
 
     // The shown text of a value; the list sets it for BSN and date columns.
     std::function<QString(const TDbKolom& kolom, const QVariant& waarde)> OpmaakTekst;
@@ -50,9 +66,13 @@ public:
     std::function<QVariant(int rij)> Lettertype;
 
 private:
+    void ZetVelden(QStringList velden);
+    // Reads up to `aantal` rows of the source into a list of new rows.
+    void LeesBron(int aantal);
     QStringList m_velden;
     QHash<QString, int> m_index;  // lower-case field name to its position
     std::vector<QVariantList> m_rijen;
+    TRijBron m_bron;  // empty once read to the end
     const std::vector<TDbKolom>* m_kolommen = nullptr;
 };
 

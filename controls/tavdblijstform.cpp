@@ -4,6 +4,7 @@
 #include "controls/persoonlijkeinstellingen.h"
 #include "controls/spreadsheetexport.h"
 #include "controls/tavimages.h"
+#include "database/rijlezer.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "foundation/programmas.h"
@@ -137,7 +138,6 @@ void TTavDbLijst::Initialiseer()
     } else {
         veld = StandaardSortering;
     }
-    MaakPopupMenu();
     // Only a column's own field name may become the sort: this keeps
     // settings text out of the statement.
     for (const TDbKolom& k : m_kolommen)
@@ -155,33 +155,53 @@ void TTavDbLijst::SetVeldNaam(QString& veldNaam)
     TTavDbGrid::SetVeldNaam(veldNaam);
 }
 
-void TTavDbLijst::VoerUit(const QString& sql)
+QStringList TTavDbLijst::LijstVelden(const QStringList& resultaat) const
 {
-    TTavDataSet ds(cursorsoort::Statisch);
-    ds.ZetWaarden(SQLwaarden);
-    ds.OpenSQL(sql);
-    QStringList velden = ds.VeldNamen();
+    QStringList velden = resultaat;
     for (const QString& b : BerekendeVelden)
         if (!velden.contains(b, Qt::CaseInsensitive)) velden << b;
     if (DorKleuren && !velden.contains(kKleurVeld, Qt::CaseInsensitive)) velden << kKleurVeld;
-    QHash<QString, int> index;
-    for (qsizetype i = 0; i < velden.size(); ++i)
-        if (!index.contains(velden.at(i).toLower())) index.insert(velden.at(i).toLower(), int(i));
+    return velden;
+}
+
+void TTavDbLijst::VulRij(QVariantList& rij)
+{
+    const qsizetype aantal = m_model->Velden().size();
+    while (rij.size() < aantal) rij << QVariant();
+    if (OnBerekenVelden) {
+        TDbRij r(m_model->VeldIndexen(), rij);
+        OnBerekenVelden(r);
+    }
+}
+
+void TTavDbLijst::VoerUit(const QString& sql)
+{
+    if (RijenBijTonen) {
+        auto lezer = std::make_shared<TTavRijLezer>(sql, SQLwaarden);
+        m_laatsteSql = sql;
+        m_model->ZetRijBron(LijstVelden(lezer->VeldNamen()), [this, lezer](QVariantList& rij) {
+            rij.reserve(m_model->Velden().size());
+            if (!lezer->LeesRij(rij)) return false;
+            VulRij(rij);
+            return true;
+        });
+        return;
+    }
+    TTavDataSet ds(cursorsoort::Statisch);
+    ds.ZetWaarden(SQLwaarden);
+    ds.OpenSQL(sql);
     const QStringList echt = ds.VeldNamen();
+    // The field names are known before the rows: the calculated fields find their columns.
+    m_model->ZetRijen(LijstVelden(echt), {});
     std::vector<QVariantList> rijen;
     for (ds.First(); !ds.Eof(); ds.Next()) {
         QVariantList rij;
-        rij.reserve(velden.size());
         for (const QString& v : echt) rij << ds.Waarde(v);
-        while (rij.size() < velden.size()) rij << QVariant();
-        if (OnBerekenVelden) {
-            TDbRij r(index, rij);
-            OnBerekenVelden(r);
-        }
+        VulRij(rij);
         rijen.push_back(std::move(rij));
     }
     m_laatsteSql = sql;
-    m_model->ZetRijen(velden, std::move(rijen));
+    m_model->ZetRijen(m_model->Velden(), std::move(rijen));
 }
 
 void TTavDbLijst::VoerQueryUit()
@@ -214,9 +234,13 @@ void TTavDbLijst::VoerQueryUit()
     // The selection keeps the rows that still exist.
     if (!m_geselecteerdeIDs.isEmpty() && m_model->VeldIndex(VeldID) >= 0) {
         QItemSelection selectie;
-        for (int r = 0; r < m_model->rowCount(); ++r)
-            if (m_geselecteerdeIDs.contains(m_model->Waarde(r, VeldID).toLongLong()))
+        // Reads no further than the last row still selected.
+        qsizetype gevonden = 0;
+        for (int r = 0; gevonden < m_geselecteerdeIDs.size() && m_model->HeeftRij(r); ++r)
+            if (m_geselecteerdeIDs.contains(m_model->Waarde(r, VeldID).toLongLong())) {
                 selectie.select(m_model->index(r, 0), m_model->index(r, m_model->columnCount() - 1));
+                ++gevonden;
+            }
         selectionModel()->select(selectie, QItemSelectionModel::ClearAndSelect);
     }
     m_geselecteerdeIDs.clear();
@@ -248,6 +272,7 @@ void TTavDbLijst::HerstelPositie()
     GaNaarID(m_onthoudenID);
     if (m_onthoudenID == 0 || GetHuidigID() != m_onthoudenID) {
         // The row is gone: stay on the row that took its place.
+        m_model->HeeftRij(m_onthoudenIndex);
         ZetHuidig(std::min(m_onthoudenIndex, m_model->rowCount() - 1), geenSelectie);
     }
     // Show the current row at the grid row it had.
@@ -272,7 +297,7 @@ qint64 TTavDbLijst::GetHuidigID() const
 void TTavDbLijst::GaNaarID(qint64 id)
 {
     if (id == 0 || m_model->VeldIndex(VeldID) < 0) return;
-    for (int r = 0; r < m_model->rowCount(); ++r)
+    for (int r = 0; m_model->HeeftRij(r); ++r)
         if (m_model->Waarde(r, VeldID).toLongLong() == id) {
             ZetHuidig(r, selectionModel()->selectedRows().size() <= 1);
             return;
@@ -299,7 +324,7 @@ void TTavDbLijst::BewaarKolommen()
 int TTavDbLijst::VeldSoort(const QString& veld) const
 {
     if (m_model->VeldIndex(veld) < 0) return 0;
-    for (int r = 0; r < m_model->rowCount(); ++r) {
+    for (int r = 0; m_model->HeeftRij(r); ++r) {
         const QVariant v = m_model->Waarde(r, veld);
         if (v.isNull()) continue;
         switch (v.typeId()) {
@@ -326,6 +351,7 @@ bool TTavDbLijst::ZoekDeKlant(const QString& veld, const QString& tekst, bool ov
 {
     const QString zoek = tekst.trimmed().toLower();
     if (zoek.isEmpty()) return false;
+    m_model->HaalAlleRijen();
     const int aantal = m_model->rowCount();
     if (aantal == 0) return false;
     OnthoudPositie();
@@ -424,6 +450,7 @@ void TTavDbLijst::Afdrukken()
 {
     if (!DbLijstDiensten().afdrukken) return;
     try {
+        m_model->HaalAlleRijen();
         DbLijstDiensten().afdrukken(*this);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij afdrukken:\r\n") + QString::fromUtf8(e.what()));
@@ -458,6 +485,7 @@ void TTavDbLijst::ExcelExport()
         kolommen.push_back(i);
     }
     std::vector<QVariantList> rijen;
+    m_model->HaalAlleRijen();
     for (int r = 0; r < m_model->rowCount(); ++r) {
         QVariantList rij;
         for (int i : kolommen) {
@@ -483,6 +511,12 @@ void TTavDbLijst::ExcelExport()
     OnthoudPositie();
     VoerQueryUit();
     HerstelPositie();
+}
+
+QMenu* TTavDbLijst::PopupMenu()
+{
+    MaakPopupMenu();
+    return m_menu;
 }
 
 void TTavDbLijst::MaakPopupMenu()
@@ -529,6 +563,10 @@ void TTavDbLijst::keyPressEvent(QKeyEvent* e)
 {
     const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int k = e->key();
+    // The end of the list is its last row, also of rows not read yet.
+    if ((k == Qt::Key_End && (m == Qt::ShiftModifier || m == Qt::ControlModifier || m == Qt::NoModifier)) ||
+        (m == Qt::ControlModifier && k == Qt::Key_A))
+        m_model->HaalAlleRijen();
     const int laatste = m_model->rowCount() - 1;
     if (selectionMode() == QAbstractItemView::ExtendedSelection) {
         if (m == Qt::ShiftModifier && k == Qt::Key_End) {

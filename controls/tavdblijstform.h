@@ -60,6 +60,11 @@ public:
     // Fields the owner computes for every row (OnBerekenVelden).
     QStringList BerekendeVelden;
 
+    // Reads the rows as they are shown instead of all of them at once: a
+    // long list opens at once, and the whole-list work (search, export,
+    // print, select all) reads the rest first.
+    bool RijenBijTonen = false;
+
     bool GeenAutoQuery = false;
     QString StandaardSortering;
     bool VasteSortering = false;
@@ -119,7 +124,8 @@ public:
     void KolommenKiezen();
     void TypeAheadZoek(QChar letter);
 
-    QMenu* PopupMenu() const { return m_menu; }
+    // The popup menu, made the first time it is needed.
+    QMenu* PopupMenu();
     bool StopAfdrukken = false;
 
 protected:
@@ -136,6 +142,10 @@ private:
     QString Tekst(const TDbKolom& k, const QVariant& v) const;
     QVariant KlantTypeBeeld(int rij, int kolom) const;
     void VoerUit(const QString& sql);
+    // The fields of the list's rows: those of the result, then the calculated ones.
+    QStringList LijstVelden(const QStringList& resultaat) const;
+    // Pads a row of the result to the list's fields and calculates its fields.
+    void VulRij(QVariantList& rij);
     QString ExportPad() const;
 
     bool m_geinitialiseerd = false;

@@ -59,6 +59,7 @@ TdlgKiesPersoon::TdlgKiesPersoon(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     Lijst->IniSection = kSectie;
     Lijst->DorKleuren = true;
     Lijst->GeenAutoQuery = true;
+    Lijst->RijenBijTonen = true;
     Lijst->VeldSofiNum = QStringLiteral("Sofi");
     Lijst->VeldKlantNaam = QStringLiteral("Naam");
     Lijst->StandaardSortering = QStringLiteral("Naam");

@@ -284,6 +284,56 @@ TEST_P(DbLijstTest, KeysAndThePopupMenuFollowTheOwnersActions)
     EXPECT_EQ(acties, (QStringList{"open", "del"}));
 }
 
+// A long list read as it is shown: the first chunk at once, further rows
+// where the user or the whole-list work reaches them, the same rows in the
+// same order as read all at once, and other statements on the connection
+// while rows are still unread.
+TEST_P(DbLijstTest, ALongListIsReadAsItIsShown)
+{
+    const int aantal = 2 * TDbGridModel::kBronStap + 100;
+    QStringList waarden;
+    for (int i = 5; i < 5 + aantal; ++i) waarden << QStringLiteral("(%1, 'Naam%2', %1, NULL)").arg(i).arg(i, 4, 10, QLatin1Char('0'));
+    VoerUit(QStringLiteral("INSERT INTO Lijst VALUES ") + waarden.join(QLatin1Char(',')));
+    const int totaal = aantal + 4;
+    auto alles = MaakLijst();
+    alles->StandaardSortering = QStringLiteral("Naam");
+    alles->StandaardRichting = 2;
+    alles->show();
+    ASSERT_EQ(alles->RijAantal(), totaal);
+
+    auto lijst = MaakLijst();
+    lijst->RijenBijTonen = true;
+    lijst->StandaardSortering = QStringLiteral("Naam");
+    lijst->StandaardRichting = 2;
+    lijst->show();
+    EXPECT_EQ(lijst->RijAantal(), TDbGridModel::kBronStap);
+    EXPECT_EQ(lijst->GetHuidigID(), alles->GetHuidigID());
+    // Another statement while rows are unread; the list reads on afterwards.
+    VoerUit(QStringLiteral("UPDATE Lijst SET Nummer = 7 WHERE ID = 3"));
+    const int verder = 5 + TDbGridModel::kBronStap + 50;  // a row of the second chunk
+    lijst->GaNaarID(verder);
+    EXPECT_EQ(lijst->GetHuidigID(), verder);
+    EXPECT_EQ(lijst->RijAantal(), 2 * TDbGridModel::kBronStap);
+    lijst->OnthoudPositie();
+    lijst->VoerQueryUit();  // the current row is found again beyond the first chunk
+    EXPECT_EQ(lijst->GetHuidigID(), verder);
+    EXPECT_EQ(lijst->GeselecteerdeRijen().size(), 1);
+    lijst->GaNaarID(5);
+    QTest::keyClick(lijst.get(), Qt::Key_B);  // type-ahead searches the whole list
+    EXPECT_EQ(lijst->GetHuidigID(), 3);
+    QTest::keyClick(lijst.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(lijst->RijAantal(), totaal);
+    EXPECT_EQ(lijst->HuidigeRij(), totaal - 1);
+    EXPECT_EQ(Namen(*lijst), Namen(*alles));
+
+    lijst->selectionModel()->clear();
+    lijst->OnthoudPositie();
+    lijst->VoerQueryUit();
+    EXPECT_EQ(lijst->RijAantal(), TDbGridModel::kBronStap);
+    QTest::keyClick(lijst.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(lijst->GeselecteerdeRijen().size(), totaal);
+}
+
 IB_DB_TESTS(DbLijstTest);
 
 }  // namespace
