@@ -81,7 +81,7 @@ TEST_F(HerberekeningTest, TabellenZijnDoorlopendGenummerd)
         std::span<const TStapRegel> regels;
         int laatste;
     };
-    for (const Tabel& t : {Tabel{HerberekenAllesStappen(), 15}, Tabel{BerekenAangifteStappen(), 47},
+    for (const Tabel& t : {Tabel{HerberekenAllesStappen(), 15}, Tabel{BerekenAangifteStappen(), 46},
                            Tabel{SlotstappenStappen(), 5}, Tabel{VerzilveringStappen(), 7},
                            Tabel{Sectie1BelastingStappen(), 5}, Tabel{Sectie1VerzilveringStappen(), 6},
                            Tabel{CompensatieBelgieStappen(), 12}, Tabel{BijzondereCompensatieStappen(), 5},
@@ -170,8 +170,8 @@ TEST_F(HerberekeningTest, VolgordeVanDeVolledigeHerberekening)
     // Without foreign tax liability the period steps are left out.
     EXPECT_FALSE(spoor.Bevat("VerdeelGezamenlijkNaarVerhouding(139,148)"));
     EXPECT_FALSE(spoor.Bevat("BerekenAftrekPerPeriode"));
-    // 18 calls of the full recalculation, 51 of the main pass, 10 finishing steps, 1 payout check.
-    EXPECT_EQ(spoor.regels.size(), 80u);
+    // 18 calls of the full recalculation, 50 of the main pass, 10 finishing steps, 1 payout check.
+    EXPECT_EQ(spoor.regels.size(), 79u);
 }
 
 TEST_F(HerberekeningTest, MBiljetEnFiscaalPartner)
