@@ -34,6 +34,10 @@ constexpr TStapRegel kHerberekenAlles[] = {
 
 // Main pass. Rows 6 to 12 run as one group for the declarant, then for the partner.
 // Row 31 computes the world income itself before the threshold incomes (item 415).
+// Row 36 computes both again after the sections are settled, and rows 37 to 41
+// change none of their inputs: row 42 therefore sets off the deductions on
+// them as they stand and only brings row 121 of the world income up to date
+// (it reads row 120, which the world income sets after it).
 constexpr TStapRegel kBerekenAangifte[] = {
     { 1, S::BepaalBerekeningsvarianten,         W::Eenmaal,      V::Altijd,             0,   0,    0},
     { 2, S::BoekKaarttotalen,                   W::Eenmaal,      V::Altijd,             0,   0,    0},
@@ -76,7 +80,8 @@ constexpr TStapRegel kBerekenAangifte[] = {
     {39, S::BerekenPosten787tot798,             W::Eenmaal,      V::Altijd,             0,   0,    0},
     {40, S::KopieerOverigeInvoer,               W::Eenmaal,      V::Altijd,             0,   0,    0},
     {41, S::VerwerkWereldinkomen,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {42, S::VerrekenAftrekOverBoxenStap,        W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {42, S::BerekenWereldRij121,                W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {42, S::VerrekenAftrekOverBoxenAlle,        W::Eenmaal,      V::Altijd,             0,   0,    0},
     {43, S::BerekenBijdrageZvw,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
     {44, S::BerekenSlotstappen,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
     {45, S::HerhaalSlotstappen,                 W::Eenmaal,      V::Altijd,             0,   0,    0},

@@ -170,8 +170,8 @@ TEST_F(HerberekeningTest, VolgordeVanDeVolledigeHerberekening)
     // Without foreign tax liability the period steps are left out.
     EXPECT_FALSE(spoor.Bevat("VerdeelGezamenlijkNaarVerhouding(139,148)"));
     EXPECT_FALSE(spoor.Bevat("BerekenAftrekPerPeriode"));
-    // 18 calls of the full recalculation, 50 of the main pass, 10 finishing steps, 1 payout check.
-    EXPECT_EQ(spoor.regels.size(), 79u);
+    // 18 calls of the full recalculation, 51 of the main pass, 10 finishing steps, 1 payout check.
+    EXPECT_EQ(spoor.regels.size(), 80u);
 }
 
 TEST_F(HerberekeningTest, MBiljetEnFiscaalPartner)
