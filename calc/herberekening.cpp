@@ -33,6 +33,11 @@ constexpr TStapRegel kHerberekenAlles[] = {
 };
 
 // Main pass. Rows 6 to 12 run as one group for the declarant, then for the partner.
+// Row 31 computes the world income itself before the threshold incomes (item 415).
+// Row 36 computes both again after the sections are settled, and rows 37 to 41
+// change none of their inputs: row 42 therefore sets off the deductions on
+// them as they stand and only brings row 121 of the world income up to date
+// (it reads row 120, which the world income sets after it).
 constexpr TStapRegel kBerekenAangifte[] = {
     { 1, S::BepaalBerekeningsvarianten,         W::Eenmaal,      V::Altijd,             0,   0,    0},
     { 2, S::BoekKaarttotalen,                   W::Eenmaal,      V::Altijd,             0,   0,    0},
@@ -65,22 +70,22 @@ constexpr TStapRegel kBerekenAangifte[] = {
     {29, S::HerverdeelNaarBoxaandeel,           W::Eenmaal,      V::Altijd,             0,   0,    0},
     {30, S::BerekenInkomenAlleBoxenAlle,        W::Eenmaal,      V::Altijd,             0,   0,    0},
     {31, S::BerekenDrempelinkomenAlle,          W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {32, S::BerekenWereldinkomen,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {33, S::VerhoudingBuitenland,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {34, S::NeemInvoerPostenOver,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {35, S::BerekenScholingsStap,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {36, S::BerekenGiftenEnDrempels,            W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {37, S::HerbepaalSecties,                   W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {38, S::BerekenAftrekPerPeriode,            W::Eenmaal,      V::BuitenlandsePlicht, 0,   0,    0},
-    {39, S::BerekenPersoonsgebondenAftrekAlle,  W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {40, S::BerekenPosten787tot798,             W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {41, S::KopieerOverigeInvoer,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {42, S::VerwerkWereldinkomen,               W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {43, S::VerrekenAftrekOverBoxenStap,        W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {44, S::BerekenBijdrageZvw,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {45, S::BerekenSlotstappen,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {46, S::HerhaalSlotstappen,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
-    {47, S::TelAanslagOp,                       W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {32, S::VerhoudingBuitenland,               W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {33, S::NeemInvoerPostenOver,               W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {34, S::BerekenScholingsStap,               W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {35, S::BerekenGiftenEnDrempels,            W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {36, S::HerbepaalSecties,                   W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {37, S::BerekenAftrekPerPeriode,            W::Eenmaal,      V::BuitenlandsePlicht, 0,   0,    0},
+    {38, S::BerekenPersoonsgebondenAftrekAlle,  W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {39, S::BerekenPosten787tot798,             W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {40, S::KopieerOverigeInvoer,               W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {41, S::VerwerkWereldinkomen,               W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {42, S::BerekenWereldRij121,                W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {42, S::VerrekenAftrekOverBoxenAlle,        W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {43, S::BerekenBijdrageZvw,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {44, S::BerekenSlotstappen,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {45, S::HerhaalSlotstappen,                 W::Eenmaal,      V::Altijd,             0,   0,    0},
+    {46, S::TelAanslagOp,                       W::Eenmaal,      V::Altijd,             0,   0,    0},
 };
 
 // Finishing steps.

@@ -90,7 +90,9 @@
     X(BerekenPosten787tot798, "-") \
     X(KopieerOverigeInvoer, "-") \
     X(VerwerkWereldinkomen, "-") \
+    X(BerekenWereldRij121, "-") \
     X(VerrekenAftrekOverBoxenStap, "-") \
+    X(VerrekenAftrekOverBoxenAlle, "-") \
     X(BerekenBijdrageZvw, "-") \
     X(TelAanslagOp, "-") \
     /* finishing steps and the payout of credits */ \

@@ -100,8 +100,13 @@ void VerrekenAftrekOverBoxen(int s, int b)
 
 void VerrekenAftrekOverBoxenStap()
 {
-    const TRekenToestand& t = RekenToestand();
     BerekenDrempelinkomenAlle();
+    VerrekenAftrekOverBoxenAlle();
+}
+
+void VerrekenAftrekOverBoxenAlle()
+{
+    const TRekenToestand& t = RekenToestand();
     for (int s = 0; s < rv::AantalSecties; ++s)
         for (int b = 0; b <= 9; ++b) VerrekenAftrekOverBoxen(s, b);
     // Without the tax part for the time as a non-resident (458 = 0, section
@@ -149,6 +154,7 @@ void HerbepaalSecties()
 void RegistreerBox2VerrekeningStappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::VerrekenAftrekOverBoxenStap, &VerrekenAftrekOverBoxenStap);
+    stappen.Registreer(TStap::VerrekenAftrekOverBoxenAlle, &VerrekenAftrekOverBoxenAlle);
     stappen.Registreer(TStap::VerrekenAftrekOverBoxen, std::function<void(int, int)>(&VerrekenAftrekOverBoxen));
     stappen.Registreer(TStap::HerbepaalSecties, &HerbepaalSecties);
 }

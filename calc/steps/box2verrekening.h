@@ -18,6 +18,9 @@ void VerrekenAftrekOverBoxen(int sectie, int blok);
 // The pass step: threshold income, the set-off of every section and block,
 // and the partners' shares of the box-3 base remainders.
 void VerrekenAftrekOverBoxenStap();
+// The same without the threshold income first: the set-off of every section
+// and block and the partners' shares, on the threshold incomes as they stand.
+void VerrekenAftrekOverBoxenAlle();
 
 // The box step group: own-home division, income before deductions, box 2,
 // box 3, income of all boxes, threshold income, gifts and the division of the

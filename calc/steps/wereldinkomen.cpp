@@ -175,6 +175,16 @@ void Box3Persoon(int p)
     R(p, B, 115) = ChkSub(R(p, W, 130), R(p, N, 115));
 }
 
+// Row 121 of every column: it reads row 120, which BerekenWereldinkomen sets
+// for an M-form filer only after it.
+void BerekenRij121(int p)
+{
+    for (int k = 0; k <= 2; ++k) {
+        auto v = [p, k](int r) { return R(p, k, r); };
+        R(p, k, 121) = ChkSub(Som({v(142), v(114), v(115), v(125)}), Som({v(118), v(119), v(120), v(126)}));
+    }
+}
+
 int32_t Rij142(int p, int k)
 {
     int32_t s = 0;
@@ -263,8 +273,8 @@ void BerekenWereldinkomen()
             auto v = [p, k](int r) { return R(p, k, r); };
             R(p, k, 137) = ChkSub(Som({v(142), v(122), v(123), v(125), v(116), v(117)}), ChkAdd(v(124), v(126)));
             R(p, k, 138) = Som({v(137), v(114), v(115)});
-            R(p, k, 121) = ChkSub(Som({v(142), v(114), v(115), v(125)}), Som({v(118), v(119), v(120), v(126)}));
         }
+        BerekenRij121(p);
         if (t.IsMBiljet[p]) {
             R(p, N, 120) = ChkAdd(Item(2, p + rv::OffsetNederland, 416), R(p, N, 130));
             TelWereldKolommen(p, 120);
@@ -293,6 +303,12 @@ void BerekenWereldinkomen()
             status = 3;
         Item(0, p, 478) = status;
     }
+}
+
+void BerekenWereldRij121()
+{
+    for (int p = 0; p <= 1; ++p)
+        if (RekenToestand().IsMBiljet[p]) BerekenRij121(p);
 }
 
 void VerwerkWereldinkomen()
@@ -338,6 +354,7 @@ void RegistreerWereldinkomenStappen(TRekenStappen& stappen)
 {
     stappen.Registreer(TStap::BerekenWereldinkomen, &BerekenWereldinkomen);
     stappen.Registreer(TStap::VerwerkWereldinkomen, &VerwerkWereldinkomen);
+    stappen.Registreer(TStap::BerekenWereldRij121, &BerekenWereldRij121);
     // The texts, flags and print values go with the store; the method choices stay.
     RekenGegevens().RegistreerWerkArrays(QStringLiteral("Wereldinkomen"), [] {
         TWereldinkomenGegevens& g = Gegevens();

@@ -58,6 +58,9 @@ TWereldinkomenGegevens& WereldinkomenGegevens();
 void ResetWereldinkomenGegevens();
 
 void BerekenWereldinkomen();
+// Row 121 of an M-form filer again, on row 120 as the last run left it: what
+// a second run of BerekenWereldinkomen on unchanged inputs changes.
+void BerekenWereldRij121();
 void VerwerkWereldinkomen();
 
 void RegistreerWereldinkomenStappen(TRekenStappen& stappen);

@@ -81,7 +81,7 @@ TEST_F(HerberekeningTest, TabellenZijnDoorlopendGenummerd)
         std::span<const TStapRegel> regels;
         int laatste;
     };
-    for (const Tabel& t : {Tabel{HerberekenAllesStappen(), 15}, Tabel{BerekenAangifteStappen(), 47},
+    for (const Tabel& t : {Tabel{HerberekenAllesStappen(), 15}, Tabel{BerekenAangifteStappen(), 46},
                            Tabel{SlotstappenStappen(), 5}, Tabel{VerzilveringStappen(), 7},
                            Tabel{Sectie1BelastingStappen(), 5}, Tabel{Sectie1VerzilveringStappen(), 6},
                            Tabel{CompensatieBelgieStappen(), 12}, Tabel{BijzondereCompensatieStappen(), 5},
