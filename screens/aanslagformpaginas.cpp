@@ -279,7 +279,9 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
         if (kolommen > 2) grid->SetKolomReadonly(2, !restInvoer);
         VastFormaat(grid);
         int r = 0;
-        for (const auto& [c, store] : rijen) {
+        for (const auto& paar : rijen) {
+            const int c = paar.first;
+            const int store = paar.second;
             grid->SetCel(0, r + 1, c < 0 ? QStringLiteral("Persoonsgebonden aftrek") : caption(c));
             for (int k = 1; k < kolommen; ++k)
                 m_cellen[static_cast<std::size_t>(pagina)].push_back(
