@@ -32,7 +32,9 @@ private:
     TKleur m_kleur = MaakKleur(224, 224, 224);
 };
 
-enum TGevuldMode { gmPaper, gmLED, gmBall };
+// Fixed to int: a mode read from elsewhere may be any number, and one that is
+// not a mode keeps the pictures.
+enum TGevuldMode : int { gmPaper, gmLED, gmBall };
 
 // A 16 x 16 indicator that shows one of two pictures: whether a box holds
 // data (paper), or a LED or a ball that is on or off.

@@ -96,6 +96,7 @@ TTavHoofdForm::TTavHoofdForm(QWidget* eigenaar) : TTavForm(eigenaar)
 
 TTavHoofdForm::~TTavHoofdForm()
 {
+    if (OnVernietigen) OnVernietigen();
     if (HoofdFormRef() == this) HoofdFormRef() = nullptr;
     qApp->removeEventFilter(this);
     VerwijderHoofdFormDiensten();

@@ -409,6 +409,9 @@ public:
     std::function<void(int index)> OnTocGewijzigd;
     std::function<void()> OnPaginaGestart;
     std::function<void()> OnVensterGebouwd;
+    // Called first when the window is destroyed, while its members still
+    // live: a child that keeps a pointer to the window lets go of it.
+    std::function<void()> OnVernietigen;
     std::function<void(const QString& pad)> OnKruimelpad;
     std::function<void()> OnInstellingenVerwerkt;
     // Events the navigation tree sets: a section screen starts (its table of

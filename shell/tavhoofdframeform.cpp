@@ -110,17 +110,23 @@ TTavHoofdFrame::~TTavHoofdFrame()
     m_vernietigd = true;
     EkaTimer.stop();
     WachtOpEKAwarning();
-    if (m_hoofd) {
-        m_hoofd->OnKleurSchemaGewijzigd = nullptr;
-        m_hoofd->OnBestandenGewijzigd = nullptr;
-        m_hoofd->OnVensterResizing = nullptr;
-        m_hoofd->OnPaginaGestart = nullptr;
-        m_hoofd->OnVensterGebouwd = nullptr;
-        m_hoofd->OnAlleenLezenGewijzigd = nullptr;
-        m_hoofd->OnToonCommunicatieModule = nullptr;
-        m_hoofd->OnStartCommunicatieModule = nullptr;
-        m_hoofd->OnWaarschuwingIcoon = nullptr;
-    }
+    LaatHoofdFormLos();
+}
+
+void TTavHoofdFrame::LaatHoofdFormLos()
+{
+    if (!m_hoofd) return;
+    m_hoofd->OnKleurSchemaGewijzigd = nullptr;
+    m_hoofd->OnBestandenGewijzigd = nullptr;
+    m_hoofd->OnVensterResizing = nullptr;
+    m_hoofd->OnPaginaGestart = nullptr;
+    m_hoofd->OnVensterGebouwd = nullptr;
+    m_hoofd->OnVernietigen = nullptr;
+    m_hoofd->OnAlleenLezenGewijzigd = nullptr;
+    m_hoofd->OnToonCommunicatieModule = nullptr;
+    m_hoofd->OnStartCommunicatieModule = nullptr;
+    m_hoofd->OnWaarschuwingIcoon = nullptr;
+    m_hoofd = nullptr;
 }
 
 // ------------------------------------------------------------- controls
@@ -324,6 +330,9 @@ void TTavHoofdFrame::KoppelHoofdForm()
     h->OnVensterResizing = [this](int toestand) { VensterStatusGewijzigd(toestand); };
     h->OnPaginaGestart = [this] { WerkActiesBij(); };
     h->OnVensterGebouwd = [this] { NaOpbouw(); };
+    // The frame is a child of the window and goes after the window's own
+    // members: it must not touch them then.
+    h->OnVernietigen = [this] { LaatHoofdFormLos(); };
     h->OnAlleenLezenGewijzigd = [this](bool alleenLezen) { ZetAlleenLezen(alleenLezen); };
     h->OnToonCommunicatieModule = [this](int, int) { ToonRvxOfVerzendlijst(); };
     h->OnStartCommunicatieModule = [this] { StartRvxModule(); };

@@ -106,6 +106,8 @@ private:
     void BouwBesturing();
     void MaakActies();
     void KoppelHoofdForm();
+    // Clears the events set on the main window and forgets it.
+    void LaatHoofdFormLos();
     void SchikPaginaKnoppen();
     void BewaakBoomBreedte();
 
