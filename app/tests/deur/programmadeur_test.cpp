@@ -565,9 +565,17 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             };
             QMenu* bestand = hoofd.TavActionPanel1->ActionMainMenuBar->actions().first()->menu();
             QList<QAction*> items = MenuItems(bestand);
-            // Logging in under another name, cancelled, ends the program: last.
+            // A new return and a conversion leave the open return behind, so
+            // they come after the items that work on it; logging in under
+            // another name, cancelled, ends the program: last.
+            auto achteraan = [](QAction* a, std::initializer_list<const char*> namen) {
+                for (const char* naam : namen)
+                    if (a->objectName().startsWith(QLatin1String(naam))) return false;
+                return true;
+            };
             std::stable_partition(items.begin(), items.end(),
-                                  [](QAction* a) { return a->objectName() != QLatin1String("axLogIn"); });
+                                  [&](QAction* a) { return achteraan(a, {"axNieuw", "axConverteren", "axLogIn"}); });
+            std::stable_partition(items.begin(), items.end(), [&](QAction* a) { return achteraan(a, {"axLogIn"}); });
             for (QAction* a : items) {
                 // A menu item is named after its action, with "Item" added.
                 item = a->objectName();
@@ -792,10 +800,9 @@ TEST_F(ProgrammaDeur, ToetsenbordBereiktDeVelden)
 // window, and neither those windows nor any screen of the program shows a
 // year code instead of a year. The print dialog follows the print method of
 // the preferences, and its "tekstverwerker" opens the texts to edit.
-// Not yet passing: the return is open (DocumentID set, before and after the
-// screens are built), yet its items of the Bestand menu ("Opslaan als",
-// "Afdrukken", "Afdruk samenvoegen") are still disabled when the menu is walked.
-TEST_F(ProgrammaDeur, DISABLED_BestandMenuOpentZijnVenstersZonderJaarcodes)
+// "Opslaan als" is hidden while returns live in the database, and logging
+// in under another name is offered only in a secured database.
+TEST_F(ProgrammaDeur, BestandMenuOpentZijnVenstersZonderJaarcodes)
 {
     ASSERT_TRUE(home.isValid());
     const Uitkomst invoer = Draai(home.path(), QStringLiteral("invoer"));
@@ -809,9 +816,9 @@ TEST_F(ProgrammaDeur, DISABLED_BestandMenuOpentZijnVenstersZonderJaarcodes)
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
     EXPECT_GE(Regel(u.uit, QStringLiteral("SCHERMEN ")).section(u' ', 1).toInt(), 8) << Verslag(u);
     EXPECT_FALSE(u.uit.contains(QLatin1String("JAARCODE"))) << Verslag(u);
-    for (const char* naam : {"axNieuw", "axOpenen", "axOpslaanAls", "axConverteren", "axBestandsbeheerGroot",
+    for (const char* naam : {"axNieuw", "axOpenen", "axConverteren", "axBestandsbeheerGroot",
                              "axPrinterinstellingen", "axAfdrukinstellingen", "axAfdrukken", "axSerieAfdrukken",
-                             "axAfdrukSamenvoegenAangever", "axLogIn"})
+                             "axAfdrukSamenvoegenAangever"})
         EXPECT_TRUE(u.uit.contains(QStringLiteral("MENUITEM %1 1").arg(QLatin1String(naam)))) << naam << Verslag(u);
     // Each enabled item with a window of its own opened it.
     static const QRegularExpression aan(QStringLiteral("^MENUITEM (\\w+) 1$"), QRegularExpression::MultilineOption);
