@@ -33,7 +33,6 @@ constexpr int kLeeftijdOuderen = 63;
 constexpr int kLeeftijdGrens = 64;
 
 QByteArray L(const QString& tekst) { return AfdrukDataTekst(tekst); }
-QByteArray L(const char* tekst) { return QByteArray(tekst); }
 
 int Sectie(int p) { return RekenToestand().Berekeningsvariant[p]; }
 int32_t Leeftijd(int p) { return Codetotalen().Leeftijd[p]; }

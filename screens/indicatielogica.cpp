@@ -15,10 +15,9 @@ TIndicatieGegevens& I() { return IndicatieGegevens(); }
 int32_t& A(int p, int n) { return I().Waarde(p, n - 1); }
 int32_t& G(int n) { return I().Gemeen(n); }
 
-// The common items holding each share and its joint amount; the personal
-// deductions' share is the declarant's item 92.
+// The common items holding each share; the personal deductions' share is
+// the declarant's item 92.
 constexpr std::array<int, 3> kAandeelItem{57, 58, 49};
-constexpr std::array<int, 3> kBedragItem{41, 42, 33};
 
 int32_t& Aandeel(int k) { return k == indverdeling::Persoonsgebonden ? A(0, 92) : G(kAandeelItem[static_cast<std::size_t>(k)]); }
 

@@ -227,7 +227,7 @@ QString BezwaarFaseTekst(int code)
     case 70: return QStringLiteral("In beroep");
     case 80: return QStringLiteral("In hoger beroep");
     case 90: return QStringLiteral("In cassatie");
-    default: return QStringLiteral("<????>");
+    default: return QStringLiteral("<?\?\?\?>");
     }
 }
 

@@ -372,7 +372,7 @@ TEST(AanslagVensters, ReviewStatuses)
     for (const auto& [letter, status] : {std::pair{"n", 1}, {"K", 3}, {"w", 5}, {"o", 6}, {"a", 20}, {"g", 999}, {"z", 0}})
         EXPECT_EQ(StatusVanLetter(QLatin1String(letter)), status) << letter;
     EXPECT_EQ(BezwaarFaseTekst(70), QStringLiteral("In beroep"));
-    EXPECT_EQ(BezwaarFaseTekst(5), QStringLiteral("<????>"));
+    EXPECT_EQ(BezwaarFaseTekst(5), QStringLiteral("<?\?\?\?>"));
 }
 
 IB_DB_TESTS(EkaAanslagTest);
