@@ -227,9 +227,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 menu->popup(hoofd.mapToGlobal(QPoint(0, 0)));
                 Verwerk();
                 Meld(uit, QStringLiteral("MENU %1 %2").arg(menu->isVisible() ? 1 : 0).arg(menuActie->text()));
-                for (QAction* a : menu->actions())
-                    if (!a->isSeparator() && a->isVisible())
-                        Meld(uit, QStringLiteral("ITEM %1 %2").arg(a->isEnabled() ? 1 : 0).arg(a->text()));
+                for (QAction* a : menu->actions()) {
+                    if (a->isSeparator() || !a->isVisible()) continue;
+                    Meld(uit, QStringLiteral("ITEM %1 %2").arg(a->isEnabled() ? 1 : 0).arg(a->text()));
+                    // An item whose action has no work behind it stays grey for good.
+                    for (QAction* sub : a->menu() ? a->menu()->actions() : QList<QAction*>{a})
+                        if (auto* item = qobject_cast<TActieItem*>(sub); item && sub->isVisible() && IsNietBeschikbaar(item->Actie()))
+                            Meld(uit, QStringLiteral("ZONDER WERK ") + item->Actie()->objectName());
+                }
                 menu->hide();
                 Verwerk();
             }
@@ -682,6 +687,8 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("TABS ")).contains(QLatin1String("Persoon|Aangifte"))) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("INFO ")), QStringLiteral("INFO F3 = zoeken")) << Verslag(u);
     EXPECT_EQ(u.uit.count(QStringLiteral("MENU 1 ")), 8) << Verslag(u);
+    // Every item a menu offers has work behind it; what is grey waits for a return.
+    EXPECT_FALSE(u.uit.contains(QLatin1String("ZONDER WERK"))) << Verslag(u);
     // The return's sections stay closed until the personal data are complete.
     for (const char* regel : {"ITEM 0 &Aangifte", "ITEM 0 &Personalia", "ITEM 1 &Nieuw", "ITEM 1 &Converteren",
                               "ITEM 1 &Database-info", "ITEM 0 &Zoeken..."})
