@@ -2,8 +2,9 @@
 # A throw-away PostgreSQL 15 test server on 127.0.0.1.
 #   source scripts/pgserver.sh; pg_test_start; ...; pg_test_stop
 # pg_test_start exports IB_PG_HOST, IB_PG_PORT, IB_PG_USER, IB_PG_PASSWORD,
-# IB_PG_DATABASE and IB_PG_REQUIRED=1 for the tests, and IB_PG_LOG: the server's
-# log file, which the tests read through the server to check what it logs.
+# IB_PG_DATABASE and IB_PG_REQUIRED=1 for the tests, IB_PG_LOG: the server's
+# log file, which the tests read through the server to check what it logs, and
+# PGGSSENCMODE=disable.
 
 PG_BIN=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 
@@ -30,6 +31,10 @@ pg_test_start() {
          -o "-p $poort -k $PG_TEST_DIR -c listen_addresses=127.0.0.1 -c max_connections=200 -c fsync=off" start >/dev/null; then
       export IB_PG_HOST=127.0.0.1 IB_PG_PORT=$poort IB_PG_USER=ibtest IB_PG_PASSWORD=$wachtwoord
       export IB_PG_DATABASE=postgres IB_PG_REQUIRED=1 IB_PG_LOG=$PG_TEST_DIR/server.log
+      # The test server speaks scram over plain TCP only. Without this the client
+      # library first probes for Kerberos encryption, whose plugins it loads and
+      # unloads with thread-local data that trips the leak checker's scan at exit.
+      export PGGSSENCMODE=disable
       echo "PostgreSQL-testserver op 127.0.0.1:$poort"
       return 0
     fi
