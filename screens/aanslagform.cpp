@@ -67,12 +67,18 @@ TsubfrmAanslagen::~TsubfrmAanslagen() = default;
 
 // ------------------------------------------------------------------ builders
 
+bool TsubfrmAanslagen::ToontPersoonTabs(int pagina)
+{
+    return pagina == aanslag::NaDitJaar || (pagina >= aanslag::Wereld1 && pagina <= aanslag::Wereld4);
+}
+
 QWidget* TsubfrmAanslagen::MaakPagina(int index)
 {
     QWidget* inhoud =
         ScrollPagina(nbAanslag, QString::fromUtf8(AanslagPaginas()[static_cast<std::size_t>(index)].Naam))->widget();
     auto* raster = new QGridLayout(inhoud);
-    raster->setContentsMargins(24, 16, 24, 16);
+    // A page that can show the declarant/partner tabs starts below them.
+    raster->setContentsMargins(24, ToontPersoonTabs(index) ? BovenMargeOnderBalken() : 16, 24, 16);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(3);
     return inhoud;
@@ -702,6 +708,5 @@ void TsubfrmAanslagen::NaVerversen()
     default: break;
     }
     sbTerugzetten->setVisible(VerdelingBewaard());
-    const bool tabs = pagina == aanslag::NaDitJaar || (pagina >= aanslag::Wereld1 && pagina <= aanslag::Wereld4);
-    ToonPersoonTabs(tabs && partner && BerekeningsvariantGegevens().PartnerGeldig);
+    ToonPersoonTabs(ToontPersoonTabs(pagina) && partner && BerekeningsvariantGegevens().PartnerGeldig);
 }
