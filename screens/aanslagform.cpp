@@ -565,12 +565,14 @@ void TsubfrmAanslagen::BouwNaDitJaar(QWidget* p)
         {"Volgend jaar niet meer verrekenbaar (verdampend AB-verlies)", 6746},
     };
     int rij = 1;
-    // Box 1 carry back: the first two rows of the person's box-1 loss table.
-    Tekst(p, rij, 0, QStringLiteral("Box 1: Carry back"));
-    TKolomGrid* verlies = MaakGrid(p, rij++, 1,
+    // Box 1 carry back: the first two rows of the person's box-1 loss table,
+    // under its caption so that it stays within the page beside the long
+    // captions of the rows below.
+    Tekst(p, rij++, 0, QStringLiteral("Box 1: Carry back"));
+    TKolomGrid* verlies = MaakGrid(p, rij++, 0,
                                    {QStringLiteral("Jaar"), QStringLiteral("Inkomen"), QStringLiteral("Verrekend"),
                                     QStringLiteral("Resteert")},
-                                   2, "KgVerliesA", 4);
+                                   2, "KgVerliesA", 5);
     verlies->SetKolomReadonly(1, false);
     static constexpr int tabelKolommen[4] = {at::VerliesKolomJaar, at::VerliesKolomBedrag, at::VerliesKolomVerrekend,
                                              at::VerliesKolomRestant};
