@@ -27,12 +27,12 @@
 #include <QVBoxLayout>
 
 namespace {
-// The page types that no box uses.
 // The explanation keeps this margin to the page's right edge and is never
 // narrower than the minimum.
 constexpr int kRechterMarge = 24;
 constexpr int kMinUitlegBreedte = 200;
 
+// The page types that no box uses.
 bool IsVerreFunctie(int soort) { return soort == 113 || soort == 123 || soort == 129 || soort == 130; }
 
 QString TypeNaam(uint8_t soort) { return QStringLiteral("val") + QString::number(soort); }

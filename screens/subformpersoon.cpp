@@ -556,7 +556,7 @@ void TsubFrmPersoon::ToonSituatie()
     Label(QStringLiteral("lVorigJaar"))->SetCaption(PersoonVeld(0, 10001));
     // The situation as answered now: after the return was emptied the
     // calculation's partner situation still holds the previous answer until
-    // the next recalculation.
+    // a recalculation with a valid birth date of the declarant.
     bool getal = false;
     const int antwoord = AangifteAntwoord(ps::AntwSituatie).toInt(&getal);
     const int s = getal && antwoord >= 1 && antwoord <= 4 ? antwoord : 0;
