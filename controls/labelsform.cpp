@@ -21,6 +21,40 @@ void ZetStijl(QFont& f, const TFontStijl& s)
     f.setUnderline(s.Onderstreept);
 }
 
+// The lines as shown within `maxBreedte` pixels (0: as they are): a line
+// that is too wide breaks between words, a word too wide on its own between
+// characters.
+QStringList BreekRegels(const QStringList& regels, const QFont& font, int maxBreedte)
+{
+    if (maxBreedte <= 0) return regels;
+    const auto past = [&font, maxBreedte](const QString& r) { return MaxTekstBreedte({r}, font) <= maxBreedte; };
+    QStringList uit;
+    for (const QString& regel : regels) {
+        if (past(regel)) {
+            uit << regel;
+            continue;
+        }
+        QString huidig;
+        for (const QString& woord : regel.split(u' ', Qt::SkipEmptyParts)) {
+            const QString proef = huidig.isEmpty() ? woord : huidig + u' ' + woord;
+            if (past(proef)) {
+                huidig = proef;
+                continue;
+            }
+            if (!huidig.isEmpty()) uit << huidig;
+            huidig = woord;
+            while (huidig.size() > 1 && !past(huidig)) {
+                qsizetype n = huidig.size() - 1;
+                while (n > 1 && !past(huidig.left(n))) --n;
+                uit << huidig.left(n);
+                huidig = huidig.mid(n);
+            }
+        }
+        uit << huidig;
+    }
+    return uit;
+}
+
 enum class TAnker { Links, Rechts, Midden };
 
 TAnker AnkerVan(const QLabel& l)
@@ -255,6 +289,15 @@ void TTavCustomEtiket::SetLineSpacing(int n)
     Herbouw();
 }
 
+void TTavCustomEtiket::SetMaxBreedte(int breedte)
+{
+    if (breedte == maxBreedte_) return;
+    maxBreedte_ = breedte;
+    Herbouw();
+}
+
+QStringList TTavCustomEtiket::GetoondeRegels() const { return BreekRegels(lines_, font(), maxBreedte_); }
+
 int TTavCustomEtiket::RegelHoogte() const
 {
     const QFontMetrics fm(font());
@@ -283,8 +326,9 @@ void TTavCustomEtiket::PasOpmaakToe(TLabelOpmaak soort, int grootte, const QStri
 
 void TTavCustomEtiket::PasGrootteAan()
 {
-    const int n = static_cast<int>(lines_.size());
-    const int breedte = MaxTekstBreedte(lines_, font());
+    const QStringList regels = GetoondeRegels();
+    const int n = static_cast<int>(regels.size());
+    const int breedte = MaxTekstBreedte(regels, font());
     const int hoogte = n * RegelHoogte() + std::max(0, n - 1) * RegelAfstand();
     const Qt::Alignment a = alignment();
     int links = x();
@@ -304,7 +348,7 @@ void TTavCustomEtiket::paintEvent(QPaintEvent*)
     const int afstand = RegelAfstand();
     const Qt::Alignment horizontaal = alignment() & Qt::AlignHorizontal_Mask;
     int boven = 0;
-    for (const QString& regel : lines_) {
+    for (const QString& regel : GetoondeRegels()) {
         p.drawText(QRect(0, boven, width(), hoogte), horizontaal | Qt::AlignTop | Qt::TextSingleLine, regel);
         boven += hoogte + afstand;
     }

@@ -133,7 +133,8 @@ public:
     using TCustomCalcLabel::TCustomCalcLabel;
 };
 
-// A label of several lines that sizes itself to them.
+// A label of several lines that sizes itself to them. With a maximum width
+// a line that is wider breaks between words (Lines() keeps the lines as set).
 class TTavCustomEtiket : public TTavCustomLabel, public TJaarCodeTeksten {
     Q_OBJECT
 public:
@@ -145,6 +146,11 @@ public:
     void SetLines(const QStringList& regels);
     int LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(int n);
+    // The widest the label may become in pixels; 0: as wide as its widest line.
+    int MaxBreedte() const { return maxBreedte_; }
+    void SetMaxBreedte(int breedte);
+    // The lines as painted: Lines() broken to the maximum width.
+    QStringList GetoondeRegels() const;
     int TekstHoogte() const { return 0; }
     void SetTekstHoogte(int) {}
     // Writing any value refits the label.
@@ -162,6 +168,7 @@ protected:
 private:
     QStringList lines_;
     int lineSpacing_ = 2;
+    int maxBreedte_ = 0;
 };
 
 class TTavEtiket : public TTavCustomEtiket {

@@ -67,12 +67,18 @@ TsubfrmAanslagen::~TsubfrmAanslagen() = default;
 
 // ------------------------------------------------------------------ builders
 
+bool TsubfrmAanslagen::ToontPersoonTabs(int pagina)
+{
+    return pagina == aanslag::NaDitJaar || (pagina >= aanslag::Wereld1 && pagina <= aanslag::Wereld4);
+}
+
 QWidget* TsubfrmAanslagen::MaakPagina(int index)
 {
     QWidget* inhoud =
         ScrollPagina(nbAanslag, QString::fromUtf8(AanslagPaginas()[static_cast<std::size_t>(index)].Naam))->widget();
     auto* raster = new QGridLayout(inhoud);
-    raster->setContentsMargins(24, 16, 24, 16);
+    // A page that can show the declarant/partner tabs starts below them.
+    raster->setContentsMargins(24, ToontPersoonTabs(index) ? BovenMargeOnderBalken() : 16, 24, 16);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(3);
     return inhoud;
@@ -559,12 +565,14 @@ void TsubfrmAanslagen::BouwNaDitJaar(QWidget* p)
         {"Volgend jaar niet meer verrekenbaar (verdampend AB-verlies)", 6746},
     };
     int rij = 1;
-    // Box 1 carry back: the first two rows of the person's box-1 loss table.
-    Tekst(p, rij, 0, QStringLiteral("Box 1: Carry back"));
-    TKolomGrid* verlies = MaakGrid(p, rij++, 1,
+    // Box 1 carry back: the first two rows of the person's box-1 loss table,
+    // under its caption so that it stays within the page beside the long
+    // captions of the rows below.
+    Tekst(p, rij++, 0, QStringLiteral("Box 1: Carry back"));
+    TKolomGrid* verlies = MaakGrid(p, rij++, 0,
                                    {QStringLiteral("Jaar"), QStringLiteral("Inkomen"), QStringLiteral("Verrekend"),
                                     QStringLiteral("Resteert")},
-                                   2, "KgVerliesA", 4);
+                                   2, "KgVerliesA", 5);
     verlies->SetKolomReadonly(1, false);
     static constexpr int tabelKolommen[4] = {at::VerliesKolomJaar, at::VerliesKolomBedrag, at::VerliesKolomVerrekend,
                                              at::VerliesKolomRestant};
@@ -702,6 +710,5 @@ void TsubfrmAanslagen::NaVerversen()
     default: break;
     }
     sbTerugzetten->setVisible(VerdelingBewaard());
-    const bool tabs = pagina == aanslag::NaDitJaar || (pagina >= aanslag::Wereld1 && pagina <= aanslag::Wereld4);
-    ToonPersoonTabs(tabs && partner && BerekeningsvariantGegevens().PartnerGeldig);
+    ToonPersoonTabs(ToontPersoonTabs(pagina) && partner && BerekeningsvariantGegevens().PartnerGeldig);
 }

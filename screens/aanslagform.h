@@ -67,6 +67,9 @@ public:
     TKolomGrid* kgVerdBox2 = nullptr;
     std::array<TNewLabel*, 2> UrenPerWeek{};
 
+    // The pages on which the declarant/partner tabs can show.
+    static bool ToontPersoonTabs(int pagina);
+
 private:
     // One bound value: a calc label shows the figure of a source for a
     // person at every refresh.

@@ -27,6 +27,11 @@
 #include <QVBoxLayout>
 
 namespace {
+// The explanation keeps this margin to the page's right edge and is never
+// narrower than the minimum.
+constexpr int kRechterMarge = 24;
+constexpr int kMinUitlegBreedte = 200;
+
 // The page types that no box uses.
 bool IsVerreFunctie(int soort) { return soort == 113 || soort == 123 || soort == 129 || soort == 130; }
 
@@ -218,15 +223,25 @@ void TSubFrmDoos::NaVerversen()
     ToonPersoonTabs(IsOverzichtDoos(HuidigePagina()) ? false : PartnerGetoond());
     SetSchermBuitMogelijk(code.Letters);
 
-    // The box under its explanation, the remark under the box's grid or frame.
+    LOpmerking->setVisible(!LOpmerking->text().isEmpty());
+    PlaatsDoosOnderUitleg();
+    VoegPaginaWaarschuwingenToe();
+    if (TSpecialePagina* speciaal = SpecialePagina(awbx, code.Code)) speciaal->NaVerversen(HuidigePersoon());
+}
+
+void TSubFrmDoos::PlaatsDoosOnderUitleg()
+{
+    // The explanation breaks its lines within the page; the box under it,
+    // the remark under the box's grid or frame.
     eeInfoTekst->move(24, LTitel->y() + LTitel->height() + 6);
+    if (const QWidget* pagina = eeInfoTekst->parentWidget())
+        eeInfoTekst->SetMaxBreedte(std::max(kMinUitlegBreedte, pagina->width() - eeInfoTekst->x() - kRechterMarge));
     LConversieWaarschuwing->move(eeInfoTekst->x(), eeInfoTekst->y() + eeInfoTekst->height() + 4);
     const int doosBoven = (LConversieWaarschuwing->isVisible() ? LConversieWaarschuwing->y() + LConversieWaarschuwing->height()
                                                                 : eeInfoTekst->y() + eeInfoTekst->height()) +
                           6;
     Doos->SetBounds(14, doosBoven, Doos->width(), Doos->height());
-    LOpmerking->setVisible(!LOpmerking->text().isEmpty());
-    if (code.Soort == doos::SoortKaartFrame && Doos->FrameDoos()) {
+    if (HuidigeDoosCode().Soort == doos::SoortKaartFrame && Doos->FrameDoos()) {
         LOpmerking->move(Doos->LeftMargin(), Doos->FrameDoos()->height() + 1);
     } else if (Doos->Grid()) {
         // Three times the font size the window is scaled to, in pixels.
@@ -234,8 +249,13 @@ void TSubFrmDoos::NaVerversen()
     }
     if (LOpmerking->isVisible() && LOpmerking->y() + LOpmerking->height() > Doos->height())
         Doos->resize(Doos->width(), LOpmerking->y() + LOpmerking->height() + 2);
-    VoegPaginaWaarschuwingenToe();
-    if (TSpecialePagina* speciaal = SpecialePagina(awbx, code.Code)) speciaal->NaVerversen(HuidigePersoon());
+}
+
+void TSubFrmDoos::resizeEvent(QResizeEvent* e)
+{
+    TOrvSubForm::resizeEvent(e);
+    // Only once a box is shown: its explanation follows the new width.
+    if (LTitel->isVisibleTo(this)) PlaatsDoosOnderUitleg();
 }
 
 // --------------------------------------------------------------------- start

@@ -54,6 +54,9 @@ public:
     int KoppelDoosCalcLbl(void* label, int item, uint8_t soort) override;
     void EscapeOpEerstePagina() override;
     void WisselPersoon() override;
+    // Places the explanation within the page's width, the box under it and
+    // the remark under the box.
+    void PlaatsDoosOnderUitleg();
 
     // The almanac keyword of the box: its short name with underscores for blanks.
     QString AlmanakTrefwoord() const override;
@@ -79,6 +82,9 @@ public:
 
     // The table-of-contents index of every box's record (-1 when it has none).
     void ZoekTocIndexen();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void MeldMarkeringenAanToc();

@@ -554,12 +554,17 @@ void TsubFrmPersoon::ToonSituatie()
 {
     const TPaginaVlaggen v = HuidigePaginaVlaggen();
     Label(QStringLiteral("lVorigJaar"))->SetCaption(PersoonVeld(0, 10001));
+    // The situation as answered now: after the return was emptied the
+    // calculation's partner situation still holds the previous answer until
+    // a recalculation with a valid birth date of the declarant.
+    bool getal = false;
+    const int antwoord = AangifteAntwoord(ps::AntwSituatie).toInt(&getal);
+    const int s = getal && antwoord >= 1 && antwoord <= 4 ? antwoord : 0;
     const char* namen[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
-    for (int i = 0; i < 4; ++i) Label(QLatin1String(namen[i]))->SetLabelOpmaak(v.Partnersituatie == i + 1 ? loSubKop : loNormaal);
+    for (int i = 0; i < 4; ++i) Label(QLatin1String(namen[i]))->SetLabelOpmaak(s == i + 1 ? loSubKop : loNormaal);
     Label(QStringLiteral("lPartnerTekst"))->SetCaption(BerekeningsvariantGegevens().FiscaalPartnerschapTekst);
     Label(QStringLiteral("lVulPartner"))->setVisible(v.PartnerStatus != 0 && v.SituatieBeantwoord);
 
-    const int s = v.Partnersituatie;
     const bool periode = s >= 1 && s <= 3;
     m_controls.value(QStringLiteral("ERGPeriodeInschrijf"))->setVisible(periode);
     TNewLabel* periodeKop = Label(QStringLiteral("lblERGPeriodeInschrijf"));

@@ -4,6 +4,7 @@
 // that follow the partner answer.
 
 #include "calc/aangiftegegevens.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "calc/partnerverdeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
@@ -11,6 +12,7 @@
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
+#include "controls/tavheaderform.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -19,6 +21,7 @@
 #include "screens/tests/schermtestform.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -92,6 +95,35 @@ TEST_F(AanslagSchermTest, PartnerschapsregelAlleenMetTekst)
         ASSERT_NE(regel, nullptr) << pagina;
         EXPECT_TRUE(regel->text().isEmpty()) << pagina;
         EXPECT_FALSE(regel->isVisibleTo(p)) << pagina;
+    }
+}
+
+// With a partner the pages that show the declarant/partner tabs start
+// their content below the tabs.
+TEST_F(AanslagSchermTest, PersoonTabsLatenDeInhoudVrij)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+    ZetAntwoord(35, "1");
+    BepaalBerekeningsvarianten();
+    for (int pagina : {aanslag::NaDitJaar, aanslag::Wereld1}) {
+        Open(pagina);
+        QWidget* balk = s->PersoonBalk();
+        ASSERT_TRUE(balk->isVisibleTo(s)) << pagina;
+        const QRect vak(balk->mapTo(s, QPoint(0, 0)), balk->size());
+        auto* schuif = s->nbAanslag->widget(pagina)->findChild<QScrollArea*>();
+        ASSERT_NE(schuif, nullptr) << pagina;
+        QWidget* inhoud = schuif->widget();
+        int gezien = 0;
+        for (QWidget* w : inhoud->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(inhoud)) continue;
+            ++gezien;
+            EXPECT_FALSE(QRect(w->mapTo(s, QPoint(0, 0)), w->size()).intersects(vak))
+                << pagina << " " << w->objectName().toStdString() << " " << w->metaObject()->className();
+        }
+        EXPECT_GT(gezien, 0) << pagina;
     }
 }
 

@@ -203,6 +203,31 @@ TEST_F(DoosSchermTest, OpmerkingOnderDeGridVolgtDeSchaal)
     }
 }
 
+// The long explanation of box 1150.00 breaks its lines on a narrow page:
+// it stays within the page, the box moves down under it, and on a wider
+// page it takes fewer lines again.
+TEST_F(DoosSchermTest, UitlegBlijftBinnenDePaginaBovenDeDoos)
+{
+    BouwMetDoos();
+    ASSERT_GT(ZoekCodeIndex(QStringLiteral("1150.00")), 0);
+    GaNaarNummer(1150);
+    TSubFrmDoos* s = Scherm();
+    TTavEtiket* uitleg = s->eeInfoTekst;
+    ASSERT_TRUE(uitleg->isVisibleTo(s));
+    const QWidget* pagina = uitleg->parentWidget();
+    auto regels = [&](int breedte) {
+        s->resize(breedte, s->height());
+        EXPECT_EQ(pagina->width(), breedte);
+        const QRect vak(uitleg->mapTo(s, QPoint(0, 0)), uitleg->size());
+        EXPECT_LE(uitleg->geometry().right(), pagina->width()) << breedte;
+        EXPECT_LE(vak.bottom(), s->Doos->mapTo(s, QPoint(0, 0)).y()) << breedte;
+        return uitleg->GetoondeRegels().size();
+    };
+    const auto smal = regels(300);
+    EXPECT_GT(smal, uitleg->Lines().size()) << uitleg->Lines().join(u'|').toStdString();
+    EXPECT_LT(regels(1400), smal);
+}
+
 TEST_F(DoosSchermTest, TotaalLabelAlleenVoorGeheleGetallenBinnenBereik)
 {
     BouwMetDoos();

@@ -291,6 +291,29 @@ TEST_F(PersoonSchermTest, SamenwonendOpmerkingenNaarLeeftijd)
     }
 }
 
+// After the return is emptied the situation captions mark the answer as it
+// is now, before any recalculation: none at first, then the one chosen.
+TEST_F(PersoonSchermTest, VetteSituatieVolgtHetAntwoordNaLegen)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaSituatie));
+    const char* namen[] = {"NlHeelJaarGEhuwd", "NlDeeljaarGehuwd", "NlSamenwonend", "Nlanders"};
+    auto vet = [s, &namen] {
+        QString uit;
+        for (const char* naam : namen) uit += s->Label(QLatin1String(naam))->LabelOpmaak() == loSubKop ? u'1' : u'0';
+        return uit;
+    };
+    EXPECT_EQ(vet(), QStringLiteral("1000"));
+    hoofd->ResetAlles();
+    hoofd->HerlaadActieveForm(true);
+    EXPECT_EQ(vet(), QStringLiteral("0000"));
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("4"));
+    hoofd->HerlaadActieveForm(true);
+    EXPECT_EQ(vet(), QStringLiteral("0001"));
+}
+
 // A whole return through the windows: the declarant's and the partner's birth
 // dates and their marriage on the person screen, wages of both on box
 // 0110.00, and the recalculated figures of both in the interim overview.
