@@ -480,6 +480,8 @@ void BerekenBox3Zelf();
 
 }  // namespace
 
+std::span<const int> Box3Items() { return kBox3Items; }
+
 void BerekenBox3()
 {
     TBox3Stand& stand = Box3Stand();
