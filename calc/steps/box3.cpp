@@ -382,9 +382,9 @@ public:
     {
         m_items.resize(std::size(kBox3Items) * rv::PlaatsenPerItem);
         int32_t* uit = m_items.data();
-        for (int n : kBox3Items) {
-            std::memcpy(uit, &Item(0, 0, n), kItemBytes);
-            uit += rv::PlaatsenPerItem;
+        for (const TReeks& r : Reeksen()) {
+            std::memcpy(uit, &Item(0, 0, r.eerste), r.Bytes());
+            uit += r.aantal * rv::PlaatsenPerItem;
         }
         const auto [begin, eind] = Percentages();
         m_pct.assign(begin, eind);
@@ -407,9 +407,9 @@ public:
     {
         if (!m_geldig) return false;
         const int32_t* in = m_items.data();
-        for (int n : kBox3Items) {
-            if (std::memcmp(in, &Item(0, 0, n), kItemBytes) != 0) return false;
-            in += rv::PlaatsenPerItem;
+        for (const TReeks& r : Reeksen()) {
+            if (std::memcmp(in, &Item(0, 0, r.eerste), r.Bytes()) != 0) return false;
+            in += r.aantal * rv::PlaatsenPerItem;
         }
         const auto [begin, eind] = Percentages();
         if (std::memcmp(m_pct.data(), begin, static_cast<std::size_t>(eind - begin) * sizeof(long double)) != 0)
@@ -438,7 +438,26 @@ private:
         bool IsMBiljet[3], IsCBiljet[3], KwalificatieKandidaat[3];
         bool operator==(const TToestand&) const = default;
     };
-    static constexpr std::size_t kItemBytes = rv::PlaatsenPerItem * sizeof(int32_t);
+    // Consecutive items lie together in the store: the items are taken and
+    // compared run by run.
+    struct TReeks {
+        int eerste;
+        int aantal;
+        std::size_t Bytes() const { return static_cast<std::size_t>(aantal) * rv::PlaatsenPerItem * sizeof(int32_t); }
+    };
+    static const std::vector<TReeks>& Reeksen()
+    {
+        static const std::vector<TReeks> reeksen = [] {
+            std::vector<TReeks> r;
+            for (int n : kBox3Items)
+                if (!r.empty() && r.back().eerste + r.back().aantal == n)
+                    ++r.back().aantal;
+                else
+                    r.push_back({n, 1});
+            return r;
+        }();
+        return reeksen;
+    }
 
     // All percentages of the side arrays: every section, block and slot.
     static std::pair<const long double*, const long double*> Percentages()
