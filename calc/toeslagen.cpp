@@ -155,8 +155,8 @@ void BepaalToetsingsinkomen()
     // 2. Joint income; whether the household works.
     const bool partner = IsJa(AlgemeenAntwoordWaarde(kAntwPartnerOpvang));
     const int32_t inkomen = partner ? ChkAdd(N(0, 6634), N(1, 6634)) : N(0, 6634);
-    const QString werkt0 = PersoonAntwoord(0, kAntwWerkt);
-    const QString werkt1 = PersoonAntwoord(1, kAntwWerkt);
+    const TAntwoordWaarde werkt0 = PersoonAntwoordWaarde(0, kAntwWerkt);
+    const TAntwoordWaarde werkt1 = PersoonAntwoordWaarde(1, kAntwWerkt);
     const bool werkend = partner ? (IsJa(werkt0) || IsJa(werkt1)) && werkt0 != u"x" && werkt1 != u"x" : IsJa(werkt0);
 
     // 3. Hours worked that count.
@@ -324,7 +324,7 @@ void BerekenZorgtoeslag()
     // 1. Figures taken from the return.
     if (Gekoppeld()) {
         for (int p = 0; p <= (t.PartnerAanwezig ? 1 : 0); ++p) {
-            if (PersoonAntwoord(p, kAntwVerzekerd).isEmpty()) ZetPersoonAntwoord(p, kAntwVerzekerd, kJa);
+            if (PersoonAntwoordWaarde(p, kAntwVerzekerd).isEmpty()) ZetPersoonAntwoord(p, kAntwVerzekerd, kJa);
             N(p, 6619) = 0;
             const int32_t leeftijd = Codetotalen().Leeftijd[p];
             if (leeftijd >= 1 && leeftijd <= 16) {

@@ -118,8 +118,8 @@ void BepaalPartnersituatie()
 
     // 2. Last year's situation.
     QString vorigJaar;
-    const QString situatie = PersoonAntwoord(0, AntwoordVorigJaarSituatie);
-    const QString huishouden = PersoonAntwoord(0, AntwoordVorigJaarHuishouden);
+    const TAntwoordWaarde situatie = PersoonAntwoordWaarde(0, AntwoordVorigJaarSituatie);
+    const TAntwoordWaarde huishouden = PersoonAntwoordWaarde(0, AntwoordVorigJaarHuishouden);
     if (situatie == QStringLiteral("2")) {
         vorigJaar = QStringLiteral("Vorig jaar: heel jaar gehuwd ");
     } else if (situatie == QStringLiteral("3")) {

@@ -10,6 +10,10 @@
 #include "returndoc/persoonrecords.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 using ib::ChkAdd;
 using ib::ChkSom;
@@ -348,7 +352,175 @@ void HerberekenBox3Verdeling()
     BepaalVerdeelverhoudingen();
 }
 
+
+// ---------------------------------------------------------------------------
+// The pass runs BerekenBox3 twice: in the intermediate steps and again after
+// the sections are settled. Mostly nothing it reads changed in between, and
+// then the second run would write what is already there. The state it reads
+// and writes is kept after each run; a run that finds all of it as it was
+// left is skipped. The steps between the runs write other items of the store.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Every item BerekenBox3 and the routines it calls read or write, in all
+// sections and blocks. A change to those routines that reaches another item
+// must add it here; the debug build checks every skipped run against a real one.
+constexpr int kBox3Items[] = {
+    193, 202, 203, 204, 207, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242,
+    243, 244, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258, 259, 260, 261, 263, 265,
+    267, 268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280, 281, 283, 284, 285, 286, 287,
+    288, 290, 291, 293, 294, 301, 311, 313, 327, 844, 845, 846, 847, 848, 849, 850, 851, 852, 853, 854,
+    855, 861, 862, 863, 864, 871, 872, 873, 874, 875, 876, 878, 879, 890, 891, 892, 893, 894, 895, 896,
+    897, 898, 901, 902, 903, 904, 905, 906, 907, 908, 909, 910, 911, 912, 913, 914, 921, 922, 923, 924,
+    925, 926};
+
+class TBox3Stand {
+public:
+    // Takes the state as the run left it.
+    void Neem()
+    {
+        m_items.resize(std::size(kBox3Items) * rv::PlaatsenPerItem);
+        int32_t* uit = m_items.data();
+        for (const TReeks& r : Reeksen()) {
+            std::memcpy(uit, &Item(0, 0, r.eerste), r.Bytes());
+            uit += r.aantal * rv::PlaatsenPerItem;
+        }
+        const auto [begin, eind] = Percentages();
+        m_pct.assign(begin, eind);
+        m_toestand = ToestandNu();
+        m_data = Data();
+        const TRekenZijArrays& zij = RekenGegevens().Zij;
+        for (int p = 0; p <= 1; ++p) {
+            m_methodeteksten[p] = zij.Box3Methodeteksten[p];
+            m_methodevlaggen[p] = zij.Box3MethodeVlaggen[p];
+        }
+        m_antwoord = PersoonGegevens().PersoonAntwoorden[0][kAntwoordWettelijkRendement];
+        m_geldig = true;
+    }
+
+    void Vergeet() { m_geldig = false; }
+
+    // The state is exactly as the last run left it. Values are compared by
+    // their bytes: a value written again the same way keeps its bytes.
+    bool Ongewijzigd() const
+    {
+        if (!m_geldig) return false;
+        const int32_t* in = m_items.data();
+        for (const TReeks& r : Reeksen()) {
+            if (std::memcmp(in, &Item(0, 0, r.eerste), r.Bytes()) != 0) return false;
+            in += r.aantal * rv::PlaatsenPerItem;
+        }
+        const auto [begin, eind] = Percentages();
+        if (std::memcmp(m_pct.data(), begin, static_cast<std::size_t>(eind - begin) * sizeof(long double)) != 0)
+            return false;
+        const TRekenZijArrays& zij = RekenGegevens().Zij;
+        for (int p = 0; p <= 1; ++p)
+            if (m_methodeteksten[p] != zij.Box3Methodeteksten[p] || m_methodevlaggen[p] != zij.Box3MethodeVlaggen[p])
+                return false;
+        const TBox3Toestand& d = Data();
+        return m_toestand == ToestandNu() && m_data.Rendementsmethode == d.Rendementsmethode &&
+               m_data.Verhouding[0] == d.Verhouding[0] && m_data.Verhouding[1] == d.Verhouding[1] &&
+               m_data.VerhoudingGeldig[0] == d.VerhoudingGeldig[0] && m_data.VerhoudingGeldig[1] == d.VerhoudingGeldig[1] &&
+               m_data.VerdelingGrondslagToeslagen[0] == d.VerdelingGrondslagToeslagen[0] &&
+               m_data.VerdelingGrondslagToeslagen[1] == d.VerdelingGrondslagToeslagen[1] &&
+               m_data.SpaarvariantMetSchulden == d.SpaarvariantMetSchulden &&
+               m_antwoord == PersoonGegevens().PersoonAntwoorden[0][kAntwoordWettelijkRendement];
+    }
+
+private:
+    // The calculation state BerekenBox3 reads; it writes none of it.
+    struct TToestand {
+        int32_t FiscalePartnerStatus;
+        int32_t Berekeningsvariant[2];
+        bool PartnerAanwezig;
+        bool GecombineerdeCijfers;
+        bool IsMBiljet[3], IsCBiljet[3], KwalificatieKandidaat[3];
+        bool operator==(const TToestand&) const = default;
+    };
+    // Consecutive items lie together in the store: the items are taken and
+    // compared run by run.
+    struct TReeks {
+        int eerste;
+        int aantal;
+        std::size_t Bytes() const { return static_cast<std::size_t>(aantal) * rv::PlaatsenPerItem * sizeof(int32_t); }
+    };
+    static const std::vector<TReeks>& Reeksen()
+    {
+        static const std::vector<TReeks> reeksen = [] {
+            std::vector<TReeks> r;
+            for (int n : kBox3Items)
+                if (!r.empty() && r.back().eerste + r.back().aantal == n)
+                    ++r.back().aantal;
+                else
+                    r.push_back({n, 1});
+            return r;
+        }();
+        return reeksen;
+    }
+
+    // All percentages of the side arrays: every section, block and slot.
+    static std::pair<const long double*, const long double*> Percentages()
+    {
+        TRekenZijArrays& zij = RekenGegevens().Zij;
+        return {&zij.Percentage(0, 0, 0), &zij.Percentage(rv::AantalSecties - 1, rv::AantalBlokken - 1, 10) + 1};
+    }
+
+    static TToestand ToestandNu()
+    {
+        const TRekenToestand& t = T();
+        TToestand u{t.FiscalePartnerStatus, {t.Berekeningsvariant[0], t.Berekeningsvariant[1]}, t.PartnerAanwezig,
+                    t.GecombineerdeCijfers, {}, {}, {}};
+        for (int i = 0; i <= 2; ++i) {
+            u.IsMBiljet[i] = t.IsMBiljet[i];
+            u.IsCBiljet[i] = t.IsCBiljet[i];
+            u.KwalificatieKandidaat[i] = t.KwalificatieKandidaat[i];
+        }
+        return u;
+    }
+
+    bool m_geldig = false;
+    std::vector<int32_t> m_items;
+    std::vector<long double> m_pct;
+    TToestand m_toestand{};
+    TBox3Toestand m_data;
+    QString m_methodeteksten[2];
+    bool m_methodevlaggen[2] = {false, false};
+    TAntwoord m_antwoord;
+};
+
+TBox3Stand& Box3Stand()
+{
+    static TBox3Stand stand;
+    return stand;
+}
+
+void BerekenBox3Zelf();
+
+}  // namespace
+
+std::span<const int> Box3Items() { return kBox3Items; }
+
 void BerekenBox3()
+{
+    TBox3Stand& stand = Box3Stand();
+    const bool ongewijzigd = stand.Ongewijzigd();
+#ifdef NDEBUG
+    if (ongewijzigd) return;
+    BerekenBox3Zelf();
+#else
+    // The debug build runs it anyway and checks that skipping it would have
+    // left the same state.
+    BerekenBox3Zelf();
+    if (ongewijzigd && !stand.Ongewijzigd())
+        throw ETavFout(QStringLiteral("BerekenBox3: interne fout, een overgeslagen berekening gaf een andere uitkomst"));
+#endif
+    stand.Neem();
+}
+
+namespace {
+
+void BerekenBox3Zelf()
 {
     TRekenToestand& t = T();
     TRekenZijArrays& zij = RekenGegevens().Zij;
@@ -519,6 +691,8 @@ void BerekenBox3()
     if (wettelijk) d.SpaarvariantMetSchulden = false;
 }
 
+}  // namespace
+
 void BerekenRendementVariantStap()
 {
     const TRekenToestand& t = T();
@@ -553,5 +727,6 @@ void RegistreerBox3Stappen(TRekenStappen& stappen)
         const QString methode = Data().Rendementsmethode;
         Data() = TBox3Toestand{};
         Data().Rendementsmethode = methode;
+        Box3Stand().Vergeet();
     });
 }

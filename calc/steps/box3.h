@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 class TRekenStappen;
 
@@ -67,8 +68,11 @@ void BepaalVerdeelverhoudingen();
 void HerverdeelNaarBoxaandeel();
 void HerberekenBox3Verdeling();
 
-// The box-3 pass step.
+// The box-3 pass step. A run that finds everything it reads and writes as
+// its last run left it is skipped.
 void BerekenBox3();
+// The items that step reads or writes, in every section and block.
+std::span<const int> Box3Items();
 // The main-pass step of the second yield computation.
 void BerekenRendementVariantStap();
 
