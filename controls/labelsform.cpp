@@ -4,6 +4,11 @@
 #include "foundation/formhulp.h"
 
 #include <QMouseEvent>
+#include <QMovie>
+#include <QPicture>
+#include <QStyle>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -32,6 +37,60 @@ TAnker AnkerVan(const QLabel& l)
 }
 
 }  // namespace
+
+// ---- The size of a caption -------------------------------------------------------------
+
+namespace {
+
+// Only a label without a text control, picture or shortcut measures its text
+// with the font alone.
+bool GewoneTekst(const QLabel& label)
+{
+    return label.textFormat() == Qt::PlainText &&
+           !(label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           !label.buddy() && !label.movie() && label.pixmap().isNull() && label.picture().isNull();
+}
+
+}  // namespace
+
+QSize TekstMaat(const QLabel& label)
+{
+    // QLabel's size hint measures the text three times or more (also for its
+    // minimum size, which a fitted label does not use): for a plain text the
+    // preferred size alone is measured here, as QLabel measures it.
+    label.ensurePolished();
+    const QString tekst = label.text();
+    // An empty text (QLabel may treat it as no text at all) costs QLabel nothing to measure.
+    if (tekst.isEmpty() || !GewoneTekst(label)) return label.sizeHint();
+    const QFontMetrics fm = label.fontMetrics();
+    const QMargins marges = label.contentsMargins();
+    const int margeBreedte = marges.left() + marges.right();
+    const int richting = tekst.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int uitlijning = int(QStyle::visualAlignment(Qt::LayoutDirection(richting),
+                                                      Qt::Alignment(int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0))));
+    int extraBreed = 2 * label.margin();
+    int extraHoog = extraBreed;
+    int inspringing = label.indent();
+    if (inspringing < 0 && label.frameWidth()) inspringing = fm.horizontalAdvance(QLatin1Char('x')) - label.margin() * 2;
+    if (inspringing > 0) {
+        if (uitlijning & (Qt::AlignLeft | Qt::AlignRight)) extraBreed += inspringing;
+        if (uitlijning & (Qt::AlignTop | Qt::AlignBottom)) extraHoog += inspringing;
+    }
+    // QLabel always expands tabs.
+    const int vlaggen = (uitlijning & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    int breedte = label.minimumWidth() > 0 ? label.minimumWidth() : -1;
+    const bool probeerBreedte = breedte < 0 && (uitlijning & Qt::TextWordWrap);
+    if (probeerBreedte) breedte = std::min(fm.averageCharWidth() * 80, label.maximumSize().width());
+    else if (breedte < 0) breedte = 2000;
+    breedte -= extraBreed + margeBreedte;
+    QRect vak = fm.boundingRect(0, 0, breedte, 2000, vlaggen, tekst);
+    if (probeerBreedte && vak.height() < 4 * fm.lineSpacing() && vak.width() > breedte / 2)
+        vak = fm.boundingRect(0, 0, breedte / 2, 2000, vlaggen, tekst);
+    if (probeerBreedte && vak.height() < 2 * fm.lineSpacing() && vak.width() > breedte / 4)
+        vak = fm.boundingRect(0, 0, breedte / 4, 2000, vlaggen, tekst);
+    const QSize inhoud(vak.width() + extraBreed + margeBreedte, vak.height() + extraHoog + marges.top() + marges.bottom());
+    return inhoud.expandedTo(label.minimumSize());
+}
 
 // ---- TTavCustomLabel -----------------------------------------------------------------
 
@@ -129,7 +188,7 @@ void TTavCustomLabel::Click()
 
 void TTavCustomLabel::PasGrootteAan()
 {
-    if (autoSize_) resize(sizeHint());
+    if (autoSize_) resize(TekstMaat(*this));
 }
 
 void TTavCustomLabel::mouseReleaseEvent(QMouseEvent* e)
