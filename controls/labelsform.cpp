@@ -1,6 +1,7 @@
 #include "controls/labelsform.h"
 
 #include "controls/kolomgridform.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/formhulp.h"
 
 #include <QMouseEvent>
@@ -275,7 +276,7 @@ void TCustomCalcLabel::PasGrootteAan()
     if (AutoSize())
         TTavCustomLabel::PasGrootteAan();
     else
-        resize(fontMetrics().horizontalAdvance(MaskerTekst()) + 4, height());
+        resize(TekstBreedte(font(), MaskerTekst()) + 4, height());
 }
 
 void TCustomCalcLabel::paintEvent(QPaintEvent* e)

@@ -2,6 +2,7 @@
 
 #include "controls/kolomgridform.h"
 #include "controls/kolomwaarden.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/errormessage.h"
 
 #include <QApplication>
@@ -151,6 +152,25 @@ TEST(LabelsForm, FittedSizeIsQLabelsSizeHint)
     QLabel rijk(QStringLiteral("<b>Vet</b> en gewoon"), &form);
     rijk.setTextFormat(Qt::RichText);
     EXPECT_EQ(TekstMaat(rijk), rijk.sizeHint());
+}
+
+// The remembered width of a text is the width QFontMetrics measures, for the
+// font, the text and the resolution the font was made for.
+TEST(LabelsForm, RememberedTextWidthIsTheMeasuredWidth)
+{
+    QFont vet(QStringLiteral("Arial"), 9);
+    vet.setBold(true);
+    QImage drukbeeld(10, 10, QImage::Format_RGB32);
+    drukbeeld.setDotsPerMeterX(23622);  // 600 dpi
+    drukbeeld.setDotsPerMeterY(23622);
+    const QFont fonts[] = {QFont(QStringLiteral("Arial"), 9), vet, QFont(QStringLiteral("Courier New"), 7),
+                           QFont(QFont(QStringLiteral("Arial"), 9), &drukbeeld)};
+    const QString teksten[] = {QString(), QStringLiteral("X"), QStringLiteral("9.999.999.999"),
+                               QStringLiteral("Inkomsten uit werk en woning"), QStringLiteral("€ 1.234,56")};
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (const QFont& f : fonts)
+            for (const QString& t : teksten)
+                EXPECT_EQ(TekstBreedte(f, t), QFontMetrics(f).horizontalAdvance(t)) << f.toString().toStdString() << " " << t.toStdString();
 }
 
 TEST(LabelsForm, CalcLabelShowsFittingValuesOnly)
