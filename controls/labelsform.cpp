@@ -1,5 +1,6 @@
 #include "controls/labelsform.h"
 
+#include "controls/kleurenfontform.h"
 #include "controls/kolomgridform.h"
 #include "controls/tekstbreedte.h"
 #include "foundation/formhulp.h"
@@ -84,11 +85,12 @@ QSize TekstMaat(const QLabel& label)
     if (probeerBreedte) breedte = std::min(fm.averageCharWidth() * 80, label.maximumSize().width());
     else if (breedte < 0) breedte = 2000;
     breedte -= extraBreed + margeBreedte;
-    QRect vak = fm.boundingRect(0, 0, breedte, 2000, vlaggen, tekst);
+    const QFont& font = label.font();
+    QRect vak = TekstVak(font, breedte, vlaggen, tekst);
     if (probeerBreedte && vak.height() < 4 * fm.lineSpacing() && vak.width() > breedte / 2)
-        vak = fm.boundingRect(0, 0, breedte / 2, 2000, vlaggen, tekst);
+        vak = TekstVak(font, breedte / 2, vlaggen, tekst);
     if (probeerBreedte && vak.height() < 2 * fm.lineSpacing() && vak.width() > breedte / 4)
-        vak = fm.boundingRect(0, 0, breedte / 4, 2000, vlaggen, tekst);
+        vak = TekstVak(font, breedte / 4, vlaggen, tekst);
     const QSize inhoud(vak.width() + extraBreed + margeBreedte, vak.height() + extraHoog + marges.top() + marges.bottom());
     return inhoud.expandedTo(label.minimumSize());
 }
@@ -138,7 +140,7 @@ void TTavCustomLabel::PasOpmaakToe(TLabelOpmaak soort, int grootte, const QStrin
         if (look.Ondoorzichtig) {
             QPalette p = palette();
             p.setColor(QPalette::Window, NaarQColor(look.Achtergrond));
-            setPalette(p);
+            ZetPalet(this, p);
         }
         MouseOverColor = KleurSchema().KleurMouseOver;
     }
@@ -175,7 +177,7 @@ void TTavCustomLabel::SetFontKleur(TKleur kleur)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, NaarQColor(kleur));
-    setPalette(p);
+    ZetPalet(this, p);
 }
 
 void TTavCustomLabel::Click()
