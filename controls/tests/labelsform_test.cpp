@@ -154,8 +154,8 @@ TEST(LabelsForm, FittedSizeIsQLabelsSizeHint)
     EXPECT_EQ(TekstMaat(rijk), rijk.sizeHint());
 }
 
-// The remembered width of a text is the width QFontMetrics measures, for the
-// font, the text and the resolution the font was made for.
+// The remembered width (and laid-out box) of a text is what QFontMetrics
+// measures, for the font, the text and the resolution the font was made for.
 TEST(LabelsForm, RememberedTextWidthIsTheMeasuredWidth)
 {
     QFont vet(QStringLiteral("Arial"), 9);
@@ -169,8 +169,14 @@ TEST(LabelsForm, RememberedTextWidthIsTheMeasuredWidth)
                                QStringLiteral("Inkomsten uit werk en woning"), QStringLiteral("€ 1.234,56")};
     for (int ronde = 0; ronde < 2; ++ronde)
         for (const QFont& f : fonts)
-            for (const QString& t : teksten)
+            for (const QString& t : teksten) {
                 EXPECT_EQ(TekstBreedte(f, t), QFontMetrics(f).horizontalAdvance(t)) << f.toString().toStdString() << " " << t.toStdString();
+                // The laid-out box likewise, per width and flags.
+                for (int breedte : {2000, 60})
+                    for (int vlaggen : {int(Qt::AlignLeft | Qt::TextExpandTabs), int(Qt::AlignRight | Qt::TextWordWrap)})
+                        EXPECT_EQ(TekstVak(f, breedte, vlaggen, t), QFontMetrics(f).boundingRect(0, 0, breedte, 2000, vlaggen, t))
+                            << f.toString().toStdString() << " " << t.toStdString() << " " << breedte << " " << vlaggen;
+            }
 }
 
 TEST(LabelsForm, CalcLabelShowsFittingValuesOnly)
