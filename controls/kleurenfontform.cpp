@@ -181,7 +181,9 @@ TKleurenFontDiensten& KleurenFontDiensten()
 void ZetPalet(QWidget* w, const QPalette& p)
 {
     const QPalette& huidig = w->palette();
-    if (w->testAttribute(Qt::WA_SetPalette) && p.resolveMask() == huidig.resolveMask() && p == huidig) return;
+    // setPalette marks the palette as the widget's own exactly when it sets a role.
+    const bool eigen = p.resolveMask() != 0;
+    if (w->testAttribute(Qt::WA_SetPalette) == eigen && p.resolveMask() == huidig.resolveMask() && p == huidig) return;
     w->setPalette(p);
 }
 
