@@ -38,7 +38,7 @@ void ZetKleur(QWidget* w, QPalette::ColorRole rol, TKleur kleur)
 {
     QPalette p = w->palette();
     p.setColor(rol, NaarQKleur(kleur));
-    w->setPalette(p);
+    ZetPalet(w, p);
 }
 
 void ZetTekstKleur(QWidget* w, TKleur kleur)
@@ -46,7 +46,7 @@ void ZetTekstKleur(QWidget* w, TKleur kleur)
     QPalette p = w->palette();
     for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(rol, NaarQKleur(kleur));
-    w->setPalette(p);
+    ZetPalet(w, p);
 }
 
 void ZetFont(QWidget* w, const QString* naam, int grootte)
@@ -62,7 +62,7 @@ void ZetInvoerKleur(QWidget* w, const TKleurSchema& s)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, NaarQKleur(s.KleurInvoer()));
     p.setColor(QPalette::Text, NaarQKleur(s.KleurTekst));
-    w->setPalette(p);
+    ZetPalet(w, p);
 }
 
 bool IsRadioGroep(const QGroupBox* box)
@@ -176,6 +176,15 @@ TKleurenFontDiensten& KleurenFontDiensten()
 {
     static TKleurenFontDiensten d;
     return d;
+}
+
+void ZetPalet(QWidget* w, const QPalette& p)
+{
+    const QPalette& huidig = w->palette();
+    // setPalette marks the palette as the widget's own exactly when it sets a role.
+    const bool eigen = p.resolveMask() != 0;
+    if (w->testAttribute(Qt::WA_SetPalette) == eigen && p.resolveMask() == huidig.resolveMask() && p == huidig) return;
+    w->setPalette(p);
 }
 
 int KnopLettergrootte(int huidig, bool vet, int grootte)

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QPalette;
 class QWidget;
 
 // A stored colour value 0x00BBGGRR as a QColor (and back).
@@ -33,6 +34,11 @@ struct TKleurenFontDiensten {
     std::function<std::function<void(const QString&)>()> labelNavigatie;
 };
 TKleurenFontDiensten& KleurenFontDiensten();
+
+// Gives the widget the palette, unless the widget already has exactly that
+// palette of its own: Qt would resolve it against the parent's palette only
+// to find nothing changed, for every control of every pass over a window.
+void ZetPalet(QWidget* w, const QPalette& p);
 
 // Applies the current scheme and the font (size in points, name) to every
 // control under the container, recursing into pages, panels, group boxes

@@ -4,6 +4,7 @@
 #include "controls/gridcopydialog.h"
 #include "controls/kiesdatumdialog.h"
 #include "controls/labelsform.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
@@ -448,21 +449,19 @@ void TKolomGrid::SetSizeGridGoed()
     if (maten_.FixedRows() > 0)
         for (int i = 0; i < maten_.KolomCount(); ++i) cellen_.insert(Sleutel(i, 0), Kolom(i).KopTekst());
     int x = maten_.KolomCountShow() > 0 ? w : 0;
-    const QFontMetrics fm(font());
     QFont vast(QStringLiteral("Arial"));
     vast.setPointSize(9);
     vast.setBold(true);
-    const QFontMetrics fmVast(vast);
     std::vector<int> breedtes(static_cast<size_t>(maten_.KolomCount()));
     std::vector<int> ondergrenzen(breedtes.size());
     std::vector<int> tekstKolommen;
     int totaal = x;
-    const int tienTekens = fm.horizontalAdvance(QString(10, u'x')) + 2 * (w + TextMarge);
+    const int tienTekens = TekstBreedte(font(), QString(10, u'x')) + 2 * (w + TextMarge);
     for (int i = 0; i < maten_.KolomCount(); ++i) {
         const TColObject& k = Kolom(i);
         const auto n = static_cast<size_t>(i);
-        const int kop = fmVast.horizontalAdvance(k.KopRegel.trimmed()) + 2 * (w + TextMarge);
-        breedtes[n] = std::max(fm.horizontalAdvance(Voorbeeld(k)) + 2 * (w + TextMarge), kop);
+        const int kop = TekstBreedte(vast, k.KopRegel.trimmed()) + 2 * (w + TextMarge);
+        breedtes[n] = std::max(TekstBreedte(font(), Voorbeeld(k)) + 2 * (w + TextMarge), kop);
         ondergrenzen[n] = std::max(kop, tienTekens);
         if (i >= maten_.KolomCountShow()) continue;
         totaal += breedtes[n] + w;

@@ -1,9 +1,16 @@
 #include "controls/labelsform.h"
 
+#include "controls/kleurenfontform.h"
 #include "controls/kolomgridform.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/formhulp.h"
 
 #include <QMouseEvent>
+#include <QMovie>
+#include <QPicture>
+#include <QStyle>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace {
@@ -67,6 +74,61 @@ TAnker AnkerVan(const QLabel& l)
 
 }  // namespace
 
+// ---- The size of a caption -------------------------------------------------------------
+
+namespace {
+
+// Only a label without a text control, picture or shortcut measures its text
+// with the font alone.
+bool GewoneTekst(const QLabel& label)
+{
+    return label.textFormat() == Qt::PlainText &&
+           !(label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           !label.buddy() && !label.movie() && label.pixmap().isNull() && label.picture().isNull();
+}
+
+}  // namespace
+
+QSize TekstMaat(const QLabel& label)
+{
+    // QLabel's size hint measures the text three times or more (also for its
+    // minimum size, which a fitted label does not use): for a plain text the
+    // preferred size alone is measured here, as QLabel measures it.
+    label.ensurePolished();
+    const QString tekst = label.text();
+    // An empty text (QLabel may treat it as no text at all) costs QLabel nothing to measure.
+    if (tekst.isEmpty() || !GewoneTekst(label)) return label.sizeHint();
+    const QFontMetrics fm = label.fontMetrics();
+    const QMargins marges = label.contentsMargins();
+    const int margeBreedte = marges.left() + marges.right();
+    const int richting = tekst.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int uitlijning = int(QStyle::visualAlignment(Qt::LayoutDirection(richting),
+                                                      Qt::Alignment(int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0))));
+    int extraBreed = 2 * label.margin();
+    int extraHoog = extraBreed;
+    int inspringing = label.indent();
+    if (inspringing < 0 && label.frameWidth()) inspringing = fm.horizontalAdvance(QLatin1Char('x')) - label.margin() * 2;
+    if (inspringing > 0) {
+        if (uitlijning & (Qt::AlignLeft | Qt::AlignRight)) extraBreed += inspringing;
+        if (uitlijning & (Qt::AlignTop | Qt::AlignBottom)) extraHoog += inspringing;
+    }
+    // QLabel always expands tabs.
+    const int vlaggen = (uitlijning & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    int breedte = label.minimumWidth() > 0 ? label.minimumWidth() : -1;
+    const bool probeerBreedte = breedte < 0 && (uitlijning & Qt::TextWordWrap);
+    if (probeerBreedte) breedte = std::min(fm.averageCharWidth() * 80, label.maximumSize().width());
+    else if (breedte < 0) breedte = 2000;
+    breedte -= extraBreed + margeBreedte;
+    const QFont& font = label.font();
+    QRect vak = TekstVak(font, breedte, vlaggen, tekst);
+    if (probeerBreedte && vak.height() < 4 * fm.lineSpacing() && vak.width() > breedte / 2)
+        vak = TekstVak(font, breedte / 2, vlaggen, tekst);
+    if (probeerBreedte && vak.height() < 2 * fm.lineSpacing() && vak.width() > breedte / 4)
+        vak = TekstVak(font, breedte / 4, vlaggen, tekst);
+    const QSize inhoud(vak.width() + extraBreed + margeBreedte, vak.height() + extraHoog + marges.top() + marges.bottom());
+    return inhoud.expandedTo(label.minimumSize());
+}
+
 // ---- TTavCustomLabel -----------------------------------------------------------------
 
 TTavCustomLabel::TTavCustomLabel(QWidget* parent) : QLabel(parent)
@@ -112,7 +174,7 @@ void TTavCustomLabel::PasOpmaakToe(TLabelOpmaak soort, int grootte, const QStrin
         if (look.Ondoorzichtig) {
             QPalette p = palette();
             p.setColor(QPalette::Window, NaarQColor(look.Achtergrond));
-            setPalette(p);
+            ZetPalet(this, p);
         }
         MouseOverColor = KleurSchema().KleurMouseOver;
     }
@@ -149,7 +211,7 @@ void TTavCustomLabel::SetFontKleur(TKleur kleur)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, NaarQColor(kleur));
-    setPalette(p);
+    ZetPalet(this, p);
 }
 
 void TTavCustomLabel::Click()
@@ -163,7 +225,7 @@ void TTavCustomLabel::Click()
 
 void TTavCustomLabel::PasGrootteAan()
 {
-    if (autoSize_) resize(sizeHint());
+    if (autoSize_) resize(TekstMaat(*this));
 }
 
 void TTavCustomLabel::mouseReleaseEvent(QMouseEvent* e)
@@ -250,7 +312,7 @@ void TCustomCalcLabel::PasGrootteAan()
     if (AutoSize())
         TTavCustomLabel::PasGrootteAan();
     else
-        resize(fontMetrics().horizontalAdvance(MaskerTekst()) + 4, height());
+        resize(TekstBreedte(font(), MaskerTekst()) + 4, height());
 }
 
 void TCustomCalcLabel::paintEvent(QPaintEvent* e)

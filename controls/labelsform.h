@@ -23,6 +23,10 @@ struct TFontStijl {
     bool Onderstreept = false;
 };
 
+// The size hint of the label as QLabel gives it, without the measuring of
+// its minimum size for a plain text.
+QSize TekstMaat(const QLabel& label);
+
 class TTavCustomLabel : public QLabel {
     Q_OBJECT
 public:

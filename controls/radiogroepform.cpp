@@ -3,6 +3,7 @@
 #include "controls/basiscontrolsform.h"
 #include "controls/focusverplaatsen.h"
 #include "controls/kleurschema.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 
@@ -353,12 +354,12 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
     const QFontMetrics fm(font());
     TRadioLayoutInvoer in;
     in.Arrangement = arrangement_;
-    for (TGroupButton* k : knoppen_) in.CaptionBreedtes.push_back(fm.horizontalAdvance(QString(k->text()).remove(u'&')));
+    for (TGroupButton* k : knoppen_) in.CaptionBreedtes.push_back(TekstBreedte(font(), QString(k->text()).remove(u'&')));
     in.GroepBreedte = width();
     const int kop = TitelHoogte();
     in.GroepHoogte = height() - kop;
     in.TekstHoogte = fm.height();
-    in.BreedteX = fm.horizontalAdvance(QStringLiteral("X"));
+    in.BreedteX = TekstBreedte(font(), QStringLiteral("X"));
     in.HoogteMg = fm.boundingRect(QStringLiteral("Mg")).height();
     in.GapHorz = gapHorz_;
     in.GapVert = gapVert_;

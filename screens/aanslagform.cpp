@@ -91,7 +91,7 @@ TNewLabel* TsubfrmAanslagen::Tekst(QWidget* p, int rij, int kolom, const QString
     auto* label = new TNewLabel(p);
     if (naam) label->setObjectName(QString::fromLatin1(naam));
     label->SetCaption(tekst);
-    label->setMinimumWidth(label->sizeHint().width());
+    label->setMinimumWidth(TekstMaat(*label).width());
     const QString link = LinkVan(m_huidigeBouw, tekst);
     if (!link.isEmpty()) {
         label->SetHyperlink(link);
@@ -210,7 +210,7 @@ void TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& capti
         auto* label = new TNewLabel(kolom);
         label->SetCaption(caption);
         label->setFixedHeight(Pitch);
-        label->setMinimumWidth(label->sizeHint().width());
+        label->setMinimumWidth(TekstMaat(*label).width());
         const QString link = LinkVan(m_huidigeBouw, caption);
         if (!link.isEmpty()) {
             label->SetHyperlink(link);

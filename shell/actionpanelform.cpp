@@ -7,6 +7,8 @@
 #include "shell/kleurmap.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -55,7 +57,21 @@ QIcon KnopGlyph(int index)
         case 37: beeld = QStyle::SP_FileDialogInfoView; break;      // almanac
         default: return {};
     }
-    return QApplication::style()->standardIcon(beeld);
+    // The menus and the toolbar ask for the same glyphs; the style draws each
+    // picture (several sizes) once, for as long as it is the application's style.
+    struct TGlyphen {
+        QPointer<QStyle> Stijl;
+        QHash<int, QIcon> Iconen;
+    };
+    static auto* glyphen = new TGlyphen;
+    QStyle* stijl = QApplication::style();
+    if (glyphen->Stijl != stijl) {
+        glyphen->Iconen.clear();
+        glyphen->Stijl = stijl;
+    }
+    auto gevonden = glyphen->Iconen.constFind(beeld);
+    if (gevonden == glyphen->Iconen.cend()) gevonden = glyphen->Iconen.insert(beeld, stijl->standardIcon(beeld));
+    return *gevonden;
 }
 
 void MaakNietBeschikbaar(QAction* actie)

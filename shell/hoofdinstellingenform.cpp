@@ -68,28 +68,35 @@ THintFilter* HintFilter()
 class THintStijl : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    int Pauze = 100;
+    // Negative until the preferences set a pause: the style's own delay.
+    int Pauze = -1;
 
     int styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget, QStyleHintReturn* terug) const override
     {
-        if (hint == SH_ToolTip_WakeUpDelay) return Pauze;
+        if (hint == SH_ToolTip_WakeUpDelay && Pauze >= 0) return Pauze;
         return QProxyStyle::styleHint(hint, optie, widget, terug);
     }
 };
 
-void ZetHintPauze(int pauze)
+THintStijl* HintStijl()
 {
     static QPointer<THintStijl> stijl;
-    if (!qApp) return;
-    if (!stijl) {
+    if (!stijl && qApp) {
         // A new style of the same kind: the application owns it and deletes the old one.
         stijl = new THintStijl(QApplication::style()->name());
         QApplication::setStyle(stijl);
     }
-    stijl->Pauze = pauze;
+    return stijl.data();
+}
+
+void ZetHintPauze(int pauze)
+{
+    if (THintStijl* stijl = HintStijl()) stijl->Pauze = pauze;
 }
 
 }  // namespace
+
+void InstalleerHintStijl() { HintStijl(); }
 
 // ------------------------------------------------------------ unit routines
 

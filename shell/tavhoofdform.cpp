@@ -182,6 +182,7 @@ void TTavHoofdForm::BouwTav()
 {
     LogStap(QStringLiteral("TTavHoofdForm.BouwTav"));
     HoofdFormRef() = this;
+    InstalleerHintStijl();
     ZetWachtCursor();
     if (BoomMakerRef() && m_boomPaneel && !BoomForm) BoomForm = BoomMakerRef()(this, m_boomPaneel);
     RegistreerSubForms();

@@ -54,6 +54,11 @@ void VerwijderBoomMaker();
 // stream and the print parts ask for them; registered at start-up.
 void RegistreerNotitieDiensten();
 
+// Puts the program's style (the hint pause of the preferences) in place.
+// Setting a style restyles every widget there is: the window build does it
+// before the section screens exist.
+void InstalleerHintStijl();
+
 // What the main window asks of a dialog of its chain (the dialogs implement it).
 class TDialoogKetenLid {
 public:

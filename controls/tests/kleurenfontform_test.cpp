@@ -100,3 +100,41 @@ TEST_F(KleurenFont, SchemaEnLettertypeOverEenVenster)
     EXPECT_EQ(grid->BorderColor, 0xACC8ACu);
     EXPECT_EQ(grid->Kleur, 0xFFFFFFu);
 }
+
+// ZetPalet must leave a control exactly as setPalette leaves it: a colour
+// given twice stays the control's own, and roles it did not set keep
+// following the parent's palette.
+TEST_F(KleurenFont, ZetPaletDoetWatSetPaletteDoet)
+{
+    QWidget ouder;
+    auto* viaQt = new QWidget(&ouder);
+    auto* viaZet = new QWidget(&ouder);
+    const auto zetTekst = [](QWidget* w, const QColor& c, bool metZetPalet) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, c);
+        if (metZetPalet) ZetPalet(w, p);
+        else w->setPalette(p);
+    };
+    const auto gelijk = [&](const char* stap) {
+        EXPECT_EQ(viaZet->palette(), viaQt->palette()) << stap;
+        EXPECT_EQ(viaZet->palette().resolveMask(), viaQt->palette().resolveMask()) << stap;
+        EXPECT_EQ(viaZet->testAttribute(Qt::WA_SetPalette), viaQt->testAttribute(Qt::WA_SetPalette)) << stap;
+    };
+    // The inherited colour given as the control's own.
+    const QColor geerfd = viaQt->palette().color(QPalette::WindowText);
+    for (bool zet : {false, true}) zetTekst(zet ? viaZet : viaQt, geerfd, zet);
+    gelijk("geerfde kleur");
+    QPalette ouderPalet = ouder.palette();
+    ouderPalet.setColor(QPalette::WindowText, Qt::red);
+    ouderPalet.setColor(QPalette::Window, Qt::yellow);
+    ouder.setPalette(ouderPalet);
+    gelijk("ouder gewijzigd");
+    EXPECT_EQ(viaZet->palette().color(QPalette::WindowText), geerfd);
+    EXPECT_EQ(viaZet->palette().color(QPalette::Window), QColor(Qt::yellow));
+    // The same colour twice, then another.
+    for (const QColor& c : {QColor(Qt::blue), QColor(Qt::blue), QColor(Qt::green)}) {
+        for (bool zet : {false, true}) zetTekst(zet ? viaZet : viaQt, c, zet);
+        gelijk("eigen kleur");
+        EXPECT_EQ(viaZet->palette().color(QPalette::WindowText), c);
+    }
+}

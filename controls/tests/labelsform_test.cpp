@@ -2,6 +2,7 @@
 
 #include "controls/kolomgridform.h"
 #include "controls/kolomwaarden.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/errormessage.h"
 
 #include <QApplication>
@@ -82,6 +83,100 @@ TEST(LabelsForm, HyperlinkClickGoesOnlyToTheLinkHandler)
     label.SetHyperlink(QString());
     QTest::mouseClick(&label, Qt::LeftButton);
     EXPECT_EQ(klikken, 2);
+}
+
+// A fitted label takes the size QLabel itself would give it, for every kind
+// of text, font and box; a label whose text is never set keeps QLabel's size.
+TEST(LabelsForm, FittedSizeIsQLabelsSizeHint)
+{
+    const QString lang = QStringLiteral(
+        "Vul hier de gegevens in van de partner. Deze tekst is lang genoeg om over meerdere regels te lopen "
+        "wanneer het label zijn tekst laat teruglopen, ook bij een kleine letter.");
+    struct Geval {
+        const char* naam;
+        QString tekst;
+        bool terugloop;
+        Qt::Alignment uitlijning;
+        int marge;
+        int inspringing;
+        QFrame::Shape kader;
+        QMargins inhoud;
+        QSize minimum;
+        int maximumBreedte;
+    };
+    const Geval gevallen[] = {
+        {"kort", QStringLiteral("Aangever"), false, Qt::AlignLeft | Qt::AlignTop, 0, -1, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"rechts en midden", QStringLiteral("Totaal € 1.234"), false, Qt::AlignRight | Qt::AlignVCenter, 0, -1, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"regels", QStringLiteral("Eerste regel\nTweede, langere regel"), false, Qt::AlignHCenter, 0, -1, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"terugloop", lang, true, Qt::AlignLeft | Qt::AlignTop, 0, -1, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"terugloop smal", lang, true, Qt::AlignLeft, 0, -1, QFrame::NoFrame, {}, {0, 0}, 150},
+        {"terugloop kort", QStringLiteral("Kort"), true, Qt::AlignLeft, 0, -1, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"marge en inspringing", QStringLiteral("Box 3"), false, Qt::AlignLeft | Qt::AlignBottom, 3, 5, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"kader", QStringLiteral("Met kader"), false, Qt::AlignLeft, 1, -1, QFrame::Box, {}, {0, 0}, QWIDGETSIZE_MAX},
+        {"inhoudsmarges", QStringLiteral("Marges"), true, Qt::AlignRight, 0, -1, QFrame::NoFrame, {2, 3, 4, 5}, {0, 0}, QWIDGETSIZE_MAX},
+        {"minimum", QStringLiteral("Min"), false, Qt::AlignLeft, 0, -1, QFrame::NoFrame, {}, {120, 30}, QWIDGETSIZE_MAX},
+        {"minimum met terugloop", lang, true, Qt::AlignLeft, 0, -1, QFrame::NoFrame, {}, {200, 0}, QWIDGETSIZE_MAX},
+        {"tab en ampersand", QStringLiteral("Naam\tA&B"), false, Qt::AlignLeft, 0, -1, QFrame::NoFrame, {}, {0, 0}, QWIDGETSIZE_MAX},
+    };
+    QWidget form;
+    for (const QFont& font : {QFont(QStringLiteral("Arial"), 7), QFont(QStringLiteral("Courier New"), 9, QFont::Bold),
+                              QFont(QStringLiteral("Sans Serif"), 12)}) {
+        for (const Geval& g : gevallen) {
+            TNewLabel label(&form);
+            label.setFont(font);
+            label.setWordWrap(g.terugloop);
+            label.setAlignment(g.uitlijning);
+            label.setMargin(g.marge);
+            label.setIndent(g.inspringing);
+            label.setFrameShape(g.kader);
+            label.setContentsMargins(g.inhoud);
+            label.setMinimumSize(g.minimum);
+            label.setMaximumWidth(g.maximumBreedte);
+            label.SetCaption(g.tekst);
+            EXPECT_EQ(label.size(), label.sizeHint()) << g.naam << " " << font.family().toStdString();
+            EXPECT_EQ(TekstMaat(label), label.sizeHint()) << g.naam;
+        }
+    }
+    // Never given a text, set to an empty one, selectable or rich: QLabel's own answer.
+    TNewLabel leeg(&form);
+    leeg.SetCaption(QString());
+    EXPECT_EQ(leeg.size(), leeg.sizeHint());
+    TNewLabel geleegd(&form);
+    geleegd.SetCaption(QStringLiteral("Iets"));
+    geleegd.SetCaption(QString());
+    EXPECT_EQ(geleegd.size(), geleegd.sizeHint());
+    TNewLabel selecteerbaar(&form);
+    selecteerbaar.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    selecteerbaar.SetCaption(lang);
+    EXPECT_EQ(selecteerbaar.size(), selecteerbaar.sizeHint());
+    QLabel rijk(QStringLiteral("<b>Vet</b> en gewoon"), &form);
+    rijk.setTextFormat(Qt::RichText);
+    EXPECT_EQ(TekstMaat(rijk), rijk.sizeHint());
+}
+
+// The remembered width (and laid-out box) of a text is what QFontMetrics
+// measures, for the font, the text and the resolution the font was made for.
+TEST(LabelsForm, RememberedTextWidthIsTheMeasuredWidth)
+{
+    QFont vet(QStringLiteral("Arial"), 9);
+    vet.setBold(true);
+    QImage drukbeeld(10, 10, QImage::Format_RGB32);
+    drukbeeld.setDotsPerMeterX(23622);  // 600 dpi
+    drukbeeld.setDotsPerMeterY(23622);
+    const QFont fonts[] = {QFont(QStringLiteral("Arial"), 9), vet, QFont(QStringLiteral("Courier New"), 7),
+                           QFont(QFont(QStringLiteral("Arial"), 9), &drukbeeld)};
+    const QString teksten[] = {QString(), QStringLiteral("X"), QStringLiteral("9.999.999.999"),
+                               QStringLiteral("Inkomsten uit werk en woning"), QStringLiteral("€ 1.234,56")};
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (const QFont& f : fonts)
+            for (const QString& t : teksten) {
+                EXPECT_EQ(TekstBreedte(f, t), QFontMetrics(f).horizontalAdvance(t)) << f.toString().toStdString() << " " << t.toStdString();
+                // The laid-out box likewise, per width and flags.
+                for (int breedte : {2000, 60})
+                    for (int vlaggen : {int(Qt::AlignLeft | Qt::TextExpandTabs), int(Qt::AlignRight | Qt::TextWordWrap)})
+                        EXPECT_EQ(TekstVak(f, breedte, vlaggen, t), QFontMetrics(f).boundingRect(0, 0, breedte, 2000, vlaggen, t))
+                            << f.toString().toStdString() << " " << t.toStdString() << " " << breedte << " " << vlaggen;
+            }
 }
 
 TEST(LabelsForm, CalcLabelShowsFittingValuesOnly)

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -581,3 +582,17 @@ TEST_F(HoofdFrameTest, VerlatenVanHetProgrammaRondtDeInvoerAf)
 }
 
 }  // namespace
+
+// The glyphs are kept per style: asked again they are the same pictures, and
+// after a change of style they are the new style's.
+TEST(KnopGlyphen, BlijvenPerStijl)
+{
+    const QIcon eerst = KnopGlyph(15);
+    ASSERT_FALSE(eerst.isNull());
+    EXPECT_EQ(KnopGlyph(15).cacheKey(), eerst.cacheKey());
+    EXPECT_TRUE(KnopGlyph(99).isNull());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const QIcon nieuw = KnopGlyph(15);
+    EXPECT_NE(nieuw.cacheKey(), eerst.cacheKey());
+    EXPECT_EQ(nieuw.pixmap(16).toImage(), QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage());
+}
