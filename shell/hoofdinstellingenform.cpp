@@ -113,12 +113,14 @@ TSchermMaten HuidigeSchermMaten()
 
 void SchrijfVensterPositie(QWidget* form, TTavIniFile& ini, const QString& sectie)
 {
+    // The place of the window's inside, as setGeometry takes it back: the
+    // frame's place would move the window by the frame at every start.
     TVensterPlaatsing p;
     p.Maximaal = form->isMaximized();
     const QRect r = form->isMinimized() || form->isMaximized() ? form->normalGeometry() : form->geometry();
     const QRect bron = r.isValid() ? r : form->geometry();
-    p.Links = form->isMinimized() || form->isMaximized() ? bron.x() : form->x();
-    p.Boven = form->isMinimized() || form->isMaximized() ? bron.y() : form->y();
+    p.Links = bron.x();
+    p.Boven = bron.y();
     p.Breedte = bron.width();
     p.Hoogte = bron.height();
     try {
@@ -138,8 +140,7 @@ void LeesVensterPositie(QWidget* form, TTavIniFile& ini, const QString& sectie)
         form->setWindowState(form->windowState() | Qt::WindowMaximized);
         return;
     }
-    form->move(p.Links, p.Boven);
-    form->resize(p.Breedte, p.Hoogte);
+    form->setGeometry(p.Links, p.Boven, p.Breedte, p.Hoogte);
 }
 
 void VensterPositieGebruiker(QWidget* form, const QString& sectie, bool lezen)
