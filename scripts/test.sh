@@ -37,4 +37,22 @@ trap pg_test_stop EXIT
 pg_test_start
 
 cd build-test
-ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@"
+# The leak checker of Clang 14 now and then crashes in its own scan of a
+# thread's dynamic TLS at the exit of a test program that loaded the
+# PostgreSQL driver ("Tracer caught signal 11"), after every test in it
+# passed. When that crash is the only cause of every failure, the failed
+# programs run once more; any other failure fails the run as it is.
+verslag=$(mktemp)
+status=0
+ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@" 2>&1 | tee "$verslag" || status=$?
+if [ "$status" -ne 0 ]; then
+  mislukt=$(sed -n '/^The following tests FAILED:/,$p' "$verslag" | grep -cE '^[[:space:]]+[0-9]+ - ' || true)
+  scannerfout=$(grep -c '^Tracer caught signal' "$verslag" || true)
+  if [ "$mislukt" -gt 0 ] && [ "$mislukt" -eq "$scannerfout" ]; then
+    echo "Alleen de lekcontrole zelf faalde ($mislukt keer): die testprogramma's draaien nog eenmaal."
+    status=0
+    ctest --rerun-failed --output-on-failure --timeout 300 -j "$(nproc)" || status=$?
+  fi
+fi
+rm -f "$verslag"
+exit "$status"
