@@ -98,6 +98,18 @@ TSpecialePagina::TSpecialePagina(const QString& doos, int soort, TTavBasisForm* 
     m_inhoud = new QWidget(m_scroll);
     m_inhoud->setObjectName(QStringLiteral("pnInhoud"));
     m_scroll->setWidget(m_inhoud);
+}
+
+void TSpecialePagina::Bouw()
+{
+    if (m_gebouwd) return;
+    m_gebouwd = true;
+    BouwInhoud();
+    if (OnInhoudGebouwd) OnInhoudGebouwd(this);
+}
+
+void TSpecialePagina::BouwInhoud()
+{
     BouwUitTabel();
     BouwExtra();
 }
@@ -192,7 +204,7 @@ void TSpecialePagina::BouwUitTabel()
     const auto koppelingen = KoppelingenVanDoos(m_doos);
     for (const TPaginaKoppeling& k : koppelingen) {
         const QString naam = QString::fromLatin1(k.control);
-        if (Control(naam)) continue;
+        if (Gevonden(naam)) continue;
         switch (AardVanControl(naam)) {
             case TControlAard::Label: {
                 auto* label = new TPaginaCalcLabel(m_inhoud);
@@ -241,6 +253,7 @@ void TSpecialePagina::BouwUitTabel()
 
 void TSpecialePagina::Koppel(int persoon)
 {
+    Bouw();
     m_persoon = persoon;
     for (const TPaginaKoppeling& k : KoppelingenVanDoos(m_doos)) {
         QWidget* w = Control(QString::fromLatin1(k.control));
@@ -271,23 +284,23 @@ void TSpecialePagina::Koppel(int persoon)
 
 void TSpecialePagina::Toon(const char* naam, bool zichtbaar) const
 {
-    if (QWidget* w = Control(QLatin1String(naam))) {
+    if (QWidget* w = Gevonden(QLatin1String(naam))) {
         w->setVisible(zichtbaar);
-        if (QWidget* bijschrift = Control(QLatin1String("L") + QLatin1String(naam))) bijschrift->setVisible(zichtbaar);
+        if (QWidget* bijschrift = Gevonden(QLatin1String("L") + QLatin1String(naam))) bijschrift->setVisible(zichtbaar);
     }
 }
 
 void TSpecialePagina::Schakel(const char* naam, bool aan) const
 {
-    if (QWidget* w = Control(QLatin1String(naam))) {
+    if (QWidget* w = Gevonden(QLatin1String(naam))) {
         w->setEnabled(aan);
-        if (QWidget* bijschrift = Control(QLatin1String("L") + QLatin1String(naam))) bijschrift->setEnabled(aan);
+        if (QWidget* bijschrift = Gevonden(QLatin1String("L") + QLatin1String(naam))) bijschrift->setEnabled(aan);
     }
 }
 
 void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
 {
-    if (auto* label = qobject_cast<TNewLabel*>(Control(QLatin1String(naam)))) label->SetCaption(tekst);
+    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) label->SetCaption(tekst);
 }
 
 void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
@@ -306,6 +319,7 @@ void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
 
 void TSpecialePagina::NaVerversen(int p)
 {
+    Bouw();
     const int status = RekenToestand().FiscalePartnerStatus;
     switch (m_soort) {
         case 101: {

@@ -2,8 +2,9 @@
 
 // The hand-built pages of the box screen. Each page is a notebook page
 // named after its box code; its controls come from the page table
-// (specialepaginatabel.h) and are bound anew at every load, with the person
-// on screen. After each refresh the page applies its layout rules: what is
+// (specialepaginatabel.h) and are made the first time the page is needed
+// (shown, bound or asked for a control), then bound anew at every load, with
+// the person on screen. After each refresh the page applies its layout rules: what is
 // visible or enabled by the answers, the form kind and the fiscal-partner
 // state. Three pages edit one row of a per-person row list, stepped with a
 // pair of buttons; the joint-items page lays its columns out by the
@@ -34,12 +35,19 @@ public:
 
     QString Doos() const { return m_doos; }
     int Soort() const { return m_soort; }
+    // Makes the page's controls, once; then tells OnInhoudGebouwd.
+    void Bouw();
+    bool IsGebouwd() const { return m_gebouwd; }
     // Binds every control of the page for person `persoon`.
     virtual void Koppel(int persoon);
     // The page's layout rules, after every refresh.
     virtual void NaVerversen(int persoon);
     // A control of the page by name (nullptr when the page has none).
-    QWidget* Control(const QString& naam) const { return m_controls.value(naam.toLower()); }
+    QWidget* Control(const QString& naam)
+    {
+        Bouw();
+        return Gevonden(naam);
+    }
     // The person the page was last bound to.
     int GekoppeldePersoon() const { return m_persoon; }
 
@@ -47,8 +55,15 @@ public:
     // the profit overview, set by the box screen.
     std::function<void()> OnImporteerAanslagen;
     std::function<void(const QString&)> OnHelpOnderwerp;
+    // Told with the page once its controls were made, so the screen gives
+    // them what its other controls got when the screen was made.
+    std::function<void(QWidget*)> OnInhoudGebouwd;
 
 protected:
+    // Makes the controls of the page; a page kind with controls of its own
+    // makes the table's first.
+    virtual void BouwInhoud();
+    QWidget* Gevonden(const QString& naam) const { return m_controls.value(naam.toLower()); }
     // The panel the controls are placed on (it scrolls under the title).
     QWidget* Inhoud() const { return m_inhoud; }
     void resizeEvent(QResizeEvent* e) override;
@@ -81,6 +96,7 @@ private:
     int m_persoon = 0;
     int m_x = 24;
     int m_y = 0;
+    bool m_gebouwd = false;
 };
 
 // Sizes a radio group of a page to its captions in one row.

@@ -32,6 +32,12 @@ class TGezamenlijkePagina : public TSpecialePagina {
 public:
     TGezamenlijkePagina(const QString& doos, TTavBasisForm* form, QWidget* ouder) : TSpecialePagina(doos, 115, form, ouder)
     {
+    }
+
+protected:
+    void BouwInhoud() override
+    {
+        TSpecialePagina::BouwInhoud();
         for (int g = 0; g < 3; ++g) {
             const int rijen = static_cast<int>(GezamenlijkeRijen(g).size());
             m_grids[g] = MaakGrid(QStringLiteral("kgTotGez%1").arg(g + 1), 1, rijen + (g == 0 ? 1 : 0), false, QString());
@@ -42,6 +48,7 @@ public:
         Plaats(m_naVerdeling, QStringLiteral("eeNaVerdeling"), QString(), m_naVerdeling->height());
     }
 
+public:
     void Koppel(int persoon) override
     {
         TSpecialePagina::Koppel(persoon);
@@ -195,13 +202,20 @@ public:
     TRijPagina(const QString& doos, const TRijPaginaSoort& soort, TTavBasisForm* form, QWidget* ouder)
         : TSpecialePagina(doos, soort.soort, form, ouder), m_soort(soort)
     {
+    }
+
+protected:
+    void BouwInhoud() override
+    {
+        TSpecialePagina::BouwInhoud();
+        const TRijPaginaSoort& soort = m_soort;
         m_nummer = MaakTekstLabel(QLatin1String(soort.nummerLabel));
         m_vorige = MaakKnop(QLatin1String(soort.vorige), QString::fromLatin1(soort.vorigeTekst), [this] { Stap(-1); });
         m_volgende = MaakKnop(QLatin1String(soort.volgende), QString::fromLatin1(soort.volgendeTekst), [this] { Stap(1); });
         const std::vector<TRijVeld>& velden = *soort.velden;
         for (const TRijVeld& v : velden) {
             const QString naam = QLatin1String(v.control);
-            if (Control(naam)) continue;
+            if (Gevonden(naam)) continue;
             if (naam.startsWith(QLatin1String("Erg"))) {
                 auto* groep = new TTavRadioGroup(Inhoud());
                 const TRadioItems* items = nullptr;
@@ -236,6 +250,7 @@ public:
         if (soort.soort == 120) MaakTekstLabel(QStringLiteral("NlADoetmee"));
     }
 
+public:
     void Koppel(int persoon) override
     {
         TSpecialePagina::Koppel(persoon);
@@ -324,10 +339,17 @@ class TStudiePagina : public TSpecialePagina {
 public:
     TStudiePagina(const QString& doos, TTavBasisForm* form, QWidget* ouder) : TSpecialePagina(doos, 143, form, ouder)
     {
+    }
+
+protected:
+    void BouwInhoud() override
+    {
+        TSpecialePagina::BouwInhoud();
         m_beurs = MaakStudieGrid(QStringLiteral("KGPrestatiebeurs"), kStudieVelden);
         m_lening = MaakStudieGrid(QStringLiteral("KgAFtrekbaarLening"), kStudiejaarVelden);
     }
 
+public:
     void Koppel(int persoon) override
     {
         TSpecialePagina::Koppel(persoon);

@@ -63,6 +63,8 @@ TSubFrmDoos::TSubFrmDoos(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
             speciaal->OnHelpOnderwerp = [](const QString& onderwerp) {
                 if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
             };
+            // A hand-built page makes its controls when it is first shown.
+            speciaal->OnInhoudGebouwd = [this](QWidget* pagina) { VoltooiLaatGebouwdDeel(pagina); };
         }
     ZetNotebook(awbx);
 
@@ -166,6 +168,7 @@ void TSubFrmDoos::ToonNotebookPagina()
     if (code.SchermNummer != doos::SchermGeneriek)
         for (int i = 1; i < awbx->count(); ++i)
             if (awbx->widget(i)->objectName() == code.Code) pagina = i;
+    if (auto* speciaal = qobject_cast<TSpecialePagina*>(awbx->widget(pagina))) speciaal->Bouw();
     awbx->setCurrentIndex(pagina);
 }
 

@@ -68,9 +68,22 @@ void TTavHoofdForm::BouwKleurSchema()
 void TTavHoofdForm::ZetLettertype(const QFont& font)
 {
     setFont(font);
-    PasKleurenEnLettertypeToe(this, HuidigeSchaal, font.family());
+    PasOpmaakToeOpVenster(HuidigeSchaal, font.family());
     for (TTavSubForm* sf : findChildren<TTavSubForm*>())
         if (sf->isWindow()) PasKleurenEnLettertypeToe(sf, HuidigeSchaal, font.family());
+}
+
+void TTavHoofdForm::PasOpmaakToeOpVenster(int grootte, const QString& naam)
+{
+    PasKleurenEnLettertypeToe(this, grootte, naam);
+    const QPair<int, QString> pas{grootte, naam};
+    m_opmaakPassen.removeAll(pas);
+    m_opmaakPassen.append(pas);
+}
+
+void TTavHoofdForm::PasOpmaakToeOpDeel(QWidget* deel) const
+{
+    for (const auto& [grootte, naam] : m_opmaakPassen) PasKleurenEnLettertypeToe(deel, grootte, naam);
 }
 
 void TTavHoofdForm::KiesLettertype()
@@ -101,7 +114,7 @@ int TTavHoofdForm::PasLettergrootteToe(const TVoorkeuren& voorkeuren)
     f.setFamily(Lettertype);
     f.setPointSize(Lettergrootte);
     setFont(f);
-    PasKleurenEnLettertypeToe(this, Lettergrootte, Lettertype);
+    PasOpmaakToeOpVenster(Lettergrootte, Lettertype);
     const TSchermMaten scherm = SchermMaten();
     PaneelBreedte = ExtraBreedte(Lettergrootte) + SchaalNaarScherm(Lettergrootte * 74, scherm);
     PaneelHoogte = SchaalNaarScherm(Lettergrootte * 48, scherm);

@@ -484,6 +484,12 @@ public:
     void ZetKleurSchema(QChar letter);
     virtual void BouwKleurSchema();
     void ZetLettertype(const QFont& font);
+    // Colours and fonts on the window's controls. Each pass is remembered:
+    // a part made later (a page made when first shown) gets the same passes,
+    // the last one last, and so looks as if it had been there all along
+    // (a button keeps the smallest size any pass gave it).
+    void PasOpmaakToeOpVenster(int grootte, const QString& naam);
+    void PasOpmaakToeOpDeel(QWidget* deel) const;
     virtual void KiesLettertype();
     int PasLettergrootteToe(const TVoorkeuren& voorkeuren);
     virtual void PasBreedteAan();
@@ -552,6 +558,7 @@ private:
     TTocNavigatie m_toc;
     QList<QPair<QString, TsfParamRec>> m_register;
     QList<QPair<QString, TTavSubForm*>> m_subForms;
+    QList<QPair<int, QString>> m_opmaakPassen;
     QStringList m_tabNamen;
     TTavSubForm* m_actieveSubForm = nullptr;
     QPointer<QWidget> m_actieveDialoog;

@@ -282,6 +282,16 @@ void TTavSubForm::Plaats(QWidget* host)
     }
 }
 
+void TTavSubForm::VoltooiLaatGebouwdDeel(QWidget* deel)
+{
+    VervangJaarCodesInControls(deel);
+    deel->installEventFilter(this);
+    for (QWidget* w : deel->findChildren<QWidget*>()) w->installEventFilter(this);
+    if (m_hoofd->Overschrijfmodus) ZetGridInstellingRecursief(deel, 1);
+    m_hoofd->PasOpmaakToeOpDeel(deel);
+    if (m_alleenLezen) ZetAlleenLezenRecursief(deel, true);
+}
+
 int TTavSubForm::RegistratieIndex() const { return m_hoofd->RegistratieIndexVan(GeefWeergaveNaam()); }
 
 void TTavSubForm::BouwToc()

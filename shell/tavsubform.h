@@ -81,6 +81,12 @@ public:
     // Removes the notes of every page (a new or another return).
     void WisPaginaNotities() { m_notities.clear(); }
 
+    // Gives a part of the screen made after the screen itself (a page made
+    // when first shown) what the screen's other controls got: year codes,
+    // the screen's key handling, the grid preference, the window's colours
+    // and fonts and the read-only state.
+    void VoltooiLaatGebouwdDeel(QWidget* deel);
+
     // Focuses the screen; without a focused control in it the form's focus
     // message picks the right one.
     void ZetFocus();

@@ -14,7 +14,12 @@
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/doosform.h"
+#include "controls/kleurenfontform.h"
+#include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
 #include "screens/doosframeform.h"
+#include "screens/specialepaginaform.h"
+#include "screens/specialepaginatabel.h"
 #include "screens/subformdoos.h"
 #include "screens/tests/schermtestform.h"
 
@@ -294,6 +299,45 @@ TEST_F(DoosSchermTest, GewoneGiftKomtInDeGiftenaftrek)
 
 // Pictures of the box screen with a filled box and of the tree, for a look
 // by eye; written only when IB_SCHERMAFDRUK names a folder.
+// A hand-built page is made when it is first shown; it then has what the
+// window and the screen gave every control before: the font passes, the
+// type-over preference and the read-only state.
+TEST_F(DoosSchermTest, HandgebouwdePaginaKrijgtBijTonenWatHetSchermHad)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    TSubFrmDoos* s = Scherm();
+    for (int i = 1; i < s->awbx->count(); ++i)
+        if (auto* p = qobject_cast<TSpecialePagina*>(s->awbx->widget(i))) EXPECT_FALSE(p->IsGebouwd()) << p->Doos().toStdString();
+    QString doos;
+    for (const TSpecialeDoos& d : SpecialeDozen())
+        if (d.soort == 146) doos = QLatin1String(d.doos);
+    TSpecialePagina* pagina = SpecialePagina(s->awbx, doos);
+    ASSERT_NE(pagina, nullptr);
+
+    h.PasOpmaakToeOpVenster(14, h.Lettertype);
+    h.ZetOverschrijfModus(true);
+    s->ZetAlleenLezen(true);
+    GaNaarNummer(doos.left(4).toInt());
+    ASSERT_EQ(HuidigeDoosCode().Code, doos);
+    ASSERT_TRUE(pagina->IsGebouwd());
+    EXPECT_EQ(s->awbx->currentWidget(), pagina);
+
+    const QList<TKolomGrid*> grids = pagina->findChildren<TKolomGrid*>();
+    ASSERT_FALSE(grids.isEmpty());
+    for (const TKolomGrid* g : grids) {
+        EXPECT_TRUE(g->AlleenLezen()) << g->objectName().toStdString();
+        EXPECT_TRUE(g->OverwriteMode) << g->objectName().toStdString();
+        EXPECT_EQ(g->font().pointSize(), BepaalCourierGrootte(14)) << g->objectName().toStdString();
+    }
+    // A caption looks like the screen's own plain labels.
+    const TNewLabel* bijschrift = nullptr;
+    for (const TKolomGrid* g : grids)
+        if (!bijschrift) bijschrift = pagina->findChild<TNewLabel*>(QLatin1Char('L') + g->objectName());
+    ASSERT_NE(bijschrift, nullptr);
+    EXPECT_EQ(bijschrift->font(), s->LOpmerking->font());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
 TEST_F(DoosSchermTest, Schermafdruk)
 {
     const QString map = qEnvironmentVariable("IB_SCHERMAFDRUK");
