@@ -59,7 +59,9 @@ TsubfrmAanslagen::TsubfrmAanslagen(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     m_cellen.resize(aanslag::AantalPaginas);
     m_groepen.resize(aanslag::AantalPaginas);
     m_teksten.resize(aanslag::AantalPaginas);
-    BouwPaginas();
+    m_gebouwd.resize(aanslag::AantalPaginas);
+    // The pages, named; their controls come when a page is first shown.
+    for (int i = 0; i < aanslag::AantalPaginas; ++i) MaakPagina(i);
     ZetNotebook(nbAanslag);
 }
 
@@ -232,31 +234,39 @@ void TsubfrmAanslagen::Aan(QWidget* p, const char* naam, bool aan)
     if (auto* w = p->findChild<QWidget*>(QString::fromLatin1(naam))) w->setEnabled(aan);
 }
 
-void TsubfrmAanslagen::BouwPaginas()
+void TsubfrmAanslagen::BouwPagina(int i)
 {
-    for (int i = 0; i < aanslag::AantalPaginas; ++i) {
-        m_huidigeBouw = i;
-        QWidget* p = MaakPagina(i);
-        switch (i) {
-        case aanslag::Verdeling: BouwVerdeling(p); break;
-        case aanslag::Bezittingen: BouwBox3(p, true); break;
-        case aanslag::Sparen: BouwBox3(p, false); break;
-        case aanslag::NaDitJaar: BouwNaDitJaar(p); break;
-        case aanslag::Zorg: BouwZorg(p); break;
-        case aanslag::Huur: BouwHuur(p); break;
-        case aanslag::Kinderopvang: BouwKinderopvang(p); break;
-        case aanslag::Kindbudget: BouwKindbudget(p); break;
-        case aanslag::Wereld1:
-        case aanslag::Wereld2:
-        case aanslag::Wereld3:
-        case aanslag::Wereld4: BouwWereld(p, i); break;
-        case aanslag::Overzicht: BouwOverzicht(p); break;
-        default: BouwRegels(p, i, 1); break;
-        }
-        Raster(p)->setRowStretch(Raster(p)->rowCount(), 1);
-        Raster(p)->setColumnStretch(Raster(p)->columnCount(), 1);
+    if (i < 0 || i >= aanslag::AantalPaginas || m_gebouwd[static_cast<std::size_t>(i)]) return;
+    m_gebouwd[static_cast<std::size_t>(i)] = true;
+    m_huidigeBouw = i;
+    QWidget* p = Pagina(i)->findChild<QScrollArea*>()->widget();
+    switch (i) {
+    case aanslag::Verdeling: BouwVerdeling(p); break;
+    case aanslag::Bezittingen: BouwBox3(p, true); break;
+    case aanslag::Sparen: BouwBox3(p, false); break;
+    case aanslag::NaDitJaar: BouwNaDitJaar(p); break;
+    case aanslag::Zorg: BouwZorg(p); break;
+    case aanslag::Huur: BouwHuur(p); break;
+    case aanslag::Kinderopvang: BouwKinderopvang(p); break;
+    case aanslag::Kindbudget: BouwKindbudget(p); break;
+    case aanslag::Wereld1:
+    case aanslag::Wereld2:
+    case aanslag::Wereld3:
+    case aanslag::Wereld4: BouwWereld(p, i); break;
+    case aanslag::Overzicht: BouwOverzicht(p); break;
+    default: BouwRegels(p, i, 1); break;
     }
+    Raster(p)->setRowStretch(Raster(p)->rowCount(), 1);
+    Raster(p)->setColumnStretch(Raster(p)->columnCount(), 1);
     m_huidigeBouw = -1;
+    MarkeerZvwRegel(p);
+    VoltooiLaatGebouwdDeel(Pagina(i));
+}
+
+void TsubfrmAanslagen::ToonNotebookPagina()
+{
+    BouwPagina(HuidigePagina());
+    TOrvSubForm::ToonNotebookPagina();
 }
 
 // Pages of figure rows: a caption, the declarant's amount and the partner's.
@@ -611,6 +621,7 @@ void TsubfrmAanslagen::KoppelVariabelen()
     const int pagina = HuidigePagina();
     if (pagina < 0 || pagina >= aanslag::AantalPaginas || !RekenvariabelenAangemaakt() || !PersoonGegevens().RecordsAangemaakt())
         return;
+    BouwPagina(pagina);
     for (const TCelKoppeling& c : m_cellen[static_cast<std::size_t>(pagina)])
         if (const TVariabele var = c.Var(); !var.IsGeen()) {
             if (var.VarSoort() == TVariabele::Soort::Tekst)
@@ -678,6 +689,7 @@ void TsubfrmAanslagen::NaVerversen()
     TOrvSubForm::NaVerversen();
     const int pagina = HuidigePagina();
     if (pagina < 0 || pagina >= aanslag::AantalPaginas) return;
+    BouwPagina(pagina);
     const bool partner = PartnerStatus() != 0;
     QWidget* p = Pagina(pagina);
     for (const TFiguur& f : m_figuren[static_cast<std::size_t>(pagina)]) {

@@ -40,8 +40,8 @@ public:
     void ShiftF5() override {}
     bool PaginaGeldig(int index) override;
     void ZetPaginaActies() override;
-    void StartSubForm(int paginaNummer) override;
     void BouwToc() override;
+    void ToonNotebookPagina() override;
 
     // The almanac keyword of the page shown (the last one set when the page sets none).
     QString AlmanakTrefwoord() const override { return m_almanak; }
@@ -96,7 +96,6 @@ private:
 
     QWidget* MaakPagina(int index);
     QWidget* Pagina(int index) const;
-    void BouwPaginas();
     void BouwVerdeling(QWidget* p);
     void BouwBox3(QWidget* p, bool bezit);
     void BouwRegels(QWidget* p, int pagina, int rijStart);
@@ -129,6 +128,11 @@ private:
     void Zichtbaar(QWidget* p, const char* naam, bool zichtbaar);
     void Aan(QWidget* p, const char* naam, bool aan);
 
+    // Makes the controls of a page, once: a page is made the first time it
+    // is shown (or bound or refreshed).
+    void BouwPagina(int index);
+    // Gives the Zvw line of a page its jump number.
+    static void MarkeerZvwRegel(QWidget* pagina);
     void VerversVerdeling();
     void VerversBox3(int pagina);
     void VerversSparen();
@@ -143,6 +147,7 @@ private:
     QString m_almanak;
     bool m_toontKeuze = false;  // the partnership choice is being shown, not chosen
     int m_huidigeBouw = -1;
+    std::vector<bool> m_gebouwd;  // per page
 };
 
 // Lays a grid out and keeps it at that size inside a layout.

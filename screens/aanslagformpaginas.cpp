@@ -657,10 +657,9 @@ void TsubfrmAanslagen::ZetPaginaActies()
         for (auto* label : findChildren<TNewLabel*>(QString::fromLatin1(naam))) label->SetCaption(soort);
 }
 
-void TsubfrmAanslagen::StartSubForm(int paginaNummer)
+void TsubfrmAanslagen::MarkeerZvwRegel(QWidget* pagina)
 {
-    TOrvSubForm::StartSubForm(paginaNummer);
-    for (auto* label : findChildren<TNewLabel*>())
+    for (auto* label : pagina->findChildren<TNewLabel*>())
         if (label->text() == QStringLiteral("Te betalen/terug te ontvangen (\u2013) premie Zvw")) label->setProperty("tag", 20008);
 }
 

@@ -486,8 +486,8 @@ public:
     void ZetLettertype(const QFont& font);
     // Colours and fonts on the window's controls. Each pass is remembered:
     // a part made later (a page made when first shown) gets the same passes,
-    // the last one last, and so looks as if it had been there all along
-    // (a button keeps the smallest size any pass gave it).
+    // the last one last, so its fonts and colours are those of the controls
+    // made with the window (a button keeps the smallest size any pass gave it).
     void PasOpmaakToeOpVenster(int grootte, const QString& naam);
     void PasOpmaakToeOpDeel(QWidget* deel) const;
     virtual void KiesLettertype();

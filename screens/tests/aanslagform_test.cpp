@@ -54,13 +54,6 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
     Open(13);
     EXPECT_EQ(hoofd->Waar(), QStringLiteral("Aanslagen/Kindgebonden budget"));
     EXPECT_EQ(s->AlmanakTrefwoord(), QStringLiteral("Kinderopvangtoeslag"));
-    // Every link label stands on its page with its caption and link text.
-    for (const TAanslagLink& l : AanslagLinks()) {
-        bool gevonden = false;
-        for (auto* label : s->nbAanslag->widget(l.Pagina)->findChildren<TNewLabel*>())
-            gevonden = gevonden || (label->text() == QString::fromUtf8(l.Caption) && label->Hyperlink() == QString::fromUtf8(l.Link));
-        EXPECT_TRUE(gevonden) << l.Pagina << " " << l.Caption;
-    }
     // Every page binds and refreshes, for the declarant and for the partner.
     for (int persoon = 0; persoon <= 1; ++persoon) {
         hoofd->ZetHuidigePersoon(persoon);
@@ -68,6 +61,13 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
             Open(pagina);
             EXPECT_EQ(s->HuidigePagina(), pagina) << persoon;
         }
+    }
+    // Every link label stands on its page with its caption and link text.
+    for (const TAanslagLink& l : AanslagLinks()) {
+        bool gevonden = false;
+        for (auto* label : s->nbAanslag->widget(l.Pagina)->findChildren<TNewLabel*>())
+            gevonden = gevonden || (label->text() == QString::fromUtf8(l.Caption) && label->Hyperlink() == QString::fromUtf8(l.Link));
+        EXPECT_TRUE(gevonden) << l.Pagina << " " << l.Caption;
     }
     // The designed heading of the world column stays.
     Open(19);
