@@ -352,6 +352,13 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
 {
     setObjectName(QString::fromLatin1(def.code));
     setAutoFillBackground(true);
+}
+
+void TJaarstukPagina::Bouw()
+{
+    if (m_gebouwd) return;
+    m_gebouwd = true;
+    const TPaginaDef& def = m_def;
     auto* indeling = new QVBoxLayout(this);
     auto* titel = new QLabel(QString::fromLatin1(def.code) + QStringLiteral("  ") + QString::fromUtf8(def.titel), this);
     QFont vet = titel->font();
@@ -473,7 +480,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             const bool bedrag = regel.soort == R::RijBedrag;
             const int offset = regel.a, lengte = regel.b;
             if (!bedrag) invoer->setMaxLength(lengte);
-            m_lezers.push_back([=] {
+            m_lezers.push_back([=, this] {
                 invoer->setText(bedrag ? QString::number(Rij().Int32(offset)) : Rij().Tekst(offset, lengte));
             });
             // The book value of a parcel counts only for a parcel that was sold.
@@ -512,7 +519,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
             raster->addWidget(vak, rij, 1, 1, 2);
             m_invoer.push_back(vak);
             const int offset = regel.a;
-            m_lezers.push_back([=] {
+            m_lezers.push_back([=, this] {
                 const QString waarde = Rij().Tekst(offset, 1).toLower();
                 groep->setExclusive(false);
                 for (int i = 0; i < opties.size(); ++i)
@@ -538,7 +545,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                     TOnderneming* o = Ondernemingen().Huidige();
                     return o ? (perc ? &o->Link : &o->Jaarcijfers) : nullptr;
                 };
-                m_lezers.push_back([=] {
+                m_lezers.push_back([=, this] {
                     ib::TRecordBytes* r = record();
                     invoer->setText(!r ? QString()
                                        : perc ? RealNaarTekstSep(1, u',', LeesExtendedVeld(*r, offset))
@@ -596,7 +603,7 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
                 }
                 raster->addWidget(vak, rij, 1 + persoon);
                 const int offset = persoon == 0 ? regel.a : regel.b;
-                m_lezers.push_back([=] {
+                m_lezers.push_back([=, this] {
                     const TOnderneming* o = Ondernemingen().Huidige();
                     const QString waarde = o ? o->Link.Tekst(offset, 1).toLower() : QString();
                     groep->setExclusive(false);
@@ -890,6 +897,8 @@ TJaarstukPagina::TJaarstukPagina(const TPaginaDef& def, QWidget* ouder) : QWidge
         }
         ++rij;
     }
+    if (m_alleenLezen) ZetAlleenLezen(true);
+    if (OnInhoudGebouwd) OnInhoudGebouwd(this);
 }
 
 int& TJaarstukPagina::Cursor() const
@@ -923,6 +932,7 @@ void TJaarstukPagina::VerplaatsRij(int stap)
 
 void TJaarstukPagina::Koppel()
 {
+    Bouw();
     for (const auto& lees : m_lezers) lees();
 }
 

@@ -56,6 +56,11 @@ class TJaarstukPagina : public QWidget {
 public:
     TJaarstukPagina(const TPaginaDef& def, QWidget* ouder);
 
+    // Makes the page's controls, once (the page is made when first shown or
+    // bound); then tells OnInhoudGebouwd.
+    void Bouw();
+    bool IsGebouwd() const { return m_gebouwd; }
+    std::function<void(QWidget*)> OnInhoudGebouwd;
     // Reads every value from the areas of the current enterprise.
     void Koppel();
     void ZetAlleenLezen(bool alleenLezen);
@@ -86,4 +91,5 @@ private:
     std::vector<std::function<void()>> m_lezers;
     std::vector<QWidget*> m_invoer;
     bool m_alleenLezen = false;
+    bool m_gebouwd = false;
 };

@@ -170,6 +170,8 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
         pagina->OnKnop = [this](const QString& naam) {
             if (auto* knop = nbWinst->widget(0)->findChild<QPushButton*>(naam)) knop->click();
         };
+        // The page makes its controls when it is first shown.
+        pagina->OnInhoudGebouwd = [this](QWidget* deel) { VoltooiLaatGebouwdDeel(deel); };
         nbWinst->addWidget(pagina);
     }
     ZetNotebook(nbWinst);
@@ -216,6 +218,7 @@ void TSubFrmWinst::ToonNotebookPagina()
     if (m_rij.SchermNummer != jdt::GeenScherm)
         for (int i = 2; i < nbWinst->count(); ++i)
             if (nbWinst->widget(i)->objectName() == m_rij.KorteCode) index = i;
+    if (auto* pagina = qobject_cast<TJaarstukPagina*>(nbWinst->widget(index))) pagina->Bouw();
     nbWinst->setCurrentIndex(index);
 }
 

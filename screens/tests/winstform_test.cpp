@@ -100,6 +100,9 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     TSubFrmWinst* scherm = Scherm();
     Onderneming(QStringLiteral("Bakkerij"));
     ASSERT_TRUE(scherm);
+    // A page of its own is made when it is first shown.
+    for (const TJaarstukPagina* p : scherm->nbWinst->findChildren<TJaarstukPagina*>())
+        EXPECT_FALSE(p->IsGebouwd()) << p->objectName().toStdString();
     const int goodwill = scherm->PaginaIndex(QStringLiteral("301.00"));
     const int immaterieel = scherm->PaginaIndex(QStringLiteral("300.00"));
     ASSERT_GT(goodwill, 0);
