@@ -301,7 +301,7 @@ TEST_F(DoosSchermTest, GewoneGiftKomtInDeGiftenaftrek)
 // by eye; written only when IB_SCHERMAFDRUK names a folder.
 // A hand-built page is made when it is first shown; it then has what the
 // window and the screen gave every control before: the font passes, the
-// type-over preference and the read-only state.
+// type-over preference, the read-only state and the screen's keys.
 TEST_F(DoosSchermTest, HandgebouwdePaginaKrijgtBijTonenWatHetSchermHad)
 {
     SchermHoofdForm& h = BouwMetDoos();
@@ -335,6 +335,11 @@ TEST_F(DoosSchermTest, HandgebouwdePaginaKrijgtBijTonenWatHetSchermHad)
         if (!bijschrift) bijschrift = pagina->findChild<TNewLabel*>(QLatin1Char('L') + g->objectName());
     ASSERT_NE(bijschrift, nullptr);
     EXPECT_EQ(bijschrift->font(), s->LOpmerking->font());
+    // The screen's keys work on the page's controls: page down goes on to the next box.
+    const int regel = s->HuidigePagina();
+    QTest::keyClick(grids.first(), Qt::Key_PageDown);
+    QCoreApplication::processEvents();
+    EXPECT_GT(s->HuidigePagina(), regel);
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 
