@@ -2,11 +2,11 @@
 
 // The hand-built pages of the box screen. Each page is a notebook page
 // named after its box code; its controls come from the page table
-// (specialepaginatabel.h) and are made the first time the page is needed
-// (shown, bound or asked for a control), then bound anew at every load, with
-// the person on screen. After each refresh the page applies its layout rules: what is
-// visible or enabled by the answers, the form kind and the fiscal-partner
-// state. Three pages edit one row of a per-person row list, stepped with a
+// (specialepaginatabel.h), are made the first time the page is needed
+// (shown, bound or asked for a control) and are bound anew at every load,
+// with the person on screen. After each refresh the page applies its layout
+// rules: what is visible or enabled by the answers, the form kind and the
+// fiscal-partner state. Three pages edit one row of a per-person row list, stepped with a
 // pair of buttons; the joint-items page lays its columns out by the
 // fiscal-partner state.
 
