@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -359,7 +360,24 @@ void TJaarstukPagina::Bouw()
     if (m_gebouwd) return;
     m_gebouwd = true;
     const TPaginaDef& def = m_def;
-    auto* indeling = new QVBoxLayout(this);
+    // A page taller than the window scrolls down rather than squeezing its
+    // rows; its width stays the window's. The controls made on the page move
+    // onto the sheet with their layouts.
+    auto* buiten = new QVBoxLayout(this);
+    buiten->setContentsMargins(0, 0, 0, 0);
+    auto* schuif = new QScrollArea(this);
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setWidgetResizable(true);
+    schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    buiten->addWidget(schuif);
+    // The sheet lets the page show through: the screen's marking strip lies
+    // under the controls, on the page.
+    schuif->viewport()->setAutoFillBackground(false);
+    auto* blad = new QWidget(schuif);
+    schuif->setWidget(blad);
+    blad->setAutoFillBackground(false);
+    blad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* indeling = new QVBoxLayout(blad);
     auto* titel = new QLabel(QString::fromLatin1(def.code) + QStringLiteral("  ") + QString::fromUtf8(def.titel), this);
     QFont vet = titel->font();
     vet.setBold(true);

@@ -315,6 +315,26 @@ TEST_F(WinstSchermTest, AandeelpaginasMeldingenVerwijzingEnResteert)
     EXPECT_TRUE(gegevens->findChild<QPushButton*>(QStringLiteral("bbOntgrendelen"))->isHidden());
 }
 
+// A page taller than the window scrolls: its rows keep their height.
+TEST_F(WinstSchermTest, LangePaginaSchuiftInPlaatsVanTeKnijpen)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Maatschap"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("010.10")));
+    QCoreApplication::processEvents();
+    auto* aandeel = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    ASSERT_TRUE(aandeel);
+    int gezien = 0;
+    for (const QRadioButton* k : aandeel->findChildren<QRadioButton*>()) {
+        if (!k->isVisibleTo(aandeel)) continue;
+        ++gezien;
+        EXPECT_GE(k->height(), k->minimumSizeHint().height()) << k->text().toStdString();
+    }
+    EXPECT_GT(gezien, 0);
+}
+
 TEST_F(WinstSchermTest, NieuweJaarstukkenDialoog)
 {
     QTemporaryDir map;
