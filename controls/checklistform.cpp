@@ -2,12 +2,12 @@
 
 #include "controls/labelsform.h"
 #include "controls/tavimages.h"
+#include "controls/tekstbreedte.h"
 #include "foundation/tavform.h"
 #include "foundation/varbinding.h"
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QTextLayout>
 
 namespace {
 
@@ -33,26 +33,6 @@ void ZetAchtergrond(QWidget* w, const QColor& kleur)
     p.setColor(QPalette::Window, kleur);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// One paragraph wrapped at word boundaries to the width.
-QStringList Ombreek(const QString& alinea, const QFont& font, int breedte, const QPaintDevice* apparaat)
-{
-    if (alinea.isEmpty()) return {QString()};
-    QStringList regels;
-    QTextLayout opmaak(alinea, font, const_cast<QPaintDevice*>(apparaat));
-    QTextOption optie;
-    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opmaak.setTextOption(optie);
-    opmaak.beginLayout();
-    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
-        regel.setLineWidth(breedte);
-        QString tekst = alinea.mid(regel.textStart(), regel.textLength());
-        while (!tekst.isEmpty() && tekst.back().isSpace()) tekst.chop(1);
-        regels << tekst;
-    }
-    opmaak.endLayout();
-    return regels;
 }
 
 }  // namespace

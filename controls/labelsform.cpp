@@ -7,11 +7,11 @@
 
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 #include <QPicture>
 #include <QStyle>
 
 #include <algorithm>
-#include <QPainter>
 
 namespace {
 
@@ -29,35 +29,18 @@ void ZetStijl(QFont& f, const TFontStijl& s)
 }
 
 // The lines as shown within `maxBreedte` pixels (0: as they are): a line
-// that is too wide breaks between words, a word too wide on its own between
-// characters.
+// that is too wide is wrapped, narrower by the blank MaxTekstBreedte adds
+// after an italic line.
 QStringList BreekRegels(const QStringList& regels, const QFont& font, int maxBreedte)
 {
     if (maxBreedte <= 0) return regels;
-    const auto past = [&font, maxBreedte](const QString& r) { return MaxTekstBreedte({r}, font) <= maxBreedte; };
+    const int schuin = font.italic() ? QFontMetrics(font).horizontalAdvance(u' ') : 0;
     QStringList uit;
     for (const QString& regel : regels) {
-        if (past(regel)) {
+        if (MaxTekstBreedte({regel}, font) <= maxBreedte)
             uit << regel;
-            continue;
-        }
-        QString huidig;
-        for (const QString& woord : regel.split(u' ', Qt::SkipEmptyParts)) {
-            const QString proef = huidig.isEmpty() ? woord : huidig + u' ' + woord;
-            if (past(proef)) {
-                huidig = proef;
-                continue;
-            }
-            if (!huidig.isEmpty()) uit << huidig;
-            huidig = woord;
-            while (huidig.size() > 1 && !past(huidig)) {
-                qsizetype n = huidig.size() - 1;
-                while (n > 1 && !past(huidig.left(n))) --n;
-                uit << huidig.left(n);
-                huidig = huidig.mid(n);
-            }
-        }
-        uit << huidig;
+        else
+            uit << Ombreek(regel, font, maxBreedte - schuin);
     }
     return uit;
 }
@@ -358,7 +341,6 @@ void TTavCustomEtiket::SetMaxBreedte(int breedte)
     Herbouw();
 }
 
-QStringList TTavCustomEtiket::GetoondeRegels() const { return BreekRegels(lines_, font(), maxBreedte_); }
 
 int TTavCustomEtiket::RegelHoogte() const
 {
@@ -388,7 +370,8 @@ void TTavCustomEtiket::PasOpmaakToe(TLabelOpmaak soort, int grootte, const QStri
 
 void TTavCustomEtiket::PasGrootteAan()
 {
-    const QStringList regels = GetoondeRegels();
+    getoond_ = BreekRegels(lines_, font(), maxBreedte_);
+    const QStringList& regels = getoond_;
     const int n = static_cast<int>(regels.size());
     const int breedte = MaxTekstBreedte(regels, font());
     const int hoogte = n * RegelHoogte() + std::max(0, n - 1) * RegelAfstand();
@@ -410,7 +393,7 @@ void TTavCustomEtiket::paintEvent(QPaintEvent*)
     const int afstand = RegelAfstand();
     const Qt::Alignment horizontaal = alignment() & Qt::AlignHorizontal_Mask;
     int boven = 0;
-    for (const QString& regel : GetoondeRegels()) {
+    for (const QString& regel : getoond_) {
         p.drawText(QRect(0, boven, width(), hoogte), horizontaal | Qt::AlignTop | Qt::TextSingleLine, regel);
         boven += hoogte + afstand;
     }

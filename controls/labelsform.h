@@ -153,8 +153,9 @@ public:
     // The widest the label may become in pixels; 0: as wide as its widest line.
     int MaxBreedte() const { return maxBreedte_; }
     void SetMaxBreedte(int breedte);
-    // The lines as painted: Lines() broken to the maximum width.
-    QStringList GetoondeRegels() const;
+    // The lines as painted: Lines() broken to the maximum width when the
+    // label was last fitted.
+    const QStringList& GetoondeRegels() const { return getoond_; }
     int TekstHoogte() const { return 0; }
     void SetTekstHoogte(int) {}
     // Writing any value refits the label.
@@ -171,6 +172,7 @@ protected:
 
 private:
     QStringList lines_;
+    QStringList getoond_;
     int lineSpacing_ = 2;
     int maxBreedte_ = 0;
 };

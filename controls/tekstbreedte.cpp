@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QTextLayout>
 
 namespace {
 
@@ -46,4 +47,23 @@ QRect TekstVak(const QFont& font, int breedte, int vlaggen, const QString& tekst
 {
     return Onthouden<QRect>(font, tekst, breedte, vlaggen,
                             [&](const QFontMetrics& fm) { return fm.boundingRect(0, 0, breedte, 2000, vlaggen, tekst); });
+}
+
+QStringList Ombreek(const QString& alinea, const QFont& font, int breedte, const QPaintDevice* apparaat)
+{
+    if (alinea.isEmpty()) return {QString()};
+    QStringList regels;
+    QTextLayout opmaak(alinea, font, const_cast<QPaintDevice*>(apparaat));
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opmaak.setTextOption(optie);
+    opmaak.beginLayout();
+    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+        regel.setLineWidth(breedte);
+        QString tekst = alinea.mid(regel.textStart(), regel.textLength());
+        while (!tekst.isEmpty() && tekst.back().isSpace()) tekst.chop(1);
+        regels << tekst;
+    }
+    opmaak.endLayout();
+    return regels;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-// The width of a text in a font, as QFontMetrics gives it. Grids, calc
-// labels and radio groups measure the same few texts in the same few fonts
-// thousands of times while the windows are built and restyled: each text is
-// measured once per font.
+// Texts in a font: their width as QFontMetrics gives it, and a paragraph
+// wrapped to a width. Grids, calc labels and radio groups measure the same
+// few texts in the same few fonts thousands of times while the windows are
+// built and restyled: each text is measured once per font.
 
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+class QPaintDevice;
 
 int TekstBreedte(const QFont& font, const QString& tekst);
 
@@ -16,3 +19,8 @@ int TekstBreedte(const QFont& font, const QString& tekst);
 // width and flags (labels are fitted to their text once when built and again
 // by every pass over the window's font and colours).
 QRect TekstVak(const QFont& font, int breedte, int vlaggen, const QString& tekst);
+
+// One paragraph wrapped to the width: between words, and a word wider than
+// the width on its own between characters; trailing blanks of a line dropped.
+// Measured for the device (the screen's resolution without one).
+QStringList Ombreek(const QString& alinea, const QFont& font, int breedte, const QPaintDevice* apparaat = nullptr);
