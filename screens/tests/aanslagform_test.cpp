@@ -69,6 +69,14 @@ TEST_F(AanslagSchermTest, BereikbaarMetPaginasEnInhoud)
             gevonden = gevonden || (label->text() == QString::fromUtf8(l.Caption) && label->Hyperlink() == QString::fromUtf8(l.Link));
         EXPECT_TRUE(gevonden) << l.Pagina << " " << l.Caption;
     }
+    // The Zvw line carries the jump number of its page once the page was made.
+    int zvw = 0;
+    for (auto* label : s->findChildren<TNewLabel*>())
+        if (label->text() == QStringLiteral("Te betalen/terug te ontvangen (\u2013) premie Zvw")) {
+            ++zvw;
+            EXPECT_EQ(label->property("tag").toInt(), 20008);
+        }
+    EXPECT_GT(zvw, 0);
     // The designed heading of the world column stays.
     Open(19);
     auto* grid = s->findChild<TKolomGrid*>(QStringLiteral("KgWereldInkomen5"));
