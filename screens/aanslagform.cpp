@@ -402,7 +402,7 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* p)
     Tekst(p, 2, 1, QStringLiteral("Samen / Aangever"));
     Tekst(p, 2, 2, QString(), "LPartnerKop");
 
-    auto maakGrid = [this, p](int rij, int rijen, const char* naam) {
+    auto maakGrid = [p](int rij, int rijen, const char* naam) {
         auto* grid = new TKolomGrid(p);
         grid->setObjectName(QString::fromLatin1(naam));
         grid->Maten().SetFixedRows(1);

@@ -368,10 +368,8 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                           p == 0 ? QStringLiteral("Belastingkantoor aangever") : QStringLiteral("Belastingkantoor partner"),
                           KopLinks, oy + 3);
                 MaakLabel(blad, QStringLiteral("lKantoor%1").arg(p), QString(), NaastLinks, oy + 3);
-                const int persoon = p;
-                connect(lijst, QOverload<int>::of(&QComboBox::activated), this, [this, persoon](int) {
+                connect(lijst, QOverload<int>::of(&QComboBox::activated), this, [](int) {
                     // The office is written into field 10053 at the next refresh.
-                    Q_UNUSED(persoon);
                     AangifteGewijzigd() = true;
                 });
                 oy += 28;

@@ -573,14 +573,12 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // A new return and a conversion leave the open return behind, so
             // they come after the items that work on it; logging in under
             // another name, cancelled, ends the program: last.
-            auto achteraan = [](QAction* a, std::initializer_list<const char*> namen) {
-                for (const char* naam : namen)
-                    if (a->objectName().startsWith(QLatin1String(naam))) return false;
-                return true;
+            auto rang = [](const QAction* a) {
+                const QString naam = a->objectName();
+                if (naam.startsWith(QLatin1String("axLogIn"))) return 2;
+                return naam.startsWith(QLatin1String("axNieuw")) || naam.startsWith(QLatin1String("axConverteren")) ? 1 : 0;
             };
-            std::stable_partition(items.begin(), items.end(),
-                                  [&](QAction* a) { return achteraan(a, {"axNieuw", "axConverteren", "axLogIn"}); });
-            std::stable_partition(items.begin(), items.end(), [&](QAction* a) { return achteraan(a, {"axLogIn"}); });
+            std::stable_sort(items.begin(), items.end(), [&](QAction* a, QAction* b) { return rang(a) < rang(b); });
             for (QAction* a : items) {
                 // A menu item is named after its action, with "Item" added.
                 item = a->objectName();

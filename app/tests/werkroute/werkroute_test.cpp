@@ -88,7 +88,7 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
                             "Verzamelinkomen"})
         Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(QLatin1String(rij), RijOpScherm(hoofd, QLatin1String(rij)).join(u'|')));
     if (!BladerNaar(hoofd, QStringLiteral("Aanslag"))) return Meld(uit, QStringLiteral("GEEN AANSLAG"));
-    for (const QString rij : {QStringLiteral("Betaalde voorlopige aanslagen"),
+    for (const QString& rij : {QStringLiteral("Betaalde voorlopige aanslagen"),
                               QStringLiteral("Te betalen/terug te ontvangen (\u2013) belasting")})
         Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
 }
