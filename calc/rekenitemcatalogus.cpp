@@ -228,7 +228,7 @@ constexpr TRekenItemRij kItemRijen[] = {
     {"416", "418 + 193 - 524 - 525", "inkomen box 1 en drempelinkomen"},
     {"417", "collective income for the tax credits (verzamelinkomen)", "box 2 en verrekening over de boxen"},
     {"418", "box-1 income before personal deductions", "inkomen box 1 en drempelinkomen"},
-    {"419", "income of all boxes before personal deductions", "inkomen box 1 en drempelinkomen"},
+    {"419", "income of all boxes before personal deductions: 418 + max(0, 193) + 280 (a box-2 loss counts as nil)", "inkomen box 1 en drempelinkomen"},
     {"420", "threshold income for medical costs and gifts", "inkomen box 1 en drempelinkomen"},
     {"421", "income from work and home before personal deductions (copy of 418)", "box 2 en verrekening over de boxen"},
     {"422", "419 + 51 + 52", "inkomen box 1 en drempelinkomen"},

@@ -8,6 +8,8 @@
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
 
+#include <algorithm>
+
 using ib::ChkAdd;
 using ib::ChkSom;
 using ib::ChkSub;
@@ -98,7 +100,11 @@ void BerekenInkomenVoorAftrek(int s, int b)
 void BerekenInkomenAlleBoxen(int s, int b)
 {
     const TBlokItems I(s, b);
-    I(419) = ChkSom({I(418), I(193), I(280)});
+    // The threshold income counts a box-2 loss as nil, as the collective
+    // income does (item 444): the loss is set off only against box-2 income
+    // of other years (art. 4.49 Wet IB 2001), so it never lowers the medical
+    // costs and gifts thresholds.
+    I(419) = ChkSom({I(418), std::max(0, I(193)), I(280)});
     I(416) = ChkSub(ChkSub(ChkAdd(I(418), I(193)), I(524)), I(525));
 }
 

@@ -309,6 +309,73 @@ TEST(HeleAangifteTabel, VerliesAanmerkelijkBelangNietInVerzamelinkomen)
     EXPECT_EQ(Invoer(0, b_verliesDItJaarNaCBenCF_AB), 20000);
 }
 
+// The threshold income for medical costs and gifts (art. 6.2 Wet IB 2001) is
+// the collective income before personal deductions: a box-2 loss counts as
+// nil there too, so it neither lowers the thresholds nor raises the
+// deductions. A wage of 50,000 (no wage tax withheld), the same box-2 loss of
+// 20,000, prescribed medicines of 3,000 and an ordinary gift of 2,000:
+//   threshold income 50,000 + max(0, -20,000) = 50,000 (items 419, 422, 420);
+//   medical-costs threshold 1.65% x 42,434 = 700.16 + 5.75% x (50,000 -
+//     42,434) = 435.04, each truncated: 1,135; no increase of the costs, the
+//     threshold income is above 35,941; deduction 3,000 - 1,135 = 1,865;
+//   gifts threshold 1% x 50,000 = 500, ceiling 10% = 5,000; deduction
+//     2,000 - 500 = 1,500;
+//   personal deductions 1,865 + 1,500 = 3,365; taxable income from work and
+//     home 50,000 - 3,365 = 46,635, the collective income the same;
+//   box-1 tax 9.45% x 35,129 + 37.10% x (46,635 - 35,129) = 3,319.69 +
+//     4,268.72, each bracket truncated: 7,587; premiums 27.65% x 35,129 =
+//     9,713;
+//   general credit 2,837 - 5.977% x (46,635 - 21,043) = 1,307.37, labour
+//     credit 4,205 - 6% x (50,000 - 35,652) = 3,344.12, each part rounded up:
+//     1,308 and 3,345;
+//   to pay 7,587 + 9,713 - 1,308 - 3,345 = 12,647.
+// Counting the loss would give a threshold income of 30,000: thresholds 495
+// and 300, the costs raised by 40% (1,200), deductions 3,705 and 1,700 and a
+// taxable income of 44,595.
+TEST(HeleAangifteTabel, VerliesAanmerkelijkBelangNietInDrempelinkomen)
+{
+    TTestAangifte a;
+    a.Aangever("01061980");
+    Loon(a, 0, 50000);
+    a.Kaart("2030.00", 0, {{1, 30000}, {2, 10000}});
+    a.Kaart("1430.10", 0, {{3, 3000}});
+    a.Kaart("1471.00", 0, {{2, 2000}});
+    a.Herbereken();
+    EXPECT_EQ(Item(0, 0, 193), -20000);
+    EXPECT_EQ(Item(0, 0, 419), 50000);
+    EXPECT_EQ(Item(0, 0, 422), 50000);
+    EXPECT_EQ(Item(0, 0, 420), 50000);
+    EXPECT_EQ(Item(0, 0, 362), 1135);  // medical-costs threshold
+    EXPECT_EQ(Item(0, 0, 360), 0);     // no increase of the costs
+    EXPECT_EQ(Item(0, 0, 363), 1865);  // medical-costs deduction
+    EXPECT_EQ(Item(0, 0, 388), 500);   // gifts threshold
+    EXPECT_EQ(Item(0, 0, 373), 5000);  // gifts ceiling
+    EXPECT_EQ(Item(0, 0, 392), 1500);  // gifts deduction
+    EXPECT_EQ(Item(0, 0, 424), 3365);
+    EXPECT_EQ(Item(0, 0, 430), 46635);
+    EXPECT_EQ(Item(0, 0, 444), 46635);
+    const TCijfers c = Lees(0);
+    EXPECT_EQ(c.Box1Belasting, 7587);
+    EXPECT_EQ(c.Premies, 9713);
+    EXPECT_EQ(c.Algemeen, 1308);
+    EXPECT_EQ(c.Arbeid, 3345);
+    EXPECT_EQ(c.Box2, 0);
+    EXPECT_EQ(c.TeBetalen, 12647);
+    EXPECT_EQ(Invoer(0, b_verliesABditjaar), 20000);
+
+    // Fiscal partners: the joint threshold income is the formula over the
+    // joint items, so the couple's box-2 loss counts as nil there as well:
+    // 50,000 + 20,000 = 70,000 (not 50,000).
+    TTestAangifte b;
+    b.Aangever("01061980").Partner("01061982");
+    Loon(b, 0, 50000);
+    Loon(b, 1, 20000);
+    b.Kaart("2030.00", 0, {{1, 30000}, {2, 10000}});
+    b.Herbereken();
+    EXPECT_EQ(Item(1, 2, 420), 70000);
+    EXPECT_EQ(Item(1, 0, 420) + Item(1, 1, 420), 70000);
+}
+
 // The recalculation keeps each person's own home at the end of the year: the
 // last flat-rate card whose period runs to 31 December. The next-year figures
 // take its WOZ value, or with the take-over its value for the next year.
