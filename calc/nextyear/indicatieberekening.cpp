@@ -273,10 +273,13 @@ void Box3()
     }
 }
 
+// A loss from a substantial interest counts as nil in the threshold income
+// and in the collective income (value 89), as in the return: it is set off
+// only against box-2 income of other years.
 void DrempelInkomen()
 {
-    G(11) = ChkSom({W(0, 43), AandeelIndicatiePost(0, 509), W(0, 85)});
-    G(27) = ChkSom({W(1, 43), AandeelIndicatiePost(1, 509), W(1, 85)});
+    G(11) = ChkSom({W(0, 43), std::max(0, AandeelIndicatiePost(0, 509)), W(0, 85)});
+    G(27) = ChkSom({W(1, 43), std::max(0, AandeelIndicatiePost(1, 509)), W(1, 85)});
     G(43) = Partners() ? ChkAdd(G(11), G(27)) : G(11);
 }
 
@@ -340,7 +343,7 @@ void Verrekening()
         W(p, 166) = std::max(0, W(p, 166));
         W(p, 167) = Verreken(W(p, 165), W(p, 166), W(p, 168));
         W(p, 69) = ChkSub(W(p, 165), W(p, 167));
-        W(p, 89) = ChkSom({W(p, 57), W(p, 69), W(p, 88)});
+        W(p, 89) = ChkSom({W(p, 57), std::max(0, W(p, 69)), W(p, 88)});
         g.CombinatieMarkering[static_cast<std::size_t>(p)] = true;
     }
     // Between partners only the one with the lower earned income keeps the

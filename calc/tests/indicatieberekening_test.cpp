@@ -138,6 +138,37 @@ TEST_F(IndicatieTest, BijdrageZvw)
     EXPECT_EQ(W(1, 134), 0);
 }
 
+// A loss from a substantial interest counts as nil in the next year too: with
+// an income from work of 40,000 and a box-2 loss of 20,000 the threshold
+// income stays 40,000 (not 20,000), and the medical-costs threshold, the
+// deductible gifts, the collective income (value 89) and the credits read
+// from it are those without the loss. Box-2 income of 10,000 does add: 50,000.
+TEST_F(IndicatieTest, VerliesAanmerkelijkBelangTeltAlsNihil)
+{
+    W(0, 11) = 40000;
+    W(0, 45) = 3000;  // medical costs
+    W(0, 50) = 2000;  // gifts
+    BerekenIndicatie();
+    const int32_t drempelZorg = W(0, 46), giften = W(0, 52), verzamel = W(0, 89);
+    const int32_t algemeen = IndicatieGegevens().Kortingen[0].Algemeen;
+    EXPECT_EQ(G(43), 40000);
+
+    G(509 - 468) = -20000;
+    BerekenIndicatie();
+    EXPECT_EQ(W(0, 69), -20000);  // the box-2 figure itself keeps the loss
+    EXPECT_EQ(G(11), 40000);
+    EXPECT_EQ(G(43), 40000);
+    EXPECT_EQ(W(0, 46), drempelZorg);
+    EXPECT_EQ(W(0, 52), giften);
+    EXPECT_EQ(W(0, 89), verzamel);
+    EXPECT_EQ(IndicatieGegevens().Kortingen[0].Algemeen, algemeen);
+
+    G(509 - 468) = 10000;
+    BerekenIndicatie();
+    EXPECT_EQ(G(43), 50000);
+    EXPECT_EQ(W(0, 69), 10000);
+}
+
 TEST_F(IndicatieTest, GroeneBeleggingenEnCombinatiekorting)
 {
     T(ind::TekstPartners) = "j";
