@@ -269,10 +269,15 @@ void BerekenWereldinkomen()
         for (int r : {142, 143, 135}) TelKolommen(p, r, buitenland);
         R(p, W, 136) = PercentageVanTotaal(R(p, N, 135), R(p, W, 135));
         g.Teksten[p] = PercentageTekst(R(p, W, 136));
+        // The threshold income counts a Dutch box-2 loss as nil, as item 422
+        // does, so that the world threshold income stays item 420 (422 plus
+        // the foreign part, row 138 of column B); the loss stays in row 114
+        // and in the income for the qualifying percentage (row 135).
+        const int32_t box2Verlies = std::max(0, ChkSub(0, R(p, N, 114)));
         for (int k = 0; k <= 2; ++k) {
             auto v = [p, k](int r) { return R(p, k, r); };
             R(p, k, 137) = ChkSub(Som({v(142), v(122), v(123), v(125), v(116), v(117)}), ChkAdd(v(124), v(126)));
-            R(p, k, 138) = Som({v(137), v(114), v(115)});
+            R(p, k, 138) = Som({v(137), v(114), v(115), k == B ? 0 : box2Verlies});
         }
         BerekenRij121(p);
         if (t.IsMBiljet[p]) {

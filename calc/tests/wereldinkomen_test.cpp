@@ -72,6 +72,28 @@ TEST_F(WereldinkomenTest, BuitenlandsInkomenInDrempelinkomen)
     EXPECT_EQ(Item(1, 0, 688), 65000);
 }
 
+// A Dutch box-2 loss counts as nil in the world threshold income, as it does
+// in item 422: Dutch wages 60,000, foreign income 5,000 and a box-2 loss of
+// 20,000 give a threshold income of 60,000 + 5,000 = 65,000 (not 45,000),
+// the foreign part 5,000 (item 415) and, without personal deductions, a world
+// collective income of 65,000. The loss stays in the income for the
+// qualifying percentage: 60,000 - 20,000 = 40,000 of 45,000.
+TEST_F(WereldinkomenTest, VerliesAanmerkelijkBelangNietInDrempelinkomen)
+{
+    Kandidaat(0, 60000, 5000);
+    Item(0, 0, 193) = -20000;
+    BerekenWereldinkomen();
+    EXPECT_EQ(Wereldwaarde(0, N, 114), -20000);
+    EXPECT_EQ(Wereldwaarde(0, N, 138), 60000);
+    EXPECT_EQ(Wereldwaarde(0, B, 138), 5000);
+    EXPECT_EQ(Wereldwaarde(0, W, 138), 65000);
+    EXPECT_EQ(Item(0, 0, 415), 5000);
+    EXPECT_EQ(Wereldwaarde(0, N, 135), 40000);
+    EXPECT_EQ(Wereldwaarde(0, W, 135), 45000);
+    VerwerkWereldinkomen();
+    EXPECT_EQ(Wereldwaarde(0, W, 141), 65000);
+}
+
 TEST_F(WereldinkomenTest, ZonderBuitenlandsePeriode)
 {
     Item(0, 0, 11) = 40000;
