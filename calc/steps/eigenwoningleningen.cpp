@@ -166,10 +166,12 @@ bool ControleerLeningRij(TRecordBytes& r, int p, bool optellen)
             if (tin.isEmpty()) status = QStringLiteral("Vul TIN in");
             else if (tin.size() > 20) status = QStringLiteral("TIN maximaal 20 cijfers");
         } else {
-            // The lender's own number; the loan number is never touched.
+            // The lender's own number, a BSN or an RSIN: the eleven test of
+            // those numbers, the last digit weighted -1 (not the bank-account
+            // test). The loan number is never touched.
             const QString genormaliseerd = NormaliseerBSN(bsn);
             r.ZetTekst(lr::Bsn, lr::BsnLengte, genormaliseerd);
-            if (!Elfproef9(genormaliseerd)) status = QStringLiteral("Incorrect BSN/RSIN");
+            if (!IsGeldigElfproefNummer(genormaliseerd)) status = QStringLiteral("Incorrect BSN/RSIN");
             if (!IsGeldigePostcode(tekst(lr::Postcode, lr::PostcodeLengte))) status = QStringLiteral("Postcode fout");
         }
         // A row without a country is a Dutch lender (above).

@@ -44,7 +44,7 @@ protected:
         r.ZetTekst(lr::Plaats, lr::PlaatsLengte, QStringLiteral("Utrecht"));
         r.ZetTekst(lr::Land, lr::CodeLengte, QStringLiteral("NLD"));
         r.ZetTekst(lr::Nummer, lr::NummerLengte, QStringLiteral("HYP-7"));
-        r.ZetTekst(lr::Bsn, lr::BsnLengte, QStringLiteral("1234.56.789"));
+        r.ZetTekst(lr::Bsn, lr::BsnLengte, QStringLiteral("1112.22.333"));
         r.ZetTekst(lr::Postcode, lr::PostcodeLengte, QStringLiteral("3511AB"));
         r.ZetTekst(lr::Begindatum, lr::DatumLengte, QStringLiteral("01012015"));
         r.ZetTekst(lr::Einddatum, lr::DatumLengte, QStringLiteral("01012045"));
@@ -74,7 +74,7 @@ TEST_F(LeningenTest, ControleVanDeLeningrijen)
     EXPECT_EQ(goed.Int32(lr::Controle), 1);
     EXPECT_EQ(goed.Byte(lr::Gevuld), 1);
     // The lender's number is normalised in its own field; the loan number stays as typed.
-    EXPECT_EQ(goed.Tekst(lr::Bsn, lr::BsnLengte), "123456789");
+    EXPECT_EQ(goed.Tekst(lr::Bsn, lr::BsnLengte), "111222333");
     EXPECT_EQ(goed.Tekst(lr::Nummer, lr::NummerLengte), "HYP-7");
 
     struct Geval {
@@ -127,6 +127,33 @@ TEST_F(LeningenTest, ControleVanDeLeningrijen)
     EXPECT_EQ(Invoer(0, 6165), 400000);
     EXPECT_EQ(Invoer(0, 6762), 408000);
     EXPECT_EQ(Codetotaal(0, 1174), 2);
+}
+
+// The lender's number is a BSN or an RSIN: the sum of its first eight digits
+// weighted 9 down to 2 less its last digit is a multiple of 11. E.g.
+// 111222333: 9 + 8 + 7 + 12 + 10 + 8 + 9 + 6 = 69 = 6 x 11 + 3, last digit 3.
+// The bank-account test (the last digit weighted +1) gives the opposite
+// answer for most numbers: 123456789 (156 + 9 = 165 = 15 x 11) passes it, but
+// 156 = 14 x 11 + 2 is not 9, so it is no BSN.
+TEST_F(LeningenTest, BsnOfRsinVanDeVerstrekker)
+{
+    struct Geval {
+        const char* nummer;
+        bool geldig;
+    };
+    for (const Geval& g : {Geval{"111222333", true}, {"123456782", true}, {"1234.56.782", true},
+                           {"12345672", true},      // eight digits, a leading 0 added
+                           {"100000009", true},     // 9 = 9 x 1
+                           {"812345678", true},     // an RSIN: 184 = 16 x 11 + 8
+                           {"999999990", true},     // passes both tests
+                           {"123456789", false},    // the bank-account test only
+                           {"123456788", false}, {"876543213", false}, {"000000000", false}}) {
+        ResetLeningenEnAandelen();
+        Renterij(1).ZetTekst(lr::Bsn, lr::BsnLengte, QString::fromLatin1(g.nummer));
+        ControleerLeningen(0);
+        EXPECT_EQ(Status(1), g.geldig ? QString() : QStringLiteral("Incorrect BSN/RSIN")) << g.nummer;
+        EXPECT_EQ(LeningenEnAandelen().Lening(0, 1).Int32(lr::Controle), g.geldig ? 1 : -1) << g.nummer;
+    }
 }
 
 TEST_F(LeningenTest, PeriodeTekstVanDeLening)

@@ -68,6 +68,41 @@ TEST_F(AftrekControleTest, LeningRegelIngekortTot157Tekens)
     EXPECT_EQ(Voer([](TAangifteControle& c) { ControleerEigenWoning(c, 0); }).Count(), 0);
 }
 
+// A private lender's number passes the BSN/RSIN eleven test (last digit
+// weighted -1) in the recalculation; only a number that fails it gives the
+// loan-row warning that blocks the send files. 111222333, 123456782 and the
+// RSIN 812345678 are valid; 123456789 passes only the bank-account test.
+TEST_F(AftrekControleTest, LeningVanAnderenBsnOfRsin)
+{
+    aangifte.Aangever(QStringLiteral("01061980"));
+    ib::TRecordBytes& rij = LeningenEnAandelen().Lening(0, 1);
+    const auto tekst = [&rij](int offset, int lengte, const char* t) { rij.ZetTekst(offset, lengte, QLatin1String(t)); };
+    tekst(lr::Omschrijving, lr::OmschrijvingLengte, "Lening ouders");
+    tekst(lr::Naam, lr::NaamLengte, "Boer");
+    tekst(lr::Adres, lr::AdresLengte, "Kerkstraat 3");
+    tekst(lr::Postcode, lr::PostcodeLengte, "3511AB");
+    tekst(lr::Plaats, lr::PlaatsLengte, "Utrecht");
+    tekst(lr::Begindatum, lr::DatumLengte, "01012015");
+    tekst(lr::Einddatum, lr::DatumLengte, "01012045");
+    rij.ZetByte(lr::Leningvorm, 'l');
+    rij.ZetInt32(lr::BedragOffset(6), 40000);
+    rij.ZetInt32(lr::BedragOffset(7), 1000);
+
+    struct Geval {
+        const char* nummer;
+        bool geldig;
+    };
+    for (const Geval& g : {Geval{"111222333", true}, {"123456782", true}, {"812345678", true}, {"123456789", false},
+                           {"123456788", false}}) {
+        SCOPED_TRACE(g.nummer);
+        tekst(lr::Bsn, lr::BsnLengte, g.nummer);
+        aangifte.Herbereken();
+        EXPECT_EQ(rij.Int32(lr::Controle), g.geldig ? 1 : -1);
+        const TLijst lijst = Voer([](TAangifteControle& c) { ControleerEigenWoning(c, 0); });
+        EXPECT_EQ(Tel(lijst, QStringLiteral("Incorrect BSN/RSIN")), g.geldig ? 0 : 1);
+    }
+}
+
 // The own home's forfait reads its period from the field the calculation
 // reads: a filled period gives no warning, an empty one the period warning.
 TEST_F(AftrekControleTest, EigenwoningforfaitPeriode)

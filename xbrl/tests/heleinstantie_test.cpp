@@ -166,7 +166,7 @@ TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
     tekst(lr::Huisnummer, lr::HuisnummerLengte, "3");
     tekst(lr::Postcode, lr::PostcodeLengte, "3511AB");
     tekst(lr::Plaats, lr::PlaatsLengte, "Utrecht");
-    tekst(lr::Bsn, lr::BsnLengte, "123456789");
+    tekst(lr::Bsn, lr::BsnLengte, "111222333");
     tekst(lr::Nummer, lr::NummerLengte, "OUD-1");
     tekst(lr::Begindatum, lr::DatumLengte, "01012015");
     tekst(lr::Einddatum, lr::DatumLengte, "01012045");
@@ -195,7 +195,7 @@ TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
     };
     EXPECT_EQ(x.Aantal(QStringLiteral("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification")), 1);
     EXPECT_EQ(lid("LoanNumber"), QStringLiteral("OUD-1"));
-    EXPECT_EQ(lid("LoanProviderIdentificationNumber"), QStringLiteral("123456789"));
+    EXPECT_EQ(lid("LoanProviderIdentificationNumber"), QStringLiteral("111222333"));
     EXPECT_EQ(lid("LoanProviderInitials"), QStringLiteral("J."));
     EXPECT_EQ(lid("LoanProviderPrefix"), QStringLiteral("de"));
     EXPECT_EQ(lid("LoanProviderSurname"), QStringLiteral("Boer"));
