@@ -188,7 +188,7 @@ const TRegelData Regels[AantalRegels] = {
      .helpOnderwerp = "Alfahulp",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Inkomsten uit overig werk (alfahulp, bijverdienste, freelancer).\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Inkomsten~overig~werk~alfahulp~bijverdienste~freelancer",
-     .kolommen = {{.nr = 1, .item = 1013, .kop = "Kosten", .lengte = 7, .positief = 1}, {.nr = 2, .item = 1012, .kop = "Loonhef.", .lengte = 8, .positief = 1}, {.nr = 3, .item = 1011, .kop = "Inkomsten", .lengte = 9}, {.nr = 4, .item = 1020, .kop = "Zvw-bijdr.", .lengte = 7, .positief = 1}}},
+     .kolommen = {{.nr = 1, .item = 1013, .kop = "Loonhef.", .lengte = 7, .positief = 1}, {.nr = 2, .item = 1012, .kop = "Kosten", .lengte = 8, .positief = 1}, {.nr = 3, .item = 1011, .kop = "Inkomsten", .lengte = 9}, {.nr = 4, .item = 1020, .kop = "Zvw-bijdr.", .lengte = 7, .positief = 1}}},
     // 16
     {.code = "0311.00",
      .titel = "Inkomsten uit meewerken in onderneming partner",
@@ -1806,7 +1806,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Omschrijving verplicht",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Box 1 elders belaste looninkomsten en pensioen (evenredigheidsmethode).",
      .zoekwoorden = "elders~belaste~looninkomsten~pensioen~evenredigheidsmethode",
-     .kolommen = {{.nr = 1, .item = 1474, .kop = "Inkomen", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1475, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 6, .item = 1307}, {.nr = 7, .item = 1297}}},
+     .kolommen = {{.nr = 1, .item = 1474, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1475, .kop = "Inkomen", .lengte = 9, .positief = 1}, {.nr = 6, .item = 1307}, {.nr = 7, .item = 1297}}},
     // 153
     {.code = "4110.05",
      .titel = "Box 1 elders belaste looninkomsten en pensioen (verrekening bronbelasting)",
@@ -1834,7 +1834,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Omschrijving verplicht",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Box 1 elders belaste inkomsten als artiest of beroepssporter en bijzondere situaties.",
      .zoekwoorden = "elders~belaste~inkomsten~artiest~beroepssporter~bijzondere~situaties",
-     .kolommen = {{.nr = 1, .item = 1089, .kop = "Inkomen", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1090, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 4, .item = 1087}, {.nr = 5, .item = 1302}, {.nr = 6, .item = 1301}, {.nr = 7, .item = 1299}, {.nr = 8, .item = 1298}}},
+     .kolommen = {{.nr = 1, .item = 1089, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1090, .kop = "Inkomen", .lengte = 9, .positief = 1}, {.nr = 4, .item = 1087}, {.nr = 5, .item = 1302}, {.nr = 6, .item = 1301}, {.nr = 7, .item = 1299}, {.nr = 8, .item = 1298}}},
     // 155
     {.code = "4110.20",
      .titel = "Box 1 elders belaste (ondernemings)inkomsten uit dividend/rente/royalties",
@@ -1877,7 +1877,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Omschrijving verplicht",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Box 2 elders belast.",
      .zoekwoorden = "elders~belast",
-     .kolommen = {{.nr = 1, .item = 1283, .kop = "Inkomen", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1284, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 4, .item = 1308}, {.nr = 5, .item = 1309}}},
+     .kolommen = {{.nr = 1, .item = 1283, .kop = "Belasting", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1284, .kop = "Inkomen", .lengte = 9, .positief = 1}, {.nr = 4, .item = 1308}, {.nr = 5, .item = 1309}}},
     // 158
     {.code = "4130.00",
      .titel = "Box 3 elders belast inkomen uit aandelen of spaartegoeden e.d.",

@@ -24,6 +24,7 @@
 #include "calc/steps/persoonsteksten.h"
 #include "calc/tests/heleaangiftetabel.h"
 #include "calc/winstoverdracht.h"
+#include "returndoc/doostabel.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -374,6 +375,51 @@ TEST(HeleAangifteTabel, VerliesAanmerkelijkBelangNietInDrempelinkomen)
     b.Herbereken();
     EXPECT_EQ(Item(1, 2, 420), 70000);
     EXPECT_EQ(Item(1, 0, 420) + Item(1, 1, 420), 70000);
+}
+
+// Each amount column's heading names what the calculation makes of the
+// amount typed under it. Freelance work (box 0310.00): proceeds 5,000, costs
+// 1,000 and wage tax withheld 300 give an income from other work of 5,000 -
+// 1,000 = 4,000 (item 61) and 300 wage tax to credit (item 63), not costs of
+// 300 and 1,000 credited. Income taxed abroad under the exemption method
+// (4110.00) is income (item 531); for an artist's income taxed abroad
+// (4110.10) and box-2 income taxed abroad (4120.00) the "Belasting" column is
+// the foreign tax (items 541 and 569).
+TEST(HeleAangifteTabel, KolomkopNoemtWatDeBerekeningErVanMaakt)
+{
+    const auto kolom = [](const char* box, const char* kop) {
+        const TCode& regel = Doostabel().Regel(ZoekCodeIndex(QLatin1String(box)));
+        for (int k = 1; k <= 18; ++k)
+            if (regel.KolomKop[k].Tekst() == QLatin1String(kop)) return k;
+        return 0;
+    };
+    {
+        TTestAangifte a;
+        a.Aangever("01061980");
+        Loon(a, 0, 25000);
+        a.Kaart("0310.00", 0,
+                {{kolom("0310.00", "Inkomsten"), 5000}, {kolom("0310.00", "Kosten"), 1000}, {kolom("0310.00", "Loonhef."), 300}});
+        a.Herbereken();
+        EXPECT_EQ(Item(0, 0, 68), 5000);
+        EXPECT_EQ(Item(0, 0, 65), 1000);
+        EXPECT_EQ(Item(0, 0, 61), 4000);
+        EXPECT_EQ(Item(0, 0, 63), 300);
+    }
+    struct Geval {
+        const char* box;
+        const char* kop;
+        int item;
+    };
+    for (const Geval& g : {Geval{"4110.00", "Inkomen", 531}, {"4110.10", "Belasting", 541}, {"4120.00", "Belasting", 569}}) {
+        TTestAangifte a;
+        a.Aangever("01061980");
+        Loon(a, 0, 25000);
+        const int k = kolom(g.box, g.kop);
+        ASSERT_NE(k, 0) << g.box << " " << g.kop;
+        a.Kaart(QLatin1String(g.box), 0, {{k, 1000}});
+        a.Herbereken();
+        EXPECT_EQ(Item(0, 0, g.item), 1000) << g.box << " " << g.kop;
+    }
 }
 
 // The recalculation keeps each person's own home at the end of the year: the

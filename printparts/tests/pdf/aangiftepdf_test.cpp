@@ -128,7 +128,7 @@ TEST_F(AangiftePdfTest, SpecificatiesEnRapportAlsPdf)
     const QString specificaties = PdfPaginas(onderdeel::Specificaties).join(u' ');
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
     EXPECT_TRUE(specificaties.contains("Inkomsten uit overig werk (alfahulp, bijverdienste, freelancer) "
-                                       "Loonhef. Inkomsten Testkaart 300 4.000"))
+                                       "Kosten Inkomsten Testkaart 300 4.000"))
         << specificaties.toStdString();
     // The wages are a box of the report only.
     EXPECT_FALSE(specificaties.contains("Loon en ziektewetuitkeringen"));
