@@ -1045,7 +1045,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Elektronische aangifte bevat alleen totaalbedrag",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Onderhoud of verbouwing van de eigen woning.",
      .zoekwoorden = "Onderhoud~verbouwing~eigen~woning",
-     .kolommen = {{.nr = 1, .item = 1496, .kop = "Kosten", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1497, .kop = "Eigen geld", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1498, .kop = "Lening", .lengte = 9, .positief = 1}}},
+     .kolommen = {{.nr = 1, .item = 1496, .kop = "Kosten", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1497, .kop = "Lening", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1498, .kop = "Eigen geld", .lengte = 9, .positief = 1}}},
     // 92
     {.code = "1400.00",
      .titel = "Alimentatie en andere onderhoudsverplichtingen",

@@ -384,7 +384,9 @@ TEST(HeleAangifteTabel, VerliesAanmerkelijkBelangNietInDrempelinkomen)
 // 300 and 1,000 credited. Income taxed abroad under the exemption method
 // (4110.00) is income (item 531); for an artist's income taxed abroad
 // (4110.10) and box-2 income taxed abroad (4120.00) the "Belasting" column is
-// the foreign tax (items 541 and 569).
+// the foreign tax (items 541 and 569). For maintenance of the own home
+// (1230.00) the loan is the debt for the maintenance (item 164) and the own
+// money the repayment on the own-home debt (item 165).
 TEST(HeleAangifteTabel, KolomkopNoemtWatDeBerekeningErVanMaakt)
 {
     const auto kolom = [](const char* box, const char* kop) {
@@ -410,7 +412,8 @@ TEST(HeleAangifteTabel, KolomkopNoemtWatDeBerekeningErVanMaakt)
         const char* kop;
         int item;
     };
-    for (const Geval& g : {Geval{"4110.00", "Inkomen", 531}, {"4110.10", "Belasting", 541}, {"4120.00", "Belasting", 569}}) {
+    for (const Geval& g : {Geval{"4110.00", "Inkomen", 531}, {"4110.10", "Belasting", 541}, {"4120.00", "Belasting", 569},
+                           {"1230.00", "Lening", 164}, {"1230.00", "Eigen geld", 165}}) {
         TTestAangifte a;
         a.Aangever("01061980");
         Loon(a, 0, 25000);
