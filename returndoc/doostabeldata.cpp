@@ -1263,7 +1263,7 @@ const TRegelData Regels[AantalRegels] = {
      .kenmerk = 500,
      .toelichting = "Vul per regel de gegevens in voor de rubriek Studiekosten voor studie zonder studiefinanciering.",
      .zoekwoorden = "Studiekosten~studie~zonder~studiefinanciering",
-     .kolommen = {{.nr = 1, .item = 1165, .kop = "Kosten", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1166, .kop = "Vergoeding", .lengte = 9, .positief = 1}}},
+     .kolommen = {{.nr = 1, .item = 1165, .kop = "Vergoeding", .lengte = 9, .positief = 1}, {.nr = 2, .item = 1166, .kop = "Kosten", .lengte = 9, .positief = 1}}},
     // 112
     {.code = "1440.40",
      .titel = "Prestatiebeurs die definitief niet wordt omgezet in een gift ",

@@ -386,7 +386,8 @@ TEST(HeleAangifteTabel, VerliesAanmerkelijkBelangNietInDrempelinkomen)
 // (4110.10) and box-2 income taxed abroad (4120.00) the "Belasting" column is
 // the foreign tax (items 541 and 569). For maintenance of the own home
 // (1230.00) the loan is the debt for the maintenance (item 164) and the own
-// money the repayment on the own-home debt (item 165).
+// money the repayment on the own-home debt (item 165). Study costs without
+// study finance (1440.30): the costs are item 804, the reimbursement item 805.
 TEST(HeleAangifteTabel, KolomkopNoemtWatDeBerekeningErVanMaakt)
 {
     const auto kolom = [](const char* box, const char* kop) {
@@ -413,7 +414,8 @@ TEST(HeleAangifteTabel, KolomkopNoemtWatDeBerekeningErVanMaakt)
         int item;
     };
     for (const Geval& g : {Geval{"4110.00", "Inkomen", 531}, {"4110.10", "Belasting", 541}, {"4120.00", "Belasting", 569},
-                           {"1230.00", "Lening", 164}, {"1230.00", "Eigen geld", 165}}) {
+                           {"1230.00", "Lening", 164}, {"1230.00", "Eigen geld", 165}, {"1440.30", "Kosten", 804},
+                           {"1440.30", "Vergoeding", 805}}) {
         TTestAangifte a;
         a.Aangever("01061980");
         Loon(a, 0, 25000);
