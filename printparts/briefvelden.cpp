@@ -301,12 +301,11 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
         paar(20, 21, BetaalTekst(item(746), QStringLiteral("bijdrage Zvw")));
         paar(22, 23, BetaalTekst(SaldoAanslagen(s, p), QStringLiteral("(totaal)")));
     }
-    const int64_t voorlopig = static_cast<int64_t>(item(798)) - item(652) - item(773);
-    zet(30, AanUit(voorlopig != 0));
-    if (voorlopig != 0) {
-        zet(24, QStringLiteral("Nog te verrekenen aanslagen e.d."));
-        bedrag(25, voorlopig);
-    }
+    // The amount to pay of field 17 has already settled the provisional
+    // assessment, the revision interest and the cash-out (item 660 less 773),
+    // so nothing is left to settle: the paragraph of "Nog te verrekenen
+    // aanslagen e.d." stays off, or the letter would take them off twice.
+    zet(30, kUit);
     zet(31, kAan);
     bedrag(32, Invoer(p, 6037));
     zet(33, Veld(p, 10024));
