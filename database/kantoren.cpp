@@ -12,6 +12,7 @@
 #include "foundation/belastingjaar.h"
 #include "foundation/errormessage.h"
 #include "foundation/idstringlist.h"
+#include "foundation/kantooridentiteit.h"
 #include "foundation/namen.h"
 #include "foundation/tavfout.h"
 
@@ -239,7 +240,7 @@ qint32 MaakStandaardKantoor(TTavDataModule& dm)
 {
     TTavKantoorRec rec;
     rec.Nieuw = true;
-    rec.Kantoornaam = QStringLiteral("Uw (standaard) kantoornaam");
+    rec.Kantoornaam = QString::fromUtf16(kStandaardKantoornaam);
     BergKantoor(dm, rec);
     return rec.ID;
 }

@@ -63,6 +63,10 @@ struct THuidigeGebruiker {
     QString Naam, Voorvoegsels, Tussenvoegsels, Achternaam, TelefoonNr, KantoorBECONnr, Kantoornaam;
 };
 
+// The name a database gives the office it makes when it has none; an office
+// that still carries it has no name of its own yet.
+inline constexpr char16_t kStandaardKantoornaam[] = u"Uw (standaard) kantoornaam";
+
 THuidigKantoor& HuidigKantoor();
 THuidigeGebruiker& HuidigeGebruiker(int n);  // 0 the first, 1 the second user of the return
 // Clears the office, both users and the start-up text (start-up work, tests).

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 QByteArray StandaardAanbiedingsbrief()
@@ -21,7 +22,7 @@ QByteArray StandaardAanbiedingsbrief()
         "\\par\n"
         "Betreft: uw aangifte inkomstenbelasting [ditjaar]\\par\n"
         "\\par\n"
-        "Geachte [de heer/mevr] [achternaam],\\par\n"
+        "Geachte [heer/mevr] [achternaam],\\par\n"
         "\\par\n"
         "Hierbij ontvangt u uw aangifte inkomstenbelasting over [ditjaar], die wij voor u hebben opgesteld. "
         "Wilt u de aangifte nalezen en ons laten weten of alle gegevens juist en volledig zijn?\\par\n"
@@ -43,12 +44,38 @@ QByteArray StandaardAanbiedingsbrief()
         "}\n");
 }
 
+namespace {
+
+// The letter as the program placed it before its salutation read "Geachte
+// heer ..." ("Geachte de heer ..." was no Dutch).
+QByteArray EerdereAanbiedingsbrief()
+{
+    return StandaardAanbiedingsbrief().replace("Geachte [heer/mevr]", "Geachte [de heer/mevr]");
+}
+
+// A letter the program placed earlier and nobody changed gets the current
+// text, written in one step; any other file stays as it is.
+bool WerkEerdereBriefBij(const QString& doel, QString& fout)
+{
+    QFile bestaand(doel);
+    if (!bestaand.open(QIODevice::ReadOnly) || bestaand.size() > 64 * 1024 || bestaand.readAll() != EerdereAanbiedingsbrief())
+        return true;
+    bestaand.close();
+    QSaveFile nieuw(doel);
+    const QByteArray inhoud = StandaardAanbiedingsbrief();
+    if (nieuw.open(QIODevice::WriteOnly) && nieuw.write(inhoud) == inhoud.size() && nieuw.commit()) return true;
+    fout = QStringLiteral("%1 kan niet worden geschreven: %2").arg(QDir::toNativeSeparators(doel), nieuw.errorString());
+    return false;
+}
+
+}  // namespace
+
 bool PlaatsStandaardAanbiedingsbrief(const QString& brievenMap, QString& fout)
 {
     fout.clear();
     const QDir map(brievenMap);
     const QString doel = map.filePath(AanbiedingsbriefBestandsnaam(0));
-    if (QFileInfo::exists(doel)) return true;
+    if (QFileInfo::exists(doel)) return WerkEerdereBriefBij(doel, fout);
     if (!QDir().mkpath(brievenMap)) {
         fout = QStringLiteral("De map %1 kan niet worden gemaakt.").arg(QDir::toNativeSeparators(brievenMap));
         return false;

@@ -12,6 +12,7 @@
 QByteArray StandaardAanbiedingsbrief();
 
 // Places the letter in `brievenMap` (made when missing) unless a file of its
-// name is there: an office's own letter is never replaced. False with the
-// reason in `fout` when it could not be written.
+// name is there: an office's own letter is never replaced, only the letter an
+// earlier version placed, while it is unchanged. False with the reason in
+// `fout` when it could not be written.
 bool PlaatsStandaardAanbiedingsbrief(const QString& brievenMap, QString& fout);

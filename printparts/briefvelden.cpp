@@ -160,6 +160,14 @@ bool IsVrouw(int p)
     return g == QStringLiteral("v") || g == QStringLiteral("V");
 }
 
+// A surname prefix after "heer" or "mevrouw" starts with a capital:
+// "Geachte heer De Wit".
+QString MetHoofdletter(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    return t.left(1).toUpper() + t.mid(1);
+}
+
 QString Gevuld(const QString& tekst, const QString& voor, const QString& na)
 {
     return tekst.isEmpty() ? QString() : voor + tekst + na;
@@ -301,20 +309,18 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
         paar(20, 21, BetaalTekst(item(746), QStringLiteral("bijdrage Zvw")));
         paar(22, 23, BetaalTekst(SaldoAanslagen(s, p), QStringLiteral("(totaal)")));
     }
-    const int64_t voorlopig = static_cast<int64_t>(item(798)) - item(652) - item(773);
-    zet(30, AanUit(voorlopig != 0));
-    if (voorlopig != 0) {
-        zet(24, QStringLiteral("Nog te verrekenen aanslagen e.d."));
-        bedrag(25, voorlopig);
-    }
+    // The amount to pay of field 17 has already settled the provisional
+    // assessment, the revision interest and the cash-out (item 660 less 773),
+    // so nothing is left to settle: the paragraph of "Nog te verrekenen
+    // aanslagen e.d." stays off, or the letter would take them off twice.
+    zet(30, kUit);
     zet(31, kAan);
     bedrag(32, Invoer(p, 6037));
     zet(33, Veld(p, 10024));
     zet(34, Veld(p, 10025));
     zet(35, Veld(p, 10083));
     zet(36, Veld(p, 10060));
-    const QString voorvoegsel = Veld(p, 10115);
-    zet(37, (voorvoegsel.left(1).toUpper() + voorvoegsel.mid(1) + u' ' + Veld(p, 10021)).trimmed());
+    zet(37, (MetHoofdletter(Veld(p, 10115)) + u' ' + Veld(p, 10021)).trimmed());
     zet(38, Gevuld(Veld(p, 10114), QString(), QStringLiteral(" ")));
     zet(39, Gevuld(Veld(p, 10113), QString(), QStringLiteral(" ")));
     zet(40, Gevuld(Veld(p, 10116), QStringLiteral(" "), QString()));
@@ -360,7 +366,9 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     zet(80, AanUit(TestIndienTeveelZvw(s, p)));
 
     const THuidigKantoor& kantoor = HuidigKantoor();
-    zet(81, kantoor.Naam);
+    // The office signs with its own name; the name a new database gives its
+    // first office is no name to sign with.
+    zet(81, kantoor.Naam == QStringView(kStandaardKantoornaam) ? QString() : kantoor.Naam);
     zet(82, kantoor.BECONnr);
     zet(83, QStringList{kantoor.PostAdres.StraatPostbus, kantoor.PostAdres.Huisnr, kantoor.PostAdres.Huisnr2}.join(u' '));
     zet(84, kantoor.PostAdres.Plaats);
@@ -388,7 +396,7 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     zet(103, Samengevoegd({Veld(d, 10134), Veld(d, 10135)}));
     const QString g = Keuze(d, 28);
     zet(104, (g == QStringLiteral("v") || g == QStringLiteral("V") ? QStringLiteral("mevrouw ") : QStringLiteral("heer ")) +
-                 Gevuld(Veld(d, 10122), QString(), QStringLiteral(" ")) + Veld(d, 10123));
+                 Gevuld(MetHoofdletter(Veld(d, 10122)), QString(), QStringLiteral(" ")) + Veld(d, 10123));
     zet(105, QStringLiteral("2022"));
 
     for (std::size_t i = 0; i < std::size(kBedragen121); ++i)

@@ -130,8 +130,12 @@ void SlaBerekendeAanslagOp(TTavDataModule& dm, int persoon, const QString& datum
         return;
     }
     const TBerekendeAanslag b = MaakBerekendeAanslag(persoon, dag);
-    BijwerkenUitSchatVelden(dm, klant, kJaar, dag, NaarWaardenIB(b.Aanslag), NaarWaarden6(b.Extra), b.Item745,
-                            b.Verschil626_656, medium);
+    // Paid on the income tax: what the return's balance counts as withheld
+    // (the prepaid taxes less a provisional refund), so that the computed
+    // assessment's amount to pay is that balance. Paid on the Zvw
+    // contribution: its provisional assessment.
+    BijwerkenUitSchatVelden(dm, klant, kJaar, dag, NaarWaardenIB(b.Aanslag), NaarWaarden6(b.Extra),
+                            b.Verschil626_656, b.Item745, medium);
 }
 
 int AfmeldStatus(const QString& datum, const QString& medium)

@@ -9,16 +9,21 @@
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "print/standaardbrief.h"
 #include "printparts/aanslagen.h"
 #include "calc/box3vergelijking.h"
 #include "calc/fiscal/belastingregels.h"
 #include "printparts/aanslagsecties.h"
 #include "printparts/belastingenpremie.h"
 #include "printparts/box3aanslag.h"
+#include "printparts/briefvelden.h"
 #include "printparts/heffingskortinguitleg.h"
 #include "printparts/zvwtoeslagen.h"
 #include "returndoc/persoonrecords.h"
 #include "testsupport/testaangifte.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <ostream>
@@ -410,6 +415,60 @@ TEST_F(AanslagBerekeningTest, TotaalAanslagen)
                  Op67(QStringLiteral("Verschuldigde bijdrage Zorgverzekeringswet (Zvw)"), QStringLiteral("2.686")),
                  Streep(67, '+'), Op67(QStringLiteral("Saldo"), QStringLiteral("5.538"))}))
         << regels.join(u'\n').toStdString();
+}
+
+// A return with a provisional assessment and a Zvw contribution: the
+// covering letter names the amounts the assessment print ends with, each
+// provisional assessment taken off once.
+//   Wage 30,000 (6,000 wage tax withheld) and freelance income 5,000: box-1
+//   income 35,000; tax 9.45% x 35,000 = 3,307.50 and premiums 27.65% x
+//   35,000 = 9,677.50, 12,984 together; general credit 2,837 - 5.977% x
+//   (35,000 - 21,043) = 2,002.79 (2,003), labour credit 3,837 + 2.663% x
+//   (35,000 - 21,835) = 4,187.58 (4,188); 12,984 - 6,191 = 6,793 due, less
+//   6,000 withheld: 793 assessed; less the provisional assessment of 500 paid:
+//   293 still to pay.
+//   Zvw 5.75% x 5,000 = 287.50 (287), less the provisional Zvw assessment of
+//   100: 187. Together 480.
+TEST_F(AanslagBerekeningTest, AanbiedingsbriefVolgtDeAanslagen)
+{
+    ibtest::TTestAangifte aangifte;
+    aangifte.Aangever(QStringLiteral("01061980"))
+        .Kaart(QStringLiteral("0110.00"), 0, {{2, 6000}, {3, 30000}})
+        .Kaart(QStringLiteral("0310.00"), 0, {{3, 5000}})
+        .Kaart(QStringLiteral("5000.10"), 0, {{2, 500}})
+        .Kaart(QStringLiteral("5020.00"), 0, {{3, 100}})
+        .Herbereken();
+    ZetPersoonVeld(pr::Aangever, pveld::P_Achternaam, QStringLiteral("Jansen"));
+
+    const QStringList regels = Deel9();
+    const QString tekst = regels.join(u'\n');
+    EXPECT_TRUE(BevatReeks(regels, {Op67(QStringLiteral("Verschuldigd na verrekening van voorheffingen"), QStringLiteral("793")),
+                                    Op67(QStringLiteral("Voorlopige aanslag"), QStringLiteral("-500")), Streep(67, '+'),
+                                    Op67(QStringLiteral("Saldo"), QStringLiteral("293"))}))
+        << tekst.toStdString();
+    EXPECT_TRUE(BevatReeks(
+        regels, {Op67(QStringLiteral("Verschuldigde belasting en premie volksverzekeringen"), QStringLiteral("293")),
+                 Op67(QStringLiteral("Verschuldigde bijdrage Zorgverzekeringswet (Zvw)"), QStringLiteral("187")),
+                 Streep(67, '+'), Op67(QStringLiteral("Saldo"), QStringLiteral("480"))}))
+        << tekst.toStdString();
+
+    QTemporaryDir map;
+    const QString sjabloon = map.filePath(QStringLiteral("brief.rtf"));
+    const QString uitvoer = map.filePath(QStringLiteral("uit.rtf"));
+    QFile in(sjabloon);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(StandaardAanbiedingsbrief());
+    in.close();
+    ASSERT_EQ(VoegBriefSamen(pr::Aangever, sjabloon, uitvoer), 0);
+    QFile uit(uitvoer);
+    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+    const QByteArray brief = uit.readAll();
+    EXPECT_TRUE(brief.contains("Te betalen inkomstenbelasting: 293 euro\\par\n"
+                               "Te betalen bijdrage Zvw: 187 euro\\par\n"
+                               "Te betalen (totaal): 480 euro\\par\n"
+                               "\\par\n"))
+        << brief.toStdString();
+    EXPECT_FALSE(brief.contains("Nog te verrekenen")) << brief.toStdString();
 }
 
 }  // namespace

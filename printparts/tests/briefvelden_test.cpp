@@ -3,6 +3,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/toeslagen.h"
 #include "foundation/errormessage.h"
+#include "foundation/kantooridentiteit.h"
 #include "print/standaardbrief.h"
 #include "printparts/briefvelden.h"
 #include "returndoc/persoonrecords.h"
@@ -150,6 +151,50 @@ TEST_F(BriefveldenTest, TheProgramsCoveringLetterMergesCompletely)
     EXPECT_TRUE(brief.contains("Te betalen bijdrage Zvw: 200 euro")) << brief.toStdString();
 }
 
+// The shipped letter greets the client as a Dutch letter does and is signed
+// with the office's name, never with the name a new database gives its
+// first office.
+TEST_F(BriefveldenTest, TheCoveringLettersSalutationAndSignature)
+{
+    const auto aanhef = [this] {
+        const QByteArray brief = Brief(pr::Aangever, StandaardAanbiedingsbrief());
+        const qsizetype begin = brief.indexOf("Geachte ");
+        return begin < 0 ? brief : brief.mid(begin, brief.indexOf(",", begin) - begin);
+    };
+    const auto geslacht = [](const char* g) {
+        ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 6, QString::fromLatin1(g));
+    };
+    ZetPersoonVeld(pr::Aangever, 10021, QStringLiteral("Jansen"));
+    ZetPersoonVeld(pr::Aangever, 10115, QString());
+    geslacht("m");
+    EXPECT_EQ(aanhef(), "Geachte heer Jansen");
+    geslacht("V");
+    EXPECT_EQ(aanhef(), "Geachte mevrouw Jansen");
+    ZetPersoonVeld(pr::Aangever, 10021, QStringLiteral("Wit"));
+    ZetPersoonVeld(pr::Aangever, 10115, QStringLiteral("de"));
+    geslacht("m");
+    EXPECT_EQ(aanhef(), "Geachte heer De Wit");
+    ZetPersoonVeld(pr::Aangever, 10115, QStringLiteral(" van der "));
+    EXPECT_EQ(Brief(pr::Aangever, "[achternaam]"), "Van der Wit");
+
+    // The salutation of the declarant's representative likewise.
+    ZetPersoonVeld(pr::Aangever, 10122, QStringLiteral("van"));
+    ZetPersoonVeld(pr::Aangever, 10123, QStringLiteral("Dam"));
+    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 28, QStringLiteral("v"));
+    EXPECT_EQ(Brief(pr::Aangever, "Geachte [aanhefVerteg],"), "Geachte mevrouw Van Dam,");
+    ZetPersoonVeld(pr::Aangever, 10122, QString());
+    EXPECT_EQ(Brief(pr::Aangever, "Geachte [aanhefVerteg],"), "Geachte mevrouw Dam,");
+
+    const QByteArray groet = "Met vriendelijke groet,\\par\n\\par\n";
+    HuidigKantoor().Naam = QStringLiteral("Belastingadvies Van Dam");
+    EXPECT_TRUE(Brief(pr::Aangever, StandaardAanbiedingsbrief()).contains(groet + "Belastingadvies Van Dam\\par\n"));
+    HuidigKantoor().Naam = QStringLiteral("Uw (standaard) kantoornaam");
+    const QByteArray brief = Brief(pr::Aangever, StandaardAanbiedingsbrief());
+    EXPECT_TRUE(brief.contains(groet + "\\par\n}")) << brief.toStdString();
+    EXPECT_FALSE(brief.contains("kantoornaam")) << brief.toStdString();
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
 // The letter lands in a new letters folder, and an office's own letter stays as it is.
 TEST_F(BriefveldenTest, TheCoveringLetterNeverReplacesTheOfficesOwn)
 {
@@ -169,6 +214,22 @@ TEST_F(BriefveldenTest, TheCoveringLetterNeverReplacesTheOfficesOwn)
     EXPECT_TRUE(PlaatsStandaardAanbiedingsbrief(brieven, fout));
     ASSERT_TRUE(geplaatst.open(QIODevice::ReadOnly));
     EXPECT_EQ(geplaatst.readAll(), QByteArray("{\\rtf1 eigen brief}"));
+    geplaatst.close();
+
+    // The letter an earlier version placed, unchanged, gets the current text;
+    // changed in the least it is the office's own.
+    QByteArray eerder = StandaardAanbiedingsbrief();
+    eerder.replace("Geachte [heer/mevr]", "Geachte [de heer/mevr]");
+    for (const QByteArray& inhoud : {eerder, eerder + ' '}) {
+        ASSERT_TRUE(geplaatst.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        geplaatst.write(inhoud);
+        geplaatst.close();
+        EXPECT_TRUE(PlaatsStandaardAanbiedingsbrief(brieven, fout)) << fout.toStdString();
+        ASSERT_TRUE(geplaatst.open(QIODevice::ReadOnly));
+        EXPECT_EQ(geplaatst.readAll(), inhoud == eerder ? StandaardAanbiedingsbrief() : inhoud);
+        geplaatst.close();
+    }
+    EXPECT_EQ(QDir(brieven).entryList(QDir::Files), QStringList{QStringLiteral("Aanbiedingsbrief.rtf")});
 }
 
 TEST_F(BriefveldenTest, UnknownCodesStayVisibleWithAWarning)

@@ -17,6 +17,9 @@
 #include "returndoc/persoonveldnamen.h"
 #include "shell/openaangifte.h"
 #include "testsupport/testaangifte.h"
+#include "workflow/aanslagvergelijking.h"
+
+#include <memory>
 
 namespace {
 
@@ -189,6 +192,70 @@ TEST_P(AfmeldenUitstelDbTest, MediumZonderStatusSchrijftGeenStatusregel)
     TUitschatveldenRec rij;
     ASSERT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
     EXPECT_EQ(rij.AangifteMedium, QStringLiteral("a"));
+}
+
+// Marking a return as sent stores its computed assessments. The assessment
+// the tax office sends for the same figures, typed in beside them, shows no
+// difference: both sides count the tax already paid.
+TEST_P(AfmeldenUitstelDbTest, BerekendeAanslagTeltHetBetaaldeMee)
+{
+    const auto vergelijk = [this](int soort) {
+        auto v = std::make_unique<TAanslagVergelijking>(Dm());
+        v->SetKlantID(m_klant);
+        v->SetJaar(2021);
+        v->SetSoortBelasting(soort);
+        v->Vul_AanslagRec_CALC();
+        EXPECT_TRUE(v->BerekendGevonden) << soort;
+        return v;
+    };
+    MaakJaarRij();
+
+    // Wage 40,000 with 12,500 wage tax withheld:
+    //   box-1 tax and premiums 14,839: 9.45% x 35,129 + 37.10% x 4,871
+    //     = 3,319.69 + 1,807.14 (5,126) and premiums 27.65% x 35,129 = 9,713
+    //   credits 5,649: general 2,837 - 5.977% x (40,000 - 21,043) = 1,704,
+    //     labour 4,205 - 6% x (40,000 - 35,652) = 3,945
+    //   14,839 - 5,649 = 9,190 due, less 12,500 withheld: 3,310 refunded.
+    {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980")).Kaart(QStringLiteral("0110.00"), 0, {{2, 12500}, {3, 40000}}).Herbereken();
+        Invoer(0, b_PersoonID) = m_klant;
+        ASSERT_EQ(Item(SectieVanPersoon(0), 0, 656), -3310);
+        LegAfmeldingVast(Dm(), 0, QStringLiteral("01032022"), QStringLiteral("e"), m_aangifte, 0);
+    }
+    auto ib = vergelijk(110);
+    EXPECT_EQ(ib->Berekend.Betaald, 12500);
+    TAanslagRec& getypt = ib->Aanslag;
+    getypt.BelastbaarBedragExt = 40000;
+    getypt.BelastingExt = 14839;
+    getypt.HeffingsKortingen = 5649;
+    getypt.Betaald = 12500;
+    EXPECT_EQ(ib->BerekendTotaal().Belasting, ib->AanslagTotaal().Belasting);
+    EXPECT_EQ(ib->BerekendTotaal().Netto, -3310);
+    EXPECT_EQ(ib->AanslagTotaal().Netto, -3310);
+
+    // Freelance income 5,000 without contribution withheld and a provisional
+    // Zvw assessment of 100 paid: contribution 5.75% x 5,000 = 287, of which
+    // 187 is still to pay.
+    {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980"))
+            .Kaart(QStringLiteral("0310.00"), 0, {{3, 5000}})
+            .Kaart(QStringLiteral("5020.00"), 0, {{3, 100}})
+            .Herbereken();
+        Invoer(0, b_PersoonID) = m_klant;
+        ASSERT_EQ(Item(SectieVanPersoon(0), 0, 746), 187);
+        LegAfmeldingVast(Dm(), 0, QStringLiteral("02032022"), QStringLiteral("e"), m_aangifte, 0);
+    }
+    auto zvw = vergelijk(180);
+    EXPECT_EQ(zvw->Berekend.Betaald, 100);
+    zvw->Aanslag.BelastbaarBedragExt = 5000;
+    zvw->Aanslag.BelastingExt = 287;
+    zvw->Aanslag.Betaald = 100;
+    EXPECT_EQ(zvw->BerekendTotaal().Netto, 187);
+    EXPECT_EQ(zvw->AanslagTotaal().Netto, 187);
+    // The income-tax side of that return has nothing withheld.
+    EXPECT_EQ(vergelijk(110)->Berekend.Betaald, 0);
 }
 
 IB_DB_TESTS(AfmeldenUitstelDbTest);

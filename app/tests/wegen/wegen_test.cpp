@@ -7,6 +7,8 @@
 // (this test program starts itself with "--programma").
 
 #include "annualaccounts/jaarstukdocumenten.h"
+#include "calc/nextyear/biljetsoorten.h"
+#include "calc/rekenvariabelen.h"
 #include "app/programma.h"
 #include "returndoc/ondernemingen.h"
 #include "screens/afmeldenuitstel.h"
@@ -360,10 +362,19 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
                    Meld(uit, QStringLiteral("VERGELIJK %1 BEREKEND %2 AANSLAG %3")
                                  .arg(vergelijk.windowTitle(), vergelijk.Frame->clBelInk_ORV_Box1->text(),
                                       vergelijk.Frame->kgBedrag->text()));
+                   Meld(uit, QStringLiteral("BEREKEND BETAALD %1 TE BETALEN %2")
+                                 .arg(vergelijk.Frame->clAansl_ORVBetaald->text(), vergelijk.Frame->clAansl_ORVIbTot->text()));
                    BewaarAfdruk(&vergelijk, QStringLiteral("aanslag-vergelijk"));
                    return vergelijk.btnBezwaar;
                });
     };
+    // A wage of 40,000 with 12,500 wage tax withheld.
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("12500"), QStringLiteral("40000")}}, uit);
+    hoofd.Calchoofdform();
+    Meld(uit, QStringLiteral("UITKOMST %1").arg(Item(SectieVanPersoon(0), 0, 656)));
     // The return marked as sent electronically, as "Aangifte markeren als verzonden" does.
     if (TTavDataModule* dm = GetDataModule())
         LegAfmeldingVast(*dm, 0, QStringLiteral("01052022"), QStringLiteral("e"), hoofd.StatusRegels.GetAangifteIDs(0),
@@ -533,6 +544,13 @@ TEST_F(Wegen, BezwaarTegenGetypteAanslag)
     EXPECT_FALSE(Regel(u.uit, QStringLiteral("AANSLAG ")).isEmpty()) << Verslag(u);
     // The typed assessment is compared with the computed one, and the objection opens from there.
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("VERGELIJK ")).contains(QLatin1String("AANSLAG 30")) ) << Verslag(u);
+    // The computed side counts the wage tax withheld, so that its amount to
+    // pay is the return's result (a refund).
+    const int uitkomst = Regel(u.uit, QStringLiteral("UITKOMST ")).mid(9).toInt();
+    EXPECT_LT(uitkomst, 0) << Verslag(u);
+    const QString berekend = Regel(u.uit, QStringLiteral("BEREKEND "));
+    EXPECT_TRUE(berekend.startsWith(QStringLiteral("BEREKEND BETAALD 12.500 TE BETALEN "))) << Verslag(u);
+    EXPECT_EQ(berekend.section(u' ', 5).remove(u'.').toInt(), uitkomst) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Bezwaar en beroep"))) << Verslag(u);
 }
 
@@ -558,8 +576,11 @@ TEST_F(Wegen, EersteAanbiedingsbrief)
     QString alles;
     for (const QString& f : QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         alles += PdfTekst(teksten + u'/' + f);
-    for (const char* tekst : {"J. Jansen", "Dorpsstraat 12", "Geachte de heer Jansen,", "inkomstenbelasting"})
+    for (const char* tekst : {"J. Jansen", "Dorpsstraat 12", "Geachte heer Jansen,", "inkomstenbelasting"})
         EXPECT_TRUE(alles.contains(QLatin1String(tekst))) << tekst << "\n" << alles.toStdString() << Verslag(u);
+    // The new database's office has no name of its own: the letter is not
+    // signed with the name it was made with.
+    EXPECT_FALSE(alles.contains(QLatin1String("kantoornaam"))) << alles.toStdString();
 }
 
 // A PDF added to the client's documents shows in the list at once.
