@@ -13,9 +13,11 @@ public:
     bool BewaarGeheim(const QString& sleutel, const QString& geheim) override;
     bool LeesGeheim(const QString& sleutel, QString& geheim) override;
     void VerwijderGeheim(const QString& sleutel) override;
+    QString Oorzaak() const override { return m_oorzaak; }
 
 private:
     int m_wachttijdMs;
+    QString m_oorzaak;
 };
 
 // Registers the store with the foundation (start-up work).

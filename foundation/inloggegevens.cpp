@@ -37,6 +37,13 @@ void RegistreerGeheimenOpslag(std::shared_ptr<TGeheimenOpslag> opslag) { Opslag(
 
 TGeheimenOpslag* GeheimenOpslag() { return Opslag().get(); }
 
+QString GeheimenOpslagOorzaak()
+{
+    if (!Opslag()) return QStringLiteral("Er is op deze werkplek geen wachtwoordkluis beschikbaar.");
+    const QString oorzaak = Opslag()->Oorzaak();
+    return oorzaak.isEmpty() ? QStringLiteral("De wachtwoordkluis van het bureaublad weigerde het.") : oorzaak;
+}
+
 void BewaarInloggegevens(const QString& sleutel1, const QString& sleutel2, const QString& waarde1, bool onthouden,
                          const QString& waarde2)
 {

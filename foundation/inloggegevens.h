@@ -18,12 +18,18 @@ public:
     virtual bool BewaarGeheim(const QString& sleutel, const QString& geheim) = 0;
     virtual bool LeesGeheim(const QString& sleutel, QString& geheim) = 0;
     virtual void VerwijderGeheim(const QString& sleutel) = 0;
+    // Why the last call failed, as a Dutch sentence for the user; empty when
+    // the store does not know.
+    virtual QString Oorzaak() const { return {}; }
 };
 
 // nullptr: no secret store.
 void RegistreerGeheimenOpslag(std::shared_ptr<TGeheimenOpslag> opslag);
 // The registered store; nullptr without one.
 TGeheimenOpslag* GeheimenOpslag();
+// Why the secret store could not keep or give a secret just now: no store at
+// all, or the cause the store gave for its last failure.
+QString GeheimenOpslagOorzaak();
 
 // Remembers (or, with onthouden false, forgets) the pair under the two keys of
 // section "Algemeen" of the local settings file.

@@ -232,6 +232,9 @@ void DrukStandaardResultaat()
     VoegLegeRegelToe();
     SchrijfRapportPost(MaakVetTekst("Saldo winstberekening"), 21022, false);
     SchrijfTotaalStrepen2(K55, K67);
+    // The job ends without flushing the block buffer: the result line goes
+    // out now, as the closing blocks of models E and F do.
+    LeegRegelBuffer();
 }
 
 // --- Models E and F -------------------------------------------------------------------

@@ -36,6 +36,15 @@ source scripts/pgserver.sh
 trap pg_test_stop EXIT
 pg_test_start
 
+# The tests write only into their own temporary folders: a file that the
+# test run leaves in the work tree or the build tree (outside CTest's own
+# Testing folder and the suite lists it makes) fails the run.
+bestanden() {
+  find "$top" \( -path "$top/.git" -o -path "$top/build-test/Testing" \) -prune -o -type f ! -name '*_suites.cmake' -print | sort
+}
+voor=$(mktemp)
+bestanden > "$voor"
+
 cd build-test
 # The leak checker of Clang 14 now and then crashes in its own scan of a
 # thread's dynamic TLS at the exit of a test program that loaded the
@@ -55,4 +64,11 @@ if [ "$status" -ne 0 ]; then
   fi
 fi
 rm -f "$verslag"
+achtergelaten=$(bestanden | comm -13 "$voor" -)
+rm -f "$voor"
+if [ -n "$achtergelaten" ]; then
+  echo "De tests lieten deze bestanden achter buiten hun eigen tijdelijke mappen:" >&2
+  echo "$achtergelaten" >&2
+  status=1
+fi
 exit "$status"

@@ -7,6 +7,7 @@
 #include "filing/rvxmappen.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/inloggegevens.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
 #include "returndoc/persoonrecords.h"
@@ -194,8 +195,14 @@ bool TdlgTerugkoppelingKlant::BewaarPincodes()
             return false;
         }
         if (!BewaarPincode(PersoonVeld(p, pveld::p_BerichtID), pin)) {
+            // The PIN is kept nowhere else: without a secret store no
+            // approval by PIN can be recorded on this workstation.
             FoutMelding(QStringLiteral("De pincode van ") + wie +
-                        QStringLiteral(" kan niet in de wachtwoordkluis van het bureaublad worden bewaard."));
+                        QStringLiteral(" kan niet in de wachtwoordkluis van het bureaublad worden bewaard. ") +
+                        GeheimenOpslagOorzaak() +
+                        QStringLiteral("\r\nZonder wachtwoordkluis kan een akkoord met pincode op deze werkplek niet "
+                                       "worden vastgelegd. Installeer een wachtwoordkluis (bijvoorbeeld het pakket "
+                                       "gnome-keyring), log opnieuw in op het bureaublad en probeer het nog eens."));
             return false;
         }
     }

@@ -50,6 +50,9 @@ Uitkomst Draai(const QString& home, const QStringList& args, std::function<void(
     for (const char* naam : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(naam));
     QProcess p;
     p.setProcessEnvironment(env);
+    // The program writes files into its working folder (a file return, its
+    // annual accounts): the run's own home, never the build tree.
+    p.setWorkingDirectory(home);
     if (inKind) p.setChildProcessModifier(inKind);
     QElapsedTimer klok;
     klok.start();

@@ -8,6 +8,7 @@
 #include "annualaccounts/tests/voorbeeldregels.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
 #include "print/blokbuffer.h"
 #include "print/tests/afdruktestbasis.h"
@@ -211,6 +212,24 @@ TEST_F(JaarstukPrintTest, SlottotalenBlijvenBijPaginaEinde)
     EXPECT_TRUE(Regel(r, "Totaal passiva").contains(" 40 "));
     EXPECT_TRUE(Regel(r, "Saldo winstberekening").endsWith("15"));
     EXPECT_FALSE(Regel(r, "BTW-Berekening 2021").isEmpty());
+}
+
+// The standard profit and loss account ends with its result, also when no
+// explanation or VAT page follows: a job ends without flushing the block
+// buffer, so the result line must have reached the page by then.
+// Revenue 250,000 less other costs 110,000 gives a result of 140,000.
+TEST_F(JaarstukPrintTest, StandaardResultatenrekeningEindigtMetSaldo)
+{
+    Kolom(21012, 1) = 250000;
+    Kolom(21017, 1) = 110000;
+    Kolom(21022, 1) = 140000;
+    JaarstukTotaal(Basis("1601.00")) = 250000;
+    JaarstukTotaal(Basis("2001.00")) = 110000;
+    DrukJaarrekening();
+    WisRegelBuffer();  // as the end of the job leaves the buffer
+    const QStringList r = Regels();
+    EXPECT_TRUE(Regel(r, "Netto omzet").endsWith("250.000")) << r.join(u'\n').toStdString();
+    EXPECT_TRUE(Regel(r, "Saldo winstberekening").endsWith("140.000")) << r.join(u'\n').toStdString();
 }
 
 // A section with one code line has no total; with two, rules and the total.

@@ -3,11 +3,13 @@
 #include "shell/terugkoppelingklantdialog.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/inloggegevens.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "testsupport/testaangifte.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,6 +60,55 @@ TEST(TerugkoppelingKlantDialoog, KeuzeUitlegEnDatum)
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De klant gaat NIET akkoord  \r\nmet de in te sturen aangifte: \r\n")));
     EXPECT_TRUE(d->isVisible());
+    FoutRoutineDiensten().toonMelding = nullptr;
+}
+
+// A secret store that refuses every secret, with the cause it gives.
+class TWeigerendeOpslag : public TGeheimenOpslag {
+public:
+    bool BewaarGeheim(const QString&, const QString&) override { return false; }
+    bool LeesGeheim(const QString&, QString&) override { return false; }
+    void VerwijderGeheim(const QString&) override {}
+    QString Oorzaak() const override { return QStringLiteral("De kluis is op slot."); }
+};
+
+// Approval by PIN keeps the PIN only in the desktop's secret store: where
+// there is none, or it refuses, the approval is refused with the cause and
+// what to install, and the dialog stays open.
+TEST(TerugkoppelingKlantDialoog, PincodeZonderWachtwoordkluisNoemtDeOorzaak)
+{
+    ibtest::TTestAangifte aangifte;
+    aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
+    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("n"));
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << melding;
+        return mr::OK;
+    };
+    const struct {
+        std::shared_ptr<TGeheimenOpslag> opslag;
+        const char* oorzaak;
+    } gevallen[] = {
+        {nullptr, "geen wachtwoordkluis beschikbaar"},
+        {std::make_shared<TWeigerendeOpslag>(), "De kluis is op slot."},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.oorzaak);
+        RegistreerGeheimenOpslag(geval.opslag);
+        meldingen.clear();
+        std::unique_ptr<TdlgTerugkoppelingKlant> d(MaakTavForm<TdlgTerugkoppelingKlant>());
+        d->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(d->ePincode[0]->isVisibleTo(d.get()));
+        d->rbAkkoord->click();
+        d->ePincode[0]->setText(QStringLiteral("12345"));
+        d->bbZetStatus->click();
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_TRUE(meldingen[0].contains(QLatin1String(geval.oorzaak))) << meldingen[0].toStdString();
+        EXPECT_TRUE(meldingen[0].contains(QStringLiteral("gnome-keyring"))) << meldingen[0].toStdString();
+        EXPECT_TRUE(d->isVisible());
+    }
+    RegistreerGeheimenOpslag(nullptr);
     FoutRoutineDiensten().toonMelding = nullptr;
 }
 

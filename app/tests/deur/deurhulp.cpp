@@ -110,6 +110,9 @@ Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& 
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
     QProcess p;
     p.setProcessEnvironment(env);
+    // The program writes files into its working folder (a file return, its
+    // annual accounts): the run's own home, never the build tree.
+    p.setWorkingDirectory(home);
     // This test program itself, started as the child.
     p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
     Uitkomst u;

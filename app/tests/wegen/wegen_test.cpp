@@ -29,6 +29,7 @@
 #include "screens/statusdialogen.h"
 #include "screens/tavtreeviewform.h"
 #include "shell/aanslagvergelijkingwindow.h"
+#include "shell/afdrukjaarstukkendialog.h"
 #include "shell/kiesaanslagdialog.h"
 #include "shell/nieuweaanslagdialog.h"
 #include "shell/orvhoofdform.h"
@@ -41,6 +42,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -172,6 +174,31 @@ void JaarstukRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     BewaarAfdruk(&hoofd, QStringLiteral("jaarstukken-kosten"));
     MeldResultaat(hoofd, uit, QStringLiteral("RESULTAAT"));
     BewaarJaarstukken(hoofd, uit);
+}
+
+// The annual accounts' road, then the commercial report made as PDF files
+// from "Afdrukken jaarstukken".
+void JaarrapportRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    JaarstukRoute(hoofd, beantwoorder, uit);
+    beantwoorder.eigen = [&uit, eerder = beantwoorder.eigen](QWidget* w) {
+        if (eerder && eerder(w)) return true;
+        auto* afdruk = qobject_cast<TfrmAfdrukJaarstukken*>(w);
+        if (!afdruk) return false;
+        if (!Eenmaal(w, 0)) return true;
+        Klik(afdruk->CbxBalanscompact);
+        Meld(uit, QStringLiteral("PDF %1").arg(afdruk->sbPdf->isEnabled() ? 1 : 0));
+        QTimer::singleShot(0, afdruk, [afdruk] {
+            Klik(afdruk->sbPdf);
+            Klik(afdruk->bbTerug);
+        });
+        return true;
+    };
+    QAction* actie = hoofd.Actie(QStringLiteral("axAfdrukkenJaarstukken"));
+    if (!actie || !actie->isEnabled()) return Meld(uit, QStringLiteral("GEEN AFDRUKKEN JAARSTUKKEN"));
+    actie->trigger();
+    Wacht();
+    Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
 }
 
 // Saves the return with its annual accounts; what the database then holds
@@ -412,6 +439,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
         if (scenario == QLatin1String("jaarstukken")) {
             JaarstukRoute(hoofd, beantwoorder, uit);
+        } else if (scenario == QLatin1String("jaarrapport")) {
+            JaarrapportRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("jaarstukken-heropend")) {
             JaarstukkenHeropend(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("brief")) {
@@ -581,6 +610,25 @@ TEST_F(Wegen, EersteAanbiedingsbrief)
     // The new database's office has no name of its own: the letter is not
     // signed with the name it was made with.
     EXPECT_FALSE(alles.contains(QLatin1String("kantoornaam"))) << alles.toStdString();
+}
+
+// The commercial report ends its profit and loss account with the result,
+// also when nothing follows it: the costs of 25,000 typed on the road give
+// a result of -25,000.
+TEST_F(Wegen, CommercieelRapportEindigtMetHetSaldo)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("jaarrapport"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("PDF ")), QStringLiteral("PDF 1")) << Verslag(u);
+    const QString teksten = Regel(u.uit, QStringLiteral("TEKSTEN ")).mid(8);
+    ASSERT_FALSE(teksten.isEmpty()) << Verslag(u);
+    QString alles;
+    for (const QString& f : QDir(teksten).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        alles += PdfTekst(teksten + u'/' + f);
+    const QString tekst = alles.simplified();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("verkopen € 25.000"))) << alles.toStdString() << Verslag(u);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Saldo winstberekening € -25.000"))) << alles.toStdString() << Verslag(u);
 }
 
 // A PDF added to the client's documents shows in the list at once.
