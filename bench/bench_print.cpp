@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -92,9 +94,19 @@ void RtfKopMetPaginaVelden(benchmark::State& state)
     QStringList regels{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"), kop + QStringLiteral("\\par}")};
     for (int i = 0; i < 400; ++i) regels << QStringLiteral("Alinea %1 van de brief met wat tekst\\par").arg(i);
     regels << QStringLiteral("}");
-    QByteArray pdf;
-    for (auto _ : state) Rtf2Pdf(regels, pdf, 0, QString());
-    state.counters["kB_rtf"] = static_cast<double>(RtfRegelsNaarBytes(regels).size()) / 1024;
+    const QByteArray rtf = RtfRegelsNaarBytes(regels);
+    int paginas = 0;
+    for (auto _ : state) {
+        // As Rtf2Pdf makes it, with the number of pages drawn.
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter schrijver(&buffer);
+        schrijver.setResolution(600);
+        paginas = TekenRtf(rtf, schrijver);
+    }
+    state.counters["kB_rtf"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
 }
 BENCHMARK(RtfKopMetPaginaVelden)->Arg(200)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
