@@ -212,17 +212,18 @@ private:
     // paragraph.
     void ZetParagraafOpmaak(QTextCursor& c)
     {
-        if (!m_paragraafOpmaakGemaakt || !m_paragraafTabs.isSharedWith(m_staat.tabs) ||
-            m_paragraafUitlijning != m_staat.uitlijning) {
-            if (!m_paragraafOpmaakGemaakt || m_paragraafTabs != m_staat.tabs || m_paragraafUitlijning != m_staat.uitlijning) {
-                m_paragraafOpmaak = QTextBlockFormat();
-                if (m_staat.uitlijning != Qt::AlignLeft) m_paragraafOpmaak.setAlignment(m_staat.uitlijning);
-                if (!m_staat.tabs.isEmpty()) m_paragraafOpmaak.setTabPositions(m_staat.tabs);
-                m_paragraafUitlijning = m_staat.uitlijning;
-            }
-            m_paragraafTabs = m_staat.tabs;
+        const bool zelfde = m_paragraafOpmaakGemaakt && m_paragraafUitlijning == m_staat.uitlijning &&
+                            (m_paragraafTabs.isSharedWith(m_staat.tabs) || m_paragraafTabs == m_staat.tabs);
+        if (!zelfde) {
+            m_paragraafOpmaak = QTextBlockFormat();
+            if (m_staat.uitlijning != Qt::AlignLeft) m_paragraafOpmaak.setAlignment(m_staat.uitlijning);
+            if (!m_staat.tabs.isEmpty()) m_paragraafOpmaak.setTabPositions(m_staat.tabs);
+            m_paragraafUitlijning = m_staat.uitlijning;
             m_paragraafOpmaakGemaakt = true;
         }
+        // The list itself is kept, shared: the next paragraph with the same
+        // list is recognised without comparing it.
+        m_paragraafTabs = m_staat.tabs;
         if (c.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
             QTextBlockFormat f = m_paragraafOpmaak;
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

@@ -55,7 +55,8 @@ std::vector<int> PaginaMerken(const QTextDocument& kop)
     std::vector<int> merken;
     for (QTextBlock b = kop.begin(); b.isValid(); b = b.next()) {
         const QString tekst = b.text();
-        for (qsizetype i = tekst.indexOf(kRtfPaginaMerk); i >= 0; i = tekst.indexOf(kRtfPaginaMerk, i + kRtfPaginaMerk.size()))
+        for (qsizetype i = tekst.indexOf(kRtfPaginaMerk); i >= 0;
+             i = tekst.indexOf(kRtfPaginaMerk, i + kRtfPaginaMerk.size()))
             merken.push_back(b.position() + static_cast<int>(i));
     }
     return merken;

@@ -546,7 +546,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             f.close();
             AangifteGewijzigd() = false;
             const bool geopend = hoofd.Leesgegevens(bestand);
-            Meld(uit, QStringLiteral("GEOPEND %1 KAARTEN %2").arg(geopend ? 1 : 0).arg(Kaartenbak().VolgendeVrij() - 1));
+            Meld(uit, QStringLiteral("GEOPEND %1 KAARTEN %2")
+                          .arg(geopend ? 1 : 0)
+                          .arg(Kaartenbak().VolgendeVrij() - 1));
             return;
         }
         if (scenario == QLatin1String("sluiten")) {
@@ -819,8 +821,8 @@ TEST_F(ProgrammaDeur, AfgebrokenAangiftebestandWordtGeweigerd)
     EXPECT_EQ(u.code, 0) << Verslag(u);
     EXPECT_FALSE(Regel(u.uit, QStringLiteral("AFGEBROKEN ")).isEmpty()) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND 0 KAARTEN 0")) << Verslag(u);
-    EXPECT_TRUE(u.uit.contains(QStringLiteral("Het bestand ") + home.path() + QStringLiteral("/Afgebroken.A22a is onvolledig en is niet geopend")))
-        << Verslag(u);
+    const QString melding = QStringLiteral("Het bestand %1/Afgebroken.A22a is onvolledig en is niet geopend").arg(home.path());
+    EXPECT_TRUE(u.uit.contains(QStringLiteral("MELDING Fout: ") + melding)) << Verslag(u);
 }
 
 // The keyboard reaches the fields: the quick search (Ctrl+O) opens with the

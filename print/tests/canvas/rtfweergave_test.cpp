@@ -139,7 +139,8 @@ TEST(RtfSchrijver, TabStopsEnUitlijningEenKeerVoorEenReeksAlineas)
             const int nr = b.blockNumber();
             const QTextBlockFormat f = b.blockFormat();
             ASSERT_EQ(f.tabPositions().size(), nr < 202 ? 50 : 1) << nr;
-            ASSERT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, nr == 200 || nr == 201 ? Qt::AlignHCenter : Qt::AlignLeft) << nr;
+            const Qt::Alignment uitlijning = nr == 200 || nr == 201 ? Qt::AlignHCenter : Qt::AlignLeft;
+            ASSERT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, uitlijning) << nr;
         }
         ASSERT_TRUE(doc.kop);
         ASSERT_EQ(doc.kop->begin().blockFormat().tabPositions().size(), 1);
