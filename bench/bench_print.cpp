@@ -111,7 +111,7 @@ void RtfKopMetPaginaVelden(benchmark::State& state)
 BENCHMARK(RtfKopMetPaginaVelden)->Arg(200)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // An RTF text with the given number of tab stops set once for all of its
-// paragraphs (about 150 kB at 20,000 and 10,000), read and written again.
+// paragraphs (about 260 kB at 20,000 and 10,000), read and written again.
 void RtfTabsLezenEnSchrijven(benchmark::State& state)
 {
     ZorgVoorGrafischeOmgeving();
