@@ -114,7 +114,8 @@ QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop)
             }
             vorigeOpmaak = b.blockFormatIndex();
         }
-        regel += QLatin1Char(' ');
+        // The space ends the last control word; without one it would be text.
+        if (!regel.isEmpty()) regel += QLatin1Char(' ');
         for (auto it = b.begin(); !it.atEnd(); ++it)
             if (it.fragment().isValid()) regel += Fragment(it.fragment(), tabellen, kop);
         if (b.next().isValid()) regel += QStringLiteral("\\par");

@@ -131,10 +131,14 @@ TEST(RtfSchrijver, TabStopsEnUitlijningEenKeerVoorEenReeksAlineas)
     for (int i = 0; i < 200; ++i) rtf += "a\\tab b\\par ";
     rtf += "\\qc midden\\par ook midden\\par\\pard\\tx500 links\\par laatste}";
 
+    QString tekst;
+    for (int i = 0; i < 200; ++i) tekst += QStringLiteral("a\tb\n");
+    tekst += QStringLiteral("midden\nook midden\nlinks\nlaatste");
     for (int ronde = 0; ronde < 2; ++ronde) {
         SCOPED_TRACE(ronde);
         const TRtfDocument doc = LeesRtf(rtf);
         ASSERT_EQ(doc.tekst->blockCount(), 204);
+        EXPECT_EQ(doc.tekst->toPlainText().toStdString(), tekst.toStdString());
         for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
             const int nr = b.blockNumber();
             const QTextBlockFormat f = b.blockFormat();
