@@ -1,15 +1,20 @@
 // Print engine: ten pages of marked-up print lines laid out and written to a
 // PDF file; an RTF letter of many paragraphs (with the page number in its
-// header) turned into a PDF.
+// header) turned into a PDF; a letter whose header holds many page numbers
+// turned into a PDF; an RTF text with many tab stops and paragraphs read and
+// written again.
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "print/rtfschrijver.h"
 #include "print/rtfweergave.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -78,5 +83,57 @@ void RtfNaarPdf(benchmark::State& state)
     state.counters["kB"] = static_cast<double>(pdf.size()) / 1024;
 }
 BENCHMARK(RtfNaarPdf)->Arg(8 << 10)->Arg(64 << 10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A letter of about 95 kB at 2,000: its header holds the given number of
+// page numbers, its text 400 paragraphs (some ten pages).
+void RtfKopMetPaginaVelden(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QString kop = QStringLiteral("{\\header\\pard Blad ");
+    for (int i = 0; i < state.range(0); ++i) kop += QStringLiteral("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} ");
+    QStringList regels{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"), kop + QStringLiteral("\\par}")};
+    for (int i = 0; i < 400; ++i) regels << QStringLiteral("Alinea %1 van de brief met wat tekst\\par").arg(i);
+    regels << QStringLiteral("}");
+    const QByteArray rtf = RtfRegelsNaarBytes(regels);
+    int paginas = 0;
+    for (auto _ : state) {
+        // As Rtf2Pdf makes it, with the number of pages drawn.
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter schrijver(&buffer);
+        schrijver.setResolution(600);
+        paginas = TekenRtf(rtf, schrijver);
+    }
+    state.counters["kB_rtf"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(RtfKopMetPaginaVelden)->Arg(200)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An RTF text with the given number of tab stops set once for all of its
+// paragraphs (about 260 kB at 20,000 and 10,000), read and written again.
+void RtfTabsLezenEnSchrijven(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard");
+    for (int i = 0; i < state.range(0); ++i) rtf += QStringLiteral("\\tx%1").arg(10 + i);
+    rtf += QLatin1Char(' ');
+    for (int i = 0; i < state.range(1); ++i) rtf += QStringLiteral("a\\tab b\\par ");
+    rtf += QLatin1Char('}');
+    const QByteArray bytes = rtf.toLatin1();
+    qsizetype geschreven = 0;
+    for (auto _ : state) {
+        const TRtfDocument doc = LeesRtf(bytes);
+        geschreven = RtfRegelsNaarBytes(SchrijfRtf(doc)).size();
+    }
+    state.counters["kB_in"] = static_cast<double>(bytes.size()) / 1024;
+    state.counters["kB_uit"] = static_cast<double>(geschreven) / 1024;
+}
+BENCHMARK(RtfTabsLezenEnSchrijven)
+    ->Args({2000, 1000})
+    ->Args({5000, 2500})
+    ->Args({20000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

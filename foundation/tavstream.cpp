@@ -36,6 +36,7 @@ void TTavIOStream::MeldFout(const QString& melding) const
 void TTavIOStream::LaadBytes(const QByteArray& bytes)
 {
     m_data = bytes;
+    m_bron.clear();
     m_positie = 0;
     m_huidigType = 0;
     m_huidigeLengte = 0;
@@ -56,6 +57,7 @@ bool TTavIOStream::LaadUitBestand(const QString& pad, QString& fout)
         return false;
     }
     LaadBytes(bytes);
+    m_bron = pad;
     return true;
 }
 

@@ -50,6 +50,9 @@ public:
     void LaadBytes(const QByteArray& bytes);
     // Loads a stored document file. False with the reason when it cannot be read.
     bool LaadUitBestand(const QString& pad, QString& fout);
+    // The file the bytes were loaded from, for messages; empty when they
+    // came from elsewhere (a database document).
+    const QString& Bron() const { return m_bron; }
     // Writes the bytes to a file through a temporary name, so that a failed
     // write never leaves a half-written document. False with the reason.
     bool BewaarInBestand(const QString& pad, QString& fout) const;
@@ -117,6 +120,7 @@ private:
     qsizetype Rest() const { return m_data.size() - m_positie; }
 
     QByteArray m_data;
+    QString m_bron;
     qsizetype m_positie = 0;
     int32_t m_huidigeLengte = 0;
     int32_t m_huidigType = 0;

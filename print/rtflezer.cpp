@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cctype>
 #include <vector>
 
 // The RTF reader: the subset of RTF the program shows, prints and edits;
@@ -25,12 +26,24 @@ enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstru
 struct TGroepStaat {
     TBestemming bestemming = TBestemming::Tekst;
     QTextCharFormat teken;
+    // The paragraph properties: they hold for every paragraph until \pard.
     QList<QTextOption::Tab> tabs;
+    Qt::Alignment uitlijning = Qt::AlignLeft;
     QTextOption::TabType volgendeTab = QTextOption::LeftTab;
     bool paginaVeld = false;  // inside a field whose instruction is PAGE
     bool verborgen = false;   // hidden text (\v): not shown or printed
     int uc = 1;               // fallback characters after \uN (\ucN)
 };
+
+// The name of a field (PAGE, DATE, MERGEFIELD, ...): the first word of its
+// instruction, in capitals.
+QByteArray VeldNaam(const QString& instructie)
+{
+    const QString t = instructie.trimmed();
+    qsizetype e = 0;
+    while (e < t.size() && t[e].isLetter()) ++e;
+    return t.left(e).toUpper().toLatin1();
+}
 
 class TRtfLezer {
 public:
@@ -63,12 +76,9 @@ public:
             }
         }
         Spoel();
-        // The last paragraph has no "\par" that would give it its tab stops.
-        QTextBlockFormat f = m_cursor.blockFormat();
-        if (f.tabPositions().isEmpty() && !m_staat.tabs.isEmpty()) {
-            f.setTabPositions(m_staat.tabs);
-            m_cursor.setBlockFormat(f);
-        }
+        // A text cut off before its closing brace: its last paragraph still
+        // gets the properties.
+        if (!m_tekstGesloten) ZetParagraafOpmaak(m_cursor);
     }
 
 private:
@@ -77,6 +87,14 @@ private:
     void SluitGroep()
     {
         if (m_stapel.empty()) return;
+        // The last paragraph of the text or of the header has no "\par"
+        // that would give it its properties: the end of its group does.
+        const bool kopSluit = m_staat.bestemming == TBestemming::Kop && m_stapel.back().bestemming != TBestemming::Kop;
+        if (kopSluit) ZetParagraafOpmaak(m_kopCursor);
+        if (m_stapel.size() == 1 && !m_inKop) {
+            ZetParagraafOpmaak(m_cursor);
+            m_tekstGesloten = true;
+        }
         const TBestemming was = m_staat.bestemming;
         m_staat = m_stapel.back();
         m_stapel.pop_back();
@@ -115,7 +133,8 @@ private:
             break;
         case TBestemming::VeldInstructie:
             // The result group that follows belongs to the page number.
-            if (t.contains(QStringLiteral("PAGE"))) m_veldIsPagina = true;
+            m_veldInstructie += t;
+            m_veldIsPagina = VeldNaam(m_veldInstructie) == "PAGE";
             break;
         case TBestemming::Overslaan: break;
         }
@@ -187,14 +206,38 @@ private:
         m_staat.volgendeTab = QTextOption::LeftTab;
     }
 
+    // Gives the cursor's paragraph the paragraph properties of the moment.
+    // Paragraphs with the same properties share one format, made once: a
+    // long list of tab stops is then neither copied nor compared per
+    // paragraph.
+    void ZetParagraafOpmaak(QTextCursor& c)
+    {
+        const bool zelfde = m_paragraafOpmaakGemaakt && m_paragraafUitlijning == m_staat.uitlijning &&
+                            (m_paragraafTabs.isSharedWith(m_staat.tabs) || m_paragraafTabs == m_staat.tabs);
+        if (!zelfde) {
+            m_paragraafOpmaak = QTextBlockFormat();
+            if (m_staat.uitlijning != Qt::AlignLeft) m_paragraafOpmaak.setAlignment(m_staat.uitlijning);
+            if (!m_staat.tabs.isEmpty()) m_paragraafOpmaak.setTabPositions(m_staat.tabs);
+            m_paragraafUitlijning = m_staat.uitlijning;
+            m_paragraafOpmaakGemaakt = true;
+        }
+        // The list itself is kept, shared: the next paragraph with the same
+        // list is recognised without comparing it.
+        m_paragraafTabs = m_staat.tabs;
+        if (c.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            QTextBlockFormat f = m_paragraafOpmaak;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            c.setBlockFormat(f);
+        } else {
+            c.setBlockFormat(m_paragraafOpmaak);
+        }
+    }
+
     void SluitParagraaf()
     {
         QTextCursor& c = Cursor();
-        QTextBlockFormat f = c.blockFormat();
-        f.setTabPositions(m_staat.tabs);
-        c.setBlockFormat(f);
-        QTextBlockFormat volgende;
-        c.insertBlock(volgende, m_staat.teken);
+        ZetParagraafOpmaak(c);
+        c.insertBlock(QTextBlockFormat(), m_staat.teken);
     }
 
     void Woord(const QString& w, bool heeftGetal, int n)
@@ -224,6 +267,7 @@ private:
         } else if (w == QLatin1String("fldinst")) {
             s.bestemming = TBestemming::VeldInstructie;
             m_veldIsPagina = false;
+            m_veldInstructie.clear();
         } else if (w == QLatin1String("fldrslt")) {
             s.bestemming = m_inKop ? TBestemming::Kop : TBestemming::VeldResultaat;
             s.paginaVeld = m_veldIsPagina;
@@ -250,6 +294,7 @@ private:
             Cursor().setBlockFormat(f);
         } else if (w == QLatin1String("pard")) {
             s.tabs.clear();
+            s.uitlijning = Qt::AlignLeft;
             s.volgendeTab = QTextOption::LeftTab;
         } else if (w == QLatin1String("plain")) {
             const QStringList families = s.teken.fontFamilies().toStringList();
@@ -275,12 +320,10 @@ private:
             Tekst(QString(QChar(static_cast<char16_t>(n < 0 ? n + 65536 : n))));
             m_overslaan = s.uc;
         } else if (w == QLatin1String("ql") || w == QLatin1String("qc") || w == QLatin1String("qr") || w == QLatin1String("qj")) {
-            QTextBlockFormat f = Cursor().blockFormat();
-            f.setAlignment(w == QLatin1String("qc")   ? Qt::AlignHCenter
+            s.uitlijning = w == QLatin1String("qc")   ? Qt::AlignHCenter
                            : w == QLatin1String("qr") ? Qt::AlignRight
                            : w == QLatin1String("qj") ? Qt::AlignJustify
-                                                      : Qt::AlignLeft);
-            Cursor().setBlockFormat(f);
+                                                      : Qt::AlignLeft;
         } else if (w == QLatin1String("endash")) Tekst(QString(QChar(0x2013)));
         else if (w == QLatin1String("emdash")) Tekst(QString(QChar(0x2014)));
         else if (w == QLatin1String("bullet")) Tekst(QString(QChar(0x2022)));
@@ -291,6 +334,7 @@ private:
         else if (w == QLatin1String("paperw") && n > 0) m_doc.papierB = n;
         else if (w == QLatin1String("paperh") && n > 0) m_doc.papierH = n;
         else if (w == QLatin1String("landscape")) m_doc.liggend = true;
+        else if (w == QLatin1String("titlepg")) m_doc.kopNietOpEerstePagina = aan;
         else if (w == QLatin1String("margl")) m_doc.margL = n;
         else if (w == QLatin1String("margr")) m_doc.margR = n;
         else if (w == QLatin1String("margt")) m_doc.margT = n;
@@ -306,7 +350,14 @@ private:
     bool m_inKop = false;
     bool m_sterGroep = false;
     bool m_veldIsPagina = false;
+    QString m_veldInstructie;
     int m_overslaan = 0;
+    // The format of the paragraphs with the properties of the moment.
+    QTextBlockFormat m_paragraafOpmaak;
+    QList<QTextOption::Tab> m_paragraafTabs;
+    Qt::Alignment m_paragraafUitlijning = Qt::AlignLeft;
+    bool m_paragraafOpmaakGemaakt = false;
+    bool m_tekstGesloten = false;
     QHash<int, QString> m_lettertypen;
     int m_lettertypeNummer = 0;
     QString m_lettertypeNaam;
@@ -333,15 +384,32 @@ TRtfDocument LeesRtf(const QByteArray& rtf)
 bool IsLeesbareRtf(const QByteArray& rtf)
 {
     // Control words whose content the reader drops or does not keep:
-    // pictures, tables, objects, drawings, footers, footnotes, super- and
-    // subscript, hidden text; with a value other than 0 also text colours
-    // and indents. A field whose instruction is a hyperlink is not kept
-    // either.
-    static const char* const altijd[] = {"pict",    "trowd",   "object",   "shp",   "do",  "footer", "footerl",
-                                         "footerr", "footerf", "footnote", "super", "sub", "v"};
+    // pictures, tables, objects, drawings, footers, footnotes, headers of
+    // the first, left or right pages only (a first page without a header,
+    // \titlepg, is kept), section breaks (a second
+    // section's header goes with them), super- and subscript, hidden text;
+    // with a value other than 0 also text colours and indents. Of the fields
+    // only the page number in the header is kept; the reader makes any
+    // other field (a date, a merge field, a hyperlink) fixed text. A second
+    // header is not kept either.
+    static const char* const altijd[] = {"pict",    "trowd",   "object",   "shp",     "do",      "footer",  "footerl",
+                                         "footerr", "footerf", "footnote", "headerf", "headerl", "facingp", "sect",
+                                         "super",   "sub",     "v"};
     static const char* const nietNul[] = {"cf", "li", "ri", "fi", "up", "dn", "lin", "rin"};
     const qsizetype n = rtf.size();
+    int diepte = 0;
+    int kopDiepte = -1;  // the depth of the header group while inside it
+    int koppen = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        if (rtf[i] == '{') {
+            ++diepte;
+            continue;
+        }
+        if (rtf[i] == '}') {
+            if (diepte == kopDiepte) kopDiepte = -1;
+            --diepte;
+            continue;
+        }
         if (rtf[i] != '\\') continue;
         qsizetype j = i + 1;
         while (j < n && ((rtf[j] >= 'a' && rtf[j] <= 'z') || (rtf[j] >= 'A' && rtf[j] <= 'Z'))) ++j;
@@ -360,7 +428,30 @@ bool IsLeesbareRtf(const QByteArray& rtf)
             if (woord == w && !nul) return false;
         for (const char* w : nietNul)
             if (woord == w && metGetal && !nul) return false;
-        if (woord == "fldinst" && rtf.mid(k, 64).trimmed().startsWith("HYPERLINK")) return false;
+        if (woord == "header" || woord == "headerr") {
+            if (++koppen > 1) return false;
+            kopDiepte = diepte;
+        }
+        if (woord == "fldinst") {
+            // The instruction's first word, past spaces, groups and control
+            // words of its formatting.
+            qsizetype p = k;
+            while (p < n) {
+                if (rtf[p] == ' ' || rtf[p] == '{' || rtf[p] == '}' || rtf[p] == '\r' || rtf[p] == '\n') {
+                    ++p;
+                } else if (rtf[p] == '\\' && p + 1 < n && std::isalpha(static_cast<unsigned char>(rtf[p + 1]))) {
+                    ++p;
+                    while (p < n && std::isalnum(static_cast<unsigned char>(rtf[p]))) ++p;
+                    if (p < n && rtf[p] == '-') ++p;
+                    while (p < n && std::isdigit(static_cast<unsigned char>(rtf[p]))) ++p;
+                } else {
+                    break;
+                }
+            }
+            qsizetype e = p;
+            while (e < n && std::isalpha(static_cast<unsigned char>(rtf[e]))) ++e;
+            if (kopDiepte < 0 || rtf.mid(p, e - p).toUpper() != "PAGE") return false;
+        }
         i = k - 1;
     }
     return true;

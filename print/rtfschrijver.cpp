@@ -85,21 +85,37 @@ QString Fragment(const QTextFragment& fragment, TTabellen& tabellen, bool kop)
 QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop)
 {
     QStringList regels;
+    // Paragraph properties hold until the next \pard: a paragraph with the
+    // alignment and tab stops of the one before it gets none of its own, so
+    // that a long list of tab stops is written once, not per paragraph.
+    int vorigeOpmaak = -1;
+    Qt::Alignment vorigeUitlijning;
+    QList<QTextOption::Tab> vorigeTabs;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat bf = b.blockFormat();
-        QString regel = QStringLiteral("\\pard");
-        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) regel.prepend(QStringLiteral("\\page"));
+        QString regel;
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) regel += QStringLiteral("\\page");
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (a & Qt::AlignHCenter) regel += QStringLiteral("\\qc");
-        else if (a & Qt::AlignRight) regel += QStringLiteral("\\qr");
-        else if (a & Qt::AlignJustify) regel += QStringLiteral("\\qj");
-        for (const QTextOption::Tab& tab : bf.tabPositions()) {
-            if (tab.type == QTextOption::RightTab) regel += QStringLiteral("\\tqr");
-            else if (tab.type == QTextOption::CenterTab) regel += QStringLiteral("\\tqc");
-            // Tab positions are kept in pixels of 96 per inch: 15 twips each.
-            regel += QStringLiteral("\\tx") + QString::number(std::lround(tab.position * 15));
+        if (b.blockFormatIndex() != vorigeOpmaak) {
+            const QList<QTextOption::Tab> tabs = bf.tabPositions();
+            if (vorigeOpmaak < 0 || a != vorigeUitlijning || tabs != vorigeTabs) {
+                regel += QStringLiteral("\\pard");
+                if (a & Qt::AlignHCenter) regel += QStringLiteral("\\qc");
+                else if (a & Qt::AlignRight) regel += QStringLiteral("\\qr");
+                else if (a & Qt::AlignJustify) regel += QStringLiteral("\\qj");
+                for (const QTextOption::Tab& tab : tabs) {
+                    if (tab.type == QTextOption::RightTab) regel += QStringLiteral("\\tqr");
+                    else if (tab.type == QTextOption::CenterTab) regel += QStringLiteral("\\tqc");
+                    // Tab positions are kept in pixels of 96 per inch: 15 twips each.
+                    regel += QStringLiteral("\\tx") + QString::number(std::lround(tab.position * 15));
+                }
+                vorigeUitlijning = a;
+                vorigeTabs = tabs;
+            }
+            vorigeOpmaak = b.blockFormatIndex();
         }
-        regel += QLatin1Char(' ');
+        // The space ends the last control word; without one it would be text.
+        if (!regel.isEmpty()) regel += QLatin1Char(' ');
         for (auto it = b.begin(); !it.atEnd(); ++it)
             if (it.fragment().isValid()) regel += Fragment(it.fragment(), tabellen, kop);
         if (b.next().isValid()) regel += QStringLiteral("\\par");
@@ -133,14 +149,15 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
     for (const QColor& k : tabellen.kleuren)
         kleuren += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(k.red()).arg(k.green()).arg(k.blue());
     regels << kleuren + QLatin1Char('}');
-    regels << QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6%7")
+    regels << QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6%7%8")
                   .arg(document.papierB)
                   .arg(document.papierH)
                   .arg(document.margL)
                   .arg(document.margR)
                   .arg(document.margT)
                   .arg(document.margB)
-                  .arg(document.liggend ? QStringLiteral("\\landscape") : QString());
+                  .arg(document.liggend ? QStringLiteral("\\landscape") : QString())
+                  .arg(document.kopNietOpEerstePagina ? QStringLiteral("\\titlepg") : QString());
     regels << kop << tekst << QStringLiteral("}");
     return regels;
 }

@@ -303,6 +303,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     doc->opmaak.margR = gelezen.margR;
     doc->opmaak.margT = gelezen.margT;
     doc->opmaak.margB = gelezen.margB;
+    doc->opmaak.kopNietOpEerstePagina = gelezen.kopNietOpEerstePagina;
     doc->editor->setReadOnly(info.AlleenLezen);
     doc->editor->document()->setModified(false);
     doc->editor->moveCursor(QTextCursor::Start);

@@ -49,6 +49,36 @@ void ZetAlsVasteLetter(QTextDocument& d)
 
 }  // namespace
 
+std::vector<int> PaginaMerken(const QTextDocument& kop)
+{
+    // Each paragraph's text is taken once.
+    std::vector<int> merken;
+    for (QTextBlock b = kop.begin(); b.isValid(); b = b.next()) {
+        const QString tekst = b.text();
+        for (qsizetype i = tekst.indexOf(kRtfPaginaMerk); i >= 0;
+             i = tekst.indexOf(kRtfPaginaMerk, i + kRtfPaginaMerk.size()))
+            merken.push_back(b.position() + static_cast<int>(i));
+    }
+    return merken;
+}
+
+void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nummer)
+{
+    // From the last mark back, so that the places before it stay right; all
+    // in one edit, so that the header is laid out once and not once per
+    // page number.
+    kop.setUndoRedoEnabled(false);
+    QTextCursor c(&kop);
+    const QString tekst = QString::number(nummer);
+    c.beginEditBlock();
+    for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
+        c.setPosition(*m);
+        c.setPosition(*m + static_cast<int>(kRtfPaginaMerk.size()), QTextCursor::KeepAnchor);
+        c.insertText(tekst);
+    }
+    c.endEditBlock();
+}
+
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
 {
     TRtfDocument doc = LeesRtf(rtf);
@@ -99,8 +129,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     // The page numbers in the header: their places are found once.
     std::vector<int> merken;
     if (doc.kop) {
-        for (QTextCursor c = doc.kop->find(kRtfPaginaMerk); !c.isNull(); c = doc.kop->find(kRtfPaginaMerk, c))
-            merken.push_back(c.selectionStart());
+        merken = PaginaMerken(*doc.kop);
         doc.kop->setTextWidth(vlak.width() * schaal);
     }
     const int eerstePagina = vanPagina > 0 ? vanPagina - 1 : 0;
@@ -111,20 +140,13 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     for (int pagina = eerstePagina; pagina < laatstePagina; ++pagina) {
         if (pagina > eerstePagina) apparaat.newPage();
         p.save();
-        if (doc.kop) {
+        if (doc.kop && !(pagina == 0 && doc.kopNietOpEerstePagina)) {
             std::unique_ptr<QTextDocument> eigenKop;
             QTextDocument* kop = doc.kop.get();
             if (!merken.empty()) {
-                // From the last mark back, so that the places before it stay right.
                 eigenKop.reset(doc.kop->clone());
                 kop = eigenKop.get();
-                QTextCursor c(kop);
-                const QString nummer = QString::number(pagina + 1);
-                for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
-                    c.setPosition(*m);
-                    c.setPosition(*m + static_cast<int>(kRtfPaginaMerk.size()), QTextCursor::KeepAnchor);
-                    c.insertText(nummer);
-                }
+                VulPaginaNummers(*kop, merken, pagina + 1);
                 kop->documentLayout()->setPaintDevice(&apparaat);
                 kop->setTextWidth(vlak.width() * schaal);
             }

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -24,6 +25,7 @@ struct TRtfDocument {
     int papierB = 11909, papierH = 16834;  // twips
     bool liggend = false;
     int margL = 1440, margR = 1440, margT = 1440, margB = 1440;
+    bool kopNietOpEerstePagina = false;  // \titlepg: the first page has no header
 };
 
 // Reads RTF text (Windows-1252) into a text document and its page header;
@@ -31,10 +33,18 @@ struct TRtfDocument {
 TRtfDocument LeesRtf(const QByteArray& rtf);
 extern const QString kRtfPaginaMerk;
 
+// The places of the page-number marks in a header, in order.
+std::vector<int> PaginaMerken(const QTextDocument& kop);
+// Replaces the marks at those places by the page number, in one edit: the
+// header is laid out again once, whatever the number of marks.
+void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nummer);
+
 // False for RTF text with content the reader does not keep (pictures,
-// tables, embedded objects, drawing shapes, footers, footnotes, text
-// colours, super- and subscript, indents, hyperlinks, hidden text): such a
-// document is shown read-only and not saved over.
+// tables, embedded objects, drawing shapes, footers, footnotes, headers of
+// the first or the left pages, section breaks, a second header, fields other
+// than the page number in the header, text colours, super- and subscript,
+// indents, hidden text): such a document is shown read-only and not saved
+// over.
 bool IsLeesbareRtf(const QByteArray& rtf);
 
 // The page layout kinds of a conversion: 0 keeps the document's own layout;

@@ -355,13 +355,26 @@ void TOrvStream::SchrijfAangifte()
 bool TOrvStream::Inlezen()
 {
     m_laatsteFout.clear();
+    m_onvolledig = false;
     try {
         TInhoud inhoud;
-        LeesAangifte(inhoud);
+        try {
+            LeesAangifte(inhoud);
+        } catch (const std::exception&) {
+            // Whatever the reader met, a stream that ran out before the
+            // return was whole is a cut one.
+            m_onvolledig = Size() > 0 && FoutVlag() && Positie() >= Size();
+            if (!m_onvolledig) throw;
+        }
+        if (m_onvolledig) throw EStreamError(QStringLiteral("De aangifte is onvolledig"));
         GetKlantIDs(inhoud);
         ZetInAangifte(inhoud);
     } catch (const std::exception& e) {
-        m_laatsteFout = QStringLiteral("Fout bij lezen van stream\r\n") + Melding(e);
+        if (m_onvolledig)
+            m_laatsteFout = Bron().isEmpty() ? QStringLiteral("De aangifte is onvolledig en is niet geopend")
+                                             : QStringLiteral("Het bestand %1 is onvolledig en is niet geopend").arg(Bron());
+        else
+            m_laatsteFout = QStringLiteral("Fout bij lezen van stream\r\n") + Melding(e);
         ErrorMessage(m_laatsteFout, TMsgDlgType::mtError, mb::OK, false, 0);
         return false;
     }
@@ -473,16 +486,23 @@ void TOrvStream::LeesAangifte(TInhoud& in)
         }
     }
 
-    // The send reports; an older stream ends before them.
+    // The send reports close the stream. A previous year's stream of an
+    // older writer ends before them; a stream of this program that lacks
+    // them was cut after one of the blocks above.
     if (HuidigType() == TypeTekst) {
         std::array<QString, 2> namen;
         ReadString(namen[0]);
         ReadString(namen[1]);
         in.verslagen = namen;
+    } else if (!Conversie && FoutVlag()) {
+        throw EStreamError(QStringLiteral("De aangifte is onvolledig"));
     }
 
-    // A stream cut off or damaged on the way is refused as a whole.
+    // A stream cut off or damaged on the way is refused as a whole, and so is
+    // one that holds more than this program writes.
     if (Beschadigd()) throw EStreamError(QStringLiteral("De stream is beschadigd of onvolledig"));
+    if (!Conversie && !FoutVlag())
+        throw EStreamError(QStringLiteral("De stream bevat gegevens die niet bij de aangifte horen"));
 }
 
 void TOrvStream::GetKlantIDs(TInhoud& in)

@@ -7,6 +7,13 @@
 // shareholding rows and the two send-report names. Loading tolerates blocks
 // that an older writer did not produce.
 //
+// Every stream this program writes ends with the two send-report names, and
+// nothing follows them. Most blocks before them are optional and repeated,
+// so a stream cut between two blocks reads like a shorter return: a stream of
+// this year that does not end with the two names is refused as incomplete.
+// Only a previous year's stream (Conversie) may end before them, as the
+// older writers did.
+//
 // Loading reads the whole stream before it touches the open return: a
 // damaged or foreign stream fails with its message and leaves the open return
 // as it was. A stream that loads replaces the open return as a whole: what
@@ -52,6 +59,9 @@ public:
 
     // The message of the last failed save or load (empty after success).
     const QString& LaatsteFout() const { return m_laatsteFout; }
+    // True when the last load failed because the stream ended before the
+    // return did (a cut file or document).
+    bool Onvolledig() const { return m_onvolledig; }
 
 private:
     struct TInhoud;
@@ -62,4 +72,5 @@ private:
     void VulAangifte(TInhoud& inhoud);
 
     QString m_laatsteFout;
+    bool m_onvolledig = false;
 };

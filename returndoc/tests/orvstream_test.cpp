@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -338,7 +339,9 @@ TEST_F(OrvStreamTest, ZonderPartnerZijnDePartnerteksenLeeg)
     EXPECT_EQ(items[4].data, QByteArray(1, '\0'));
 }
 
-// An older stream: blocks 1036 and 1044 present, items 32 and 33 absent.
+// An older previous-year stream: blocks 1036 and 1044 present, items 32 and
+// 33 absent. Only the conversion reads such a stream; a stream of this year
+// without them is a cut one.
 TEST_F(OrvStreamTest, OudereStreamZonderVerzendverslagenEnMetVervallenBlokken)
 {
     ZetPersoonVeld(0, 10031, QStringLiteral("BER123"));
@@ -353,7 +356,10 @@ TEST_F(OrvStreamTest, OudereStreamZonderVerzendverslagenEnMetVervallenBlokken)
     items.insert(na(1042), Item{1044, QByteArray(1800, '\x22')});
     const auto vorigeBlokken = reken->blokken;
 
-    ASSERT_TRUE(Laad(Bytes(items)));
+    QString fout;
+    EXPECT_FALSE(Laad(Bytes(items), &fout));
+    EXPECT_EQ(fout, QStringLiteral("De aangifte is onvolledig en is niet geopend"));
+    ASSERT_TRUE(Laad(Bytes(items), nullptr, 0, true));
     EXPECT_EQ(VerzendverslagBestand(0), verzendMap.filePath(QStringLiteral("BER123.RTF")));
     EXPECT_EQ(VerzendverslagBestand(1), QString());
     EXPECT_EQ(reken->blokken[1036], QByteArray(480, '\x11'));
@@ -393,25 +399,31 @@ TEST_F(OrvStreamTest, OnleesbareStreamLaatDeAangifteOngemoeid)
     for (auto& i : verkeerdeRegel)
         if (i.type == 1027) ib::SchrijfWord(i.data.data() + 1, 50);
 
+    const QString onvolledig = QStringLiteral("De aangifte is onvolledig en is niet geopend");
     const struct {
         const char* naam;
         QByteArray bytes;
         const char* melding;
     } gevallen[] = {
         {"leeg", QByteArray(), "Stream bevat geen gegevens"},
-        {"afgebroken", goed.left(goed.size() - 5000), "De stream is beschadigd of onvolledig"},
-        {"enkele bytes", goed.left(5), "Stream bevat geen gegevens"},
+        {"afgebroken", goed.left(goed.size() - 5000), nullptr},
+        {"enkele bytes", goed.left(5), nullptr},
         {"ander formaat", Bytes(andereGrootte), "Grootte opgeslagen record wijkt af van grootte in te lezen record"},
-        {"regel buiten bereik", Bytes(verkeerdeRegel), nullptr},
-        {"ontbrekende tekst", Bytes(zonderHeader), nullptr},
+        {"regel buiten bereik", Bytes(verkeerdeRegel), ""},
+        {"ontbrekende tekst", Bytes(zonderHeader), ""},
+        {"gegevens na het einde", goed + goed.right(9), "De stream bevat gegevens die niet bij de aangifte horen"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         meldingen.clear();
         QString fout;
         EXPECT_FALSE(Laad(g.bytes, &fout));
-        EXPECT_TRUE(fout.startsWith(QStringLiteral("Fout bij lezen van stream\r\n"))) << fout.toStdString();
-        if (g.melding) { EXPECT_EQ(fout.mid(27), QString::fromLatin1(g.melding)); }
+        if (!g.melding) {
+            EXPECT_EQ(fout, onvolledig);
+        } else {
+            EXPECT_TRUE(fout.startsWith(QStringLiteral("Fout bij lezen van stream\r\n"))) << fout.toStdString();
+            if (*g.melding) { EXPECT_EQ(fout.mid(27), QString::fromLatin1(g.melding)); }
+        }
         ASSERT_EQ(meldingen.size(), 1);
         EXPECT_TRUE(meldingen[0].contains(fout));
         EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Open"));
@@ -455,8 +467,62 @@ TEST_F(OrvStreamTest, ApparaatDatSchrijvenWeigertGeeftFalseMetEenMelding)
     EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Geen ruimte meer op het apparaat")));
 }
 
+// A stream cut at any length, between two blocks too, is refused with the
+// open return left as it was; only the whole stream loads, and then whole.
+TEST_F(OrvStreamTest, AfgebrokenStreamWordtGeweigerdOokTussenTweeBlokken)
+{
+    VulAangifte();
+    VoegOndernemingToe(0, 7000);
+    for (int i = 0; i < 5; ++i) VoegKaartToe("0110.00", "A", 300 + i);
+    const QByteArray goed = Opgeslagen();
+    ZetPersoonVeld(0, 10021, QStringLiteral("Open"));
+    const QByteArray open = Opgeslagen();
+
+    // Every item boundary with the lengths just after it (a header cut), and
+    // a spread of lengths inside the items, closer where the repeated blocks
+    // begin (the first block after the calculation).
+    const auto items = Items(goed);
+    qsizetype herhaaldVanaf = 0, pos = 0;
+    std::set<qsizetype> lengtes;
+    for (const Item& i : items) {
+        if (i.type == orv::BlokOnderneming && herhaaldVanaf == 0) herhaaldVanaf = pos;
+        for (qsizetype d : {0, 5, 8}) lengtes.insert(pos + d);
+        pos += 8 + i.data.size();
+    }
+    ASSERT_EQ(pos, goed.size());
+    ASSERT_GT(herhaaldVanaf, 0);
+    for (qsizetype n = 0; n < herhaaldVanaf; n += 1009) lengtes.insert(n);
+    for (qsizetype n = herhaaldVanaf; n < goed.size(); n += 101) lengtes.insert(n);
+
+    for (qsizetype n : lengtes) {
+        if (n >= goed.size()) continue;
+        meldingen.clear();
+        QString fout;
+        ASSERT_FALSE(Laad(goed.left(n), &fout)) << n;
+        if (n > 0) ASSERT_EQ(fout, QStringLiteral("De aangifte is onvolledig en is niet geopend")) << n;
+        ASSERT_EQ(meldingen.size(), 1) << n;
+        ASSERT_EQ(PersoonVeld(0, 10021), QStringLiteral("Open")) << n;
+    }
+    EXPECT_TRUE(Opgeslagen() == open);
+    ASSERT_TRUE(Laad(goed));
+    EXPECT_TRUE(Opgeslagen() == goed);
+
+    // From a file, the message names the file.
+    const QString pad = verzendMap.filePath(QStringLiteral("Jansen.A22a"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(goed.left(herhaaldVanaf));
+    f.close();
+    TOrvStream s;
+    QString fout;
+    ASSERT_TRUE(s.LaadUitBestand(pad, fout));
+    EXPECT_FALSE(s.Inlezen());
+    EXPECT_TRUE(s.Onvolledig());
+    EXPECT_EQ(s.LaatsteFout(), QStringLiteral("Het bestand %1 is onvolledig en is niet geopend").arg(pad));
+}
+
 // Loading client B after client A: nothing of A may remain, also where B's
-// stream holds no block (an older writer, or a stream that ends early).
+// stream holds no block (an older writer).
 TEST_F(OrvStreamTest, LadenVervangtDeOpenAangifteGeheel)
 {
     ZetPersoonVeld(0, 10021, QStringLiteral("Bakker"));
@@ -472,7 +538,6 @@ TEST_F(OrvStreamTest, LadenVervangtDeOpenAangifteGeheel)
     } gevallen[] = {
         {"volledig", klantB},
         {"zonder samenvatting en invoer", zonderBlokken},
-        {"eindigt voor de verzendverslagen", zonderBlokken.left(zonderBlokken.size() - 2 * 9)},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -16,7 +16,10 @@
 #include "database/klanten.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
+#include "foundation/recordbytes.h"
 #include "returndoc/doostabel.h"
+#include "returndoc/kaartenbak.h"
+#include "returndoc/orvstream.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "screens/doosform.h"
@@ -55,6 +58,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -525,6 +529,28 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("DOCUMENT %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
             return;
         }
+        if (scenario == QLatin1String("afgebroken")) {
+            // A return file cut off before its box cards, as a full disk or
+            // a broken copy leaves it, opened from the disk.
+            if (!TypBedrag(hoofd, 0, QStringLiteral("1250"), uit)) return Meld(uit, QStringLiteral("GEEN INVOER"));
+            const QString bestand = QDir::homePath() + QStringLiteral("/Afgebroken.") + hoofd.GeefExtensie();
+            SchrijfAangifteBestand(bestand);
+            QFile f(bestand);
+            if (!f.open(QIODevice::ReadWrite)) return Meld(uit, QStringLiteral("GEEN BESTAND"));
+            const QByteArray inhoud = f.readAll();
+            qsizetype kaart = 0;
+            while (kaart + 8 <= inhoud.size() && ib::LeesInt32(inhoud.constData() + kaart) != orv::BlokKaart)
+                kaart += 8 + ib::LeesInt32(inhoud.constData() + kaart + 4);
+            Meld(uit, QStringLiteral("AFGEBROKEN %1 VAN %2").arg(kaart).arg(inhoud.size()));
+            f.resize(kaart);
+            f.close();
+            AangifteGewijzigd() = false;
+            const bool geopend = hoofd.Leesgegevens(bestand);
+            Meld(uit, QStringLiteral("GEOPEND %1 KAARTEN %2")
+                          .arg(geopend ? 1 : 0)
+                          .arg(Kaartenbak().VolgendeVrij() - 1));
+            return;
+        }
         if (scenario == QLatin1String("sluiten")) {
             // Typed, not saved, the window closed: the question comes and Yes saves.
             beantwoorder.antwoord = mr::Yes;
@@ -783,6 +809,20 @@ TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
     ASSERT_TRUE(s.hasMatch()) << Verslag(sluiten);
     EXPECT_NE(s.captured(1).toInt(), 0);
     EXPECT_NE(s.captured(1), id);
+}
+
+// A return file cut off between two blocks is refused with a message that
+// names it, and opens as nothing, not as a shorter return.
+TEST_F(ProgrammaDeur, AfgebrokenAangiftebestandWordtGeweigerd)
+{
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("afgebroken"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_FALSE(Regel(u.uit, QStringLiteral("AFGEBROKEN ")).isEmpty()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND 0 KAARTEN 0")) << Verslag(u);
+    const QString melding = QStringLiteral("Het bestand %1/Afgebroken.A22a is onvolledig en is niet geopend").arg(home.path());
+    EXPECT_TRUE(u.uit.contains(QStringLiteral("MELDING Fout: ") + melding)) << Verslag(u);
 }
 
 // The keyboard reaches the fields: the quick search (Ctrl+O) opens with the
