@@ -21,13 +21,24 @@ QByteArray SchrijfAangifteInhoud()
     return stream.Bytes();
 }
 
+namespace {
+
+void Lees(TOrvStream& stream)
+{
+    if (stream.Inlezen()) return;
+    if (stream.Onvolledig()) throw EAangifteNietGeopend(stream.LaatsteFout());
+    throw ETavFout(stream.LaatsteFout());
+}
+
+}  // namespace
+
 void LeesAangifteInhoud(const QByteArray& inhoud, int32_t documentID)
 {
     if (inhoud.isEmpty()) throw ETavFout(QStringLiteral("De aangifte is leeg: er is geen inhoud om te lezen."));
     TOrvStream stream;
     stream.DocumentID = documentID;
     stream.LaadBytes(inhoud);
-    if (!stream.Inlezen()) throw ETavFout(stream.LaatsteFout());
+    Lees(stream);
 }
 
 void LeesAangifteBestand(const QString& pad)
@@ -35,7 +46,7 @@ void LeesAangifteBestand(const QString& pad)
     TOrvStream stream;
     QString fout;
     if (!stream.LaadUitBestand(pad, fout)) throw ETavFout(fout);
-    if (!stream.Inlezen()) throw ETavFout(stream.LaatsteFout());
+    Lees(stream);
 }
 
 void SchrijfAangifteBestand(const QString& pad)

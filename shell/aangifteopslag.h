@@ -10,6 +10,15 @@
 
 #include <cstdint>
 
+#include "foundation/tavfout.h"
+
+// A stored return that the stream refused before anything of it was taken
+// in (a cut file); the stream has already told the user why.
+class EAangifteNietGeopend : public ETavFout {
+public:
+    using ETavFout::ETavFout;
+};
+
 // Writes the whole open return into its stream. Raises ETavFout when the
 // stream could not be made or came out empty: a save that would store
 // nothing, or half a return, stores nothing at all.
@@ -17,7 +26,8 @@ QByteArray SchrijfAangifteInhoud();
 
 // Replaces the open return by the content of a stored stream (of document
 // `documentID`, 0 for a file). Raises ETavFout when the stream cannot be
-// read; the open return is then left as it was.
+// read, EAangifteNietGeopend when it is incomplete; the open return is then
+// left as it was.
 void LeesAangifteInhoud(const QByteArray& inhoud, int32_t documentID);
 
 // The same for a return file on disk: read whole, or written through a

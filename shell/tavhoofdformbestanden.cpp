@@ -9,6 +9,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/tavfout.h"
+#include "shell/aangifteopslag.h"
 #include "shell/openaangifte.h"
 #include "shell/tavsubform.h"
 
@@ -185,6 +186,12 @@ bool TTavHoofdForm::Leesgegevens(const QString& bestandsnaam)
         ZetDocumentID(0);
         OpenAllesEnRekenDoor();
         return true;
+    } catch (const EAangifteNietGeopend&) {
+        // The stream has said that the file is incomplete and was not opened.
+        BestandVrijgeven(HuidigBestand());
+        ResetAlles();
+        if (BatchModus) throw;
+        return false;
     } catch (const std::exception& e) {
         BestandVrijgeven(HuidigBestand());
         ErrorMessage(QStringLiteral("Fout bij openen van ") + bestand + QStringLiteral("\n\r") + Tekst(e) +

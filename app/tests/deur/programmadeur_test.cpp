@@ -823,6 +823,9 @@ TEST_F(ProgrammaDeur, AfgebrokenAangiftebestandWordtGeweigerd)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND 0 KAARTEN 0")) << Verslag(u);
     const QString melding = QStringLiteral("Het bestand %1/Afgebroken.A22a is onvolledig en is niet geopend").arg(home.path());
     EXPECT_TRUE(u.uit.contains(QStringLiteral("MELDING Fout: ") + melding)) << Verslag(u);
+    // Said once: no second message that the data may be wrong.
+    EXPECT_EQ(u.uit.count(QStringLiteral("MELDING ")), 1) << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("Gegevens kunnen onjuist zijn"))) << Verslag(u);
 }
 
 // The keyboard reaches the fields: the quick search (Ctrl+O) opens with the
