@@ -19,16 +19,32 @@
 
 namespace {
 
-TEST(TerugkoppelingKlantDialoog, KeuzeUitlegEnDatum)
-{
+class TerugkoppelingKlantDialoog : public ::testing::Test {
+protected:
+    // A declarant with send medium `medium`; every message shown is kept
+    // and answered with `antwoord`.
+    void Aangever(const char* medium)
+    {
+        aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
+        ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QLatin1String(medium));
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << melding;
+            return antwoord;
+        };
+    }
+    void TearDown() override
+    {
+        FoutRoutineDiensten().toonMelding = nullptr;
+        RegistreerGeheimenOpslag(nullptr);
+    }
     ibtest::TTestAangifte aangifte;
-    aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
-    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("p"));
     QStringList meldingen;
-    FoutRoutineDiensten().toonMelding = [&](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
-        meldingen << melding;
-        return mr::OK;
-    };
+    int antwoord = mr::OK;
+};
+
+TEST_F(TerugkoppelingKlantDialoog, KeuzeUitlegEnDatum)
+{
+    Aangever("p");
     std::unique_ptr<TdlgTerugkoppelingKlant> d(MaakTavForm<TdlgTerugkoppelingKlant>());
     d->show();
     QCoreApplication::processEvents();
@@ -50,17 +66,13 @@ TEST(TerugkoppelingKlantDialoog, KeuzeUitlegEnDatum)
 
     // A refusal that the user does not confirm keeps the dialog open.
     meldingen.clear();
-    FoutRoutineDiensten().toonMelding = [&](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
-        meldingen << melding;
-        return mr::Abort;
-    };
+    antwoord = mr::Abort;
     d->mOpmerking->setPlainText(QString(300, QLatin1Char('x')));
     EXPECT_EQ(d->mOpmerking->toPlainText().size(), 255);
     d->bbZetStatus->click();
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De klant gaat NIET akkoord  \r\nmet de in te sturen aangifte: \r\n")));
     EXPECT_TRUE(d->isVisible());
-    FoutRoutineDiensten().toonMelding = nullptr;
 }
 
 // A secret store that refuses every secret, with the cause it gives.
@@ -75,16 +87,9 @@ public:
 // Approval by PIN keeps the PIN only in the desktop's secret store: where
 // there is none, or it refuses, the approval is refused with the cause and
 // what to install, and the dialog stays open.
-TEST(TerugkoppelingKlantDialoog, PincodeZonderWachtwoordkluisNoemtDeOorzaak)
+TEST_F(TerugkoppelingKlantDialoog, PincodeZonderWachtwoordkluisNoemtDeOorzaak)
 {
-    ibtest::TTestAangifte aangifte;
-    aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
-    ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("n"));
-    QStringList meldingen;
-    FoutRoutineDiensten().toonMelding = [&](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
-        meldingen << melding;
-        return mr::OK;
-    };
+    Aangever("n");
     const struct {
         std::shared_ptr<TGeheimenOpslag> opslag;
         const char* oorzaak;
@@ -108,8 +113,6 @@ TEST(TerugkoppelingKlantDialoog, PincodeZonderWachtwoordkluisNoemtDeOorzaak)
         EXPECT_TRUE(meldingen[0].contains(QStringLiteral("gnome-keyring"))) << meldingen[0].toStdString();
         EXPECT_TRUE(d->isVisible());
     }
-    RegistreerGeheimenOpslag(nullptr);
-    FoutRoutineDiensten().toonMelding = nullptr;
 }
 
 }  // namespace
