@@ -255,6 +255,9 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     aandeel.ZetTekst(lr::Vennootschap, lr::VennootschapLengte, QStringLiteral("Holding BV"));
     aandeel.ZetByte(lr::SoortLetter1, 'g');
     aandeel.ZetInt32(lr::AandeelBedragOffset(1), 18000);
+    aandeel.ZetTekst(lr::AantalAandelen, lr::AantalAandelenLengte, QStringLiteral("300"));
+    ib::ZetRecordExtended(aandeel, lr::PercentageTweede, 1000.0L);
+    aandeel.ZetTekst(lr::Rsin, lr::RsinLengte, QStringLiteral("8123.45.678"));
     TKinderopvangRij& opvang = RekenGegevens().Extended.Kinderopvang[0];
     opvang.Soort = 'd';
     opvang.Uren = 100;
@@ -281,6 +284,11 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     EXPECT_TRUE(aandelen.contains(El(QStringLiteral("AB_Naam"), QStringLiteral("Holding BV"))));
     EXPECT_TRUE(aandelen.contains(El(QStringLiteral("Ab_soortAandeel"), QStringLiteral("g"))));
     EXPECT_TRUE(aandelen.contains(El(QStringLiteral("AB_verkrijgingsprijs"), QStringLiteral("18000"))));
+    // The company's total and its RSIN (digits only), in that order.
+    const qsizetype totaal = aandelen.indexOf(El(QStringLiteral("Ab_aantaltotaal"), QStringLiteral("1000")));
+    EXPECT_GE(totaal, 0) << qPrintable(aandelen.join(u'|'));
+    EXPECT_EQ(aandelen.indexOf(El(QStringLiteral("AB_Finr"), QStringLiteral("812345678"))), totaal + 1)
+        << qPrintable(aandelen.join(u'|'));
 
     const QStringList kind = Groep(getallen, QStringLiteral("KOT_1"));
     EXPECT_TRUE(kind.contains(El(QStringLiteral("K_UrenOpvangMaand"), QStringLiteral("100"))));
