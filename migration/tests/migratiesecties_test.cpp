@@ -475,10 +475,10 @@ TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
     link.ZetTekst(ond::OffNiveauLetter, 1, QStringLiteral("3"));
     link.ZetTekst(ond::OffMedegerechtigd, 1, QStringLiteral("s"));
     const std::pair<int, int32_t> bedragen[] = {
-        {ond::OffKapitaalBegin, 1001},      {ond::OffKapitaalEind, 1002},        {ond::OffOverigeReservesEind, 1003},
-        {ond::OffActivaBegin, 1004},        {ond::OffActivaEind, 1005},          {ond::OffPassivaBegin, 1006},
-        {ond::OffPassivaEind, 1007},        {ond::OffOudedagsreserveBegin, 1008}, {ond::OffOudedagsreserveEind, 1009},
-        {ond::OffResultaatVorigJaar, 1010}, {ond::OffResultaat, 1011},           {ond::OffOndernemingSoort, 2},
+        {ond::OffKapitaalBegin, 1001},        {ond::OffKapitaalEind, 1002},         {ond::OffOverigeReservesEind, 1003},
+        {ond::OffActivaBegin, 1004},          {ond::OffActivaEind, 1005},           {ond::OffPassivaBegin, 1006},
+        {ond::OffPassivaEind, 1007},          {ond::OffOudedagsreserveBegin, 1008}, {ond::OffOudedagsreserveEind, 1009},
+        {ond::OffResultaatVorigJaar, 1010},   {ond::OffResultaat, 1011},            {ond::OffOndernemingSoort, 2},
         {ond::OffEindeOnderneming, 1}};
     for (const auto& [offset, waarde] : bedragen) link.ZetInt32(offset, waarde);
     ib::ZetRecordExtended(link, olr::PercentageAangever, 62.5L);
@@ -496,14 +496,26 @@ TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
         return uit;
     };
     const QStringList algemeen = elementen(Groep(regels, QStringLiteral("Algemene_Gegevens")));
-    const QStringList verwacht = {
-        "VoorWie=0",           "BestandJS=smid.j21",     "NaamOnderneming=Smederij  smid",
-        "SoortOnderneming=EenmansZaak", "OndernemingsVerm0101=1001", "OndernemingsVerm3112=1002",
-        "OverigeReserves3112=1003", "Ond_VoorwieS1=a",   "Ond_SoortINVAF=3",
-        "TotaalActiva0101=1004", "TotaalActiva3112=1005", "TotaalPassiva0101=1006",
-        "TotaalPassiva3112=1007", "StandFor0101=1008",    "StandFor3112=1009",
-        "SaldoWinst0101=1010",  "SaldoWinst3112=1011",    "iSoortOndernemingN=2",
-        "iEindeOnderneming=1",  "CvIinSVPlusSchuld=s"};
+    const QStringList verwacht = {"VoorWie=0",
+                                  "BestandJS=smid.j21",
+                                  "NaamOnderneming=Smederij  smid",
+                                  "SoortOnderneming=EenmansZaak",
+                                  "OndernemingsVerm0101=1001",
+                                  "OndernemingsVerm3112=1002",
+                                  "OverigeReserves3112=1003",
+                                  "Ond_VoorwieS1=a",
+                                  "Ond_SoortINVAF=3",
+                                  "TotaalActiva0101=1004",
+                                  "TotaalActiva3112=1005",
+                                  "TotaalPassiva0101=1006",
+                                  "TotaalPassiva3112=1007",
+                                  "StandFor0101=1008",
+                                  "StandFor3112=1009",
+                                  "SaldoWinst0101=1010",
+                                  "SaldoWinst3112=1011",
+                                  "iSoortOndernemingN=2",
+                                  "iEindeOnderneming=1",
+                                  "CvIinSVPlusSchuld=s"};
     ASSERT_GE(algemeen.size(), verwacht.size()) << qPrintable(algemeen.join(u'|'));
     EXPECT_EQ(algemeen.mid(0, verwacht.size()), verwacht) << qPrintable(algemeen.join(u'|'));
     EXPECT_EQ(algemeen.last(), QStringLiteral("AandeelPercentage=62.5"));
