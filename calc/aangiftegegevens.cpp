@@ -103,7 +103,10 @@ void WisAangifteRekengegevens()
     g.Toestand.FiscalePartnerStatus = 0;
     g.Toestand.PartnerKeuzeStatus = 0;
     g.Toestand.PartnerAanwezig = false;
-    for (int p = 0; p <= 1; ++p) g.Toestand.PartnerAanwezigMarkering[p] = g.Toestand.JaarpartnerGekozenMarkering[p] = false;
+    for (int p = 0; p <= 1; ++p) {
+        g.Toestand.PartnerAanwezigMarkering[p] = g.Toestand.JaarpartnerGekozenMarkering[p] = false;
+        g.Toestand.HandtekeningPartner[p] = 0;
+    }
     g.Extended.Wis();
     for (int p = 0; p <= 2; ++p)
         for (int slot = 1; slot <= 210; ++slot) g.Bewaard.PersoonResultaat(p, slot) = 0;

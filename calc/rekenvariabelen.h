@@ -213,6 +213,10 @@ struct TRekenToestand {
     // a partner is present, and the year partnership was chosen.
     ib::BereikArray<bool, 0, 1> PartnerAanwezigMarkering;
     ib::BereikArray<bool, 0, 1> JaarpartnerGekozenMarkering;
+    // Per person the partner-signature flag that the allocation page shows
+    // ("Handtekening partner nodig?"): 1 when the partner must sign too.
+    // No step of the pass sets it, so it stays 0.
+    ib::BereikArray<int32_t, 0, 1> HandtekeningPartner;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "calc/aangiftetabellen.h"
 #include "foundation/recordextended.h"
+#include "foundation/sofinummer.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/eigenwoningleningen.h"
@@ -285,6 +286,8 @@ void SchrijfAbAandelen(TMigratieMapping& x)
                                false);
             // The total number of shares, the divisor of the typed number.
             x.SchrijfReal(QStringLiteral("Ab_aantaltotaal"), xmltype::Decimal, false, ib::LeesRecordExtended(r, lr::PercentageTweede));
+            // The company's RSIN, its digits in the normal form of nine.
+            x.SchrijfTekstVeld(QStringLiteral("AB_Finr"), NormaliseerBSN(r.Tekst(lr::Rsin, lr::RsinLengte)), false);
             // Amounts 1-5: acquisition price, value on 1 January and on 31
             // December, purchase debt on 1 January and on 31 December.
             const char* namen[] = {"AB_verkrijgingsprijs", "AB_Waarde1_1", "AB_Waarde31_12", "AB_Schuld1_1",

@@ -125,15 +125,27 @@ void SchrijfAlgemeen(TMigratieMapping& x, const TOnderneming& ond, const QString
     x.SchrijfInt(QStringLiteral("OndernemingsVerm0101"), link.Int32(ond::OffKapitaalBegin), false);
     x.SchrijfInt(QStringLiteral("OndernemingsVerm3112"), link.Int32(ond::OffKapitaalEind), false);
     x.SchrijfInt(QStringLiteral("OverigeReserves3112"), link.Int32(ond::OffOverigeReservesEind), false);
+    // The two marks of the link record: the owner letter ("a", "p", "b")
+    // and the partnership mark ("3" a partnership, otherwise "1").
+    x.SchrijfTekstVeld(QStringLiteral("Ond_VoorwieS1"), link.Tekst(ond::OffEigenaarLetter, 1), false);
+    x.SchrijfTekstVeld(QStringLiteral("Ond_SoortINVAF"), link.Tekst(ond::OffNiveauLetter, 1), false);
     x.SchrijfInt(QStringLiteral("TotaalActiva0101"), link.Int32(ond::OffActivaBegin), false);
     x.SchrijfInt(QStringLiteral("TotaalActiva3112"), link.Int32(ond::OffActivaEind), false);
     x.SchrijfInt(QStringLiteral("TotaalPassiva0101"), link.Int32(ond::OffPassivaBegin), false);
     x.SchrijfInt(QStringLiteral("TotaalPassiva3112"), link.Int32(ond::OffPassivaEind), false);
     x.SchrijfInt(QStringLiteral("StandFor0101"), link.Int32(ond::OffOudedagsreserveBegin), false);
+    x.SchrijfInt(QStringLiteral("StandFor3112"), link.Int32(ond::OffOudedagsreserveEind), false);
+    // The profit balance of the annual accounts at both dates.
+    x.SchrijfInt(QStringLiteral("SaldoWinst0101"), link.Int32(ond::OffResultaatVorigJaar), false);
+    x.SchrijfInt(QStringLiteral("SaldoWinst3112"), link.Int32(ond::OffResultaat), false);
     x.SchrijfInt(QStringLiteral("iSoortOndernemingN"), link.Int32(ond::OffOndernemingSoort), false);
+    // 1 when the enterprise was ended or transferred.
+    x.SchrijfInt(QStringLiteral("iEindeOnderneming"), link.Int32(ond::OffEindeOnderneming), false);
     for (int p = 0; p <= x.PartnerMeeschrijven; ++p) {
         const QString persoon = MigratiePersoonTag(p);
         x.BeginTag(persoon, QString());
+        // The person's co-entitlement letter as stored ("s", "a", "n").
+        x.SchrijfTekstVeld(QStringLiteral("CvIinSVPlusSchuld"), link.Tekst(ond::OffMedegerechtigd + 2 * p, 1), false);
         x.SchrijfInt(QStringLiteral("ondVermDlZelf0101"), link.Int32(ond::OffAandeelKapitaalBegin + 4 * p), false);
         x.SchrijfInt(QStringLiteral("OndVermDlZelf3112"), link.Int32(ond::OffAandeelKapitaalEind + 4 * p), false);
         x.SchrijfReal(QStringLiteral("AandeelPercentage"), xmltype::Decimal, false,
@@ -166,6 +178,8 @@ void SchrijfWinstRecs(TMigratieMapping& x, const TOnderneming& ond)
         x.BeginTag(persoon, QString());
         for (const auto& [waarde, naam] : kWaarden)
             x.SchrijfInt(QLatin1String(naam), ond.Jaarcijfers.Int32(ond::Aandeelwaarde(p, waarde)), false);
+        x.SchrijfReal(QStringLiteral("InvesteringsaftrekAandeel"), xmltype::Decimal, false,
+                      ib::LeesExtended(ond.Link.Data() + (p == 0 ? olr::PercentageAangever : olr::PercentagePartner)));
         const QString mede = ond.Link.Tekst(ond::OffMedegerechtigd + 2 * p, 1).toUpper();
         x.SchrijfTekstVeld(QStringLiteral("MedegerechtigdIvm"),
                            mede == u"A"   ? QStringLiteral("Anders")

@@ -41,6 +41,7 @@ constexpr int OffMedegerechtigd = 233;    // text[1] per person at 233 + 2p: "s"
 constexpr int OffKapitaalBegin = 240;     // int32: fiscal capital at the start of the year
 constexpr int OffKapitaalEind = 244;      // int32: fiscal capital at the end of the year
 constexpr int OffOverigeReservesEind = 248;  // int32: other fiscal reserves at the end of the year
+constexpr int OffNiveauLetter = 254;      // text[1]: "3" for a partnership (CV, SV of form 1, 3 or 4), else "1"
 constexpr int OffAandeelKapitaalBegin = 256;  // int32 per person at 256 + 4p: share of the capital at the start
 constexpr int OffAandeelKapitaalEind = 264;   // int32 per person at 264 + 4p: share at the end
 constexpr int OffActivaBegin = 272;       // int32: total assets, fiscal, start and end (276)
@@ -48,6 +49,7 @@ constexpr int OffActivaEind = 276;
 constexpr int OffPassivaBegin = 280;      // int32: total liabilities, fiscal, start and end (284)
 constexpr int OffPassivaEind = 284;
 constexpr int OffOudedagsreserveBegin = 288;  // int32: old-age reserve at the start of the year
+constexpr int OffOudedagsreserveEind = 292;   // int32: old-age reserve at the end of the year
 constexpr int OffResultaatVorigJaar = 296;    // int32: fiscal result of the previous year
 constexpr int OffResultaat = 300;             // int32: fiscal result of this year
 constexpr int OffStaatNiveau = 304;  // int32: 1 personal, 2 partnership statement of form "1", 3 other
@@ -57,6 +59,8 @@ constexpr int AantalFiguren = 121;
 constexpr int Figuur(int index) { return OffFiguren + 4 * index; }
 // Figure 58: the enterprise kind code 1, 2 or 30..35.
 constexpr int OffOndernemingSoort = Figuur(58);
+// Figure 0: 1 when the enterprise was ended or transferred this year.
+constexpr int OffEindeOnderneming = Figuur(0);
 
 // The share record (Jaarcijfers, 144 bytes) holds two interleaved rows of
 // int32 amounts: value i of person p's row at 4i + 8p (values 0 and 1 the

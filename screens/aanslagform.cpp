@@ -465,6 +465,9 @@ void TsubfrmAanslagen::BouwVerdeling(QWidget* p)
     Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenSectie0, 659}, 0); }, "clBelastingNiet1");
     Tekst(p, rij, 0, QStringLiteral("Wel fiscaal partnerschap"), "LWelPartnerschap");
     Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenSectie1, 659}, 0); }, "clBelastingWel1");
+    Tekst(p, rij, 0, QStringLiteral("Handtekening partner nodig?"), "LHandtekening");
+    TekstFiguur(p, rij, 2, [] { return HandtekeningPartnerTekst(0); }, "LHAndA");
+    TekstFiguur(p, rij++, 3, [] { return HandtekeningPartnerTekst(1); }, "LHAndE")->setProperty("partnerKolom", true);
     Tekst(p, rij++, 0, QStringLiteral("Vereist 2x kwalificerende buitenl. belastingplicht  "), "LKwalificatie");
     TekstFiguur(p, rij, 0, [] { return BerekeningsvariantGegevens().KwalificatieTekst[0]; }, "BBPAang1");
     TekstFiguur(p, rij++, 1, [] { return BerekeningsvariantGegevens().KwalificatieTekst[1]; }, "BBpEcht1")

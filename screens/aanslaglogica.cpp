@@ -286,6 +286,15 @@ QString UrenPerWeekTekst(int32_t urenPerMaand)
     return QStringLiteral("(= ") + tekst + QStringLiteral(" per wk)");
 }
 
+QString HandtekeningPartnerTekst(int persoon)
+{
+    switch (RekenToestand().HandtekeningPartner[persoon]) {
+        case 0: return QStringLiteral("Nee");
+        case 1: return QStringLiteral(" Ja");
+        default: return {};
+    }
+}
+
 // ----------------------------------------------------------------- figures
 
 int32_t AanslagWaarde(TAanslagBron bron, int persoon)

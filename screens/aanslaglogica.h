@@ -67,6 +67,9 @@ QString PartnerschapTekst();
 QString VerdelingKopTekst();
 // "(= 30,00 per wk)" for 130 hours a month: hours x 3/13 with two decimals.
 QString UrenPerWeekTekst(int32_t urenPerMaand);
+// "Handtekening partner nodig?" of the person: "Nee" when the calculation's
+// partner-signature flag is 0, " Ja" when it is 1.
+QString HandtekeningPartnerTekst(int persoon);
 
 // --- Where a figure comes from -------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "foundation/kortetekst.h"
 #include "foundation/varbinding.h"
 #include "returndoc/investeringsregister.h"
+#include "screens/aandeelhoudingrij.h"
 #include "screens/orvschermlogica.h"
 #include "screens/specialepaginaform.h"
 #include "screens/specialepaginatabel.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -97,10 +99,14 @@ private:
 // -------------------------------------------------------------- row lists
 
 // A field of a row: a text of the given capacity, a 32-bit number
-// (lengte 0), a single-byte letter (lengte Teken) or an extended
-// percentage (lengte Procent), in grid cell `kolom`/`rij` or in a radio group.
+// (lengte 0), a single-byte letter (lengte Teken), an extended percentage
+// (lengte Procent) or an extended amount (lengte Aantal), in grid cell
+// `kolom`/`rij` or in a radio group. A field of lengte Getoond is not
+// stored: the page's layout step fills its read-only cell.
 constexpr int Teken = -1;
 constexpr int Procent = -2;
+constexpr int Aantal = -3;
+constexpr int Getoond = -4;
 
 struct TRijVeld {
     const char* control;
@@ -121,8 +127,11 @@ const std::vector<TRijVeld> kAandeelVelden{
     {"ErgSoortAandeel", 0, 0, lr::SoortLetter1, Teken},
     {"ErgANdereaandelen", 0, 0, lr::SoortLetter2, Teken},
     {"ErgABBasis", 0, 0, lr::BezitLetter, Teken},
+    {"KgAbInverzending", 0, 0, 0, Getoond},
     {"KgAantalAandelen", 0, 0, lr::AantalAandelen, lr::AantalAandelenLengte},
     {"KgVerhoudingAB", 0, 0, lr::PercentageIngevoerd, lr::PercentageIngevoerdLengte},
+    {"KgAantalAandelenTotaal", 0, 0, lr::PercentageTweede, Aantal},
+    {"KGAbRsin", 0, 0, lr::Rsin, lr::RsinLengte},
     {"KgAANDELENab", 0, 0, lr::AandeelBedrag1, 0}, {"KgAANDELENab", 0, 1, lr::AandeelBedrag1 + 4, 0},
     {"KgAANDELENab", 0, 2, lr::AandeelBedrag1 + 8, 0}, {"KgAANDELENab", 0, 3, lr::AandeelBedrag1 + 12, 0},
     {"KgAANDELENab", 0, 4, lr::AandeelBedrag1 + 16, 0},
@@ -186,11 +195,12 @@ const TRadioItems kRijRadios[] = {
 // Binds the control of a row field to the field in `rij`, `basis` bytes on.
 void KoppelRijVeld(QWidget* w, const TRijVeld& v, ib::TRecordBytes& rij, int basis)
 {
+    if (v.lengte == Getoond) return;
     const int offset = basis + v.offset;
-    const TVariabele var = v.lengte == Teken     ? TVariabele::RecordTeken(&rij, offset)
-                           : v.lengte == Procent ? TVariabele::RecordExt(&rij, offset)
-                           : v.lengte > 0        ? TVariabele::RecordTekst(&rij, offset, v.lengte)
-                                                 : TVariabele::RecordInt32(&rij, offset);
+    const TVariabele var = v.lengte == Teken                          ? TVariabele::RecordTeken(&rij, offset)
+                           : v.lengte == Procent || v.lengte == Aantal ? TVariabele::RecordExt(&rij, offset)
+                           : v.lengte > 0                             ? TVariabele::RecordTekst(&rij, offset, v.lengte)
+                                                                      : TVariabele::RecordInt32(&rij, offset);
     if (auto* groep = qobject_cast<TTavRadioGroup*>(w))
         KoppelRadioGroepTekst(groep, var);
     else if (auto* grid = qobject_cast<TKolomGrid*>(w))
@@ -231,20 +241,48 @@ protected:
                 Plaats(groep, naam, BijschriftVan(naam), std::max(22, groep->height()));
                 continue;
             }
+            if (naam == QLatin1String("KgInValuta")) {
+                // The headings of the two foreign-currency columns share a
+                // short row above them (the first placed takes no room).
+                for (const auto& [kop, tekst, hoogte] : {std::tuple{"NlStandValuta", "Stand valuta", -4},
+                                                         {"NlHoofdsomvaluta", "Hoofdsom valuta", 14}}) {
+                    auto* label = new TNewLabel(Inhoud());
+                    label->SetCaption(QString::fromLatin1(tekst));
+                    Plaats(label, QLatin1String(kop), QString(), hoogte);
+                }
+            }
             int kolommen = 1, rijen = 1;
             for (const TRijVeld& c : velden)
                 if (naam == QLatin1String(c.control)) {
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                 }
-            TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, v.lengte > 0, BijschriftVan(naam));
-            if (v.lengte == Procent) {
+            TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, v.lengte > 0 || v.lengte == Getoond, BijschriftVan(naam));
+            if (v.lengte == Procent || v.lengte == Aantal) {
                 grid->SetKolomValidatie(0, valPosExt);
-                grid->Kolom(0).SetDecs(3);
+                grid->Kolom(0).SetDecs(v.lengte == Procent ? 3 : 2);
+            }
+            if (v.lengte == Aantal || v.lengte == Getoond || naam == QLatin1String("KGAbRsin")) {
+                // The total and the send state get cells of their own width;
+                // the RSIN's cell takes no more than its field holds.
+                grid->SetKolomReadonly(0, v.lengte == Getoond);
+                grid->Kolom(0).SetMaxKars(v.lengte == Aantal ? 12 : v.lengte == Getoond ? 24 : lr::RsinLengte);
+                grid->SetSizeGridGoed();
+            }
+            if (naam == QLatin1String("KgInValuta")) {
+                // Columns wide enough for their headings.
+                for (int k = 0; k < kolommen; ++k) grid->Kolom(k).SetMaxKars(11);
+                grid->SetSizeGridGoed();
+                const int x = grid->x() + grid->frameWidth() + 2;
+                const int y = Gevonden(QStringLiteral("NlHoofdsomvaluta"))->y();
+                Gevonden(QStringLiteral("NlHoofdsomvaluta"))->move(x, y);
+                Gevonden(QStringLiteral("NlStandValuta"))
+                    ->move(x + grid->Maten().ColWidth(0) + grid->Maten().LijnBreedte(), y);
             }
         }
         if (soort.soort == 146) {
-            for (const char* naam : {"NewLabel534", "NlEigenschuldEindjaar", "NlInverzending", "NlValutaSuggestie"})
+            for (const char* naam :
+                 {"NewLabel534", "NlEigenschuldEindjaar", "NlInverzending", "NlValutaSuggestie", "NlFoutedatum"})
                 MaakTekstLabel(QLatin1String(naam));
         }
         if (soort.soort == 120) MaakTekstLabel(QStringLiteral("NlADoetmee"));
@@ -271,12 +309,18 @@ public:
         m_volgende->setEnabled(teller < rijen);
         ib::TRecordBytes& rij = Rij(persoon);
         switch (m_soort.soort) {
-            case 147: Toon("ErgANdereaandelen", rij.Byte(lr::SoortLetter1) == 'a'); break;
+            case 147:
+                Toon("ErgANdereaandelen", rij.Byte(lr::SoortLetter1) == 'a');
+                if (auto* verzending = qobject_cast<TKolomGrid*>(Control(QStringLiteral("KgAbInverzending"))))
+                    verzending->SetCel(0, verzending->Maten().FixedRows(), AandeelhoudingVerzendTekst(rij));
+                break;
             case 146: {
                 const QString einde = EinddatumTekst(persoon);
                 ZetTekst("NewLabel534", QStringLiteral("Stand ") + einde.left(5) + QStringLiteral(" in Euro"));
                 ZetTekst("NlEigenschuldEindjaar", QStringLiteral("Eigenwoningschuld op ") + einde);
-                Toon("KgInValuta", rij.Tekst(lr::Valuta, lr::CodeLengte) != QLatin1String("EUR"));
+                const bool valuta = rij.Tekst(lr::Valuta, lr::CodeLengte) != QLatin1String("EUR");
+                for (const char* naam : {"KgInValuta", "NlHoofdsomvaluta", "NlStandValuta"}) Toon(naam, valuta);
+                ZetTekst("NlFoutedatum", rij.Tekst(lr::Periode, lr::PeriodeLengte));
                 const int32_t status = rij.Int32(lr::Controle);
                 ZetTekst("NlInverzending", status == 1    ? QStringLiteral("In verzending")
                                            : status == -1 ? rij.Tekst(lr::Status, lr::StatusLengte)

@@ -61,11 +61,16 @@ constexpr int SoortAandelen = 61, SoortBezit = 102, SoortLengte = 40;
 constexpr int Omschrijvingsregel = 143, OmschrijvingsregelLengte = 79;
 constexpr int PercentageTekst = 223, PercentageTekstLengte = 9;
 constexpr int PercentageInvoer = 233;  // extended real, 10 bytes
-constexpr int PercentageTweede = 243;  // extended real
+constexpr int PercentageTweede = 243;  // extended real: the company's total, the divisor of the typed number
 constexpr int Aandeel = 253;           // extended real
 constexpr int SoortLetter1 = 263, SoortLetter2 = 264, BezitLetter = 265;
-constexpr int PercentageIngevoerd = 266, PercentageIngevoerdLengte = 9;  // the typed percentage
+// The typed number (of shares, or their nominal value) that the share sets
+// against the company's total.
+constexpr int PercentageIngevoerd = 266, PercentageIngevoerdLengte = 9;
 constexpr int AantalAandelen = 276, AantalAandelenLengte = 20;  // the number of shares, as typed
+// The company's RSIN, as typed, in bytes that older rows left zero; bytes
+// 312-432 are free.
+constexpr int Rsin = 297, RsinLengte = 14;
 constexpr int AandeelPersoon = 433;    // int32
 constexpr int AandeelBedrag1 = 437;    // five amounts, int32 each
 constexpr int AandeelGevuld = 457;     // byte

@@ -26,6 +26,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -254,6 +255,9 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     aandeel.ZetTekst(lr::Vennootschap, lr::VennootschapLengte, QStringLiteral("Holding BV"));
     aandeel.ZetByte(lr::SoortLetter1, 'g');
     aandeel.ZetInt32(lr::AandeelBedragOffset(1), 18000);
+    aandeel.ZetTekst(lr::AantalAandelen, lr::AantalAandelenLengte, QStringLiteral("300"));
+    ib::ZetRecordExtended(aandeel, lr::PercentageTweede, 1000.0L);
+    aandeel.ZetTekst(lr::Rsin, lr::RsinLengte, QStringLiteral("8123.45.678"));
     TKinderopvangRij& opvang = RekenGegevens().Extended.Kinderopvang[0];
     opvang.Soort = 'd';
     opvang.Uren = 100;
@@ -280,6 +284,11 @@ TEST_F(MigratieSectiesTest, StudieLeningenAandelenEnKinderopvang)
     EXPECT_TRUE(aandelen.contains(El(QStringLiteral("AB_Naam"), QStringLiteral("Holding BV"))));
     EXPECT_TRUE(aandelen.contains(El(QStringLiteral("Ab_soortAandeel"), QStringLiteral("g"))));
     EXPECT_TRUE(aandelen.contains(El(QStringLiteral("AB_verkrijgingsprijs"), QStringLiteral("18000"))));
+    // The company's total and its RSIN (digits only), in that order.
+    const qsizetype totaal = aandelen.indexOf(El(QStringLiteral("Ab_aantaltotaal"), QStringLiteral("1000")));
+    EXPECT_GE(totaal, 0) << qPrintable(aandelen.join(u'|'));
+    EXPECT_EQ(aandelen.indexOf(El(QStringLiteral("AB_Finr"), QStringLiteral("812345678"))), totaal + 1)
+        << qPrintable(aandelen.join(u'|'));
 
     const QStringList kind = Groep(getallen, QStringLiteral("KOT_1"));
     EXPECT_TRUE(kind.contains(El(QStringLiteral("K_UrenOpvangMaand"), QStringLiteral("100"))));
@@ -451,6 +460,68 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     const QStringList btw = Groep(ondernemingen, WbBtwTag(520));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omschrijving"), QStringLiteral("Omzet laag tarief"))));
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omzet"), QStringLiteral("5000"))));
+}
+
+// The general data and the profit allocation of an enterprise hold every
+// field the link record keeps, in the order the cloud product reads them.
+TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
+{
+    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    ib::TRecordBytes link(ond::LinkRecordGrootte);
+    LeegOndernemingsrecord(link);
+    link.ZetTekst(olr::Naam, 40, QStringLiteral("Smederij"));
+    link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("smid.j21"));
+    link.ZetTekst(ond::OffEigenaarLetter, 1, QStringLiteral("a"));
+    link.ZetTekst(ond::OffNiveauLetter, 1, QStringLiteral("3"));
+    link.ZetTekst(ond::OffMedegerechtigd, 1, QStringLiteral("s"));
+    const std::pair<int, int32_t> bedragen[] = {
+        {ond::OffKapitaalBegin, 1001},        {ond::OffKapitaalEind, 1002},         {ond::OffOverigeReservesEind, 1003},
+        {ond::OffActivaBegin, 1004},          {ond::OffActivaEind, 1005},           {ond::OffPassivaBegin, 1006},
+        {ond::OffPassivaEind, 1007},          {ond::OffOudedagsreserveBegin, 1008}, {ond::OffOudedagsreserveEind, 1009},
+        {ond::OffResultaatVorigJaar, 1010},   {ond::OffResultaat, 1011},            {ond::OffOndernemingSoort, 2},
+        {ond::OffEindeOnderneming, 1}};
+    for (const auto& [offset, waarde] : bedragen) link.ZetInt32(offset, waarde);
+    ib::ZetRecordExtended(link, olr::PercentageAangever, 62.5L);
+    Ondernemingen().Onderneming(Ondernemingen().VoegToe(link)).KoppelStatus = ond::KoppelingGekoppeld;
+    const QStringList regels = Exporteer();
+    Ondernemingen().Leeg();
+    ResetJaarstukGegevens();
+
+    // The element names of a group in the order written, with their values.
+    const auto elementen = [](const QStringList& groep) {
+        QStringList uit;
+        static const QRegularExpression element(QStringLiteral("^<([A-Za-z0-9_]+)>([^<]*)</"));
+        for (const QString& r : groep)
+            if (const QRegularExpressionMatch m = element.match(r); m.hasMatch()) uit << m.captured(1) + u'=' + m.captured(2);
+        return uit;
+    };
+    const QStringList algemeen = elementen(Groep(regels, QStringLiteral("Algemene_Gegevens")));
+    const QStringList verwacht = {"VoorWie=0",
+                                  "BestandJS=smid.j21",
+                                  "NaamOnderneming=Smederij  smid",
+                                  "SoortOnderneming=EenmansZaak",
+                                  "OndernemingsVerm0101=1001",
+                                  "OndernemingsVerm3112=1002",
+                                  "OverigeReserves3112=1003",
+                                  "Ond_VoorwieS1=a",
+                                  "Ond_SoortINVAF=3",
+                                  "TotaalActiva0101=1004",
+                                  "TotaalActiva3112=1005",
+                                  "TotaalPassiva0101=1006",
+                                  "TotaalPassiva3112=1007",
+                                  "StandFor0101=1008",
+                                  "StandFor3112=1009",
+                                  "SaldoWinst0101=1010",
+                                  "SaldoWinst3112=1011",
+                                  "iSoortOndernemingN=2",
+                                  "iEindeOnderneming=1",
+                                  "CvIinSVPlusSchuld=s"};
+    ASSERT_GE(algemeen.size(), verwacht.size()) << qPrintable(algemeen.join(u'|'));
+    EXPECT_EQ(algemeen.mid(0, verwacht.size()), verwacht) << qPrintable(algemeen.join(u'|'));
+    EXPECT_EQ(algemeen.last(), QStringLiteral("AandeelPercentage=62.5"));
+
+    const QStringList winst = elementen(Groep(regels, QStringLiteral("WinstRec")));
+    EXPECT_EQ(winst, (QStringList{"InvesteringsaftrekAandeel=62.5", "MedegerechtigdIvm=Schuldvordering"}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "printparts/specificatiesrapport.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/leningenenaandelen.h"
+#include "foundation/recordextended.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
@@ -207,6 +208,28 @@ TEST_F(SpecificatieSectiesTest, AanmerkelijkBelangOverdracht)
     const auto i = std::find_if(r.begin(), r.end(), [](const QString& z) { return z.startsWith(u"Overgedragen deel"); });
     ASSERT_NE(i, r.end());
     EXPECT_TRUE((i + 1)->isEmpty());
+}
+
+// A holding of 300 of the company's 1,000 shares prints its share of 30 per
+// cent beside the company and the number set against the total.
+TEST_F(SpecificatieSectiesTest, AandelenABMetHetTotaalVanDeVennootschap)
+{
+    ib::TRecordBytes& h = LeningenEnAandelen().Aandeelhouding(pr::Aangever, 1);
+    h.ZetTekst(lr::Vennootschap, lr::VennootschapLengte, QStringLiteral("Holding BV"));
+    h.ZetByte(lr::SoortLetter1, 'g');
+    h.ZetTekst(lr::AantalAandelen, lr::AantalAandelenLengte, QStringLiteral("300"));
+    h.ZetTekst(lr::PercentageIngevoerd, lr::PercentageIngevoerdLengte, QStringLiteral("300"));
+    ib::ZetRecordExtended(h, lr::PercentageTweede, 1000.0L);
+    BerekenAanmerkelijkBelangRijen(pr::Aangever);
+    const QStringList regels = Druk(2, [] { SchrijfAandelenAB(pr::Aangever, false); });
+    const auto regel = [&regels](const char* begin) {
+        for (const QString& r : regels)
+            if (r.trimmed().startsWith(QLatin1String(begin))) return r.simplified();
+        return QString();
+    };
+    EXPECT_EQ(regel("Holding BV"), QStringLiteral("Holding BV 30,00%")) << qPrintable(regels.join(u'|'));
+    EXPECT_EQ(regel("Aantal aandelen"), QStringLiteral("Aantal aandelen 300 = 300 van 1000,00"))
+        << qPrintable(regels.join(u'|'));
 }
 
 // The statutory bracket lines carry fixed shares and rates; those of

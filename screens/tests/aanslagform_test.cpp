@@ -106,6 +106,27 @@ TEST_F(AanslagSchermTest, PartnerschapsregelAlleenMetTekst)
     }
 }
 
+// "Handtekening partner nodig?" reads the calculation's signature flag of
+// each person.
+TEST_F(AanslagSchermTest, HandtekeningPartnerVolgtDeVlag)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    QWidget* p = s->nbAanslag->widget(aanslag::Verdeling);
+    auto* aangever = p->findChild<TNewLabel*>(QStringLiteral("LHAndA"));
+    auto* partner = p->findChild<TNewLabel*>(QStringLiteral("LHAndE"));
+    ASSERT_NE(aangever, nullptr);
+    ASSERT_NE(partner, nullptr);
+    for (const int vlag : {0, 1}) {
+        RekenToestand().HandtekeningPartner[0] = vlag;
+        RekenToestand().HandtekeningPartner[1] = 1 - vlag;
+        s->NaVerversen();
+        EXPECT_EQ(aangever->text(), vlag == 0 ? QStringLiteral("Nee") : QStringLiteral(" Ja"));
+        EXPECT_EQ(partner->text(), vlag == 0 ? QStringLiteral(" Ja") : QStringLiteral("Nee"));
+    }
+    RekenToestand().HandtekeningPartner[0] = RekenToestand().HandtekeningPartner[1] = 0;
+}
+
 // With a partner the pages that show the declarant/partner tabs start
 // their content below the tabs.
 TEST_F(AanslagSchermTest, PersoonTabsLatenDeInhoudVrij)

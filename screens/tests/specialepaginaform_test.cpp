@@ -163,7 +163,7 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
 // (the exempt EU income pair included), none under a control's own name.
 TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
 {
-    EXPECT_EQ(AantalBijschriften(), 478);
+    EXPECT_EQ(AantalBijschriften(), 481);
     EXPECT_EQ(BijschriftVan(QStringLiteral("clWinstA")), QStringLiteral("Winst uit onderneming"));
     EXPECT_EQ(BijschriftVan(QStringLiteral("ClVrijINtAva")), QStringLiteral("Vrijgesteld inkomen eerdere werkzaamheden EU"));
     EXPECT_TRUE(BijschriftVan(QStringLiteral("clWinstE")).isEmpty());
@@ -350,6 +350,57 @@ TEST_F(SpecialePaginaTest, AanmerkelijkBelangBewerktDeHuidigeRij)
     EXPECT_TRUE(pagina->Control(QStringLiteral("ErgANdereaandelen"))->isVisible());
 }
 
+// The company's total and RSIN are typed into the current row, beside the
+// number held: the row step derives the share from them, and the row's send
+// state names an RSIN that fails the eleven test. An older row, without
+// these fields, shows them empty and keeps its bytes.
+TEST_F(SpecialePaginaTest, AanmerkelijkBelangTotaalEnRsin)
+{
+    RijTeller(147, 0) = 2;
+    ib::TRecordBytes& rij = LeningenEnAandelen().Aandeelhouding(0, 2);
+    rij.ZetTekst(lr::Vennootschap, lr::VennootschapLengte, QStringLiteral("Holding BV"));
+    rij.ZetByte(lr::SoortLetter1, 'g');
+    rij.ZetInt32(lr::AandeelBedragOffset(2), 18000);
+    // The row as an older program left it after its recalculation.
+    BerekenAanmerkelijkBelangRijen(0);
+    const QByteArray ouder = rij.Bytes();
+    TSpecialePagina* pagina = Open(QStringLiteral("2010.00"));
+    ASSERT_NE(pagina, nullptr);
+    const auto cel = [&](const char* control) {
+        auto* grid = Control<TKolomGrid>(pagina, control);
+        return grid ? grid->GeefCel(0, grid->Maten().FixedRows()).trimmed() : QStringLiteral("<geen %1>").arg(control);
+    };
+    EXPECT_EQ(cel("KGAbRsin"), QString());
+    EXPECT_EQ(cel("KgAantalAandelenTotaal"), QString());
+    EXPECT_EQ(cel("KgAbInverzending"), QStringLiteral("In verzending"));
+    EXPECT_EQ(rij.Bytes(), ouder);
+
+    const auto typ = [&](const char* control, const QString& tekst) {
+        auto* grid = Control<TKolomGrid>(pagina, control);
+        ASSERT_NE(grid, nullptr) << control;
+        grid->setFocus();
+        grid->GaNaarCel(0, grid->Maten().FixedRows());
+        QCoreApplication::processEvents();
+        if (grid->Editor()) grid->Editor()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), tekst);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    typ("KgAantalAandelen", QStringLiteral("300"));
+    typ("KgVerhoudingAB", QStringLiteral("300"));
+    typ("KgAantalAandelenTotaal", QStringLiteral("1000"));
+    typ("KGAbRsin", QStringLiteral("812345679"));
+    EXPECT_EQ(ib::LeesRecordExtended(rij, lr::PercentageTweede), 1000.0L);
+    EXPECT_EQ(rij.Tekst(lr::Rsin, lr::RsinLengte), QStringLiteral("812345679"));
+    pagina->NaVerversen(0);
+    EXPECT_EQ(cel("KgAbInverzending"), QStringLiteral("Incorrect RSIN"));
+    typ("KGAbRsin", QStringLiteral("8123.45.678"));
+    pagina->NaVerversen(0);
+    EXPECT_EQ(cel("KgAbInverzending"), QStringLiteral("In verzending"));
+    BerekenAanmerkelijkBelangRijen(0);
+    EXPECT_EQ(rij.Tekst(lr::PercentageTekst, lr::PercentageTekstLengte), QStringLiteral("30,00%"));
+}
+
 // The study-grant page shows the person's rows, the level letter a single byte.
 TEST_F(SpecialePaginaTest, PrestatiebeursToontDeStudierijen)
 {
@@ -369,7 +420,8 @@ TEST_F(SpecialePaginaTest, PrestatiebeursToontDeStudierijen)
     hoofd->ZetHuidigePersoon(0);
 }
 
-// Page 1180.00 shows the foreign-currency amounts unless the currency is "EUR".
+// Page 1180.00 shows the foreign-currency amounts and their two labels
+// unless the currency is "EUR", and the row's date remark.
 TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
 {
     const struct {
@@ -383,7 +435,23 @@ TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
         // recalculation makes an empty currency "EUR").
         LeningenEnAandelen().Lening(0, 1).ZetTekst(lr::Valuta, lr::CodeLengte, QLatin1String(g.valuta));
         pagina->NaVerversen(0);
-        EXPECT_EQ(pagina->Control(QStringLiteral("KgInValuta"))->isVisible(), g.zichtbaar) << g.valuta;
+        for (const char* naam : {"KgInValuta", "NlHoofdsomvaluta", "NlStandValuta"}) {
+            QWidget* w = pagina->Control(QLatin1String(naam));
+            ASSERT_NE(w, nullptr) << naam;
+            EXPECT_EQ(w->isVisible(), g.zichtbaar) << naam << " " << g.valuta;
+        }
+    }
+    // The date remark of the loan check, and none once the dates are right.
+    ib::TRecordBytes& rij = LeningenEnAandelen().Lening(0, 1);
+    rij.ZetTekst(lr::Begindatum, lr::DatumLengte, QStringLiteral("01012015"));
+    rij.ZetInt32(lr::BedragOffset(2), 9000);
+    for (const auto& [einde, tekst] : {std::pair{"", "Einddatum?"}, {"01012014", "Datums?"}, {"01012040", ""}}) {
+        rij.ZetTekst(lr::Einddatum, lr::DatumLengte, QLatin1String(einde));
+        ControleerLeningen(0);
+        pagina->NaVerversen(0);
+        auto* fout = Control<QLabel>(pagina, "NlFoutedatum");
+        ASSERT_NE(fout, nullptr);
+        EXPECT_EQ(fout->text(), QLatin1String(tekst)) << einde;
     }
 }
 
