@@ -422,8 +422,29 @@ void TJaarstukPagina::Bouw()
     indeling->addLayout(raster);
     indeling->addStretch();
     const bool resultaat = def.resultaat;
-    raster->addWidget(new QLabel(resultaat ? QStringLiteral("Dit jaar") : QStringLiteral("Eind jaar"), this), 0, 1);
-    raster->addWidget(new QLabel(resultaat ? QStringLiteral("Vorig jaar") : QStringLiteral("Begin jaar"), this), 0, 2);
+    const QString ditJaar = resultaat ? QStringLiteral("Dit jaar") : QStringLiteral("Eind jaar");
+    const QString vorigJaar = resultaat ? QStringLiteral("Vorig jaar") : QStringLiteral("Begin jaar");
+    // A page of four columns shows this year's commercial and fiscal figures,
+    // then last year's: each year heads its pair, each column its kind.
+    const bool vierKolommen =
+        std::any_of(def.regels.begin(), def.regels.end(), [](const TPaginaRegel& r) { return r.soort == R::Post4; });
+    int rij = 1;
+    if (vierKolommen) {
+        for (int jaar = 0; jaar < 2; ++jaar) {
+            auto* kop = new QLabel(jaar == 0 ? ditJaar : vorigJaar, this);
+            kop->setAlignment(Qt::AlignCenter);
+            raster->addWidget(kop, 0, 1 + 2 * jaar, 1, 2);
+            for (int soort = 0; soort < 2; ++soort) {
+                auto* soortKop = new QLabel(soort == 0 ? QStringLiteral("Commercieel") : QStringLiteral("Fiscaal"), this);
+                soortKop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                raster->addWidget(soortKop, 1, 1 + 2 * jaar + soort);
+            }
+        }
+        rij = 2;
+    } else {
+        raster->addWidget(new QLabel(ditJaar, this), 0, 1);
+        raster->addWidget(new QLabel(vorigJaar, this), 0, 2);
+    }
     if (def.tabel != TRijTabel::Geen) {
         const bool percelen = def.tabel == TRijTabel::Percelen;
         m_lezers.push_back([this, rijLabel, verzending, percelen, naam = QString::fromLatin1(def.rijNaam)] {
@@ -434,7 +455,6 @@ void TJaarstukPagina::Bouw()
                                                                                          : QStringLiteral("Nee"));
         });
     }
-    int rij = 1;
     int alsVeld = 0, alsSoort = 0;  // the condition of the next line's visibility (Voorwaarde)
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
