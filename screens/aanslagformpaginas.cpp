@@ -500,7 +500,12 @@ void TsubfrmAanslagen::VerversInkomenTotAanslag(int pagina)
 {
     QWidget* p = Pagina(pagina);
     auto zetTekst = [p](const char* naam, const QString& tekst) {
-        if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) l->SetCaption(tekst);
+        if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) {
+            l->SetCaption(tekst);
+            // The page's grid gives the label the room of its new text.
+            l->setMinimumWidth(0);
+            l->setMinimumWidth(TekstMaat(*l).width());
+        }
     };
     // The red partnership line shows only with something to say.
     const QString partnerschap = PartnerschapTekst();

@@ -93,6 +93,7 @@ void PasRadioGroepAan(TTavRadioGroup* groep)
     const QFontMetrics fm(groep->font());
     int breedte = 8;
     for (const QString& item : groep->Items()) breedte += fm.horizontalAdvance(QString(item).remove(u'&')) + 28;
+    if (groep->OldHorzSizingMethod()) breedte = std::max(breedte, groep->BreedteVoorKnoppen());
     groep->resize(breedte, fm.height() + 8);
     groep->ArrangeButtons(false);
 }
@@ -181,7 +182,7 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
     PasInhoudAan();
 }
 
-void TSpecialePagina::PasInhoudAan()
+void TSpecialePagina::PasInhoudAan() const
 {
     // The panel holds every control, so that the scroll bars reach each one.
     const QRect omvang = Omvang(m_inhoud).united(QRect(0, 0, 1, 1));
@@ -336,7 +337,10 @@ void TSpecialePagina::Schakel(const char* naam, bool aan) const
 
 void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
 {
-    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) label->SetCaption(tekst);
+    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) {
+        label->SetCaption(tekst);
+        PasInhoudAan();
+    }
 }
 
 void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)

@@ -87,7 +87,7 @@ protected:
 
 private:
     // Sizes the panel to its controls.
-    void PasInhoudAan();
+    void PasInhoudAan() const;
     void BouwUitTabel();
     void BouwExtra();
     QString Tweeling(const QString& naam) const;

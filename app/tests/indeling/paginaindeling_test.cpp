@@ -243,8 +243,15 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     Wacht(3);
                 }
                 if (scherm->HuidigePagina() != i) {
-                    Meld(uit, QStringLiteral("PAGINA NIET GETOOND %1/%2").arg(naam, pagina));
-                    continue;
+                    // A page that stays closed to this return (a partner's, a
+                    // child's) is laid out on its notebook page all the same.
+                    QWidget* blad = scherm->Notebook() ? scherm->Notebook()->findChild<QWidget*>(pagina) : nullptr;
+                    if (!blad || blad->parentWidget() != scherm->Notebook()) {
+                        Meld(uit, QStringLiteral("PAGINA NIET GETOOND %1/%2").arg(naam, pagina));
+                        continue;
+                    }
+                    scherm->Notebook()->setCurrentWidget(blad);
+                    Wacht(3);
                 }
                 ++paginas;
                 for (const QString& fout : Indelingsfouten(scherm, &hoofd))
