@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QThread>
 
 
 namespace {
@@ -204,7 +206,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
         BeginRoute(hoofd);
         hoofd.setWindowState(Qt::WindowNoState);
-        hoofd.resize(kBreedte, kHoogte);
+        hoofd.setGeometry(0, 0, kBreedte, kHoogte);
         Wacht();
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         beantwoorder.eigen = [&uit](QWidget* w) {
@@ -259,8 +261,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 if (!alleenPagina.isEmpty()) {
                     Meld(uit, QStringLiteral("WACHT"));
                     BewaarAfdruk(&hoofd, naam + u'-' + pagina);
-                    // Under a real display the page stays up a while, to be looked at.
-                    if (qEnvironmentVariableIsSet("IB_INDELING_WACHT")) Wacht(qEnvironmentVariableIntValue("IB_INDELING_WACHT"));
+                    // Under a real display the page stays up a while (milliseconds), to be looked at.
+                    QElapsedTimer klok;
+                    klok.start();
+                    while (klok.elapsed() < qEnvironmentVariableIntValue("IB_INDELING_WACHT")) {
+                        Verwerk();
+                        QThread::msleep(20);
+                    }
                 }
             }
         }
