@@ -536,6 +536,7 @@ void TKolomGrid::SetSizeGridGoed()
     const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) x += balk;
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) h += balk;
+    gelegdeMaat_ = QSize(x, h);
     resize(x, h);
     layoutBezig_ = false;
     WerkEditorBij();

@@ -209,6 +209,8 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // The size the last layout asked for (the grid's size unless its size is fixed).
+    QSize GelegdeMaat() const { return gelegdeMaat_; }
     // The widest the grid may be laid out (0: no limit). A grid that would be
     // wider narrows its widest text column; what may be typed stays the same.
     // One that is still too wide shows the columns that fit and scrolls.
@@ -353,6 +355,7 @@ private:
     void BijVerlaten();
     QRect CelRect(int kolom, int rij) const;
     int EersteKolom() const;
+    QSize gelegdeMaat_;
     // The column at place `plek` of the columns in view, and its width.
     int ZichtbareKolom(int plek) const;
     int ZichtbareKolomBreedte(int plek) const;

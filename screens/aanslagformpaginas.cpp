@@ -35,6 +35,14 @@ QString Euro(long double bedrag) { return QString::number(static_cast<double>(be
 const QStringList kKoppelItems{QStringLiteral("Ja"), QStringLiteral("Nee")};
 }  // namespace
 
+// A caption's room in the page's grid is its text's width; a caption set in
+// a heading's font after it was made gets the room of that font.
+void GeefLabelsRuimte(QWidget* p)
+{
+    for (TNewLabel* l : p->findChildren<TNewLabel*>())
+        if (!l->wordWrap() && l->minimumWidth() > 0) l->setMinimumWidth(std::max(l->minimumWidth(), TekstMaat(*l).width()));
+}
+
 // ------------------------------------------------------- allowance checks
 
 // An input cell of a person on an allowance page, its caption before it.
