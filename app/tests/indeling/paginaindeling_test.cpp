@@ -1,7 +1,7 @@
 // Every page of every screen of the main window, laid out as a user sees it
 // on a screen of 1280 × 800: the real program as main() starts it, offscreen,
-// on a throw-away home, with a new client, his return and annual accounts
-// with a few rows typed. Each page is shown in turn and its visible controls
+// on a throw-away home, with a new client, his return with a wage and
+// annual accounts with a turnover row. Each page is shown in turn and its visible controls
 // are measured: a caption must not run under another control, no text may
 // be cut inside its own control, and a control must lie within its page,
 // unless a scroll bar lets the user reach it. A grid must show all of its
@@ -12,6 +12,7 @@
 #include "app/tests/deur/routehulp.h"
 #include "controls/kolomgridform.h"
 #include "foundation/errormessage.h"
+#include "screens/subformdoos.h"
 #include "screens/winstform.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavsubform.h"
@@ -202,6 +203,16 @@ void MaakJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit)
     TypRijen(hoofd, {{QStringLiteral("Omzet winkel"), QStringLiteral("20000")}}, uit);
 }
 
+// A wage without withheld tax, so that the return ends in an assessment
+// and the assessment pages show their longest texts.
+void MaakLoon(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    hoofd.ToonSubForm(QStringLiteral("Aangifte"), QStringLiteral("0110.00"), -1);
+    Wacht();
+    if (HuidigeDoosCode().Code != QLatin1String("0110.00")) return Meld(uit, QStringLiteral("GEEN LOON"));
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QString(), QStringLiteral("90000")}}, uit);
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -215,6 +226,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                    WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij Jansen"), QStringLiteral("bakkerij"));
         };
         Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+        MaakLoon(hoofd, uit);
         MaakJaarstukken(hoofd, uit);
         // "pagina:<screen>:<page>" shows one page only, to look at.
         const QString alleenScherm = scenario.section(u':', 1, 1), alleenPagina = scenario.section(u':', 2, 2);
