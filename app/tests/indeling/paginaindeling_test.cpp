@@ -1,7 +1,7 @@
 // Every page of every screen of the main window, laid out as a user sees it
 // on a screen of 1280 × 800: the real program as main() starts it, offscreen,
-// on a throw-away home, with a new client, his return with a wage and
-// annual accounts with a turnover row. Each page is shown in turn and its visible controls
+// on a throw-away home, with a new client and his partner, their return
+// with a wage and annual accounts with a turnover row. Each page is shown in turn and its visible controls
 // are measured: a caption must not run under another control, no text may
 // be cut inside its own control, and a control must lie within its page,
 // unless a scroll bar lets the user reach it. A grid must show all of its
@@ -10,7 +10,9 @@
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
+#include "calc/rekenvariabelen.h"
 #include "controls/kolomgridform.h"
+#include "controls/nieuwepartnerdialog.h"
 #include "foundation/errormessage.h"
 #include "screens/subformdoos.h"
 #include "screens/winstform.h"
@@ -37,6 +39,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QThread>
 
 
@@ -221,11 +224,28 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         hoofd.setGeometry(0, 0, kBreedte, kHoogte);
         Wacht();
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
-        beantwoorder.eigen = [&uit](QWidget* w) {
-            return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")) ||
+        // Whose data the next name-and-address window takes.
+        const TPersoonInvoer* volgende = &kAangever;
+        beantwoorder.eigen = [&](QWidget* w) {
+            if (auto* keuze = qobject_cast<TdlgNieuwePartner*>(w)) {
+                if (Eenmaal(w)) QTimer::singleShot(0, keuze->bbOk, [k = keuze->bbOk] { Klik(k); });
+                return true;
+            }
+            return WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021")) ||
                    WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij Jansen"), QStringLiteral("bakkerij"));
         };
         Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+        // Married all year, the partner a new person: the partner's pages and columns open.
+        hoofd.ToonSubForm(QStringLiteral("Persoon"), QStringLiteral("Situatie"), -1);
+        Wacht();
+        for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
+            if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
+        hoofd.ToonSubForm(QStringLiteral("Persoon"), QStringLiteral("Partner"), -1);
+        Wacht();
+        volgende = &kPartner;
+        if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
+        Wacht();
+        Meld(uit, QStringLiteral("PARTNER %1").arg(RekenToestand().PartnerAanwezig ? 1 : 0));
         MaakLoon(hoofd, uit);
         MaakJaarstukken(hoofd, uit);
         // "pagina:<screen>:<page>" shows one page only, to look at.
@@ -302,6 +322,7 @@ TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
     ASSERT_TRUE(u.klaar) << Verslag(u);
     EXPECT_EQ(u.code, 0) << Verslag(u);
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("PARTNER")), QStringLiteral("PARTNER 1")) << Verslag(u);
     EXPECT_FALSE(u.uit.contains(QLatin1String("GEEN ")) || u.uit.contains(QLatin1String("NIET GETOOND")) ||
                  u.uit.contains(QLatin1String("PAGINA FOUT")))
         << Verslag(u);
