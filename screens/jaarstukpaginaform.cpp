@@ -437,6 +437,10 @@ void TJaarstukPagina::Bouw()
     // then last year's: each year heads its pair, each column its kind.
     const bool vierKolommen =
         std::any_of(def.regels.begin(), def.regels.end(), [](const TPaginaRegel& r) { return r.soort == R::Post4; });
+    // Only a page of figures by year (boxes, items, pairs of totals) heads its columns with years.
+    const bool jaarKolommen = std::any_of(def.regels.begin(), def.regels.end(), [](const TPaginaRegel& r) {
+        return r.soort == R::Doos || r.soort == R::Post2 || r.soort == R::Post4 || (r.soort == R::Totaal2 && r.b != 0);
+    });
     int rij = 1;
     if (vierKolommen) {
         for (int jaar = 0; jaar < 2; ++jaar) {
@@ -450,7 +454,7 @@ void TJaarstukPagina::Bouw()
             }
         }
         rij = 2;
-    } else {
+    } else if (jaarKolommen) {
         raster->addWidget(new QLabel(ditJaar, this), 0, 1);
         raster->addWidget(new QLabel(vorigJaar, this), 0, 2);
     }

@@ -386,6 +386,16 @@ TEST_F(WinstSchermTest, JaarkoppenStaanBovenHunKolommen)
             EXPECT_EQ(kopBoven(item->widget()), verwacht[k - 1]) << "kolom " << k;
         }
     }
+    // A page whose columns are no years (the VAT check, the enterprise's
+    // data) has no year headings.
+    for (const char* code : {"2800.00", "010.00"}) {
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
+        QCoreApplication::processEvents();
+        auto* pagina = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+        ASSERT_TRUE(pagina);
+        for (const QLabel* l : pagina->findChildren<QLabel*>())
+            EXPECT_FALSE(l->text() == QLatin1String("Eind jaar") || l->text() == QLatin1String("Begin jaar")) << code;
+    }
 }
 
 TEST_F(WinstSchermTest, NieuweJaarstukkenDialoog)
