@@ -1,11 +1,15 @@
 // Every page of every screen of the main window, laid out as a user sees it
 // on a screen of 1280 × 800: the real program as main() starts it, offscreen,
-// on a throw-away home, with a new client and his partner, their return
-// with a wage and annual accounts with a turnover row. Each page is shown in turn and its visible controls
-// are measured: a caption must not run under another control, no text may
-// be cut inside its own control, and a control must lie within its page,
-// unless a scroll bar lets the user reach it. A grid must show all of its
-// columns or offer a scroll bar for them.
+// on a throw-away home, with a new client and his partner, their return with
+// a wage and annual accounts with a turnover row. Each page is shown in turn
+// and its visible controls are measured: a caption must not run under
+// another control, no text may be cut inside its own control, and a control
+// must lie within its page, unless a scroll bar lets the user reach it. A
+// grid must show all of its columns or offer a scroll bar for them.
+//
+// To look at one page: run this program with "--programma pagina:<screen>:<page>"
+// and IB_DEUR_AFDRUKMAP set (a picture of the window), or under a display with
+// IB_DEUR_SCHERM and IB_INDELING_WACHT (milliseconds the page stays up).
 
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
@@ -26,9 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,7 +43,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QThread>
-
 
 namespace {
 
@@ -169,11 +170,14 @@ QStringList Indelingsfouten(QWidget* scherm, QWidget* venster)
         }
     }
     // A caption that runs under another control.
-    for (QWidget* label : controls) {
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* label = controls.at(i);
         if (!qobject_cast<QLabel*>(label)) continue;
         const QRect inkt = Bezet(label, venster);
-        for (QWidget* ander : controls) {
-            if (ander == label || (qobject_cast<QLabel*>(ander) && ander < label)) continue;
+        for (qsizetype j = 0; j < controls.size(); ++j) {
+            QWidget* ander = controls.at(j);
+            // A pair of captions is measured once.
+            if (j == i || (qobject_cast<QLabel*>(ander) && j < i)) continue;
             if (label->isAncestorOf(ander) || ander->isAncestorOf(label)) continue;
             const QRect samen = inkt & Bezet(ander, venster);
             if (samen.width() > kMarge && samen.height() > kMarge)
