@@ -387,8 +387,46 @@ void TKolomGrid::scrollContentsBy(int, int)
 {
     maten_.ZetLinksBoven(maten_.FixedCols() + horizontalScrollBar()->value(),
                          maten_.FixedRows() + verticalScrollBar()->value());
+    PlaatsKolomLabels();
     viewport()->update();
     WerkEditorBij();
+}
+
+int TKolomGrid::ZichtbareKolom(int plek) const
+{
+    return plek < maten_.FixedCols() ? plek : EersteKolom() + plek - maten_.FixedCols();
+}
+
+int TKolomGrid::ZichtbareKolomBreedte(int plek) const
+{
+    const int kolom = ZichtbareKolom(plek);
+    return kolom < maten_.KolomCount() ? maten_.ColWidth(kolom) : 0;
+}
+
+void TKolomGrid::PlaatsKolomLabels()
+{
+    // The labels of the columns in view stand under them; while the grid
+    // scrolls its columns, those of the columns out of view are hidden.
+    const int w = maten_.LijnBreedte();
+    const bool schuift = maten_.KolomCountShow() < maten_.KolomCount();
+    std::vector<bool> inBeeld(static_cast<size_t>(maten_.KolomCount()), !schuift);
+    int x = maten_.KolomCountShow() > 0 ? w : 0;
+    for (int plek = 0; plek < maten_.KolomCountShow(); ++plek) {
+        const int kolom = ZichtbareKolom(plek);
+        if (kolom >= maten_.KolomCount()) break;
+        inBeeld[static_cast<size_t>(kolom)] = true;
+        AlignCalcLabels(kolom, this->x() + x, maten_.ColWidth(kolom));
+        x += maten_.ColWidth(kolom) + w;
+    }
+    if (!schuift || !parentWidget()) return;
+    for (QObject* kind : parentWidget()->children()) {
+        if (auto* label = qobject_cast<TCustomCalcLabel*>(kind); label && label->KolomGrid() == this && label->KolomNr() >= 0 &&
+                                                                label->KolomNr() < maten_.KolomCount())
+            label->setVisible(inBeeld[static_cast<size_t>(label->KolomNr())]);
+        else if (auto* lijn = qobject_cast<TTavLijn*>(kind); lijn && lijn->KolomGrid() == this && lijn->KolomNr() >= 0 &&
+                                                             lijn->KolomNr() < maten_.KolomCount())
+            lijn->setVisible(inBeeld[static_cast<size_t>(lijn->KolomNr())]);
+    }
 }
 
 void TKolomGrid::HoudZichtbaar(TGridCel c)
@@ -407,6 +445,7 @@ void TKolomGrid::HoudZichtbaar(TGridCel c)
     if (kolom == EersteKolom() && rij == EersteRij()) return;
     maten_.ZetLinksBoven(kolom, rij);
     WerkScrollBarsBij();
+    PlaatsKolomLabels();
     viewport()->update();
 }
 
@@ -480,20 +519,24 @@ void TKolomGrid::SetSizeGridGoed()
         breedtes[n] -= minder;
         totaal -= minder;
     }
-    for (int i = 0; i < maten_.KolomCount(); ++i) {
-        const int breedte = breedtes[static_cast<size_t>(i)];
-        maten_.SetColWidth(i, breedte);
-        if (i < maten_.KolomCountShow()) {
-            AlignCalcLabels(i, this->x() + x, breedte);
-            x += breedte + w;
-        }
+    for (int i = 0; i < maten_.KolomCount(); ++i) maten_.SetColWidth(i, breedtes[static_cast<size_t>(i)]);
+    // Still too wide: the grid shows the columns that fit and scrolls to the
+    // others, rather than running past its room and cutting its amounts.
+    if (MaxBreedte > 0 && totaal > MaxBreedte && maten_.KolomCountShow() > maten_.FixedCols() + 1) {
+        int passend = maten_.FixedCols(), breed = x;
+        while (passend < maten_.KolomCountShow() && breed + breedtes[static_cast<size_t>(passend)] + w <= MaxBreedte)
+            breed += breedtes[static_cast<size_t>(passend++)] + w;
+        maten_.SetKolomCountShow(std::max(passend, maten_.FixedCols() + 1));
     }
+    for (int i = 0; i < maten_.KolomCountShow(); ++i) x += ZichtbareKolomBreedte(i) + w;
+    PlaatsKolomLabels();
     int h = w * (maten_.InterneRijCountShow() + 1) + 1;
     for (int j = 0; j < maten_.InterneRijCountShow(); ++j) h += maten_.RowHeight(j);
     ZetScrollBars();
     const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) x += balk;
     if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) h += balk;
+    gelegdeMaat_ = QSize(x, h);
     resize(x, h);
     layoutBezig_ = false;
     WerkEditorBij();

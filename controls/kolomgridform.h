@@ -209,8 +209,11 @@ public:
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();
+    // The size the last layout asked for (the grid's size unless its size is fixed).
+    QSize GelegdeMaat() const { return gelegdeMaat_; }
     // The widest the grid may be laid out (0: no limit). A grid that would be
     // wider narrows its widest text column; what may be typed stays the same.
+    // One that is still too wide shows the columns that fit and scrolls.
     int MaxBreedte = 0;
     // Run at the end of every layout (a card box sizes itself and places
     // its totals).
@@ -352,6 +355,12 @@ private:
     void BijVerlaten();
     QRect CelRect(int kolom, int rij) const;
     int EersteKolom() const;
+    QSize gelegdeMaat_;
+    // The column at place `plek` of the columns in view, and its width.
+    int ZichtbareKolom(int plek) const;
+    int ZichtbareKolomBreedte(int plek) const;
+    // Places the labels of the columns in view under them (AlignCalcLabels).
+    void PlaatsKolomLabels();
     int EersteRij() const;
     void WerkScrollBarsBij();
     // Scrolls so that the current cell (or the given cell) shows.

@@ -383,6 +383,15 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
     if (uit.Passen && uit.Maat != size()) resize(uit.Maat);
 }
 
+int TTavRadioGroup::BreedteVoorKnoppen() const
+{
+    // As ArrangeButtons lays a row out: the buttons from x 8, each (width - 10) / n wide.
+    int breedst = 0;
+    for (const TGroupButton* k : knoppen_) breedst = std::max(breedst, k->sizeHint().width());
+    const int n = static_cast<int>(knoppen_.size());
+    return n == 0 ? 0 : 10 + n * (breedst + 2);
+}
+
 int TTavRadioGroup::TitelHoogte() const { return title().isEmpty() ? 0 : QFontMetrics(font()).height(); }
 
 QSize TTavRadioGroup::MetTitelRuimte(QSize maat) const

@@ -31,7 +31,9 @@ void VastFormaat(TKolomGrid* grid)
     grid->setMinimumSize(0, 0);
     grid->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     grid->NaLayout = [grid] {
-        if (grid->minimumSize() != grid->size() || grid->maximumSize() != grid->size()) grid->setFixedSize(grid->size());
+        // The size the layout asked for, also when the grid was fixed at an earlier one.
+        const QSize maat = grid->GelegdeMaat();
+        if (grid->minimumSize() != maat || grid->maximumSize() != maat) grid->setFixedSize(maat);
     };
     grid->SetSizeGridGoed();
 }
@@ -174,7 +176,7 @@ TTavRadioGroup* TsubfrmAanslagen::Groep(QWidget* p, int rij, int kolom, const QS
     groep->ArrangeButtons(true);
     int breedte = 16;
     for (const QString& item : items) breedte += groep->fontMetrics().horizontalAdvance(item) + 30;
-    groep->setMinimumSize(breedte, 24);
+    groep->setMinimumSize(std::max(breedte, groep->BreedteVoorKnoppen()), 24);
     Raster(p)->addWidget(groep, rij, kolom, Qt::AlignLeft);
     if (antwoord) m_groepen[static_cast<std::size_t>(m_huidigeBouw)].push_back({groep, std::move(antwoord)});
     return groep;
@@ -261,6 +263,7 @@ void TsubfrmAanslagen::BouwPagina(int i)
     m_huidigeBouw = -1;
     MarkeerZvwRegel(p);
     VoltooiLaatGebouwdDeel(Pagina(i));
+    GeefLabelsRuimte(p);
 }
 
 void TsubfrmAanslagen::ToonNotebookPagina()
@@ -701,7 +704,12 @@ void TsubfrmAanslagen::NaVerversen()
         w.Int = f.Waarde();
         f.Label->ToonWaarde(w);
     }
-    for (const TTekstFiguur& t : m_teksten[static_cast<std::size_t>(pagina)]) t.Label->SetCaption(t.Tekst());
+    for (const TTekstFiguur& t : m_teksten[static_cast<std::size_t>(pagina)]) {
+        t.Label->SetCaption(t.Tekst());
+        // The page's grid gives the figure the room of its text.
+        t.Label->setMinimumWidth(0);
+        t.Label->setMinimumWidth(TekstMaat(*t.Label).width());
+    }
     // Partner columns only with a partner.
     for (QWidget* w : p->findChildren<QWidget*>())
         if (w->property("partnerKolom").toBool()) w->setVisible(partner);

@@ -152,6 +152,9 @@ private:
 
 // Lays a grid out and keeps it at that size inside a layout.
 void VastFormaat(TKolomGrid* grid);
+// Raises the room of the page's fitted captions to their texts' width in
+// their present fonts.
+void GeefLabelsRuimte(QWidget* pagina);
 
 // Registers the screen under "Aanslagen".
 void RegistreerAanslagScherm();

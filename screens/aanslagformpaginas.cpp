@@ -35,6 +35,14 @@ QString Euro(long double bedrag) { return QString::number(static_cast<double>(be
 const QStringList kKoppelItems{QStringLiteral("Ja"), QStringLiteral("Nee")};
 }  // namespace
 
+// A caption's room in the page's grid is its text's width; a caption set in
+// a heading's font after it was made gets the room of that font.
+void GeefLabelsRuimte(QWidget* p)
+{
+    for (TNewLabel* l : p->findChildren<TNewLabel*>())
+        if (!l->wordWrap() && l->minimumWidth() > 0) l->setMinimumWidth(std::max(l->minimumWidth(), TekstMaat(*l).width()));
+}
+
 // ------------------------------------------------------- allowance checks
 
 // An input cell of a person on an allowance page, its caption before it.
@@ -500,7 +508,12 @@ void TsubfrmAanslagen::VerversInkomenTotAanslag(int pagina)
 {
     QWidget* p = Pagina(pagina);
     auto zetTekst = [p](const char* naam, const QString& tekst) {
-        if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) l->SetCaption(tekst);
+        if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) {
+            l->SetCaption(tekst);
+            // The page's grid gives the label the room of its new text.
+            l->setMinimumWidth(0);
+            l->setMinimumWidth(TekstMaat(*l).width());
+        }
     };
     // The red partnership line shows only with something to say.
     const QString partnerschap = PartnerschapTekst();

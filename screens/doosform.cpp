@@ -306,6 +306,8 @@ void TDoos::ToonTeksten()
         m_tweedeLabel->adjustSize();
         const int boven = ToontFrame() ? m_topMargin - m_tweedeLabel->height() - 30
                                        : m_grid->y() - m_tweedeLabel->height();
+        // Right-aligned over the grid; a hint wider than the box widens it.
+        if (m_tweedeLabel->width() > width()) resize(m_tweedeLabel->width(), height());
         m_tweedeLabel->move(width() - m_tweedeLabel->width(), std::max(0, boven));
         m_tweedeLabel->show();
     } else {
@@ -466,6 +468,10 @@ void TDoos::moveEvent(QMoveEvent* e)
 void TDoos::NaGridLayout()
 {
     if (!parentWidget() || !(parentWidget()->layout() && parentWidget()->layout()->indexOf(this) >= 0))
-        resize(m_grid->width() + 2 * m_leftMargin, m_topMargin + m_grid->height() + 3 * m_grid->Maten().DefaultRowHeight());
+        resize(std::max(m_grid->width() + 2 * m_leftMargin,
+                        m_tweedeLabel && m_tweedeLabel->parentWidget() == this && !m_tweedeLabel->isHidden()
+                            ? m_tweedeLabel->width()
+                            : 0),
+               m_topMargin + m_grid->height() + 3 * m_grid->Maten().DefaultRowHeight());
     m_grid->PlaatsLabels();
 }

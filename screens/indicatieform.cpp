@@ -179,7 +179,13 @@ TTavRadioGroup* TsubfrmInd2003::Keuze(QWidget* ouder, const QString& naam, const
     groep->setObjectName(naam);
     groep->setTitle(titel);
     groep->SetItems(items);
+    // Options too wide to stand beside each other on the page stand under
+    // each other; beside each other each keeps room for its whole caption.
+    constexpr int MaxRijBreedte = 500;
+    if (groep->BreedteVoorKnoppen() > MaxRijBreedte) groep->SetArrangement(baVertical);
     groep->ArrangeButtons(true);
+    if (groep->Arrangement() == baVertical) groep->setMinimumSize(groep->size());
+    else groep->setMinimumWidth(groep->BreedteVoorKnoppen());
     const std::size_t index = m_keuzes.size();
     m_keuzes.push_back({groep, std::move(tekst), waarden});
     groep->OnDataModify = [this, index](TTavRadioGroup* g) {

@@ -144,6 +144,10 @@ int32_t Totaal(int item)
 
 QString Bedrag(int64_t waarde) { return Int64NaarTekstPunten(waarde, 13).trimmed(); }
 
+// The widest a row of options stands beside each other: what is left of
+// the page beside the captions.
+constexpr int MaxKeuzeBreedte = 300;
+
 // A row of radio buttons for the options "a|b|c" in column 1 of the grid,
 // its caption in column 0; the buttons' names are the prefix and the index.
 QButtonGroup* KeuzeRij(QWidget* ouder, QGridLayout* raster, int rij, const QString& tekst, const QStringList& opties,
@@ -151,15 +155,18 @@ QButtonGroup* KeuzeRij(QWidget* ouder, QGridLayout* raster, int rij, const QStri
 {
     raster->addWidget(new QLabel(tekst, ouder), rij, 0);
     vak = new QWidget(ouder);
-    auto* knoppen = new QHBoxLayout(vak);
-    knoppen->setContentsMargins(0, 0, 0, 0);
     auto* groep = new QButtonGroup(vak);
+    int breedte = 0;
     for (int i = 0; i < opties.size(); ++i) {
         auto* knop = new QRadioButton(opties.at(i), vak);
         if (!voorvoegsel.isEmpty()) knop->setObjectName(voorvoegsel + QString::number(i));
         groep->addButton(knop, i);
-        knoppen->addWidget(knop);
+        breedte += knop->sizeHint().width();
     }
+    // Options that do not fit beside each other on the page stand under each other.
+    QBoxLayout* knoppen = breedte > MaxKeuzeBreedte ? static_cast<QBoxLayout*>(new QVBoxLayout(vak)) : new QHBoxLayout(vak);
+    knoppen->setContentsMargins(0, 0, 0, 0);
+    for (QAbstractButton* knop : groep->buttons()) knoppen->addWidget(knop);
     raster->addWidget(vak, rij, 1, 1, 2);
     return groep;
 }
@@ -415,15 +422,42 @@ void TJaarstukPagina::Bouw()
         verzendRij->addWidget(verzending);
         QString opmerking = QStringLiteral("Gegevens worden alleen verzonden als alle relevante velden zijn ingevuld.");
         if (def.tabel != TRijTabel::Percelen) opmerking += QStringLiteral(" Landcode Nederland = NLD of leeg.");
-        verzendRij->addWidget(new QLabel(opmerking, this), 1);
+        auto* opmerkingLabel = new QLabel(opmerking, this);
+        opmerkingLabel->setWordWrap(true);
+        verzendRij->addWidget(opmerkingLabel, 1);
         indeling->addLayout(verzendRij);
     }
     auto* raster = new QGridLayout;
     indeling->addLayout(raster);
     indeling->addStretch();
     const bool resultaat = def.resultaat;
-    raster->addWidget(new QLabel(resultaat ? QStringLiteral("Dit jaar") : QStringLiteral("Eind jaar"), this), 0, 1);
-    raster->addWidget(new QLabel(resultaat ? QStringLiteral("Vorig jaar") : QStringLiteral("Begin jaar"), this), 0, 2);
+    const QString ditJaar = resultaat ? QStringLiteral("Dit jaar") : QStringLiteral("Eind jaar");
+    const QString vorigJaar = resultaat ? QStringLiteral("Vorig jaar") : QStringLiteral("Begin jaar");
+    // A page of four columns shows this year's commercial and fiscal figures,
+    // then last year's: each year heads its pair, each column its kind.
+    const bool vierKolommen =
+        std::any_of(def.regels.begin(), def.regels.end(), [](const TPaginaRegel& r) { return r.soort == R::Post4; });
+    // Only a page of figures by year (boxes, items, pairs of totals) heads its columns with years.
+    const bool jaarKolommen = std::any_of(def.regels.begin(), def.regels.end(), [](const TPaginaRegel& r) {
+        return r.soort == R::Doos || r.soort == R::Post2 || r.soort == R::Post4 || (r.soort == R::Totaal2 && r.b != 0);
+    });
+    int rij = 1;
+    if (vierKolommen) {
+        for (int jaar = 0; jaar < 2; ++jaar) {
+            auto* kop = new QLabel(jaar == 0 ? ditJaar : vorigJaar, this);
+            kop->setAlignment(Qt::AlignCenter);
+            raster->addWidget(kop, 0, 1 + 2 * jaar, 1, 2);
+            for (int soort = 0; soort < 2; ++soort) {
+                auto* soortKop = new QLabel(soort == 0 ? QStringLiteral("Commercieel") : QStringLiteral("Fiscaal"), this);
+                soortKop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                raster->addWidget(soortKop, 1, 1 + 2 * jaar + soort);
+            }
+        }
+        rij = 2;
+    } else if (jaarKolommen) {
+        raster->addWidget(new QLabel(ditJaar, this), 0, 1);
+        raster->addWidget(new QLabel(vorigJaar, this), 0, 2);
+    }
     if (def.tabel != TRijTabel::Geen) {
         const bool percelen = def.tabel == TRijTabel::Percelen;
         m_lezers.push_back([this, rijLabel, verzending, percelen, naam = QString::fromLatin1(def.rijNaam)] {
@@ -434,7 +468,6 @@ void TJaarstukPagina::Bouw()
                                                                                          : QStringLiteral("Nee"));
         });
     }
-    int rij = 1;
     int alsVeld = 0, alsSoort = 0;  // the condition of the next line's visibility (Voorwaarde)
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
@@ -914,6 +947,13 @@ void TJaarstukPagina::Bouw()
             alsVeld = alsSoort = 0;
         }
         ++rij;
+    }
+    // The captions of the first column break their lines where the page is
+    // too narrow for them beside the figures.
+    for (int i = 0; i < raster->count(); ++i) {
+        int r = 0, k = 0, rs = 0, ks = 0;
+        raster->getItemPosition(i, &r, &k, &rs, &ks);
+        if (auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget()); label && k == 0) label->setWordWrap(true);
     }
     if (m_alleenLezen) ZetAlleenLezen(true);
     if (OnInhoudGebouwd) OnInhoudGebouwd(this);

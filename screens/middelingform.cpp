@@ -95,7 +95,10 @@ TSubFrmMiddeling::TSubFrmMiddeling(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     r->addWidget(clInkomenTot = Label(pagina, QString(), QStringLiteral("clBel_InkomenBox1Tot")), rij++, 4);
     jaarRij(QStringLiteral("Geheven IB/PH box 1"), kgGeheven, QStringLiteral("kgBel_GehevenBox1Jaar%1"));
     r->addWidget(clGehevenTot = Label(pagina, QString(), QStringLiteral("clBel_GehevenBox1Tot")), rij++, 4);
-    r->addWidget(Label(pagina, QStringLiteral("Berekening van de belasting en premie uit belastbaar inkomen")), rij, 0);
+    // The longest caption of its column breaks its lines rather than running under the buttons.
+    TNewLabel* berekening = Label(pagina, QStringLiteral("Berekening van de belasting en premie uit belastbaar inkomen"));
+    berekening->setWordWrap(true);
+    r->addWidget(berekening, rij, 0);
     for (int j = 0; j < 3; ++j) {
         auto* knop = new QPushButton(QStringLiteral("IB/PH"), pagina);
         knop->setObjectName(QStringLiteral("sbGehevenBelasting%1").arg(j + 1));

@@ -71,7 +71,19 @@ bool AntwoordIs(int p, int nummer, const char* letter)
 constexpr int PaginaBoven = 100;
 constexpr int InhoudHoogte = 520;
 constexpr int BijschriftBreedte = 190;
+// The room between a caption and its control.
+constexpr int BijschriftRuimte = 8;
 constexpr int WaardeBreedte = 110;
+
+// The room the controls of a panel take, also of those not shown yet (a
+// page made while it shows makes its controls before they show).
+QRect Omvang(const QWidget* paneel)
+{
+    QRect r;
+    for (const QObject* kind : paneel->children())
+        if (auto* w = qobject_cast<const QWidget*>(kind); w && !w->isWindow()) r |= w->geometry();
+    return r;
+}
 
 }  // namespace
 
@@ -81,6 +93,7 @@ void PasRadioGroepAan(TTavRadioGroup* groep)
     const QFontMetrics fm(groep->font());
     int breedte = 8;
     for (const QString& item : groep->Items()) breedte += fm.horizontalAdvance(QString(item).remove(u'&')) + 28;
+    if (groep->OldHorzSizingMethod()) breedte = std::max(breedte, groep->BreedteVoorKnoppen());
     groep->resize(breedte, fm.height() + 8);
     groep->ArrangeButtons(false);
 }
@@ -140,30 +153,54 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         const QPoint plek = m_posities.value(tweeling);
         control->move(plek.x() + std::max(WaardeBreedte, m_controls.value(tweeling)->width()) + 10, plek.y());
         m_posities.insert(naam.toLower(), control->pos());
+        PasInhoudAan();
         return;
     }
-    if (m_y + hoogte > InhoudHoogte && m_y > 0) {
-        m_x = m_inhoud->childrenRect().right() + 30;
-        m_y = 0;
-    }
+    TNewLabel* label = nullptr;
     if (!bijschrift.isEmpty()) {
-        auto* label = new TNewLabel(m_inhoud);
+        label = new TNewLabel(m_inhoud);
         label->setObjectName(QStringLiteral("L") + naam);
         label->SetCaption(bijschrift);
-        label->move(m_x, m_y + 3);
+        // A caption longer than its room breaks its lines within it; its
+        // row is as high as its lines.
+        if (label->width() > BijschriftBreedte - BijschriftRuimte) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(BijschriftBreedte - BijschriftRuimte);
+            label->SetCaption(bijschrift);
+        }
         m_controls.insert(label->objectName().toLower(), label);
+        hoogte = std::max(hoogte, label->height() + 3);
     }
+    if (m_y + hoogte > InhoudHoogte && m_y > 0) {
+        m_x = Omvang(m_inhoud).right() + 30;
+        m_y = 0;
+    }
+    if (label) label->move(m_x, m_y + 3);
     control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
     m_posities.insert(naam.toLower(), control->pos());
     m_y += hoogte + 4;
-    m_inhoud->resize(m_inhoud->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().x() + 20,
-                     m_inhoud->childrenRect().bottom() + 20);
+    PasInhoudAan();
+}
+
+void TSpecialePagina::PasInhoudAan() const
+{
+    // The panel holds every control, so that the scroll bars reach each one.
+    const QRect omvang = Omvang(m_inhoud).united(QRect(0, 0, 1, 1));
+    m_inhoud->resize(omvang.right() + 20, omvang.bottom() + 20);
 }
 
 void TSpecialePagina::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    m_scroll->setGeometry(0, PaginaBoven, width(), std::max(0, height() - PaginaBoven));
+    m_scroll->setGeometry(0, m_boven, width(), std::max(0, height() - m_boven));
+}
+
+void TSpecialePagina::ZetBoven(int boven)
+{
+    boven = std::max(PaginaBoven, boven);
+    if (boven == m_boven) return;
+    m_boven = boven;
+    m_scroll->setGeometry(0, m_boven, width(), std::max(0, height() - m_boven));
 }
 
 TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
@@ -300,7 +337,10 @@ void TSpecialePagina::Schakel(const char* naam, bool aan) const
 
 void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
 {
-    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) label->SetCaption(tekst);
+    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) {
+        label->SetCaption(tekst);
+        PasInhoudAan();
+    }
 }
 
 void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
@@ -320,6 +360,8 @@ void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
 void TSpecialePagina::NaVerversen(int p)
 {
     Bouw();
+    // Controls sized by their binding (grids) stay within reach.
+    PasInhoudAan();
     const int status = RekenToestand().FiscalePartnerStatus;
     switch (m_soort) {
         case 101: {

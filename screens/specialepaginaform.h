@@ -48,6 +48,9 @@ public:
         Bouw();
         return Gevonden(naam);
     }
+    // The controls start at `boven` (under the box's title and explanation),
+    // never higher than the page's own top margin.
+    void ZetBoven(int boven);
     // The person the page was last bound to.
     int GekoppeldePersoon() const { return m_persoon; }
 
@@ -83,6 +86,8 @@ protected:
     TTavBasisForm* m_form;
 
 private:
+    // Sizes the panel to its controls.
+    void PasInhoudAan() const;
     void BouwUitTabel();
     void BouwExtra();
     QString Tweeling(const QString& naam) const;
@@ -94,6 +99,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QWidget* m_inhoud = nullptr;
     int m_persoon = 0;
+    int m_boven = 100;
     int m_x = 24;
     int m_y = 0;
     bool m_gebouwd = false;

@@ -244,6 +244,8 @@ void TSubFrmDoos::PlaatsDoosOnderUitleg()
                                                                 : eeInfoTekst->y() + eeInfoTekst->height()) +
                           6;
     Doos->SetBounds(14, doosBoven, Doos->width(), Doos->height());
+    // A hand-built page starts its controls under the explanation too.
+    if (auto* speciaal = qobject_cast<TSpecialePagina*>(eeInfoTekst->parentWidget())) speciaal->ZetBoven(doosBoven);
     if (HuidigeDoosCode().Soort == doos::SoortKaartFrame && Doos->FrameDoos()) {
         LOpmerking->move(Doos->LeftMargin(), Doos->FrameDoos()->height() + 1);
     } else if (Doos->Grid()) {

@@ -33,6 +33,7 @@
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -190,7 +191,7 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             // Room for every item's caption.
             int breedte = 8;
             for (const QString& item : groep->Items()) breedte += groep->fontMetrics().horizontalAdvance(item) + 34;
-            groep->resize(std::max(groep->width(), breedte), std::max(groep->height(), 24));
+            groep->resize(std::max({groep->width(), breedte, groep->BreedteVoorKnoppen()}), std::max(groep->height(), 24));
             groep->ArrangeButtons(false);
             control = groep;
         } else if (k.Invoer == TInvoer::Vink) {
@@ -228,14 +229,18 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
         control->setObjectName(naam);
         control->move(ControlLinks, y);
         m_controls.insert(naam, control);
+        int hoogte = 0;
         if (k.Invoer != TInvoer::Vink) {
             TNewLabel* kop = MaakLabel(blad, QStringLiteral("lbl") + naam, QString::fromUtf8(k.Kop), KopLinks, y + 3);
             kop->setFixedWidth(ControlLinks - KopLinks - 6);
             kop->setWordWrap(true);
+            // A caption of more lines than its control is high makes its row higher.
+            kop->setFixedHeight(kop->heightForWidth(kop->width()));
+            hoogte = kop->height() + 3;
         }
         // Grids and radio groups size themselves to their cells and items.
         if (k.Invoer == TInvoer::Vink) control->resize(control->sizeHint());
-        y += control->height() + kRegelAfstand;
+        y += std::max(control->height(), hoogte) + kRegelAfstand;
     }
 
     auto naast = [this, blad](const char* control, const char* naam, const QString& tekst, TLabelOpmaak opmaak) {

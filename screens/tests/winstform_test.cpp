@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -333,6 +335,67 @@ TEST_F(WinstSchermTest, LangePaginaSchuiftInPlaatsVanTeKnijpen)
         EXPECT_GE(k->height(), k->minimumSizeHint().height()) << k->text().toStdString();
     }
     EXPECT_GT(gezien, 0);
+}
+
+// The four figure columns of the balance sheet and the profit-and-loss
+// account are this year's commercial and fiscal figures, then last year's:
+// each year's heading stands over its own pair of columns.
+TEST_F(WinstSchermTest, JaarkoppenStaanBovenHunKolommen)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    struct TGeval {
+        const char* pagina;
+        const char* eersteRij;
+        const char* ditJaar;
+        const char* vorigJaar;
+    };
+    for (const TGeval& g : {TGeval{"1500.00", "Opbrengsten", "Dit jaar", "Vorig jaar"},
+                            TGeval{"200.00", "Immateriele vaste activa", "Eind jaar", "Begin jaar"}}) {
+        SCOPED_TRACE(g.pagina);
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(g.pagina)));
+        QCoreApplication::processEvents();
+        auto* pagina = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+        ASSERT_TRUE(pagina);
+        QGridLayout* raster = nullptr;
+        int rij = -1;
+        for (QGridLayout* r : pagina->findChildren<QGridLayout*>())
+            for (int i = 0; i < r->count(); ++i)
+                if (auto* l = qobject_cast<QLabel*>(r->itemAt(i)->widget()); l && l->text() == QLatin1String(g.eersteRij)) {
+                    int k = 0, rs = 0, ks = 0;
+                    r->getItemPosition(i, &rij, &k, &rs, &ks);
+                    raster = r;
+                }
+        ASSERT_TRUE(raster);
+        // The year heading whose width holds the middle of each figure column.
+        auto kopBoven = [pagina](const QWidget* cijfer) {
+            const int midden = cijfer->geometry().center().x();
+            for (const QLabel* l : pagina->findChildren<QLabel*>())
+                if (l->text().contains(QLatin1String("jaar")) && l->geometry().left() <= midden && l->geometry().right() >= midden &&
+                    l->geometry().bottom() < cijfer->geometry().top())
+                    return l->text();
+            return QString();
+        };
+        const QString verwacht[] = {QLatin1String(g.ditJaar), QLatin1String(g.ditJaar), QLatin1String(g.vorigJaar),
+                                    QLatin1String(g.vorigJaar)};
+        for (int k = 1; k <= 4; ++k) {
+            QLayoutItem* item = raster->itemAtPosition(rij, k);
+            ASSERT_TRUE(item && item->widget()) << k;
+            EXPECT_EQ(kopBoven(item->widget()), verwacht[k - 1]) << "kolom " << k;
+        }
+    }
+    // A page whose columns are no years (the VAT check, the enterprise's
+    // data) has no year headings.
+    for (const char* code : {"2800.00", "010.00"}) {
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
+        QCoreApplication::processEvents();
+        auto* pagina = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+        ASSERT_TRUE(pagina);
+        for (const QLabel* l : pagina->findChildren<QLabel*>())
+            EXPECT_FALSE(l->text() == QLatin1String("Eind jaar") || l->text() == QLatin1String("Begin jaar")) << code;
+    }
 }
 
 TEST_F(WinstSchermTest, NieuweJaarstukkenDialoog)

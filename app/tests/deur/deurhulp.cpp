@@ -77,7 +77,8 @@ void TDialoogBeantwoorder::Beantwoord()
 int DraaiProgramma(int argc, char** argv,
                    const std::function<std::function<void(TOrvHoofdForm&)>(const QString&, QTextStream&)>& bestuurder)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a display is asked for to look at the program.
+    if (!qEnvironmentVariableIsSet("IB_DEUR_SCHERM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TTavApplicatie app(argc, argv);
     TTavApplicatie::ZetProgrammaGegevens();
     QTextStream uit(stdout);

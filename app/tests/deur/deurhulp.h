@@ -49,7 +49,8 @@ private:
     QTimer m_timer;
 };
 
-// The child: runs the program offscreen as main() runs it, with `bestuurder`
+// The child: runs the program offscreen as main() runs it (on the display
+// when IB_DEUR_SCHERM is set, to look at it), with `bestuurder`
 // working the main window once it shows. argv[1] is the switch that made
 // this process the child, argv[2] the scenario; the program sees the rest.
 int DraaiProgramma(int argc, char** argv,
