@@ -355,6 +355,14 @@ void TTavIniFile::WriteString(const QString& sectie, const QString& sleutel, con
         throw ETavFout(QStringLiteral("De waarde voor %1 is langer dan %2 tekens en wordt niet opgeslagen.")
                            .arg(sleutel)
                            .arg(MaxWaarde));
+    // A value the file holds already is not written again: a start writes
+    // many settings unchanged.
+    {
+        const QStringList nu = LeesRegels(m_bestandsnaam);
+        const qsizetype i = ZoekSleutel(nu, ZoekSectie(nu, sectie), sleutel);
+        if (i >= 0 && nu[i] == SleutelNaam(nu[i]) + QLatin1Char('=') + waarde)
+            return;
+    }
     const TBestandsSlot slot(m_bestandsnaam);
     QStringList regels = LeesRegels(m_bestandsnaam, true);
     const QString nieuw = sleutel.trimmed() + QLatin1Char('=') + waarde;
@@ -440,7 +448,7 @@ bool TTavIniFile::ValueExists(const QString& sectie, const QString& sleutel)
 
 void TTavIniFile::DeleteKey(const QString& sectie, const QString& sleutel)
 {
-    if (!QFileInfo::exists(m_bestandsnaam))
+    if (const QStringList nu = LeesRegels(m_bestandsnaam); ZoekSleutel(nu, ZoekSectie(nu, sectie), sleutel) < 0)
         return;
     const TBestandsSlot slot(m_bestandsnaam);
     QStringList regels = LeesRegels(m_bestandsnaam, true);

@@ -226,6 +226,12 @@ TEST_F(TavIniFileTest, LeestEenOngewijzigdBestandEenKeer)
     const qint64 naSchrijven = GelezenBytes();
     EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("5"));
     EXPECT_EQ(TTavIniFile(pad).ReadInteger(QStringLiteral("algemeen"), QStringLiteral("waarde"), 0), 5);
+    // A value the file holds already is not written again.
+    struct stat voorZelfde {}, naZelfde {};
+    ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &voorZelfde), 0);
+    ini.WriteString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("5"));
+    ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &naZelfde), 0);
+    EXPECT_EQ(voorZelfde.st_ino, naZelfde.st_ino);
     EXPECT_LT(GelezenBytes() - naSchrijven, groot.size());
     QFile::remove(pad);
     EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("weg")), QStringLiteral("weg"));
