@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <time.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,10 +52,11 @@ struct TBestandsStand {
 
 // Each settings file is read and split into lines once and kept until it
 // changes: a start reads the same files many times. Before each use one
-// stat tells whether the file is still the version that was read. A file
-// read within two seconds of its last change is read again at the next use,
-// because a second change in place in the same tick of a coarse clock could
-// keep its size and times. A change under the lock always reads the file.
+// stat tells whether the file is still the version that was read. Content
+// read in the same tick of the file system's clock as the file's last
+// change is read again at the next use, because a second change in place in
+// that tick could keep its size and times. A change under the lock always
+// reads the file.
 struct TGelezenBestand {
     TBestandsStand stand;
     QStringList regels;
@@ -72,6 +74,16 @@ TInstellingenGeheugen& Geheugen()
 {
     static TInstellingenGeheugen geheugen;
     return geheugen;
+}
+
+// Whether content read at `gelezen` can be kept: the file's last change
+// lies more than a tick of the file system's clock before it. A file system
+// that keeps whole seconds (some network shares) may have a clock of two.
+bool BuitenKlokTik(const struct stat& s, const timespec& gelezen)
+{
+    const qint64 tik = s.st_mtim.tv_nsec != 0 ? 50'000'000 : 2'000'000'000;
+    const qint64 gewijzigd = qint64(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec;
+    return qint64(gelezen.tv_sec) * 1'000'000'000 + gelezen.tv_nsec > gewijzigd + tik;
 }
 
 QStringList SplitsRegels(const QByteArray& inhoud)
@@ -140,6 +152,8 @@ QStringList LeesRegels(const QString& pad, bool vers = false)
     }
     if (eersteKeer)
         RuimTijdelijkeBestandenOp(pad);
+    timespec gelezen {};
+    ::clock_gettime(CLOCK_REALTIME, &gelezen);
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -156,26 +170,18 @@ QStringList LeesRegels(const QString& pad, bool vers = false)
         bestand.gemeld.clear();
     bestand.stand = TBestandsStand(s);
     bestand.regels = regels;
-    bestand.vertrouwd = std::time(nullptr) - s.st_mtim.tv_sec > 2;
+    bestand.vertrouwd = BuitenKlokTik(s, gelezen);
     return regels;
 }
 
-// After a write of the program (under the file's lock) the lines written
-// are the file's content: kept without reading the file again.
-void OnthoudGeschreven(const QString& pad, const QStringList& regels)
+// After a write of the program the kept lines are dropped: the next use
+// reads the file, since a change in place could follow in the same tick of
+// the clock.
+void VergeetBestand(const QString& pad)
 {
-    struct stat s {};
     TInstellingenGeheugen& geheugen = Geheugen();
     QMutexLocker slot(&geheugen.slot);
-    if (::stat(QFile::encodeName(pad).constData(), &s) != 0) {
-        geheugen.bestanden.remove(pad);
-        return;
-    }
-    TGelezenBestand& bestand = geheugen.bestanden[pad];
-    bestand.stand = TBestandsStand(s);
-    bestand.regels = regels;
-    bestand.vertrouwd = true;
-    bestand.gemeld.clear();
+    geheugen.bestanden.remove(pad);
 }
 
 // A value too long to be a setting: logged once per file version.
@@ -218,7 +224,7 @@ void SchrijfRegels(const QString& pad, const QStringList& regels)
     if (!SchrijfBestandVeilig(pad, inhoud, TBestandsToegang::Gedeeld, fout))
         throw ETavFout(QStringLiteral("Kon instellingenbestand niet schrijven: ") + pad + QStringLiteral(" (") + fout +
                        QStringLiteral(")"));
-    OnthoudGeschreven(pad, regels);
+    VergeetBestand(pad);
 }
 
 // Other processes (another user of the office's shared settings) change the

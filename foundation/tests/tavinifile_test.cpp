@@ -221,15 +221,19 @@ TEST_F(TavIniFileTest, LeestEenOngewijzigdBestandEenKeer)
         MaakOud(pad);
         EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QString::fromLatin1(w.waarde));
     }
-    // The program's own write is read back from memory.
+    // The program's own write, and a change in place right after it that
+    // keeps the size (as quick as a clock's tick).
     ini.WriteString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("5"));
-    const qint64 naSchrijven = GelezenBytes();
     EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("5"));
-    EXPECT_EQ(TTavIniFile(pad).ReadInteger(QStringLiteral("algemeen"), QStringLiteral("waarde"), 0), 5);
+    Zet(inhoud("6"));
+    EXPECT_EQ(TTavIniFile(pad).ReadInteger(QStringLiteral("algemeen"), QStringLiteral("waarde"), 0), 6);
     // A value the file holds already is not written again.
+    MaakOud(pad);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("6"));
+    const qint64 naSchrijven = GelezenBytes();
     struct stat voorZelfde {}, naZelfde {};
     ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &voorZelfde), 0);
-    ini.WriteString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("5"));
+    ini.WriteString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("6"));
     ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &naZelfde), 0);
     EXPECT_EQ(voorZelfde.st_ino, naZelfde.st_ino);
     EXPECT_LT(GelezenBytes() - naSchrijven, groot.size());
