@@ -16,11 +16,46 @@ namespace {
 const QString kJaar = QStringLiteral("2021");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Limits on an XML export: it comes from another program, so its size and
-// nesting are bounded before anything is built from it.
-constexpr qint64 MaxXmlGrootte = 16 * 1024 * 1024;
+// Limits on an export: it comes from another program, so its size, its
+// number of lines and the nesting of XML are bounded before anything is
+// built from it. A year's accounts hold some thousands of lines at most.
+constexpr qint64 MaxGrootte = 16 * 1024 * 1024;
+constexpr qsizetype MaxRegels = 100000;
 constexpr int MaxXmlDiepte = 64;
 constexpr qsizetype MaxXmlVeld = 64 * 1024;  // the text of one field
+
+QString TeGrootMelding() { return QStringLiteral("Het bestand is te groot om te importeren."); }
+
+QString TeVeelRegelsMelding(qint64 regel)
+{
+    return QStringLiteral("Fout op regel %1: het bestand heeft meer dan %2 regels; het wordt niet geïmporteerd.")
+        .arg(regel)
+        .arg(MaxRegels);
+}
+
+// Reads at most MaxGrootte bytes of a file; false with the reason when it
+// cannot be read or is larger (also a device without end).
+bool LeesBegrensd(QFile& bestand, QByteArray& inhoud, QStringList& fouten)
+{
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        fouten << bestand.errorString();
+        return false;
+    }
+    if (bestand.size() > MaxGrootte) {
+        fouten << TeGrootMelding();
+        return false;
+    }
+    inhoud = bestand.read(MaxGrootte + 1);
+    if (bestand.error() != QFileDevice::NoError) {
+        fouten << bestand.errorString();
+        return false;
+    }
+    if (inhoud.size() > MaxGrootte) {
+        fouten << TeGrootMelding();
+        return false;
+    }
+    return true;
+}
 
 QString OngeldigeWaarde(qint64 regel, const QString& veld)
 {
@@ -70,10 +105,12 @@ struct TXmlLijst {
     TXmlRegel::Veld Veld = TXmlRegel::Geen;
     int VeldDiepte = 0;
 
-    void Start(QStringView naam, int diepte, qint64 regel)
+    // False when the line passes the bound of lines.
+    bool Start(QStringView naam, int diepte, qint64 regel)
     {
-        if (Diepte <= 0 || diepte <= Diepte) return;
+        if (Diepte <= 0 || diepte <= Diepte) return true;
         if (diepte == Diepte + 1) {
+            if (std::ssize(Regels) >= MaxRegels) return false;
             Regels.emplace_back();
         } else if (diepte == Diepte + 2) {
             const TXmlRegel::Veld v = XmlVeld(naam);
@@ -84,6 +121,7 @@ struct TXmlLijst {
                 VeldDiepte = diepte;
             }
         }
+        return true;
     }
     void Einde(int diepte)
     {
@@ -136,8 +174,10 @@ bool LeesXmlRegels(QXmlStreamReader& xml, std::vector<TXmlRegel>& regels, bool& 
             } else if (diepte == 2 && xmlDocument && isRoot && binnen.Diepte == 0) {
                 binnen.Diepte = 2;
             }
-            buiten.Start(naam, diepte, xml.lineNumber());
-            binnen.Start(naam, diepte, xml.lineNumber());
+            if (!buiten.Start(naam, diepte, xml.lineNumber()) || !binnen.Start(naam, diepte, xml.lineNumber())) {
+                fout = TeVeelRegelsMelding(xml.lineNumber());
+                return false;
+            }
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -189,11 +229,7 @@ TWinstMap& TBoekhoudImport::Nieuw(const QString& importCode)
 
 void TBoekhoudImport::WisCodes()
 {
-    for (auto& code : m_codes) {
-        code->Regels.clear();
-        code->EindTotaal = code->VorigTotaal = 0;
-        code->Gevuld = false;
-    }
+    WisBoekingen();
     Fouten.clear();
     Naamvoorstel.clear();
     Sorteer(0);
@@ -206,11 +242,31 @@ TWinstMap* TBoekhoudImport::ZoekCode(const QString& importCode)
     return nullptr;
 }
 
-void TBoekhoudImport::Boek(TWinstMap& code, const QString& omschrijving, int64_t bedrag, int64_t bedragVJ)
+bool TBoekhoudImport::Boek(TWinstMap& code, const QString& omschrijving, int64_t bedrag, int64_t bedragVJ,
+                           qint64 regel)
 {
-    code.EindTotaal += bedrag;
-    code.VorigTotaal += bedragVJ;
+    int64_t eind = 0, vorig = 0;
+    if (__builtin_add_overflow(code.EindTotaal, bedrag, &eind) ||
+        __builtin_add_overflow(code.VorigTotaal, bedragVJ, &vorig)) {
+        Fouten << QStringLiteral("Fout op regel %1: het totaal van code %2 wordt te groot; het bestand wordt niet "
+                                 "geïmporteerd.")
+                      .arg(regel)
+                      .arg(code.ImportCode);
+        return false;
+    }
+    code.EindTotaal = eind;
+    code.VorigTotaal = vorig;
     code.Regels.push_back({omschrijving, bedrag, bedragVJ});
+    return true;
+}
+
+void TBoekhoudImport::WisBoekingen()
+{
+    for (auto& code : m_codes) {
+        code->Regels.clear();
+        code->EindTotaal = code->VorigTotaal = 0;
+        code->Gevuld = false;
+    }
 }
 
 bool TBoekhoudImport::LeesBedrag(const QString& veld, int64_t& waarde)
@@ -220,8 +276,9 @@ bool TBoekhoudImport::LeesBedrag(const QString& veld, int64_t& waarde)
     if (tekst.isEmpty() || tekst == QLatin1String("-")) return true;
     // Whole euros: digits, in groups of three after a point or comma or
     // without groups, negative with a leading "-" or between parentheses. At
-    // most twelve digits, so that no total of a file can overflow. Anything
-    // else (decimals, exponents, letters) is refused rather than guessed.
+    // most twelve digits (the totals are added with a check of their range).
+    // Anything else (decimals, exponents, letters) is refused rather than
+    // guessed.
     static const QRegularExpression plain(
         QStringLiteral("^(\\(|-)?([0-9]{1,3}(?:[.,][0-9]{3})+|[0-9]+)(\\))?$"));
     const QRegularExpressionMatch m = plain.match(tekst);
@@ -250,15 +307,22 @@ bool TBoekhoudImport::LeesTekstBestand(const QString& pad)
         Fouten << QStringLiteral("Kan bestand %1 niet vinden.").arg(pad);
         return false;
     }
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        Fouten << bestand.errorString();
-        return false;
-    }
-    return LeesTekst(bestand.readAll(), pad);
+    QByteArray inhoud;
+    if (!LeesBegrensd(bestand, inhoud, Fouten)) return false;
+    return LeesTekst(inhoud, pad);
 }
 
 bool TBoekhoudImport::LeesTekst(const QByteArray& bytes, const QString& pad)
 {
+    if (bytes.size() > MaxGrootte) {
+        Fouten << TeGrootMelding();
+        return false;
+    }
+    // Counted on the bytes, before a text is made of each line.
+    if (const qsizetype regels = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1); regels > MaxRegels) {
+        Fouten << TeVeelRegelsMelding(MaxRegels + 1);
+        return false;
+    }
     QString inhoud = ib::VanCp1252(bytes);
     inhoud.replace(kCrLf, QStringLiteral("\n"));
     QStringList regels = inhoud.split(u'\n');
@@ -308,7 +372,10 @@ bool TBoekhoudImport::LeesTekst(const QByteArray& bytes, const QString& pad)
             continue;
         }
         winst->Gevuld = true;
-        Boek(*winst, velden.at(3).trimmed(), bedrag, bedragVJ);
+        if (!Boek(*winst, velden.at(3).trimmed(), bedrag, bedragVJ, nummer)) {
+            WisBoekingen();
+            return false;
+        }
     }
     return true;
 }
@@ -316,21 +383,15 @@ bool TBoekhoudImport::LeesTekst(const QByteArray& bytes, const QString& pad)
 bool TBoekhoudImport::LeesXmlBestand(const QString& pad)
 {
     QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        Fouten << bestand.errorString();
-        return false;
-    }
-    if (bestand.size() > MaxXmlGrootte) {
-        Fouten << QStringLiteral("Het bestand is te groot om te importeren.");
-        return false;
-    }
-    return LeesXml(bestand.read(MaxXmlGrootte));
+    QByteArray inhoud;
+    if (!LeesBegrensd(bestand, inhoud, Fouten)) return false;
+    return LeesXml(inhoud);
 }
 
 bool TBoekhoudImport::LeesXml(const QByteArray& inhoud)
 {
-    if (inhoud.size() > MaxXmlGrootte) {
-        Fouten << QStringLiteral("Het bestand is te groot om te importeren.");
+    if (inhoud.size() > MaxGrootte) {
+        Fouten << TeGrootMelding();
         return false;
     }
     QXmlStreamReader xml(inhoud);
@@ -354,7 +415,10 @@ bool TBoekhoudImport::LeesXml(const QByteArray& inhoud)
             continue;
         }
         if (bedrag != 0 || bedragVJ != 0) winst->Gevuld = true;
-        Boek(*winst, r.Tekst[TXmlRegel::Omschrijving], bedrag, bedragVJ);
+        if (!Boek(*winst, r.Tekst[TXmlRegel::Omschrijving], bedrag, bedragVJ, r.Regel[TXmlRegel::Code])) {
+            WisBoekingen();
+            return false;
+        }
     }
     return true;
 }

@@ -54,8 +54,9 @@ public:
     TWinstMap* ZoekCode(const QString& importCode);
 
     // Reads the file as XML when it exists and its extension is ".xml",
-    // otherwise as text. False when the file cannot be read as a whole; the
-    // errors are then in Fouten.
+    // otherwise as text. False when the file cannot be read as a whole (also
+    // one past 16 MB or 100,000 lines, or a code's total past the range of
+    // its amounts): the errors are then in Fouten and no code holds a line.
     bool LeesBestand(const QString& pad);
     bool LeesTekstBestand(const QString& pad);
     bool LeesXmlBestand(const QString& pad);
@@ -86,7 +87,11 @@ public:
 
 private:
     TWinstMap& Nieuw(const QString& importCode);
-    void Boek(TWinstMap& code, const QString& omschrijving, int64_t bedrag, int64_t bedragVJ);
+    // Books one line; a total that would pass the range of its type refuses
+    // the file: false, with the line named in Fouten.
+    bool Boek(TWinstMap& code, const QString& omschrijving, int64_t bedrag, int64_t bedragVJ, qint64 regel);
+    // Every code without lines, zero totals, filled mark off.
+    void WisBoekingen();
 
     std::vector<std::unique_ptr<TWinstMap>> m_codes;
     std::vector<TWinstMap*> m_volgorde;

@@ -185,6 +185,7 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -874,13 +875,68 @@ QString NietSchrijfbaarReden(const QString& pad)
     return {};
 }
 
+// Whether the file system of the folder has (almost) no room left: the
+// write-ahead log and its shared memory need some room even to read a
+// database, so SQLite then fails with an input/output error.
+bool GeenRuimteOpSchijf(const QString& map)
+{
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(map).constData(), &info) != 0) return false;
+    return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize < 1024 * 1024;
+}
+
+QString GeenRuimteMelding(const QString& pad, const QString& waarom, bool ongewijzigd = true)
+{
+    return QStringLiteral("Er is geen ruimte meer op de schijf van de database %1 (%2). %3maak ruimte vrij op de schijf "
+                          "en start het programma opnieuw.")
+        .arg(pad, waarom,
+             ongewijzigd ? QStringLiteral("Het bestand is niet gewijzigd; ") : QStringLiteral("De database is niet geopend; "));
+}
+
 }  // namespace
+
+QString DatabaseFoutMelding(const QString& pad, const QSqlError& fout)
+{
+    // SQLite's result code; an extended code carries it in its low byte.
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal) & 0xFF;
+    const QString waarom = fout.text();
+    if (!getal) return QStringLiteral("De database %1 kan niet worden geopend (%2). Het bestand is niet gewijzigd.").arg(pad, waarom);
+    switch (code) {
+    case 5:  // busy
+    case 6:  // locked
+        return QStringLiteral("De database %1 is in gebruik door een ander programma: %2").arg(pad, waarom);
+    case 13:  // full
+        return GeenRuimteMelding(pad, waarom);
+    case 8:  // read-only
+        return QStringLiteral("De database %1 kan niet worden geschreven: het bestand, de map of de schijf is alleen-lezen "
+                              "(%2). Het bestand is niet gewijzigd; geef de gebruiker schrijfrechten op het bestand en de "
+                              "map, of verplaats de database naar een map waarin geschreven kan worden.")
+            .arg(pad, waarom);
+    case 11:  // corrupt
+    case 26:  // not a database
+        return QStringLiteral("Het databasebestand %1 is beschadigd of is geen database (%2). Het bestand is niet "
+                              "gewijzigd; zet een reservekopie terug of verplaats het bestand.")
+            .arg(pad, waarom);
+    default:
+        break;
+    }
+    // An input/output error or a file that cannot be opened is no damage of
+    // the file: a full disk, or a fault of the disk or its connection.
+    if (GeenRuimteOpSchijf(QFileInfo(pad).absolutePath())) return GeenRuimteMelding(pad, waarom);
+    if (code == 10)
+        return QStringLiteral("De database %1 kon niet worden gelezen of geschreven door een fout van de schijf (%2). Het "
+                              "bestand is niet gewijzigd; controleer de schijf en start het programma opnieuw.")
+            .arg(pad, waarom);
+    return QStringLiteral("De database %1 kan niet worden geopend (%2). Het bestand is niet gewijzigd.").arg(pad, waarom);
+}
 
 // An existing database file is checked before the program opens it for
 // writing: a damaged file (or one that is no database) is refused and left
 // exactly as it is, a file that cannot be written is refused with the reason,
-// and a file that another program holds locked is reported at once instead
-// of after the long wait of the data module.
+// a full disk is named as such, and a file that another program holds
+// locked is reported at once instead of after the long wait of the data
+// module.
 bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
 {
     if (::access(QFile::encodeName(pad).constData(), R_OK) != 0) {
@@ -901,16 +957,7 @@ bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
         db.setDatabaseName(pad);
-        auto inGebruik = [](const QSqlError& fout) {
-            return fout.nativeErrorCode() == QLatin1String("5") || fout.nativeErrorCode() == QLatin1String("6");
-        };
-        auto melding = [&](const QSqlError& fout) {
-            if (inGebruik(fout))
-                return QStringLiteral("De database %1 is in gebruik door een ander programma: %2").arg(pad, fout.text());
-            return QStringLiteral("Het databasebestand %1 is beschadigd of is geen database (%2). Het bestand is niet "
-                                  "gewijzigd; zet een reservekopie terug of verplaats het bestand.")
-                .arg(pad, fout.text());
-        };
+        auto melding = [&](const QSqlError& fout) { return DatabaseFoutMelding(pad, fout); };
         // Read-only first: nothing is written into a file that may be damaged.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         QSqlQuery q(db);
@@ -976,7 +1023,10 @@ bool OpenEmbeddedDatabase(QString& reden)
     info.ProviderType = TProviderSoort::Jet;
     info.Authenticatie = dbauth::Bestand;
     info.DataSource = pad;
-    if (!OpenEnMaak(dm, reden)) return false;
+    if (!OpenEnMaak(dm, reden)) {
+        if (GeenRuimteOpSchijf(map)) reden = GeenRuimteMelding(pad, reden, false);
+        return false;
+    }
     // The file database knows no logins: the user is the system user.
     ModuleStaat(dm).HuidigeGebruiker.Gebruikersnaam = GeefWindowsGebruiker();
     if (nieuw)

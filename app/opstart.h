@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QSqlError;
+
 // Registers the services that higher folders give to lower ones and builds
 // the global tables (box table, calculation steps, year constants), in the
 // program's fixed start-up order. Run once, before any window opens.
@@ -18,6 +20,11 @@ QString EmbeddedDatabasePad();
 // is no database, a file or folder this user cannot write, and a file that
 // another program holds locked.
 bool ControleerBestaandeDatabase(const QString& pad, QString& reden);
+
+// The reason SQLite's error gives for an existing database that cannot be
+// opened or checked: in use, a full disk, read-only, damaged (only when
+// SQLite says so), or a fault of the disk.
+QString DatabaseFoutMelding(const QString& pad, const QSqlError& fout);
 
 // Opens the embedded SQLite database, creating the folder (owner and group
 // only) and a complete new database on first start. Answers false, with the

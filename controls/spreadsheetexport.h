@@ -11,6 +11,9 @@
 
 #include <vector>
 
+// A text longer than a cell holds (32,767 characters) is written cut to
+// that length, and `opmerking` then says how many were cut and where the
+// first is; a 0 character in a text is left out.
 // False with the reason in `fout` when the file could not be written.
 bool SchrijfSpreadsheet(const QString& pad, const QString& werkblad, const QStringList& koppen,
-                        const std::vector<QVariantList>& rijen, QString& fout);
+                        const std::vector<QVariantList>& rijen, QString& fout, QString* opmerking = nullptr);

@@ -500,11 +500,12 @@ void TTavDbLijst::ExcelExport()
         rijen.push_back(std::move(rij));
     }
     const QString pad = ExportPad();
-    QString fout;
-    if (!SchrijfSpreadsheet(pad, WerkbladNaam(Caption), koppen, rijen, fout)) {
+    QString fout, opmerking;
+    if (!SchrijfSpreadsheet(pad, WerkbladNaam(Caption), koppen, rijen, fout, &opmerking)) {
         FoutMelding(fout);
         return;
     }
+    if (!opmerking.isEmpty()) ToonMelding(opmerking, TMsgDlgType::mtWarning, mb::OK, 0);
     // The desktop opens the spreadsheet; where it cannot, the user is told where it is.
     if (OpenMetShell(pad) != 0)
         ToonMelding(QStringLiteral("De lijst is opgeslagen in ") + pad, TMsgDlgType::mtInformation, mb::OK, 0);

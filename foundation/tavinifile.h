@@ -3,11 +3,16 @@
 // A plain settings file with the semantics of Windows settings files:
 // sections and keys compared without regard to case or the blanks around
 // them, texts in Windows-1252,
-// CR LF line ends, lines kept in file order. Every read and every write goes
-// straight to the file, because other programs and other users share it.
+// CR LF line ends, lines kept in file order. Other programs and other users
+// share the file: each read looks whether the file changed since it was
+// last read (its identity, size and times) and reads it again only then;
+// the lines of an unchanged file are kept in memory once per process.
 // A write goes to a temporary file that is renamed into place (never into
 // the file itself), under a lock file beside it ("<file>.lock") that
-// serialises the read-change-write of all processes.
+// serialises the read-change-write of all processes. Temporary files that a
+// killed save left are removed when the process first reads the file.
+// A value longer than 65,536 characters is no setting: it reads as missing
+// (with a line in the log) and is not written.
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +37,8 @@ public:
     virtual QString ReadString(const QString& sectie, const QString& sleutel, const QString& standaard);
     // Writes the value; raises ETavFout when the file cannot be written, or
     // when the section or key would not read back (a line break or "]" in
-    // it, or starting with "[" or ";") or the value holds a line break.
+    // it, or starting with "[" or ";") or the value holds a line break or
+    // is longer than 65,536 characters.
     virtual void WriteString(const QString& sectie, const QString& sleutel, const QString& waarde);
     // The key names of a section, in file order.
     virtual void ReadSection(const QString& sectie, QStringList& lijst);

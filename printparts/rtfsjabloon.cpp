@@ -106,7 +106,22 @@ private:
 
     void schrijfWaarde(const QString& tekst) {
         static const char hex[] = "0123456789abcdef";
-        for (const QChar q : tekst) {
+        const auto schrijf = [this](const char* code) {
+            for (; *code; ++code) schrijfByte(*code);
+        };
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            const QChar q = tekst.at(i);
+            // Control characters are never written raw: a tab and a line
+            // break become their control words, the others (a 0 byte among
+            // them) are left out.
+            if (q.unicode() < 0x20 || q.unicode() == 0x7F) {
+                if (q == u'\t') {
+                    schrijf("\\tab ");
+                } else if (q == u'\n' || (q == u'\r' && (i + 1 == tekst.size() || tekst.at(i + 1) != u'\n'))) {
+                    schrijf("\\line ");
+                }
+                continue;
+            }
             if (!ib::IsCp1252Teken(q)) {
                 // Outside Windows-1252: the character as \uN (a signed 16-bit
                 // number; a character beyond 16 bits as its two halves) with

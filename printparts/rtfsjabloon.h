@@ -25,8 +25,9 @@ using TSjabloonSchakelveld = std::function<bool(const QString& veldnaam)>;
 // through a link, private; after a failure the target is as it was.
 //
 // Values are written escaped ("\\", "\{", "\}", characters above 127 as
-// \'hh, characters outside Windows-1252 as {\uc1\uN?}), so client data
-// cannot add control words or groups to the letter.
+// \'hh, characters outside Windows-1252 as {\uc1\uN?}, a tab as \tab and a
+// line break as \line, other control characters left out), so client data
+// cannot add control words, groups or raw control bytes to the letter.
 // A switch value of a field that may not switch is written as text.
 int VoegRtfSjabloonSamen(const QString& sjabloon, const QString& uitvoer,
                          const TSjabloonVeldWaarde& waarde, const TSjabloonSchakelveld& magSchakelen = {});

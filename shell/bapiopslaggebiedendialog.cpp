@@ -441,6 +441,8 @@ void TfrmBapiOpslaggebieden::reject()
 void RegistreerBapiOpslaggebieden()
 {
     RvxDiensten().opslaggebiedenDialoog = [](bool& magStarten) {
+        // Without a display nobody can answer the window.
+        if (ZonderScherm()) return false;
         TfrmBapiOpslaggebieden dialoog(QApplication::activeWindow());
         dialoog.SetStartRVX(magStarten);
         if (dialoog.exec() != QDialog::Accepted) return false;

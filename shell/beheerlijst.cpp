@@ -1,6 +1,7 @@
 #include "shell/beheerlijst.h"
 
 #include "foundation/namen.h"
+#include "foundation/recordbytes.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavstream.h"
@@ -12,7 +13,13 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +47,55 @@ public:
         return tekst;
     }
 };
+
+// A header text is a name or a number: an item longer than this is no
+// header, and what lies beyond it is not read.
+constexpr qint64 MaxKopItem = 64 * 1024;
+
+// The first `aantal` items of a stream file, read item by item: only their
+// own bytes, however large the file. An item cut short (by the end of the
+// file or the bound) stays cut, so the stream reads it as damaged.
+QByteArray LeesKopItems(QFile& bestand, int aantal)
+{
+    QByteArray bytes;
+    for (int i = 0; i < aantal; ++i) {
+        const QByteArray kop = bestand.read(8);
+        bytes += kop;
+        if (kop.size() < 8) break;
+        const int32_t lengte = ib::LeesInt32(kop.constData() + 4);
+        if (lengte <= 0) continue;
+        const QByteArray data = bestand.read(std::min<qint64>(lengte, MaxKopItem));
+        bytes += data;
+        if (data.size() < lengte) break;
+    }
+    return bytes;
+}
+
+// Opens a file to read its header only when it is a regular file: a link
+// to a device or a pipe in the folder is no return file (and a pipe is
+// opened without waiting for a writer). False when it is none, or with the
+// reason when it cannot be opened.
+bool OpenGewoonBestand(QFile& bestand, bool& geenBestand, QString& fout)
+{
+    geenBestand = false;
+    const int fd = ::open(QFile::encodeName(bestand.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fout = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        geenBestand = true;
+        ::close(fd);
+        return false;
+    }
+    if (!bestand.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        fout = bestand.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 QString DatumMetStreepjes(const QString& tekst)
 {
@@ -160,10 +216,16 @@ bool LeesKop(TDataList& lijst, const QString& map, const QString& naam, int soor
     try {
         if (programma != bsoort::Stradon && programma != bsoort::Stradix) {
             QFile bestand(QDir(map).filePath(naam + QLatin1Char('.') + ext));
-            if (!bestand.open(QIODevice::ReadOnly)) throw ETavFout(bestand.errorString());
+            bool geenBestand = false;
+            QString fout;
+            if (!OpenGewoonBestand(bestand, geenBestand, fout)) {
+                if (geenBestand) return false;
+                throw ETavFout(fout);
+            }
             if (programma == bsoort::Qorl) {
                 // A text file: name, number, partner name, partner number.
-                QTextStream tekst(&bestand);
+                QByteArray begin = bestand.read(4 * MaxKopItem);
+                QTextStream tekst(&begin);
                 kop.Naam = tekst.readLine().trimmed();
                 kop.Nummer = tekst.readLine().trimmed();
                 kop.PartnerNaam = tekst.readLine().trimmed();
@@ -171,12 +233,12 @@ bool LeesKop(TDataList& lijst, const QString& map, const QString& naam, int soor
                 kop.PartnerStatus = kop.PartnerNaam.isEmpty() ? QStringLiteral("0") : QStringLiteral("1");
             } else if (programma == bsoort::Grenmot || programma == bsoort::Ruvasto) {
                 TKopStream stream;
-                stream.LaadBytes(bestand.readAll());
+                stream.LaadBytes(LeesKopItems(bestand, 2));
                 stream.Begin();
                 kop.Naam = stream.VolgendeTekst();
                 kop.Nummer = stream.VolgendeTekst();
             } else {
-                kop = LeesAangifteKop(bestand.readAll());
+                kop = LeesAangifteKop(LeesKopItems(bestand, 6));
             }
         }
         const bool metPartner = kop.PartnerStatus == QLatin1String("1") || kop.PartnerStatus == QLatin1String("2");
@@ -232,7 +294,7 @@ std::vector<int> VulBestandsLijst(TDataList& lijst, const QString& map, uint32_t
         if (!(masker & (1u << soort))) continue;
         const QString ext = ExtensieVanSoort(soort);
         for (const QFileInfo& info : bestanden) {
-            if (info.suffix().compare(ext, Qt::CaseInsensitive) != 0) continue;
+            if (info.suffix().compare(ext, Qt::CaseInsensitive) != 0 || !info.isFile()) continue;
             if (LeesKop(lijst, map, info.completeBaseName(), soort, !info.isWritable(), modus))
                 ++aantallen[static_cast<size_t>(soort)];
         }

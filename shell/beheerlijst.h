@@ -90,6 +90,8 @@ void MaakSorteerNamen(const QString& naam, QString& achteraan, QString& vooraan)
 std::vector<int> VulBestandsLijst(TDataList& lijst, const QString& map, uint32_t masker, int modus);
 // Reads one file into the list (a row, two in modes 2 and 3 for a return
 // with a partner, or an error row); false when the header could not be read.
+// Only the header's bytes are read; what is not a regular file (a link to a
+// device, a pipe) gets no row.
 bool LeesKop(TDataList& lijst, const QString& map, const QString& naam, int soort, bool alleenLezen, int modus);
 
 // The texts of the columns of a row: 0 file name, 1 name, 2 number, 3

@@ -581,6 +581,11 @@ void TTavHoofdFrame::StartRvxModule()
         if (RvxStaat().StartRVX) {
             if (gevonden) {
                 RvxGestart = ActiveerRvx();
+            } else if (ZonderScherm()) {
+                // Nobody can set the storage areas: the message goes to stderr
+                // and the setting stays as it is.
+                ToonMelding(QStringLiteral("Opslaggebied Zendvalk niet gevonden; de Zendvalk is niet gestart."),
+                            TMsgDlgType::mtWarning, mb::OK, 0);
             } else if (RvxDiensten().opslaggebiedenDialoog) {
                 // The question only where the storage areas can be set.
                 if (ToonMelding(QStringLiteral("Opslaggebied Zendvalk niet gevonden.\r\nWilt u dit opslaggebied nu instellen?"),

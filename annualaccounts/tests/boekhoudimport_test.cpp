@@ -238,4 +238,44 @@ TEST_F(BoekhoudImportTest, XmlDiepteEnGrootteBegrensd)
     EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 3: ongeldig waarde [\"1,5E+06]")));
 }
 
+// An export is bounded in size and in lines before its lines are made:
+// past a bound the file is refused with the line named, and nothing of it
+// is booked. Lines of the largest amount can then never wrap a total.
+TEST_F(BoekhoudImportTest, GrootteEnAantalRegelsBegrensd)
+{
+    const QByteArray kop = "WA2021\r\nnaam\r\nkop\r\n";
+    const QByteArray regel = "3d;999999999999;0;x\r\n";
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+        const char* fout;  // nullptr: read
+    } gevallen[] = {
+        {"veel.txt", kop + regel.repeated(100000 - 3), nullptr},
+        {"teveel.txt", kop + regel.repeated(100000 - 2), "Fout op regel 100001: het bestand heeft meer dan 100000 regels"},
+        {"groot.txt", kop + "3d;5;0;" + QByteArray(16 << 20, 'x') + "\r\n", "Het bestand is te groot om te importeren."},
+        {"teveel.xml", "<Root>\n" + QByteArray("<R><code>3d</code><Bedrag>1</Bedrag></R>\n").repeated(100001) + "</Root>",
+         "Fout op regel 100002: het bestand heeft meer dan 100000 regels"},
+        {"leeg.xml", "<Root>" + QByteArray("<r/>").repeated(100001) + "</Root>",
+         "Fout op regel 1: het bestand heeft meer dan 100000 regels"},
+        {"groot.xml", "<Root><R><code>3d</code><Bedrag>1</Bedrag></R>" + QByteArray(16 << 20, ' ') + "</Root>",
+         "Het bestand is te groot om te importeren."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        import.WisCodes();
+        const bool gelezen = import.LeesBestand(Bestand(QString::fromLatin1(g.naam), g.inhoud));
+        const TWinstMap* code = import.ZoekCode(QStringLiteral("3d"));
+        if (!g.fout) {
+            EXPECT_TRUE(gelezen);
+            EXPECT_EQ(code->EindTotaal, int64_t{999999999999} * (100000 - 3));
+            continue;
+        }
+        EXPECT_FALSE(gelezen);
+        ASSERT_EQ(import.Fouten.size(), 1);
+        EXPECT_TRUE(import.Fouten[0].startsWith(QString::fromUtf8(g.fout))) << qPrintable(import.Fouten[0]);
+        EXPECT_TRUE(code->Regels.empty());
+        EXPECT_EQ(code->EindTotaal, 0);
+    }
+}
+
 }  // namespace

@@ -11,14 +11,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,24 +107,20 @@ TEST(Opstart, WachtwoordInGedeeldBestandGeeftWaarschuwing)
     QDir(map).removeRecursively();
 }
 
-// The check of an existing database, as a user who may read but not write:
-// as root (who may write everywhere) in a child process that drops to the
-// user "nobody" first. The answer and the reason come back through a pipe.
-std::pair<bool, QString> ControleerAlsGewoneGebruiker(const QString& pad)
+// Runs the work in a child process and brings its answer and reason back
+// through a pipe: for a check as another user, or on a file system mounted
+// for the child alone. {true, "kind mislukt"} when the child failed; a child
+// that ends with code 4 could not prepare (the answer is then {true, "overgeslagen"}).
+std::pair<bool, QString> InKind(const std::function<bool(QString&)>& werk)
 {
-    QString reden;
-    if (::geteuid() != 0) {
-        const bool goed = ControleerBestaandeDatabase(pad, reden);
-        return {goed, reden};
-    }
     int pijp[2];
     if (::pipe(pijp) != 0) return {true, QStringLiteral("geen pijp")};
     const pid_t kind = ::fork();
     if (kind == 0) {
         ::close(pijp[0]);
         ::alarm(60);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        const bool goed = ControleerBestaandeDatabase(pad, reden);
+        QString reden;
+        const bool goed = werk(reden);
         const QByteArray uit = QByteArray(goed ? "1" : "0") + reden.toUtf8();
         qsizetype klaar = 0;
         while (klaar < uit.size()) {
@@ -136,8 +137,43 @@ std::pair<bool, QString> ControleerAlsGewoneGebruiker(const QString& pad)
     ::close(pijp[0]);
     int status = 0;
     ::waitpid(kind, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 4) return {true, QStringLiteral("overgeslagen")};
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || in.isEmpty()) return {true, QStringLiteral("kind mislukt")};
     return {in.at(0) == '1', QString::fromUtf8(in.mid(1))};
+}
+
+// The check of an existing database, as a user who may read but not write:
+// as root (who may write everywhere) in a child process that drops to the
+// user "nobody" first.
+std::pair<bool, QString> ControleerAlsGewoneGebruiker(const QString& pad)
+{
+    QString reden;
+    if (::geteuid() != 0) {
+        const bool goed = ControleerBestaandeDatabase(pad, reden);
+        return {goed, reden};
+    }
+    return InKind([&](QString& waarom) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        return ControleerBestaandeDatabase(pad, waarom);
+    });
+}
+
+// A database file in write-ahead-log mode, as the program keeps it; its bytes.
+QByteArray MaakWalDatabase(const QString& pad)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+        db.setDatabaseName(pad);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // A read-only database file or folder is not called damaged: the reason
@@ -147,21 +183,7 @@ TEST(Opstart, AlleenLezenDatabaseIsNietBeschadigd)
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
     const QString pad = map.filePath(QStringLiteral("ib2021.db"));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alleenlezen"));
-        db.setDatabaseName(pad);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (x INTEGER)")));
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("alleenlezen"));
-    const QByteArray inhoud = [&] {
-        QFile f(pad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray inhoud = MaakWalDatabase(pad);
     ASSERT_FALSE(inhoud.isEmpty());
 
     const struct {
@@ -195,6 +217,81 @@ TEST(Opstart, AlleenLezenDatabaseIsNietBeschadigd)
     const auto [goed, reden] = ControleerAlsGewoneGebruiker(pad);
     EXPECT_TRUE(goed) << reden.toStdString();
     ::chmod(QFile::encodeName(map.path()).constData(), 0700);
+}
+
+// A sound database on a full disk is not called damaged: the reason says
+// that the disk is full, and the file is left as it was. The disk is a small
+// file system mounted for a child process alone (as root; skipped where no
+// file system can be mounted).
+TEST(Opstart, VolleSchijfIsGeenBeschadigdeDatabase)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    QTemporaryDir bron;
+    ASSERT_TRUE(bron.isValid());
+    const QByteArray inhoud = MaakWalDatabase(bron.filePath(QStringLiteral("ib2021.db")));
+    ASSERT_FALSE(inhoud.isEmpty());
+    const QString schijf = bron.filePath(QStringLiteral("schijf"));
+    ASSERT_TRUE(QDir().mkpath(schijf));
+    const QString pad = schijf + QStringLiteral("/ib2021.db");
+    const auto [goed, reden] = InKind([&](QString& waarom) {
+        const QByteArray doel = QFile::encodeName(schijf);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", doel.constData(), "tmpfs", 0, "size=1m") != 0)
+            ::_exit(4);
+        {
+            QFile f(pad);
+            if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size()) ::_exit(5);
+        }
+        // Fill the disk to its last block.
+        const int vul = ::open((doel + "/vul").constData(), O_WRONLY | O_CREAT, 0600);
+        const QByteArray blok(4096, '\0');
+        while (::write(vul, blok.constData(), static_cast<size_t>(blok.size())) > 0) {}
+        ::close(vul);
+        const bool antwoord = ControleerBestaandeDatabase(pad, waarom);
+        QFile f(pad);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != inhoud) waarom += QStringLiteral(" [gewijzigd]");
+        return antwoord;
+    });
+    if (reden == QLatin1String("overgeslagen")) GTEST_SKIP() << "no file system could be mounted";
+    EXPECT_FALSE(goed);
+    EXPECT_TRUE(reden.startsWith(QStringLiteral("Er is geen ruimte meer op de schijf"))) << reden.toStdString();
+    EXPECT_FALSE(reden.contains(QStringLiteral("beschadigd"))) << reden.toStdString();
+    EXPECT_FALSE(reden.contains(QStringLiteral("reservekopie"))) << reden.toStdString();
+    EXPECT_FALSE(reden.contains(QStringLiteral("[gewijzigd]"))) << reden.toStdString();
+}
+
+// Only SQLite's own word for a damaged file calls it damaged; a full disk,
+// a read-only file, a lock and a fault of the disk each get their reason.
+TEST(Opstart, DatabaseFoutMeldingVolgtDeFoutcode)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString pad = map.filePath(QStringLiteral("ib2021.db"));
+    const struct {
+        const char* code;
+        const char* begin;
+    } gevallen[] = {
+        {"5", "De database %1 is in gebruik door een ander programma"},
+        {"517", "De database %1 is in gebruik door een ander programma"},  // busy, extended
+        {"6", "De database %1 is in gebruik door een ander programma"},
+        {"13", "Er is geen ruimte meer op de schijf van de database %1"},
+        {"8", "De database %1 kan niet worden geschreven: het bestand, de map of de schijf is alleen-lezen"},
+        {"1032", "De database %1 kan niet worden geschreven"},  // read-only, extended
+        {"11", "Het databasebestand %1 is beschadigd"},
+        {"26", "Het databasebestand %1 is beschadigd"},
+        {"10", "De database %1 kon niet worden gelezen of geschreven door een fout van de schijf"},
+        {"4874", "De database %1 kon niet worden gelezen of geschreven door een fout van de schijf"},
+        {"14", "De database %1 kan niet worden geopend"},
+        {"", "De database %1 kan niet worden geopend"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.code);
+        const QString melding = DatabaseFoutMelding(
+            pad, QSqlError(QStringLiteral("driver"), QStringLiteral("reden"), QSqlError::ConnectionError, QString::fromLatin1(g.code)));
+        EXPECT_TRUE(melding.startsWith(QString::fromUtf8(g.begin).arg(pad))) << melding.toStdString();
+        EXPECT_TRUE(melding.contains(QStringLiteral("reden"))) << melding.toStdString();
+        EXPECT_EQ(melding.contains(QStringLiteral("reservekopie")), std::string_view(g.code) == "11" || std::string_view(g.code) == "26");
+    }
 }
 
 // The database folder the user made himself keeps its mode: the start does

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -251,6 +252,26 @@ TEST_F(ProgrammaStart, LeegDatabasebestandWordtNieuweDatabaseMetDeJuisteRechten)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(Inhoud(log).contains("was leeg (0 bytes)"));
     EXPECT_EQ(QFile::permissions(log) & kAlleRechten, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// A start without a display with "StartRVX=1" and a storage area that is
+// not there: the message goes to stderr and the start ends instead of
+// waiting on the storage-area window; the setting stays. Temporary files
+// that killed saves left beside the settings are gone after the start.
+TEST_F(ProgrammaStart, StartZonderSchermMetStartRvxEnAchtergelatenBestanden)
+{
+    const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen/");
+    ASSERT_TRUE(QDir().mkpath(map));
+    Schrijf(map + QStringLiteral("TarvonikLokaal.ini"),
+            "[Bswkvk9661]\r\nStartRVX=1\r\n[Bapi]\r\nBapi_DIR=" + QFile::encodeName(home.path()) + "/geen/zendvalk/\r\n");
+    const QString achtergelaten = map + QStringLiteral(".TarvonikLokaal.ini.k1LLd9");
+    Schrijf(achtergelaten, "[Bswkvk9661]\r\n");
+    const Uitkomst u = Draai(home.path(), {});
+    ASSERT_TRUE(u.klaar) << "the program did not end";
+    EXPECT_EQ(u.code, 0) << u.fout.toStdString();
+    EXPECT_TRUE(u.fout.contains(QStringLiteral("Opslaggebied Zendvalk niet gevonden"))) << u.fout.toStdString();
+    EXPECT_TRUE(Inhoud(map + QStringLiteral("TarvonikLokaal.ini")).contains("StartRVX=1"));
+    EXPECT_FALSE(QFile::exists(achtergelaten));
 }
 
 // A second start hands over to the copy that runs (its socket in the user's

@@ -115,6 +115,33 @@ TEST(SpreadsheetExport, HeadingsTypedValuesAndNoFormulas)
     EXPECT_FALSE(fout.isEmpty());
 }
 
+// A text longer than a cell holds is written cut to the format's limit and
+// the export says so; a 0 character does not end a text.
+TEST(SpreadsheetExport, LangeTekstWordtIngekortEnNulKniptNiet)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("lang.xlsx"));
+    const QString lang = QString(40000, u'a');
+    // A character outside the basic plane counts as one and is not split.
+    const QString grens = QString(32766, u'b') + QStringLiteral("\U0001F600") + QStringLiteral("cc");
+    const QString metNul = QStringLiteral("Jan") + QChar(u'\0') + QStringLiteral("Jansen");
+    const std::vector<QVariantList> rijen = {{metNul, QStringLiteral("kort")}, {lang, grens}};
+    QString fout, opmerking;
+    ASSERT_TRUE(SchrijfSpreadsheet(pad, QStringLiteral("Klanten"), {QStringLiteral("Naam"), QStringLiteral("Notitie")},
+                                   rijen, fout, &opmerking))
+        << fout.toStdString();
+    EXPECT_EQ(opmerking, QStringLiteral("2 teksten waren langer dan 32.767 tekens, het meeste dat een cel van een "
+                                        "spreadsheet kan bevatten, en zijn ingekort (de eerste: rij 3, kolom 1)."));
+    const QByteArray teksten = LeesUitZip(pad, "xl/sharedStrings.xml");
+    EXPECT_TRUE(teksten.contains("<t>JanJansen</t>")) << teksten.left(300).constData();
+    EXPECT_TRUE(teksten.contains("<t>" + QByteArray(32767, 'a') + "</t>"));
+    EXPECT_TRUE(teksten.contains("<t>" + QByteArray(32766, 'b') + QStringLiteral("\U0001F600").toUtf8() + "</t>"));
+
+    // Nothing cut: nothing said.
+    ASSERT_TRUE(SchrijfSpreadsheet(pad, QString(), {QStringLiteral("Naam")}, {{QStringLiteral("Jansen")}}, fout, &opmerking));
+    EXPECT_TRUE(opmerking.isEmpty());
+}
+
 TEST(DbLijstZoeken, DialogTextChecksAndDirections)
 {
     struct Geval {

@@ -1,14 +1,20 @@
+#include "foundation/errormessage.h"
+#include "foundation/mappen.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -148,6 +154,143 @@ TEST_F(TavIniFileTest, ZonderSchrijfrechtOpDeMapBlijftHetBestandZoals)
     if (mapSchrijfbaar) GTEST_SKIP() << "the file system ignores the folder's rights";
     EXPECT_TRUE(geweigerd);
     EXPECT_EQ(Inhoud(), QByteArray("[A]\r\nx=1\r\n"));
+}
+
+// Bytes this process has read from files so far.
+qint64 GelezenBytes()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& regel : io.readAll().split('\n'))
+        if (regel.startsWith("rchar:")) return regel.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// Sets the file's modification time back, as a file last changed long ago.
+void MaakOud(const QString& pad)
+{
+    const timespec tijden[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), tijden, 0), 0);
+}
+
+// A settings file is read once and then kept: many reads of an unchanged
+// file read none of its bytes again. Every change is seen at the next read:
+// a file renamed into place by another process, and one written in place
+// (also with the same size and its old modification time put back).
+TEST_F(TavIniFileTest, LeestEenOngewijzigdBestandEenKeer)
+{
+    QByteArray vulling;
+    for (int i = 0; i < 40; ++i) vulling += "Vulling" + QByteArray::number(i) + "=" + QByteArray(50000, 'v') + "\r\n";
+    const auto inhoud = [&](const QByteArray& waarde) { return "[Algemeen]\r\nWaarde=" + waarde + "\r\n" + vulling; };
+    const QByteArray groot = inhoud("1");
+    Zet(groot);
+    MaakOud(pad);
+    TTavIniFile ini(pad);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("1"));
+    const qint64 voor = GelezenBytes();
+    ASSERT_GE(voor, 0);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("1"));
+        EXPECT_TRUE(TTavIniFile(pad).ValueExists(QStringLiteral("Algemeen"), QStringLiteral("Vulling7")));
+    }
+    EXPECT_LT(GelezenBytes() - voor, groot.size()) << "the file was read again";
+
+    const struct {
+        const char* naam;
+        bool opZijnPlaats;
+        QByteArray waarde;
+    } wijzigingen[] = {
+        {"vervangen", false, "2"},
+        {"op zijn plaats, andere grootte", true, "33"},
+        {"op zijn plaats, zelfde grootte", true, "44"},
+    };
+    for (const auto& w : wijzigingen) {
+        SCOPED_TRACE(w.naam);
+        ::usleep(20000);  // past the tick of the file system's clock
+        const QByteArray nieuw = inhoud(w.waarde);
+        if (w.opZijnPlaats) {
+            Zet(nieuw);
+        } else {
+            const QString ander = map.filePath(QStringLiteral("ander.ini"));
+            QFile f(ander);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(nieuw);
+            f.close();
+            ASSERT_EQ(::rename(QFile::encodeName(ander).constData(), QFile::encodeName(pad).constData()), 0);
+        }
+        MaakOud(pad);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QString::fromLatin1(w.waarde));
+    }
+    // The program's own write, and a change in place right after it that
+    // keeps the size (as quick as a clock's tick).
+    ini.WriteString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("5"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("5"));
+    Zet(inhoud("6"));
+    EXPECT_EQ(TTavIniFile(pad).ReadInteger(QStringLiteral("algemeen"), QStringLiteral("waarde"), 0), 6);
+    // A value the file holds already is not written again.
+    MaakOud(pad);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QString()), QStringLiteral("6"));
+    const qint64 naSchrijven = GelezenBytes();
+    struct stat voorZelfde {}, naZelfde {};
+    ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &voorZelfde), 0);
+    ini.WriteString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("6"));
+    ASSERT_EQ(::stat(QFile::encodeName(pad).constData(), &naZelfde), 0);
+    EXPECT_EQ(voorZelfde.st_ino, naZelfde.st_ino);
+    EXPECT_LT(GelezenBytes() - naSchrijven, groot.size());
+    QFile::remove(pad);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Waarde"), QStringLiteral("weg")), QStringLiteral("weg"));
+}
+
+// A value too long to be a setting reads as missing, with one line in the
+// log however often it is read, and is not written.
+TEST_F(TavIniFileTest, TeLangeWaardeWordtGeweigerd)
+{
+    QDir().mkpath(GeefInstellingenMap());  // where the log is
+    QFile::remove(LogBestandsnaam());
+    Zet("[A]\r\nLang=" + QByteArray(70000, 'x') + "\r\nKort=1\r\nGrens=" + QByteArray(65536, 'y') + "\r\n");
+    TTavIniFile ini(pad);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("Lang"), QStringLiteral("standaard")), QStringLiteral("standaard"));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("Grens"), QString()).size(), 65536);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("Kort"), QString()), QStringLiteral("1"));
+    }
+    QFile log(LogBestandsnaam());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray regels = log.readAll();
+    EXPECT_EQ(regels.count("is 70000 tekens lang (meer dan 65536) en wordt niet gebruikt"), 1) << regels.right(2000).constData();
+    EXPECT_TRUE(regels.contains(QFile::encodeName(pad)));
+
+    EXPECT_THROW(ini.WriteString(QStringLiteral("A"), QStringLiteral("Nieuw"), QString(65537, u'z')), ETavFout);
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("A"), QStringLiteral("Nieuw")));
+}
+
+// Temporary files that killed saves left beside a settings file are removed
+// when the process first reads it; other files stay, and nothing is removed
+// while another save holds the file's lock.
+TEST_F(TavIniFileTest, AchtergelatenTijdelijkeBestandenVerdwijnen)
+{
+    Zet("[A]\r\nx=1\r\n");
+    const QStringList achtergelaten{QStringLiteral(".test.ini.AbC123"), QStringLiteral(".test.ini.x9Y8z7")};
+    const QStringList anders{QStringLiteral(".test.ini.kort"), QStringLiteral("test.ini.AbC123"), QStringLiteral(".ander.ini.AbC123"),
+                             QStringLiteral("test.ini.lock.AbC123")};
+    for (const QString& naam : achtergelaten + anders) {
+        QFile f(map.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // Another copy of the file, whose lock is held: its leftovers stay for now.
+    const QString bezet = map.filePath(QStringLiteral("bezet.ini"));
+    QFile::copy(pad, bezet);
+    QFile(map.filePath(QStringLiteral(".bezet.ini.Qw3Er4"))).open(QIODevice::WriteOnly);
+    QLockFile slot(bezet + QStringLiteral(".lock"));
+    ASSERT_TRUE(slot.tryLock(0));
+    EXPECT_EQ(TTavIniFile(bezet).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("1"));
+    EXPECT_TRUE(QFile::exists(map.filePath(QStringLiteral(".bezet.ini.Qw3Er4"))));
+    slot.unlock();
+
+    EXPECT_EQ(TTavIniFile(pad).ReadString(QStringLiteral("A"), QStringLiteral("x"), QString()), QStringLiteral("1"));
+    for (const QString& naam : achtergelaten) EXPECT_FALSE(QFile::exists(map.filePath(naam))) << naam.toStdString();
+    for (const QString& naam : anders) EXPECT_TRUE(QFile::exists(map.filePath(naam))) << naam.toStdString();
+    EXPECT_FALSE(QFile::exists(pad + QStringLiteral(".lock")));
 }
 
 // Run as a child process by the next test: writes keys to the file named in

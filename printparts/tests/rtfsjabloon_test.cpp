@@ -74,6 +74,18 @@ TEST_F(RtfSjabloonTest, UitEnAanSchakelenHetKopierenMaarDeVeldenWordenGevraagd) 
 TEST_F(RtfSjabloonTest, WaardenKunnenGeenRtfCodesToevoegen) {
     const QMap<QString, QString> w{{"naam", QString::fromUtf8("{\\field evil} Café €")}};
     EXPECT_EQ(Samen("[naam]", w), "\\{\\\\field evil\\} Caf\\'e9 \\'80");
+    // Control characters never reach the file raw: a 0 byte would end the
+    // text for many readers.
+    const struct {
+        QString waarde;
+        const char* verwacht;
+    } gevallen[] = {
+        {QStringLiteral("Jan") + QChar(u'\0') + QStringLiteral("Jansen"), "JanJansen"},
+        {QStringLiteral("a\x01\x1f\x7f" "b"), "ab"},
+        {QStringLiteral("a\tb"), "a\\tab b"},
+        {QStringLiteral("Dorpsstraat 1\r\n1234 AB Dorp\nNL\r"), "Dorpsstraat 1\\line 1234 AB Dorp\\line NL\\line "},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(Samen("[naam]", {{"naam", g.waarde}}), QByteArray(g.verwacht)) << g.verwacht;
 }
 
 TEST_F(RtfSjabloonTest, LangeSjablonenGaanDoorDeBlokgrenzen) {

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 class TSchrijfStream : public TTavIOStream {
@@ -100,6 +102,40 @@ TEST_F(BeheerLijstTest, RijenUitKoppen)
     } catch (const ETavFout& e) {
         EXPECT_EQ(e.Melding(), QStringLiteral("GetdataList: index onjuist (4)"));
     }
+}
+
+// Only the header's bytes of a file are read, however large it is, and
+// what is not a regular file (a link to a device, a pipe) is not listed:
+// reading one whole would never end.
+TEST_F(BeheerLijstTest, AlleenDeKopVanGewoneBestandenWordtGelezen)
+{
+    const QString groot = map + QStringLiteral("groot.A22a");
+    Aangifte(groot, {QStringLiteral("G. Groot"), QStringLiteral("123456782"), QString(), QStringLiteral("0"), QString(),
+                     QString()});
+    ASSERT_TRUE(QFile::resize(groot, qint64(3) << 30));  // sparse: takes no disk
+    // A header text longer than any name is no header: the row says so.
+    TSchrijfStream lang;
+    lang.Leeg();
+    lang.WriteString(QString(100000, u'x'));
+    QString fout;
+    ASSERT_TRUE(lang.BewaarInBestand(map + QStringLiteral("lang.A22a"), fout));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), map + QStringLiteral("nul.A22a")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(map + QStringLiteral("pijp.A22a")).constData(), 0600), 0);
+
+    TDataList lijst;
+    const std::vector<int> aantallen = VulBestandsLijst(lijst, map, 1u << bsoort::DitJaar, 0);
+    EXPECT_EQ(aantallen[bsoort::DitJaar], 3);
+    ASSERT_EQ(lijst.Aantal(), 5);
+    EXPECT_EQ(Zoek(lijst, QStringLiteral("nul")), -1);
+    EXPECT_EQ(Zoek(lijst, QStringLiteral("pijp")), -1);
+    ASSERT_GE(Zoek(lijst, QStringLiteral("groot")), 0);
+    EXPECT_EQ(lijst.Rij(Zoek(lijst, QStringLiteral("groot"))).Naam, QStringLiteral("G. Groot"));
+    ASSERT_GE(Zoek(lijst, QStringLiteral("lang")), 0);
+    EXPECT_EQ(lijst.Rij(Zoek(lijst, QStringLiteral("lang"))).Naam, QStringLiteral("-- FOUT BIJ LEZEN --"));
+
+    // One file read directly: the link is no return file.
+    EXPECT_FALSE(LeesKop(lijst, map, QStringLiteral("nul"), bsoort::DitJaar, false, 0));
+    EXPECT_EQ(lijst.Aantal(), 5);
 }
 
 TEST(BeheerLijst, SorterenHoudtVorigeVolgordeBijGelijkeSleutel)
