@@ -12,10 +12,12 @@
 #include "app/tavapplicatie.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
+#include "controls/labelsform.h"
 #include "database/logindialog.h"
 #include "foundation/errormessage.h"
 #include "screens/doosform.h"
 #include "screens/subformdoos.h"
+#include "shell/gebruikergegevensdialog.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "testsupport/testenv.h"
@@ -43,6 +45,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <iostream>
 #include <functional>
 #include <memory>
 
@@ -51,6 +54,9 @@
 namespace {
 
 using namespace deur;
+
+// Both streams and the exit code of a run, for a failing check's message.
+std::string Uitslag(const Uitkomst& u) { return "code " + std::to_string(u.code) + "\n" + deur::Verslag(u); }
 
 // ------------------------------------------------------------ the child
 
@@ -69,11 +75,12 @@ bool WachtOpTeken(const QString& naam)
     return true;
 }
 
-// The figures of the wage box of the declarant, as the screen shows them.
-QString LoonTotalen(TOrvHoofdForm& hoofd)
+// The figures of a box of the declarant (the wages by default), as the
+// screen shows them.
+QString LoonTotalen(TOrvHoofdForm& hoofd, const QString& code = QStringLiteral("0110.00"))
 {
     Druk(Qt::Key_F3, Qt::ControlModifier);
-    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return QStringLiteral("GEEN LOON");
+    if (!BladerNaar(hoofd, code, true)) return QStringLiteral("GEEN ") + code;
     KiesPersoon(hoofd, 0);
     TSubFrmDoos* scherm = DoosScherm(hoofd);
     if (!scherm || !scherm->Doos) return QString();
@@ -120,12 +127,16 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return;
         }
         if (scenario == QLatin1String("wijzig")) {
-            // The return of the /d parameter: what it holds, a second wage, saved.
+            // The return of the /d parameter: its wage; a savings balance
+            // typed and saved.
             if (hoofd.DocumentID == 0) return;
             Meld(uit, QStringLiteral("TOTALEN ") + LoonTotalen(hoofd));
-            TypLoon(hoofd, QStringLiteral("Zorginstelling"), QStringLiteral("20000"), uit);
+            if (!BladerNaar(hoofd, QStringLiteral("3010.00"), true)) return Meld(uit, QStringLiteral("GEEN SPAREN"));
+            KiesPersoon(hoofd, 0);
+            TypRijen(hoofd, {{QStringLiteral("NL01BANK012345678"), QStringLiteral("Spaarbank"), QString(),
+                              QStringLiteral("100000"), QStringLiteral("100000")}},
+                     uit);
             Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            Meld(uit, QStringLiteral("NA OPSLAAN ") + LoonTotalen(hoofd));
             return;
         }
         if (scenario == QLatin1String("storing")) {
@@ -145,15 +156,19 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return;
         }
         // "lees": what the return of the /d parameter holds.
-        if (hoofd.DocumentID != 0) Meld(uit, QStringLiteral("TOTALEN ") + LoonTotalen(hoofd));
+        if (hoofd.DocumentID != 0) {
+            Meld(uit, QStringLiteral("TOTALEN ") + LoonTotalen(hoofd));
+            Meld(uit, QStringLiteral("SPAREN ") + LoonTotalen(hoofd, QStringLiteral("3010.00")));
+        }
         AangifteGewijzigd() = false;
     };
 }
 
 // The child: the program as main() runs it. The adviser types his login and
-// password in the login dialog; a program without a display cannot show that
-// dialog, so the display is counted as present until he has logged in, and
-// any message before it is read and closed.
+// password in the login dialog and, at his first start, his surname in his
+// user details, as the README says; a program without a display cannot show
+// those dialogs, so the display counts as present from the start, and a
+// message before the driver begins is read and closed.
 int DraaiAdviseur(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -166,26 +181,41 @@ int DraaiAdviseur(int argc, char** argv)
     args.remove(1, 2);
     const QString login = qEnvironmentVariable("IB_ADVISEUR");
     const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
-    bool ingelogd = false;
     QTimer::singleShot(0, [] { ZetZonderScherm(false); });
     QTimer inlogger;
     QObject::connect(&inlogger, &QTimer::timeout, [&] {
         QWidget* w = QApplication::activeModalWidget();
-        if (ingelogd || !w) return;
+        if (!w || !Eenmaal(w)) return;
         if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
             Meld(uit, QStringLiteral("INLOGGEN ") + dialoog->windowTitle());
             QTest::keyClicks(dialoog->LoginVeld(), login);
             QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
-            ingelogd = true;
-            ZetZonderScherm(true);
             dialoog->accept();
+        } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
+            Meld(uit, QStringLiteral("GEBRUIKERSGEGEVENS ") + gegevens->windowTitle());
+            QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur ") + login);
+            KlikStraks(gegevens->bbSluiten);
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
             Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
             box->reject();
+        } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
+            // A choice (such as what to do with a return that another
+            // adviser holds): what it says, then its first, cautious choice.
+            QStringList teksten;
+            for (auto* label : dialoog->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) teksten << label->text().simplified();
+            for (auto* etiket : dialoog->findChildren<TTavCustomEtiket*>())
+                for (const QString& regel : etiket->Lines()) teksten << regel.simplified();
+            Meld(uit, QStringLiteral("DIALOOG ") + dialoog->windowTitle() + QStringLiteral(": ") + teksten.join(u' '));
+            dialoog->reject();
         }
     });
     inlogger.start(20);
-    return VoerProgrammaUit(args, uit, fout, Bestuurder(scenario, uit));
+    const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
+    return VoerProgrammaUit(args, uit, fout, [&](TOrvHoofdForm& hoofd) {
+        inlogger.stop();
+        bestuurder(hoofd);
+    });
 }
 
 // ------------------------------------------------------------ the parent
@@ -299,7 +329,7 @@ std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, c
 Uitkomst Einde(QProcess& p)
 {
     Uitkomst u;
-    u.klaar = p.waitForFinished(240000);
+    u.klaar = p.waitForFinished(120000);
     if (!u.klaar) {
         p.kill();
         p.waitForFinished();
@@ -366,7 +396,8 @@ void SchrijfBeheer(const QString& home, const QString& host, int poort, const QS
 QStringList AdviseurToevoegen(const QString& login, const QString& wachtwoord, const QString& groep)
 {
     return {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, wachtwoord),
-            QStringLiteral("GRANT qx_user TO %1").arg(login), QStringLiteral("GRANT %1 TO %2").arg(groep, login),
+            QStringLiteral("GRANT qx_user TO %1").arg(login), QStringLiteral("GRANT qx_dorop TO %1").arg(login),
+            QStringLiteral("GRANT %1 TO %2").arg(groep, login),
             QStringLiteral("GRANT qx_lijstop TO %1").arg(login)};
 }
 
@@ -436,13 +467,13 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     QString instellingen;
     SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
     const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
-    ASSERT_EQ(maak.code, 0) << Verslag(maak);
-    EXPECT_TRUE(maak.uit.contains(QLatin1String("Database aangemaakt of bijgewerkt."))) << Verslag(maak);
+    ASSERT_EQ(maak.code, 0) << Uitslag(maak);
+    EXPECT_TRUE(maak.uit.contains(QLatin1String("Database aangemaakt of bijgewerkt."))) << Uitslag(maak);
     const QString staat = Staat(server.host, server.port, beheerder, beheerWachtwoord, database);
     EXPECT_TRUE(staat.contains(QStringLiteral("tavb_") + groep)) << staat.toStdString();
     EXPECT_TRUE(staat.contains(groep + QStringLiteral(":tavb_") + groep + QStringLiteral(":INSERT"))) << staat.toStdString();
     const Uitkomst nogmaals = MaakDatabase(beheerHome.path(), instellingen);
-    ASSERT_EQ(nogmaals.code, 0) << Verslag(nogmaals);
+    ASSERT_EQ(nogmaals.code, 0) << Uitslag(nogmaals);
     EXPECT_EQ(Staat(server.host, server.port, beheerder, beheerWachtwoord, database), staat);
 
     // 3. Two advisers as the README adds them, and a login outside qx_user.
@@ -458,10 +489,10 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     TWerkplek werkplekVreemd;
     werkplekVreemd.ZetServer(server.host, server.port, database);
     const Uitkomst geweigerd = Adviseur(werkplekVreemd, vreemd, wachtwoord, QStringLiteral("lees"));
-    EXPECT_EQ(geweigerd.code, 1) << Verslag(geweigerd);
+    EXPECT_EQ(geweigerd.code, 1) << Uitslag(geweigerd);
     EXPECT_TRUE((geweigerd.uit + geweigerd.fout).contains(vreemd + QStringLiteral(" is geen lid van de rol qx_user; vraag de beheerder")))
-        << Verslag(geweigerd);
-    EXPECT_FALSE((geweigerd.uit + geweigerd.fout).contains(QLatin1String("permission denied"))) << Verslag(geweigerd);
+        << Uitslag(geweigerd);
+    EXPECT_FALSE((geweigerd.uit + geweigerd.fout).contains(QLatin1String("permission denied"))) << Uitslag(geweigerd);
 
     // 4. Jan makes a client and a return and saves; he keeps it open.
     TWerkplek werkplekJan, werkplekPiet;
@@ -469,7 +500,7 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     werkplekPiet.ZetServer(server.host, server.port, database);
     auto janRun = StartAdviseur(werkplekJan, jan, wachtwoord, QStringLiteral("maak"));
     QString janUit;
-    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Verslag(Einde(*janRun));
+    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Uitslag(Einde(*janRun));
     EXPECT_TRUE(janUit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << janUit.toStdString();
     const QString document = Regel(janUit, QStringLiteral("NIEUW ")).mid(6);
     ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << janUit.toStdString();
@@ -478,28 +509,30 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
 
     // 5. Piet opens the same return while Jan holds it: refused.
     const Uitkomst bezet = Adviseur(werkplekPiet, piet, wachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
-    EXPECT_EQ(bezet.code, 0) << Verslag(bezet);
-    EXPECT_TRUE(bezet.uit.contains(QStringLiteral("in gebruik bij"))) << Verslag(bezet);
-    EXPECT_EQ(Regel(bezet.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Verslag(bezet);
+    EXPECT_EQ(bezet.code, 0) << Uitslag(bezet);
+    EXPECT_TRUE(bezet.uit.contains(QStringLiteral("Dit bestand wordt momenteel bewerkt door"))) << Uitslag(bezet);
+    EXPECT_EQ(Regel(bezet.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Uitslag(bezet);
 
-    // 6. Jan closes; Piet opens the return, sees Jan's wage, adds one and saves.
+    // 6. Jan closes; Piet opens the return, sees Jan's wage, types a savings
+    // balance and saves.
     werkplekJan.Teken(QStringLiteral("sluit"));
     Uitkomst janEinde = Einde(*janRun);
     janEinde.uit.prepend(janUit);
-    EXPECT_EQ(janEinde.code, 0) << Verslag(janEinde);
-    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("GESLOTEN")), QStringLiteral("GESLOTEN 1")) << Verslag(janEinde);
-    EXPECT_TRUE(Foutregels(janEinde.fout).isEmpty()) << Verslag(janEinde);
+    EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
+    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("GESLOTEN")), QStringLiteral("GESLOTEN 1")) << Uitslag(janEinde);
+    EXPECT_TRUE(Foutregels(janEinde.fout).isEmpty()) << Uitslag(janEinde);
     const Uitkomst wijzig = Adviseur(werkplekPiet, piet, wachtwoord, QStringLiteral("wijzig"), {QStringLiteral("/d") + document});
-    EXPECT_EQ(wijzig.code, 0) << Verslag(wijzig);
-    EXPECT_EQ(Regel(wijzig.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Verslag(wijzig);
-    EXPECT_TRUE(Regel(wijzig.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("40.000"))) << Verslag(wijzig);
+    EXPECT_EQ(wijzig.code, 0) << Uitslag(wijzig);
+    EXPECT_EQ(Regel(wijzig.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Uitslag(wijzig);
+    EXPECT_TRUE(Regel(wijzig.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("40.000"))) << Uitslag(wijzig);
     EXPECT_EQ(Regel(wijzig.uit, QStringLiteral("OPGESLAGEN")), QStringLiteral("OPGESLAGEN EERST %1 GEWIJZIGD 0").arg(document))
-        << Verslag(wijzig);
-    EXPECT_TRUE(Foutregels(wijzig.fout).isEmpty()) << Verslag(wijzig);
+        << Uitslag(wijzig);
+    EXPECT_TRUE(Foutregels(wijzig.fout).isEmpty()) << Uitslag(wijzig);
 
-    // 7. Jan finds Piet's wage in the return.
+    // 7. Jan finds his wage and Piet's savings in the return.
     const Uitkomst lees = Adviseur(werkplekJan, jan, wachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
-    EXPECT_TRUE(Regel(lees.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("60.000"))) << Verslag(lees);
+    EXPECT_TRUE(Regel(lees.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("40.000"))) << Uitslag(lees);
+    EXPECT_TRUE(Regel(lees.uit, QStringLiteral("SPAREN")).contains(QLatin1String("100.000"))) << Uitslag(lees);
 }
 
 // ------------------------------------------------ a server of the test's own
@@ -596,7 +629,7 @@ TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
     SchrijfBeheer(beheerHome.path(), host, server.Poort(), database, EigenServer::Gebruiker(), EigenServer::Wachtwoord(),
                   instellingen);
     const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
-    ASSERT_EQ(maak.code, 0) << Verslag(maak);
+    ASSERT_EQ(maak.code, 0) << Uitslag(maak);
     const QString jan = QStringLiteral("jan");
     const QString wachtwoord = QStringLiteral("Adviseur-Wachtwoord-1");
     ASSERT_EQ(VoerUitOp(host, server.Poort(), EigenServer::Gebruiker(), EigenServer::Wachtwoord(), database,
@@ -607,7 +640,7 @@ TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
     plek.ZetServer(host, server.Poort(), database);
     auto run = StartAdviseur(plek, jan, wachtwoord, QStringLiteral("storing"));
     QString gelezen;
-    ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("KLAAR"))) << gelezen.toStdString() << Verslag(Einde(*run));
+    ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("KLAAR"))) << gelezen.toStdString() << Uitslag(Einde(*run));
     ASSERT_TRUE(server.Stop()) << server.m_verslag.toStdString();
     plek.Teken(QStringLiteral("gestopt"));
     const bool wacht = WachtOpRegel(*run, gelezen, QStringLiteral("WACHT"));
@@ -615,19 +648,19 @@ TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
     plek.Teken(QStringLiteral("terug"));
     Uitkomst u = Einde(*run);
     u.uit.prepend(gelezen);
-    ASSERT_TRUE(wacht) << Verslag(u);
+    ASSERT_TRUE(wacht) << Uitslag(u);
     const QString document = Regel(u.uit, QStringLiteral("NIEUW ")).mid(6);
-    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Verslag(u);
+    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Uitslag(u);
     // The failed save: a Dutch message that names the cause; the return and
     // its wage stay in the program, still to be saved.
-    EXPECT_TRUE(u.uit.contains(QLatin1String("De databaseserver is niet bereikbaar"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("De databaseserver is niet bereikbaar"))) << Uitslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("OPGESLAGEN GESTOPT")), QStringLiteral("OPGESLAGEN GESTOPT %1 GEWIJZIGD 1").arg(document))
-        << Verslag(u);
-    EXPECT_TRUE(Regel(u.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("40.000"))) << Verslag(u);
+        << Uitslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("40.000"))) << Uitslag(u);
     // Once the server is back, the same save goes through.
     EXPECT_EQ(Regel(u.uit, QStringLiteral("OPGESLAGEN TERUG")), QStringLiteral("OPGESLAGEN TERUG %1 GEWIJZIGD 0").arg(document))
-        << Verslag(u);
-    EXPECT_EQ(u.code, 0) << Verslag(u);
+        << Uitslag(u);
+    EXPECT_EQ(u.code, 0) << Uitslag(u);
     // No message shows the server's English text alone.
     for (const QString& regel : u.uit.split(u'\n'))
         if (regel.startsWith(QLatin1String("MELDING")) && regel.contains(QLatin1String("SSL SYSCALL")))
