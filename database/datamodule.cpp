@@ -188,6 +188,10 @@ bool TTavDataModule::IsVerbonden() const
 {
     if (!m_verbindingGemaakt)
         return false;
+    // A connection that the server dropped still counts: the next work
+    // connects again, or reports that the server is away.
+    if (m_verbindingVerloren)
+        return true;
     return QSqlDatabase::contains(m_verbindingsNaam) && Verbinding().isOpen();
 }
 
@@ -260,10 +264,21 @@ bool TTavDataModule::VerbindingLeeft()
 
 bool TTavDataModule::HerstelVerbinding()
 {
+    // While the server cannot be reached (a connect that waits for its
+    // time-out), a statement does not wait for a new attempt each time: one
+    // such attempt per ten seconds. A refused connect costs nothing.
+    if (m_herstelKlok.isValid() && m_herstelKlok.elapsed() < 10000)
+        return false;
     QSqlDatabase db = Verbinding();
     db.close();
-    if (!db.open())
+    QElapsedTimer duur;
+    duur.start();
+    if (!db.open()) {
+        if (duur.elapsed() > 1000)
+            m_herstelKlok.start();
         return false;
+    }
+    m_herstelKlok.invalidate();
     m_verbindingVerloren = false;
     return true;
 }

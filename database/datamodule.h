@@ -14,6 +14,7 @@
 #include "foundation/constrinfo.h"
 #include "foundation/datums.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -74,7 +75,8 @@ public:
     bool VerbindingLeeft();
     bool VerbindingVerloren() const { return m_verbindingVerloren; }
     // Opens the lost connection again with the same parameters; true when it
-    // is open.
+    // is open. An attempt that waited for its time-out is not repeated within
+    // ten seconds. While the connection is lost, IsVerbonden answers true.
     bool HerstelVerbinding();
     void ZetLaatsteFout(const QString& fout) { m_laatsteFout = fout; }
 
@@ -142,6 +144,7 @@ private:
     QString m_laatsteFout;
     bool m_verbindingGemaakt = false;
     bool m_verbindingVerloren = false;
+    QElapsedTimer m_herstelKlok;
     int m_sqlVersie = -1;
 
     std::unique_ptr<TLogFile> m_logBestand;

@@ -153,6 +153,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("WACHT"));
             if (!WachtOpTeken(QStringLiteral("terug"))) return Meld(uit, QStringLiteral("GEEN TEKEN"));
             Opslaan(hoofd, uit, QStringLiteral("TERUG"));
+            AangifteGewijzigd() = false;  // the check is printed; closing asks nothing
             return;
         }
         // "lees": what the return of the /d parameter holds.
