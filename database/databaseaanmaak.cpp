@@ -166,8 +166,9 @@ bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep)
             groep.size() > 58)
             throw ETavFout(QStringLiteral("Ongeldige naam voor een documentgroep: \"") + groep +
                            QStringLiteral("\" (letters, cijfers en _, niet beginnend met qx_)"));
-        // The roles that decide who makes clients and who only reads them.
-        for (const QString& rol : {QStringLiteral("qx_lijstop"), QStringLiteral("qx_NAWop")})
+        // The roles that decide who makes clients, who only reads them and
+        // who changes the shared settings files.
+        for (const QString& rol : {QStringLiteral("qx_lijstop"), QStringLiteral("qx_NAWop"), QStringLiteral("qx_vtoop")})
             MaakRolIndienNodig(dm, rol);
         MaakGroepRol(dm, groep);
         GeefSchemaGebruik(dm, groep);

@@ -31,7 +31,7 @@ bool MaakVolledigeDatabase(TTavDataModule& dm);
 
 // Makes one document group on a secured database: a role without login of
 // that name, its storage table "TavB_" + name (granted to that role only),
-// and the roles qx_lijstop and qx_NAWop when missing. What exists is left as
+// and the roles qx_lijstop, qx_NAWop and qx_vtoop when missing. What exists is left as
 // it is. False, with the reason in LaatsteFout and nothing changed, when a
 // step failed or the name is no plain name or belongs to a login role.
 bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep);

@@ -75,9 +75,8 @@ QString VerbindingVerbrokenMelding(const QString& driverTekst)
 QString GeenQxUserMelding(const QString& login)
 {
     return QStringLiteral("De gebruiker ") + login +
-           QStringLiteral(" is geen lid van de rol qx_user; vraag de beheerder hem toe te voegen "
-                          "(GRANT qx_user TO ") +
-           login + QStringLiteral(", en een documentgroep); ") + ServerHandleidingVerwijzing() + QLatin1Char('.');
+           QStringLiteral(" is geen lid van de rol qx_user; vraag de beheerder hem lid te maken (GRANT qx_user TO ") + login +
+           QStringLiteral(") en hem een documentgroep te geven; ") + ServerHandleidingVerwijzing() + QLatin1Char('.');
 }
 
 QString GeenDocumentgroepenMelding()

@@ -199,7 +199,7 @@ TEST_P(DocumentgroepAanmaakTest, MaaktRolEnOpslagtabel)
         EXPECT_FALSE(RolKanInloggen(Groep()));
         EXPECT_TRUE(Recht(Groep(), QStringLiteral("TavB_") + Groep()));
         EXPECT_FALSE(Recht(QStringLiteral("qx_user"), QStringLiteral("TavB_") + Groep()));
-        for (const char* rol : {"qx_lijstop", "qx_nawop"}) {
+        for (const char* rol : {"qx_lijstop", "qx_nawop", "qx_vtoop"}) {
             QSqlQuery q(Dm().Verbinding());
             EXPECT_TRUE(q.exec(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = '%1'").arg(QLatin1String(rol))) && q.next())
                 << rol;

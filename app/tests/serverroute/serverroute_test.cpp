@@ -459,14 +459,23 @@ protected:
 
 TEST_F(Serverroute, TweeAdviseursOpEenServer)
 {
-    // 1. The administrator role, made by the server's superuser.
-    ASSERT_EQ(VoerUitOp(server.host, server.port, server.user, server.password, server.database,
-                        {QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)}),
+    // 1. The administrator role, made by the server's superuser; first
+    // without the right to make databases, which the command names.
+    const auto superuser = [&](const QString& sql) {
+        return VoerUitOp(server.host, server.port, server.user, server.password, server.database, {sql});
+    };
+    ASSERT_EQ(superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
               QString());
-    // 2. The creation command on a server without the database, twice.
     QTemporaryDir beheerHome;
     QString instellingen;
     SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
+    const Uitkomst zonderRecht = MaakDatabase(beheerHome.path(), instellingen);
+    EXPECT_EQ(zonderRecht.code, 1) << Uitslag(zonderRecht);
+    EXPECT_TRUE(zonderRecht.fout.contains(QStringLiteral(" mag geen databases aanmaken"))) << Uitslag(zonderRecht);
+    EXPECT_TRUE(zonderRecht.fout.contains(QStringLiteral("CREATE DATABASE \"%1\" OWNER %2").arg(database, beheerder)))
+        << Uitslag(zonderRecht);
+    ASSERT_EQ(superuser(QStringLiteral("ALTER ROLE %1 CREATEDB").arg(beheerder)), QString());
+    // 2. The creation command on a server without the database, twice.
     const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
     ASSERT_EQ(maak.code, 0) << Uitslag(maak);
     EXPECT_TRUE(maak.uit.contains(QLatin1String("Database aangemaakt of bijgewerkt."))) << Uitslag(maak);
