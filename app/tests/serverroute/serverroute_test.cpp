@@ -374,7 +374,7 @@ Uitkomst MaakDatabase(const QString& home, const QString& instellingen)
 }
 
 void SchrijfBeheer(const QString& home, const QString& host, int poort, const QString& database, const QString& beheerder,
-                   const QString& wachtwoord, QString& instellingen)
+                   const QString& wachtwoord, QString& instellingen, const QString& ssl = QStringLiteral("SslMode=disable\n"))
 {
     QFile pgpass(home + QStringLiteral("/.pgpass"));
     ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
@@ -385,10 +385,10 @@ void SchrijfBeheer(const QString& home, const QString& host, int poort, const QS
     QFile ini(instellingen);
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\nUserID=%4\n"
-                             "dbAuthentication=4\nSslMode=disable\nDocumentgroep=kantoor_%5\n")
+                             "dbAuthentication=4\n%5Documentgroep=kantoor_%6\n")
                   .arg(host)
                   .arg(poort)
-                  .arg(database, beheerder)
+                  .arg(database, beheerder, ssl)
                   .arg(QCoreApplication::applicationPid())
                   .toUtf8());
 }
@@ -584,13 +584,52 @@ public:
         return Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-l"),
                      m_map->path() + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
                      QStringLiteral("-o"),
-                     QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(m_poort).arg(m_map->path()),
+                     QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(m_poort).arg(m_map->path()) +
+                         m_opties,
                      QStringLiteral("start")});
     }
     bool Stop()
     {
         return Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-m"), QStringLiteral("fast"),
                      QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+    // SSL as the README sets it up: an office root certificate, a server
+    // certificate for "localhost" signed by it, and the server restarted
+    // with both; also a second root that did not sign it. The paths of the
+    // two roots.
+    bool ZetSslAan(QString& root, QString& andereRoot)
+    {
+        const QString map = m_map->path() + u'/';
+        QFile san(map + QStringLiteral("san.ext"));
+        if (!san.open(QIODevice::WriteOnly)) return false;
+        san.write("subjectAltName=DNS:localhost\n");
+        san.close();
+        const auto openssl = [this](const QStringList& args) { return Voer(QStringList{QStringLiteral("openssl")} + args, false); };
+        const QString r = QStringLiteral("req"), n = QStringLiteral("-nodes"), s = QStringLiteral("-subj");
+        const bool gemaakt =
+            openssl({r, QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"), QStringLiteral("3650"), n, s,
+                     QStringLiteral("/CN=Kantoor root"), QStringLiteral("-keyout"), map + QStringLiteral("root.key"),
+                     QStringLiteral("-out"), map + QStringLiteral("root.crt")}) &&
+            openssl({r, QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"), QStringLiteral("3650"), n, s,
+                     QStringLiteral("/CN=Ander root"), QStringLiteral("-keyout"), map + QStringLiteral("ander.key"),
+                     QStringLiteral("-out"), map + QStringLiteral("ander.crt")}) &&
+            openssl({r, QStringLiteral("-new"), n, s, QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"),
+                     map + QStringLiteral("server.key"), QStringLiteral("-out"), map + QStringLiteral("server.csr")}) &&
+            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), map + QStringLiteral("server.csr"),
+                     QStringLiteral("-days"), QStringLiteral("825"), QStringLiteral("-CA"), map + QStringLiteral("root.crt"),
+                     QStringLiteral("-CAkey"), map + QStringLiteral("root.key"), QStringLiteral("-CAcreateserial"),
+                     QStringLiteral("-extfile"), map + QStringLiteral("san.ext"), QStringLiteral("-out"),
+                     map + QStringLiteral("server.crt")});
+        if (!gemaakt) return false;
+        QFile::setPermissions(map + QStringLiteral("server.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (::geteuid() == 0)
+            Voer({QStringLiteral("chown"), QStringLiteral("postgres"), map + QStringLiteral("server.key"),
+                  map + QStringLiteral("server.crt")},
+                 false);
+        root = map + QStringLiteral("root.crt");
+        andereRoot = map + QStringLiteral("ander.crt");
+        m_opties = QStringLiteral(" -c ssl=on -c ssl_cert_file=%1server.crt -c ssl_key_file=%1server.key").arg(map);
+        return Stop() && Start();
     }
     bool Gereed() const { return m_gereed; }
     int Poort() const { return m_poort; }
@@ -620,6 +659,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_map;
     int m_poort = 0;
     bool m_gereed = false;
+    QString m_opties;
 
 public:
     QString m_verslag;
@@ -677,6 +717,38 @@ TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
             EXPECT_TRUE(regel.contains(QLatin1String("De databaseserver"))) << regel.toStdString();
 }
 
+// The README's SSL steps on a server of the test's own: with the office's
+// root certificate named by SslRootCert, a workstation that checks the
+// server fully (the default sslmode) connects; with another root, or without
+// any, it gets the Dutch message that the certificate could not be checked.
+TEST(ServerrouteSsl, CertificaatVanHetKantoor)
+{
+    IB_REQUIRE_PG();
+    EigenServer server;
+    ASSERT_TRUE(server.Gereed()) << server.m_verslag.toStdString();
+    QString root, andereRoot;
+    ASSERT_TRUE(server.ZetSslAan(root, andereRoot)) << server.m_verslag.toStdString();
+    const struct {
+        QString ssl;
+        int code;
+    } gevallen[] = {
+        {QStringLiteral("SslRootCert=") + root + u'\n', 0},
+        {QStringLiteral("SslRootCert=") + andereRoot + u'\n', 1},
+        {QString(), 1},  // no ~/.postgresql/root.crt either
+    };
+    for (const auto& g : gevallen) {
+        QTemporaryDir beheerHome;
+        QString instellingen;
+        SchrijfBeheer(beheerHome.path(), QStringLiteral("localhost"), server.Poort(), QStringLiteral("kantoor"),
+                      EigenServer::Gebruiker(), EigenServer::Wachtwoord(), instellingen, g.ssl);
+        const Uitkomst u = MaakDatabase(beheerHome.path(), instellingen);
+        EXPECT_EQ(u.code, g.code) << g.ssl.toStdString() << Uitslag(u);
+        if (g.code != 0)
+            EXPECT_TRUE(u.fout.contains(QLatin1String("Het SSL-certificaat van de databaseserver kon niet worden gecontroleerd")))
+                << g.ssl.toStdString() << Uitslag(u);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -684,3 +756,4 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return DraaiAdviseur(argc, argv);
     return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder);
 }
+
