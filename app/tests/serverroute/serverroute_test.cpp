@@ -4,9 +4,9 @@
 // own (a home of its own) that logs in through the login dialog. The real
 // program runs in a process of its own per run, offscreen, driven by keys.
 //
-// The first test works on the PostgreSQL test server (IB_PG_*); the second
-// starts a throw-away server of its own from the same binaries, because it
-// stops and starts it while an adviser works.
+// The first test works on the PostgreSQL test server (IB_PG_*). The others
+// start a throw-away server of their own from the same binaries: one stops
+// and starts it while an adviser works, one gives it SSL as the README does.
 
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
@@ -45,7 +45,6 @@
 #include <QTimer>
 
 #include <cstring>
-#include <iostream>
 #include <functional>
 #include <memory>
 
@@ -635,11 +634,6 @@ public:
     int Poort() const { return m_poort; }
     static QString Gebruiker() { return QStringLiteral("beheer"); }
     static QString Wachtwoord() { return QStringLiteral("Eigen-Server-1"); }
-    QString Log() const
-    {
-        QFile f(m_map->path() + QStringLiteral("/server.log"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
 
 private:
     QString Data() const { return m_map->path() + QStringLiteral("/data"); }
