@@ -163,6 +163,7 @@ void TTavDataModule::OpenVerbinding(const QString& loginNaam, const QString& wac
     }
     m_verbindingGemaakt = true;
     m_verbindingVerloren = false;
+    m_verliesGemeld = false;
     const int auth = m_conStrInfo->Authenticatie;
     if (auth == dbauth::Geen || auth == dbauth::Geintegreerd || auth == dbauth::Wachtwoord) {
         SetSQLversie();
@@ -280,6 +281,7 @@ bool TTavDataModule::HerstelVerbinding()
     }
     m_herstelKlok.invalidate();
     m_verbindingVerloren = false;
+    m_verliesGemeld = false;
     return true;
 }
 
@@ -297,7 +299,11 @@ bool TTavDataModule::ExecSQL(const QString& sql, bool toon)
     QString fout;
     const bool ok = VoerQueryUit(q, sql, {}, fout);
     if (!ok) {
-        ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, !toon, 0);
+        // A lost connection is shown once; the work that follows fails on it
+        // too and its callers say what could not be done.
+        const bool verlies = m_verbindingVerloren;
+        ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, !toon || (verlies && m_verliesGemeld), 0);
+        m_verliesGemeld = m_verliesGemeld || (verlies && toon);
         SchrijfLogFout(fout);
     }
     SchrijfDataModuleLog(kStreepjes);

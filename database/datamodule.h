@@ -144,6 +144,7 @@ private:
     QString m_laatsteFout;
     bool m_verbindingGemaakt = false;
     bool m_verbindingVerloren = false;
+    bool m_verliesGemeld = false;  // ExecSQL has shown the lost connection
     QElapsedTimer m_herstelKlok;
     int m_sqlVersie = -1;
 
