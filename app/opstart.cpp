@@ -1058,7 +1058,15 @@ bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
         reden = QStringLiteral("Het instellingenbestand noemt geen PostgreSQL-database (ProviderType S...)");
         return false;
     }
-    return OpenEnMaak(dm, reden);
+    if (!MaakServerDatabaseIndienNodig(dm.ConStrInfo(), reden) || !OpenEnMaak(dm, reden)) return false;
+    // A first document group, so that the advisers can work at once.
+    const QString groep = ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Documentgroep"),
+                                         QLatin1String(kStandaardDocumentgroep)).trimmed();
+    if (!MaakDocumentgroep(dm, groep)) {
+        reden = QStringLiteral("De documentgroep ") + groep + QStringLiteral(" kon niet worden aangemaakt: ") + dm.LaatsteFout();
+        return false;
+    }
+    return true;
 }
 
 void RegistreerDatabaseDiensten()

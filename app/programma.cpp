@@ -26,7 +26,8 @@ QString GebruiksTekst()
                           "  /d<document-id>                         open de aangifte met dit documentnummer\n"
                           "  /f<fiscaal nummer>                      open de aangifte van de klant met dit BSN\n"
                           "  --maak-database <instellingenbestand>   maak een volledige PostgreSQL-klantdatabase aan\n"
-                          "                                          met de toegangsgegevens uit het bestand\n"
+                          "                                          met de toegangsgegevens uit het bestand, en de\n"
+                          "                                          eerste documentgroep (\"Documentgroep\", standaard kantoor)\n"
                           "  --help                                  toon deze tekst\n")
         .arg(naam);
 }

@@ -2,6 +2,7 @@
 
 #include "database/beheerderrechten.h"
 #include "database/datamodule.h"
+#include "database/rechten.h"
 #include "database/schemaoperaties.h"
 #include "database/sqldialect.h"
 #include "database/tabelaanmaak.h"
@@ -11,6 +12,7 @@
 #include "foundation/tavfout.h"
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -38,6 +40,23 @@ void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
     if (!dm.ExecSQL(QStringLiteral("CREATE ROLE ") + rol + QStringLiteral(" NOLOGIN"), false) && !RolBestaat(dm, rol))
         throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon niet worden aangemaakt: ") +
                        dm.LaatsteFout());
+}
+
+// A document group's role holds no login of its own: its members are the
+// advisers. An existing role that can log in (or is a superuser) is refused,
+// so that no adviser inherits another login's rights through the group.
+void MaakGroepRol(TTavDataModule& dm, const QString& rol)
+{
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT rolcanlogin OR rolsuper FROM pg_roles WHERE rolname = ?"),
+                         {rol.toLower()}, fout))
+        throw ETavFout(fout);
+    if (query.next() && query.value(0).toBool())
+        throw ETavFout(QStringLiteral("De rol ") + rol.toLower() +
+                       QStringLiteral(" bestaat al als gebruiker (login) en kan geen documentgroep zijn. Kies een andere "
+                                      "naam met \"Documentgroep=\" in sectie \"Algemeen\" van het instellingenbestand."));
+    MaakRolIndienNodig(dm, rol);
 }
 
 // Table rights need the use of the schema that holds the tables.
@@ -135,6 +154,102 @@ const QStringList& AanmaakVolgorde()
         QStringLiteral("TavKantorenJaren"),
     };
     return volgorde;
+}
+
+bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep)
+{
+    if (!IsBeveiligdeDatabase(dm))
+        return true;
+    dm.StartTransactie();
+    try {
+        if (!IsGeldigeIdentifier(groep) || groep.startsWith(QStringLiteral("qx_"), Qt::CaseInsensitive) ||
+            groep.size() > 58)
+            throw ETavFout(QStringLiteral("Ongeldige naam voor een documentgroep: \"") + groep +
+                           QStringLiteral("\" (letters, cijfers en _, niet beginnend met qx_)"));
+        // The roles that decide who makes clients, who only reads them and
+        // who changes the shared settings files.
+        for (const QString& rol : {QStringLiteral("qx_lijstop"), QStringLiteral("qx_NAWop"), QStringLiteral("qx_vtoop")})
+            MaakRolIndienNodig(dm, rol);
+        MaakGroepRol(dm, groep);
+        GeefSchemaGebruik(dm, groep);
+        if (!MaakOpslagtabel(dm, DocumentgroepNaarTabel(groep), true))
+            throw ETavFout(QStringLiteral("Opslagtabel is niet aangemaakt"));
+        dm.CommitTransactie();
+        return true;
+    } catch (const ETavFout& e) {
+        dm.RollbackTransactie();
+        dm.ZetLaatsteFout(e.Melding());
+        FoutMelding(QStringLiteral("Fout bij aanmaken documentgroep ") + groep + QStringLiteral(":\r\n") + e.Melding(),
+                    true);
+        return false;
+    }
+}
+
+bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, QString& reden)
+{
+    const TVerbindingsParameters p = info.VerbindingsParameters();
+    if (p.Stuurprogramma != QLatin1String("QPSQL"))
+        return true;
+    if (p.Database.isEmpty()) {
+        reden = QStringLiteral("Het instellingenbestand noemt geen database (InitialCatalog in sectie \"Algemeen\").");
+        return false;
+    }
+    const QString verbinding = QStringLiteral("ib_maakdatabase");
+    bool goed = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), verbinding);
+        db.setHostName(p.Host);
+        if (p.Poort > 0)
+            db.setPort(p.Poort);
+        db.setUserName(p.Gebruiker);
+        db.setPassword(p.Wachtwoord);
+        db.setConnectOptions(QStringLiteral("connect_timeout=30;") + p.Opties);
+        // The server's maintenance database; when it cannot be reached, the
+        // connect to the database itself that follows names the cause.
+        bool open = false;
+        for (const QString& beheer : {QStringLiteral("postgres"), QStringLiteral("template1")}) {
+            db.setDatabaseName(beheer);
+            if ((open = db.open()))
+                break;
+        }
+        if (open) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+            q.addBindValue(p.Database);
+            if (q.exec() && !q.next()) {
+                QSqlQuery mag(db);
+                QString gebruiker = p.Gebruiker;
+                const bool magMaken =
+                    mag.exec(QStringLiteral("SELECT rolcreatedb OR rolsuper, current_user FROM pg_roles WHERE rolname = current_user")) &&
+                    mag.next() && mag.value(0).toBool();
+                if (gebruiker.isEmpty() && mag.isValid())
+                    gebruiker = mag.value(1).toString();
+                QSqlQuery maak(db);
+                if (!IsGeldigeIdentifier(p.Database)) {
+                    reden = QStringLiteral("De database ") + p.Database +
+                            QStringLiteral(" bestaat niet; deze naam kan niet automatisch worden aangemaakt (alleen "
+                                           "letters, cijfers en _). Kies een andere InitialCatalog.");
+                    goed = false;
+                } else if (!magMaken) {
+                    reden = QStringLiteral("De database ") + p.Database + QStringLiteral(" bestaat niet en de rol ") +
+                            gebruiker +
+                            QStringLiteral(" mag geen databases aanmaken. Laat de serverbeheerder uitvoeren:\n"
+                                           "  sudo -u postgres psql -c 'CREATE DATABASE \"") +
+                            p.Database + QStringLiteral("\" OWNER ") + gebruiker +
+                            QStringLiteral("'\nof de rol dat recht geven (ALTER ROLE ") + gebruiker +
+                            QStringLiteral(" CREATEDB), en voer deze opdracht daarna opnieuw uit.");
+                    goed = false;
+                } else if (!maak.exec(QStringLiteral("CREATE DATABASE \"") + p.Database + QLatin1Char('"'))) {
+                    reden = QStringLiteral("De database ") + p.Database +
+                            QStringLiteral(" kon niet worden aangemaakt: ") + maak.lastError().databaseText();
+                    goed = false;
+                }
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(verbinding);
+    return goed;
 }
 
 bool MaakVolledigeDatabase(TTavDataModule& dm)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class TConStrInfo;
 class TTavDataModule;
 
 // The schema upgrade step that a new database is at.
@@ -27,3 +28,21 @@ const QStringList& AanmaakVolgorde();
 // storage table of qx_dorop is made (granted to qx_dorop only). Answers false, with nothing changed, when a step failed; the failure
 // has been reported.
 bool MaakVolledigeDatabase(TTavDataModule& dm);
+
+// Makes one document group on a secured database: a role without login of
+// that name, its storage table "TavB_" + name (granted to that role only),
+// and the roles qx_lijstop, qx_NAWop and qx_vtoop when missing. What exists is left as
+// it is. False, with the reason in LaatsteFout and nothing changed, when a
+// step failed or the name is no plain name or belongs to a login role.
+bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep);
+
+// The name of the first document group that the creation command makes:
+// "Documentgroep" of section "Algemeen" of its settings file.
+constexpr const char* kStandaardDocumentgroep = "kantoor";
+
+// Makes the server database named by the access settings when it does not
+// exist yet and the login may create databases. False with a Dutch reason
+// that says what the server's administrator must run when it may not. When
+// the server cannot be reached it answers true: the connect that follows
+// names the cause.
+bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, QString& reden);

@@ -1,5 +1,6 @@
 #include "database/datamodule.h"
 
+#include "database/serverfouten.h"
 #include "database/sqldialect.h"
 #include "database/sqluitvoering.h"
 #include "database/tavdataset.h"
@@ -153,11 +154,16 @@ void TTavDataModule::OpenVerbinding(const QString& loginNaam, const QString& wac
         // The driver's own reason tells a refused port from a wrong password
         // or a missing database; a password it might repeat stays masked.
         const QString reden = Gemaskeerd(SqlFoutTekst(Verbinding().lastError()), p.Wachtwoord);
-        throw ETavFout(QStringLiteral("Verbinding met database kon niet tot stand worden gebracht\r\n") +
+        QString oorzaak = VerbindingsOorzaak(reden);
+        if (!oorzaak.isEmpty())
+            oorzaak += QStringLiteral("\r\n");
+        throw ETavFout(QStringLiteral("Verbinding met database kon niet tot stand worden gebracht\r\n") + oorzaak +
                        m_conStrInfo->ConnectieTekst() + QStringLiteral("\r\n") + informatie + QStringLiteral("\r\n") +
                        loginTekst + QStringLiteral("\r\nReden: ") + reden);
     }
     m_verbindingGemaakt = true;
+    m_verbindingVerloren = false;
+    m_verliesGemeld = false;
     const int auth = m_conStrInfo->Authenticatie;
     if (auth == dbauth::Geen || auth == dbauth::Geintegreerd || auth == dbauth::Wachtwoord) {
         SetSQLversie();
@@ -168,6 +174,7 @@ void TTavDataModule::OpenVerbinding(const QString& loginNaam, const QString& wac
 void TTavDataModule::DisConnect()
 {
     try {
+        m_verbindingVerloren = false;
         if (!IsVerbonden())
             return;
         CloseAllQuerys();
@@ -182,6 +189,10 @@ bool TTavDataModule::IsVerbonden() const
 {
     if (!m_verbindingGemaakt)
         return false;
+    // A connection that the server dropped still counts: the next work
+    // connects again, or reports that the server is away.
+    if (m_verbindingVerloren)
+        return true;
     return QSqlDatabase::contains(m_verbindingsNaam) && Verbinding().isOpen();
 }
 
@@ -218,11 +229,60 @@ QSqlDatabase TTavDataModule::MaakEigenVerbinding(const QString& naam) const
 
 bool TTavDataModule::VoerQueryUit(QSqlQuery& query, const QString& sql, const QVariantList& waarden, QString& fout)
 {
+    // Work after a lost connection (outside a transaction, whose work the
+    // server has dropped) connects again first.
+    if (m_verbindingVerloren && !InTransactie())
+        HerstelVerbinding();
     const bool savepoint = InTransactie() && ProviderSoort() == providersoort::PostgreSQL;
     const bool ok = VoerUitOpVerbinding(Verbinding(), query, sql, waarden, ProviderSoort(), savepoint, fout);
-    if (!ok)
+    if (!ok) {
+        const bool alVerloren = m_verbindingVerloren;
+        if (alVerloren || !VerbindingLeeft())
+            fout = VerbindingVerbrokenMelding(alVerloren ? QString() : fout);
         LegAdoFoutVast(Verbinding().driverName(), fout);
+    }
     return ok;
+}
+
+bool TTavDataModule::VerbindingLeeft()
+{
+    if (ProviderSoort() != providersoort::PostgreSQL || !m_verbindingGemaakt)
+        return true;
+    QSqlDatabase db = Verbinding();
+    if (db.isOpen()) {
+        // A statement may fail for its own reasons; when even this one fails,
+        // the server is gone (whatever language the client's text is in).
+        QSqlQuery proef(db);
+        if (proef.exec(QStringLiteral("SELECT 1")))
+            return true;
+    }
+    // The server has dropped the connection and any transaction on it; the
+    // next work outside a transaction connects again.
+    m_verbindingVerloren = true;
+    db.close();
+    return false;
+}
+
+bool TTavDataModule::HerstelVerbinding()
+{
+    // While the server cannot be reached (a connect that waits for its
+    // time-out), a statement does not wait for a new attempt each time: one
+    // such attempt per ten seconds. A refused connect costs nothing.
+    if (m_herstelKlok.isValid() && m_herstelKlok.elapsed() < 10000)
+        return false;
+    QSqlDatabase db = Verbinding();
+    db.close();
+    QElapsedTimer duur;
+    duur.start();
+    if (!db.open()) {
+        if (duur.elapsed() > 1000)
+            m_herstelKlok.start();
+        return false;
+    }
+    m_herstelKlok.invalidate();
+    m_verbindingVerloren = false;
+    m_verliesGemeld = false;
+    return true;
 }
 
 void TTavDataModule::SchrijfLogFout(const QString& fout)
@@ -239,7 +299,11 @@ bool TTavDataModule::ExecSQL(const QString& sql, bool toon)
     QString fout;
     const bool ok = VoerQueryUit(q, sql, {}, fout);
     if (!ok) {
-        ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, !toon, 0);
+        // A lost connection is shown once; the work that follows fails on it
+        // too and its callers say what could not be done.
+        const bool verlies = m_verbindingVerloren;
+        ErrorMessage(fout, TMsgDlgType::mtError, mb::OK, !toon || (verlies && m_verliesGemeld), 0);
+        m_verliesGemeld = m_verliesGemeld || (verlies && toon);
         SchrijfLogFout(fout);
     }
     SchrijfDataModuleLog(kStreepjes);

@@ -14,6 +14,7 @@
 #include "foundation/constrinfo.h"
 #include "foundation/datums.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -68,6 +69,15 @@ public:
     // savepoint inside a PostgreSQL transaction. Answers false with fout.
     bool VoerQueryUit(QSqlQuery& query, const QString& sql, const QVariantList& waarden, QString& fout);
     const QString& LaatsteFout() const { return m_laatsteFout; }
+    // After a failed statement: whether the server connection still works.
+    // When it does not, the connection is closed and marked lost, and the
+    // next work outside a transaction connects again (HerstelVerbinding).
+    bool VerbindingLeeft();
+    bool VerbindingVerloren() const { return m_verbindingVerloren; }
+    // Opens the lost connection again with the same parameters; true when it
+    // is open. An attempt that waited for its time-out is not repeated within
+    // ten seconds. While the connection is lost, IsVerbonden answers true.
+    bool HerstelVerbinding();
     void ZetLaatsteFout(const QString& fout) { m_laatsteFout = fout; }
 
     // ---- server version and role column ----
@@ -133,6 +143,9 @@ private:
     bool m_rollbackGevraagd = false;
     QString m_laatsteFout;
     bool m_verbindingGemaakt = false;
+    bool m_verbindingVerloren = false;
+    bool m_verliesGemeld = false;  // ExecSQL has shown the lost connection
+    QElapsedTimer m_herstelKlok;
     int m_sqlVersie = -1;
 
     std::unique_ptr<TLogFile> m_logBestand;

@@ -5,6 +5,8 @@
 #include "database/modulestaat.h"
 #include "database/rechten.h"
 #include "database/beheerderrechten.h"
+#include "database/schemaoperaties.h"
+#include "database/serverfouten.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/inloggegevens.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -45,6 +48,22 @@ void MaakBestandsmap(const QString& bestand)
     if (QFileInfo::exists(map))
         return;
     MaakDatabaseMap(map);
+}
+
+// Whether the login of the connection may use the program's tables: a member
+// of qx_user, or an administrator of the database. Without this check such a
+// login would get the server's refusal of the first table it reads.
+bool MagProgrammaGebruiken(TTavDataModule& dm)
+{
+    if (!IsBeveiligdeDatabase(dm) || IsSysteemBeheerder(dm))
+        return true;
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query,
+                         QStringLiteral("SELECT pg_has_role(current_user, oid, 'MEMBER') FROM pg_roles WHERE rolname = ?"),
+                         {QxUserRol()}, fout))
+        throw ETavFout(fout);
+    return query.next() && query.value(0).toBool();
 }
 
 }  // namespace
@@ -141,6 +160,11 @@ bool Verbind(TTavDataModule& dm, QString login, QString wachtwoord, int poging)
         melding = e.Melding();
     }
     if (dm.IsVerbonden()) {
+        if (!MagProgrammaGebruiken(dm)) {
+            const QString naam = login.isEmpty() ? dm.ConStrInfo().UserID : login;
+            dm.DisConnect();
+            throw ETavFout(GeenQxUserMelding(naam));
+        }
         BewaarLogin(dm, login, wachtwoord);
         return true;
     }

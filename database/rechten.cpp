@@ -6,6 +6,7 @@
 #include "database/modulestaat.h"
 #include "database/schemaoperaties.h"
 #include "database/scramverifier.h"
+#include "database/serverfouten.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
 #include "database/tavdataset.h"
@@ -197,9 +198,7 @@ bool GetUserAccounts(TTavDataModule& dm, const QString& login, QStringList& resu
         QStringList groepen;
         GetOpslaggroepen(dm, groepen, zonderDorop);
         if (groepen.isEmpty())
-            throw ETavFout(QStringLiteral("Geen opslagtabellen gevonden in beveiligde database.\n\r"
-                                          "Maak in VtoWin minstens één documentgroep aan.\n\r"
-                                          "Raadpleeg de F1-Help van VtoWin 3.3 of hoger"));
+            throw ETavFout(GeenDocumentgroepenMelding());
         if (IsBeheerderLogin(dm) && naam.compare(HuidigeLogin(dm).trimmed(), Qt::CaseInsensitive) == 0) {
             resultaat = groepen;
             return true;

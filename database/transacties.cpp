@@ -3,6 +3,7 @@
 // outermost end roll the whole back.
 #include "database/datamodule.h"
 
+#include "database/serverfouten.h"
 #include "database/sqluitvoering.h"
 #include "foundation/checkedint.h"
 #include "foundation/errormessage.h"
@@ -13,6 +14,10 @@
 int TTavDataModule::StartTransactie()
 {
     if (m_transactieNiveau == 0) {
+        // A connection lost earlier is opened again; when it cannot be, the
+        // server is still away.
+        if (m_verbindingVerloren && !HerstelVerbinding())
+            throw ETavFout(VerbindingVerbrokenMelding(SqlFoutTekst(Verbinding().lastError())));
         if (!Verbinding().isOpen()) {
             if (!m_heeftParameters)
                 throw ETavFout(QStringLiteral("StartTransactie: geen verbinding met de database"));
@@ -22,8 +27,15 @@ int TTavDataModule::StartTransactie()
                                GeefAdoFoutmeldingen());
         }
         QSqlDatabase db = Verbinding();
-        if (!db.transaction())
-            throw ETavFout(QStringLiteral("StartTransactie: ") + SqlFoutTekst(db.lastError()));
+        if (!db.transaction()) {
+            const QString fout = SqlFoutTekst(db.lastError());
+            if (VerbindingLeeft())
+                throw ETavFout(QStringLiteral("StartTransactie: ") + fout);
+            // The server went away since the last statement (a restart): one
+            // new connection, and the transaction on it.
+            if (!HerstelVerbinding() || !Verbinding().transaction())
+                throw ETavFout(VerbindingVerbrokenMelding(fout));
+        }
         m_rollbackGevraagd = false;
     }
     m_transactieNiveau = ib::ChkAdd(m_transactieNiveau, 1);
@@ -45,10 +57,21 @@ void TTavDataModule::CommitTransactie()
     // The request belongs to this transaction only, whatever the outcome.
     m_rollbackGevraagd = false;
     QSqlDatabase db = Verbinding();
+    if (m_verbindingVerloren) {
+        // The server dropped the transaction with the connection: nothing is
+        // left to roll back, and nothing of it was committed.
+        if (terugdraaien)
+            return;
+        throw ETavFout(VerbindingVerbrokenMelding(QString()));
+    }
     const bool ok = terugdraaien ? db.rollback() : db.commit();
-    if (!ok)
+    if (!ok) {
+        const QString fout = SqlFoutTekst(db.lastError());
+        if (!VerbindingLeeft())
+            throw ETavFout(VerbindingVerbrokenMelding(fout));
         throw ETavFout((terugdraaien ? QStringLiteral("RollbackTransactie: ") : QStringLiteral("CommitTransactie: ")) +
-                       SqlFoutTekst(db.lastError()));
+                       fout);
+    }
     CloseAllQuerys();
 }
 

@@ -18,7 +18,6 @@ const QString kAlgemeen = QStringLiteral("Algemeen");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kOntbreken = QStringLiteral("Verbindingsgegevens ontbreken");
 const QString kStandaardSsl = QStringLiteral("verify-full");
-const QString kDownloadAdres = QStringLiteral("https://www.tarvonik.nl/download");
 
 // The keys in their written order. "PassWord" is read but never written.
 const QStringList kSleutels = {QStringLiteral("ProviderType"),       QStringLiteral("dbAuthentication"),
@@ -54,9 +53,9 @@ QString Deel(const QString& naam, const QString& waarde)
 
 QString Advies()
 {
-    return QStringLiteral("Start het VTO-programma en kies in het menu Extra ") + kCrLf +
-           QStringLiteral("voor Database toegang om de verbinding te herstellen.") + kCrLf +
-           QStringLiteral("Het VTO-programma is te downloaden vanaf ") + kDownloadAdres;
+    return QStringLiteral("Vul de verbindingsgegevens in sectie \"Algemeen\" van het instellingenbestand aan ") + kCrLf +
+           QStringLiteral("(ProviderType, DataSource, InitialCatalog, dbAuthentication); zie in de README ") + kCrLf +
+           QStringLiteral("\"An office on the PostgreSQL server\".");
 }
 
 }  // namespace

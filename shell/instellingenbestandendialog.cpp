@@ -561,7 +561,7 @@ void RegistreerInstellingenbestanden()
         TTavDataModule* dm = GetDataModule();
         if (dm && !IsLidRolVtoop(*dm)) {
             ToonMelding(QStringLiteral("Voor het wijzigen van de instellingenbestanden \r\nheeft u minimaal "
-                                       "VTO-operator rechten nodig. "),
+                                       "VTO-operator rechten nodig (de rol qx_vtoop). "),
                         TMsgDlgType::mtWarning, mb::OK, 0);
             return;
         }

@@ -39,11 +39,13 @@ TdlgShowKantoor::TdlgShowKantoor(TTavDataModule& dm, qint32 kantoorID, const QSt
         ErrorMessage(QStringLiteral("Fout bij ophalen kantoorgegevens:\r\n") + FoutTekst(e), TMsgDlgType::mtError, mb::OK,
                      false, 0);
     }
-    indeling->addWidget(new QLabel(QStringLiteral("Gebruik Tarvonik VTO Programma (VtoWin versie 2.0 of hoger) om \n"
-                                                  "kantoorgegevens te wijzigen of om een nieuw kantoor in te voeren."),
+    indeling->addWidget(new QLabel(QStringLiteral("Kantoorgegevens wijzigt of voegt de beheerder van de database toe in de \n"
+                                                  "tabel TavKantoren; zie in de README \"An office on the PostgreSQL server\"."),
                                    this));
+    // Where a separate administration program would be started: there is
+    // none, so the line is kept but not shown.
     lVto = new QLabel(VtoProgrammaRegel(), this);
-    indeling->addWidget(lVto);
+    lVto->hide();
     auto* rij = new QHBoxLayout;
     rij->addStretch();
     auto* sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);

@@ -314,8 +314,8 @@ void TTavHoofdForm::AanmakenTarvonikNetwerkIni()
                     bestand + QStringLiteral("\r\n") + QStringLiteral("\r\n") +
                     QStringLiteral("Als u een ander centraal instellingenbestand wil selecteren of ") +
                     QStringLiteral("\r\n") + QStringLiteral("dit wil aanmaken in een ander opslaggebied, klik dan op Annuleren.") +
-                    QStringLiteral("\r\n") + QStringLiteral("Start vervolgens het VTO-programma, en ga in VTO in het menu Extra ") +
-                    QStringLiteral("\r\n") + QStringLiteral("naar Instellingenbestanden. "),
+                    QStringLiteral("\r\n") + QStringLiteral("Kies daarna in dit programma in het menu Instellingen ") +
+                    QStringLiteral("\r\n") + QStringLiteral("voor Instellingenbestanden. "),
                 TMsgDlgType::mtInformation, mb::OK | mb::Cancel, 0);
             if (antwoord != mr::OK) return;
         }

@@ -239,7 +239,8 @@ bool GetEKArechten()
             throw ETavFout(QStringLiteral("Geen kantoor gevonden bij gebruiker ") + gebruiker.Gebruikersnaam);
         FoutMelding(QStringLiteral("Geen documentgroep EKA's opgegeven voor kantoor ") + GetKantoornaam(gebruiker.KantoorID) +
                     QStringLiteral("\r\n") +
-                    QStringLiteral("Open in het VTO-programma dit kantoor en geef een documentgroep EKA's op"));
+                    QStringLiteral("Laat de beheerder van de database bij dit kantoor een documentgroep EKA's opgeven "
+                                   "(kolom EKAblobTabel van de tabel TavKantoren, bijvoorbeeld TavB_kantoor)"));
         return false;
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout in GetEKArechten: \r\n") + FoutTekst(e));

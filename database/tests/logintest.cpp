@@ -2,6 +2,7 @@
 // remembered login faked.
 #include "database/login.h"
 #include "database/modulestaat.h"
+#include "database/serverfouten.h"
 #include "database/databasemap.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
@@ -114,6 +115,10 @@ protected:
     {
         VoerUit(QStringLiteral("DROP ROLE IF EXISTS ") + EigenLogin());
         VoerUit(QStringLiteral("CREATE ROLE ") + EigenLogin() + QStringLiteral(" LOGIN PASSWORD 'Geheim-12'"));
+        // An adviser of the program is a member of qx_user.
+        VoerUit(QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'qx_user') THEN "
+                               "CREATE ROLE qx_user NOLOGIN; END IF; END $$"));
+        VoerUit(QStringLiteral("GRANT qx_user TO ") + EigenLogin());
     }
 
     // The remembered login moved to yesterday.
@@ -293,6 +298,36 @@ TEST_P(LoginTest, OnthoudenLoginPerDag)
     m_dialoogAntwoorden << std::pair{EigenLogin(), QStringLiteral("Geheim-12")};
     ASSERT_TRUE(Inloggen(NieuweModule()));
     EXPECT_FALSE(Onthouden(login, wachtwoord));
+}
+
+// A login that is no member of qx_user is refused at the login with a Dutch
+// message that names the role and the administrator, and stays disconnected;
+// made a member, the same login connects.
+TEST_P(LoginTest, LoginZonderQxUserWordtGeweigerd)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    MaakEigenLogin();
+    VoerUit(QStringLiteral("REVOKE qx_user FROM ") + EigenLogin());
+    m_dialoogAntwoorden << std::pair{EigenLogin(), QStringLiteral("Geheim-12")};
+    TTavDataModule& dm = NieuweModule();
+    try {
+        Inloggen(dm);
+        ADD_FAILURE() << "verbonden zonder qx_user";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), GeenQxUserMelding(EigenLogin()));
+        EXPECT_TRUE(e.Melding().contains(EigenLogin() + QStringLiteral(" is geen lid van de rol qx_user; vraag de beheerder")))
+            << e.Melding().toStdString();
+    }
+    EXPECT_FALSE(dm.IsVerbonden());
+    EXPECT_EQ(m_vragen, 0);  // no retry: another password does not help
+
+    VrijDataModule();
+    Herverbind();
+    VoerUit(QStringLiteral("GRANT qx_user TO ") + EigenLogin());
+    m_dialoogAntwoorden << std::pair{EigenLogin(), QStringLiteral("Geheim-12")};
+    TTavDataModule& lid = NieuweModule();
+    EXPECT_TRUE(Inloggen(lid));
 }
 
 TEST_P(LoginTest, SuperuserWordtNooitOnthouden)

@@ -1,0 +1,753 @@
+// An office on the PostgreSQL server, set up as the README tells the
+// administrator: "--maak-database" on a server without the database, two
+// advisers made with the README's statements, each on a workstation of his
+// own (a home of its own) that logs in through the login dialog. The real
+// program runs in a process of its own per run, offscreen, driven by keys.
+//
+// The first test works on the PostgreSQL test server (IB_PG_*). The others
+// start a throw-away server of their own from the same binaries: one stops
+// and starts it while an adviser works, one gives it SSL as the README does.
+
+#include "app/programma.h"
+#include "app/tavapplicatie.h"
+#include "app/tests/deur/deurhulp.h"
+#include "app/tests/deur/routehulp.h"
+#include "controls/labelsform.h"
+#include "database/logindialog.h"
+#include "foundation/errormessage.h"
+#include "screens/doosform.h"
+#include "screens/subformdoos.h"
+#include "shell/gebruikergegevensdialog.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
+#include "testsupport/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace deur;
+
+// Both streams and the exit code of a run, for a failing check's message.
+std::string Uitslag(const Uitkomst& u) { return "code " + std::to_string(u.code) + "\n" + deur::Verslag(u); }
+
+// ------------------------------------------------------------ the child
+
+// Waits, with the program's events running, until the file `naam` in the
+// home exists; false after two minutes.
+bool WachtOpTeken(const QString& naam)
+{
+    const QString pad = QDir::homePath() + u'/' + naam;
+    QElapsedTimer klok;
+    klok.start();
+    while (!QFileInfo::exists(pad)) {
+        if (klok.elapsed() > 120000) return false;
+        Verwerk();
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// The figures of a box of the declarant (the wages by default), as the
+// screen shows them.
+QString LoonTotalen(TOrvHoofdForm& hoofd, const QString& code = QStringLiteral("0110.00"))
+{
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, code, true)) return QStringLiteral("GEEN ") + code;
+    KiesPersoon(hoofd, 0);
+    TSubFrmDoos* scherm = DoosScherm(hoofd);
+    if (!scherm || !scherm->Doos) return QString();
+    QStringList totalen;
+    static const QRegularExpression bedrag(QStringLiteral("^[0-9.]+$"));
+    for (auto* label : scherm->Doos->findChildren<QLabel*>()) {
+        const QString tekst = label->text().remove(u'\u20ac').trimmed();
+        if (label->isVisible() && bedrag.match(tekst).hasMatch()) totalen << tekst;
+    }
+    return totalen.join(u'|');
+}
+
+void TypLoon(TOrvHoofdForm& hoofd, const QString& werkgever, const QString& loon, QTextStream& uit)
+{
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{werkgever, QString(), QString(), loon}}, uit);
+}
+
+void Opslaan(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wanneer)
+{
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    for (int i = 0; i < 10; ++i) Verwerk();
+    Meld(uit, QStringLiteral("OPGESLAGEN %1 %2 GEWIJZIGD %3").arg(wanneer).arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
+}
+
+THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
+{
+    return [scenario, &uit](TOrvHoofdForm& hoofd) {
+        BeginRoute(hoofd);
+        TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        beantwoorder.eigen = [&](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
+        Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
+        if (scenario == QLatin1String("maak")) {
+            // A client and his return, a wage, saved; the return stays open
+            // until the test gives the sign, then the window closes.
+            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
+            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
+            Opslaan(hoofd, uit, QStringLiteral("EERST"));
+            Meld(uit, QStringLiteral("VASTHOUDEN"));
+            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
+            Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("wijzig")) {
+            // The return of the /d parameter: its wage; a savings balance
+            // typed and saved.
+            if (hoofd.DocumentID == 0) return;
+            Meld(uit, QStringLiteral("TOTALEN ") + LoonTotalen(hoofd));
+            if (!BladerNaar(hoofd, QStringLiteral("3010.00"), true)) return Meld(uit, QStringLiteral("GEEN SPAREN"));
+            KiesPersoon(hoofd, 0);
+            TypRijen(hoofd, {{QStringLiteral("NL01BANK012345678"), QStringLiteral("Spaarbank"), QString(),
+                              QStringLiteral("100000"), QStringLiteral("100000")}},
+                     uit);
+            Opslaan(hoofd, uit, QStringLiteral("EERST"));
+            return;
+        }
+        if (scenario == QLatin1String("storing")) {
+            // The server stops before a save: the save fails with a message,
+            // the return stays in the program, and once the server is back
+            // the same save goes through.
+            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
+            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
+            Meld(uit, QStringLiteral("KLAAR"));
+            if (!WachtOpTeken(QStringLiteral("gestopt"))) return Meld(uit, QStringLiteral("GEEN TEKEN"));
+            beantwoorder.antwoord = 0;
+            Opslaan(hoofd, uit, QStringLiteral("GESTOPT"));
+            Meld(uit, QStringLiteral("IN HET PROGRAMMA ") + LoonTotalen(hoofd));
+            Meld(uit, QStringLiteral("WACHT"));
+            if (!WachtOpTeken(QStringLiteral("terug"))) return Meld(uit, QStringLiteral("GEEN TEKEN"));
+            Opslaan(hoofd, uit, QStringLiteral("TERUG"));
+            AangifteGewijzigd() = false;  // the check is printed; closing asks nothing
+            return;
+        }
+        // "lees": what the return of the /d parameter holds.
+        if (hoofd.DocumentID != 0) {
+            Meld(uit, QStringLiteral("TOTALEN ") + LoonTotalen(hoofd));
+            Meld(uit, QStringLiteral("SPAREN ") + LoonTotalen(hoofd, QStringLiteral("3010.00")));
+        }
+        AangifteGewijzigd() = false;
+    };
+}
+
+// The child: the program as main() runs it. The adviser types his login and
+// password in the login dialog and, at his first start, his surname in his
+// user details, as the README says; a program without a display cannot show
+// those dialogs, so the display counts as present from the start, and a
+// message before the driver begins is read and closed.
+int DraaiAdviseur(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TTavApplicatie app(argc, argv);
+    TTavApplicatie::ZetProgrammaGegevens();
+    QTextStream uit(stdout);
+    QTextStream fout(stderr);
+    QStringList args = QApplication::arguments();
+    const QString scenario = args.value(2);
+    args.remove(1, 2);
+    const QString login = qEnvironmentVariable("IB_ADVISEUR");
+    const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
+    QTimer::singleShot(0, [] { ZetZonderScherm(false); });
+    QTimer inlogger;
+    QObject::connect(&inlogger, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !Eenmaal(w)) return;
+        if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
+            Meld(uit, QStringLiteral("INLOGGEN ") + dialoog->windowTitle());
+            QTest::keyClicks(dialoog->LoginVeld(), login);
+            QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
+            dialoog->accept();
+        } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
+            Meld(uit, QStringLiteral("GEBRUIKERSGEGEVENS ") + gegevens->windowTitle());
+            QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur ") + login);
+            KlikStraks(gegevens->bbSluiten);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
+            box->reject();
+        } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
+            // A choice (such as what to do with a return that another
+            // adviser holds): what it says, then its first, cautious choice.
+            QStringList teksten;
+            for (auto* label : dialoog->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) teksten << label->text().simplified();
+            for (auto* etiket : dialoog->findChildren<TTavCustomEtiket*>())
+                for (const QString& regel : etiket->Lines()) teksten << regel.simplified();
+            Meld(uit, QStringLiteral("DIALOOG ") + dialoog->windowTitle() + QStringLiteral(": ") + teksten.join(u' '));
+            dialoog->reject();
+        }
+    });
+    inlogger.start(20);
+    const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
+    return VoerProgrammaUit(args, uit, fout, [&](TOrvHoofdForm& hoofd) {
+        inlogger.stop();
+        bestuurder(hoofd);
+    });
+}
+
+// ------------------------------------------------------------ the parent
+
+const QString kProgramma = QStringLiteral(IB_PROGRAMMA);
+
+// A statement on a server; the first error is returned.
+QString VoerUitOp(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
+                  const QString& database, const QStringList& opdrachten)
+{
+    const QString naam = QStringLiteral("serverroute_beheer");
+    QString fout;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
+        db.setHostName(host);
+        db.setPort(poort);
+        db.setUserName(gebruiker);
+        db.setPassword(wachtwoord);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("sslmode=disable"));
+        if (!db.open()) {
+            fout = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            for (const QString& sql : opdrachten)
+                if (fout.isEmpty() && !q.exec(sql)) fout = sql + QStringLiteral(": ") + q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(naam);
+    return fout;
+}
+
+// One value of a query (an empty text on an error, with the error in `fout`).
+QString Waarde(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
+               const QString& database, const QString& sql, QString* fout = nullptr)
+{
+    const QString naam = QStringLiteral("serverroute_lees");
+    QString waarde;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
+        db.setHostName(host);
+        db.setPort(poort);
+        db.setUserName(gebruiker);
+        db.setPassword(wachtwoord);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("sslmode=disable"));
+        QSqlQuery q(db);
+        if (!db.open()) {
+            if (fout) *fout = db.lastError().text();
+        } else if (!q.exec(sql) || !q.next()) {
+            if (fout) *fout = q.lastError().text();
+        } else {
+            waarde = q.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(naam);
+    return waarde;
+}
+
+// A workstation: a home of its own whose local settings name the office's
+// server, as the README's settings file does (without a password).
+struct TWerkplek {
+    QTemporaryDir home;
+    void ZetServer(const QString& host, int poort, const QString& database)
+    {
+        const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen");
+        QDir().mkpath(map);
+        QFile f(map + QStringLiteral("/TarvonikLokaal.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Algemeen]\r\nProviderType=SQLSERVER\r\nDataSource=%1:%2\r\nInitialCatalog=%3\r\n"
+                               "dbAuthentication=4\r\nSslMode=disable\r\n")
+                    .arg(host)
+                    .arg(poort)
+                    .arg(database)
+                    .toUtf8());
+    }
+    void Teken(const QString& naam)
+    {
+        QFile f(home.path() + u'/' + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+};
+
+QProcessEnvironment Omgeving(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    env.remove(QStringLiteral("PGPASSWORD"));
+    return env;
+}
+
+// An adviser's run of the program, started and left running.
+std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, const QString& wachtwoord,
+                                        const QString& scenario, const QStringList& parameters = {})
+{
+    QProcessEnvironment env = Omgeving(plek.home.path());
+    env.insert(QStringLiteral("IB_ADVISEUR"), login);
+    env.insert(QStringLiteral("IB_ADVISEUR_WACHTWOORD"), wachtwoord);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
+    return p;
+}
+
+Uitkomst Einde(QProcess& p)
+{
+    Uitkomst u;
+    u.klaar = p.waitForFinished(120000);
+    if (!u.klaar) {
+        p.kill();
+        p.waitForFinished();
+    }
+    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    u.uit += QString::fromLocal8Bit(p.readAllStandardOutput());
+    u.fout += QString::fromLocal8Bit(p.readAllStandardError());
+    return u;
+}
+
+// Reads the child's output until a line starts with `regel`; false when it
+// ends or takes longer than two minutes.
+bool WachtOpRegel(QProcess& p, QString& gelezen, const QString& regel)
+{
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < 120000) {
+        p.waitForReadyRead(100);
+        gelezen += QString::fromLocal8Bit(p.readAllStandardOutput());
+        if (!Regel(gelezen, regel).isEmpty()) return true;
+        if (p.state() == QProcess::NotRunning) return false;
+    }
+    return false;
+}
+
+Uitkomst Adviseur(TWerkplek& plek, const QString& login, const QString& wachtwoord, const QString& scenario,
+                  const QStringList& parameters = {})
+{
+    auto p = StartAdviseur(plek, login, wachtwoord, scenario, parameters);
+    return Einde(*p);
+}
+
+// The administrator's creation command with the README's settings file; the
+// password comes from his ~/.pgpass.
+Uitkomst MaakDatabase(const QString& home, const QString& instellingen)
+{
+    QProcess p;
+    p.setProcessEnvironment(Omgeving(home));
+    p.start(kProgramma, {QStringLiteral("--maak-database"), instellingen});
+    return Einde(p);
+}
+
+void SchrijfBeheer(const QString& home, const QString& host, int poort, const QString& database, const QString& beheerder,
+                   const QString& wachtwoord, QString& instellingen, const QString& ssl = QStringLiteral("SslMode=disable\n"))
+{
+    QFile pgpass(home + QStringLiteral("/.pgpass"));
+    ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
+    pgpass.write(QStringLiteral("%1:%2:*:%3:%4\n").arg(host).arg(poort).arg(beheerder, wachtwoord).toUtf8());
+    pgpass.close();
+    pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    instellingen = home + QStringLiteral("/TarvonikNetwerk.ini");
+    QFile ini(instellingen);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\nUserID=%4\n"
+                             "dbAuthentication=4\n%5Documentgroep=kantoor_%6\n")
+                  .arg(host)
+                  .arg(poort)
+                  .arg(database, beheerder, ssl)
+                  .arg(QCoreApplication::applicationPid())
+                  .toUtf8());
+}
+
+// The README's statements that add an adviser who may make clients.
+QStringList AdviseurToevoegen(const QString& login, const QString& wachtwoord, const QString& groep)
+{
+    return {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, wachtwoord),
+            QStringLiteral("GRANT qx_user TO %1").arg(login), QStringLiteral("GRANT qx_dorop TO %1").arg(login),
+            QStringLiteral("GRANT %1 TO %2").arg(groep, login),
+            QStringLiteral("GRANT qx_lijstop TO %1").arg(login)};
+}
+
+// What a database holds that the creation command makes: its tables, the
+// rows of its fixed tables, its storage tables and who may use them.
+QString Staat(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord, const QString& database)
+{
+    QString fout;
+    const QString staat = Waarde(
+        host, poort, gebruiker, wachtwoord, database,
+        QStringLiteral("SELECT (SELECT string_agg(table_name, ',' ORDER BY table_name) FROM information_schema.tables "
+                       "WHERE table_schema = 'public') || '|' || (SELECT count(*) FROM TavDatabaseInfo) || '|' || "
+                       "(SELECT string_agg(DbGUID, ',') FROM TavDatabaseInfo) || '|' || "
+                       "(SELECT count(*) FROM TavSoortDocumenten) || '|' || (SELECT count(*) FROM TavKantoren) || '|' || "
+                       "(SELECT count(*) FROM TavTaakCode) || '|' || (SELECT count(*) FROM TavFunctieCode) || '|' || "
+                       "(SELECT string_agg(grantee || ':' || table_name || ':' || privilege_type, ',' ORDER BY grantee, "
+                       "table_name, privilege_type) FROM information_schema.role_table_grants WHERE table_name LIKE 'tavb_%')"),
+        &fout);
+    return staat.isEmpty() ? QStringLiteral("FOUT ") + fout : staat;
+}
+
+class Serverroute : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        IB_REQUIRE_PG();
+        server = ibtest::PgParameters();
+        pid = QString::number(QCoreApplication::applicationPid());
+        database = QStringLiteral("ib_kantoor_") + pid;
+        beheerder = QStringLiteral("ib_beheer_") + pid;
+        groep = QStringLiteral("kantoor_") + pid;
+        jan = QStringLiteral("ib_jan_") + pid;
+        piet = QStringLiteral("ib_piet_") + pid;
+        vreemd = QStringLiteral("ib_vreemd_") + pid;
+        Opruimen();
+    }
+    void TearDown() override
+    {
+        if (!server.host.isEmpty()) Opruimen();
+    }
+    void Opruimen()
+    {
+        VoerUitOp(server.host, server.port, server.user, server.password, server.database,
+                  {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database)});
+        for (const QString& rol : {jan, piet, vreemd, groep, beheerder})
+            VoerUitOp(server.host, server.port, server.user, server.password, server.database,
+                      {QStringLiteral("DROP ROLE IF EXISTS %1").arg(rol)});
+    }
+    QString Beheer(const QStringList& opdrachten)
+    {
+        return VoerUitOp(server.host, server.port, beheerder, beheerWachtwoord, database, opdrachten);
+    }
+
+    ibtest::PgTestServer server;
+    QString pid, database, beheerder, groep, jan, piet, vreemd;
+    const QString beheerWachtwoord = QStringLiteral("Beheer-Wachtwoord-1");
+};
+
+TEST_F(Serverroute, TweeAdviseursOpEenServer)
+{
+    // 1. The administrator role, made by the server's superuser; first
+    // without the right to make databases, which the command names.
+    const auto superuser = [&](const QString& sql) {
+        return VoerUitOp(server.host, server.port, server.user, server.password, server.database, {sql});
+    };
+    ASSERT_EQ(superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
+              QString());
+    QTemporaryDir beheerHome;
+    QString instellingen;
+    SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
+    const Uitkomst zonderRecht = MaakDatabase(beheerHome.path(), instellingen);
+    EXPECT_EQ(zonderRecht.code, 1) << Uitslag(zonderRecht);
+    EXPECT_TRUE(zonderRecht.fout.contains(QStringLiteral(" mag geen databases aanmaken"))) << Uitslag(zonderRecht);
+    EXPECT_TRUE(zonderRecht.fout.contains(QStringLiteral("CREATE DATABASE \"%1\" OWNER %2").arg(database, beheerder)))
+        << Uitslag(zonderRecht);
+    ASSERT_EQ(superuser(QStringLiteral("ALTER ROLE %1 CREATEDB").arg(beheerder)), QString());
+    // 2. The creation command on a server without the database, twice.
+    const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
+    ASSERT_EQ(maak.code, 0) << Uitslag(maak);
+    EXPECT_TRUE(maak.uit.contains(QLatin1String("Database aangemaakt of bijgewerkt."))) << Uitslag(maak);
+    const QString staat = Staat(server.host, server.port, beheerder, beheerWachtwoord, database);
+    EXPECT_TRUE(staat.contains(QStringLiteral("tavb_") + groep)) << staat.toStdString();
+    EXPECT_TRUE(staat.contains(groep + QStringLiteral(":tavb_") + groep + QStringLiteral(":INSERT"))) << staat.toStdString();
+    const Uitkomst nogmaals = MaakDatabase(beheerHome.path(), instellingen);
+    ASSERT_EQ(nogmaals.code, 0) << Uitslag(nogmaals);
+    EXPECT_EQ(Staat(server.host, server.port, beheerder, beheerWachtwoord, database), staat);
+
+    // 3. Two advisers as the README adds them, and a login outside qx_user.
+    const QString wachtwoord = QStringLiteral("Adviseur-Wachtwoord-1");
+    ASSERT_EQ(Beheer(AdviseurToevoegen(jan, wachtwoord, groep) + AdviseurToevoegen(piet, wachtwoord, groep) +
+                     QStringList{QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(vreemd, wachtwoord)}),
+              QString());
+    QString fout;
+    EXPECT_TRUE(Waarde(server.host, server.port, vreemd, wachtwoord, database, QStringLiteral("SELECT count(*) FROM TavKlanten"),
+                       &fout)
+                    .isEmpty());
+    EXPECT_TRUE(fout.contains(QLatin1String("permission denied"))) << fout.toStdString();
+    TWerkplek werkplekVreemd;
+    werkplekVreemd.ZetServer(server.host, server.port, database);
+    const Uitkomst geweigerd = Adviseur(werkplekVreemd, vreemd, wachtwoord, QStringLiteral("lees"));
+    EXPECT_EQ(geweigerd.code, 1) << Uitslag(geweigerd);
+    EXPECT_TRUE((geweigerd.uit + geweigerd.fout).contains(vreemd + QStringLiteral(" is geen lid van de rol qx_user; vraag de beheerder")))
+        << Uitslag(geweigerd);
+    EXPECT_FALSE((geweigerd.uit + geweigerd.fout).contains(QLatin1String("permission denied"))) << Uitslag(geweigerd);
+
+    // 4. Jan makes a client and a return and saves; he keeps it open.
+    TWerkplek werkplekJan, werkplekPiet;
+    werkplekJan.ZetServer(server.host, server.port, database);
+    werkplekPiet.ZetServer(server.host, server.port, database);
+    auto janRun = StartAdviseur(werkplekJan, jan, wachtwoord, QStringLiteral("maak"));
+    QString janUit;
+    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Uitslag(Einde(*janRun));
+    EXPECT_TRUE(janUit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << janUit.toStdString();
+    const QString document = Regel(janUit, QStringLiteral("NIEUW ")).mid(6);
+    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << janUit.toStdString();
+    EXPECT_EQ(Regel(janUit, QStringLiteral("OPGESLAGEN EERST")), QStringLiteral("OPGESLAGEN EERST %1 GEWIJZIGD 0").arg(document))
+        << janUit.toStdString();
+
+    // 5. Piet opens the same return while Jan holds it: refused.
+    const Uitkomst bezet = Adviseur(werkplekPiet, piet, wachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
+    EXPECT_EQ(bezet.code, 0) << Uitslag(bezet);
+    EXPECT_TRUE(bezet.uit.contains(QStringLiteral("Dit bestand wordt momenteel bewerkt door"))) << Uitslag(bezet);
+    EXPECT_EQ(Regel(bezet.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Uitslag(bezet);
+
+    // 6. Jan closes; Piet opens the return, sees Jan's wage, types a savings
+    // balance and saves.
+    werkplekJan.Teken(QStringLiteral("sluit"));
+    Uitkomst janEinde = Einde(*janRun);
+    janEinde.uit.prepend(janUit);
+    EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
+    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("GESLOTEN")), QStringLiteral("GESLOTEN 1")) << Uitslag(janEinde);
+    EXPECT_TRUE(Foutregels(janEinde.fout).isEmpty()) << Uitslag(janEinde);
+    const Uitkomst wijzig = Adviseur(werkplekPiet, piet, wachtwoord, QStringLiteral("wijzig"), {QStringLiteral("/d") + document});
+    EXPECT_EQ(wijzig.code, 0) << Uitslag(wijzig);
+    EXPECT_EQ(Regel(wijzig.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Uitslag(wijzig);
+    EXPECT_TRUE(Regel(wijzig.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("40.000"))) << Uitslag(wijzig);
+    EXPECT_EQ(Regel(wijzig.uit, QStringLiteral("OPGESLAGEN")), QStringLiteral("OPGESLAGEN EERST %1 GEWIJZIGD 0").arg(document))
+        << Uitslag(wijzig);
+    EXPECT_TRUE(Foutregels(wijzig.fout).isEmpty()) << Uitslag(wijzig);
+
+    // 7. Jan finds his wage and Piet's savings in the return.
+    const Uitkomst lees = Adviseur(werkplekJan, jan, wachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
+    EXPECT_TRUE(Regel(lees.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("40.000"))) << Uitslag(lees);
+    EXPECT_TRUE(Regel(lees.uit, QStringLiteral("SPAREN")).contains(QLatin1String("100.000"))) << Uitslag(lees);
+}
+
+// ------------------------------------------------ a server of the test's own
+
+// A throw-away PostgreSQL server on a free loopback port, from the binaries
+// of the test server; stopped and removed at the end. As root the server
+// runs as the user postgres, as the test script does.
+class EigenServer {
+public:
+    EigenServer()
+    {
+        QDir bin(QStringLiteral("/usr/lib/postgresql"));
+        QStringList versies = bin.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        if (versies.isEmpty()) return;
+        m_bin = bin.filePath(versies.last() + QStringLiteral("/bin/"));
+        m_map = std::make_unique<QTemporaryDir>();
+        if (::geteuid() == 0) Voer({QStringLiteral("chown"), QStringLiteral("postgres"), m_map->path()}, false);
+        QFile pw(m_map->path() + QStringLiteral("/pw"));
+        if (!pw.open(QIODevice::WriteOnly)) return;
+        pw.write(Wachtwoord().toUtf8());
+        pw.close();
+        if (::geteuid() == 0) Voer({QStringLiteral("chown"), QStringLiteral("postgres"), pw.fileName()}, false);
+        QTcpServer vrij;
+        if (!vrij.listen(QHostAddress::LocalHost, 0)) return;
+        m_poort = vrij.serverPort();
+        vrij.close();
+        m_gereed = Voer({m_bin + QStringLiteral("initdb"), QStringLiteral("-D"), Data(), QStringLiteral("-U"), Gebruiker(),
+                         QStringLiteral("--pwfile=") + pw.fileName(), QStringLiteral("--auth=scram-sha-256"),
+                         QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")}) &&
+                    Start();
+    }
+    ~EigenServer()
+    {
+        if (m_map) Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-m"),
+                         QStringLiteral("immediate"), QStringLiteral("stop")});
+    }
+    bool Start()
+    {
+        return Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-l"),
+                     m_map->path() + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
+                     QStringLiteral("-o"),
+                     QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(m_poort).arg(m_map->path()) +
+                         m_opties,
+                     QStringLiteral("start")});
+    }
+    bool Stop()
+    {
+        return Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-m"), QStringLiteral("fast"),
+                     QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+    // SSL as the README sets it up: an office root certificate, a server
+    // certificate for "localhost" signed by it, and the server restarted
+    // with both; also a second root that did not sign it. The paths of the
+    // two roots.
+    bool ZetSslAan(QString& root, QString& andereRoot)
+    {
+        const QString map = m_map->path() + u'/';
+        QFile san(map + QStringLiteral("san.ext"));
+        if (!san.open(QIODevice::WriteOnly)) return false;
+        san.write("subjectAltName=DNS:localhost\n");
+        san.close();
+        const auto openssl = [this](const QStringList& args) { return Voer(QStringList{QStringLiteral("openssl")} + args, false); };
+        const QString r = QStringLiteral("req"), n = QStringLiteral("-nodes"), s = QStringLiteral("-subj");
+        const bool gemaakt =
+            openssl({r, QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"), QStringLiteral("3650"), n, s,
+                     QStringLiteral("/CN=Kantoor root"), QStringLiteral("-keyout"), map + QStringLiteral("root.key"),
+                     QStringLiteral("-out"), map + QStringLiteral("root.crt")}) &&
+            openssl({r, QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"), QStringLiteral("3650"), n, s,
+                     QStringLiteral("/CN=Ander root"), QStringLiteral("-keyout"), map + QStringLiteral("ander.key"),
+                     QStringLiteral("-out"), map + QStringLiteral("ander.crt")}) &&
+            openssl({r, QStringLiteral("-new"), n, s, QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"),
+                     map + QStringLiteral("server.key"), QStringLiteral("-out"), map + QStringLiteral("server.csr")}) &&
+            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), map + QStringLiteral("server.csr"),
+                     QStringLiteral("-days"), QStringLiteral("825"), QStringLiteral("-CA"), map + QStringLiteral("root.crt"),
+                     QStringLiteral("-CAkey"), map + QStringLiteral("root.key"), QStringLiteral("-CAcreateserial"),
+                     QStringLiteral("-extfile"), map + QStringLiteral("san.ext"), QStringLiteral("-out"),
+                     map + QStringLiteral("server.crt")});
+        if (!gemaakt) return false;
+        QFile::setPermissions(map + QStringLiteral("server.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (::geteuid() == 0)
+            Voer({QStringLiteral("chown"), QStringLiteral("postgres"), map + QStringLiteral("server.key"),
+                  map + QStringLiteral("server.crt")},
+                 false);
+        root = map + QStringLiteral("root.crt");
+        andereRoot = map + QStringLiteral("ander.crt");
+        m_opties = QStringLiteral(" -c ssl=on -c ssl_cert_file=%1server.crt -c ssl_key_file=%1server.key").arg(map);
+        return Stop() && Start();
+    }
+    bool Gereed() const { return m_gereed; }
+    int Poort() const { return m_poort; }
+    static QString Gebruiker() { return QStringLiteral("beheer"); }
+    static QString Wachtwoord() { return QStringLiteral("Eigen-Server-1"); }
+
+private:
+    QString Data() const { return m_map->path() + QStringLiteral("/data"); }
+    bool Voer(QStringList opdracht, bool alsEigenaar = true)
+    {
+        if (alsEigenaar && ::geteuid() == 0) opdracht = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--")} + opdracht;
+        const QString programma = alsEigenaar && ::geteuid() == 0 ? QStringLiteral("runuser") : opdracht.takeFirst();
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(programma, opdracht);
+        const bool goed = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!goed) m_verslag += programma + u' ' + opdracht.join(u' ') + u'\n' + QString::fromLocal8Bit(p.readAll());
+        return goed;
+    }
+
+    QString m_bin;
+    std::unique_ptr<QTemporaryDir> m_map;
+    int m_poort = 0;
+    bool m_gereed = false;
+    QString m_opties;
+
+public:
+    QString m_verslag;
+};
+
+TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
+{
+    // Where the test server runs, its binaries are there for a server of its own.
+    IB_REQUIRE_PG();
+    EigenServer server;
+    ASSERT_TRUE(server.Gereed()) << server.m_verslag.toStdString();
+    const QString host = QStringLiteral("127.0.0.1");
+    const QString database = QStringLiteral("kantoor");
+    const QString groep = QStringLiteral("kantoor_") + QString::number(QCoreApplication::applicationPid());
+    QTemporaryDir beheerHome;
+    QString instellingen;
+    SchrijfBeheer(beheerHome.path(), host, server.Poort(), database, EigenServer::Gebruiker(), EigenServer::Wachtwoord(),
+                  instellingen);
+    const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
+    ASSERT_EQ(maak.code, 0) << Uitslag(maak);
+    const QString jan = QStringLiteral("jan");
+    const QString wachtwoord = QStringLiteral("Adviseur-Wachtwoord-1");
+    ASSERT_EQ(VoerUitOp(host, server.Poort(), EigenServer::Gebruiker(), EigenServer::Wachtwoord(), database,
+                        AdviseurToevoegen(jan, wachtwoord, groep)),
+              QString());
+
+    TWerkplek plek;
+    plek.ZetServer(host, server.Poort(), database);
+    auto run = StartAdviseur(plek, jan, wachtwoord, QStringLiteral("storing"));
+    QString gelezen;
+    ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("KLAAR"))) << gelezen.toStdString() << Uitslag(Einde(*run));
+    ASSERT_TRUE(server.Stop()) << server.m_verslag.toStdString();
+    plek.Teken(QStringLiteral("gestopt"));
+    const bool wacht = WachtOpRegel(*run, gelezen, QStringLiteral("WACHT"));
+    EXPECT_TRUE(server.Start()) << server.m_verslag.toStdString();
+    plek.Teken(QStringLiteral("terug"));
+    Uitkomst u = Einde(*run);
+    u.uit.prepend(gelezen);
+    ASSERT_TRUE(wacht) << Uitslag(u);
+    const QString document = Regel(u.uit, QStringLiteral("NIEUW ")).mid(6);
+    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Uitslag(u);
+    // The failed save: a Dutch message that names the cause; the return and
+    // its wage stay in the program, still to be saved.
+    EXPECT_TRUE(u.uit.contains(QLatin1String("De databaseserver is niet bereikbaar"))) << Uitslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("OPGESLAGEN GESTOPT")), QStringLiteral("OPGESLAGEN GESTOPT %1 GEWIJZIGD 1").arg(document))
+        << Uitslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("40.000"))) << Uitslag(u);
+    // Once the server is back, the same save goes through.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("OPGESLAGEN TERUG")), QStringLiteral("OPGESLAGEN TERUG %1 GEWIJZIGD 0").arg(document))
+        << Uitslag(u);
+    EXPECT_EQ(u.code, 0) << Uitslag(u);
+    // No message shows the server's English text alone.
+    for (const QString& regel : u.uit.split(u'\n'))
+        if (regel.startsWith(QLatin1String("MELDING")) && regel.contains(QLatin1String("SSL SYSCALL")))
+            EXPECT_TRUE(regel.contains(QLatin1String("De databaseserver"))) << regel.toStdString();
+}
+
+// The README's SSL steps on a server of the test's own: with the office's
+// root certificate named by SslRootCert, a workstation that checks the
+// server fully (the default sslmode) connects; with another root, or without
+// any, it gets the Dutch message that the certificate could not be checked.
+TEST(ServerrouteSsl, CertificaatVanHetKantoor)
+{
+    IB_REQUIRE_PG();
+    EigenServer server;
+    ASSERT_TRUE(server.Gereed()) << server.m_verslag.toStdString();
+    QString root, andereRoot;
+    ASSERT_TRUE(server.ZetSslAan(root, andereRoot)) << server.m_verslag.toStdString();
+    const struct {
+        QString ssl;
+        int code;
+    } gevallen[] = {
+        {QStringLiteral("SslRootCert=") + root + u'\n', 0},
+        {QStringLiteral("SslRootCert=") + andereRoot + u'\n', 1},
+        {QString(), 1},  // no ~/.postgresql/root.crt either
+    };
+    for (const auto& g : gevallen) {
+        QTemporaryDir beheerHome;
+        QString instellingen;
+        SchrijfBeheer(beheerHome.path(), QStringLiteral("localhost"), server.Poort(), QStringLiteral("kantoor"),
+                      EigenServer::Gebruiker(), EigenServer::Wachtwoord(), instellingen, g.ssl);
+        const Uitkomst u = MaakDatabase(beheerHome.path(), instellingen);
+        EXPECT_EQ(u.code, g.code) << g.ssl.toStdString() << Uitslag(u);
+        if (g.code != 0)
+            EXPECT_TRUE(u.fout.contains(QLatin1String("Het SSL-certificaat van de databaseserver kon niet worden gecontroleerd")))
+                << g.ssl.toStdString() << Uitslag(u);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return DraaiAdviseur(argc, argv);
+    return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder);
+}
+

@@ -1,0 +1,27 @@
+#pragma once
+
+// Dutch messages that name the cause when the database server cannot be
+// reached, goes away, refuses the SSL check or refuses a login. The server
+// client's own text (often English) follows the cause as a detail; it is
+// never shown alone.
+
+#include <QString>
+
+// The README section that tells the administrator how to set up the server.
+QString ServerHandleidingVerwijzing();
+
+// The cause of a failed connect, from the server client's text: the server
+// unreachable, the SSL certificate not verifiable, SSL not offered, a wrong
+// login, a missing database, a workstation the server does not admit. Empty
+// when the text names none of these.
+QString VerbindingsOorzaak(const QString& driverTekst);
+
+// A connection that went away during work (the server stopped or the network
+// fell away), with the client's text as a detail.
+QString VerbindingVerbrokenMelding(const QString& driverTekst);
+
+// A login that is no member of the role qx_user.
+QString GeenQxUserMelding(const QString& login);
+
+// A secured database without any document group.
+QString GeenDocumentgroepenMelding();

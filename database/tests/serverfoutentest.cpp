@@ -1,0 +1,220 @@
+// The server side of an office database: the causes a connect failure is
+// reported with, a connection that the server drops during work (reported in
+// Dutch, taken up again by the next work), and the first document group.
+#include "database/databaseaanmaak.h"
+#include "database/rechten.h"
+#include "database/schemaoperaties.h"
+#include "database/serverfouten.h"
+#include "dbtestfixture.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The server client's texts of each cause, as it words them.
+TEST(ServerFouten, OorzaakUitDeTekstVanDeClient)
+{
+    const struct {
+        const char* tekst;
+        const char* begin;  // empty: no cause recognised
+    } gevallen[] = {
+        {"connection to server at \"127.0.0.1\", port 1 failed: Connection refused\n\tIs the server running on that host "
+         "and accepting TCP/IP connections?",
+         "De databaseserver is niet bereikbaar"},
+        {"could not translate host name \"dbserver\" to address: Name or service not known",
+         "De databaseserver is niet bereikbaar"},
+        {"SSL SYSCALL error: EOF detected", "De databaseserver is niet bereikbaar"},
+        {"server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally",
+         "De databaseserver is niet bereikbaar"},
+        {"connection to server at \"10.0.0.5\", port 5432 failed: server does not support SSL, but SSL was required",
+         "De databaseserver biedt geen SSL aan"},
+        {"connection to server at \"10.0.0.5\", port 5432 failed: root certificate file \"/home/jan/.postgresql/root.crt\" "
+         "does not exist",
+         "Het SSL-certificaat van de databaseserver kon niet worden gecontroleerd"},
+        {"SSL error: certificate verify failed", "Het SSL-certificaat van de databaseserver kon niet worden gecontroleerd"},
+        {"server certificate for \"db\" does not match host name \"10.0.0.5\"",
+         "Het SSL-certificaat van de databaseserver kon niet worden gecontroleerd"},
+        {"FATAL:  password authentication failed for user \"jan\"", "De gebruikersnaam of het wachtwoord is onjuist"},
+        {"FATAL:  database \"kantoor\" does not exist", "De database bestaat niet op de server"},
+        {"FATAL:  no pg_hba.conf entry for host \"10.0.0.9\", user \"jan\", database \"kantoor\", no encryption",
+         "De databaseserver laat deze gebruiker niet toe"},
+        {"ERROR:  syntax error at or near \"SELEC\"", ""},
+    };
+    for (const auto& g : gevallen) {
+        const QString oorzaak = VerbindingsOorzaak(QString::fromUtf8(g.tekst));
+        if (*g.begin == 0)
+            EXPECT_TRUE(oorzaak.isEmpty()) << g.tekst;
+        else
+            EXPECT_TRUE(oorzaak.startsWith(QString::fromUtf8(g.begin))) << g.tekst << " -> " << oorzaak.toStdString();
+    }
+    EXPECT_TRUE(GeenDocumentgroepenMelding().contains(QStringLiteral("--maak-database")));
+    EXPECT_FALSE(GeenDocumentgroepenMelding().contains(QStringLiteral("VtoWin")));
+}
+
+class ServerVerbindingTest : public ibtest::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped() || !HeeftDm())
+            return;
+        FoutRoutineDiensten().toonMelding = [](const QString&, TMsgDlgType, TMsgDlgButtons, int) { return mr::OK; };
+        if (IsPostgres())
+            VoerUit(QStringLiteral("CREATE TABLE proef (id integer)"));
+    }
+    void TearDown() override
+    {
+        HerstelFoutRoutineDiensten();
+        DbTest::TearDown();
+    }
+    // The server ends the data module's connection, as a restart does.
+    void ServerVerbreekt()
+    {
+        QSqlQuery q(Dm().Verbinding());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+        const QString pid = q.value(0).toString();
+        const QString fout = ibtest::PgTestDatabase::Beheer([&pid](QSqlQuery& beheer) {
+            return ibtest::PgTestDatabase::Voer(beheer, QStringLiteral("SELECT pg_terminate_backend(") + pid + u')');
+        });
+        ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    }
+    int Rijen() { return Dm().TelRecords(QStringLiteral("proef"), QString()); }
+};
+
+// A statement on a connection the server has ended gets the Dutch message,
+// with the client's text after it; the next statement connects again. Work
+// in a transaction is rolled back without a second error, and a transaction
+// begun after the loss connects again first.
+TEST_P(ServerVerbindingTest, VerlorenVerbindingMeldtEnHerstelt)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no server";
+    ServerVerbreekt();
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (1)")), -1);
+    EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("De databaseserver is niet bereikbaar"))) << Dm().LaatsteFout().toStdString();
+    EXPECT_TRUE(Dm().LaatsteFout().contains(QStringLiteral("Melding van de server")));
+    EXPECT_TRUE(Dm().VerbindingVerloren());
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (2)")), 1);
+    EXPECT_FALSE(Dm().VerbindingVerloren());
+
+    // Lost inside a transaction: its work is gone, the rollback is quiet.
+    Dm().StartTransactie();
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (3)")), 1);
+    ServerVerbreekt();
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (4)")), -1);
+    EXPECT_NO_THROW(Dm().RollbackTransactie());
+    EXPECT_FALSE(Dm().InTransactie());
+
+    // Lost while idle: the next transaction begins on a new connection.
+    EXPECT_EQ(Rijen(), 1);
+    ServerVerbreekt();
+    ASSERT_NO_THROW(Dm().StartTransactie());
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (5)")), 1);
+    EXPECT_NO_THROW(Dm().CommitTransactie());
+    EXPECT_EQ(Rijen(), 2);
+
+    // A statement that fails for its own reason keeps its own message.
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO bestaatniet (id) VALUES (1)")), -1);
+    EXPECT_FALSE(Dm().LaatsteFout().startsWith(QStringLiteral("De databaseserver")));
+    EXPECT_FALSE(Dm().VerbindingVerloren());
+}
+
+// A workstation that asks for SSL from a server without SSL gets the cause
+// in Dutch before the client's own text.
+TEST_P(ServerVerbindingTest, ServerZonderSsl)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no server";
+    for (const char* modus : {"require", "verify-full"}) {
+        VrijDataModule();
+        auto* dm = new TTavDataModule();
+        Vul(dm->ConStrInfo());
+        dm->ConStrInfo().SslModus = QLatin1String(modus);
+        try {
+            dm->OpenVerbinding(QString(), QString());
+            ADD_FAILURE() << "verbonden met sslmode=" << modus;
+        } catch (const ETavFout& e) {
+            const QStringList regels = e.Melding().split(QStringLiteral("\r\n"));
+            ASSERT_GE(regels.size(), 2);
+            EXPECT_TRUE(regels.at(1).startsWith(QStringLiteral("De databaseserver biedt geen SSL aan")) ||
+                        regels.at(1).startsWith(QStringLiteral("Het SSL-certificaat")))
+                << modus << ": " << e.Melding().toStdString();
+        }
+    }
+    Herverbind();
+}
+
+IB_DB_TESTS(ServerVerbindingTest);
+
+class DocumentgroepAanmaakTest : public ibtest::VolledigeDbTest {
+protected:
+    void TearDown() override
+    {
+        if (HeeftDm() && IsPostgres()) {
+            QSqlQuery q(Dm().Verbinding());
+            for (const QString& rol : {Groep(), Login()}) {
+                q.exec(QStringLiteral("DROP OWNED BY ") + rol);
+                q.exec(QStringLiteral("DROP ROLE IF EXISTS ") + rol);
+            }
+        }
+        VolledigeDbTest::TearDown();
+    }
+    static QString Groep() { return QStringLiteral("groep_") + QString::number(QCoreApplication::applicationPid()); }
+    static QString Login() { return QStringLiteral("login_") + QString::number(QCoreApplication::applicationPid()); }
+    bool RolKanInloggen(const QString& rol)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        return q.exec(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = '") + rol + u'\'') && q.next() &&
+               q.value(0).toBool();
+    }
+    bool Recht(const QString& rol, const QString& tabel)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        return q.exec(QStringLiteral("SELECT has_table_privilege('") + rol + QStringLiteral("', '") + tabel +
+                      QStringLiteral("', 'INSERT')")) &&
+               q.next() && q.value(0).toBool();
+    }
+};
+
+// The first document group of a secured database: its role without login,
+// its storage table for that role only, and the program roles; made again,
+// nothing changes. A name that is no plain name, or that of a login, is
+// refused with nothing made.
+TEST_P(DocumentgroepAanmaakTest, MaaktRolEnOpslagtabel)
+{
+    if (!IsPostgres()) {
+        EXPECT_TRUE(MaakDocumentgroep(Dm(), QStringLiteral("kantoor")));  // nothing to do unsecured
+        EXPECT_FALSE(TableExists(Dm(), QStringLiteral("TavB_kantoor")));
+        return;
+    }
+    QStringList groepen;
+    GetOpslaggroepen(Dm(), groepen, true);
+    EXPECT_FALSE(groepen.contains(Groep(), Qt::CaseInsensitive));
+    for (int keer = 0; keer < 2; ++keer) {
+        ASSERT_TRUE(MaakDocumentgroep(Dm(), Groep())) << Dm().LaatsteFout().toStdString();
+        GetOpslaggroepen(Dm(), groepen, true);
+        EXPECT_EQ(groepen.count(Groep()), 1) << groepen.join(u',').toStdString();
+        EXPECT_FALSE(RolKanInloggen(Groep()));
+        EXPECT_TRUE(Recht(Groep(), QStringLiteral("TavB_") + Groep()));
+        EXPECT_FALSE(Recht(QStringLiteral("qx_user"), QStringLiteral("TavB_") + Groep()));
+        for (const char* rol : {"qx_lijstop", "qx_nawop", "qx_vtoop"}) {
+            QSqlQuery q(Dm().Verbinding());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = '%1'").arg(QLatin1String(rol))) && q.next())
+                << rol;
+        }
+    }
+    VoerUit(QStringLiteral("CREATE ROLE ") + Login() + QStringLiteral(" LOGIN"));
+    const QStringList voor = groepen;
+    for (const QString& fout : {Login(), QStringLiteral("qx_eigen"), QStringLiteral("kan-niet"), QString()}) {
+        EXPECT_FALSE(MaakDocumentgroep(Dm(), fout)) << fout.toStdString();
+        GetOpslaggroepen(Dm(), groepen, true);
+        EXPECT_EQ(groepen, voor) << fout.toStdString();
+    }
+    EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("Ongeldige naam voor een documentgroep")));
+}
+
+IB_DB_TESTS(DocumentgroepAanmaakTest);
+
+}  // namespace
