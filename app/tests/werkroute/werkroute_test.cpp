@@ -30,6 +30,7 @@
 #include "shell/tavsubform.h"
 #include "shell/terugkoppelingklantdialog.h"
 #include "foundation/tavinifile.h"
+#include "testsupport/sneltoetsen.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +80,20 @@ QString GridTotalen(TOrvHoofdForm& hoofd)
     return totalen.join(u'|');
 }
 
+// The keys of the main window that more than one action answers to, with
+// the screen on display.
+void ControleerSneltoetsen(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    for (const QString& d : sneltoetsen::DubbeleSneltoetsen(&hoofd))
+        Meld(uit, QStringLiteral("DUBBELE SNELTOETS hoofdvenster (%1): %2")
+                      .arg(hoofd.ActieveSubForm() ? hoofd.ActieveSubForm()->objectName() : QString(), d));
+}
+
 // The results of both persons as the assessments screen shows them.
 void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
 {
     Druk(Qt::Key_F4, Qt::ControlModifier);
+    ControleerSneltoetsen(hoofd, uit);
     if (!BladerNaar(hoofd, QStringLiteral("Inkomen"))) return Meld(uit, QStringLiteral("GEEN UITKOMSTEN"));
     for (const char* rij : {"Belastbaar inkomen uit werk en woning", "Belastbaar inkomen uit sparen en beleggen",
                             "Verzamelinkomen"})
@@ -98,6 +109,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
         BeginRoute(hoofd);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        // Every window of the road answers each key with one action.
+        beantwoorder.controleerSneltoetsen = true;
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
         beantwoorder.eigen = [&](QWidget* w) {
@@ -154,6 +167,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
             // The person screen: married all year, the partner as a new person.
             Druk(Qt::Key_F2, Qt::ControlModifier);
+            ControleerSneltoetsen(hoofd, uit);
             if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
             for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
                 if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
@@ -164,6 +178,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("KOP ") + (hoofd.Kop ? hoofd.Kop->Tabs().join(u'|') : QString()));
             // 3. The box pages: wages, then savings, of each person.
             Druk(Qt::Key_F3, Qt::ControlModifier);
+            ControleerSneltoetsen(hoofd, uit);
             if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
             KiesPersoon(hoofd, 0);
             TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
@@ -230,6 +245,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // The return's workflow on the "Algemeen" screen (Ctrl+F6).
             Druk(Qt::Key_F6, Qt::ControlModifier);
             for (int i = 0; i < 10; ++i) Verwerk();
+            ControleerSneltoetsen(hoofd, uit);
             if (TTavSubForm* scherm = hoofd.ActieveSubForm()) {
                 auto* taak = scherm->findChild<QLabel*>(QStringLiteral("LHuidigeTaak"));
                 Meld(uit, QStringLiteral("ALGEMEEN %1/%2 %3").arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam(),
@@ -436,7 +452,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDACTIE")), QStringLiteral("VERZENDACTIE 1")) << Verslag(heropen);
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDEN ")), QStringLiteral("VERZENDEN Aanmaken verzendbestanden"))
         << Verslag(heropen);
-    EXPECT_EQ(heropen.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(heropen);
+    EXPECT_EQ(heropen.uit.count(QStringLiteral("Aangifte ter verzending in Zendvalk geplaatst")), 2) << Verslag(heropen);
     // The workflow screen shows the return's current task.
     const QString algemeen = Regel(heropen.uit, QStringLiteral("ALGEMEEN "));
     EXPECT_TRUE(algemeen.startsWith(QStringLiteral("ALGEMEEN Algemeen/Status ")) && algemeen.size() > 25)
@@ -492,9 +508,12 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORDACTIE")), QStringLiteral("AKKOORDACTIE 1")) << Verslag(akkoord);
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORD ")), QStringLiteral("AKKOORD Terugkoppeling klant"))
         << Verslag(akkoord);
-    EXPECT_EQ(akkoord.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(akkoord);
+    EXPECT_EQ(akkoord.uit.count(QStringLiteral("Aangifte ter verzending in Zendvalk geplaatst")), 2) << Verslag(akkoord);
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("VERSLAGACTIE")), QStringLiteral("VERSLAGACTIE 1")) << Verslag(akkoord);
     EXPECT_TRUE(akkoord.uit.contains(QLatin1String("DIALOOG Afdrukvoorbeeld op het scherm"))) << Verslag(akkoord);
+    // No window of the road has a key that two actions answer to.
+    for (const deur::Uitkomst* u : {&invoer, &heropen, &akkoord})
+        EXPECT_FALSE(u->uit.contains(QLatin1String("DUBBELE SNELTOETS"))) << Verslag(*u);
     // On request what the runs saw, to follow the road by eye.
     if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")) std::cout << Verslag(invoer) << Verslag(heropen) << std::flush;
 }
