@@ -165,6 +165,10 @@ qint64 GetIntVeld(const TTavDataSetBasis& data, const QString& veld);
 // "ddmmyyyy", empty for NULL and for the zero date; raises ETavFout when the
 // field holds no date.
 QString GetDatumVeld(const TTavDataSetBasis& data, const QString& veld);
+// The same for a row that must open whatever an old write left in it: a
+// value that holds no date gives an empty text and a warning line in the log
+// instead of an error.
+QString GetDatumVeldOfLeeg(const TTavDataSetBasis& data, const QString& veld);
 
 // Opens the row of a document kind by its code in the caller's query.
 bool SelectSoortDocument(TTavAdoQuery& query, const QString& code);

@@ -25,6 +25,38 @@ TDatumTijd QDateTimeNaarDatumTijd(const QDateTime& moment)
 
 bool IsNulDatumTijd(TDatumTijd x) { return std::fabs(x) <= 1e-8; }
 
+TDatumTijd DatumUitDatumGetal(const QVariant& waarde)
+{
+    QString cijfers;
+    switch (waarde.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        cijfers = QString::number(waarde.toLongLong());
+        break;
+    case QMetaType::Double: {
+        const double d = waarde.toDouble();
+        if (d != std::trunc(d) || d < 0 || d > 99999999)
+            return 0;
+        cijfers = QString::number(static_cast<qint64>(d));
+        break;
+    }
+    case QMetaType::QString:
+        cijfers = waarde.toString().trimmed();
+        break;
+    default:
+        return 0;
+    }
+    if (cijfers.size() < 7 || cijfers.size() > 8)
+        return 0;
+    for (const QChar c : cijfers)
+        if (!c.isDigit())
+            return 0;
+    cijfers = cijfers.rightJustified(8, QLatin1Char('0'));
+    return IsGeldigeDatum(cijfers) ? TekstNaarDatumTijd(cijfers) : 0;
+}
+
 TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld)
 {
     if (waarde.isNull())
@@ -48,5 +80,7 @@ TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld)
     default:
         break;
     }
+    if (const TDatumTijd bedoeld = DatumUitDatumGetal(waarde); bedoeld != 0)
+        return bedoeld;
     throw ETavFout(QStringLiteral("Ongeldige typeconversie: veld '") + veld + QStringLiteral("' is geen datumveld"));
 }

@@ -15,6 +15,12 @@ TDatumTijd QDateTimeNaarDatumTijd(const QDateTime& moment);
 // True within 1e-8 of the zero date-time.
 bool IsNulDatumTijd(TDatumTijd x);
 
-// A field value as a date-time: NULL gives 0; a value that is no date-time
-// raises ETavFout (invalid cast).
+// A "ddmmyyyy" date text that reached a date column unconverted: SQLite
+// keeps it as the number it looks like, without its leading zero (01062022
+// becomes 1062022). The date it meant, or 0 when the value is no such number.
+TDatumTijd DatumUitDatumGetal(const QVariant& waarde);
+
+// A field value as a date-time: NULL gives 0; such a date number gives the
+// date it meant; any other value that is no date-time raises ETavFout
+// (invalid cast).
 TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld);

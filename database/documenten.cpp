@@ -358,6 +358,16 @@ void BergDocumentUitBestand(TTavDataModule& dm, const QString& bestandspad, TTav
     BergDocument_(dm, rec, bestandspad, nullptr);
 }
 
+QString DocumentNaamZoalsGetypt(const QString& bestandsnaam, const QString& omschrijving)
+{
+    QString naam = bestandsnaam.trimmed();
+    const qsizetype punt = naam.lastIndexOf(QLatin1Char('.'));
+    if (punt > 0)
+        naam.truncate(punt);
+    const QString getypt = omschrijving.trimmed();
+    return getypt.compare(naam, Qt::CaseInsensitive) == 0 ? getypt : naam;
+}
+
 QString KortBestandsnaamIn(const QString& naam)
 {
     if (naam.size() <= 50)

@@ -81,3 +81,8 @@ void RegistreerSoortDocument(TTavDataModule& dm, const QString& code, const QStr
 QString BepaalSoortDocument(int herkend, const QString& bestandsnaam);
 // A name of more than 50 characters cut to 50, keeping its extension.
 QString KortBestandsnaamIn(const QString& naam);
+// The document's name as the user typed it, without the extension. The
+// stored file name is kept in lower case; the description holds the name as
+// typed unless the user gave the document a description of its own, and then
+// the file name is all there is.
+QString DocumentNaamZoalsGetypt(const QString& bestandsnaam, const QString& omschrijving);

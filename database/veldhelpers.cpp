@@ -12,6 +12,8 @@
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 
+#include <QDebug>
+
 #include <cmath>
 
 namespace {
@@ -99,8 +101,18 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
     const QString cijfers = AlleenCijfers(tekst);
     if (IsGeldigeDatum(cijfers)) {
         const TDatumTijd datum = TekstNaarDatumTijd(cijfers);
-        const TDatumTijd huidig = std::trunc(VeldNaarDatumTijd(query.Waarde(veld), veld));
-        if (query.IsNull(veld) || std::fabs(datum - huidig) > 1e-8) {
+        // A date number left by an unconverted write, or any other value
+        // that is no date, is overwritten with the date, even when it meant
+        // the same day.
+        const QVariant w = query.Waarde(veld);
+        bool gelijk = false;
+        if (!w.isNull() && DatumUitDatumGetal(w) == 0) {
+            try {
+                gelijk = std::fabs(datum - std::trunc(VeldNaarDatumTijd(w, veld))) <= 1e-8;
+            } catch (const ETavFout&) {
+            }
+        }
+        if (!gelijk) {
             query.ZetVeld(veld, DatumTijdNaarQDateTime(datum));
             IsGewijzigd = true;
         }
@@ -172,6 +184,17 @@ QString GetDatumVeld(const TTavDataSetBasis& data, const QString& veld)
         return {};
     const QString tekst = DatumNaarTekst(VeldNaarDatumTijd(w, veld));
     return tekst == QLatin1String("30121899") ? QString() : tekst;
+}
+
+QString GetDatumVeldOfLeeg(const TTavDataSetBasis& data, const QString& veld)
+{
+    try {
+        return GetDatumVeld(data, veld);
+    } catch (const ETavFout& e) {
+        qWarning().noquote() << QStringLiteral("Datumveld '%1' bevat geen datum (%2) en wordt als leeg gelezen: %3")
+                                    .arg(veld, data.Waarde(veld).toString(), e.Melding());
+        return {};
+    }
 }
 
 // ---- select helpers ----

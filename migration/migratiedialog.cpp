@@ -4,6 +4,7 @@
 #include "controls/resultatenwindow.h"
 #include "controls/voortgangwindow.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/kantoren.h"
 #include "database/rijhulp.h"
 #include "database/tavdataset.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -195,7 +195,7 @@ void TdlgMigratie::Ververs()
                 Lijst->insertRow(rij);
                 const int status = q.IsNull(QStringLiteral("MigratieStatus")) ? -1 : rijhulp::Int(q, "MigratieStatus");
                 const QString bestand = rijhulp::Tekst(q, "Bestandsnaam");
-                const QString teksten[] = {QFileInfo(bestand).completeBaseName(),
+                const QString teksten[] = {DocumentNaamZoalsGetypt(bestand, rijhulp::Tekst(q, "Omschrijving")),
                                            DatumTekst(q.Waarde(QStringLiteral("AangifteVerzonden"))),
                                            rijhulp::Tekst(q, "Omschrijving"),
                                            DatumTekst(q.Waarde(QStringLiteral("DatumMigratie"))),

@@ -289,7 +289,12 @@ void TfrmAfdruk::NeemOver()
 bool TfrmAfdruk::RondInvoerAf()
 {
     NeemOver();
-    return !D().rondInvoerAf || D().rondInvoerAf();
+    if (D().rondInvoerAf && !D().rondInvoerAf()) return false;
+    // The print reads the place and date of signing from the calculated
+    // texts of the return: recalculate, so that what was just typed prints
+    // now and not at the next run.
+    HerberekenAlles();
+    return true;
 }
 
 void TfrmAfdruk::Printen()

@@ -119,10 +119,22 @@ TActieItem::TActieItem(QAction* actie, const QString& eigenCaption, bool verborg
     : QAction(ouder), m_actie(actie), m_eigenCaption(eigenCaption), m_verborgen(verborgen), m_metGlyph(metGlyph)
 {
     setObjectName(actie->objectName() + QStringLiteral("Item"));
-    // The item shows the shortcut; the action's own shortcut does the work.
+    // The item shows the shortcut; the action's own shortcut does the work,
+    // and is the only one the key reaches.
     setShortcutContext(Qt::WidgetShortcut);
     connect(this, &QAction::triggered, actie, &QAction::trigger);
     connect(actie, &QAction::changed, this, &TActieItem::Volg);
+    if (auto* menu = qobject_cast<QMenu*>(ouder)) {
+        m_inMenu = true;
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            m_menuOpen = true;
+            Volg();
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            m_menuOpen = false;
+            Volg();
+        });
+    }
     Volg();
 }
 
@@ -131,7 +143,7 @@ void TActieItem::Volg()
     if (!m_actie) return;
     setText(m_eigenCaption.isNull() ? m_actie->text() : m_eigenCaption);
     setToolTip(m_actie->toolTip().isEmpty() ? m_actie->iconText() : m_actie->toolTip());
-    setShortcut(m_actie->shortcut());
+    setShortcut(!m_inMenu || m_menuOpen ? m_actie->shortcut() : QKeySequence());
     setIcon(m_metGlyph ? m_actie->icon() : QIcon());
     setEnabled(m_actie->isEnabled());
     setVisible(m_actie->isVisible() && !m_verborgen);

@@ -55,6 +55,10 @@ private:
     QString m_eigenCaption;
     bool m_verborgen;
     bool m_metGlyph;
+    // A menu item shows the key only while its menu is open: a key of its
+    // own would answer beside the action's while the menu bar has the focus.
+    bool m_inMenu = false;
+    bool m_menuOpen = false;
 };
 
 class TTavActionPanel : public QWidget {

@@ -350,6 +350,9 @@ void TdlgNAWgegevens::Initialiseer()
     }
     m_laden = false;
     Ververs();
+    // The window opens on the initials, so that a name typed at once lands
+    // there and not in the office list above it.
+    Veld(QStringLiteral("Voorvoegsels"))->setFocus();
 }
 
 void TdlgNAWgegevens::VulInspecties()

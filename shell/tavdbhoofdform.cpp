@@ -233,8 +233,19 @@ void TTavDbHoofdForm::UpdateSoortDocumenten()
     TTavDataModule* dm = DataModule();
     if (!dm || !dm->IsVerbonden()) return;
     LogStap(QStringLiteral("TTavDbHoofdForm.UpdateSoortDocumenten"));
-    RegistreerSoortDocument(*dm, Toepassing, Toepassing, QStringLiteral("Aangiften ") + Toepassing,
-                            QStringLiteral("2022"), GeefExtensie());
+    // The document lists show the kind's description: the return-file title
+    // the user reads elsewhere ("Aangiften IB 2021"), not the application
+    // code. A database that still holds the code in the description gets
+    // the title; a description of the office's own stays.
+    const QString codeOmschrijving = QStringLiteral("Aangiften ") + Toepassing;
+    const QString omschrijving = BestandsTitel.isEmpty() ? codeOmschrijving : BestandsTitel;
+    bool metCode = false;
+    if (omschrijving != codeOmschrijving) {
+        TTavAdoQuery soort(cursorsoort::Lezen);
+        metCode = SelectSoortDocument(soort, Toepassing) &&
+                  soort.Waarde(QStringLiteral("Omschrijving")).toString() == codeOmschrijving;
+    }
+    BergSoortDocument(*dm, Toepassing, Toepassing, !metCode, omschrijving, QStringLiteral("2022"), GeefExtensie());
 }
 
 void TTavDbHoofdForm::InitGebruiker()
@@ -606,15 +617,17 @@ bool TTavDbHoofdForm::BestandOk(int documentID)
             ZetAlleenLezen(true);
             VulCaption();
             if (!StilleModus && !ZonderClaim) {
+                // The return as the user named it, not its stored lower-case file name.
+                const QString naam = DocumentNaamZoalsGetypt(rec.Bestandsnaam, rec.Omschrijving);
                 QString melding;
                 if (IsUitgenomen)
-                    melding = rec.Bestandsnaam + kCrLf + QStringLiteral("Deze aangifte is uitgenomen door ") +
+                    melding = naam + kCrLf + QStringLiteral("Deze aangifte is uitgenomen door ") +
                               GetGebruikersNaam(dm, rec.LockGebruikerID) + kCrLf +
                               QStringLiteral("Veranderingen die u maakt kunnen niet worden opgeslagen. ") + kCrLf +
                               QStringLiteral("Zet de aangifte terug om deze te kunnen bewerken. Als dit ") + kCrLf +
                               QStringLiteral("niet mogelijk is, ga dan in menu Instellingen naar Vrijgeven ");
                 else
-                    melding = rec.Bestandsnaam + kCrLf +
+                    melding = naam + kCrLf +
                               QStringLiteral("Deze aangifte is vergrendeld. Veranderingen die u maakt kunnen ") + kCrLf +
                               QStringLiteral("niet worden opgeslagen. Om de aangifte verder te bewerken, ga naar ") +
                               kCrLf +

@@ -80,7 +80,7 @@ QString VerzendPersoon(TTavDataModule& dm, TStatusRegels& status, int persoon, q
         QString uit;
         if (PlaatsInRVX(dm, VerzendGegevens().VerzendStatusRecs[persoon], VerzendGegevens().VerzendRecords[persoon],
                         VerzendGegevens().AfdrukStromen[persoon], uit))
-            tekst += QStringLiteral(" - Aangifte ter verzending in RVX geplaatst");
+            tekst += QStringLiteral(" - Aangifte ter verzending in Zendvalk geplaatst");
         else
             tekst += QStringLiteral(" - FOUT: ") + uit;
     } else if (m == u'g') {

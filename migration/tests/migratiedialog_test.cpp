@@ -48,7 +48,7 @@ protected:
         VolledigeDbTest::TearDown();
     }
     // A client with a sent 2021 return.
-    qint32 MaakVerzondenAangifte(int n)
+    qint32 MaakVerzondenAangifte(int n, const QString& omschrijving = {})
     {
         TavKlantenRec k;
         k.NieuweKlant = true;
@@ -60,6 +60,7 @@ protected:
         TTavDocumentRec d;
         d.Bestandsnaam = QStringLiteral("klant%1.a21").arg(n);
         d.SoortDocument = QStringLiteral("A21");
+        d.Omschrijving = omschrijving;
         d.Flag = 1;
         BergDocumentInfo(Dm(), d);
         CreateKlantenDocumentenRec(Dm(), k.ID, d.ID, QStringLiteral("A"));
@@ -108,6 +109,21 @@ TEST_P(MigratieManagerDbTest, ElevenReturnsAreRefusedTenAreMigrated)
     dlg.Migreer();
     EXPECT_EQ(dlg.Resultaten.size(), 10) << qPrintable(dlg.Resultaten.join(QLatin1Char('\n')));
     EXPECT_EQ(dlg.TabControl->currentIndex(), 3);
+}
+
+// The list names each return as the user typed it; the stored file name is
+// kept in lower case and only shows when the description is a text of its own.
+TEST_P(MigratieManagerDbTest, DocumentColumnShowsTheNameAsTyped)
+{
+    MaakVerzondenAangifte(1, QStringLiteral("Klant1"));
+    MaakVerzondenAangifte(2, QStringLiteral("Concept na gesprek"));
+    TVexilorSync sync;
+    TdlgMigratie dlg(sync, QStringLiteral("A21"), 1);
+    dlg.show();
+    QStringList namen;
+    for (int r = 0; r < dlg.Lijst->rowCount(); ++r) namen << dlg.Lijst->item(r, 0)->text();
+    namen.sort();
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Klant1"), QStringLiteral("klant2")}));
 }
 
 IB_DB_TESTS(MigratieManagerDbTest);

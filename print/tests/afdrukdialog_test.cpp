@@ -5,11 +5,18 @@
 #include "onderdeeltestbasis.h"
 
 #include "calc/rekenvariabelen.h"
+#include "calc/rekenstappen.h"
+#include "calc/steps/persoonsteksten.h"
+#include "calc/steps/rekenvragen.h"
 #include "print/afdrukdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +86,41 @@ TEST_F(AfdrukDialoogTest, SerieEnSamenvoegenSluitenMetHunResultaat)
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), g.resultaat);
     }
+}
+
+// The place typed and the date of Ctrl+D go with the first print, not one
+// run later.
+TEST_F(AfdrukDialoogTest, PlaatsEnDatumGaanMetDeEersteAfdrukMee)
+{
+    // The recalculation fills the return's texts from the person fields.
+    RegistreerPersoonstekstStappen(RekenStappen());
+    struct Herstel {
+        ~Herstel() { ResetRekenStappen(); }
+    } herstel;
+    QStringList gedrukt;
+    OnderdeelDiensten().inhoud[onderdeel::Aangifte] = [&] {
+        gedrukt << AangifteTekst(pr::Aangever, at::PlaatsOndertekening) + u'|' +
+                       AangifteTekst(pr::Aangever, at::DatumOndertekening);
+    };
+    // The list of files made is closed as soon as it shows.
+    QTimer sluiter;
+    sluiter.setInterval(20);
+    QObject::connect(&sluiter, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    sluiter.start();
+    TfrmAfdruk d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Vakje(pr::Aangever, onderdeel::Aangifte)->setChecked(true);
+    d.edPlaats->setFocus();
+    QTest::keyClicks(d.edPlaats, QStringLiteral("Utrecht"));
+    QTest::keyClick(d.edPlaats, Qt::Key_D, Qt::ControlModifier);
+    const QString vandaag = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    ASSERT_EQ(d.edDatum->text(), vandaag);
+    QTest::mouseClick(d.sbBestand, Qt::LeftButton);
+    EXPECT_EQ(gedrukt, QStringList{QStringLiteral("Utrecht|") + vandaag});
 }
 
 }  // namespace

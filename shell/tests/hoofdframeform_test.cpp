@@ -22,6 +22,7 @@
 #include "shell/tavsubform.h"
 #include "shell/tests/ealschrijver.h"
 #include "shell/updatedialog.h"
+#include "testsupport/sneltoetsen.h"
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,41 @@ TEST_F(HoofdFrameTest, NietBeschikbareActiesBlijvenUitgeschakeld)
     Actie(QStringLiteral("axRekenmachine"))->setEnabled(false);
     QTest::keyClick(hoofd.get(), Qt::Key_F5);
     EXPECT_EQ(afgedrukt, 0);
+}
+
+// Each key has one action in the window: a key pressed while the menu bar
+// has the focus (after Alt) runs its action at once, however the focus
+// lies, and no two enabled actions answer to one key.
+TEST_F(HoofdFrameTest, ElkeToetsEenActie)
+{
+    Bouw();
+    QApplication::setActiveWindow(hoofd.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoofd.get()));
+    QAction* aangifte = Actie(QStringLiteral("axAangifte"));
+    ASSERT_TRUE(aangifte->isEnabled());
+    int getoond = 0;
+    QObject::connect(aangifte, &QAction::triggered, hoofd.get(), [&getoond] { ++getoond; });
+    QMenuBar* balk = hoofd->TavActionPanel1->ActionMainMenuBar;
+    QToolBar* werkbalk = hoofd->TavActionPanel1->ActionToolBar;
+    QWidget* knop = nullptr;
+    for (QAction* a : werkbalk->actions())
+        if (auto* item = qobject_cast<TActieItem*>(a); item && item->Actie() == aangifte) knop = werkbalk->widgetForAction(a);
+    for (QWidget* focus : {static_cast<QWidget*>(hoofd.get()), static_cast<QWidget*>(balk), knop}) {
+        if (!focus) continue;
+        focus->setFocus();
+        getoond = 0;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hoofd.get(), Qt::Key_F3,
+                        Qt::ControlModifier);
+        EXPECT_EQ(getoond, 1) << focus->metaObject()->className();
+    }
+    const QStringList dubbel = sneltoetsen::DubbeleSneltoetsen(hoofd.get());
+    EXPECT_TRUE(dubbel.isEmpty()) << dubbel.join(u'\n').toStdString();
+    // An open menu shows the keys of its items.
+    QMenu* onderwerpen = balk->actions().at(2)->menu();
+    onderwerpen->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onderwerpen->actions().at(0)->shortcut(), Toets("Ctrl+F6"));
+    onderwerpen->hide();
 }
 
 // The header shows the section screens as tabs; a tab click shows the

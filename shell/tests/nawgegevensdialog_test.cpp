@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +95,19 @@ TEST_P(NAWDialogTest, NieuweKlant)
     OpenPersoon(Dm(), rec.KlantID, klant, persoon, adres);
     EXPECT_EQ(persoon.SoFiNummer, QStringLiteral("012345672"));
     EXPECT_EQ(persoon.GeboorteDatum, QStringLiteral("01011970"));
+}
+
+// The window opens on the initials: what the user types at once lands there
+// (the window's focus child takes the keys once it is active).
+TEST_P(NAWDialogTest, OpentOpDeVoorletters)
+{
+    TNAWGegevensRec rec;
+    TestNAW venster;
+    venster.Toon(rec);
+    venster.show();
+    ASSERT_NE(venster.focusWidget(), nullptr);
+    QTest::keyClicks(venster.focusWidget(), QStringLiteral("J."));
+    EXPECT_EQ(venster.Veld(QStringLiteral("Voorvoegsels"))->text(), QStringLiteral("J."));
 }
 
 TEST_P(NAWDialogTest, BestaandeKlantSluitenZonderVraag)

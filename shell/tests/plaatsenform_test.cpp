@@ -243,4 +243,66 @@ TEST_P(PlaatsenTest, TerugplaatsenVanEenVrijgegevenDocument)
 
 }  // namespace
 
+// Opening a locked or taken-out return warns with the return's name as the
+// user typed it, not the stored lower-case file name.
+TEST_P(PlaatsenTest, VergrendeldeAangifteNoemtDeNaamZoalsGetypt)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'Piet', 1)"));
+    for (const qint32 houder : {0, 7}) {
+        TTavDocumentRec d;
+        d.Nieuw = true;
+        d.Bestandsnaam = QStringLiteral("jansen 2021.a22a");
+        d.Omschrijving = QStringLiteral("Jansen 2021");
+        d.SoortDocument = QStringLiteral("Bswkvk9661");
+        d.Blobtabel = QStringLiteral("Standaardopslagtabel");
+        d.AlleenLezen = true;
+        d.Flag = 1;
+        BergDocumentUitStream(Dm(), QByteArray("aangifte"), d);
+        if (houder != 0)
+            VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = %1 WHERE ID = %2").arg(houder).arg(d.ID));
+        meldingen.clear();
+        TOrvHoofdForm hoofd;
+        EXPECT_TRUE(hoofd.BestandOk(static_cast<int>(d.ID)));
+        ASSERT_EQ(meldingen.size(), 1) << houder;
+        EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Jansen 2021\r\nDeze aangifte is ")))
+            << meldingen[0].toStdString();
+    }
+}
+
+// The document lists name the program's kind by the return-file title; a
+// database that still holds the application code there gets the title, an
+// office's own description stays.
+TEST_P(PlaatsenTest, DocumentsoortHeeftDeOmschrijvingVanDeGebruiker)
+{
+    struct Hoofd : TOrvHoofdForm {
+        void Registreer()
+        {
+            InitIniConst();
+            UpdateSoortDocumenten();
+        }
+    } hoofd;
+    const auto omschrijving = [this] {
+        TTavDataSet d(cursorsoort::Vooruit,
+                      QStringLiteral("SELECT Omschrijving FROM TavSoortDocumenten WHERE Code = 'Bswkvk9661'"));
+        return d.Eof() ? QStringLiteral("(geen)") : d.Waarde(QStringLiteral("Omschrijving")).toString();
+    };
+    const struct {
+        const char* opgeslagen;  // nullptr: no row yet
+        const char* daarna;
+    } gevallen[] = {
+        {nullptr, "Aangiften IB 2021"},
+        {"Aangiften Bswkvk9661", "Aangiften IB 2021"},
+        {"Aangiften van ons kantoor", "Aangiften van ons kantoor"},
+    };
+    for (const auto& g : gevallen) {
+        if (g.opgeslagen)
+            VoerUit(QStringLiteral("UPDATE TavSoortDocumenten SET Omschrijving = '%1' WHERE Code = 'Bswkvk9661'")
+                        .arg(QLatin1String(g.opgeslagen)));
+        else
+            VoerUit(QStringLiteral("DELETE FROM TavSoortDocumenten WHERE Code = 'Bswkvk9661'"));
+        hoofd.Registreer();
+        EXPECT_EQ(omschrijving(), QLatin1String(g.daarna)) << (g.opgeslagen ? g.opgeslagen : "");
+    }
+}
+
 IB_DB_TESTS(PlaatsenTest);

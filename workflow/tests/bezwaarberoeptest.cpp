@@ -6,6 +6,7 @@
 #include "database/datumwaarden.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
+#include "database/uitschatvelden.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
@@ -120,6 +121,7 @@ protected:
         k.NieuweKlant = true;
         k.Flag = 1;
         BergKlant(Dm(), k);
+        m_klant = k.ID;
         m_aangifte = ibtest::NieuweAangifteRij(Dm(), k.ID, 800).ID;
         m_aanslag = Aanslag(k.ID, 5);
         m_uitspraak = Aanslag(k.ID, 1);
@@ -156,7 +158,22 @@ protected:
         return t;
     }
     void Berg(TBezwaarEnBeroepData& d) { BergBezwaarEnBeroep(Dm(), m_aangifte, d, 10, 7, QStringLiteral("15032021")); }
-    qint32 m_aangifte = 0, m_aanslag = 0, m_uitspraak = 0;
+    // The stored client-year row: its filing dates as the program reads them.
+    TUitschatveldenRec JaarRij()
+    {
+        TUitschatveldenRec r;
+        EXPECT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, r));
+        return r;
+    }
+    // Rows whose column holds the day as a date (a number or a "ddmmyyyy"
+    // text compares as no date on either engine).
+    int RijenMetDatum(const char* kolom, const char* dag, const char* volgendeDag)
+    {
+        return Dm().TelRecords(QStringLiteral("TavUitSchatVelden"),
+                               QStringLiteral("%1 >= '%2' AND %1 < '%3'").arg(QLatin1String(kolom), QLatin1String(dag),
+                                                                             QLatin1String(volgendeDag)));
+    }
+    qint32 m_klant = 0, m_aangifte = 0, m_aanslag = 0, m_uitspraak = 0;
     QStringList meldingen;
 };
 
@@ -219,6 +236,57 @@ TEST_P(BezwaarBeroepTest, EquivalentReviewStatusIsKept)
     EXPECT_EQ(WijktAf(m_aanslag), 3);
     ZetAanslagStatus(Dm(), m_aanslag, 20);
     EXPECT_EQ(WijktAf(m_aanslag), 20);
+}
+
+TEST_P(BezwaarBeroepTest, FilingDatesReachTheClientYearRowAsDates)
+{
+    ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2021, QStringLiteral("TavUitSchatVelden")));
+    TBezwaarEnBeroepData d;
+    LeesBezwaarEnBeroep(Dm(), m_aangifte, d);
+    d.Huidig[0] = Fase(60, "j");
+    d.Huidig[0].AangifteID = m_aangifte;
+    d.Huidig[0].AanslagID = m_aanslag;
+    d.Huidig[0].DatumIngediend = QStringLiteral("01062022");  // a leading zero, as typed
+    d.Huidig[1] = Fase(70, "j");
+    d.Huidig[1].AangifteID = m_aangifte;
+    d.Huidig[1].DatumIngediend = QStringLiteral("15092022");
+    Berg(d);
+    EXPECT_EQ(RijenMetDatum("BezwaarIn", "2022-06-01", "2022-06-02"), 1);
+    EXPECT_EQ(RijenMetDatum("BeroepIn", "2022-09-15", "2022-09-16"), 1);
+    const TUitschatveldenRec r = JaarRij();
+    EXPECT_EQ(r.BezwaarIn, QStringLiteral("01062022"));
+    EXPECT_EQ(r.BeroepIn, QStringLiteral("15092022"));
+    EXPECT_TRUE(r.InCassatie.isEmpty());
+    EXPECT_EQ(r.BezwaarStatus, 9520);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
+}
+
+// A row in which an older write left a filing date as the number it looks
+// like still opens: the number reads as the date it meant, a value that holds
+// no date at all as empty, and the next store writes a real date.
+TEST_P(BezwaarBeroepTest, DamagedFilingDateReadsAsMeantAndIsStoredAgain)
+{
+    if (IsPostgres()) GTEST_SKIP() << "a timestamp column cannot hold a number";
+    ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2021, QStringLiteral("TavUitSchatVelden")));
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET BezwaarIn = 1062022, BeroepIn = 12345, InCassatie = 'x'"));
+    TUitschatveldenRec r = JaarRij();
+    EXPECT_EQ(r.BezwaarIn, QStringLiteral("01062022"));
+    EXPECT_TRUE(r.BeroepIn.isEmpty());
+    EXPECT_TRUE(r.InCassatie.isEmpty());
+
+    TBezwaarEnBeroepData d;
+    LeesBezwaarEnBeroep(Dm(), m_aangifte, d);
+    d.Huidig[0] = Fase(60, "j");
+    d.Huidig[0].AangifteID = m_aangifte;
+    d.Huidig[0].AanslagID = m_aanslag;
+    d.Huidig[0].DatumIngediend = QStringLiteral("01062022");
+    Berg(d);
+    EXPECT_EQ(RijenMetDatum("BezwaarIn", "2022-06-01", "2022-06-02"), 1);
+    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavUitSchatVelden"),
+                              QStringLiteral("BeroepIn IS NOT NULL OR InCassatie IS NOT NULL")),
+              0);
+    EXPECT_EQ(JaarRij().BezwaarIn, QStringLiteral("01062022"));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
 }
 
 IB_DB_TESTS(BezwaarBeroepTest);

@@ -3,6 +3,7 @@
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
 #include "foundation/errormessage.h"
+#include "testsupport/sneltoetsen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,6 +48,11 @@ void TDialoogBeantwoorder::Beantwoord()
 {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) return;
+    if (controleerSneltoetsen && !w->property("sneltoetsenGecontroleerd").toBool()) {
+        w->setProperty("sneltoetsenGecontroleerd", true);
+        for (const QString& d : sneltoetsen::DubbeleSneltoetsen(w))
+            m_uit << "DUBBELE SNELTOETS " << w->windowTitle() << ": " << d << '\n';
+    }
     if (eigen && eigen(w)) {
         m_uit.flush();
         return;

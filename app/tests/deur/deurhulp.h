@@ -39,6 +39,9 @@ public:
     int antwoord = 0;
     // Works a dialog of the scenario's own; false leaves it to the rules above.
     std::function<bool(QWidget*)> eigen;
+    // Each window answered is first checked for keys of more than one action
+    // (testsupport/sneltoetsen.h): a line "DUBBELE SNELTOETS <window>: <key>: ...".
+    bool controleerSneltoetsen = false;
 
 private:
     void Beantwoord();

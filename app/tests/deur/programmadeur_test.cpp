@@ -48,6 +48,7 @@
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
+#include "testsupport/sneltoetsen.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         ZetZonderScherm(false);
         TDialoogBeantwoorder beantwoorder(uit, naam);
         if (scenario == QLatin1String("menus")) {
+            // Every window opened answers each key with one action.
+            beantwoorder.controleerSneltoetsen = true;
             // Every menu opened as a user opens it, with what each item shows.
             Meld(uit, QStringLiteral("TITEL ") + hoofd.windowTitle());
             Meld(uit, QStringLiteral("TABS ") + (hoofd.Kop ? hoofd.Kop->Tabs().join(u'|') : QString()));
@@ -252,6 +255,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 Verwerk();
                 Meld(uit, QStringLiteral("GEKLIKT ") + QLatin1String(naam));
             }
+            for (const QString& d : sneltoetsen::DubbeleSneltoetsen(&hoofd))
+                Meld(uit, QStringLiteral("DUBBELE SNELTOETS hoofdvenster: ") + d);
             ToonWatErIs(hoofd, uit);
             return;
         }
@@ -728,6 +733,8 @@ TEST_F(ProgrammaDeur, ElkMenuOpentInHetProgramma)
     EXPECT_TRUE(u.uit.contains(QLatin1String("DIALOOG Migratie Manager IB aangiften 2021 - "))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("koppelingsbestand tussen software en almanak"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM Persoon")).size() > 0) << Verslag(u);
+    // The main window and every window opened answer each key with one action.
+    EXPECT_FALSE(u.uit.contains(QLatin1String("DUBBELE SNELTOETS"))) << Verslag(u);
 }
 
 // "Verzendbestanden aanmaken " opens the make-send-files dialog of the

@@ -11,7 +11,11 @@
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
 #include "controls/labelsform.h"
+#include "database/datamodule.h"
+#include "database/uitschatvelden.h"
 #include "controls/resultatenwindow.h"
 #include "controls/nieuwepartnerdialog.h"
 #include "controls/tavheaderform.h"
@@ -20,8 +24,13 @@
 #include "screens/aanslaglogica.h"
 #include "screens/doosform.h"
 #include "screens/orvsubform.h"
+#include "screens/statusdialogen.h"
 #include "screens/subformdoos.h"
+#include "shell/aanslagvergelijkingwindow.h"
+#include "shell/inbezwaardialog.h"
+#include "shell/kiesaanslagdialog.h"
 #include "shell/nawgegevensdialog.h"
+#include "shell/nieuweaanslagdialog.h"
 #include "filing/verzendinstellingendialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/nieuwdbdialog.h"
@@ -30,6 +39,7 @@
 #include "shell/tavsubform.h"
 #include "shell/terugkoppelingklantdialog.h"
 #include "foundation/tavinifile.h"
+#include "testsupport/sneltoetsen.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +49,7 @@
 #include <QButtonGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -47,6 +58,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -79,10 +91,20 @@ QString GridTotalen(TOrvHoofdForm& hoofd)
     return totalen.join(u'|');
 }
 
+// The keys of the main window that more than one action answers to, with
+// the screen on display.
+void ControleerSneltoetsen(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    for (const QString& d : sneltoetsen::DubbeleSneltoetsen(&hoofd))
+        Meld(uit, QStringLiteral("DUBBELE SNELTOETS hoofdvenster (%1): %2")
+                      .arg(hoofd.ActieveSubForm() ? hoofd.ActieveSubForm()->objectName() : QString(), d));
+}
+
 // The results of both persons as the assessments screen shows them.
 void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
 {
     Druk(Qt::Key_F4, Qt::ControlModifier);
+    ControleerSneltoetsen(hoofd, uit);
     if (!BladerNaar(hoofd, QStringLiteral("Inkomen"))) return Meld(uit, QStringLiteral("GEEN UITKOMSTEN"));
     for (const char* rij : {"Belastbaar inkomen uit werk en woning", "Belastbaar inkomen uit sparen en beleggen",
                             "Verzamelinkomen"})
@@ -98,6 +120,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
         BeginRoute(hoofd);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        // Every window of the road answers each key with one action.
+        beantwoorder.controleerSneltoetsen = true;
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
         beantwoorder.eigen = [&](QWidget* w) {
@@ -154,6 +178,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
             // The person screen: married all year, the partner as a new person.
             Druk(Qt::Key_F2, Qt::ControlModifier);
+            ControleerSneltoetsen(hoofd, uit);
             if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
             for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
                 if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
@@ -164,6 +189,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("KOP ") + (hoofd.Kop ? hoofd.Kop->Tabs().join(u'|') : QString()));
             // 3. The box pages: wages, then savings, of each person.
             Druk(Qt::Key_F3, Qt::ControlModifier);
+            ControleerSneltoetsen(hoofd, uit);
             if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
             KiesPersoon(hoofd, 0);
             TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
@@ -230,11 +256,102 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // The return's workflow on the "Algemeen" screen (Ctrl+F6).
             Druk(Qt::Key_F6, Qt::ControlModifier);
             for (int i = 0; i < 10; ++i) Verwerk();
+            ControleerSneltoetsen(hoofd, uit);
             if (TTavSubForm* scherm = hoofd.ActieveSubForm()) {
                 auto* taak = scherm->findChild<QLabel*>(QStringLiteral("LHuidigeTaak"));
                 Meld(uit, QStringLiteral("ALGEMEEN %1/%2 %3").arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam(),
                                                                    taak ? taak->text() : QString()));
             }
+            AangifteGewijzigd() = false;
+            return;
+        }
+        if (scenario == QLatin1String("bezwaar")) {
+            // 9. The sent return waits for its final assessment; the
+            // assessment differs, and the objection is filed on 01-06-2022.
+            beantwoorder.antwoord = mr::Yes;
+            int vergelijkingen = 0;
+            const auto vorigeEigen = beantwoorder.eigen;
+            beantwoorder.eigen = [&, vorigeEigen](QWidget* w) {
+                if (WerkEenmaal<TfrmNieuweStatus>(w, [&](TfrmNieuweStatus& d) -> QWidget* {
+                        Meld(uit, QStringLiteral("NIEUWE STATUS ") + d.windowTitle());
+                        for (QAbstractButton* k : d.rgNieuweStatus->buttons())
+                            if (k->text() == QLatin1String("Wacht op definitieve aanslag")) Klik(k);
+                        return d.bbZetStatus;
+                    }))
+                    return true;
+                if (WerkEenmaal<TdlgKiesAanslag>(w, [&](TdlgKiesAanslag& d) -> QWidget* {
+                        Meld(uit, QStringLiteral("KIES AANSLAG ") + d.windowTitle());
+                        return d.btnNieuweAanslag;
+                    }))
+                    return true;
+                if (WerkEenmaal<TdlgNieuweAanslag>(w, [&](TdlgNieuweAanslag& d) -> QWidget* {
+                        Meld(uit, QStringLiteral("NIEUWE AANSLAG ") + d.windowTitle());
+                        d.edDatum->clear();
+                        Typ(d.edDatum, QStringLiteral("15042022"));
+                        Meld(uit, QStringLiteral("SOORT %1").arg(KiesInLijst(d.cmbSoortAanslag, QStringLiteral("Definitieve aanslag"))));
+                        return d.btnVerder;
+                    }))
+                    return true;
+                // The new assessment's amounts as the assessment gives them: it differs.
+                if (WerkEenmaal<TdlgShowAanslag>(w, [&](TdlgShowAanslag& d) -> QWidget* {
+                        Meld(uit, QStringLiteral("AANSLAG ") + d.windowTitle());
+                        Typ(d.Frame->kgBedrag, QStringLiteral("40000"));
+                        Typ(d.Frame->kgBelasting, QStringLiteral("16000"));
+                        for (QAbstractButton* k : d.rgStatus->buttons())
+                            if (k->text().remove(u'&') == QLatin1String("Wijkt af")) Klik(k);
+                        return d.bbSluiten;
+                    }))
+                    return true;
+                // The comparison that follows leads to the objection, once.
+                if (WerkEenmaal<TfrmAanslagVerg>(w, [&](TfrmAanslagVerg& d) -> QWidget* {
+                        ++vergelijkingen;
+                        Meld(uit, QStringLiteral("VERGELIJKING %1 BEZWAARKNOP %2").arg(vergelijkingen).arg(d.btnBezwaar->isEnabled() ? 1 : 0));
+                        return vergelijkingen == 1 && d.btnBezwaar->isEnabled() ? d.btnBezwaar : d.bbSluiten;
+                    }))
+                    return true;
+                if (WerkEenmaal<TdlgInBezwaar>(w, [&](TdlgInBezwaar& d) -> QWidget* {
+                        Meld(uit, QStringLiteral("BEZWAAR ") + d.windowTitle());
+                        BewaarAfdruk(&d, QStringLiteral("bezwaar"));
+                        TdlgInBezwaar::TFasePagina& bezwaar = d.Fasen[0];
+                        if (QAbstractButton* ja = bezwaar.ErgGaanIn->button(static_cast<int>(bezwaar.Letters.indexOf(u'j'))))
+                            Klik(ja);
+                        Typ(bezwaar.kgIngediend, QStringLiteral("01062022"));
+                        bezwaar.mmNotitie->setFocus();
+                        Verwerk();
+                        Meld(uit, QStringLiteral("INGEDIEND ") + d.Data().Huidig[0].DatumIngediend);
+                        return d.bbSluiten;
+                    }))
+                    return true;
+                return vorigeEigen(w);
+            };
+            Druk(Qt::Key_O, Qt::ControlModifier);
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Druk(Qt::Key_F6, Qt::ControlModifier);
+            for (int i = 0; i < 10; ++i) Verwerk();
+            for (const char* knop : {"Taak afronden....", "Aanslagen..."}) {
+                QPushButton* k = hoofd.ActieveSubForm() ? Knop(hoofd.ActieveSubForm(), QLatin1String(knop)) : nullptr;
+                Meld(uit, QStringLiteral("KNOP %1 %2").arg(QLatin1String(knop)).arg(k ? 1 : 0));
+                if (k) Klik(k);
+                for (int i = 0; i < 40; ++i) Verwerk();
+            }
+            AangifteGewijzigd() = false;
+            return;
+        }
+        if (scenario == QLatin1String("bezwaarheropen")) {
+            // 10. The client opened again: his workflow shows, and the
+            // client-year row holds the filing date.
+            Druk(Qt::Key_O, Qt::ControlModifier);
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Druk(Qt::Key_F6, Qt::ControlModifier);
+            for (int i = 0; i < 10; ++i) Verwerk();
+            if (TTavSubForm* scherm = hoofd.ActieveSubForm()) {
+                auto* taak = scherm->findChild<QLabel*>(QStringLiteral("LHuidigeTaak"));
+                Meld(uit, QStringLiteral("ALGEMEEN %1/%2 %3").arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam(),
+                                                                   taak ? taak->text() : QString()));
+            }
+            TUitschatveldenRec rij;
+            if (TTavDataModule* dm = GetDataModule(); dm && GetUitSchatVelden(*dm, Invoer(0, b_PersoonID), 2021, rij))
+                Meld(uit, QStringLiteral("BEZWAARIN %1 STATUS %2").arg(rij.BezwaarIn).arg(rij.BezwaarStatus));
             AangifteGewijzigd() = false;
             return;
         }
@@ -436,7 +553,7 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDACTIE")), QStringLiteral("VERZENDACTIE 1")) << Verslag(heropen);
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("VERZENDEN ")), QStringLiteral("VERZENDEN Aanmaken verzendbestanden"))
         << Verslag(heropen);
-    EXPECT_EQ(heropen.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(heropen);
+    EXPECT_EQ(heropen.uit.count(QStringLiteral("Aangifte ter verzending in Zendvalk geplaatst")), 2) << Verslag(heropen);
     // The workflow screen shows the return's current task.
     const QString algemeen = Regel(heropen.uit, QStringLiteral("ALGEMEEN "));
     EXPECT_TRUE(algemeen.startsWith(QStringLiteral("ALGEMEEN Algemeen/Status ")) && algemeen.size() > 25)
@@ -492,11 +609,34 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORDACTIE")), QStringLiteral("AKKOORDACTIE 1")) << Verslag(akkoord);
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("AKKOORD ")), QStringLiteral("AKKOORD Terugkoppeling klant"))
         << Verslag(akkoord);
-    EXPECT_EQ(akkoord.uit.count(QStringLiteral("Aangifte ter verzending in RVX geplaatst")), 2) << Verslag(akkoord);
+    EXPECT_EQ(akkoord.uit.count(QStringLiteral("Aangifte ter verzending in Zendvalk geplaatst")), 2) << Verslag(akkoord);
     EXPECT_EQ(Regel(akkoord.uit, QStringLiteral("VERSLAGACTIE")), QStringLiteral("VERSLAGACTIE 1")) << Verslag(akkoord);
     EXPECT_TRUE(akkoord.uit.contains(QLatin1String("DIALOOG Afdrukvoorbeeld op het scherm"))) << Verslag(akkoord);
+    // 9-10. The objection's filing date reaches the client-year row as a
+    // date: closing the objection and opening the client again show no error.
+    const deur::Uitkomst bezwaar = Draai(home.path(), QStringLiteral("bezwaar"));
+    ASSERT_TRUE(bezwaar.klaar) << Verslag(bezwaar);
+    EXPECT_EQ(bezwaar.code, 0) << Verslag(bezwaar);
+    EXPECT_TRUE(Foutregels(bezwaar.fout).isEmpty()) << Verslag(bezwaar);
+    EXPECT_EQ(Regel(bezwaar.uit, QStringLiteral("SOORT")), QStringLiteral("SOORT 1")) << Verslag(bezwaar);
+    EXPECT_EQ(Regel(bezwaar.uit, QStringLiteral("INGEDIEND")), QStringLiteral("INGEDIEND 01062022")) << Verslag(bezwaar);
+    const deur::Uitkomst bezwaarHeropen = Draai(home.path(), QStringLiteral("bezwaarheropen"));
+    ASSERT_TRUE(bezwaarHeropen.klaar) << Verslag(bezwaarHeropen);
+    EXPECT_EQ(bezwaarHeropen.code, 0) << Verslag(bezwaarHeropen);
+    EXPECT_TRUE(Foutregels(bezwaarHeropen.fout).isEmpty()) << Verslag(bezwaarHeropen);
+    for (const deur::Uitkomst* u : {&bezwaar, &bezwaarHeropen})
+        for (const char* fout : {"Ongeldige typeconversie", "Fout in ShowStatusWarning", "Fout bij bijwerken uitschatvelden"})
+            EXPECT_FALSE(u->uit.contains(QLatin1String(fout))) << fout << Verslag(*u);
+    EXPECT_TRUE(Regel(bezwaarHeropen.uit, QStringLiteral("ALGEMEEN ")).startsWith(QStringLiteral("ALGEMEEN Algemeen/Status ")))
+        << Verslag(bezwaarHeropen);
+    EXPECT_EQ(Regel(bezwaarHeropen.uit, QStringLiteral("BEZWAARIN")), QStringLiteral("BEZWAARIN 01062022 STATUS 9100"))
+        << Verslag(bezwaarHeropen);
+    // No window of the road has a key that two actions answer to.
+    for (const deur::Uitkomst* u : {&invoer, &heropen, &akkoord, &bezwaar, &bezwaarHeropen})
+        EXPECT_FALSE(u->uit.contains(QLatin1String("DUBBELE SNELTOETS"))) << Verslag(*u);
     // On request what the runs saw, to follow the road by eye.
-    if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")) std::cout << Verslag(invoer) << Verslag(heropen) << std::flush;
+    if (qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG"))
+        std::cout << Verslag(invoer) << Verslag(heropen) << Verslag(bezwaar) << Verslag(bezwaarHeropen) << std::flush;
 }
 
 }  // namespace
