@@ -169,7 +169,7 @@ QStringList AkkoordUitleg(bool akkoord, const QStringList& media, bool databaseM
         regels << QStringLiteral("De klant gaat akkoord met het inzenden van de aangiften") << QString();
         if (heeft("denw"))
             regels << (databaseModus ? QStringLiteral("Na een klik op Ok worden de verzendbestand(en) naar Te verzenden verplaatst")
-                                     : QStringLiteral("Na een klik op Ok worden de verzendbestand(en) in RVX geplaatst"))
+                                     : QStringLiteral("Na een klik op Ok worden de verzendbestand(en) in Zendvalk geplaatst"))
                    << QString();
         if (heeft("pq"))
             regels << QStringLiteral("Druk de aangifte(n) af via het afdrukscherm") << QString();
