@@ -10,6 +10,17 @@ QString Env(const char* naam) { return qEnvironmentVariable(naam); }
 
 QString TestHome() { return Env("HOME"); }
 
+QProcessEnvironment OmgevingMetHome(const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    return env;
+}
+
 bool PgBeschikbaar() { return !Env("IB_PG_HOST").isEmpty() && !Env("IB_PG_PORT").isEmpty(); }
 
 PgTestServer PgParameters()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace ibtest {
@@ -8,6 +9,10 @@ namespace ibtest {
 // HOME, XDG_DATA_HOME and XDG_DATA_DIRS point below it, so no test touches
 // the real user's files.
 QString TestHome();
+
+// This process's environment with HOME, the XDG data, settings and runtime
+// folders below `home`: a program started with it is a user of its own.
+QProcessEnvironment OmgevingMetHome(const QString& home);
 
 // Connection parameters of the PostgreSQL test server that the test command
 // starts (IB_PG_HOST, IB_PG_PORT, IB_PG_USER, IB_PG_PASSWORD, IB_PG_DATABASE).

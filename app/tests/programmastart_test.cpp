@@ -3,6 +3,8 @@
 // nobody sees. Every run has a time limit; the program gets no display, so
 // it takes its offscreen fallback.
 
+#include "testsupport/testenv.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -42,12 +44,7 @@ struct Uitkomst {
 // A user of their own: home, data and settings folders below `home`.
 Uitkomst Draai(const QString& home, const QStringList& args, std::function<void()> inKind = {})
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcessEnvironment env = ibtest::OmgevingMetHome(home);
     for (const char* naam : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QString::fromLatin1(naam));
     QProcess p;
     p.setProcessEnvironment(env);

@@ -1,5 +1,7 @@
 #include "app/tests/deur/deurhulp.h"
 
+#include "testsupport/testenv.h"
+
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
 #include "foundation/errormessage.h"
@@ -109,12 +111,7 @@ int DraaiTestsOfProgramma(int argc, char** argv,
 
 Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    const QProcessEnvironment env = ibtest::OmgevingMetHome(home);
     QProcess p;
     p.setProcessEnvironment(env);
     // The program writes files into its working folder (a file return, its

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +205,19 @@ int NieuweAangifte(TOrvHoofdForm& hoofd)
 }
 
 TSubFrmDoos* DoosScherm(TOrvHoofdForm& hoofd) { return dynamic_cast<TSubFrmDoos*>(hoofd.ActieveSubForm()); }
+
+QString GridTotalen(TOrvHoofdForm& hoofd)
+{
+    TSubFrmDoos* scherm = DoosScherm(hoofd);
+    if (!scherm || !scherm->Doos) return QString();
+    QStringList totalen;
+    static const QRegularExpression bedrag(QStringLiteral("^[0-9.]+$"));
+    for (auto* label : scherm->Doos->findChildren<QLabel*>()) {
+        const QString tekst = label->text().remove(u'\u20ac').trimmed();
+        if (label->isVisible() && bedrag.match(tekst).hasMatch()) totalen << tekst;
+    }
+    return totalen.join(u'|');
+}
 
 bool BladerNaar(TOrvHoofdForm& hoofd, const QString& naam, bool doos)
 {

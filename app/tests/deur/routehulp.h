@@ -95,6 +95,9 @@ TDoos* ZichtbareDoos(TOrvHoofdForm& hoofd);
 // Types the rows of a box's grid: each row its texts and amounts, cell by
 // cell with Tab, the row closed with Return.
 bool TypRijen(TOrvHoofdForm& hoofd, const QList<QStringList>& rijen, QTextStream& uit);
+// What the grid of the box on screen shows in its last row of totals, per
+// column, joined by "|".
+QString GridTotalen(TOrvHoofdForm& hoofd);
 // The figures in the row of the visible caption `caption` of the screen on display.
 QStringList RijOpScherm(TOrvHoofdForm& hoofd, const QString& caption);
 // The same in any window.

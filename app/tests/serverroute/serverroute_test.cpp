@@ -81,15 +81,7 @@ QString LoonTotalen(TOrvHoofdForm& hoofd, const QString& code = QStringLiteral("
     Druk(Qt::Key_F3, Qt::ControlModifier);
     if (!BladerNaar(hoofd, code, true)) return QStringLiteral("GEEN ") + code;
     KiesPersoon(hoofd, 0);
-    TSubFrmDoos* scherm = DoosScherm(hoofd);
-    if (!scherm || !scherm->Doos) return QString();
-    QStringList totalen;
-    static const QRegularExpression bedrag(QStringLiteral("^[0-9.]+$"));
-    for (auto* label : scherm->Doos->findChildren<QLabel*>()) {
-        const QString tekst = label->text().remove(u'\u20ac').trimmed();
-        if (label->isVisible() && bedrag.match(tekst).hasMatch()) totalen << tekst;
-    }
-    return totalen.join(u'|');
+    return GridTotalen(hoofd);
 }
 
 void TypLoon(TOrvHoofdForm& hoofd, const QString& werkgever, const QString& loon, QTextStream& uit)
@@ -222,6 +214,20 @@ int DraaiAdviseur(int argc, char** argv)
 
 const QString kProgramma = QStringLiteral(IB_PROGRAMMA);
 
+// A connection of the test's own to the server, without SSL, not yet open.
+QSqlDatabase Verbinding(const QString& naam, const QString& host, int poort, const QString& gebruiker,
+                        const QString& wachtwoord, const QString& database)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
+    db.setHostName(host);
+    db.setPort(poort);
+    db.setUserName(gebruiker);
+    db.setPassword(wachtwoord);
+    db.setDatabaseName(database);
+    db.setConnectOptions(QStringLiteral("sslmode=disable"));
+    return db;
+}
+
 // A statement on a server; the first error is returned.
 QString VoerUitOp(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
                   const QString& database, const QStringList& opdrachten)
@@ -229,13 +235,7 @@ QString VoerUitOp(const QString& host, int poort, const QString& gebruiker, cons
     const QString naam = QStringLiteral("serverroute_beheer");
     QString fout;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
-        db.setHostName(host);
-        db.setPort(poort);
-        db.setUserName(gebruiker);
-        db.setPassword(wachtwoord);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("sslmode=disable"));
+        QSqlDatabase db = Verbinding(naam, host, poort, gebruiker, wachtwoord, database);
         if (!db.open()) {
             fout = db.lastError().text();
         } else {
@@ -256,13 +256,7 @@ QString Waarde(const QString& host, int poort, const QString& gebruiker, const Q
     const QString naam = QStringLiteral("serverroute_lees");
     QString waarde;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
-        db.setHostName(host);
-        db.setPort(poort);
-        db.setUserName(gebruiker);
-        db.setPassword(wachtwoord);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("sslmode=disable"));
+        QSqlDatabase db = Verbinding(naam, host, poort, gebruiker, wachtwoord, database);
         QSqlQuery q(db);
         if (!db.open()) {
             if (fout) *fout = db.lastError().text();
@@ -303,12 +297,7 @@ struct TWerkplek {
 
 QProcessEnvironment Omgeving(const QString& home)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcessEnvironment env = ibtest::OmgevingMetHome(home);
     env.remove(QStringLiteral("PGPASSWORD"));
     return env;
 }

@@ -77,19 +77,6 @@ using namespace deur;
 
 // ------------------------------------------------------------ the child
 
-// What the grid of the box on screen shows in its last row of totals, per column.
-QString GridTotalen(TOrvHoofdForm& hoofd)
-{
-    TSubFrmDoos* scherm = DoosScherm(hoofd);
-    if (!scherm || !scherm->Doos) return QString();
-    QStringList totalen;
-    static const QRegularExpression bedrag(QStringLiteral("^[0-9.]+$"));
-    for (auto* label : scherm->Doos->findChildren<QLabel*>()) {
-        const QString tekst = label->text().remove(u'\u20ac').trimmed();
-        if (label->isVisible() && bedrag.match(tekst).hasMatch()) totalen << tekst;
-    }
-    return totalen.join(u'|');
-}
 
 // The keys of the main window that more than one action answers to, with
 // the screen on display.
