@@ -37,10 +37,13 @@ trap pg_test_stop EXIT
 pg_test_start
 
 # The tests write only into their own temporary folders: a file that the
-# test run leaves in the work tree or the build tree (outside CTest's own
-# Testing folder and the suite lists it makes) fails the run.
+# test run leaves in the work tree or the build tree fails the run. Left out
+# are CTest's own Testing folder, the suite lists it makes, and the template
+# databases that the database tests keep per build of a test program in its
+# folder "dbtest-mal" (a cache of the build, as its objects are).
 bestanden() {
-  find "$top" \( -path "$top/.git" -o -path "$top/build-test/Testing" \) -prune -o -type f ! -name '*_suites.cmake' -print | sort
+  find "$top" \( -path "$top/.git" -o -path "$top/build-test/Testing" -o -name dbtest-mal \) -prune -o \
+    -type f ! -name '*_suites.cmake' -print | sort
 }
 voor=$(mktemp)
 bestanden > "$voor"

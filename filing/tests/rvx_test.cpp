@@ -331,6 +331,9 @@ TEST_F(RvxTest, CentraalBestandKrijgtVersieMetNegen)
 {
     const QString netwerk = map.path() + QStringLiteral("/net/TarvonikNetwerk.ini");
     SchrijfBestand(netwerk, "[Algemeen]\nDataSource=x\nProvider=y\n[RVX]\nRvxMode=db\nVersie=9.5\n");
+    // The program keeps a reference to the central file in the settings
+    // file beside itself: here the test's own folder, not the build tree.
+    ResetInstellingenStaat(map.path());
     SetTarvonikNetwerkIniNaam(netwerk);
     ASSERT_EQ(QFileInfo(NetwerkIniNaam()).canonicalFilePath(), QFileInfo(netwerk).canonicalFilePath());
     Installeer(QStringLiteral("Classic"), QStringLiteral("12.7"));

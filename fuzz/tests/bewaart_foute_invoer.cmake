@@ -23,3 +23,5 @@ file(READ "${bestand}" inhoud)
 if(NOT inhoud STREQUAL "FAAL en de rest")
   message(FATAL_ERROR "het bewaarde bestand houdt niet de invoer die faalde: '${inhoud}'")
 endif()
+# The work folder is the test's own: nothing of it stays in the build tree.
+file(REMOVE_RECURSE "${WERKMAP}")
