@@ -78,6 +78,17 @@ protected:
         const qsizetype einde = regels.indexOf(QStringLiteral("</") + naam + QLatin1Char('>'), begin);
         return regels.mid(begin, einde - begin + 1);
     }
+    // A declarant with the link record of an enterprise of that name and
+    // annual-accounts file, empty otherwise.
+    ib::TRecordBytes OndernemerMetLink(const QString& naam, const QString& bestand)
+    {
+        m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+        ib::TRecordBytes link(ond::LinkRecordGrootte);
+        LeegOndernemingsrecord(link);
+        link.ZetTekst(olr::Naam, 40, naam);
+        link.ZetTekst(olr::Bestandsnaam, 40, bestand);
+        return link;
+    }
     static QString El(const QString& naam, const QString& waarde)
     {
         return QLatin1Char('<') + naam + QLatin1Char('>') + waarde + QStringLiteral("</") + naam + QLatin1Char('>');
@@ -392,11 +403,8 @@ TEST_F(MigratieSectiesTest, LandAndIncomeAveraging)
 
 TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
 {
-    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
-    ib::TRecordBytes link(ond::LinkRecordGrootte);
-    LeegOndernemingsrecord(link);
-    link.ZetTekst(olr::Naam, 40, QStringLiteral("Bakker \"De Ster\" & Zn"));
-    link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("c:\\jaarstukken\\bakker.j21"));
+    ib::TRecordBytes link =
+        OndernemerMetLink(QStringLiteral("Bakker \"De Ster\" & Zn"), QStringLiteral("c:\\jaarstukken\\bakker.j21"));
     link.ZetInt32(ond::OffActivaEind, 120000);
     link.ZetTekst(ond::OffMedegerechtigd, 1, QStringLiteral("s"));
     const int index = Ondernemingen().VoegToe(link);
@@ -466,11 +474,7 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
 // field the link record keeps, in the order the cloud product reads them.
 TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
 {
-    m_aangifte.Aangever(QStringLiteral("01061980")).AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
-    ib::TRecordBytes link(ond::LinkRecordGrootte);
-    LeegOndernemingsrecord(link);
-    link.ZetTekst(olr::Naam, 40, QStringLiteral("Smederij"));
-    link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("smid.j21"));
+    ib::TRecordBytes link = OndernemerMetLink(QStringLiteral("Smederij"), QStringLiteral("smid.j21"));
     link.ZetTekst(ond::OffEigenaarLetter, 1, QStringLiteral("a"));
     link.ZetTekst(ond::OffNiveauLetter, 1, QStringLiteral("3"));
     link.ZetTekst(ond::OffMedegerechtigd, 1, QStringLiteral("s"));

@@ -163,50 +163,44 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 // message before the driver begins is read and closed.
 int DraaiAdviseur(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TTavApplicatie app(argc, argv);
-    TTavApplicatie::ZetProgrammaGegevens();
-    QTextStream uit(stdout);
-    QTextStream fout(stderr);
-    QStringList args = QApplication::arguments();
-    const QString scenario = args.value(2);
-    args.remove(1, 2);
-    const QString login = qEnvironmentVariable("IB_ADVISEUR");
-    const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
-    QTimer::singleShot(0, [] { ZetZonderScherm(false); });
-    QTimer inlogger;
-    QObject::connect(&inlogger, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !Eenmaal(w)) return;
-        if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
-            Meld(uit, QStringLiteral("INLOGGEN ") + dialoog->windowTitle());
-            QTest::keyClicks(dialoog->LoginVeld(), login);
-            QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
-            dialoog->accept();
-        } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
-            Meld(uit, QStringLiteral("GEBRUIKERSGEGEVENS ") + gegevens->windowTitle());
-            QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur ") + login);
-            KlikStraks(gegevens->bbSluiten);
-        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
-            box->reject();
-        } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
-            // A choice (such as what to do with a return that another
-            // adviser holds): what it says, then its first, cautious choice.
-            QStringList teksten;
-            for (auto* label : dialoog->findChildren<QLabel*>())
-                if (!label->text().isEmpty()) teksten << label->text().simplified();
-            for (auto* etiket : dialoog->findChildren<TTavCustomEtiket*>())
-                for (const QString& regel : etiket->Lines()) teksten << regel.simplified();
-            Meld(uit, QStringLiteral("DIALOOG ") + dialoog->windowTitle() + QStringLiteral(": ") + teksten.join(u' '));
-            dialoog->reject();
-        }
-    });
-    inlogger.start(20);
-    const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
-    return VoerProgrammaUit(args, uit, fout, [&](TOrvHoofdForm& hoofd) {
-        inlogger.stop();
-        bestuurder(hoofd);
+    return DraaiProgramma(argc, argv, [](const QString& scenario, QTextStream& uit) -> THoofdvensterBestuurder {
+        const QString login = qEnvironmentVariable("IB_ADVISEUR");
+        const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
+        QTimer::singleShot(0, [] { ZetZonderScherm(false); });
+        auto inlogger = std::make_shared<QTimer>();
+        QObject::connect(inlogger.get(), &QTimer::timeout, [&uit, login, wachtwoord] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !Eenmaal(w)) return;
+            if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
+                Meld(uit, QStringLiteral("INLOGGEN ") + dialoog->windowTitle());
+                QTest::keyClicks(dialoog->LoginVeld(), login);
+                QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
+                dialoog->accept();
+            } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
+                Meld(uit, QStringLiteral("GEBRUIKERSGEGEVENS ") + gegevens->windowTitle());
+                QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur ") + login);
+                KlikStraks(gegevens->bbSluiten);
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
+                box->reject();
+            } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
+                // A choice (such as what to do with a return that another
+                // adviser holds): what it says, then its first, cautious choice.
+                QStringList teksten;
+                for (auto* label : dialoog->findChildren<QLabel*>())
+                    if (!label->text().isEmpty()) teksten << label->text().simplified();
+                for (auto* etiket : dialoog->findChildren<TTavCustomEtiket*>())
+                    for (const QString& regel : etiket->Lines()) teksten << regel.simplified();
+                Meld(uit, QStringLiteral("DIALOOG ") + dialoog->windowTitle() + QStringLiteral(": ") + teksten.join(u' '));
+                dialoog->reject();
+            }
+        });
+        inlogger->start(20);
+        const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
+        return [inlogger, bestuurder](TOrvHoofdForm& hoofd) {
+            inlogger->stop();
+            bestuurder(hoofd);
+        };
     });
 }
 
