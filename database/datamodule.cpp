@@ -114,6 +114,7 @@ void TTavDataModule::OpenMetParameters(const TVerbindingsParameters& p)
     db.setConnectOptions(opties.join(QLatin1Char(';')));
     m_laatsteParameters = p;
     m_heeftParameters = true;
+    m_bewustGesloten = false;
     if (!db.open()) {
         LegAdoFoutVast(p.Stuurprogramma, Gemaskeerd(SqlFoutTekst(db.lastError()), p.Wachtwoord));
         return;
@@ -175,6 +176,7 @@ void TTavDataModule::DisConnect()
 {
     try {
         m_verbindingVerloren = false;
+        m_bewustGesloten = true;
         if (!IsVerbonden())
             return;
         CloseAllQuerys();
@@ -246,7 +248,9 @@ bool TTavDataModule::VoerQueryUit(QSqlQuery& query, const QString& sql, const QV
 
 bool TTavDataModule::VerbindingLeeft()
 {
-    if (ProviderSoort() != providersoort::PostgreSQL || !m_verbindingGemaakt)
+    // A connection closed on purpose (a refused login, the end of the
+    // session) is no lost one: work on it must not open it again.
+    if (ProviderSoort() != providersoort::PostgreSQL || !m_verbindingGemaakt || m_bewustGesloten)
         return true;
     QSqlDatabase db = Verbinding();
     if (db.isOpen()) {

@@ -145,6 +145,7 @@ private:
     bool m_verbindingGemaakt = false;
     bool m_verbindingVerloren = false;
     bool m_verliesGemeld = false;  // ExecSQL has shown the lost connection
+    bool m_bewustGesloten = false;  // closed by DisConnect: no lost connection, never reopened by itself
     QElapsedTimer m_herstelKlok;
     int m_sqlVersie = -1;
 

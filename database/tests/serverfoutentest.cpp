@@ -121,6 +121,20 @@ TEST_P(ServerVerbindingTest, VerlorenVerbindingMeldtEnHerstelt)
     EXPECT_FALSE(Dm().VerbindingVerloren());
 }
 
+// A connection closed on purpose (as after a refused login) is no lost one:
+// work on it fails and never connects again by itself.
+TEST_P(ServerVerbindingTest, GeslotenVerbindingGaatNietVanzelfWeerOpen)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no server";
+    Dm().DisConnect();
+    for (int poging = 0; poging < 2; ++poging) {
+        EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (1)")), -1);
+        EXPECT_FALSE(Dm().VerbindingVerloren());
+        EXPECT_FALSE(Dm().IsVerbonden());
+    }
+}
+
 // A workstation that asks for SSL from a server without SSL gets the cause
 // in Dutch before the client's own text.
 TEST_P(ServerVerbindingTest, ServerZonderSsl)
