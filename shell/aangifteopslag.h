@@ -19,6 +19,10 @@ public:
     using ETavFout::ETavFout;
 };
 
+// Whether `e` was already told to the user where it arose, so that the
+// routine that opened the return adds no message of its own.
+inline bool AlGemeld(const std::exception& e) { return dynamic_cast<const EAangifteNietGeopend*>(&e) != nullptr; }
+
 // Writes the whole open return into its stream. Raises ETavFout when the
 // stream could not be made or came out empty: a save that would store
 // nothing, or half a return, stores nothing at all.

@@ -1,5 +1,7 @@
 #include "shell/tavdbhoofdform.h"
 
+#include "shell/aangifteopslag.h"
+
 #include "migration/migratieslaaf.h"
 
 #include "controls/maakkeuzedialog.h"
@@ -812,9 +814,10 @@ bool TTavDbHoofdForm::LeesGegevens(int documentID)
         // Only a claim that this open took is released.
         if (geclaimd) BestandVrijgeven(documentID);
         if (BatchModus) throw;
-        ErrorMessage(QStringLiteral("Fout bij openen van ") + naam + QStringLiteral(" (") + QString::number(documentID) +
-                         QStringLiteral(")") + QStringLiteral("\n\r") + Tekst(e),
-                     TMsgDlgType::mtError, mb::OK, StilleModus, 0);
+        if (!AlGemeld(e))
+            ErrorMessage(QStringLiteral("Fout bij openen van ") + naam + QStringLiteral(" (") + QString::number(documentID) +
+                             QStringLiteral(")") + QStringLiteral("\n\r") + Tekst(e),
+                         TMsgDlgType::mtError, mb::OK, StilleModus, 0);
         return false;
     }
 }

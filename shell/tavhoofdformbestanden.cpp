@@ -186,17 +186,12 @@ bool TTavHoofdForm::Leesgegevens(const QString& bestandsnaam)
         ZetDocumentID(0);
         OpenAllesEnRekenDoor();
         return true;
-    } catch (const EAangifteNietGeopend&) {
-        // The stream has said that the file is incomplete and was not opened.
-        BestandVrijgeven(HuidigBestand());
-        ResetAlles();
-        if (BatchModus) throw;
-        return false;
     } catch (const std::exception& e) {
         BestandVrijgeven(HuidigBestand());
-        ErrorMessage(QStringLiteral("Fout bij openen van ") + bestand + QStringLiteral("\n\r") + Tekst(e) +
-                         QStringLiteral("\n\r") + QStringLiteral("Let op: Gegevens kunnen onjuist zijn."),
-                     TMsgDlgType::mtError, mb::OK, StilleModus, 0);
+        if (!AlGemeld(e))
+            ErrorMessage(QStringLiteral("Fout bij openen van ") + bestand + QStringLiteral("\n\r") + Tekst(e) +
+                             QStringLiteral("\n\r") + QStringLiteral("Let op: Gegevens kunnen onjuist zijn."),
+                         TMsgDlgType::mtError, mb::OK, StilleModus, 0);
         ResetAlles();
         if (BatchModus) throw;
         return false;

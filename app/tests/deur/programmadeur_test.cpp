@@ -13,6 +13,7 @@
 #include "calc/steps/variantantwoorden.h"
 #include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/klanten.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
@@ -534,23 +535,45 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("DOCUMENT %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
             return;
         }
-        if (scenario == QLatin1String("afgebroken")) {
-            // A return file cut off before its box cards, as a full disk or
-            // a broken copy leaves it, opened from the disk.
+        if (scenario.startsWith(QLatin1String("afgebroken"))) {
+            // A return cut off before its box cards, as a full disk or a
+            // broken copy leaves it: a file opened from the disk, or with
+            // "afgebroken-db" the stored document opened from the database.
             if (!TypBedrag(hoofd, 0, QStringLiteral("1250"), uit)) return Meld(uit, QStringLiteral("GEEN INVOER"));
-            const QString bestand = QDir::homePath() + QStringLiteral("/Afgebroken.") + hoofd.GeefExtensie();
-            SchrijfAangifteBestand(bestand);
-            QFile f(bestand);
-            if (!f.open(QIODevice::ReadWrite)) return Meld(uit, QStringLiteral("GEEN BESTAND"));
-            const QByteArray inhoud = f.readAll();
-            qsizetype kaart = 0;
-            while (kaart + 8 <= inhoud.size() && ib::LeesInt32(inhoud.constData() + kaart) != orv::BlokKaart)
-                kaart += 8 + ib::LeesInt32(inhoud.constData() + kaart + 4);
-            Meld(uit, QStringLiteral("AFGEBROKEN %1 VAN %2").arg(kaart).arg(inhoud.size()));
-            f.resize(kaart);
-            f.close();
-            AangifteGewijzigd() = false;
-            const bool geopend = hoofd.Leesgegevens(bestand);
+            // The stream up to its first box card.
+            const auto afgebroken = [&uit](const QByteArray& inhoud) {
+                qsizetype kaart = 0;
+                while (kaart + 8 <= inhoud.size() && ib::LeesInt32(inhoud.constData() + kaart) != orv::BlokKaart)
+                    kaart += 8 + ib::LeesInt32(inhoud.constData() + kaart + 4);
+                Meld(uit, QStringLiteral("AFGEBROKEN %1 VAN %2").arg(kaart).arg(inhoud.size()));
+                return inhoud.left(kaart);
+            };
+            bool geopend = false;
+            if (scenario == QLatin1String("afgebroken-db")) {
+                Druk(hoofd, Qt::Key_F12, Qt::ShiftModifier);
+                const int id = hoofd.DocumentID;
+                TTavDataModule* dm = GetDataModule();
+                TTavDocumentRec rec;
+                QByteArray inhoud;
+                if (id == 0 || !dm || !GetDocument(*dm, id, rec, true) ||
+                    !LeesBlobInStream(*dm, rec.Blobtabel, rec.BlobID, inhoud) ||
+                    !BergBlob(*dm, rec.Blobtabel, rec.BlobID, afgebroken(inhoud)))
+                    return Meld(uit, QStringLiteral("GEEN DOCUMENT"));
+                // The return is let go, as closing it does, and opened again.
+                hoofd.BestandVrijgeven(id);
+                AangifteGewijzigd() = false;
+                geopend = hoofd.LeesGegevens(id);
+            } else {
+                const QString bestand = QDir::homePath() + QStringLiteral("/Afgebroken.") + hoofd.GeefExtensie();
+                SchrijfAangifteBestand(bestand);
+                QFile f(bestand);
+                if (!f.open(QIODevice::ReadWrite)) return Meld(uit, QStringLiteral("GEEN BESTAND"));
+                const QByteArray kort = afgebroken(f.readAll());
+                f.resize(kort.size());
+                f.close();
+                AangifteGewijzigd() = false;
+                geopend = hoofd.Leesgegevens(bestand);
+            }
             Meld(uit, QStringLiteral("GEOPEND %1 KAARTEN %2")
                           .arg(geopend ? 1 : 0)
                           .arg(Kaartenbak().VolgendeVrij() - 1));
@@ -818,21 +841,31 @@ TEST_F(ProgrammaDeur, OpgeslagenBedragenBlijven)
     EXPECT_NE(s.captured(1), id);
 }
 
-// A return file cut off between two blocks is refused with a message that
-// names it, and opens as nothing, not as a shorter return.
+// A return cut off between two blocks, as a file or as a stored document,
+// is refused with one message that names it, and opens as nothing, not as
+// a shorter return.
 TEST_F(ProgrammaDeur, AfgebrokenAangiftebestandWordtGeweigerd)
 {
     ASSERT_TRUE(home.isValid());
-    const Uitkomst u = Draai(home.path(), QStringLiteral("afgebroken"));
-    ASSERT_TRUE(u.klaar) << Verslag(u);
-    EXPECT_EQ(u.code, 0) << Verslag(u);
-    EXPECT_FALSE(Regel(u.uit, QStringLiteral("AFGEBROKEN ")).isEmpty()) << Verslag(u);
-    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND 0 KAARTEN 0")) << Verslag(u);
-    const QString melding = QStringLiteral("Het bestand %1/Afgebroken.A22a is onvolledig en is niet geopend").arg(home.path());
-    EXPECT_TRUE(u.uit.contains(QStringLiteral("MELDING Fout: ") + melding)) << Verslag(u);
-    // Said once: no second message that the data may be wrong.
-    EXPECT_EQ(u.uit.count(QStringLiteral("MELDING ")), 1) << Verslag(u);
-    EXPECT_FALSE(u.uit.contains(QStringLiteral("Gegevens kunnen onjuist zijn"))) << Verslag(u);
+    const struct {
+        const char* scenario;
+        QString melding;
+    } gevallen[] = {
+        {"afgebroken", QStringLiteral("Het bestand %1/Afgebroken.A22a is onvolledig en is niet geopend").arg(home.path())},
+        {"afgebroken-db", QStringLiteral("De aangifte is onvolledig en is niet geopend")},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.scenario);
+        const Uitkomst u = Draai(home.path(), QLatin1String(geval.scenario));
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        EXPECT_FALSE(Regel(u.uit, QStringLiteral("AFGEBROKEN ")).isEmpty()) << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND 0 KAARTEN 0")) << Verslag(u);
+        EXPECT_TRUE(u.uit.contains(QStringLiteral("MELDING Fout: ") + geval.melding)) << Verslag(u);
+        // Said once: no second message that the data may be wrong.
+        EXPECT_EQ(u.uit.count(QStringLiteral("MELDING ")), 1) << Verslag(u);
+        EXPECT_FALSE(u.uit.contains(QStringLiteral("Fout bij openen van"))) << Verslag(u);
+    }
 }
 
 // The keyboard reaches the fields: the quick search (Ctrl+O) opens with the
