@@ -898,10 +898,9 @@ QString GeenRuimteMelding(const QString& pad, const QString& waarom, bool ongewi
 QString DatabaseFoutMelding(const QString& pad, const QSqlError& fout)
 {
     // SQLite's result code; an extended code carries it in its low byte.
-    bool getal = false;
-    const int code = fout.nativeErrorCode().toInt(&getal) & 0xFF;
+    // Without a code the error is taken as one that names no cause.
+    const int code = fout.nativeErrorCode().toInt() & 0xFF;
     const QString waarom = fout.text();
-    if (!getal) return QStringLiteral("De database %1 kan niet worden geopend (%2). Het bestand is niet gewijzigd.").arg(pad, waarom);
     switch (code) {
     case 5:  // busy
     case 6:  // locked
@@ -957,14 +956,13 @@ bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
         db.setDatabaseName(pad);
-        auto melding = [&](const QSqlError& fout) { return DatabaseFoutMelding(pad, fout); };
         // Read-only first: nothing is written into a file that may be damaged.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         QSqlQuery q(db);
         if (!db.open()) {
-            reden = melding(db.lastError());
+            reden = DatabaseFoutMelding(pad, db.lastError());
         } else if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
-            reden = melding(q.lastError().isValid() ? q.lastError() : db.lastError());
+            reden = DatabaseFoutMelding(pad, q.lastError().isValid() ? q.lastError() : db.lastError());
         } else if (q.value(0).toString() != QLatin1String("ok")) {
             reden = QStringLiteral("Het databasebestand %1 is beschadigd (%2). Het bestand is niet gewijzigd; zet een "
                                    "reservekopie terug of verplaats het bestand.")
@@ -976,9 +974,9 @@ bool ControleerBestaandeDatabase(const QString& pad, QString& reden)
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
             QSqlQuery schrijf(db);
             if (!db.open())
-                reden = melding(db.lastError());
+                reden = DatabaseFoutMelding(pad, db.lastError());
             else if (!schrijf.exec(QStringLiteral("BEGIN IMMEDIATE")))
-                reden = melding(schrijf.lastError());
+                reden = DatabaseFoutMelding(pad, schrijf.lastError());
             else {
                 schrijf.exec(QStringLiteral("ROLLBACK"));
                 goed = true;

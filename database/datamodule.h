@@ -167,7 +167,7 @@ qint64 GetIntVeld(const TTavDataSetBasis& data, const QString& veld);
 // field holds no date.
 QString GetDatumVeld(const TTavDataSetBasis& data, const QString& veld);
 // The same for a row that must open whatever an old write left in it: a
-// value that holds no date gives an empty text and a warning line in the log
+// value that holds no date gives an empty text and a warning line on stderr
 // instead of an error.
 QString GetDatumVeldOfLeeg(const TTavDataSetBasis& data, const QString& veld);
 

@@ -15,7 +15,6 @@
 #include <QSet>
 
 #include <chrono>
-#include <ctime>
 #include <time.h>
 
 #include <sys/stat.h>

@@ -68,9 +68,3 @@ TTavKantoorRec LeesKantoor(TTavDataModule& dm, qint32 kantoorID)
     return rec;
 }
 
-QString VtoProgrammaRegel()
-{
-    return ZoekVtoProgramma().isEmpty()
-               ? QStringLiteral("Tarvonik VTO Programma is geïnstalleerd op dezelfde pc als de database. ")
-               : QStringLiteral("U start Tarvonik VTO Programma vanuit het startmenu van uw pc. ");
-}

@@ -30,5 +30,3 @@ std::vector<TKantoorRegel> KantoorRegels(const TTavKantoorRec& kantoor, bool bev
 QString KantoorRvxTekst(TTavDataModule& dm, const TTavKantoorRec& kantoor);
 // Reads the office; raises "Kantoor met ID = <id> niet gevonden".
 TTavKantoorRec LeesKantoor(TTavDataModule& dm, qint32 kantoorID);
-// The line on where the companion administration program runs.
-QString VtoProgrammaRegel();

@@ -187,7 +187,7 @@ void TOrvHoofdForm::BouwTav()
     for (const char* naam : {"axAlmanakLinkEditor", "axInspec", "axShowTocList", "axMigratie"})
         Actie(QLatin1String(naam))->setVisible(false);
     TavHoofdFrame1->Actie(QStringLiteral("axImporteren"))->setVisible(false);
-    TavHoofdFrame1->KantoorCaptionEvent = [this](const QString&) {
+    TavHoofdFrame1->KantoorCaptionEvent = [](const QString&) {
         return HuidigBestand().isEmpty() ? QString() : QStringLiteral("Cliënt: ") + PersoonNaam(0);
     };
 }

@@ -42,10 +42,6 @@ TdlgShowKantoor::TdlgShowKantoor(TTavDataModule& dm, qint32 kantoorID, const QSt
     indeling->addWidget(new QLabel(QStringLiteral("Kantoorgegevens wijzigt of voegt de beheerder van de database toe in de \n"
                                                   "tabel TavKantoren; zie in de README \"An office on the PostgreSQL server\"."),
                                    this));
-    // Where a separate administration program would be started: there is
-    // none, so the line is kept but not shown.
-    lVto = new QLabel(VtoProgrammaRegel(), this);
-    lVto->hide();
     auto* rij = new QHBoxLayout;
     rij->addStretch();
     auto* sluiten = new QPushButton(QStringLiteral("&Sluiten"), this);

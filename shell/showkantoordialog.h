@@ -16,7 +16,6 @@ public:
     TdlgShowKantoor(TTavDataModule& dm, qint32 kantoorID, const QString& kop, QWidget* eigenaar = nullptr);
 
     QLabel* lKop = nullptr;
-    QLabel* lVto = nullptr;
     // The text shown for a label, empty when there is no such line.
     QString Regel(const QString& label) const;
 

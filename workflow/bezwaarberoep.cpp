@@ -51,15 +51,18 @@ void BijwerkenUitSchatVelden(TTavDataModule& dm, qint32 aangifteID, const std::a
         rij.Edit();
         // The filing dates are "ddmmyyyy" texts and go into the row as dates.
         // Setting them marks the data module changed; that mark belongs to
-        // the caller's own work and stays as it was.
-        const bool gewijzigd = dm.IsGewijzigd;
+        // the caller's own work and stays as it was, also when the write fails.
+        struct THoudMarkering {
+            TTavDataModule& dm;
+            const bool gewijzigd = dm.IsGewijzigd;
+            ~THoudMarkering() { dm.IsGewijzigd = gewijzigd; }
+        } houd{dm};
         rijhulp::SchrijfRij(rij, [&] {
             dm.ZetDatumVeldUitTekst(rij, QStringLiteral("BezwaarIn"), fasen[0].DatumIngediend);
             dm.ZetDatumVeldUitTekst(rij, QStringLiteral("BeroepIn"), fasen[1].DatumIngediend);
             dm.ZetDatumVeldUitTekst(rij, QStringLiteral("InCassatie"), fasen[3].DatumIngediend);
             rij.ZetVeld(QStringLiteral("BezwaarStatus"), laatsteStatus);
         });
-        dm.IsGewijzigd = gewijzigd;
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Fout bij bijwerken uitschatvelden: ") + FoutTekst(e));
     }

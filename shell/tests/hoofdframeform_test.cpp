@@ -351,11 +351,12 @@ TEST_F(HoofdFrameTest, ElkeToetsEenActie)
     QObject::connect(aangifte, &QAction::triggered, hoofd.get(), [&getoond] { ++getoond; });
     QMenuBar* balk = hoofd->TavActionPanel1->ActionMainMenuBar;
     QToolBar* werkbalk = hoofd->TavActionPanel1->ActionToolBar;
+    // A button of the toolbar holding the focus.
     QWidget* knop = nullptr;
     for (QAction* a : werkbalk->actions())
-        if (auto* item = qobject_cast<TActieItem*>(a); item && item->Actie() == aangifte) knop = werkbalk->widgetForAction(a);
+        if (!knop && qobject_cast<TActieItem*>(a)) knop = werkbalk->widgetForAction(a);
+    ASSERT_NE(knop, nullptr);
     for (QWidget* focus : {static_cast<QWidget*>(hoofd.get()), static_cast<QWidget*>(balk), knop}) {
-        if (!focus) continue;
         focus->setFocus();
         getoond = 0;
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : hoofd.get(), Qt::Key_F3,

@@ -109,7 +109,7 @@ TEST_P(InBezwaarDialogTest, ObjectionThroughRulingIntoAppeal)
         EXPECT_FALSE(p.gbResultaat->isEnabled());
 
         // The ruling is picked from the return's assessments.
-        Beantwoord<TdlgKiesAanslag>([this](TdlgKiesAanslag* kies) {
+        Beantwoord<TdlgKiesAanslag>([](TdlgKiesAanslag* kies) {
             for (int i = 0; i < kies->lvAanslagen->topLevelItemCount(); ++i)
                 if (kies->lvAanslagen->topLevelItem(i)->text(0).contains(QStringLiteral("222")))
                     kies->lvAanslagen->setCurrentItem(kies->lvAanslagen->topLevelItem(i));

@@ -281,7 +281,7 @@ TEST_P(PlaatsenTest, DocumentsoortHeeftDeOmschrijvingVanDeGebruiker)
             UpdateSoortDocumenten();
         }
     } hoofd;
-    const auto omschrijving = [this] {
+    const auto omschrijving = [] {
         TTavDataSet d(cursorsoort::Vooruit,
                       QStringLiteral("SELECT Omschrijving FROM TavSoortDocumenten WHERE Code = 'Bswkvk9661'"));
         return d.Eof() ? QStringLiteral("(geen)") : d.Waarde(QStringLiteral("Omschrijving")).toString();

@@ -189,24 +189,19 @@ QStringList Indelingsfouten(QWidget* scherm, QWidget* venster)
 
 // ------------------------------------------------------------ the child
 
-void Wacht(int rondes = 20)
-{
-    for (int i = 0; i < rondes; ++i) Verwerk();
-}
-
 // Annual accounts for the client, with a turnover row, so that the
 // annual-accounts pages are open and hold data.
 void MaakJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit)
 {
     hoofd.GaNaarSubForm(QStringLiteral("Jaarstukken"));
-    Wacht();
+    Verwerk(20);
     auto* winst = dynamic_cast<TSubFrmWinst*>(hoofd.ActieveSubForm());
     if (!winst) return Meld(uit, QStringLiteral("GEEN JAARSTUKKEN"));
     winst->bbNieuw->click();
-    Wacht();
+    Verwerk(20);
     if (!hoofd.ToonSubForm(QStringLiteral("Jaarstukken"), QStringLiteral("1601.00"), -1))
         return Meld(uit, QStringLiteral("GEEN OMZET"));
-    Wacht();
+    Verwerk(20);
     TypRijen(hoofd, {{QStringLiteral("Omzet winkel"), QStringLiteral("20000")}}, uit);
 }
 
@@ -215,7 +210,7 @@ void MaakJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit)
 void MaakLoon(TOrvHoofdForm& hoofd, QTextStream& uit)
 {
     hoofd.ToonSubForm(QStringLiteral("Aangifte"), QStringLiteral("0110.00"), -1);
-    Wacht();
+    Verwerk(20);
     if (HuidigeDoosCode().Code != QLatin1String("0110.00")) return Meld(uit, QStringLiteral("GEEN LOON"));
     TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QString(), QStringLiteral("90000")}}, uit);
 }
@@ -226,7 +221,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         BeginRoute(hoofd);
         hoofd.setWindowState(Qt::WindowNoState);
         hoofd.setGeometry(0, 0, kBreedte, kHoogte);
-        Wacht();
+        Verwerk(20);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
@@ -241,14 +236,14 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
         // Married all year, the partner a new person: the partner's pages and columns open.
         hoofd.ToonSubForm(QStringLiteral("Persoon"), QStringLiteral("Situatie"), -1);
-        Wacht();
+        Verwerk(20);
         for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
             if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
         hoofd.ToonSubForm(QStringLiteral("Persoon"), QStringLiteral("Partner"), -1);
-        Wacht();
+        Verwerk(20);
         volgende = &kPartner;
         if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
-        Wacht();
+        Verwerk(20);
         Meld(uit, QStringLiteral("PARTNER %1").arg(RekenToestand().PartnerAanwezig ? 1 : 0));
         MaakLoon(hoofd, uit);
         MaakJaarstukken(hoofd, uit);
@@ -259,7 +254,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             const QString naam = QString::fromLatin1(s.naam);
             if (!alleenScherm.isEmpty() && naam != alleenScherm) continue;
             hoofd.GaNaarSubForm(naam);
-            Wacht(5);
+            Verwerk(5);
             TTavSubForm* scherm = hoofd.GeefSubForm(naam);
             if (!scherm || hoofd.ActieveSubForm() != scherm) {
                 Meld(uit, QStringLiteral("SCHERM NIET GETOOND ") + naam);
@@ -269,7 +264,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 const QString pagina = scherm->PaginaNamen().at(i);
                 if (!alleenPagina.isEmpty() && pagina != alleenPagina) continue;
                 hoofd.ToonSubForm(naam, QString(), i);
-                Wacht(3);
+                Verwerk(3);
                 if (hoofd.ActieveSubForm() != scherm || scherm->HuidigePagina() != i) {
                     // A page that is not open for this return is shown all the
                     // same: its layout is the same once it opens.
@@ -279,7 +274,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                         Meld(uit, QStringLiteral("PAGINA FOUT %1/%2: %3").arg(naam, pagina, QString::fromUtf8(e.what())));
                         continue;
                     }
-                    Wacht(3);
+                    Verwerk(3);
                 }
                 if (scherm->HuidigePagina() != i) {
                     // A page that stays closed to this return (a partner's, a
@@ -290,7 +285,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                         continue;
                     }
                     scherm->Notebook()->setCurrentWidget(blad);
-                    Wacht(3);
+                    Verwerk(3);
                 }
                 ++paginas;
                 for (const QString& fout : Indelingsfouten(scherm, &hoofd))

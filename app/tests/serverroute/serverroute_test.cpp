@@ -305,6 +305,7 @@ std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, c
     env.insert(QStringLiteral("IB_ADVISEUR_WACHTWOORD"), wachtwoord);
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(env);
+    p->setWorkingDirectory(plek.home.path());
     p->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
     return p;
 }
@@ -351,6 +352,7 @@ Uitkomst MaakDatabase(const QString& home, const QString& instellingen)
 {
     QProcess p;
     p.setProcessEnvironment(Omgeving(home));
+    p.setWorkingDirectory(home);
     p.start(kProgramma, {QStringLiteral("--maak-database"), instellingen});
     return Einde(p);
 }

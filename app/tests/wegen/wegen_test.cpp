@@ -70,11 +70,6 @@ using namespace deur;
 
 // ------------------------------------------------------------ the child
 
-void Wacht(int rondes = 20)
-{
-    for (int i = 0; i < rondes; ++i) Verwerk();
-}
-
 // What the screen on display is, with its page and the tree beside it: the
 // number of nodes and the selected one.
 void ToonScherm(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
@@ -103,7 +98,7 @@ bool KlikLink(TOrvHoofdForm& hoofd, const QString& doel)
         const QRegularExpressionMatch m = href.match(label->text());
         if (!label->isVisible() || !m.hasMatch() || !m.captured(1).startsWith(doel)) continue;
         emit label->linkActivated(m.captured(1));
-        Wacht();
+        Verwerk(20);
         return true;
     }
     return false;
@@ -124,7 +119,7 @@ void BewaarJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit);
 void MeldResultaat(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
 {
     Druk(Qt::Key_F4, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     if (const TOnderneming* o = Ondernemingen().Huidige())
         Meld(uit, QStringLiteral("%1 %2").arg(wat).arg(o->Link.Int32(ond::OffResultaat)));
 }
@@ -149,18 +144,18 @@ void JaarstukRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
         if (knop->isVisible() && knop->text() == QLatin1String("4")) Klik(knop);
     Druk(Qt::Key_F7, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     ToonScherm(hoofd, uit, QStringLiteral("JAARSTUKKEN"));
     if (QPushButton* nieuw = Knop(hoofd.ActieveSubForm(), QStringLiteral("Nieuw"))) Klik(nieuw);
-    Wacht(40);
+    Verwerk(40);
     auto* lijst = hoofd.ActieveSubForm()->findChild<QTreeWidget*>(QStringLiteral("lvOndernemingen"));
     if (!lijst || lijst->topLevelItemCount() == 0) return Meld(uit, QStringLiteral("GEEN ONDERNEMING"));
     Meld(uit, QStringLiteral("ONDERNEMING ") + lijst->topLevelItem(0)->text(0).trimmed());
     // The row opened: the overview of the annual accounts, where a letter jumps to its page.
     lijst->setCurrentItem(lijst->topLevelItem(0));
-    Wacht();
+    Verwerk(20);
     emit lijst->itemActivated(lijst->currentItem(), 0);
-    Wacht(40);
+    Verwerk(40);
     ToonScherm(hoofd, uit, QStringLiteral("LETTER"));
     BewaarAfdruk(&hoofd, QStringLiteral("jaarstukken-letter"));
     if (!KlikLink(hoofd, QStringLiteral("1701.00"))) return Meld(uit, QStringLiteral("GEEN LINK"));
@@ -197,7 +192,7 @@ void JaarrapportRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, 
     QAction* actie = hoofd.Actie(QStringLiteral("axAfdrukkenJaarstukken"));
     if (!actie || !actie->isEnabled()) return Meld(uit, QStringLiteral("GEEN AFDRUKKEN JAARSTUKKEN"));
     actie->trigger();
-    Wacht();
+    Verwerk(20);
     Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
 }
 
@@ -206,7 +201,7 @@ void JaarrapportRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, 
 void BewaarJaarstukken(TOrvHoofdForm& hoofd, QTextStream& uit)
 {
     Druk(Qt::Key_S, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     Meld(uit, QStringLiteral("OMSCHRIJVING ") +
                   Kolom(QStringLiteral("SELECT Omschrijving FROM TavDocumenten WHERE Flag IN (1, 3) AND SoortDocument = '") +
                         jaarstukdoc::Soort() + u'\'', QStringLiteral("Omschrijving"))
@@ -219,15 +214,15 @@ void JaarstukkenHeropend(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorde
 {
     beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Jansen")); };
     Druk(Qt::Key_O, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     Druk(Qt::Key_F7, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     auto* lijst = hoofd.ActieveSubForm()->findChild<QTreeWidget*>(QStringLiteral("lvOndernemingen"));
     if (!lijst || lijst->topLevelItemCount() == 0) return Meld(uit, QStringLiteral("GEEN ONDERNEMING"));
     Meld(uit, QStringLiteral("ONDERNEMING ") + lijst->topLevelItem(0)->text(0).trimmed());
     MeldResultaat(hoofd, uit, QStringLiteral("GEOPEND"));
     hoofd.GaNaarTocTekst(QStringLiteral("1701.00"));
-    Wacht();
+    Verwerk(20);
     TypRijen(hoofd, {{}, {QStringLiteral("Inkoop gist"), QStringLiteral("5000")}}, uit);
     MeldResultaat(hoofd, uit, QStringLiteral("RESULTAAT"));
     BewaarJaarstukken(hoofd, uit);
@@ -241,7 +236,7 @@ void BriefRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextS
     };
     Meld(uit, QStringLiteral("BRIEVEN %1 %2").arg(hoofd.BrievenMap, QDir(hoofd.BrievenMap).entryList(QDir::Files).join(u',')));
     Druk(Qt::Key_P, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     Meld(uit, QStringLiteral("TEKSTEN ") + hoofd.TekstenMap);
 }
 
@@ -276,7 +271,7 @@ void DocumentRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     QPushButton* toevoegen = Knop(hoofd.ActieveSubForm(), QStringLiteral("Document toevoegen"));
     if (!toevoegen) return Meld(uit, QStringLiteral("GEEN KNOP"));
     Klik(toevoegen);
-    Wacht();
+    Verwerk(20);
     QStringList namen;
     for (int r = 0; r < lijst->RijAantal(); ++r) namen << lijst->Waarde(r, QStringLiteral("Bestandsnaam")).toString();
     Meld(uit, QStringLiteral("TOEGEVOEGD %1 %2").arg(lijst->RijAantal()).arg(namen.join(u',')));
@@ -284,7 +279,7 @@ void DocumentRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     maak(QStringLiteral("weg.pdf"));
     wegNaKeuze = true;
     Klik(toevoegen);
-    Wacht();
+    Verwerk(20);
     Meld(uit, QStringLiteral("NA FOUT %1").arg(lijst->RijAantal()));
 }
 
@@ -304,7 +299,7 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
             QTimer::singleShot(0, manager, [manager, &uit] {
                 for (int tab = 0; tab < manager->TabControl->count(); ++tab) {
                     manager->TabControl->setCurrentIndex(tab);
-                    Wacht();
+                    Verwerk(20);
                     QStringList rijen;
                     for (int r = 0; r < manager->Lijst->rowCount(); ++r)
                         rijen << manager->Lijst->item(r, 0)->text() + u'/' + manager->Lijst->item(r, 4)->text();
@@ -339,7 +334,7 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     const int staten[] = {30, 60, 70};
     for (int i = 0; i < 3; ++i) ZetMigratieStatus(documenten.value(2 + i), staten[i], QStringLiteral("sessie-%1").arg(i));
     if (QAction* actie = hoofd.Actie(QStringLiteral("axMigratieManager"))) actie->trigger();
-    Wacht();
+    Verwerk(20);
 }
 
 // The return's tasks finished on "Algemeen" until the assessment is
@@ -408,7 +403,7 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
                          IngelogdeGebruikerID(*dm));
     Druk(Qt::Key_S, Qt::ControlModifier);
     Druk(Qt::Key_F6, Qt::ControlModifier);
-    Wacht();
+    Verwerk(20);
     TTavSubForm* scherm = hoofd.ActieveSubForm();
     auto* taak = scherm ? scherm->findChild<QLabel*>(QStringLiteral("LHuidigeTaak")) : nullptr;
     auto* aanslagen = scherm ? scherm->findChild<QPushButton*>(QStringLiteral("bbAanslagen")) : nullptr;
@@ -418,13 +413,13 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
         Meld(uit, QStringLiteral("TAAK ") + taak->text());
         if (!afronden->isVisible()) break;
         Klik(afronden);
-        Wacht();
+        Verwerk(20);
     }
     Meld(uit, QStringLiteral("TAAK ") + taak->text());
     BewaarAfdruk(&hoofd, QStringLiteral("aanslag-status"));
     if (!aanslagen->isVisible()) return Meld(uit, QStringLiteral("GEEN AANSLAGEN"));
     Klik(aanslagen);
-    Wacht();
+    Verwerk(20);
 }
 
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
@@ -464,7 +459,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             for (const char* naam : {"axAfmeldenUitstelAang", "axAfmeldenUitstelPart"})
                 if (QAction* actie = hoofd.Actie(QLatin1String(naam)); actie && actie->isEnabled()) {
                     actie->trigger();
-                    Wacht();
+                    Verwerk(20);
                     Meld(uit, QStringLiteral("ACTIE ") + QLatin1String(naam));
                 }
         }
