@@ -185,71 +185,68 @@ bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep)
     }
 }
 
+namespace {
+
+// Makes the database of `p` on the server of the open maintenance
+// connection `db` when it is missing; the reason when that cannot be done.
+QString MaakOntbrekendeDatabase(QSqlDatabase& db, const TVerbindingsParameters& p)
+{
+    QSqlQuery bestaat(db);
+    bestaat.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+    bestaat.addBindValue(p.Database);
+    if (!bestaat.exec() || bestaat.next())
+        return {};
+    if (!IsGeldigeIdentifier(p.Database))
+        return QStringLiteral("De database ") + p.Database +
+               QStringLiteral(" bestaat niet; deze naam kan niet automatisch worden aangemaakt (alleen letters, cijfers "
+                              "en _). Kies een andere InitialCatalog.");
+    QSqlQuery mag(db);
+    const bool magMaken =
+        mag.exec(QStringLiteral("SELECT rolcreatedb OR rolsuper, current_user FROM pg_roles WHERE rolname = current_user")) &&
+        mag.next() && mag.value(0).toBool();
+    if (!magMaken) {
+        const QString gebruiker = !p.Gebruiker.isEmpty() || !mag.isValid() ? p.Gebruiker : mag.value(1).toString();
+        return QStringLiteral("De database ") + p.Database + QStringLiteral(" bestaat niet en de rol ") + gebruiker +
+               QStringLiteral(" mag geen databases aanmaken. Laat de serverbeheerder uitvoeren:\n"
+                              "  sudo -u postgres psql -c 'CREATE DATABASE \"") +
+               p.Database + QStringLiteral("\" OWNER ") + gebruiker +
+               QStringLiteral("'\nof de rol dat recht geven (ALTER ROLE ") + gebruiker +
+               QStringLiteral(" CREATEDB), en voer deze opdracht daarna opnieuw uit.");
+    }
+    QSqlQuery maak(db);
+    if (!maak.exec(QStringLiteral("CREATE DATABASE \"") + p.Database + QLatin1Char('"')))
+        return QStringLiteral("De database ") + p.Database + QStringLiteral(" kon niet worden aangemaakt: ") +
+               maak.lastError().databaseText();
+    return {};
+}
+
+}  // namespace
+
 bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, QString& reden)
 {
     const TVerbindingsParameters p = info.VerbindingsParameters();
-    if (p.Stuurprogramma != QLatin1String("QPSQL"))
-        return true;
+    reden.clear();
     if (p.Database.isEmpty()) {
         reden = QStringLiteral("Het instellingenbestand noemt geen database (InitialCatalog in sectie \"Algemeen\").");
         return false;
     }
     const QString verbinding = QStringLiteral("ib_maakdatabase");
-    bool goed = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), verbinding);
-        db.setHostName(p.Host);
-        if (p.Poort > 0)
-            db.setPort(p.Poort);
-        db.setUserName(p.Gebruiker);
-        db.setPassword(p.Wachtwoord);
-        db.setConnectOptions(QStringLiteral("connect_timeout=30;") + p.Opties);
+        ZetServerVerbinding(db, p, 30);
         // The server's maintenance database; when it cannot be reached, the
         // connect to the database itself that follows names the cause.
-        bool open = false;
         for (const QString& beheer : {QStringLiteral("postgres"), QStringLiteral("template1")}) {
             db.setDatabaseName(beheer);
-            if ((open = db.open()))
+            if (db.open())
                 break;
         }
-        if (open) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
-            q.addBindValue(p.Database);
-            if (q.exec() && !q.next()) {
-                QSqlQuery mag(db);
-                QString gebruiker = p.Gebruiker;
-                const bool magMaken =
-                    mag.exec(QStringLiteral("SELECT rolcreatedb OR rolsuper, current_user FROM pg_roles WHERE rolname = current_user")) &&
-                    mag.next() && mag.value(0).toBool();
-                if (gebruiker.isEmpty() && mag.isValid())
-                    gebruiker = mag.value(1).toString();
-                QSqlQuery maak(db);
-                if (!IsGeldigeIdentifier(p.Database)) {
-                    reden = QStringLiteral("De database ") + p.Database +
-                            QStringLiteral(" bestaat niet; deze naam kan niet automatisch worden aangemaakt (alleen "
-                                           "letters, cijfers en _). Kies een andere InitialCatalog.");
-                    goed = false;
-                } else if (!magMaken) {
-                    reden = QStringLiteral("De database ") + p.Database + QStringLiteral(" bestaat niet en de rol ") +
-                            gebruiker +
-                            QStringLiteral(" mag geen databases aanmaken. Laat de serverbeheerder uitvoeren:\n"
-                                           "  sudo -u postgres psql -c 'CREATE DATABASE \"") +
-                            p.Database + QStringLiteral("\" OWNER ") + gebruiker +
-                            QStringLiteral("'\nof de rol dat recht geven (ALTER ROLE ") + gebruiker +
-                            QStringLiteral(" CREATEDB), en voer deze opdracht daarna opnieuw uit.");
-                    goed = false;
-                } else if (!maak.exec(QStringLiteral("CREATE DATABASE \"") + p.Database + QLatin1Char('"'))) {
-                    reden = QStringLiteral("De database ") + p.Database +
-                            QStringLiteral(" kon niet worden aangemaakt: ") + maak.lastError().databaseText();
-                    goed = false;
-                }
-            }
-        }
+        if (db.isOpen())
+            reden = MaakOntbrekendeDatabase(db, p);
         db.close();
     }
     QSqlDatabase::removeDatabase(verbinding);
-    return goed;
+    return reden.isEmpty();
 }
 
 bool MaakVolledigeDatabase(TTavDataModule& dm)

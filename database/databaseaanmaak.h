@@ -40,7 +40,7 @@ bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep);
 // "Documentgroep" of section "Algemeen" of its settings file.
 constexpr const char* kStandaardDocumentgroep = "kantoor";
 
-// Makes the server database named by the access settings when it does not
+// Makes the PostgreSQL database named by the access settings when it does not
 // exist yet and the login may create databases. False with a Dutch reason
 // that says what the server's administrator must run when it may not. When
 // the server cannot be reached it answers true: the connect that follows

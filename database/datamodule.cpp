@@ -92,26 +92,29 @@ TTavDataModule::~TTavDataModule()
 
 QSqlDatabase TTavDataModule::Verbinding() const { return QSqlDatabase::database(m_verbindingsNaam, false); }
 
+void ZetServerVerbinding(QSqlDatabase& db, const TVerbindingsParameters& p, int wachttijdSeconden)
+{
+    db.setHostName(p.Host);
+    if (p.Poort > 0)
+        db.setPort(p.Poort);
+    db.setUserName(p.Gebruiker);
+    db.setPassword(p.Wachtwoord);
+    QStringList opties{QStringLiteral("connect_timeout=%1").arg(wachttijdSeconden)};
+    if (!p.Opties.isEmpty())
+        opties << p.Opties;
+    db.setConnectOptions(opties.join(QLatin1Char(';')));
+}
+
 void TTavDataModule::OpenMetParameters(const TVerbindingsParameters& p)
 {
     if (QSqlDatabase::contains(m_verbindingsNaam))
         QSqlDatabase::removeDatabase(m_verbindingsNaam);
     QSqlDatabase db = QSqlDatabase::addDatabase(p.Stuurprogramma, m_verbindingsNaam);
     db.setDatabaseName(p.Database);
-    QStringList opties;
-    if (p.Stuurprogramma == QLatin1String("QPSQL")) {
-        db.setHostName(p.Host);
-        if (p.Poort > 0)
-            db.setPort(p.Poort);
-        db.setUserName(p.Gebruiker);
-        db.setPassword(p.Wachtwoord);
-        opties << QStringLiteral("connect_timeout=120");
-        if (!p.Opties.isEmpty())
-            opties << p.Opties;
-    } else {
-        opties << QStringLiteral("QSQLITE_BUSY_TIMEOUT=120000");
-    }
-    db.setConnectOptions(opties.join(QLatin1Char(';')));
+    if (p.Stuurprogramma == QLatin1String("QPSQL"))
+        ZetServerVerbinding(db, p, 120);
+    else
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=120000"));
     m_laatsteParameters = p;
     m_heeftParameters = true;
     m_bewustGesloten = false;

@@ -31,6 +31,10 @@ class TTavDataSetBasis;
 // "RoleName" on servers above major version 9.
 extern QString RolKolom;
 
+// Sets the server, the login and the connect options of `p` (with a connect
+// time-out of `wachttijdSeconden`) on a PostgreSQL connection.
+void ZetServerVerbinding(QSqlDatabase& db, const TVerbindingsParameters& p, int wachttijdSeconden);
+
 class TTavDataModule : public QObject {
 public:
     explicit TTavDataModule(QObject* owner = nullptr);
