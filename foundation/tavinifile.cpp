@@ -5,13 +5,11 @@
 #include "foundation/tavfout.h"
 #include "foundation/veiligschrijven.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <chrono>
@@ -102,26 +100,15 @@ QStringList SplitsRegels(const QByteArray& inhoud)
 // file; where the lock cannot be had now, nothing is removed.
 void RuimTijdelijkeBestandenOp(const QString& pad)
 {
-    const QFileInfo info(pad);
-    QDir map = info.absoluteDir();
-    const QRegularExpression patroon(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
-                                     QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QStringList kandidaten =
-        map.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    if (kandidaten.isEmpty())
+    const QStringList achtergelaten = AchtergelatenTijdelijkeBestanden(pad);
+    if (achtergelaten.isEmpty())
         return;
     QLockFile slot(pad + QStringLiteral(".lock"));
     slot.setStaleLockTime(std::chrono::seconds(10));
     if (!slot.tryLock(std::chrono::milliseconds(0)))
         return;
-    for (const QString& naam : kandidaten) {
-        if (!patroon.match(naam).hasMatch())
-            continue;
-        const QByteArray tijdelijk = QFile::encodeName(map.filePath(naam));
-        struct stat s {};
-        if (::lstat(tijdelijk.constData(), &s) == 0 && S_ISREG(s.st_mode))
-            ::unlink(tijdelijk.constData());
-    }
+    for (const QString& tijdelijk : achtergelaten)
+        QFile::remove(tijdelijk);
 }
 
 // The lines of the file. `vers`: read from the file whatever is kept, for

@@ -1,7 +1,9 @@
 #include "foundation/veiligschrijven.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -70,6 +72,24 @@ std::unique_ptr<QTemporaryFile> TijdelijkBestandNaast(const QString& doel, QStri
     if (tijdelijk->open()) return tijdelijk;
     fout = tijdelijk->errorString();
     return nullptr;
+}
+
+QStringList AchtergelatenTijdelijkeBestanden(const QString& doel)
+{
+    // The name TijdelijkBestandNaast gives: "." + the target's name + "." + six characters.
+    const QFileInfo info(doel);
+    const QDir map = info.absoluteDir();
+    const QRegularExpression patroon(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                     QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    QStringList gevonden;
+    for (const QString& naam :
+         map.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString pad = map.filePath(naam);
+        struct stat s {};
+        if (patroon.match(naam).hasMatch() && ::lstat(QFile::encodeName(pad).constData(), &s) == 0 && S_ISREG(s.st_mode))
+            gevonden << pad;
+    }
+    return gevonden;
 }
 
 QIODevice& TVeiligBestand::Apparaat() { return *m_tijdelijk; }

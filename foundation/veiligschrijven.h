@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -62,6 +63,10 @@ private:
 // A new, open temporary file (0600) beside the target, in the same folder so
 // that it can be renamed over it; nullptr with the reason.
 std::unique_ptr<QTemporaryFile> TijdelijkBestandNaast(const QString& doel, QString& fout);
+
+// The temporary files (regular files only) that writes of `doel` through
+// TijdelijkBestandNaast left beside it when they were ended halfway.
+QStringList AchtergelatenTijdelijkeBestanden(const QString& doel);
 
 // The whole content in one call; false with the reason.
 bool SchrijfBestandVeilig(const QString& doel, const QByteArray& inhoud, TBestandsToegang toegang, QString& fout);
