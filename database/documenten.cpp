@@ -448,14 +448,15 @@ void BergDocumentMetBlob(TTavDataModule& dm, TTavDocumentRec& rec, const QByteAr
 // ---- document kinds ----
 
 void BergSoortDocument(TTavDataModule& dm, const QString& code, const QString& toepassing, bool alleenAlsNieuw,
-                       const QString& omschrijving, const QString& jaar, const QString& extentie)
+                       const QString& omschrijving, const QString& jaar, const QString& extentie, const QString& vervangbaar)
 {
     if (code.isEmpty())
         throw ETavFout(QStringLiteral("BergSoortDocument: code niet opgegeven"));
     try {
         TTavAdoQuery query(cursorsoort::Lezen);
         const bool bestaat = SelectSoortDocument(query, code);
-        if (bestaat && alleenAlsNieuw)
+        if (bestaat && alleenAlsNieuw &&
+            (vervangbaar.isEmpty() || query.Waarde(QStringLiteral("Omschrijving")).toString() != vervangbaar))
             return;
         const QVariant jaarWaarde = jaar.trimmed().isEmpty() ? QVariant(QMetaType::fromType<int>())
                                                              : QVariant(jaar.trimmed().toInt());

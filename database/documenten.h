@@ -72,8 +72,11 @@ void BergDocumentUitBestand(TTavDataModule& dm, const QString& bestandspad, TTav
 void BergDocumentMetBlob(TTavDataModule& dm, TTavDocumentRec& rec, const QByteArray& stream);
 
 // ---- document kinds ----
+// With `alleenAlsNieuw` an existing kind is left as it is, unless its
+// description is `vervangbaar` (a description the program once gave it).
 void BergSoortDocument(TTavDataModule& dm, const QString& code, const QString& toepassing, bool alleenAlsNieuw,
-                       const QString& omschrijving, const QString& jaar, const QString& extentie);
+                       const QString& omschrijving, const QString& jaar, const QString& extentie,
+                       const QString& vervangbaar = {});
 void RegistreerSoortDocument(TTavDataModule& dm, const QString& code, const QString& toepassing,
                              const QString& omschrijving, const QString& jaar, const QString& extentie);
 // The kind of a document from its recognised content and, when nothing was

@@ -241,13 +241,8 @@ void TTavDbHoofdForm::UpdateSoortDocumenten()
     // the title; a description of the office's own stays.
     const QString codeOmschrijving = QStringLiteral("Aangiften ") + Toepassing;
     const QString omschrijving = BestandsTitel.isEmpty() ? codeOmschrijving : BestandsTitel;
-    bool metCode = false;
-    if (omschrijving != codeOmschrijving) {
-        TTavAdoQuery soort(cursorsoort::Lezen);
-        metCode = SelectSoortDocument(soort, Toepassing) &&
-                  soort.Waarde(QStringLiteral("Omschrijving")).toString() == codeOmschrijving;
-    }
-    BergSoortDocument(*dm, Toepassing, Toepassing, !metCode, omschrijving, QStringLiteral("2022"), GeefExtensie());
+    BergSoortDocument(*dm, Toepassing, Toepassing, true, omschrijving, QStringLiteral("2022"), GeefExtensie(),
+                      omschrijving != codeOmschrijving ? codeOmschrijving : QString());
 }
 
 void TTavDbHoofdForm::InitGebruiker()
