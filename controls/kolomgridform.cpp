@@ -362,7 +362,7 @@ TGridCel TKolomGrid::CelOp(QPoint p) const
 
 void TKolomGrid::ZetScrollBars()
 {
-    const bool kolommenVerborgen = maten_.KolomCountShow() < maten_.KolomCount();
+    const bool kolommenVerborgen = KolommenInBeeld() < maten_.KolomCount();
     const bool rijenVerborgen = maten_.InterneRijCountShow() < maten_.InterneRijCount();
     setHorizontalScrollBarPolicy(kolommenVerborgen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(rijenVerborgen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -372,7 +372,7 @@ void TKolomGrid::ZetScrollBars()
 void TKolomGrid::WerkScrollBarsBij()
 {
     const int vasteKolommen = maten_.FixedCols(), vasteRijen = maten_.FixedRows();
-    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - vasteKolommen);
+    const int zichtbareKolommen = std::max(1, KolommenInBeeld() - vasteKolommen);
     const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - vasteRijen);
     const QSignalBlocker h(horizontalScrollBar()), v(verticalScrollBar());
     horizontalScrollBar()->setRange(0, std::max(0, maten_.KolomCount() - vasteKolommen - zichtbareKolommen));
@@ -385,9 +385,10 @@ void TKolomGrid::WerkScrollBarsBij()
 
 void TKolomGrid::scrollContentsBy(int, int)
 {
+    const int links = maten_.LinkerKolom();
     maten_.ZetLinksBoven(maten_.FixedCols() + horizontalScrollBar()->value(),
                          maten_.FixedRows() + verticalScrollBar()->value());
-    PlaatsKolomLabels();
+    if (maten_.LinkerKolom() != links) PlaatsKolomLabels(false);
     viewport()->update();
     WerkEditorBij();
 }
@@ -397,41 +398,53 @@ int TKolomGrid::ZichtbareKolom(int plek) const
     return plek < maten_.FixedCols() ? plek : EersteKolom() + plek - maten_.FixedCols();
 }
 
-int TKolomGrid::ZichtbareKolomBreedte(int plek) const
+int TKolomGrid::KolommenInBeeld() const
 {
-    const int kolom = ZichtbareKolom(plek);
-    return kolom < maten_.KolomCount() ? maten_.ColWidth(kolom) : 0;
+    return passendeKolommen_ > 0 ? std::min(passendeKolommen_, maten_.KolomCountShow()) : maten_.KolomCountShow();
 }
 
-void TKolomGrid::PlaatsKolomLabels()
+int TKolomGrid::PlaatsKolomLabels(bool inrichten)
 {
-    // The labels of the columns in view stand under them; while the grid
-    // scrolls its columns, those of the columns out of view are hidden.
+    // Where each column in view starts in the parent; -1 out of view.
     const int w = maten_.LijnBreedte();
-    const bool schuift = maten_.KolomCountShow() < maten_.KolomCount();
-    std::vector<bool> inBeeld(static_cast<size_t>(maten_.KolomCount()), !schuift);
-    int x = maten_.KolomCountShow() > 0 ? w : 0;
-    for (int plek = 0; plek < maten_.KolomCountShow(); ++plek) {
+    std::vector<int> links(static_cast<size_t>(maten_.KolomCount()), -1);
+    int x = KolommenInBeeld() > 0 ? w : 0;
+    for (int plek = 0; plek < KolommenInBeeld(); ++plek) {
         const int kolom = ZichtbareKolom(plek);
         if (kolom >= maten_.KolomCount()) break;
-        inBeeld[static_cast<size_t>(kolom)] = true;
-        AlignCalcLabels(kolom, this->x() + x, maten_.ColWidth(kolom));
+        links[static_cast<size_t>(kolom)] = this->x() + x;
         x += maten_.ColWidth(kolom) + w;
     }
-    if (!schuift || !parentWidget()) return;
+    if (!parentWidget()) return x;
+    verborgenLabels_.removeIf([](const QPointer<QWidget>& label) { return label.isNull(); });
     for (QObject* kind : parentWidget()->children()) {
-        if (auto* label = qobject_cast<TCustomCalcLabel*>(kind); label && label->KolomGrid() == this && label->KolomNr() >= 0 &&
-                                                                label->KolomNr() < maten_.KolomCount())
-            label->setVisible(inBeeld[static_cast<size_t>(label->KolomNr())]);
-        else if (auto* lijn = qobject_cast<TTavLijn*>(kind); lijn && lijn->KolomGrid() == this && lijn->KolomNr() >= 0 &&
-                                                             lijn->KolomNr() < maten_.KolomCount())
-            lijn->setVisible(inBeeld[static_cast<size_t>(lijn->KolomNr())]);
+        auto* label = qobject_cast<TCustomCalcLabel*>(kind);
+        auto* lijn = label ? nullptr : qobject_cast<TTavLijn*>(kind);
+        const int kolom = label && label->KolomGrid() == this ? label->KolomNr()
+                          : lijn && lijn->KolomGrid() == this ? lijn->KolomNr()
+                                                              : -1;
+        if (kolom < 0 || kolom >= maten_.KolomCount()) continue;
+        auto* widget = static_cast<QWidget*>(kind);
+        if (label && inrichten) RichtLabelIn(*label, Kolom(kolom));
+        const int kolomLinks = links[static_cast<size_t>(kolom)];
+        if (kolomLinks < 0) {
+            // A label the screen hid itself is left alone, here and when
+            // its column scrolls back into view.
+            if (widget->isVisibleTo(parentWidget())) {
+                widget->hide();
+                verborgenLabels_.append(widget);
+            }
+            continue;
+        }
+        PlaatsLabel(*widget, kolomLinks, maten_.ColWidth(kolom));
+        if (verborgenLabels_.removeAll(widget) > 0) widget->show();
     }
+    return x;
 }
 
 void TKolomGrid::HoudZichtbaar(TGridCel c)
 {
-    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - maten_.FixedCols());
+    const int zichtbareKolommen = std::max(1, KolommenInBeeld() - maten_.FixedCols());
     const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - maten_.FixedRows());
     int kolom = EersteKolom(), rij = EersteRij();
     if (c.Kolom >= maten_.FixedCols()) {
@@ -443,36 +456,52 @@ void TKolomGrid::HoudZichtbaar(TGridCel c)
         if (c.Rij >= rij + zichtbareRijen) rij = c.Rij - zichtbareRijen + 1;
     }
     if (kolom == EersteKolom() && rij == EersteRij()) return;
+    const bool kolomGeschoven = kolom != EersteKolom();
     maten_.ZetLinksBoven(kolom, rij);
     WerkScrollBarsBij();
-    PlaatsKolomLabels();
+    if (kolomGeschoven) PlaatsKolomLabels(false);
     viewport()->update();
+}
+
+void TKolomGrid::RichtLabelIn(TCustomCalcLabel& label, const TColObject& kolom) const
+{
+    label.SetHetType(kolom.Validatie());
+    label.SetMaxLength(kolom.KolomLengte());
+    if (!IsGetalLabelSoort(label.HetType())) return;
+    label.ValutaDisp = kolom.ValutaDisp;
+    label.SetValutaStr(kolom.ValutaStr());
+    label.Decimalen = kolom.Decs();
+    label.setFont(font());
+}
+
+void TKolomGrid::PlaatsLabel(QWidget& label, int links, int breedte) const
+{
+    const int w = maten_.LijnBreedte();
+    if (auto* calc = qobject_cast<TCustomCalcLabel*>(&label)) {
+        if (!IsGetalLabelSoort(calc->HetType())) {
+            calc->SetBounds(links, calc->y(), breedte - w, calc->height());
+            return;
+        }
+        if (!calc->AutoSize()) calc->resize(breedte - w, calc->height());
+        calc->SetEind(links + breedte - w);
+    } else if (auto* lijn = qobject_cast<TTavLijn*>(&label)) {
+        lijn->setGeometry(links + TextMarge, lijn->y(), breedte - w - 2 * TextMarge, lijn->LijnDikte());
+    }
 }
 
 void TKolomGrid::AlignCalcLabels(int kolom, int links, int breedte)
 {
     if (!parentWidget()) return;
-    const int w = maten_.LijnBreedte();
     try {
         const TColObject& k = Kolom(kolom);
         for (QObject* kind : parentWidget()->children()) {
             if (auto* label = qobject_cast<TCustomCalcLabel*>(kind)) {
                 if (label->KolomGrid() != this || label->KolomNr() != kolom) continue;
-                label->SetHetType(k.Validatie());
-                label->SetMaxLength(k.KolomLengte());
-                if (!IsGetalLabelSoort(label->HetType())) {
-                    label->SetBounds(links, label->y(), breedte - w, label->height());
-                    continue;
-                }
-                label->ValutaDisp = k.ValutaDisp;
-                label->SetValutaStr(k.ValutaStr());
-                label->Decimalen = k.Decs();
-                label->setFont(font());
-                if (!label->AutoSize()) label->resize(breedte - w, label->height());
-                label->SetEind(links + breedte - w);
+                RichtLabelIn(*label, k);
+                PlaatsLabel(*label, links, breedte);
             } else if (auto* lijn = qobject_cast<TTavLijn*>(kind)) {
                 if (lijn->KolomGrid() != this || lijn->KolomNr() != kolom) continue;
-                lijn->setGeometry(links + TextMarge, lijn->y(), breedte - w - 2 * TextMarge, lijn->LijnDikte());
+                PlaatsLabel(*lijn, links, breedte);
             }
         }
     } catch (const std::exception& e) {
@@ -522,14 +551,20 @@ void TKolomGrid::SetSizeGridGoed()
     for (int i = 0; i < maten_.KolomCount(); ++i) maten_.SetColWidth(i, breedtes[static_cast<size_t>(i)]);
     // Still too wide: the grid shows the columns that fit and scrolls to the
     // others, rather than running past its room and cutting its amounts.
+    // The count is found anew at every layout: more room shows more columns.
+    passendeKolommen_ = 0;
     if (MaxBreedte > 0 && totaal > MaxBreedte && maten_.KolomCountShow() > maten_.FixedCols() + 1) {
         int passend = maten_.FixedCols(), breed = x;
         while (passend < maten_.KolomCountShow() && breed + breedtes[static_cast<size_t>(passend)] + w <= MaxBreedte)
             breed += breedtes[static_cast<size_t>(passend++)] + w;
-        maten_.SetKolomCountShow(std::max(passend, maten_.FixedCols() + 1));
+        passendeKolommen_ = std::max(passend, maten_.FixedCols() + 1);
     }
-    for (int i = 0; i < maten_.KolomCountShow(); ++i) x += ZichtbareKolomBreedte(i) + w;
-    PlaatsKolomLabels();
+    // With more columns in view, a grid scrolled to the right starts further
+    // left, so that it does not run past its last column.
+    const int schuifKolommen = KolommenInBeeld() - maten_.FixedCols();
+    if (EersteKolom() + schuifKolommen > maten_.KolomCount())
+        maten_.ZetLinksBoven(std::max(maten_.FixedCols(), maten_.KolomCount() - schuifKolommen), maten_.BovensteRij());
+    x = PlaatsKolomLabels(true);
     int h = w * (maten_.InterneRijCountShow() + 1) + 1;
     for (int j = 0; j < maten_.InterneRijCountShow(); ++j) h += maten_.RowHeight(j);
     ZetScrollBars();
@@ -648,8 +683,12 @@ void TKolomGrid::paintEvent(QPaintEvent*)
     if (maten_.KolomPassingNodig()) {
         if (logicalDpiX() != 96) {
             const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            // The fit is over the columns in view.
+            const int gevraagd = maten_.KolomCountShow();
+            maten_.SetKolomCountShow(KolommenInBeeld());
             maten_.PasKolommenAan(viewport()->width(), balk);
             const int hoogte = maten_.PasRijenAan(viewport()->height(), balk);
+            maten_.SetKolomCountShow(gevraagd);
             if (hoogte != height()) resize(width(), hoogte);
             WerkEditorBij();
         } else {
@@ -878,7 +917,7 @@ bool TKolomGrid::GridToets(int toets, Qt::KeyboardModifiers mod)
     const bool rijSelectie = options_.Heeft(goRowSelect);
     auto verlaat = [this](int r) { return VerlaatGrid(r); };
     const int laatsteKolom = maten_.KolomCount() - 1, laatsteRij = maten_.InterneRijCount() - 1;
-    const int zichtbareKolommen = std::max(1, maten_.KolomCountShow() - maten_.FixedCols());
+    const int zichtbareKolommen = std::max(1, KolommenInBeeld() - maten_.FixedCols());
     const int zichtbareRijen = std::max(1, maten_.InterneRijCountShow() - maten_.FixedRows());
     const int paginaBreedte = std::max(1, zichtbareKolommen - 1);
     const bool tabOfEnter =

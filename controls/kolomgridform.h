@@ -26,6 +26,7 @@
 #include <vector>
 
 class QLineEdit;
+class TCustomCalcLabel;
 
 class EGridFout : public ETavFout {
 public:
@@ -356,11 +357,27 @@ private:
     QRect CelRect(int kolom, int rij) const;
     int EersteKolom() const;
     QSize gelegdeMaat_;
-    // The column at place `plek` of the columns in view, and its width.
+    // The columns that fitted into MaxBreedte at the last layout; 0 when all
+    // that are asked for fit.
+    int passendeKolommen_ = 0;
+    // The calc labels and rules this grid hid because their column scrolled
+    // out of view: only these are shown again when it scrolls back.
+    QList<QPointer<QWidget>> verborgenLabels_;
+    // The column at place `plek` of the columns in view.
     int ZichtbareKolom(int plek) const;
-    int ZichtbareKolomBreedte(int plek) const;
-    // Places the labels of the columns in view under them (AlignCalcLabels).
-    void PlaatsKolomLabels();
+    // The columns in view: those asked for, or fewer when the last layout
+    // found them too wide for MaxBreedte and the grid scrolls its columns.
+    int KolommenInBeeld() const;
+    // Places the calc labels and total rules of the columns in view under
+    // them and hides those of the columns scrolled out of view; with
+    // `inrichten` (at a layout) it first gives every calc label its column's
+    // type, length and font. Returns the width of the columns in view.
+    int PlaatsKolomLabels(bool inrichten);
+    // Gives a calc label the type, length and font of its column.
+    void RichtLabelIn(TCustomCalcLabel& label, const TColObject& kolom) const;
+    // Puts a calc label or total rule under the column at `links` (in the
+    // parent) of width `breedte`.
+    void PlaatsLabel(QWidget& label, int links, int breedte) const;
     int EersteRij() const;
     void WerkScrollBarsBij();
     // Scrolls so that the current cell (or the given cell) shows.

@@ -1,4 +1,5 @@
 #include "controls/kolomgridform.h"
+#include "controls/labelsform.h"
 
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
@@ -344,6 +345,75 @@ TEST(GridScrollen, HiddenRowsAndColumnsScrollIntoView)
     grid->SetSizeGridGoed();
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// A grid of four amount columns with a total under each, too wide for
+// its room: it shows the columns that fit and scrolls, the totals following.
+TEST(GridScrollen, TooWideGridScrollsItsColumnsAndShowsThemAllAgainWhenWidened)
+{
+    QWidget form;
+    auto* grid = new TKolomGrid(&form);
+    grid->move(10, 10);
+    grid->Maten().SetFixedRows(1);
+    grid->ZetAfmetingen(4, 2, 4, 2);
+    std::vector<TCalcLabel*> totalen;
+    for (int k = 0; k < 4; ++k) {
+        grid->SetKolomKopRegel(k, QStringLiteral("Bedrag"));
+        grid->SetKolomValidatie(k, valExt);
+        auto* totaal = new TCalcLabel(&form);
+        totaal->move(0, 80);
+        totaal->SetKolomGrid(grid);
+        totaal->SetKolomNr(k);
+        totalen.push_back(totaal);
+    }
+    grid->SetSizeGridGoed();
+    const TGridMaten& m = grid->Maten();
+    const int w = m.LijnBreedte();
+    const QSize vol = grid->GelegdeMaat();
+    // The right end of the total at place `plek` of the columns in view.
+    auto eindOp = [&](int plek) {
+        int x = grid->x() + w;
+        for (int i = 0; i < plek; ++i) x += m.ColWidth(i) + w;
+        return x + m.ColWidth(plek) - w;
+    };
+    // The screen hides the first total itself.
+    totalen[0]->hide();
+
+    grid->MaxBreedte = w + 2 * (m.ColWidth(0) + w) + 5;
+    grid->SetSizeGridGoed();
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 2);
+    EXPECT_LT(grid->GelegdeMaat().width(), vol.width());
+    EXPECT_EQ(totalen[1]->Eind(), eindOp(1));
+    EXPECT_TRUE(totalen[2]->isHidden());
+    EXPECT_TRUE(totalen[3]->isHidden());
+
+    // Scrolled to the right end: the last two totals stand under the
+    // columns in view; the first stays hidden when its column comes back.
+    grid->horizontalScrollBar()->setValue(2);
+    EXPECT_EQ(m.LinkerKolom(), 2);
+    EXPECT_TRUE(totalen[1]->isHidden());
+    EXPECT_FALSE(totalen[2]->isHidden());
+    EXPECT_FALSE(totalen[3]->isHidden());
+    EXPECT_EQ(totalen[2]->Eind(), eindOp(0));
+    EXPECT_EQ(totalen[3]->Eind(), eindOp(1));
+    grid->horizontalScrollBar()->setValue(0);
+    EXPECT_TRUE(totalen[0]->isHidden());
+    EXPECT_FALSE(totalen[1]->isHidden());
+    grid->horizontalScrollBar()->setValue(2);
+
+    // Room enough again: every column shows from the first on, without a
+    // scroll bar, each total under its own column.
+    grid->MaxBreedte = vol.width();
+    grid->SetSizeGridGoed();
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid->GelegdeMaat(), vol);
+    EXPECT_EQ(m.LinkerKolom(), 0);
+    EXPECT_TRUE(totalen[0]->isHidden());
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_FALSE(totalen[static_cast<size_t>(k)]->isHidden()) << k;
+        EXPECT_EQ(totalen[static_cast<size_t>(k)]->Eind(), eindOp(k)) << k;
+    }
 }
 
 namespace {
