@@ -362,7 +362,7 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     const THuidigKantoor& kantoor = HuidigKantoor();
     // The office signs with its own name; the name a new database gives its
     // first office is no name to sign with.
-    zet(81, kantoor.Naam == QStringView(kStandaardKantoornaam) ? QString() : kantoor.Naam);
+    zet(81, KantoornaamOmTeTonen(kantoor.Naam));
     zet(82, kantoor.BECONnr);
     zet(83, QStringList{kantoor.PostAdres.StraatPostbus, kantoor.PostAdres.Huisnr, kantoor.PostAdres.Huisnr2}.join(u' '));
     zet(84, kantoor.PostAdres.Plaats);
