@@ -9,12 +9,11 @@
 #include "foundation/extended80.h"
 #include "foundation/getallen.h"
 #include "returndoc/investeringsregister.h"
+#include "returndoc/ondernemingen.h"
 
 #include <utility>
 
 namespace {
-
-constexpr int OffStaatSoort = 254;  // text of 1: "1" one person, "3" the partnership
 
 std::size_t CelIndex(int blok, int deel, int code, int kolom)
 {
@@ -104,7 +103,7 @@ bool DatumInJaarstukBoekjaar(const QString& datum)
     return !DatumEerder(datum, d.Veld(2)) && !DatumEerder(d.Veld(3), datum);
 }
 
-bool IsPersoonlijkNiveau(const ib::TRecordBytes& link) { return link.Tekst(OffStaatSoort, 1) == QLatin1String("1"); }
+bool IsPersoonlijkNiveau(const ib::TRecordBytes& link) { return link.Tekst(ond::OffNiveauLetter, 1) == QLatin1String("1"); }
 
 bool IsJaarstukPersoonlijkNiveau()
 {

@@ -7,6 +7,7 @@
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "foundation/checkedint.h"
 #include "foundation/sofinummer.h"
+#include "returndoc/ondernemingen.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,13 +15,6 @@
 namespace {
 
 using ond::Figuur;
-
-namespace off {
-constexpr int Medegerechtigd1 = 233, Medegerechtigd2 = 235;
-constexpr int KapitaalBegin = 240, KapitaalEind = 244, OverigeReserves = 248;
-constexpr int EigenaarLetter = 252, Niveauletter = 254;
-constexpr int StaatNiveau = 304;
-}  // namespace off
 
 // The figures cleared before they are filled.
 constexpr int GewisteFiguren[] = {0, 3, 4, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
@@ -137,10 +131,10 @@ int32_t BoekjaarControle(const TJaarstukData& d)
 
 void ZetEigenaar(ib::TRecordBytes& link)
 {
-    const QString letter = link.Tekst(off::EigenaarLetter, 1);
+    const QString letter = link.Tekst(ond::OffEigenaarLetter, 1);
     if (letter.isEmpty()) {
         const int eigenaar = link.Int32(olr::Eigenaar);
-        link.ZetTekst(off::EigenaarLetter, 1, QLatin1String(eigenaar == 1 ? "p" : eigenaar == 2 ? "b" : "a"));
+        link.ZetTekst(ond::OffEigenaarLetter, 1, QLatin1String(eigenaar == 1 ? "p" : eigenaar == 2 ? "b" : "a"));
     } else if (letter == QLatin1String("a")) {
         link.ZetInt32(olr::Eigenaar, 0);
     } else if (letter == QLatin1String("b")) {
@@ -163,7 +157,7 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
 
     BerekenInvesteringsaftrek(onderneming);
 
-    for (int offset : {off::Medegerechtigd1, off::Medegerechtigd2})
+    for (int offset : {ond::OffMedegerechtigd, ond::OffMedegerechtigd + 2})
         if (link.Tekst(offset, 1) == QLatin1String("j")) link.ZetTekst(offset, 1, QStringLiteral("a"));
     ZetEigenaar(link);
 
@@ -184,7 +178,7 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
     }
 
     const bool persoonlijk = !(soort == QLatin1String("3") && (vorm == QLatin1String("1") || vorm == QLatin1String("4")));
-    link.ZetInt32(off::StaatNiveau, persoonlijk ? 1 : vorm == QLatin1String("1") ? 2 : 3);
+    link.ZetInt32(ond::OffStaatNiveau, persoonlijk ? 1 : vorm == QLatin1String("1") ? 2 : 3);
     const QString fiscaalNummer = d.Veld(42);
     figuur(10, (soort == QLatin1String("2") || soort == QLatin1String("3")) && !fiscaalNummer.isEmpty() &&
                        !IsGeldigFiscaalNummer(fiscaalNummer)
@@ -193,11 +187,11 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
     const bool samenwerking = soort == QLatin1String("2") ||
                               (soort == QLatin1String("3") && (vorm == QLatin1String("1") || vorm == QLatin1String("3") ||
                                                                vorm == QLatin1String("4")));
-    link.ZetTekst(off::Niveauletter, 1, QLatin1String(samenwerking ? "3" : "1"));
+    link.ZetTekst(ond::OffNiveauLetter, 1, QLatin1String(samenwerking ? "3" : "1"));
 
-    link.ZetInt32(off::KapitaalBegin, Post(21035, 6));
-    link.ZetInt32(off::KapitaalEind, Post(21035, 3));
-    link.ZetInt32(off::OverigeReserves, ib::ChkSub(Post(21031, 3), Post(21030, 3)));
+    link.ZetInt32(ond::OffKapitaalBegin, Post(21035, 6));
+    link.ZetInt32(ond::OffKapitaalEind, Post(21035, 3));
+    link.ZetInt32(ond::OffOverigeReservesEind, ib::ChkSub(Post(21031, 3), Post(21030, 3)));
     struct TBedrag {
         int offset, item, kolom;
     };

@@ -4,8 +4,9 @@
 
 #include <QByteArray>
 
-// An XML export of four million empty line elements: just within the size
-// bound of a file, so the reader meets the most elements a file can carry.
+// An XML export of 100,000 empty line elements: the most a file may carry
+// (the reader refuses the file at the next one), so the reader meets the
+// largest export it takes in.
 static void BM_BoekhoudImportLegeXmlRegels(benchmark::State& state)
 {
     QByteArray xml = "<Root>";
@@ -18,7 +19,7 @@ static void BM_BoekhoudImportLegeXmlRegels(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * xml.size());
 }
-BENCHMARK(BM_BoekhoudImportLegeXmlRegels)->Arg(4000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BoekhoudImportLegeXmlRegels)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A text export of ordinary lines, each booked under a known code.
 static void BM_BoekhoudImportTekst(benchmark::State& state)

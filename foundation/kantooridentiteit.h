@@ -66,6 +66,12 @@ struct THuidigeGebruiker {
 // The name a database gives the office it makes when it has none; an office
 // that still carries it has no name of its own yet.
 inline constexpr char16_t kStandaardKantoornaam[] = u"Uw (standaard) kantoornaam";
+// The office name as letters and page headers show it: empty while the
+// office still carries the default name.
+inline QString KantoornaamOmTeTonen(const QString& naam)
+{
+    return naam == QStringView(kStandaardKantoornaam) ? QString() : naam;
+}
 
 THuidigKantoor& HuidigKantoor();
 THuidigeGebruiker& HuidigeGebruiker(int n);  // 0 the first, 1 the second user of the return

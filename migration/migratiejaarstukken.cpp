@@ -1,7 +1,6 @@
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/ondernemingsrecord.h"
-#include "foundation/extended80.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 #include "migration/migratiemapping.h"
@@ -148,8 +147,8 @@ void SchrijfAlgemeen(TMigratieMapping& x, const TOnderneming& ond, const QString
         x.SchrijfTekstVeld(QStringLiteral("CvIinSVPlusSchuld"), link.Tekst(ond::OffMedegerechtigd + 2 * p, 1), false);
         x.SchrijfInt(QStringLiteral("ondVermDlZelf0101"), link.Int32(ond::OffAandeelKapitaalBegin + 4 * p), false);
         x.SchrijfInt(QStringLiteral("OndVermDlZelf3112"), link.Int32(ond::OffAandeelKapitaalEind + 4 * p), false);
-        x.SchrijfReal(QStringLiteral("AandeelPercentage"), xmltype::Decimal, false,
-                      ib::LeesExtended(link.Data() + (p == 0 ? olr::PercentageAangever : olr::PercentagePartner)));
+        // The person's share as the calculation takes it (100 for the single owner at personal level).
+        x.SchrijfReal(QStringLiteral("AandeelPercentage"), xmltype::Decimal, false, AandeelPercentage(link, p));
         x.EindeTag(persoon);
     }
     x.EindeTag(groep);
@@ -178,8 +177,7 @@ void SchrijfWinstRecs(TMigratieMapping& x, const TOnderneming& ond)
         x.BeginTag(persoon, QString());
         for (const auto& [waarde, naam] : kWaarden)
             x.SchrijfInt(QLatin1String(naam), ond.Jaarcijfers.Int32(ond::Aandeelwaarde(p, waarde)), false);
-        x.SchrijfReal(QStringLiteral("InvesteringsaftrekAandeel"), xmltype::Decimal, false,
-                      ib::LeesExtended(ond.Link.Data() + (p == 0 ? olr::PercentageAangever : olr::PercentagePartner)));
+        x.SchrijfReal(QStringLiteral("InvesteringsaftrekAandeel"), xmltype::Decimal, false, AandeelPercentage(ond.Link, p));
         const QString mede = ond.Link.Tekst(ond::OffMedegerechtigd + 2 * p, 1).toUpper();
         x.SchrijfTekstVeld(QStringLiteral("MedegerechtigdIvm"),
                            mede == u"A"   ? QStringLiteral("Anders")

@@ -5,6 +5,7 @@
 #include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/rekenvragen.h"
 #include "controls/resultatenwindow.h"
 #include "foundation/errormessage.h"
 #include "print/afdrukinstellingen.h"
@@ -282,6 +283,13 @@ void TfrmAfdruk::NeemOver()
     if (m_laden) return;
     ZetPersoonVeld(pr::Aangever, pveld::p_plaatsondertekening, edPlaats->text().left(40));
     ZetPersoonVeld(pr::Aangever, pveld::p_datumondertekening, edDatum->text().left(40));
+    // The print reads the place and date of signing from the return's texts
+    // of both persons: give them what was typed, so that it prints now and
+    // not only after the next recalculation.
+    for (int p = pr::Aangever; p <= pr::Partner; ++p) {
+        AangifteTekst(p, at::PlaatsOndertekening) = PersoonVeld(pr::Aangever, pveld::p_plaatsondertekening);
+        AangifteTekst(p, at::DatumOndertekening) = PersoonVeld(pr::Aangever, pveld::p_datumondertekening);
+    }
     Invoervariabelen()(pr::Aangever, kBriefNummer) = KgNummerBriefa->text().toInt();
     if (KgNummerBriefE->isEnabled()) Invoervariabelen()(pr::Partner, kBriefNummer) = KgNummerBriefE->text().toInt();
 }
@@ -289,12 +297,7 @@ void TfrmAfdruk::NeemOver()
 bool TfrmAfdruk::RondInvoerAf()
 {
     NeemOver();
-    if (D().rondInvoerAf && !D().rondInvoerAf()) return false;
-    // The print reads the place and date of signing from the calculated
-    // texts of the return: recalculate, so that what was just typed prints
-    // now and not at the next run.
-    HerberekenAlles();
-    return true;
+    return !D().rondInvoerAf || D().rondInvoerAf();
 }
 
 void TfrmAfdruk::Printen()

@@ -1,6 +1,6 @@
 #include "print/rtfschrijver.h"
 
-#include "foundation/cp1252.h"
+#include "print/rtftekst.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -34,27 +34,7 @@ struct TTabellen {
     }
 };
 
-QString Escape(const QString& tekst)
-{
-    QString uit;
-    for (const QChar c : tekst) {
-        const char16_t u = c.unicode();
-        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) uit += QLatin1Char('\\') + c;
-        else if (c == QLatin1Char('\t')) uit += QStringLiteral("\\tab ");
-        else if (u == QChar::LineSeparator) uit += QStringLiteral("\\line ");
-        else if (u == 0xA0) uit += QStringLiteral("\\~");
-        else if (u >= 0x20 && u < 0x80) uit += c;
-        else if (u < 0x20) continue;
-        else {
-            const QByteArray b = ib::NaarCp1252(QString(c));
-            if (b.size() == 1 && b != "?")
-                uit += QStringLiteral("\\'") + QString::number(static_cast<unsigned char>(b.at(0)), 16).rightJustified(2, QLatin1Char('0'));
-            else
-                uit += QStringLiteral("\\u") + QString::number(static_cast<int16_t>(u)) + QLatin1Char('?');
-        }
-    }
-    return uit;
-}
+QString Escape(const QString& tekst) { return QString::fromLatin1(RtfTekst(tekst, TRtfTekstVorm::Document)); }
 
 QString Fragment(const QTextFragment& fragment, TTabellen& tabellen, bool kop)
 {

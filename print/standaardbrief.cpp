@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -31,7 +32,6 @@ QByteArray StandaardAanbiedingsbrief()
         "[tekib]inkomstenbelasting: [bedib] euro\\par\n"
         "[indien Zvw][tekzvw]: [bedzvw] euro\\par\n"
         "[indien Waz/Zfw][tektot]: [bedtot] euro\\par\n"
-        "[einde indien][indien voorl][tvoorl]: [bVoorl] euro\\par\n"
         "[einde indien]\\par\n"
         "De Belastingdienst stelt de belasting vast met een aanslag. Wij vergelijken die aanslag met deze "
         "berekening zodra u hem ontvangt; stuurt u ons daarom een kopie van de aanslag?\\par\n"
@@ -46,11 +46,17 @@ QByteArray StandaardAanbiedingsbrief()
 
 namespace {
 
-// The letter as the program placed it before its salutation read "Geachte
-// heer ..." ("Geachte de heer ..." was no Dutch).
-QByteArray EerdereAanbiedingsbrief()
+// The letters the program placed earlier: with the provisional-assessment
+// lines, which can no longer show, and before that also with the salutation
+// "Geachte de heer ..." (no Dutch).
+QList<QByteArray> EerdereAanbiedingsbrieven()
 {
-    return StandaardAanbiedingsbrief().replace("Geachte [heer/mevr]", "Geachte [de heer/mevr]");
+    QByteArray metVoorlopig = StandaardAanbiedingsbrief();
+    metVoorlopig.replace("[bedtot] euro\\par\n[einde indien]",
+                         "[bedtot] euro\\par\n[einde indien][indien voorl][tvoorl]: [bVoorl] euro\\par\n[einde indien]");
+    QByteArray oudste = metVoorlopig;
+    oudste.replace("Geachte [heer/mevr]", "Geachte [de heer/mevr]");
+    return {metVoorlopig, oudste};
 }
 
 // A letter the program placed earlier and nobody changed gets the current
@@ -58,7 +64,8 @@ QByteArray EerdereAanbiedingsbrief()
 bool WerkEerdereBriefBij(const QString& doel, QString& fout)
 {
     QFile bestaand(doel);
-    if (!bestaand.open(QIODevice::ReadOnly) || bestaand.size() > 64 * 1024 || bestaand.readAll() != EerdereAanbiedingsbrief())
+    if (!bestaand.open(QIODevice::ReadOnly) || bestaand.size() > 64 * 1024 ||
+        !EerdereAanbiedingsbrieven().contains(bestaand.readAll()))
         return true;
     bestaand.close();
     QSaveFile nieuw(doel);

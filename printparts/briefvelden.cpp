@@ -160,14 +160,6 @@ bool IsVrouw(int p)
     return g == QStringLiteral("v") || g == QStringLiteral("V");
 }
 
-// A surname prefix after "heer" or "mevrouw" starts with a capital:
-// "Geachte heer De Wit".
-QString MetHoofdletter(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    return t.left(1).toUpper() + t.mid(1);
-}
-
 QString Gevuld(const QString& tekst, const QString& voor, const QString& na)
 {
     return tekst.isEmpty() ? QString() : voor + tekst + na;
@@ -320,7 +312,9 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     zet(34, Veld(p, 10025));
     zet(35, Veld(p, 10083));
     zet(36, Veld(p, 10060));
-    zet(37, (MetHoofdletter(Veld(p, 10115)) + u' ' + Veld(p, 10021)).trimmed());
+    // A surname prefix after "heer" or "mevrouw" starts with a capital:
+    // "Geachte heer De Wit".
+    zet(37, (EersteHoofdletter(Veld(p, 10115).trimmed()) + u' ' + Veld(p, 10021)).trimmed());
     zet(38, Gevuld(Veld(p, 10114), QString(), QStringLiteral(" ")));
     zet(39, Gevuld(Veld(p, 10113), QString(), QStringLiteral(" ")));
     zet(40, Gevuld(Veld(p, 10116), QStringLiteral(" "), QString()));
@@ -368,7 +362,7 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     const THuidigKantoor& kantoor = HuidigKantoor();
     // The office signs with its own name; the name a new database gives its
     // first office is no name to sign with.
-    zet(81, kantoor.Naam == QStringView(kStandaardKantoornaam) ? QString() : kantoor.Naam);
+    zet(81, KantoornaamOmTeTonen(kantoor.Naam));
     zet(82, kantoor.BECONnr);
     zet(83, QStringList{kantoor.PostAdres.StraatPostbus, kantoor.PostAdres.Huisnr, kantoor.PostAdres.Huisnr2}.join(u' '));
     zet(84, kantoor.PostAdres.Plaats);
@@ -396,7 +390,7 @@ void VulBriefWaarden(TBriefTabellen& t, int s, int p)
     zet(103, Samengevoegd({Veld(d, 10134), Veld(d, 10135)}));
     const QString g = Keuze(d, 28);
     zet(104, (g == QStringLiteral("v") || g == QStringLiteral("V") ? QStringLiteral("mevrouw ") : QStringLiteral("heer ")) +
-                 Gevuld(MetHoofdletter(Veld(d, 10122)), QString(), QStringLiteral(" ")) + Veld(d, 10123));
+                 Gevuld(EersteHoofdletter(Veld(d, 10122).trimmed()), QString(), QStringLiteral(" ")) + Veld(d, 10123));
     zet(105, QStringLiteral("2022"));
 
     for (std::size_t i = 0; i < std::size(kBedragen121); ++i)

@@ -25,7 +25,8 @@ int Lengte(const QByteArray& tekst) { return static_cast<int>(tekst.size()); }
 int W() { return AfdrukStaat().Regellengte; }
 QString Jaar() { return Belastingjaar().JaarTekst; }
 bool KantNaamErboven() { return AfdrukInstellingen().KantNaamErboven != 0; }
-QByteArray Kantoornaam() { return Tekst(HuidigKantoor().Naam); }
+// The default name a new database gives its first office is no name to print.
+QByteArray Kantoornaam() { return Tekst(KantoornaamOmTeTonen(HuidigKantoor().Naam)); }
 QByteArray Kantoornaam2() { return Tekst(HuidigKantoor().Naam2); }
 QByteArray Naam(int persoon) { return Tekst(PersoonNaam(persoon)); }
 QString Bsn(int persoon) { return PersoonVeld(persoon, pveld::P_Sofi); }

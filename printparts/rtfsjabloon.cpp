@@ -2,6 +2,7 @@
 
 #include "foundation/cp1252.h"
 #include "foundation/veiligschrijven.h"
+#include "print/rtftekst.h"
 
 #include <QFile>
 #include <QDir>
@@ -105,46 +106,7 @@ private:
     }
 
     void schrijfWaarde(const QString& tekst) {
-        static const char hex[] = "0123456789abcdef";
-        const auto schrijf = [this](const char* code) {
-            for (; *code; ++code) schrijfByte(*code);
-        };
-        for (qsizetype i = 0; i < tekst.size(); ++i) {
-            const QChar q = tekst.at(i);
-            // Control characters are never written raw: a tab and a line
-            // break become their control words, the others (a 0 byte among
-            // them) are left out.
-            if (q.unicode() < 0x20 || q.unicode() == 0x7F) {
-                if (q == u'\t') {
-                    schrijf("\\tab ");
-                } else if (q == u'\n' || (q == u'\r' && (i + 1 == tekst.size() || tekst.at(i + 1) != u'\n'))) {
-                    schrijf("\\line ");
-                }
-                continue;
-            }
-            if (!ib::IsCp1252Teken(q)) {
-                // Outside Windows-1252: the character as \uN (a signed 16-bit
-                // number; a character beyond 16 bits as its two halves) with
-                // "?" for a reader without Unicode, in a group so that the
-                // template's own \uc setting does not count.
-                const QByteArray code = "{\\uc1\\u" + QByteArray::number(static_cast<qint16>(q.unicode())) + "?}";
-                for (char c : code) schrijfByte(c);
-                continue;
-            }
-            const char c = ib::NaarCp1252(QString(q)).at(0);
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '\\' || c == '{' || c == '}') {
-                schrijfByte('\\');
-                schrijfByte(c);
-            } else if (u >= 0x80) {
-                schrijfByte('\\');
-                schrijfByte('\'');
-                schrijfByte(hex[u >> 4]);
-                schrijfByte(hex[u & 0xF]);
-            } else {
-                schrijfByte(c);
-            }
-        }
+        for (const char c : RtfTekst(tekst, TRtfTekstVorm::Veldwaarde)) schrijfByte(c);
     }
 
     int leesByte() {

@@ -470,6 +470,16 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
     EXPECT_TRUE(btw.contains(El(QStringLiteral("Omzet"), QStringLiteral("5000"))));
 }
 
+// The element names of a group in the order written, with their values.
+QStringList Elementen(const QStringList& groep)
+{
+    QStringList uit;
+    static const QRegularExpression element(QStringLiteral("^<([A-Za-z0-9_]+)>([^<]*)</"));
+    for (const QString& r : groep)
+        if (const QRegularExpressionMatch m = element.match(r); m.hasMatch()) uit << m.captured(1) + u'=' + m.captured(2);
+    return uit;
+}
+
 // The general data and the profit allocation of an enterprise hold every
 // field the link record keeps, in the order the cloud product reads them.
 TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
@@ -491,15 +501,7 @@ TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
     Ondernemingen().Leeg();
     ResetJaarstukGegevens();
 
-    // The element names of a group in the order written, with their values.
-    const auto elementen = [](const QStringList& groep) {
-        QStringList uit;
-        static const QRegularExpression element(QStringLiteral("^<([A-Za-z0-9_]+)>([^<]*)</"));
-        for (const QString& r : groep)
-            if (const QRegularExpressionMatch m = element.match(r); m.hasMatch()) uit << m.captured(1) + u'=' + m.captured(2);
-        return uit;
-    };
-    const QStringList algemeen = elementen(Groep(regels, QStringLiteral("Algemene_Gegevens")));
+    const QStringList algemeen = Elementen(Groep(regels, QStringLiteral("Algemene_Gegevens")));
     const QStringList verwacht = {"VoorWie=0",
                                   "BestandJS=smid.j21",
                                   "NaamOnderneming=Smederij  smid",
@@ -524,8 +526,25 @@ TEST_F(MigratieSectiesTest, EnterpriseFieldsOfTheLinkRecordInOrder)
     EXPECT_EQ(algemeen.mid(0, verwacht.size()), verwacht) << qPrintable(algemeen.join(u'|'));
     EXPECT_EQ(algemeen.last(), QStringLiteral("AandeelPercentage=62.5"));
 
-    const QStringList winst = elementen(Groep(regels, QStringLiteral("WinstRec")));
+    const QStringList winst = Elementen(Groep(regels, QStringLiteral("WinstRec")));
     EXPECT_EQ(winst, (QStringList{"InvesteringsaftrekAandeel=62.5", "MedegerechtigdIvm=Schuldvordering"}));
+}
+
+// The single owner of an enterprise at personal level holds all of it: both
+// shares show the 100 the calculation takes, not the percentage stored.
+TEST_F(MigratieSectiesTest, SingleOwnerAtPersonalLevelExportsTheWholeShare)
+{
+    ib::TRecordBytes link = OndernemerMetLink(QStringLiteral("Kapsalon"), QStringLiteral("kap.j21"));
+    link.ZetTekst(ond::OffNiveauLetter, 1, QStringLiteral("1"));
+    ib::ZetRecordExtended(link, olr::PercentageAangever, 40.0L);
+    Ondernemingen().Onderneming(Ondernemingen().VoegToe(link)).KoppelStatus = ond::KoppelingGekoppeld;
+    const QStringList regels = Exporteer();
+    Ondernemingen().Leeg();
+    ResetJaarstukGegevens();
+
+    EXPECT_EQ(Elementen(Groep(regels, QStringLiteral("Algemene_Gegevens"))).last(), QStringLiteral("AandeelPercentage=100"));
+    EXPECT_EQ(Elementen(Groep(regels, QStringLiteral("WinstRec"))).first(),
+              QStringLiteral("InvesteringsaftrekAandeel=100"));
 }
 
 }  // namespace

@@ -216,19 +216,26 @@ TEST_F(BriefveldenTest, TheCoveringLetterNeverReplacesTheOfficesOwn)
     EXPECT_EQ(geplaatst.readAll(), QByteArray("{\\rtf1 eigen brief}"));
     geplaatst.close();
 
-    // The letter an earlier version placed, unchanged, gets the current text;
-    // changed in the least it is the office's own.
-    QByteArray eerder = StandaardAanbiedingsbrief();
-    eerder.replace("Geachte [heer/mevr]", "Geachte [de heer/mevr]");
-    for (const QByteArray& inhoud : {eerder, eerder + ' '}) {
-        ASSERT_TRUE(geplaatst.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        geplaatst.write(inhoud);
-        geplaatst.close();
-        EXPECT_TRUE(PlaatsStandaardAanbiedingsbrief(brieven, fout)) << fout.toStdString();
-        ASSERT_TRUE(geplaatst.open(QIODevice::ReadOnly));
-        EXPECT_EQ(geplaatst.readAll(), inhoud == eerder ? StandaardAanbiedingsbrief() : inhoud);
-        geplaatst.close();
-    }
+    // A letter an earlier version placed, unchanged, gets the current text;
+    // changed in the least it is the office's own. The earlier letters held
+    // the provisional-assessment lines, the oldest also "Geachte de heer".
+    EXPECT_FALSE(StandaardAanbiedingsbrief().contains("voorl"));
+    QByteArray metVoorlopig = StandaardAanbiedingsbrief();
+    metVoorlopig.replace("[einde indien]\\par\nDe Belastingdienst",
+                         "[einde indien][indien voorl][tvoorl]: [bVoorl] euro\\par\n[einde indien]\\par\nDe Belastingdienst");
+    ASSERT_NE(metVoorlopig, StandaardAanbiedingsbrief());
+    QByteArray oudste = metVoorlopig;
+    oudste.replace("Geachte [heer/mevr]", "Geachte [de heer/mevr]");
+    for (const QByteArray& eerder : {metVoorlopig, oudste})
+        for (const QByteArray& inhoud : {eerder, eerder + ' '}) {
+            ASSERT_TRUE(geplaatst.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            geplaatst.write(inhoud);
+            geplaatst.close();
+            EXPECT_TRUE(PlaatsStandaardAanbiedingsbrief(brieven, fout)) << fout.toStdString();
+            ASSERT_TRUE(geplaatst.open(QIODevice::ReadOnly));
+            EXPECT_EQ(geplaatst.readAll(), inhoud == eerder ? StandaardAanbiedingsbrief() : inhoud);
+            geplaatst.close();
+        }
     EXPECT_EQ(QDir(brieven).entryList(QDir::Files), QStringList{QStringLiteral("Aanbiedingsbrief.rtf")});
 }
 

@@ -111,6 +111,9 @@ TEST_F(PaginaKopTest, KantoornaamBovenDeKop)
                                     "Bakkerij Jansen", kStreep}));
     EXPECT_EQ(Kop(23), QStringList({"Rapport jaarrekening 2021" + R("Kantoor Noord", 52),
                                     L("", 27) + R("Belastingadvies", 50), BladRegel("Bakkerij Jansen"), kStreep}));
+    // The name a new database gives its first office stays off the header.
+    HuidigKantoor().Naam = QStringLiteral("Uw (standaard) kantoornaam");
+    EXPECT_EQ(Kop(9)[0], R("", 77));
 }
 
 TEST_F(PaginaKopTest, FiscalePartnersInDeInvoer)
