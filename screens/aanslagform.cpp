@@ -172,11 +172,9 @@ TTavRadioGroup* TsubfrmAanslagen::Groep(QWidget* p, int rij, int kolom, const QS
 {
     auto* groep = new TTavRadioGroup(p);
     if (naam) groep->setObjectName(QString::fromLatin1(naam));
+    // The items take a width with room for every caption.
     groep->SetItems(items);
-    groep->ArrangeButtons(true);
-    int breedte = 16;
-    for (const QString& item : items) breedte += groep->fontMetrics().horizontalAdvance(item) + 30;
-    groep->setMinimumSize(std::max(breedte, groep->BreedteVoorKnoppen()), 24);
+    groep->setMinimumSize(groep->width(), 24);
     Raster(p)->addWidget(groep, rij, kolom, Qt::AlignLeft);
     if (antwoord) m_groepen[static_cast<std::size_t>(m_huidigeBouw)].push_back({groep, std::move(antwoord)});
     return groep;

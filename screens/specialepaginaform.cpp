@@ -89,13 +89,9 @@ QRect Omvang(const QWidget* paneel)
 
 void PasRadioGroepAan(TTavRadioGroup* groep)
 {
-    // Room for every caption in one row, then the buttons spread over it.
-    const QFontMetrics fm(groep->font());
-    int breedte = 8;
-    for (const QString& item : groep->Items()) breedte += fm.horizontalAdvance(QString(item).remove(u'&')) + 28;
-    if (groep->OldHorzSizingMethod()) breedte = std::max(breedte, groep->BreedteVoorKnoppen());
-    groep->resize(breedte, fm.height() + 8);
-    groep->ArrangeButtons(false);
+    // One row with room for every caption, the buttons spread over it.
+    groep->resize(groep->width(), QFontMetrics(groep->font()).height() + 8);
+    groep->ArrangeButtons(true);
 }
 
 // ------------------------------------------------------------------ page base

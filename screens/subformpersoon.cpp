@@ -186,13 +186,9 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
         if (k.Invoer == TInvoer::Keuze) {
             auto* groep = new TTavRadioGroup(blad);
             groep->SetItems(QString::fromUtf8(k.Items).split(u'|'));
+            groep->resize(groep->width(), std::max(groep->height(), 24));
+            // In a row, with room for every item's caption.
             groep->SetArrangement(baHorizontal);
-            groep->ArrangeButtons(true);
-            // Room for every item's caption.
-            int breedte = 8;
-            for (const QString& item : groep->Items()) breedte += groep->fontMetrics().horizontalAdvance(item) + 34;
-            groep->resize(std::max({groep->width(), breedte, groep->BreedteVoorKnoppen()}), std::max(groep->height(), 24));
-            groep->ArrangeButtons(false);
             control = groep;
         } else if (k.Invoer == TInvoer::Vink) {
             control = new TTavCheckBox(QString::fromUtf8(k.Kop), blad);
