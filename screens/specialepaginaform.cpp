@@ -159,11 +159,7 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         label->SetCaption(bijschrift);
         // A caption longer than its room breaks its lines within it; its
         // row is as high as its lines.
-        if (label->width() > BijschriftBreedte - BijschriftRuimte) {
-            label->setWordWrap(true);
-            label->setMinimumWidth(BijschriftBreedte - BijschriftRuimte);
-            label->SetCaption(bijschrift);
-        }
+        label->BreekBinnen(BijschriftBreedte - BijschriftRuimte);
         m_controls.insert(label->objectName().toLower(), label);
         hoogte = std::max(hoogte, label->height() + 3);
     }

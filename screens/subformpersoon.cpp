@@ -228,10 +228,8 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
         int hoogte = 0;
         if (k.Invoer != TInvoer::Vink) {
             TNewLabel* kop = MaakLabel(blad, QStringLiteral("lbl") + naam, QString::fromUtf8(k.Kop), KopLinks, y + 3);
-            kop->setFixedWidth(ControlLinks - KopLinks - 6);
-            kop->setWordWrap(true);
             // A caption of more lines than its control is high makes its row higher.
-            kop->setFixedHeight(kop->heightForWidth(kop->width()));
+            kop->BreekBinnen(ControlLinks - KopLinks - 6);
             hoogte = kop->height() + 3;
         }
         // Grids and radio groups size themselves to their cells and items.
