@@ -114,6 +114,7 @@ void TSpecialePagina::Bouw()
     if (m_gebouwd) return;
     m_gebouwd = true;
     BouwInhoud();
+    PasInhoudAan();
     if (OnInhoudGebouwd) OnInhoudGebouwd(this);
 }
 
@@ -149,7 +150,6 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         const QPoint plek = m_posities.value(tweeling);
         control->move(plek.x() + std::max(WaardeBreedte, m_controls.value(tweeling)->width()) + 10, plek.y());
         m_posities.insert(naam.toLower(), control->pos());
-        PasInhoudAan();
         return;
     }
     TNewLabel* label = nullptr;
@@ -171,7 +171,6 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
     control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
     m_posities.insert(naam.toLower(), control->pos());
     m_y += hoogte + 4;
-    PasInhoudAan();
 }
 
 void TSpecialePagina::PasInhoudAan() const
@@ -329,10 +328,7 @@ void TSpecialePagina::Schakel(const char* naam, bool aan) const
 
 void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
 {
-    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) {
-        label->SetCaption(tekst);
-        PasInhoudAan();
-    }
+    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) label->SetCaption(tekst);
 }
 
 void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
@@ -352,8 +348,13 @@ void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
 void TSpecialePagina::NaVerversen(int p)
 {
     Bouw();
-    // Controls sized by their binding (grids) stay within reach.
+    PasRegelsToe(p);
+    // Controls sized by their binding or a new text stay within reach.
     PasInhoudAan();
+}
+
+void TSpecialePagina::PasRegelsToe(int p)
+{
     const int status = RekenToestand().FiscalePartnerStatus;
     switch (m_soort) {
         case 101: {
