@@ -59,7 +59,22 @@ TRadioLayout BerekenRadioLayout(const TRadioLayoutInvoer& in, bool passen)
     if (n <= 1 || (n == 2 && (a == baTwoCols || a == baThreeCols)) || (n == 3 && a == baThreeCols)) a = baHorizontal;
     uit.Gebruikt = a;
     if (in.OldHorzSizingMethod && a == baHorizontal) {
-        const int w = (in.GroepBreedte - 10) / n;
+        // Equal widths from x 8. Refitted, the group widens until its
+        // captions stand side by side, each with its circle and a gap
+        // (8 + the sum of caption + 34), and each equal part holds the
+        // widest caption with its circle.
+        int breedte = in.GroepBreedte;
+        if (passen) {
+            int naastElkaar = 8, breedsteTekst = 0;
+            for (const int cap : in.CaptionBreedtes) {
+                naastElkaar += cap + 34;
+                breedsteTekst = std::max(breedsteTekst, cap);
+            }
+            breedte = std::max({breedte, naastElkaar, 10 + n * (breedsteTekst + in.RondjeBreedte)});
+            uit.Maat = QSize(breedte, in.GroepHoogte);
+            uit.Passen = true;
+        }
+        const int w = (breedte - 10) / n;
         const int y = (in.GroepHoogte - in.TekstHoogte + 1) / 2;
         for (int i = 0; i < n; ++i) uit.Knoppen[static_cast<size_t>(i)] = QRect(8 + i * w, y, w, in.TekstHoogte);
         return uit;

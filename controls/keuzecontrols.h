@@ -30,6 +30,7 @@ struct TRadioLayoutInvoer {
     int GapHorz = 1;
     int GapVert = 1;
     bool OldHorzSizingMethod = true;
+    int RondjeBreedte = 0;  // the room a button takes beside its caption (its circle)
     bool ItemTabbed = false;
     QStringList ItemTabs;
     bool RechtsNaarLinks = false;  // the group reads from right to left
@@ -42,7 +43,9 @@ struct TRadioLayout {
     QSize Maat;
 };
 
-// The buttons' places; with `passen` also the size the group takes. Read
+// The buttons' places; with `passen` also the size the group takes (in the
+// equal-width row the group only widens, to the room its captions and
+// circles need). Read
 // from right to left, the places are mirrored within the group's width (the
 // width it takes when refitted). An
 // arrangement outside the four raises ETavFout "Foutieve TheArrangement in

@@ -188,6 +188,15 @@ void TTavCustomLabel::SetCaption(const QString& tekst)
     PasGrootteAan();
 }
 
+void TTavCustomLabel::BreekBinnen(int breedte)
+{
+    if (!wordWrap() && TekstMaat(*this).width() <= breedte) return;
+    setWordWrap(true);
+    // The minimum width is the width the lines are broken within.
+    setMinimumWidth(breedte);
+    PasGrootteAan();
+}
+
 TKleur TTavCustomLabel::FontKleur() const { return VanQColor(palette().color(QPalette::WindowText)); }
 
 void TTavCustomLabel::SetFontKleur(TKleur kleur)

@@ -61,6 +61,9 @@ public:
     void SetAutoSize(bool aan);
     // Sets the caption and refits the label.
     void SetCaption(const QString& tekst);
+    // A caption wider than `breedte` breaks its lines within that width;
+    // the label refits to the height of its lines.
+    void BreekBinnen(int breedte);
 
     TKleur FontKleur() const;
     void SetFontKleur(TKleur kleur);

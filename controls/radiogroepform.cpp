@@ -354,7 +354,10 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
     const QFontMetrics fm(font());
     TRadioLayoutInvoer in;
     in.Arrangement = arrangement_;
-    for (TGroupButton* k : knoppen_) in.CaptionBreedtes.push_back(TekstBreedte(font(), QString(k->text()).remove(u'&')));
+    for (TGroupButton* k : knoppen_) {
+        in.CaptionBreedtes.push_back(TekstBreedte(font(), QString(k->text()).remove(u'&')));
+        in.RondjeBreedte = std::max(in.RondjeBreedte, k->sizeHint().width() - in.CaptionBreedtes.back() + 2);
+    }
     in.GroepBreedte = width();
     const int kop = TitelHoogte();
     in.GroepHoogte = height() - kop;
@@ -381,15 +384,6 @@ void TTavRadioGroup::ArrangeButtons(bool passen)
         knoppen_[i]->setVisible(true);
     }
     if (uit.Passen && uit.Maat != size()) resize(uit.Maat);
-}
-
-int TTavRadioGroup::BreedteVoorKnoppen() const
-{
-    // As ArrangeButtons lays a row out: the buttons from x 8, each (width - 10) / n wide.
-    int breedst = 0;
-    for (const TGroupButton* k : knoppen_) breedst = std::max(breedst, k->sizeHint().width());
-    const int n = static_cast<int>(knoppen_.size());
-    return n == 0 ? 0 : 10 + n * (breedst + 2);
 }
 
 int TTavRadioGroup::TitelHoogte() const { return title().isEmpty() ? 0 : QFontMetrics(font()).height(); }

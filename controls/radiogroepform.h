@@ -93,10 +93,6 @@ public:
     QChar Letter(int i) const { return letters_.at(static_cast<size_t>(i)); }
     // Places the buttons; with `passen` the group takes the fitting size.
     void ArrangeButtons(bool passen);
-    // The width at which every button shows its whole caption when the
-    // buttons share the group's width in equal parts (the old horizontal
-    // sizing); the width for the other arrangements is ArrangeButtons' own.
-    int BreedteVoorKnoppen() const;
     // The group's key handling (the buttons pass their keys on); true when handled.
     bool GroepToets(QKeyEvent* e);
     // Reports a change: to the binding by item number, otherwise to a

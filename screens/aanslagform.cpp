@@ -94,8 +94,7 @@ TNewLabel* TsubfrmAanslagen::Tekst(QWidget* p, int rij, int kolom, const QString
 {
     auto* label = new TNewLabel(p);
     if (naam) label->setObjectName(QString::fromLatin1(naam));
-    label->SetCaption(tekst);
-    label->setMinimumWidth(TekstMaat(*label).width());
+    ZetTekstMetRuimte(label, tekst);
     const QString link = LinkVan(m_huidigeBouw, tekst);
     if (!link.isEmpty()) {
         label->SetHyperlink(link);
@@ -172,11 +171,9 @@ TTavRadioGroup* TsubfrmAanslagen::Groep(QWidget* p, int rij, int kolom, const QS
 {
     auto* groep = new TTavRadioGroup(p);
     if (naam) groep->setObjectName(QString::fromLatin1(naam));
+    // The items take a width with room for every caption.
     groep->SetItems(items);
-    groep->ArrangeButtons(true);
-    int breedte = 16;
-    for (const QString& item : items) breedte += groep->fontMetrics().horizontalAdvance(item) + 30;
-    groep->setMinimumSize(std::max(breedte, groep->BreedteVoorKnoppen()), 24);
+    groep->setMinimumSize(groep->width(), 24);
     Raster(p)->addWidget(groep, rij, kolom, Qt::AlignLeft);
     if (antwoord) m_groepen[static_cast<std::size_t>(m_huidigeBouw)].push_back({groep, std::move(antwoord)});
     return groep;
@@ -212,9 +209,8 @@ void TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& capti
     v->setSpacing(0);
     for (const QString& caption : captions) {
         auto* label = new TNewLabel(kolom);
-        label->SetCaption(caption);
+        ZetTekstMetRuimte(label, caption);
         label->setFixedHeight(Pitch);
-        label->setMinimumWidth(TekstMaat(*label).width());
         const QString link = LinkVan(m_huidigeBouw, caption);
         if (!link.isEmpty()) {
             label->SetHyperlink(link);
@@ -705,10 +701,8 @@ void TsubfrmAanslagen::NaVerversen()
         f.Label->ToonWaarde(w);
     }
     for (const TTekstFiguur& t : m_teksten[static_cast<std::size_t>(pagina)]) {
-        t.Label->SetCaption(t.Tekst());
         // The page's grid gives the figure the room of its text.
-        t.Label->setMinimumWidth(0);
-        t.Label->setMinimumWidth(TekstMaat(*t.Label).width());
+        ZetTekstMetRuimte(t.Label, t.Tekst());
     }
     // Partner columns only with a partner.
     for (QWidget* w : p->findChildren<QWidget*>())

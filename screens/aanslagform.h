@@ -152,6 +152,9 @@ private:
 
 // Lays a grid out and keeps it at that size inside a layout.
 void VastFormaat(TKolomGrid* grid);
+// Sets a fitted caption's text; the page's grid gives it the room of that
+// text. An unchanged text is not measured again.
+void ZetTekstMetRuimte(TNewLabel* label, const QString& tekst);
 // Raises the room of the page's fitted captions to their texts' width in
 // their present fonts.
 void GeefLabelsRuimte(QWidget* pagina);

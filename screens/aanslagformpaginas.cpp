@@ -35,12 +35,28 @@ QString Euro(long double bedrag) { return QString::number(static_cast<double>(be
 const QStringList kKoppelItems{QStringLiteral("Ja"), QStringLiteral("Nee")};
 }  // namespace
 
+void ZetTekstMetRuimte(TNewLabel* label, const QString& tekst)
+{
+    // The text last measured is kept on the label: an unchanged text keeps
+    // its room without being measured again.
+    static const char* const Gemeten = "gemetenTekst";
+    const QVariant vorige = label->property(Gemeten);
+    if (vorige.isValid() && vorige.toString() == tekst && label->text() == tekst) return;
+    label->SetCaption(tekst);
+    label->setProperty(Gemeten, tekst);
+    const int breedte = TekstMaat(*label).width();
+    if (label->minimumWidth() != breedte) label->setMinimumWidth(breedte);
+}
+
 // A caption's room in the page's grid is its text's width; a caption set in
 // a heading's font after it was made gets the room of that font.
 void GeefLabelsRuimte(QWidget* p)
 {
     for (TNewLabel* l : p->findChildren<TNewLabel*>())
-        if (!l->wordWrap() && l->minimumWidth() > 0) l->setMinimumWidth(std::max(l->minimumWidth(), TekstMaat(*l).width()));
+        if (!l->wordWrap() && l->minimumWidth() > 0) {
+            const int breedte = TekstMaat(*l).width();
+            if (breedte > l->minimumWidth()) l->setMinimumWidth(breedte);
+        }
 }
 
 // ------------------------------------------------------- allowance checks
@@ -508,12 +524,7 @@ void TsubfrmAanslagen::VerversInkomenTotAanslag(int pagina)
 {
     QWidget* p = Pagina(pagina);
     auto zetTekst = [p](const char* naam, const QString& tekst) {
-        if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) {
-            l->SetCaption(tekst);
-            // The page's grid gives the label the room of its new text.
-            l->setMinimumWidth(0);
-            l->setMinimumWidth(TekstMaat(*l).width());
-        }
+        if (auto* l = p->findChild<TNewLabel*>(QString::fromLatin1(naam))) ZetTekstMetRuimte(l, tekst);
     };
     // The red partnership line shows only with something to say.
     const QString partnerschap = PartnerschapTekst();

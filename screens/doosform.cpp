@@ -306,10 +306,10 @@ void TDoos::ToonTeksten()
         m_tweedeLabel->adjustSize();
         const int boven = ToontFrame() ? m_topMargin - m_tweedeLabel->height() - 30
                                        : m_grid->y() - m_tweedeLabel->height();
-        // Right-aligned over the grid; a hint wider than the box widens it.
-        if (m_tweedeLabel->width() > width()) resize(m_tweedeLabel->width(), height());
-        m_tweedeLabel->move(width() - m_tweedeLabel->width(), std::max(0, boven));
+        // Right-aligned over the grid.
         m_tweedeLabel->show();
+        resize(MetHintBreedte(width()), height());
+        m_tweedeLabel->move(width() - m_tweedeLabel->width(), std::max(0, boven));
     } else {
         m_tweedeLabel->hide();
     }
@@ -465,13 +465,18 @@ void TDoos::moveEvent(QMoveEvent* e)
     if (m_frame && m_frame->parentWidget() == parentWidget()) m_frame->move(pos());
 }
 
+int TDoos::MetHintBreedte(int breedte) const
+{
+    // A hint shown over the grid that is wider than the box widens it.
+    if (m_tweedeLabel && m_tweedeLabel->parentWidget() == this && !m_tweedeLabel->isHidden())
+        return std::max(breedte, m_tweedeLabel->width());
+    return breedte;
+}
+
 void TDoos::NaGridLayout()
 {
     if (!parentWidget() || !(parentWidget()->layout() && parentWidget()->layout()->indexOf(this) >= 0))
-        resize(std::max(m_grid->width() + 2 * m_leftMargin,
-                        m_tweedeLabel && m_tweedeLabel->parentWidget() == this && !m_tweedeLabel->isHidden()
-                            ? m_tweedeLabel->width()
-                            : 0),
+        resize(MetHintBreedte(m_grid->width() + 2 * m_leftMargin),
                m_topMargin + m_grid->height() + 3 * m_grid->Maten().DefaultRowHeight());
     m_grid->PlaatsLabels();
 }

@@ -181,6 +181,8 @@ private:
     void ToonTeksten();
     void WisConversieMarkeringen();
     void NaGridLayout();
+    // `breedte`, or the shown hint's width when that is wider.
+    int MetHintBreedte(int breedte) const;
     // Wis without restarting the binding list (also at construction).
     void WisVelden();
 

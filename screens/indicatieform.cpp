@@ -181,11 +181,11 @@ TTavRadioGroup* TsubfrmInd2003::Keuze(QWidget* ouder, const QString& naam, const
     groep->SetItems(items);
     // Options too wide to stand beside each other on the page stand under
     // each other; beside each other each keeps room for its whole caption.
+    // SetItems arranged them in a row as wide as their captions need.
     constexpr int MaxRijBreedte = 500;
-    if (groep->BreedteVoorKnoppen() > MaxRijBreedte) groep->SetArrangement(baVertical);
-    groep->ArrangeButtons(true);
+    if (groep->width() > MaxRijBreedte) groep->SetArrangement(baVertical);
     if (groep->Arrangement() == baVertical) groep->setMinimumSize(groep->size());
-    else groep->setMinimumWidth(groep->BreedteVoorKnoppen());
+    else groep->setMinimumWidth(groep->width());
     const std::size_t index = m_keuzes.size();
     m_keuzes.push_back({groep, std::move(tekst), waarden});
     groep->OnDataModify = [this, index](TTavRadioGroup* g) {

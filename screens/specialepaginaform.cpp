@@ -89,13 +89,9 @@ QRect Omvang(const QWidget* paneel)
 
 void PasRadioGroepAan(TTavRadioGroup* groep)
 {
-    // Room for every caption in one row, then the buttons spread over it.
-    const QFontMetrics fm(groep->font());
-    int breedte = 8;
-    for (const QString& item : groep->Items()) breedte += fm.horizontalAdvance(QString(item).remove(u'&')) + 28;
-    if (groep->OldHorzSizingMethod()) breedte = std::max(breedte, groep->BreedteVoorKnoppen());
-    groep->resize(breedte, fm.height() + 8);
-    groep->ArrangeButtons(false);
+    // One row with room for every caption, the buttons spread over it.
+    groep->resize(groep->width(), QFontMetrics(groep->font()).height() + 8);
+    groep->ArrangeButtons(true);
 }
 
 // ------------------------------------------------------------------ page base
@@ -118,6 +114,7 @@ void TSpecialePagina::Bouw()
     if (m_gebouwd) return;
     m_gebouwd = true;
     BouwInhoud();
+    PasInhoudAan();
     if (OnInhoudGebouwd) OnInhoudGebouwd(this);
 }
 
@@ -153,7 +150,6 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         const QPoint plek = m_posities.value(tweeling);
         control->move(plek.x() + std::max(WaardeBreedte, m_controls.value(tweeling)->width()) + 10, plek.y());
         m_posities.insert(naam.toLower(), control->pos());
-        PasInhoudAan();
         return;
     }
     TNewLabel* label = nullptr;
@@ -163,11 +159,7 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         label->SetCaption(bijschrift);
         // A caption longer than its room breaks its lines within it; its
         // row is as high as its lines.
-        if (label->width() > BijschriftBreedte - BijschriftRuimte) {
-            label->setWordWrap(true);
-            label->setMinimumWidth(BijschriftBreedte - BijschriftRuimte);
-            label->SetCaption(bijschrift);
-        }
+        label->BreekBinnen(BijschriftBreedte - BijschriftRuimte);
         m_controls.insert(label->objectName().toLower(), label);
         hoogte = std::max(hoogte, label->height() + 3);
     }
@@ -179,7 +171,6 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
     control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
     m_posities.insert(naam.toLower(), control->pos());
     m_y += hoogte + 4;
-    PasInhoudAan();
 }
 
 void TSpecialePagina::PasInhoudAan() const
@@ -337,10 +328,7 @@ void TSpecialePagina::Schakel(const char* naam, bool aan) const
 
 void TSpecialePagina::ZetTekst(const char* naam, const QString& tekst) const
 {
-    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) {
-        label->SetCaption(tekst);
-        PasInhoudAan();
-    }
+    if (auto* label = qobject_cast<TNewLabel*>(Gevonden(QLatin1String(naam)))) label->SetCaption(tekst);
 }
 
 void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
@@ -360,8 +348,13 @@ void TSpecialePagina::NaInvoer(const std::function<void()>& wijziging)
 void TSpecialePagina::NaVerversen(int p)
 {
     Bouw();
-    // Controls sized by their binding (grids) stay within reach.
+    PasRegelsToe(p);
+    // Controls sized by their binding or a new text stay within reach.
     PasInhoudAan();
+}
+
+void TSpecialePagina::PasRegelsToe(int p)
+{
     const int status = RekenToestand().FiscalePartnerStatus;
     switch (m_soort) {
         case 101: {

@@ -40,8 +40,9 @@ public:
     bool IsGebouwd() const { return m_gebouwd; }
     // Binds every control of the page for person `persoon`.
     virtual void Koppel(int persoon);
-    // The page's layout rules, after every refresh.
-    virtual void NaVerversen(int persoon);
+    // The page's layout rules, after every refresh; then the panel takes
+    // the room of its controls.
+    void NaVerversen(int persoon);
     // A control of the page by name (nullptr when the page has none).
     QWidget* Control(const QString& naam)
     {
@@ -66,6 +67,9 @@ protected:
     // Makes the controls of the page; a page kind with controls of its own
     // makes the table's first.
     virtual void BouwInhoud();
+    // The layout rules of the page's kind (shown, enabled and texts) for
+    // person `persoon`.
+    virtual void PasRegelsToe(int persoon);
     QWidget* Gevonden(const QString& naam) const { return m_controls.value(naam.toLower()); }
     // The panel the controls are placed on (it scrolls under the title).
     QWidget* Inhoud() const { return m_inhoud; }

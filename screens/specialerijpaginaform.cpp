@@ -82,9 +82,9 @@ public:
         }
     }
 
-    void NaVerversen(int persoon) override
+    void PasRegelsToe(int persoon) override
     {
-        TSpecialePagina::NaVerversen(persoon);
+        TSpecialePagina::PasRegelsToe(persoon);
         const int status = RekenToestand().FiscalePartnerStatus;
         m_naVerdeling->setVisible(status != 0);
         if (status != 0) m_naVerdeling->move(status == 1 ? 455 : 364, m_naVerdeling->y());
@@ -299,9 +299,9 @@ public:
         }
     }
 
-    void NaVerversen(int persoon) override
+    void PasRegelsToe(int persoon) override
     {
-        TSpecialePagina::NaVerversen(persoon);
+        TSpecialePagina::PasRegelsToe(persoon);
         const int teller = RijTeller(m_soort.soort, persoon);
         const int rijen = RijLijstVanSoort(m_soort.soort)->rijen;
         m_nummer->SetCaption(QString::number(teller));

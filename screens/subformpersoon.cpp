@@ -186,13 +186,9 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
         if (k.Invoer == TInvoer::Keuze) {
             auto* groep = new TTavRadioGroup(blad);
             groep->SetItems(QString::fromUtf8(k.Items).split(u'|'));
+            groep->resize(groep->width(), std::max(groep->height(), 24));
+            // In a row, with room for every item's caption.
             groep->SetArrangement(baHorizontal);
-            groep->ArrangeButtons(true);
-            // Room for every item's caption.
-            int breedte = 8;
-            for (const QString& item : groep->Items()) breedte += groep->fontMetrics().horizontalAdvance(item) + 34;
-            groep->resize(std::max({groep->width(), breedte, groep->BreedteVoorKnoppen()}), std::max(groep->height(), 24));
-            groep->ArrangeButtons(false);
             control = groep;
         } else if (k.Invoer == TInvoer::Vink) {
             control = new TTavCheckBox(QString::fromUtf8(k.Kop), blad);
@@ -232,10 +228,8 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
         int hoogte = 0;
         if (k.Invoer != TInvoer::Vink) {
             TNewLabel* kop = MaakLabel(blad, QStringLiteral("lbl") + naam, QString::fromUtf8(k.Kop), KopLinks, y + 3);
-            kop->setFixedWidth(ControlLinks - KopLinks - 6);
-            kop->setWordWrap(true);
             // A caption of more lines than its control is high makes its row higher.
-            kop->setFixedHeight(kop->heightForWidth(kop->width()));
+            kop->BreekBinnen(ControlLinks - KopLinks - 6);
             hoogte = kop->height() + 3;
         }
         // Grids and radio groups size themselves to their cells and items.

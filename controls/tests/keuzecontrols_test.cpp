@@ -20,7 +20,7 @@ TEST(KeuzeControls, GelijkeBreedtesHorizontaal)
     in.GroepBreedte = 130;
     in.GroepHoogte = 20;
     in.TekstHoogte = 14;
-    const TRadioLayout uit = BerekenRadioLayout(in, true);
+    TRadioLayout uit = BerekenRadioLayout(in, false);
     ASSERT_EQ(uit.Knoppen.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(uit.Knoppen[i].x(), 8 + 40 * i);
@@ -28,6 +28,23 @@ TEST(KeuzeControls, GelijkeBreedtesHorizontaal)
         EXPECT_EQ(uit.Knoppen[i].y(), 3);  // (20 - 14 + 1) div 2
     }
     EXPECT_FALSE(uit.Passen);  // nothing is refitted
+
+    // Refitted, the group widens to the larger of the captions side by side
+    // (8 + the sum of caption + 34) and n equal parts of the widest caption
+    // with its circle (10 + n * (widest + circle)); a group wide enough keeps
+    // its width; the height stays.
+    const struct {
+        int groep, rondje, breedte;
+    } gevallen[] = {{130, 20, 8 + 90 + 3 * 34}, {130, 40, 10 + 3 * (40 + 40)}, {300, 20, 300}};
+    for (const auto& g : gevallen) {
+        in.GroepBreedte = g.groep;
+        in.RondjeBreedte = g.rondje;
+        uit = BerekenRadioLayout(in, true);
+        EXPECT_TRUE(uit.Passen);
+        EXPECT_EQ(uit.Maat, QSize(g.breedte, 20)) << g.groep << ' ' << g.rondje;
+        const int w = (g.breedte - 10) / 3;
+        EXPECT_EQ(uit.Knoppen[2], QRect(8 + 2 * w, 3, w, 14)) << g.groep << ' ' << g.rondje;
+    }
 }
 
 TEST(KeuzeControls, KolommenEnTerugvalNaarHorizontaal)

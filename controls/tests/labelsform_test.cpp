@@ -334,3 +334,25 @@ TEST(LabelsForm, GridBorderFollowsTheGridAndDrawsTheFrameStrip)
     delete g.grid;
     EXPECT_TRUE(g.form.findChildren<TGridBorder*>().isEmpty());
 }
+
+TEST(LabelsForm, CaptionBrokenWithinAWidthFollowsItsFont)
+{
+    TNewLabel kort;
+    kort.SetCaption(QStringLiteral("Naam"));
+    kort.BreekBinnen(200);
+    EXPECT_FALSE(kort.wordWrap());  // a caption that fits keeps its one line
+
+    TNewLabel lang;
+    lang.SetCaption(QStringLiteral("Een bijschrift dat te lang is voor de ruimte naast zijn invoerveld"));
+    lang.BreekBinnen(120);
+    EXPECT_TRUE(lang.wordWrap());
+    EXPECT_EQ(lang.width(), 120);
+    const int hoogte = lang.height();
+    EXPECT_GT(hoogte, 2 * lang.fontMetrics().height() - 1);
+    // A larger font: the refitted caption grows with its lines, not clipped.
+    QFont f = lang.font();
+    f.setPointSizeF(f.pointSizeF() * 2);
+    lang.setFont(f);
+    lang.SetCaption(lang.text());
+    EXPECT_GT(lang.height(), hoogte);
+}
