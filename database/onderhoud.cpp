@@ -150,12 +150,46 @@ qint32 KlantVanNummer(const QString& tabel, const QString& kolom, const QString&
 
 // ---- backup and compaction ----
 
-QString BackupNaam(const QDateTime& moment, const QString& databaseBestand)
+namespace {
+long long BackupNummer(const QDateTime& moment)
 {
-    const long double dagen = QDateTimeNaarDatumTijd(moment);
-    const long long nummer = std::llround(dagen * 1000000.0L);
+    return std::llround(QDateTimeNaarDatumTijd(moment) * 1000000.0L);
+}
+
+QString BackupNaamVanNummer(long long nummer, const QString& databaseBestand)
+{
     const QString extensie = QFileInfo(databaseBestand).suffix();
     return QStringLiteral("B") + QString::number(nummer) + (extensie.isEmpty() ? QString() : QLatin1Char('.') + extensie);
+}
+}  // namespace
+
+QString BackupNaam(const QDateTime& moment, const QString& databaseBestand)
+{
+    return BackupNaamVanNummer(BackupNummer(moment), databaseBestand);
+}
+
+QString PlaatsBackup(const QString& tijdelijk, const QString& map, const QDateTime& moment,
+                     const QString& databaseBestand)
+{
+    const QByteArray van = QFile::encodeName(tijdelijk);
+    const long long nummer = BackupNummer(moment);
+    for (int volgende = 0; volgende < 1000; ++volgende) {
+        const QString doel = QDir(map).filePath(BackupNaamVanNummer(nummer + volgende, databaseBestand));
+        const QByteArray naar = QFile::encodeName(doel);
+        // RENAME_NOREPLACE moves the copy in one step and refuses an existing
+        // name; a file system without it gets a check before the rename.
+        int gelukt = ::renameat2(AT_FDCWD, van.constData(), AT_FDCWD, naar.constData(), RENAME_NOREPLACE);
+        if (gelukt != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            if (QFileInfo::exists(doel))
+                continue;
+            gelukt = std::rename(van.constData(), naar.constData());
+        }
+        if (gelukt == 0)
+            return doel;
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
 }
 
 QString BackupMap(const QString& databaseBestand)
@@ -176,9 +210,10 @@ bool MaakBackUp(TTavDataModule& dm)
         struct stat database {};
         if (::stat(QFile::encodeName(bestand).constData(), &database) != 0)
             return false;
-        const QString doel = QDir(BackupMap(bestand)).filePath(BackupNaam(QDateTime::currentDateTime(), bestand));
-        const QString tijdelijk = doel + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) +
-                                  QStringLiteral(".tmp");
+        const QDateTime moment = QDateTime::currentDateTime();
+        const QString map = BackupMap(bestand);
+        const QString tijdelijk = QDir(map).filePath(BackupNaam(moment, bestand)) + QStringLiteral(".") +
+                                  QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
         dm.CloseAllQuerys();
         if (!MaakLeegBestand(tijdelijk))
             throw ETavFout(QStringLiteral("De back-up kon niet worden aangemaakt als ") + tijdelijk + QStringLiteral(": ") +
@@ -189,10 +224,10 @@ bool MaakBackUp(TTavDataModule& dm)
             QFile::remove(tijdelijk);
             throw ETavFout(dm.LaatsteFout());
         }
-        if (!RondBackupAf(tijdelijk, database) || std::rename(QFile::encodeName(tijdelijk).constData(),
-                                                         QFile::encodeName(doel).constData()) != 0) {
+        if (!RondBackupAf(tijdelijk, database) || PlaatsBackup(tijdelijk, map, moment, bestand).isEmpty()) {
             QFile::remove(tijdelijk);
-            throw ETavFout(QStringLiteral("De back-up kon niet worden opgeslagen als ") + doel);
+            throw ETavFout(QStringLiteral("De back-up kon niet worden opgeslagen als ") +
+                           QDir(map).filePath(BackupNaam(moment, bestand)));
         }
         return true;
     } catch (const ETavFout& e) {

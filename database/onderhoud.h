@@ -28,6 +28,13 @@ QString BackupNaam(const QDateTime& moment, const QString& databaseBestand);
 // folder.
 QString BackupMap(const QString& databaseBestand);
 
+// Moves the finished copy `tijdelijk` into `map` under the backup name of the
+// moment; an existing backup is never replaced: when two backups fall in the
+// same millionth of a day the later one takes the next free number. Answers
+// the path it got, or an empty string (the copy is then left where it was).
+QString PlaatsBackup(const QString& tijdelijk, const QString& map, const QDateTime& moment,
+                     const QString& databaseBestand);
+
 // Copies the open SQLite database consistently (VACUUM INTO a temporary name,
 // then a rename) into the backup folder. The copy has the rights of the
 // database file, never more. False, reported, when it failed.

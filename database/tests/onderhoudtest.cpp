@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -183,6 +184,33 @@ TEST_P(OnderhoudTest, BackupKrijgtDeRechtenVanDeDatabase)
         EXPECT_EQ(backup.st_mode & 07777, modus);
         QFile::remove(map.filePath(nieuw.front()));
     }
+}
+
+// Two backups in the same millionth of a day: the second takes the next
+// number and the first stays as it was.
+TEST_P(OnderhoudTest, BackupVervangtNooitEenEerdere)
+{
+    if (IsPostgres())
+        GTEST_SKIP() << "a server database has no backup file";
+    QTemporaryDir map;
+    const QDateTime moment(QDate(2022, 3, 1), QTime(10, 0));
+    const QString database = map.filePath("kantoor.db");
+    QStringList geplaatst;
+    for (const QByteArray& inhoud : {QByteArray("eerste"), QByteArray("tweede")}) {
+        const QString tijdelijk = map.filePath(inhoud + ".tmp");
+        QFile f(tijdelijk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+        f.close();
+        geplaatst << PlaatsBackup(tijdelijk, map.path(), moment, database);
+        ASSERT_FALSE(geplaatst.back().isEmpty());
+        EXPECT_FALSE(QFile::exists(tijdelijk));
+    }
+    EXPECT_EQ(QFileInfo(geplaatst[0]).fileName(), BackupNaam(moment, database));
+    EXPECT_NE(geplaatst[0], geplaatst[1]);
+    QFile eerste(geplaatst[0]);
+    ASSERT_TRUE(eerste.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eerste.readAll(), QByteArray("eerste"));
 }
 
 TEST_P(OnderhoudTest, DubbeleSofinummersSamenvoegen)
