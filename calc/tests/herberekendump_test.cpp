@@ -819,68 +819,94 @@ std::string EersteVerschil(const TRegels& verwacht, const TRegels& dump)
 
 QString ReferentieBestand() { return QStringLiteral(IB_CALC_FIXTURES "/herberekendump.z"); }
 
-// Builds every return and takes its three dumps.
-std::vector<TOpname> NeemAllesOp()
+// The returns of the dump in their fixed order: every return of the
+// whole-return table, the benchmark's return, then the generated ones.
+struct TDumpAangifte {
+    std::string naam;
+    std::function<void(TTestAangifte&, TGenerator*)> bouw;
+    unsigned zaad;
+};
+
+std::vector<TDumpAangifte> DumpAangiften()
 {
+    std::vector<TDumpAangifte> aangiften;
+    for (const THeleAangifteBouwer& b : HeleAangifteTabelBouwers())
+        aangiften.push_back({"tabel: " + b.naam, [bouw = b.bouw](TTestAangifte& a, TGenerator*) { bouw(a); }, kZaad});
+    aangiften.push_back({"benchmark", [](TTestAangifte& a, TGenerator*) { ibtest::BouwBenchmarkAangifte(a); }, kZaad});
+    TGenerator zaden(kZaad);
+    for (int i = 1; i <= kGegenereerd; ++i)
+        aangiften.push_back({"gegenereerd " + std::to_string(i),
+                             [](TTestAangifte& a, TGenerator* g) { BouwGegenereerd(*g, a, KaartBoxen()); },
+                             static_cast<unsigned>(zaden.Kies(1 << 30))});
+    return aangiften;
+}
+
+// Builds the returns [vanaf, tot) of the list and takes their three dumps each.
+std::vector<TOpname> NeemOp(std::size_t vanaf, std::size_t tot)
+{
+    const std::vector<TDumpAangifte> aangiften = DumpAangiften();
     std::vector<TOpname> opnamen;
-    auto neemOp = [&](const std::string& naam, const std::function<void(TTestAangifte&, TGenerator*)>& bouw,
-                      unsigned zaad) {
-        TGenerator g(zaad);
+    for (std::size_t i = vanaf; i < std::min(tot, aangiften.size()); ++i) {
+        const TDumpAangifte& d = aangiften[i];
+        TGenerator g(d.zaad);
         ResetInvesteringsregister();
         TTestAangifte a;
         const std::vector<int> boxen = KaartBoxen();
-        bouw(a, &g);
+        d.bouw(a, &g);
         QString fout = Voer([&] { a.Herbereken(); });
-        opnamen.push_back({naam + "|geladen", DumpAlles(fout).Regels()});
+        opnamen.push_back({d.naam + "|geladen", DumpAlles(fout).Regels()});
         fout = Voer([] { HerberekenAlles(); });
-        opnamen.push_back({naam + "|nogmaals", DumpAlles(fout).Regels()});
+        opnamen.push_back({d.naam + "|nogmaals", DumpAlles(fout).Regels()});
         fout = VoerWijzigingUit(g, boxen);
-        opnamen.push_back({naam + "|gewijzigd", DumpAlles(fout).Regels()});
+        opnamen.push_back({d.naam + "|gewijzigd", DumpAlles(fout).Regels()});
         ResetInvesteringsregister();
-    };
-
-    for (const THeleAangifteBouwer& b : HeleAangifteTabelBouwers())
-        neemOp("tabel: " + b.naam, [&](TTestAangifte& a, TGenerator*) { b.bouw(a); }, kZaad);
-    neemOp("benchmark", [](TTestAangifte& a, TGenerator*) { ibtest::BouwBenchmarkAangifte(a); }, kZaad);
-    TGenerator zaden(kZaad);
-    for (int i = 1; i <= kGegenereerd; ++i) {
-        const unsigned zaad = static_cast<unsigned>(zaden.Kies(1 << 30));
-        neemOp("gegenereerd " + std::to_string(i),
-               [&](TTestAangifte& a, TGenerator* g) { BouwGegenereerd(*g, a, KaartBoxen()); }, zaad);
     }
     return opnamen;
 }
 
-TEST(HerberekenDump, GelijkAanDeReferentie)
-{
-    const std::vector<TOpname> opnamen = NeemAllesOp();
+// The returns are compared in slices, one test each, so that a slow
+// (instrumented, loaded) machine gets the time of a test per slice.
+constexpr int kDelen = 8;
 
+class HerberekenDump : public ::testing::TestWithParam<int> {};
+
+TEST_P(HerberekenDump, GelijkAanDeReferentie)
+{
+    const std::size_t aantal = DumpAangiften().size();
+    const std::size_t deel = static_cast<std::size_t>(GetParam());
+    const std::size_t vanaf = aantal * deel / kDelen;
+    const std::size_t tot = aantal * (deel + 1) / kDelen;
+
+    if (std::getenv("IB_HERBEREKENDUMP_SCHRIJVEN") && deel == 0) {
+        QFile f(ReferentieBestand());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Schrijf(NeemOp(0, aantal)));
+        std::printf("referentie geschreven: %s\n", qPrintable(ReferentieBestand()));
+    }
+
+    const std::vector<TOpname> opnamen = NeemOp(vanaf, tot);
     int metFout = 0;
     for (const TOpname& o : opnamen)
         if (!o.regels.empty() && o.regels.front().first == "fout") ++metFout;
     std::printf("%zu dumps, %d met een foutmelding\n", opnamen.size(), metFout);
 
-    if (std::getenv("IB_HERBEREKENDUMP_SCHRIJVEN")) {
-        QFile f(ReferentieBestand());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Schrijf(opnamen));
-        std::printf("referentie geschreven: %s\n", qPrintable(ReferentieBestand()));
-    }
-
     QFile f(ReferentieBestand());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(ReferentieBestand());
     const auto referentie = Lees(f.readAll());
-    ASSERT_EQ(referentie.size(), opnamen.size());
+    ASSERT_EQ(referentie.size(), 3 * aantal);
 
     int verschillen = 0;
     for (std::size_t i = 0; i < opnamen.size() && verschillen < 10; ++i) {
-        ASSERT_EQ(referentie[i].first, opnamen[i].naam);
-        const std::string verschil = EersteVerschil(referentie[i].second, opnamen[i].regels);
+        const auto& verwacht = referentie[3 * vanaf + i];
+        ASSERT_EQ(verwacht.first, opnamen[i].naam);
+        const std::string verschil = EersteVerschil(verwacht.second, opnamen[i].regels);
         if (!verschil.empty()) {
             ++verschillen;
             ADD_FAILURE() << opnamen[i].naam << ": " << verschil;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Delen, HerberekenDump, ::testing::Range(0, kDelen));
 
 }  // namespace
