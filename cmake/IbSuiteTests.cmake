@@ -7,7 +7,7 @@
 # large test program costs a second or more of loading, which per single test
 # was most of the suite's time. The suites are listed when CTest starts (the
 # program's --gtest_list_tests), so a new test needs no CMake run. A suite
-# gets 300 seconds a test.
+# gets 300 seconds a test and 900 more.
 set(IB_SUITE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/IbSuiteTestsAdd.cmake)
 
 function(ib_gtest_suites target)

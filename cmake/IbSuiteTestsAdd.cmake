@@ -1,5 +1,7 @@
 # Run by CTest when it starts (see IbSuiteTests.cmake): lists the suites of
-# IB_SUITE_PROGRAM and writes one add_test per suite to IB_SUITE_OUT.
+# IB_SUITE_PROGRAM and writes one add_test per suite to IB_SUITE_OUT, named
+# "<program>.<suite>": two programs may have a suite of the same name, and
+# CTest reads the lists of all programs in one scope.
 if(NOT EXISTS "${IB_SUITE_PROGRAM}")
   file(WRITE "${IB_SUITE_OUT}" "add_test([==[${IB_SUITE_PROGRAM}_NOT_BUILT]==] [==[${IB_SUITE_PROGRAM}]==])\n")
   return()
@@ -26,6 +28,7 @@ endif()
 # indented below it. Disabled suites and tests are not run.
 string(REPLACE ";" "\\;" lijst "${lijst}")
 string(REPLACE "\n" ";" regels "${lijst}")
+get_filename_component(programma "${IB_SUITE_PROGRAM}" NAME_WE)
 set(suites "")
 set(suite "")
 foreach(regel IN LISTS regels)
@@ -36,20 +39,28 @@ foreach(regel IN LISTS regels)
     endif()
   elseif(suite AND regel MATCHES "^  ([^ ]+)")
     if(NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
-      if(NOT DEFINED aantal_${suite})
+      if(NOT "${suite}" IN_LIST suites)
         list(APPEND suites "${suite}")
-        set(aantal_${suite} 0)
+        set(aantal_${programma}_${suite} 0)
       endif()
-      math(EXPR aantal_${suite} "${aantal_${suite}} + 1")
+      math(EXPR aantal_${programma}_${suite} "${aantal_${programma}_${suite}} + 1")
     endif()
   endif()
 endforeach()
 
 set(script "")
 foreach(suite IN LISTS suites)
-  math(EXPR tijd "${aantal_${suite}} * 300")
+  # 300 seconds a test, and 900 more for a suite that starts the program: a
+  # test waits up to 600 seconds for a child on a loaded machine.
+  math(EXPR tijd "${aantal_${programma}_${suite}} * 300 + 900")
+  set(naam "${programma}.${suite}")
+  # A name that another program's list already gave would be lost to CTest.
   string(APPEND script
-    "add_test([==[${suite}]==] [==[${IB_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${IB_SUITE_DIR}]==] TIMEOUT ${tijd})\n")
+    "if([==[${naam}]==] IN_LIST IB_TESTNAMEN)\n"
+    "  message(FATAL_ERROR [==[Test ${naam} is al geregistreerd; hij zou niet draaien]==])\n"
+    "endif()\n"
+    "list(APPEND IB_TESTNAMEN [==[${naam}]==])\n"
+    "add_test([==[${naam}]==] [==[${IB_SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+    "set_tests_properties([==[${naam}]==] PROPERTIES WORKING_DIRECTORY [==[${IB_SUITE_DIR}]==] TIMEOUT ${tijd})\n")
 endforeach()
 file(WRITE "${IB_SUITE_OUT}" "${script}")
