@@ -21,6 +21,14 @@ QProcessEnvironment OmgevingMetHome(const QString& home)
     return env;
 }
 
+void ZonderLekcontrole(QProcessEnvironment& env)
+{
+    // The sanitizer reads its options left to right: the last one counts.
+    const QString opties = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (opties.isEmpty() ? QString() : opties + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
+}
+
 bool PgBeschikbaar() { return !Env("IB_PG_HOST").isEmpty() && !Env("IB_PG_PORT").isEmpty(); }
 
 PgTestServer PgParameters()

@@ -14,6 +14,19 @@ QString TestHome();
 // folders below `home`: a program started with it is a user of its own.
 QProcessEnvironment OmgevingMetHome(const QString& home);
 
+// How long a test waits for a child program (or a line of it) before it
+// counts the child as hung: ten minutes, a margin for an instrumented build
+// on a loaded two-core machine. CTest's limit per suite lies above it.
+constexpr int KindLimietMs = 600000;
+
+// For a child program that loads the PostgreSQL driver: the leak checker of
+// Clang 14 now and then crashes in its own scan of the thread-local data the
+// client library leaves at exit, which ends a child that did all its work
+// with exit code 1. Such a child runs without the leak check; the address
+// and undefined-behaviour checks stay, and the test programs themselves keep
+// the leak check.
+void ZonderLekcontrole(QProcessEnvironment& env);
+
 // Connection parameters of the PostgreSQL test server that the test command
 // starts (IB_PG_HOST, IB_PG_PORT, IB_PG_USER, IB_PG_PASSWORD, IB_PG_DATABASE).
 struct PgTestServer {

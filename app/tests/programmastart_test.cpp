@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kLimietMs = 180000;
+constexpr int kLimietMs = ibtest::KindLimietMs;
 
 struct Uitkomst {
     bool klaar = false;

@@ -8,12 +8,14 @@
 #include "testsupport/sneltoetsen.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -39,17 +41,56 @@ void BewaarAfdruk(QWidget* venster, const QString& naam)
     if (!map.isEmpty() && venster) venster->grab().save(map + u'/' + naam + QStringLiteral(".png"));
 }
 
-TDialoogBeantwoorder::TDialoogBeantwoorder(QTextStream& uit, QString naam) : m_uit(uit), m_naam(std::move(naam))
+namespace {
+// The answerers of scenarios alive now: the reserve waits while there is one.
+int& ScenarioBeantwoorders()
 {
+    static int aantal = 0;
+    return aantal;
+}
+}  // namespace
+
+TDialoogBeantwoorder::TDialoogBeantwoorder(QTextStream& uit, QString naam, bool reserve)
+    : m_uit(uit), m_naam(std::move(naam)), m_reserve(reserve)
+{
+    if (!m_reserve) ++ScenarioBeantwoorders();
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { m_gewacht = true; });
     m_timer.setInterval(20);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Beantwoord(); });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Kijk(); });
     m_timer.start();
 }
 
-void TDialoogBeantwoorder::Beantwoord()
+TDialoogBeantwoorder::~TDialoogBeantwoorder()
 {
+    if (!m_reserve) --ScenarioBeantwoorders();
+}
+
+void TDialoogBeantwoorder::Kijk()
+{
+    if (m_reserve && ScenarioBeantwoorders() > 0) return;
     QWidget* w = QApplication::activeModalWidget();
-    if (!w) return;
+    if (w != m_inBeeld) {
+        m_inBeeld = w;
+        m_rondes = 0;
+        m_gewacht = false;
+        return;
+    }
+    if (!w || m_gepland || !w->isVisible()) return;
+    if (++m_rondes < 2 || (!m_gewacht && m_rondes < 10)) return;
+    // The answer runs as an event of its own, outside this timer: Qt does
+    // not fire a timer again while its slot runs.
+    m_gepland = true;
+    QTimer::singleShot(0, this, [this, dialoog = QPointer<QWidget>(w)] {
+        m_gepland = false;
+        if (!dialoog || dialoog != QApplication::activeModalWidget()) return;
+        m_inBeeld = nullptr;
+        Beantwoord(dialoog);
+    });
+}
+
+void TDialoogBeantwoorder::Beantwoord(QWidget* w)
+{
     if (controleerSneltoetsen && !w->property("sneltoetsenGecontroleerd").toBool()) {
         w->setProperty("sneltoetsenGecontroleerd", true);
         for (const QString& d : sneltoetsen::DubbeleSneltoetsen(w))
@@ -95,6 +136,7 @@ int DraaiProgramma(int argc, char** argv,
     QStringList args = QApplication::arguments();
     const QString scenario = args.value(2);
     args.remove(1, 2);
+    TDialoogBeantwoorder reserve(uit, QStringLiteral("Aangifte"), true);
     return VoerProgrammaUit(args, uit, fout, bestuurder(scenario, uit));
 }
 
@@ -120,7 +162,7 @@ Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& 
     // This test program itself, started as the child.
     p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
     Uitkomst u;
-    u.klaar = p.waitForFinished(240000);
+    u.klaar = p.waitForFinished(ibtest::KindLimietMs);
     if (!u.klaar) {
         p.kill();
         p.waitForFinished();

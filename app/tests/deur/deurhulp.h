@@ -32,9 +32,20 @@ void BewaarAfdruk(QWidget* venster, const QString& naam);
 // `naam`, a message box gets `antwoord` (or its escape button), any other
 // dialog is cancelled. What each showed is written to the child's stdout.
 // A dialog of the scenario's own is worked by `eigen` first.
+//
+// A dialog is answered from the event loop it runs in, never from inside the
+// answerer's own timer: a dialog that the answer itself opens (a warning of
+// the file chooser, a question after an OK) is then answered too. And it is
+// answered only once its loop has waited for input (or after a few rounds),
+// as a user can act only on a dialog that is up: an answer given while the
+// dialog is still being shown would close it before its loop starts.
+//
+// While no answerer of a scenario lives, one in reserve answers what the
+// program still asks after the scenario, while the main window closes.
 class TDialoogBeantwoorder : public QObject {
 public:
-    TDialoogBeantwoorder(QTextStream& uit, QString naam);
+    TDialoogBeantwoorder(QTextStream& uit, QString naam, bool reserve = false);
+    ~TDialoogBeantwoorder() override;
     // The answer to a message box as its result code (mr::Yes, ...); 0: its escape button.
     int antwoord = 0;
     // Works a dialog of the scenario's own; false leaves it to the rules above.
@@ -44,12 +55,20 @@ public:
     bool controleerSneltoetsen = false;
 
 private:
-    void Beantwoord();
+    void Kijk();
+    void Beantwoord(QWidget* w);
 
     QTextStream& m_uit;
     QString m_naam;
+    bool m_reserve = false;
     int m_meldingen = 0;
     QTimer m_timer;
+    // The dialog in view, the rounds it has been in view and whether its
+    // loop has waited for input since; an answer is on its way.
+    QWidget* m_inBeeld = nullptr;
+    int m_rondes = 0;
+    bool m_gewacht = false;
+    bool m_gepland = false;
 };
 
 // The child: runs the program offscreen as main() runs it (on the display

@@ -60,14 +60,14 @@ std::string Uitslag(const Uitkomst& u) { return "code " + std::to_string(u.code)
 // ------------------------------------------------------------ the child
 
 // Waits, with the program's events running, until the file `naam` in the
-// home exists; false after two minutes.
+// home exists; false after the limit for a child.
 bool WachtOpTeken(const QString& naam)
 {
     const QString pad = QDir::homePath() + u'/' + naam;
     QElapsedTimer klok;
     klok.start();
     while (!QFileInfo::exists(pad)) {
-        if (klok.elapsed() > 120000) return false;
+        if (klok.elapsed() > ibtest::KindLimietMs) return false;
         Verwerk();
         QThread::msleep(20);
     }
@@ -293,6 +293,7 @@ QProcessEnvironment Omgeving(const QString& home)
 {
     QProcessEnvironment env = ibtest::OmgevingMetHome(home);
     env.remove(QStringLiteral("PGPASSWORD"));
+    ibtest::ZonderLekcontrole(env);
     return env;
 }
 
@@ -313,7 +314,7 @@ std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, c
 Uitkomst Einde(QProcess& p)
 {
     Uitkomst u;
-    u.klaar = p.waitForFinished(120000);
+    u.klaar = p.waitForFinished(ibtest::KindLimietMs);
     if (!u.klaar) {
         p.kill();
         p.waitForFinished();
@@ -325,12 +326,12 @@ Uitkomst Einde(QProcess& p)
 }
 
 // Reads the child's output until a line starts with `regel`; false when it
-// ends or takes longer than two minutes.
+// ends or takes longer than the limit for a child.
 bool WachtOpRegel(QProcess& p, QString& gelezen, const QString& regel)
 {
     QElapsedTimer klok;
     klok.start();
-    while (klok.elapsed() < 120000) {
+    while (klok.elapsed() < ibtest::KindLimietMs) {
         p.waitForReadyRead(100);
         gelezen += QString::fromLocal8Bit(p.readAllStandardOutput());
         if (!Regel(gelezen, regel).isEmpty()) return true;
@@ -629,7 +630,7 @@ private:
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(programma, opdracht);
-        const bool goed = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool goed = p.waitForFinished(ibtest::KindLimietMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         if (!goed) m_verslag += programma + u' ' + opdracht.join(u' ') + u'\n' + QString::fromLocal8Bit(p.readAll());
         return goed;
     }
