@@ -364,6 +364,7 @@ private:
         else if (w == QLatin1String("header") || w == QLatin1String("headerr")) {
             if (!m_doc.kop) {
                 m_doc.kop = std::make_unique<QTextDocument>();
+                m_doc.kop->setUndoRedoEnabled(false);  // as the text: reading is nothing to undo
                 m_kopCursor = QTextCursor(m_doc.kop.get());
                 s.bestemming = TBestemming::Kop;
                 m_inKop = true;
@@ -517,7 +518,10 @@ TRtfDocument LeesRtf(const QByteArray& rtf)
         optie.setTabStopDistance(doc.standaardTab / 15.0);
         doc.tekst->setDefaultTextOption(optie);
     }
-    if (doc.kop) doc.kop->setDocumentMargin(0);
+    if (doc.kop) {
+        doc.kop->setUndoRedoEnabled(true);
+        doc.kop->setDocumentMargin(0);
+    }
     return doc;
 }
 
