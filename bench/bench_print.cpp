@@ -1,8 +1,9 @@
 // Print engine: ten pages of marked-up print lines laid out and written to a
 // PDF file; an RTF letter of many paragraphs (with the page number in its
 // header) turned into a PDF; a letter whose header holds many page numbers
-// turned into a PDF; an RTF text with many tab stops and paragraphs read and
-// written again.
+// turned into a PDF and laid out as the editor shows it; an RTF text with
+// many tab stops and paragraphs read and written again, turned into a PDF
+// and laid out as the editor shows it.
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
@@ -86,41 +87,77 @@ BENCHMARK(RtfNaarPdf)->Arg(8 << 10)->Arg(64 << 10)->Unit(benchmark::kMillisecond
 
 // A letter of about 95 kB at 2,000: its header holds the given number of
 // page numbers, its text 400 paragraphs (some ten pages).
-void RtfKopMetPaginaVelden(benchmark::State& state)
+QByteArray BriefMetPaginaVelden(int velden)
 {
-    ZorgVoorGrafischeOmgeving();
     QString kop = QStringLiteral("{\\header\\pard Blad ");
-    for (int i = 0; i < state.range(0); ++i) kop += QStringLiteral("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} ");
+    for (int i = 0; i < velden; ++i) kop += QStringLiteral("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} ");
     QStringList regels{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"), kop + QStringLiteral("\\par}")};
     for (int i = 0; i < 400; ++i) regels << QStringLiteral("Alinea %1 van de brief met wat tekst\\par").arg(i);
     regels << QStringLiteral("}");
-    const QByteArray rtf = RtfRegelsNaarBytes(regels);
-    int paginas = 0;
-    for (auto _ : state) {
-        // As Rtf2Pdf makes it, with the number of pages drawn.
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter schrijver(&buffer);
-        schrijver.setResolution(600);
-        paginas = TekenRtf(rtf, schrijver);
+    return RtfRegelsNaarBytes(regels);
+}
+
+// Drawn into a PDF as Rtf2Pdf does, with the number of pages.
+int NaarPdf(const QByteArray& rtf)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter schrijver(&buffer);
+    schrijver.setResolution(600);
+    return TekenRtf(rtf, schrijver);
+}
+
+// Read and laid out at a screen width, as the editor window shows the text
+// and the header; answers the height of the text.
+double OpgemaaktAlsInDeEditor(const QByteArray& rtf)
+{
+    const TRtfDocument doc = LeesRtf(rtf);
+    doc.tekst->setTextWidth(800);
+    if (doc.kop) {
+        doc.kop->setTextWidth(800);
+        benchmark::DoNotOptimize(doc.kop->size());
     }
+    return doc.tekst->size().height();
+}
+
+void RtfKopMetPaginaVelden(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    const QByteArray rtf = BriefMetPaginaVelden(static_cast<int>(state.range(0)));
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(rtf);
     state.counters["kB_rtf"] = static_cast<double>(rtf.size()) / 1024;
     state.counters["paginas"] = paginas;
 }
 BENCHMARK(RtfKopMetPaginaVelden)->Arg(200)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void RtfKopMetPaginaVeldenInEditor(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    const QByteArray rtf = BriefMetPaginaVelden(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(OpgemaaktAlsInDeEditor(rtf));
+    state.counters["kB_rtf"] = static_cast<double>(rtf.size()) / 1024;
+}
+BENCHMARK(RtfKopMetPaginaVeldenInEditor)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // An RTF text with the given number of tab stops set once for all of its
-// paragraphs (about 260 kB at 20,000 and 10,000), read and written again.
+// paragraphs (about 286 kB at 20,000 and 10,000).
+QByteArray TekstMetTabs(int tabs, int alineas)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard");
+    for (int i = 0; i < tabs; ++i) rtf += QStringLiteral("\\tx%1").arg(10 + i);
+    rtf += QLatin1Char(' ');
+    for (int i = 0; i < alineas; ++i) rtf += QStringLiteral("a\\tab b\\par ");
+    rtf += QLatin1Char('}');
+    return rtf.toLatin1();
+}
+
+// Read and written again.
 void RtfTabsLezenEnSchrijven(benchmark::State& state)
 {
     ZorgVoorGrafischeOmgeving();
-    QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard");
-    for (int i = 0; i < state.range(0); ++i) rtf += QStringLiteral("\\tx%1").arg(10 + i);
-    rtf += QLatin1Char(' ');
-    for (int i = 0; i < state.range(1); ++i) rtf += QStringLiteral("a\\tab b\\par ");
-    rtf += QLatin1Char('}');
-    const QByteArray bytes = rtf.toLatin1();
+    const QByteArray bytes = TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     qsizetype geschreven = 0;
     for (auto _ : state) {
         const TRtfDocument doc = LeesRtf(bytes);
@@ -135,5 +172,27 @@ BENCHMARK(RtfTabsLezenEnSchrijven)
     ->Args({20000, 10000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Drawn into a PDF.
+void RtfTabsNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    const QByteArray bytes = TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(bytes);
+    state.counters["kB_in"] = static_cast<double>(bytes.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(RtfTabsNaarPdf)->Args({2000, 1000})->Args({20000, 10000})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Laid out as the editor shows it.
+void RtfTabsInEditor(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    const QByteArray bytes = TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(OpgemaaktAlsInDeEditor(bytes));
+    state.counters["kB_in"] = static_cast<double>(bytes.size()) / 1024;
+}
+BENCHMARK(RtfTabsInEditor)->Args({2000, 1000})->Args({20000, 10000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "print/afdrukkeuze.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
@@ -93,7 +94,14 @@ void OpenEditor(int soort)
         w.OpenInTekstverwerker(soort);
         return;
     }
-    for (const auto& d : w.Documenten()) DrukRtfStreamAf(RtfRegelsNaarBytes(d->Regels), d->Titel);
+    // Each letter on its own: one that cannot be printed is named and the others still print.
+    for (const auto& d : w.Documenten()) {
+        try {
+            DrukRtfStreamAf(RtfRegelsNaarBytes(d->Regels), d->Titel);
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("Fout bij afdrukken ") + d->Titel + QStringLiteral(":\r\n") + FoutTekst(e));
+        }
+    }
 }
 
 void MaakEditorDocument(int persoon, int onderdeel)

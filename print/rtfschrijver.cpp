@@ -62,35 +62,52 @@ QString Fragment(const QTextFragment& fragment, TTabellen& tabellen, bool kop)
     return code + Escape(tekst) + QLatin1Char('}');
 }
 
+// The paragraph's properties as they follow "\pard".
+QString ParagraafCodes(const QTextBlockFormat& bf)
+{
+    QString codes = QStringLiteral("\\pard");
+    const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter) codes += QStringLiteral("\\qc");
+    else if (a & Qt::AlignRight) codes += QStringLiteral("\\qr");
+    else if (a & Qt::AlignJustify) codes += QStringLiteral("\\qj");
+    // Spacing and tab positions are kept in pixels of 96 per inch: 15 twips each.
+    const auto twips = [](qreal pixels) { return QString::number(std::lround(pixels * 15)); };
+    if (bf.topMargin() != 0) codes += QStringLiteral("\\sb") + twips(bf.topMargin());
+    if (bf.bottomMargin() != 0) codes += QStringLiteral("\\sa") + twips(bf.bottomMargin());
+    switch (bf.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        codes += QStringLiteral("\\sl%1\\slmult1").arg(std::lround(bf.lineHeight() * 240 / 100));
+        break;
+    case QTextBlockFormat::MinimumHeight: codes += QStringLiteral("\\sl") + twips(bf.lineHeight()) + QStringLiteral("\\slmult0"); break;
+    case QTextBlockFormat::FixedHeight: codes += QStringLiteral("\\sl-") + twips(bf.lineHeight()) + QStringLiteral("\\slmult0"); break;
+    default: break;
+    }
+    codes += RtfOnderrand(bf);
+    for (const QTextOption::Tab& tab : RtfTabStops(bf)) {
+        if (tab.type == QTextOption::RightTab) codes += QStringLiteral("\\tqr");
+        else if (tab.type == QTextOption::CenterTab) codes += QStringLiteral("\\tqc");
+        codes += QStringLiteral("\\tx") + twips(tab.position);
+    }
+    return codes;
+}
+
 QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop)
 {
     QStringList regels;
     // Paragraph properties hold until the next \pard: a paragraph with the
-    // alignment and tab stops of the one before it gets none of its own, so
-    // that a long list of tab stops is written once, not per paragraph.
+    // properties of the one before it gets none of its own, so that a long
+    // list of tab stops is written once, not per paragraph.
     int vorigeOpmaak = -1;
-    Qt::Alignment vorigeUitlijning;
-    QList<QTextOption::Tab> vorigeTabs;
+    QString vorigeCodes;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextBlockFormat bf = b.blockFormat();
         QString regel;
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) regel += QStringLiteral("\\page");
-        const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
         if (b.blockFormatIndex() != vorigeOpmaak) {
-            const QList<QTextOption::Tab> tabs = bf.tabPositions();
-            if (vorigeOpmaak < 0 || a != vorigeUitlijning || tabs != vorigeTabs) {
-                regel += QStringLiteral("\\pard");
-                if (a & Qt::AlignHCenter) regel += QStringLiteral("\\qc");
-                else if (a & Qt::AlignRight) regel += QStringLiteral("\\qr");
-                else if (a & Qt::AlignJustify) regel += QStringLiteral("\\qj");
-                for (const QTextOption::Tab& tab : tabs) {
-                    if (tab.type == QTextOption::RightTab) regel += QStringLiteral("\\tqr");
-                    else if (tab.type == QTextOption::CenterTab) regel += QStringLiteral("\\tqc");
-                    // Tab positions are kept in pixels of 96 per inch: 15 twips each.
-                    regel += QStringLiteral("\\tx") + QString::number(std::lround(tab.position * 15));
-                }
-                vorigeUitlijning = a;
-                vorigeTabs = tabs;
+            QString codes = ParagraafCodes(bf);
+            if (vorigeOpmaak < 0 || codes != vorigeCodes) {
+                regel += codes;
+                vorigeCodes = std::move(codes);
             }
             vorigeOpmaak = b.blockFormatIndex();
         }
@@ -119,7 +136,9 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
     }
     const QStringList tekst = Paragrafen(inhoud, tabellen, false);
 
-    QStringList regels{QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0")};
+    QString begin = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0");
+    if (document.standaardTab > 0) begin += QStringLiteral("\\deftab") + QString::number(document.standaardTab);
+    QStringList regels{begin};
     QString lettertypen = QStringLiteral("{\\fonttbl");
     for (qsizetype i = 0; i < tabellen.lettertypen.size(); ++i)
         lettertypen += QStringLiteral("{\\f") + QString::number(i) + QStringLiteral("\\fnil ") + Escape(tabellen.lettertypen[i]) +
@@ -129,7 +148,7 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
     for (const QColor& k : tabellen.kleuren)
         kleuren += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(k.red()).arg(k.green()).arg(k.blue());
     regels << kleuren + QLatin1Char('}');
-    regels << QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6%7%8")
+    regels << QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6%7%8%9")
                   .arg(document.papierB)
                   .arg(document.papierH)
                   .arg(document.margL)
@@ -137,7 +156,8 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
                   .arg(document.margT)
                   .arg(document.margB)
                   .arg(document.liggend ? QStringLiteral("\\landscape") : QString())
-                  .arg(document.kopNietOpEerstePagina ? QStringLiteral("\\titlepg") : QString());
+                  .arg(document.kopNietOpEerstePagina ? QStringLiteral("\\titlepg") : QString())
+                  .arg(document.kopAfstand != 720 ? QStringLiteral("\\headery") + QString::number(document.kopAfstand) : QString());
     regels << kop << tekst << QStringLiteral("}");
     return regels;
 }

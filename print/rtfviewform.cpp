@@ -295,15 +295,8 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
                                        "alleen-lezen als tekst getoond."),
                     TMsgDlgType::mtInformation, mb::OK, 0);
     }
-    doc->opmaak.kop = std::move(gelezen.kop);
-    doc->opmaak.papierB = gelezen.papierB;
-    doc->opmaak.papierH = gelezen.papierH;
-    doc->opmaak.liggend = gelezen.liggend;
-    doc->opmaak.margL = gelezen.margL;
-    doc->opmaak.margR = gelezen.margR;
-    doc->opmaak.margT = gelezen.margT;
-    doc->opmaak.margB = gelezen.margB;
-    doc->opmaak.kopNietOpEerstePagina = gelezen.kopNietOpEerstePagina;
+    // The page set-up, the header and what the text holds beyond the editor's reach.
+    doc->opmaak = std::move(gelezen);
     doc->editor->setReadOnly(info.AlleenLezen);
     doc->editor->document()->setModified(false);
     doc->editor->moveCursor(QTextCursor::Start);
@@ -412,6 +405,9 @@ void TRTFView::Openen()
 QStringList TRTFView::RtfVan(int tab) const
 {
     const TDoc& d = *m_docs.at(static_cast<size_t>(tab));
+    // A read-only document is shown as text: its printing, its PDF and a copy
+    // saved under another name take the RTF text it was opened with.
+    if (d.info->AlleenLezen) return d.info->Regels;
     return SchrijfRtf(*d.editor->document(), d.opmaak.kop.get(), d.opmaak);
 }
 

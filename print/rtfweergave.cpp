@@ -19,6 +19,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,6 +46,27 @@ void ZetAlsVasteLetter(QTextDocument& d)
     f.setFontFamilies({QtFamilie(QStringLiteral("Courier New"))});
     f.setFontPointSize(9);
     c.mergeCharFormat(f);
+}
+
+// A paragraph's bottom border: its width from \brdrw (twips; twice that for
+// \brdrth), two lines for \brdrdb, at the bottom of the paragraph.
+void TekenOnderrand(QPainter& p, const QString& rand, const QRectF& vak, double schaal)
+{
+    const auto waarde = [&rand](QLatin1String woord, int standaard) {
+        const qsizetype i = rand.indexOf(woord);
+        if (i < 0) return standaard;
+        qsizetype e = i + woord.size();
+        while (e < rand.size() && rand[e].isDigit()) ++e;
+        return rand.mid(i + woord.size(), e - i - woord.size()).toInt();
+    };
+    double dikte = qMax(1, waarde(QLatin1String("\\brdrw"), 15)) / 20.0 * schaal;
+    if (rand.contains(QLatin1String("\\brdrth"))) dikte *= 2;
+    p.save();
+    p.setPen(QPen(Qt::black, dikte));
+    const double y = vak.bottom() - dikte / 2;
+    p.drawLine(QPointF(vak.left(), y), QPointF(vak.right(), y));
+    if (rand.contains(QLatin1String("\\brdrdb"))) p.drawLine(QPointF(vak.left(), y - 2 * dikte), QPointF(vak.right(), y - 2 * dikte));
+    p.restore();
 }
 
 }  // namespace
@@ -79,9 +101,24 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nu
     c.endEditBlock();
 }
 
+namespace {
+
+QString NietGetekendMelding(const QStringList& nietGetekend)
+{
+    QString lijst = nietGetekend.value(0);
+    for (qsizetype i = 1; i < nietGetekend.size(); ++i)
+        lijst += (i + 1 == nietGetekend.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + nietGetekend[i];
+    return QStringLiteral("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ") + lijst +
+           QStringLiteral(". Druk het af vanuit uw tekstverwerker.");
+}
+
+}  // namespace
+
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
 {
     TRtfDocument doc = LeesRtf(rtf);
+    // What would be left out: the document is refused whole rather than drawn without it.
+    if (!doc.nietGetekend.isEmpty()) throw ETavFout(NietGetekendMelding(doc.nietGetekend));
     if (soort >= 1) {
         ZetAlsVasteLetter(*doc.tekst);
         if (doc.kop) ZetAlsVasteLetter(*doc.kop);
@@ -106,7 +143,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     if (doc.kop) {
         doc.kop->documentLayout()->setPaintDevice(&apparaat);
         doc.kop->setTextWidth(breedteTekst * schaal);
-        boven = qMax(boven, 36 + doc.kop->size().height() / schaal + 6);
+        boven = qMax(boven, doc.kopAfstand / 20.0 + doc.kop->size().height() / schaal + 6);
     }
     const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onder));
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
@@ -150,7 +187,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
                 kop->documentLayout()->setPaintDevice(&apparaat);
                 kop->setTextWidth(vlak.width() * schaal);
             }
-            p.translate(links * schaal, 36 * schaal);  // the header stands half an inch from the top
+            p.translate(links * schaal, doc.kopAfstand / 20.0 * schaal);  // the header's distance from the top
             kop->drawContents(&p);
             p.restore();
             p.save();
@@ -160,7 +197,10 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         for (const QTextBlock& b : perPagina[static_cast<size_t>(pagina)]) {
             QTextLayout* laag = b.layout();
             // The layout keeps its own position inside the frame.
-            laag->draw(&p, opmaak->blockBoundingRect(b).topLeft() - laag->position());
+            const QRectF vak = opmaak->blockBoundingRect(b);
+            laag->draw(&p, vak.topLeft() - laag->position());
+            const QString rand = RtfOnderrand(b.blockFormat());
+            if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
         }
         p.restore();
         if (bereik) voortgang::Stap();

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <QTextDocument>
+#include <QTextFormat>
+#include <QTextOption>
 
 #include <memory>
 #include <vector>
@@ -26,10 +28,32 @@ struct TRtfDocument {
     bool liggend = false;
     int margL = 1440, margR = 1440, margT = 1440, margB = 1440;
     bool kopNietOpEerstePagina = false;  // \titlepg: the first page has no header
+    int standaardTab = 0;                // \deftab: the distance of the default tab stops, 0 when not given
+    int kopAfstand = 720;                // \headery: the header's distance from the top edge
+    // What the text holds that is not drawn (pictures, footers, headers of
+    // the first or the left pages, footnotes), in Dutch, each once.
+    QStringList nietGetekend;
 };
 
-// Reads RTF text (Windows-1252) into a text document and its page header;
-// in the header the page number stands as the mark kRtfPaginaMerk.
+// The tab stops of a paragraph as the RTF text gave them. The layout gets a
+// list without the stops it can never reach (not after a later one, far past
+// the paper) and, of a list longer than any letter has, no two closer than a
+// 256th of the paper: a paragraph laid out holds its own copy of that list.
+QList<QTextOption::Tab> RtfTabStops(const QTextBlockFormat& opmaak);
+// The bottom border of a paragraph as its RTF control words ("\brdrb\brdrs..."),
+// empty without one.
+QString RtfOnderrand(const QTextBlockFormat& opmaak);
+// Sets both on a paragraph format, the tab stops for the given paper length (twips).
+void ZetRtfTabStops(QTextBlockFormat& opmaak, const QList<QTextOption::Tab>& tabs, int papier);
+void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand);
+
+// The Windows code page of an RTF text's bytes (\ansicpg, a font's
+// \fcharset) can be read: 1252 and the code pages the system has a table for.
+bool IsLeesbareCodepagina(int codepagina);
+
+// Reads RTF text (its bytes in the code page it names, Windows-1252 unless
+// it names another) into a text document and its page header; in the header
+// the page number stands as the mark kRtfPaginaMerk.
 TRtfDocument LeesRtf(const QByteArray& rtf);
 extern const QString kRtfPaginaMerk;
 
@@ -39,12 +63,16 @@ std::vector<int> PaginaMerken(const QTextDocument& kop);
 // header is laid out again once, whatever the number of marks.
 void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nummer);
 
-// False for RTF text with content the reader does not keep (pictures,
-// tables, embedded objects, drawing shapes, footers, footnotes, headers of
-// the first or the left pages, section breaks, a second header, fields other
-// than the page number in the header, text colours, super- and subscript,
-// indents, hidden text): such a document is shown read-only and not saved
-// over.
+// True when the reader keeps everything of the RTF text that makes its text
+// or its look: every control word is one the reader and the writer keep
+// (fonts, sizes, bold, italic, single underline, strike-out, shading,
+// alignment, left, right and centred tab stops, the default tab distance,
+// paragraph spacing, a bottom border, page breaks, the page set-up, one page
+// header with page numbers and a first page without it) or one that changes
+// neither (languages, revision marks, compatibility settings, the ignorable
+// groups). Anything else (pictures, tables, footers, other fields, colours,
+// indents, other underlines, capitals, lists, columns, ...) makes the
+// document read-only: shown, never saved over.
 bool IsLeesbareRtf(const QByteArray& rtf);
 
 // The page layout kinds of a conversion: 0 keeps the document's own layout;

@@ -7,6 +7,7 @@
 #include "print/afdrukkeuze.h"
 #include "print/afdrukregels.h"
 #include "print/blokbuffer.h"
+#include "print/winrtf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,21 @@ TEST_F(AfdrukKeuzeTest, FoutBijAfdrukkenWordtGemeld)
     EXPECT_TRUE(meldingen[0].contains("Fout in afdrukken Aangifte: kapot")) << meldingen[0].toStdString();
     EXPECT_TRUE(klaar);
     EXPECT_EQ(OnderdeelStaat().GekozenOnderdelen[0], 0u);
+}
+
+// Printing the letters: one that cannot be printed is named with its title
+// and the next one is still tried; nothing escapes to the caller.
+TEST_F(AfdrukKeuzeTest, BrievenAfdrukkenMeldtElkeBriefDieNietLukt)
+{
+    WinRtf().WisDocumenten();
+    WinRtf().NieuwDocument(QStringLiteral("Brief met logo")).Regels = QStringList{
+        QStringLiteral("{\\rtf1\\ansi{\\pict\\pngblip 89504e47}tekst\\par}")};
+    WinRtf().NieuwDocument(QStringLiteral("Tweede brief")).Regels = QStringList{QStringLiteral("{\\rtf1\\ansi tekst\\par}")};
+    EXPECT_NO_THROW(OpenEditor(2));
+    ASSERT_EQ(meldingen.size(), 2);
+    EXPECT_TRUE(meldingen[0].contains("Fout bij afdrukken Brief met logo:\r\n")) << meldingen[0].toStdString();
+    EXPECT_TRUE(meldingen[1].contains("Fout bij afdrukken Tweede brief:\r\n")) << meldingen[1].toStdString();
+    WinRtf().WisDocumenten();
 }
 
 TEST_F(AfdrukKeuzeTest, RtfBestandPerOnderdeel)

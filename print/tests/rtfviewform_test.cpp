@@ -152,6 +152,38 @@ TEST_F(EditorVenster, PdfExportLaatNaamEnWijzigingenVanHetDocumentStaan)
     EXPECT_TRUE(rtf.readAll().contains("en meer"));
 }
 
+// A letter the editor cannot keep is shown read-only as text; its PDF and a
+// copy under another name come from the letter itself, not from that text:
+// the PDF is refused with the parts it would miss, the copy keeps them.
+TEST_F(EditorVenster, AlleenLezenBriefGaatHeelNaarPdfOfKopie)
+{
+    TRTFDocInfo& d = WinRtf().NieuwDocument(QStringLiteral("Logo"));
+    d.Regels = QStringList{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\pict\\pngblip 89504e47}"),
+                           QStringLiteral("{\\footer\\pard Kantoor B.V.\\par}\\pard Geachte heer\\par}")};
+    TRTFView v;
+    bool kiesPdf = true;
+    v.kiesOpslaan = [&](TOpslaanVraag& vraag) {
+        vraag.gekozen = map.filePath(QStringLiteral("kopie"));
+        vraag.pdf = kiesPdf;
+        return true;
+    };
+    v.Start();
+    ASSERT_TRUE(d.AlleenLezen);
+    ASSERT_EQ(vragen.size(), 1);
+    EXPECT_TRUE(vragen[0].contains(QStringLiteral("alleen-lezen")));
+    EXPECT_FALSE(v.Opslaan(true));
+    ASSERT_EQ(vragen.size(), 2);
+    EXPECT_TRUE(vragen[1].contains(QStringLiteral("het volgende zou missen: afbeeldingen en de voettekst"))) << vragen[1].toStdString();
+    EXPECT_FALSE(QFile::exists(map.filePath(QStringLiteral("kopie.pdf"))));
+    kiesPdf = false;
+    ASSERT_TRUE(v.Opslaan(true));
+    QFile kopie(map.filePath(QStringLiteral("kopie.rtf")));
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    const QByteArray tekst = kopie.readAll();
+    EXPECT_TRUE(tekst.contains("{\\footer\\pard Kantoor B.V.\\par}")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("\\pngblip"));
+}
+
 TEST_F(EditorVenster, KoptekstBewerkenSchakeltAfdrukkenUitTotEenAndereTab)
 {
     Brief(QStringLiteral("Een"));

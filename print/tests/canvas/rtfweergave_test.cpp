@@ -223,10 +223,10 @@ TEST(RtfLeesbaar, OpmaakDieNietBewaardWordtMaaktAlleenLezen)
     for (const auto& g : gevallen) EXPECT_EQ(IsLeesbareRtf(QByteArray(g.rtf)), g.leesbaar) << g.rtf;
 }
 
-// Headers of other pages or sections and fields: an RTF text the editor may
-// save over keeps each of them when written again; one it would lose opens
-// read-only.
-TEST(RtfLeesbaar, KoppenEnVeldenBlijvenBewaardOfOpenenAlleenLezen)
+// Every construct of a letter either comes back whole when the editor
+// writes the text again (the control words in `bewaard` written, the text
+// and the writing stable over a second round) or the letter opens read-only.
+TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
 {
     const struct {
         const char* naam;
@@ -234,6 +234,7 @@ TEST(RtfLeesbaar, KoppenEnVeldenBlijvenBewaardOfOpenenAlleenLezen)
         const char* bewaard;  // what the written RTF text must still hold
         bool leesbaar;
     } gevallen[] = {
+        // headers, sections and fields
         {"eigen kop met paginanummer", "{\\header\\pard Blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\\pard tekst\\par",
          "{\\field{\\*\\fldinst PAGE}", true},
         {"kop rechts", "{\\headerr\\pard RECHTS\\par}\\pard tekst\\par", "RECHTS", true},
@@ -254,17 +255,174 @@ TEST(RtfLeesbaar, KoppenEnVeldenBlijvenBewaardOfOpenenAlleenLezen)
         {"paginanummer in de tekst", "\\pard blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par", "fldinst", false},
         {"aantal pagina's in de kop", "{\\header\\pard van {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 3}}\\par}\\pard tekst\\par",
          "NUMPAGES", false},
+        {"paginaveld zonder resultaat in de kop", "{\\header\\pard Pagina {\\field{\\*\\fldinst PAGE}}\\par}\\pard tekst\\par",
+         "Pagina {\\field{\\*\\fldinst PAGE}", true},
+        {"paginateken in de kop", "{\\header\\pard Blad \\chpgn\\par}\\pard tekst\\par", "Blad {\\field{\\*\\fldinst PAGE}", true},
+        {"paginateken in de tekst", "\\pard blad \\chpgn\\par", "chpgn", false},
+        {"datumteken in de kop", "{\\header\\pard \\chdate\\par}\\pard tekst\\par", "chdate", false},
+        {"paginanummering vanaf 1", "\\pgnstarts1\\pgnrestart\\pgndec{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "tekst", true},
+        {"paginanummering vanaf 3", "\\pgnstarts3{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "pgnstarts3", false},
+        {"paginanummers in romeinse cijfers", "\\pgnlcrm{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "pgnlcrm", false},
+        {"kopafstand", "\\headery500{\\header\\pard Kop\\par}\\pard tekst\\par", "\\headery500", true},
+        // paragraphs
+        {"ruimte voor en na", "\\pard\\sb120\\sa240 alinea\\par\\pard volgende\\par", "\\pard\\sb120\\sa240 ", true},
+        {"regelafstand maal", "\\pard\\sa160\\sl259\\slmult1 alinea\\par", "\\sa160\\sl259\\slmult1", true},
+        {"regelafstand minstens", "\\pard\\sl280\\slmult0 alinea\\par", "\\sl280\\slmult0", true},
+        {"regelafstand precies", "\\pard\\sl-300\\slmult0 alinea\\par", "\\sl-300\\slmult0", true},
+        {"lijn onder", "\\pard tekst\\par{\\pard\\brdrb\\brdrs\\brdrw15\\brsp20\\par}\\pard verder\\par",
+         "\\pard\\brdrb\\brdrs\\brdrw15\\brsp20 ", true},
+        {"dubbele lijn onder", "{\\pard\\brdrb\\brdrth\\brdrw30\\brsp20\\par}\\pard verder\\par", "\\brdrb\\brdrth\\brdrw30", true},
+        {"lijn boven", "\\pard\\brdrt\\brdrs\\brdrw15 tekst\\par", "brdrt", false},
+        {"kader", "\\pard\\box\\brdrs tekst\\par", "box", false},
+        {"gekleurde lijn", "\\pard\\brdrb\\brdrs\\brdrcf1 tekst\\par", "brdrcf", false},
+        {"standaardtab", "\\deftab708\\pard a\\tab b\\par", "\\deftab708", true},
+        {"tabstops links rechts midden", "\\pard\\tx1000\\tqr\\tx5000\\tqc\\tx7000 a\\tab b\\par", "\\tx1000\\tqr\\tx5000\\tqc\\tx7000",
+         true},
+        {"tabstop met puntjes", "\\pard\\tldot\\tx5000 a\\tab b\\par", "tldot", false},
+        {"decimale tabstop", "\\pard\\tqdec\\tx5000 a\\tab 1,5\\par", "tqdec", false},
+        {"bij volgende houden", "\\pard\\keepn kop\\par\\pard tekst\\par", "keepn", false},
+        {"pagina-einde ervoor", "\\pard tekst\\par\\pard\\pagebb kop\\par", "pagebb", false},
+        {"twee kolommen", "\\cols2\\pard tekst\\par", "cols2", false},
+        {"een kolom", "\\cols1\\pard tekst\\par", "tekst", true},
+        {"inspringing", "\\pard\\li720 ingesprongen\\par", "li720", false},
+        {"geen inspringing", "\\pard\\li0\\ri0\\fi0 tekst\\par", "tekst", true},
+        {"lijst", "{\\pntext 1.\\tab}\\pard\\ls1 punt\\par", "ls1", false},
+        // characters
+        {"vet cursief onderstreept doorgehaald", "\\pard {\\b\\i\\ul\\strike opmaak}\\par", "\\b\\i\\ul\\strike opmaak", true},
+        {"hoofdletters", "\\pard {\\caps hoofd}\\par", "caps", false},
+        {"kleine hoofdletters", "\\pard {\\scaps klein}\\par", "scaps", false},
+        {"dubbel onderstreept", "\\pard {\\uldb dubbel}\\par", "uldb", false},
+        {"woorden onderstreept", "\\pard {\\ulw woorden}\\par", "ulw", false},
+        {"gestippeld onderstreept", "\\pard {\\uld stippel}\\par", "uld", false},
+        {"contour", "\\pard {\\outl contour}\\par", "outl", false},
+        {"schaduw", "\\pard {\\shad schaduw}\\par", "shad", false},
+        {"tekstkleur", "\\pard {\\cf1 rood}\\par", "cf1", false},
+        {"automatische tekstkleur", "\\pard {\\cf0 zwart}\\par", "zwart", true},
+        {"tekenafstand", "\\pard {\\expndtw20 ruim}\\par", "expndtw", false},
+        // what changes neither text nor look
+        {"taal en revisiemerken",
+         "{\\*\\generator Tekstverwerker}\\viewkind4\\uc1\\pard\\widctlpar\\lang1043\\langfe1033\\insrsid12 {\\rtlch\\fcs1 "
+         "\\af0 \\ltrch\\fcs0 \\lang1043\\insrsid12 Geachte heer}\\par",
+         "Geachte heer", true},
+        {"de eigen lijnen van de afdruk", "\\deflang1033\\pard\\plain\\f0\\fs20 {\\pard\\brdrb\\brdrs\\brdrw15\\brsp20\\par}",
+         "\\brdrb\\brdrs\\brdrw15\\brsp20", true},
+        {"onbekende codetabel", "\\ansicpg9999\\pard tekst\\par", "ansicpg9999", false},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        const QByteArray rtf = QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}") + g.rtf + "}";
+        const QByteArray rtf = QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}") + g.rtf + "}";
         const bool leesbaar = IsLeesbareRtf(rtf);
         EXPECT_EQ(leesbaar, g.leesbaar);
-        const QByteArray terug = RtfRegelsNaarBytes(SchrijfRtf(LeesRtf(rtf)));
+        const TRtfDocument eerst = LeesRtf(rtf);
+        const QByteArray terug = RtfRegelsNaarBytes(SchrijfRtf(eerst));
         // What is editable comes back whole; what comes back without the construct is read-only.
-        if (leesbaar) { EXPECT_TRUE(terug.contains(g.bewaard)) << terug.toStdString(); }
+        if (leesbaar) {
+            EXPECT_TRUE(terug.contains(g.bewaard)) << terug.toStdString();
+            const TRtfDocument tweede = LeesRtf(terug);
+            EXPECT_EQ(tweede.tekst->toPlainText(), eerst.tekst->toPlainText());
+            EXPECT_EQ((tweede.kop ? tweede.kop->toPlainText() : QString()), (eerst.kop ? eerst.kop->toPlainText() : QString()));
+            EXPECT_EQ(RtfRegelsNaarBytes(SchrijfRtf(tweede)).toStdString(), terug.toStdString());
+        }
         if (!terug.contains(g.bewaard)) { EXPECT_FALSE(leesbaar); }
     }
+}
+
+// The letter's own code page: \ansicpg for its text, a font's character set
+// for the text in that font. The text comes back the same after writing.
+TEST(RtfLezer, LeestDeCodetabelDieDeTekstNoemt)
+{
+    const struct {
+        const char* rtf;
+        const char* tekst;
+    } gevallen[] = {
+        {"{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Pr\\'f9ho\\'f2\\'ec \\'9akoda}", "Pr\xc5\xafho\xc5\x88\xc4\x9b \xc5\xa1koda"},
+        {"{\\rtf1\\ansi\\ansicpg1250 Pr\xf9ho\xf2\xec}", "Pr\xc5\xafho\xc5\x88\xc4\x9b"},
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f0 caf\\'e9 {\\f1 \\'9akoda} \\'9a}",
+         "caf\xc3\xa9 \xc5\xa1koda \xc5\xa1"},
+        {"{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'e0}", "\xd0\x94\xd0\xb0"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.rtf);
+        EXPECT_TRUE(IsLeesbareRtf(QByteArray(g.rtf)));
+        const TRtfDocument doc = LeesRtf(QByteArray(g.rtf));
+        EXPECT_EQ(doc.tekst->toPlainText().toStdString(), g.tekst);
+        EXPECT_EQ(LeesRtf(RtfRegelsNaarBytes(SchrijfRtf(doc))).tekst->toPlainText().toStdString(), g.tekst);
+    }
+}
+
+// A list of tab stops longer than any letter has: the layout gets a thinned
+// list (each laid-out paragraph holds its own copy), the writer the whole.
+TEST(RtfLezer, LangeTabLijstDunVoorDeOpmaakHeelVoorHetSchrijven)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\paperw11909\\paperh16834\\pard";
+    for (int i = 0; i < 20000; ++i) rtf += "\\tx" + QByteArray::number(10 + i);
+    rtf += " a\\tab b\\par c\\tab d}";
+    const TRtfDocument doc = LeesRtf(rtf);
+    for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
+        const QList<QTextOption::Tab> opmaak = b.blockFormat().tabPositions();
+        EXPECT_LE(opmaak.size(), 257);
+        EXPECT_GE(opmaak.size(), 100);
+        EXPECT_EQ(opmaak.first().position, 10 / 15.0);
+        // Up to the paper's length, no stop left out farther than a 256th of it from the next.
+        EXPECT_GE(opmaak.last().position * 15, 16834);
+        for (qsizetype i = 1; i < opmaak.size(); ++i) ASSERT_LE((opmaak[i].position - opmaak[i - 1].position) * 15, 16834 / 256 + 2);
+        EXPECT_EQ(RtfTabStops(b.blockFormat()).size(), 20000);
+    }
+    const QByteArray terug = RtfRegelsNaarBytes(SchrijfRtf(doc));
+    EXPECT_EQ(terug.count("\\tx"), 20000);
+    EXPECT_TRUE(terug.contains("\\tx10\\tx11\\tx12"));
+    EXPECT_TRUE(terug.contains("\\tx20009 "));
+}
+
+// Printing and PDF draw what the reader reads; a letter with content the
+// drawing leaves out (a logo, a footer, a header of its own for the first
+// page) is refused with a message naming it, and no PDF is written.
+TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
+{
+    const struct {
+        const char* rtf;
+        const char* genoemd;  // empty: drawn
+    } gevallen[] = {
+        {"{\\pict\\pngblip 89504e47}tekst\\par", "afbeeldingen"},
+        {"{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}tekst\\par", "afbeeldingen"},
+        {"{\\footer\\pard Voet\\par}tekst\\par", "de voettekst"},
+        {"{\\footerf\\pard Voet\\par}tekst\\par", "de voettekst"},
+        {"\\titlepg{\\headerf\\pard Briefhoofd\\par}{\\header\\pard Kop\\par}tekst\\par", "de koptekst van de eerste pagina"},
+        {"\\facingp{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}tekst\\par", "de koptekst van de linkse pagina's"},
+        {"tekst{\\footnote\\pard Noot\\par}\\par", "voetnoten"},
+        // A first-page header without \titlepg is not used; a first page without header is drawn as such.
+        {"{\\headerf\\pard Briefhoofd\\par}tekst\\par", ""},
+        {"\\titlepg{\\header\\pard Kop\\par}tekst\\par", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.rtf);
+        const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}", g.rtf, "}"};
+        QByteArray pdf;
+        QString fout;
+        try {
+            Rtf2Pdf(regels, pdf, 0, {});
+        } catch (const std::exception& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+        if (*g.genoemd) {
+            EXPECT_TRUE(fout.startsWith("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ")) << fout.toStdString();
+            EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
+            EXPECT_TRUE(pdf.isEmpty());
+        } else {
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+            EXPECT_FALSE(pdf.isEmpty());
+        }
+    }
+    // Two at once, named together; through RtfToPdf the message and no file.
+    QTemporaryDir map;
+    QFile bron(map.filePath("brief.rtf"));
+    ASSERT_TRUE(bron.open(QIODevice::WriteOnly));
+    bron.write("{\\rtf1\\ansi{\\pict\\jpegblip ffd8}{\\footer\\pard Voet\\par}tekst\\par}");
+    bron.close();
+    EXPECT_FALSE(RtfToPdf(bron.fileName(), map.filePath("brief.pdf")));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains("het volgende zou missen: afbeeldingen en de voettekst.")) << meldingen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(map.filePath("brief.pdf")));
 }
 
 }  // namespace
