@@ -92,6 +92,10 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : QDialog(eigenaar)
     auto maakKop = [&](TKopControls& k, const QString& titel) {
         k.groep = new QGroupBox(titel, this);
         auto* lay = new QGridLayout(k.groep);
+        // Four of these stand above each other: kept close, so that the
+        // window fits a screen of 800 pixels high.
+        lay->setContentsMargins(6, 2, 6, 2);
+        lay->setVerticalSpacing(2);
         k.grootte = Grootte(k.groep, 6, 24);
         k.vet = new QCheckBox(QStringLiteral("Vet"), k.groep);
         k.cursief = new QCheckBox(QStringLiteral("Cursief"), k.groep);

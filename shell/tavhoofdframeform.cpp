@@ -43,6 +43,9 @@ namespace {
 constexpr int kRandBreedte = 9;
 constexpr int kSplitterBreedte = 8;
 constexpr int kMinBoomBreedte = 40;
+// The tree's width beside a page of 592 (the page at text size 8): in the
+// same proportion at every text size.
+constexpr int kBoomBijPagina = 136, kPaginaBijBoom = 592;
 
 QString Tekst(const std::exception& e)
 {
@@ -354,8 +357,14 @@ void TTavHoofdFrame::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (VastePagina && PaginaBreedte() > 0) {
-        const int boom = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth()) - PaginaBreedte();
-        cxSplitter1->setSizes({std::max(boom, kMinBoomBreedte), PaginaBreedte()});
+        const int ruimte = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth());
+        int pagina = PaginaBreedte();
+        // A maximised window, whose divider the user cannot move, gives the
+        // tree no more than its own width: the rest of a small screen goes to
+        // the page, whose rows need it.
+        if (m_hoofd && (m_hoofd->isMaximized() || m_hoofd->isFullScreen()))
+            pagina = std::max(pagina, ruimte - PaginaBreedte() * kBoomBijPagina / kPaginaBijBoom);
+        cxSplitter1->setSizes({std::max(ruimte - pagina, kMinBoomBreedte), pagina});
     }
     BewaakBoomBreedte();
     SchikPaginaKnoppen();
