@@ -135,7 +135,7 @@ int DraaiProgramma(int argc, char** argv,
             const QString pad = QDir::homePath() + QStringLiteral("/deurscherm.json");
             QFile bestand(pad);
             if (bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                bestand.write(QStringLiteral("{\"screens\": [{\"name\": \"scherm\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                bestand.write(QStringLiteral("{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"scherm\", \"x\": 0, \"y\": 0, \"width\": %1, "
                                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}")
                                   .arg(maat.captured(1), maat.captured(2))
                                   .toUtf8());
