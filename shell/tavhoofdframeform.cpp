@@ -38,6 +38,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRandBreedte = 9;
@@ -360,10 +362,12 @@ void TTavHoofdFrame::resizeEvent(QResizeEvent* e)
         const int ruimte = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth());
         int pagina = PaginaBreedte();
         // A maximised window, whose divider the user cannot move, gives the
-        // tree no more than its own width: the rest of a small screen goes to
-        // the page, whose rows need it.
+        // tree no more than its own width while the page's widest rows (five
+        // thirds of the page width) do not fit: on a small screen the room
+        // goes to the page, on a large one the rest to the tree.
         if (m_hoofd && (m_hoofd->isMaximized() || m_hoofd->isFullScreen()))
-            pagina = std::max(pagina, ruimte - PaginaBreedte() * kBoomBijPagina / kPaginaBijBoom);
+            pagina = std::clamp(ruimte - PaginaBreedte() * kBoomBijPagina / kPaginaBijBoom, pagina,
+                                PaginaBreedte() * 5 / 3);
         cxSplitter1->setSizes({std::max(ruimte - pagina, kMinBoomBreedte), pagina});
     }
     BewaakBoomBreedte();
