@@ -274,6 +274,19 @@ int StandaardLettergrootte() { return MulDiv(8, 96, Dpi()); }
 
 int SchaalNaarScherm(int waarde) { return MulDiv(waarde, Dpi(), 96); }
 
+QRect VensterRuimte(const QWidget* venster)
+{
+    constexpr int kTitelbalk = 30, kTaakbalk = 40;
+    const QScreen* scherm = venster && venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    QRect ruimte = scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (scherm && ruimte == scherm->geometry()) ruimte.setBottom(ruimte.bottom() - kTaakbalk);
+    const int titel = venster ? venster->geometry().top() - venster->frameGeometry().top() : 0;
+    const int onder = venster ? venster->frameGeometry().bottom() - venster->geometry().bottom() : 0;
+    ruimte.setTop(ruimte.top() + std::max(titel, kTitelbalk));
+    ruimte.setBottom(ruimte.bottom() - onder);
+    return ruimte;
+}
+
 int MaxTekstBreedte(const QStringList& regels, const QFont& font)
 {
     const QFontMetrics fm(font);

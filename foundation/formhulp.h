@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,10 @@ bool IsKleurenScherm();
 int SchermEenheid();
 int StandaardLettergrootte();
 int SchaalNaarScherm(int waarde);
+// Where a top-level window's own area may lie on its screen: the screen's
+// free area less the window's title bar (also before the window manager has
+// drawn it) and less a taskbar that the platform does not report.
+QRect VensterRuimte(const QWidget* venster);
 // a * b / c rounded half away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 int MaxTekstBreedte(const QStringList& regels, const QFont& font);

@@ -92,6 +92,8 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : QDialog(eigenaar)
     auto maakKop = [&](TKopControls& k, const QString& titel) {
         k.groep = new QGroupBox(titel, this);
         auto* lay = new QGridLayout(k.groep);
+        lay->setContentsMargins(6, 2, 6, 2);
+        lay->setVerticalSpacing(2);
         k.grootte = Grootte(k.groep, 6, 24);
         k.vet = new QCheckBox(QStringLiteral("Vet"), k.groep);
         k.cursief = new QCheckBox(QStringLiteral("Cursief"), k.groep);
@@ -202,6 +204,11 @@ TfrmPrIns::TfrmPrIns(QWidget* eigenaar) : QDialog(eigenaar)
     kolommen->addLayout(links, 1);
     kolommen->addLayout(rechts, 1);
     auto* hoofd = new QVBoxLayout(this);
+    // The taller of the two columns sets the window's height: kept close, so
+    // that the window fits a screen of 800 pixels high.
+    hoofd->setContentsMargins(6, 6, 6, 6);
+    rechts->setVerticalSpacing(2);
+    links->setSpacing(2);
     hoofd->addLayout(kolommen);
     hoofd->addLayout(onder);
 

@@ -455,8 +455,12 @@ void TJaarstukPagina::Bouw()
         }
         rij = 2;
     } else if (jaarKolommen) {
-        raster->addWidget(new QLabel(ditJaar, this), 0, 1);
-        raster->addWidget(new QLabel(vorigJaar, this), 0, 2);
+        // Each year stands over its own figures, aligned as they are.
+        for (int jaar = 0; jaar < 2; ++jaar) {
+            auto* kop = new QLabel(jaar == 0 ? ditJaar : vorigJaar, this);
+            kop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            raster->addWidget(kop, 0, 1 + jaar);
+        }
     }
     if (def.tabel != TRijTabel::Geen) {
         const bool percelen = def.tabel == TRijTabel::Percelen;

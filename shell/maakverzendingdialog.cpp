@@ -9,6 +9,7 @@
 #include "filing/verzendkeuzes.h"
 #include "foundation/codekeuzedialog.h"
 #include "foundation/codetabellen.h"
+#include "foundation/formhulp.h"
 #include "foundation/errormessage.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
@@ -30,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -304,12 +304,13 @@ void TdlgMaakVerzending::VerversWaarschuwingen()
 
 void TdlgMaakVerzending::PasHoogteAan()
 {
-    QScreen* scherm = screen();
-    const QRect werk = scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The window with its title bar stays on the screen, its buttons in view;
+    // the list of warnings scrolls.
+    const QRect werk = VensterRuimte(this);
     const int extra = TavCheckList1->TotaleHoogte() - TavCheckList1->viewport()->height();
     const int hoogte = std::clamp(height() + std::max(extra, 0), kMinimaleHoogte, std::max(kMinimaleHoogte, werk.height()));
     resize(width(), hoogte);
-    move(x(), werk.top() + std::max(0, (werk.height() - frameGeometry().height()) / 2));
+    move(x(), werk.top() - (geometry().top() - frameGeometry().top()) + std::max(0, (werk.height() - hoogte) / 2));
 }
 
 void TdlgMaakVerzending::AntwoordGewijzigd()

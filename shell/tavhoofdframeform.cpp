@@ -38,11 +38,16 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRandBreedte = 9;
 constexpr int kSplitterBreedte = 8;
 constexpr int kMinBoomBreedte = 40;
+// The tree's width beside a page of 592 (the page at text size 8): in the
+// same proportion at every text size.
+constexpr int kBoomBijPagina = 136, kPaginaBijBoom = 592;
 
 QString Tekst(const std::exception& e)
 {
@@ -354,8 +359,16 @@ void TTavHoofdFrame::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (VastePagina && PaginaBreedte() > 0) {
-        const int boom = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth()) - PaginaBreedte();
-        cxSplitter1->setSizes({std::max(boom, kMinBoomBreedte), PaginaBreedte()});
+        const int ruimte = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth());
+        int pagina = PaginaBreedte();
+        // A maximised window, whose divider the user cannot move, gives the
+        // tree no more than its own width while the page's widest rows (five
+        // thirds of the page width) do not fit: on a small screen the room
+        // goes to the page, on a large one the rest to the tree.
+        if (m_hoofd && (m_hoofd->isMaximized() || m_hoofd->isFullScreen()))
+            pagina = std::clamp(ruimte - PaginaBreedte() * kBoomBijPagina / kPaginaBijBoom, pagina,
+                                PaginaBreedte() * 5 / 3);
+        cxSplitter1->setSizes({std::max(ruimte - pagina, kMinBoomBreedte), pagina});
     }
     BewaakBoomBreedte();
     SchikPaginaKnoppen();

@@ -3,6 +3,7 @@
 #include "controls/checklistform.h"
 #include "controls/tavimages.h"
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
 #include "foundation/tekstuitvoer.h"
 #include "foundation/waarschuwingen.h"
 #include "shell/hoofdacties.h"
@@ -10,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,12 +100,11 @@ void TdlgWaarschuwingen::PasHoogteAan()
 {
     if (m_aanpassen) return;
     m_aanpassen = true;
-    QScreen* scherm = screen();
-    const QRect werk = scherm ? scherm->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect werk = VensterRuimte(this);
     const int gewenst = height() - TavCheckList1->viewport()->height() + TavCheckList1->TotaleHoogte();
     const int hoogte = std::clamp(gewenst, kMinimaleHoogte, std::max(kMinimaleHoogte, werk.height()));
     if (hoogte != height()) resize(width(), hoogte);
-    move(x(), werk.top() + (werk.height() - hoogte) / 2);
+    move(x(), werk.top() - (geometry().top() - frameGeometry().top()) + std::max(0, (werk.height() - hoogte) / 2));
     m_aanpassen = false;
 }
 

@@ -9,13 +9,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,10 @@ void TDialoogBeantwoorder::Beantwoord(QWidget* w)
         for (const QString& d : sneltoetsen::DubbeleSneltoetsen(w))
             m_uit << "DUBBELE SNELTOETS " << w->windowTitle() << ": " << d << '\n';
     }
+    if (controleerMaat && !w->property("maatGecontroleerd").toBool()) {
+        w->setProperty("maatGecontroleerd", true);
+        for (const QString& f : VensterPastFouten(w)) m_uit << "TE GROOT " << w->windowTitle() << ": " << f << '\n';
+    }
     if (eigen && eigen(w)) {
         m_uit.flush();
         return;
@@ -123,11 +131,60 @@ void TDialoogBeantwoorder::Beantwoord(QWidget* w)
     m_uit.flush();
 }
 
+QStringList VensterPastFouten(const QWidget* venster)
+{
+    // A screen of 1280 × 800 less a taskbar; a window gets a title bar on a
+    // desktop, also where the platform (offscreen) draws none.
+    constexpr int kTaakbalk = 40, kTitelbalk = 30;
+    const QRect ruimte(0, 0, 1280, 800 - kTaakbalk);
+    QRect rand = venster->frameGeometry();
+    rand.setTop(std::min(rand.top(), venster->geometry().top() - kTitelbalk));
+    QStringList fouten;
+    // Sideways its own area counts: the platform's borders differ.
+    if (venster->width() > ruimte.width() || rand.height() > ruimte.height())
+        fouten << QStringLiteral("%1×%2 met titelbalk").arg(venster->width()).arg(rand.height());
+    // The window at the top of the screen, as a window manager places a
+    // window taller than the room: its buttons stand within the room.
+    const QPoint binnenRand = venster->geometry().topLeft() - rand.topLeft();
+    for (const QAbstractButton* knop : venster->findChildren<QAbstractButton*>()) {
+        if (!knop->isVisibleTo(venster) || knop->window() != venster || knop->size().isEmpty()) continue;
+        // A button in a scrolled list is brought into view by its scroll bar.
+        bool geschoven = false;
+        for (const QWidget* o = knop->parentWidget(); o && o != venster; o = o->parentWidget())
+            geschoven = geschoven || qobject_cast<const QAbstractScrollArea*>(o);
+        if (geschoven) continue;
+        const QRect plaats(knop->mapTo(venster, QPoint(0, 0)) + binnenRand, knop->size());
+        if (!ruimte.contains(plaats))
+            fouten << QStringLiteral("knop buiten beeld: %1 (%2,%3)")
+                          .arg(knop->text().remove(u'&').simplified())
+                          .arg(plaats.x())
+                          .arg(plaats.y());
+    }
+    return fouten;
+}
+
 int DraaiProgramma(int argc, char** argv,
                    const std::function<std::function<void(TOrvHoofdForm&)>(const QString&, QTextStream&)>& bestuurder)
 {
     // Offscreen, unless a display is asked for to look at the program.
-    if (!qEnvironmentVariableIsSet("IB_DEUR_SCHERM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("IB_DEUR_SCHERM")) {
+        QByteArray platform = "offscreen";
+        const QRegularExpressionMatch maat =
+            QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(qEnvironmentVariable("IB_DEUR_SCHERMMAAT"));
+        if (maat.hasMatch()) {
+            // The offscreen platform reads its screen from a file, in the run's own home.
+            const QString pad = QDir::homePath() + QStringLiteral("/deurscherm.json");
+            QFile bestand(pad);
+            if (bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                bestand.write(QStringLiteral("{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"scherm\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                             "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}")
+                                  .arg(maat.captured(1), maat.captured(2))
+                                  .toUtf8());
+            bestand.close();
+            platform += ":configfile=" + QFile::encodeName(pad);
+        }
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
     TTavApplicatie app(argc, argv);
     TTavApplicatie::ZetProgrammaGegevens();
     QTextStream uit(stdout);

@@ -53,6 +53,9 @@ public:
     // Each window answered is first checked for keys of more than one action
     // (testsupport/sneltoetsen.h): a line "DUBBELE SNELTOETS <window>: <key>: ...".
     bool controleerSneltoetsen = false;
+    // Each window answered is first measured against a screen of 1280 × 800
+    // (VensterPastFouten): a line "TE GROOT <window>: ..." per fault.
+    bool controleerMaat = false;
 
 private:
     void Kijk();
@@ -71,10 +74,17 @@ private:
     bool m_gepland = false;
 };
 
+// The faults of a top-level window on a screen of 1280 × 800 under a taskbar:
+// the window with its title bar taller or wider than the room, or a button of
+// it outside that room.
+QStringList VensterPastFouten(const QWidget* venster);
+
 // The child: runs the program offscreen as main() runs it (on the display
 // when IB_DEUR_SCHERM is set, to look at it), with `bestuurder`
 // working the main window once it shows. argv[1] is the switch that made
 // this process the child, argv[2] the scenario; the program sees the rest.
+// With IB_DEUR_SCHERMMAAT set ("1280x800") the offscreen screen has that
+// size, as a user's screen; otherwise the platform's own.
 int DraaiProgramma(int argc, char** argv,
                    const std::function<std::function<void(TOrvHoofdForm&)>(const QString& scenario, QTextStream& uit)>&
                        bestuurder);

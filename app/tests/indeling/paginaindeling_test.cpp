@@ -1,11 +1,17 @@
 // Every page of every screen of the main window, laid out as a user sees it
-// on a screen of 1280 × 800: the real program as main() starts it, offscreen,
-// on a throw-away home, with a new client and his partner, their return with
-// a wage and annual accounts with a turnover row. Each page is shown in turn
-// and its visible controls are measured: a caption must not run under
-// another control, no text may be cut inside its own control, and a control
-// must lie within its page, unless a scroll bar lets the user reach it. A
-// grid must show all of its columns or offer a scroll bar for them.
+// on a screen of 1280 × 800: the real program as main() starts it, offscreen
+// on a screen of that size, on a throw-away home, with a new client and his
+// partner, their return with a wage and annual accounts with a turnover row.
+// Each page is shown in turn, once in a window of the screen's width and once
+// in the maximised window, the tree at the width the program gives it, and
+// its visible controls are measured: a caption must not run under another
+// control, no text may be cut inside its own control, a heading over a
+// column stands over that column, and a control must lie within the page
+// panel, unless the page scrolls down to it: what only sideways scrolling or
+// dragging the divider brings into view is cut off. A grid must show all of
+// its columns or offer a scroll bar for them. Then the windows the program
+// opens for this return (the send window among them) are measured against
+// the screen: each fits with its buttons in view.
 //
 // To look at one page: run this program with "--programma pagina:<screen>:<page>"
 // and IB_DEUR_AFDRUKMAP set (a picture of the window), or under a display with
@@ -25,12 +31,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,16 +117,25 @@ QString Naam(const QWidget* w)
 // Whether the user can bring all of `w` into view in `venster`: each parent
 // clips it, except along a direction in which a scroll area scrolls its
 // content; what a scroll area brings into view lies within its viewport.
-bool Bereikbaar(const QWidget* w, const QWidget* venster)
+// Without `opzij` a page that the user must scroll sideways hides part of
+// itself. `paneel` (the page panel) clips as a parent does: the part beyond
+// it lies under the tree. A caption is measured by its text.
+bool Bereikbaar(const QWidget* w, const QWidget* venster, const QWidget* paneel, bool opzij)
 {
-    QRect deel = RechthoekIn(w, venster);
+    QRect deel = Bezet(w, venster);
+    auto past = [&deel](const QRect& rand) {
+        const QRect binnen = deel & rand;
+        if (binnen.width() < deel.width() - kMarge || binnen.height() < deel.height() - kMarge) return false;
+        deel = binnen;
+        return true;
+    };
     for (const QWidget* o = w->parentWidget(); o; o = o->parentWidget()) {
         QRect rand = RechthoekIn(o, venster);
         const auto* schuif = qobject_cast<const QScrollArea*>(o->parentWidget());
         const bool viewport = schuif && schuif->viewport() == o;
-        const bool opzij = viewport && schuif->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const bool zijwaarts = opzij && viewport && schuif->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         const bool omlaag = viewport && schuif->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        if (opzij) {
+        if (zijwaarts) {
             rand.setLeft(deel.left());
             rand.setRight(deel.right());
         }
@@ -123,22 +143,74 @@ bool Bereikbaar(const QWidget* w, const QWidget* venster)
             rand.setTop(deel.top());
             rand.setBottom(deel.bottom());
         }
-        const QRect binnen = deel & rand;
-        if (binnen.width() < deel.width() - kMarge || binnen.height() < deel.height() - kMarge) return false;
-        deel = binnen;
-        if (viewport) {
-            const QRect beeld = RechthoekIn(o, venster);
-            if (opzij) deel = QRect(beeld.left(), deel.top(), std::min(deel.width(), beeld.width()), deel.height());
-            if (omlaag) deel = QRect(deel.left(), beeld.top(), deel.width(), std::min(deel.height(), beeld.height()));
-        }
+        if (!past(rand)) return false;
+        const QRect beeld = RechthoekIn(o, venster);
+        if (zijwaarts) deel = QRect(beeld.left(), deel.top(), std::min(deel.width(), beeld.width()), deel.height());
+        if (omlaag) deel = QRect(deel.left(), beeld.top(), deel.width(), std::min(deel.height(), beeld.height()));
         if (o == venster) break;
     }
-    return true;
+    // The page panel clips sideways; downwards the page scrolls within it.
+    const QRect rand = RechthoekIn(paneel, venster);
+    return past(QRect(rand.left(), deel.top(), rand.width(), deel.height()));
+}
+
+// A heading over a column of a grid stands over that column: its text lies
+// nearer the column's contents under it than any other column's. The first
+// column holds the captions of the rows.
+QStringList KopFouten(const QGridLayout* raster, const QList<QWidget*>& controls, const QWidget* venster)
+{
+    struct TCel {
+        QWidget* w;
+        int rij, kolom, kolommen;
+    };
+    QList<TCel> cellen;
+    for (int i = 0; i < raster->count(); ++i) {
+        QWidget* w = raster->itemAt(i)->widget();
+        if (!w || !controls.contains(w)) continue;
+        int r = 0, k = 0, rs = 0, ks = 0;
+        raster->getItemPosition(i, &r, &k, &rs, &ks);
+        cellen.append({w, r, k, ks});
+    }
+    // Where the contents of columns [van, tot] stand from row `na` on.
+    auto inkt = [&](int van, int tot, int na) {
+        int links = INT_MAX, rechts = INT_MIN;
+        for (const TCel& c : cellen)
+            if (auto* l = qobject_cast<QLabel*>(c.w);
+                c.rij > na && c.kolom >= van && c.kolom + c.kolommen - 1 <= tot && !(l && l->wordWrap())) {
+                const QRect r = Bezet(c.w, venster);
+                links = std::min(links, r.left());
+                rechts = std::max(rechts, r.right());
+            }
+        return std::pair{links, rechts};
+    };
+    auto afstand = [](int x, std::pair<int, int> bereik) {
+        return x < bereik.first ? bereik.first - x : x > bereik.second ? x - bereik.second : 0;
+    };
+    QStringList fouten;
+    for (const TCel& kop : cellen) {
+        if (kop.kolom == 0 || !qobject_cast<QLabel*>(kop.w)) continue;
+        const auto eigen = inkt(kop.kolom, kop.kolom + kop.kolommen - 1, kop.rij);
+        if (eigen.first > eigen.second) continue;
+        const int midden = Bezet(kop.w, venster).center().x();
+        for (int k = 0; k < raster->columnCount(); ++k) {
+            if (k >= kop.kolom && k < kop.kolom + kop.kolommen) continue;
+            const auto ander = inkt(k, k, kop.rij);
+            if (ander.first <= ander.second && afstand(midden, ander) < afstand(midden, eigen)) {
+                fouten << QStringLiteral("kop boven andere kolom: %1 (kolom %2, staat bij kolom %3)")
+                              .arg(Naam(kop.w))
+                              .arg(kop.kolom)
+                              .arg(k);
+                break;
+            }
+        }
+    }
+    return fouten;
 }
 
 // The faults of the controls that show on `scherm`, in the main window
-// `venster`.
-QStringList Indelingsfouten(QWidget* scherm, QWidget* venster)
+// `venster` with its page panel `paneel`; `opzij`: scrolling the page
+// sideways brings a control into view.
+QStringList Indelingsfouten(QWidget* scherm, QWidget* venster, QWidget* paneel, bool opzij)
 {
     QList<QWidget*> controls;
     for (QWidget* w : scherm->findChildren<QWidget*>())
@@ -146,7 +218,7 @@ QStringList Indelingsfouten(QWidget* scherm, QWidget* venster)
     QStringList fouten;
     for (QWidget* w : controls) {
         const QRect heel = RechthoekIn(w, venster);
-        if (!Bereikbaar(w, venster))
+        if (!Bereikbaar(w, venster, paneel, opzij))
             fouten << QStringLiteral("buiten de pagina: %1 (%2,%3 %4×%5)")
                           .arg(Naam(w))
                           .arg(heel.x())
@@ -169,6 +241,7 @@ QStringList Indelingsfouten(QWidget* scherm, QWidget* venster)
                 fouten << QStringLiteral("kolommen afgesneden: %1 (%2 van %3)").arg(Naam(w)).arg(grid->viewport()->width()).arg(kolommen);
         }
     }
+    for (const QGridLayout* raster : scherm->findChildren<QGridLayout*>()) fouten << KopFouten(raster, controls, venster);
     // A caption that runs under another control.
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QWidget* label = controls.at(i);
@@ -223,6 +296,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         hoofd.setGeometry(0, 0, kBreedte, kHoogte);
         Verwerk(20);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        beantwoorder.controleerMaat = true;
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
         beantwoorder.eigen = [&](QWidget* w) {
@@ -247,9 +321,12 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         Meld(uit, QStringLiteral("PARTNER %1").arg(RekenToestand().PartnerAanwezig ? 1 : 0));
         MaakLoon(hoofd, uit);
         MaakJaarstukken(hoofd, uit);
-        // "pagina:<screen>:<page>" shows one page only, to look at.
+        // "pagina:<screen>:<page>[:maximaal]" shows one page only, to look at.
         const QString alleenScherm = scenario.section(u':', 1, 1), alleenPagina = scenario.section(u':', 2, 2);
         int paginas = 0;
+        // Every page in the window as it stands (`venster` names it in the
+        // lines); `opzij`: a page may scroll sideways to show a control.
+        auto meet = [&](const QString& venster, bool opzij) {
         for (const TSectieScherm& s : SectieSchermVolgorde()) {
             const QString naam = QString::fromLatin1(s.naam);
             if (!alleenScherm.isEmpty() && naam != alleenScherm) continue;
@@ -288,11 +365,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     Verwerk(3);
                 }
                 ++paginas;
-                for (const QString& fout : Indelingsfouten(scherm, &hoofd))
-                    Meld(uit, QStringLiteral("INDELING %1/%2: %3").arg(naam, pagina, fout));
+                for (const QString& fout : Indelingsfouten(scherm, &hoofd, hoofd.FormulierPaneel(), opzij))
+                    Meld(uit, QStringLiteral("INDELING %1 %2/%3: %4").arg(venster, naam, pagina, fout));
                 if (!alleenPagina.isEmpty()) {
                     Meld(uit, QStringLiteral("WACHT"));
-                    BewaarAfdruk(&hoofd, naam + u'-' + pagina);
+                    BewaarAfdruk(&hoofd, venster + u'-' + naam + u'-' + pagina);
                     // Under a real display the page stays up a while (milliseconds), to be looked at.
                     QElapsedTimer klok;
                     klok.start();
@@ -303,6 +380,36 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 }
             }
         }
+        };
+        const bool maximaal = scenario.section(u':', 3, 3) == QLatin1String("maximaal");
+        // The page at its own width, scrolling sideways where it is wider.
+        if (alleenScherm.isEmpty() || !maximaal) meet(QStringLiteral("venster"), true);
+        if (alleenScherm.isEmpty() || maximaal) {
+            // Maximised on the screen, the tree at the width the program gives
+            // it: the divider cannot be moved, and every control stands in view
+            // of the page panel or below it.
+            hoofd.setWindowState(Qt::WindowMaximized);
+            Verwerk(20);
+            Meld(uit, QStringLiteral("MAXIMAAL %1x%2 BOOM %3 PAGINA %4")
+                          .arg(hoofd.width())
+                          .arg(hoofd.height())
+                          .arg(hoofd.BoomPaneel()->width())
+                          .arg(hoofd.FormulierPaneel()->width()));
+            meet(QStringLiteral("maximaal"), false);
+        }
+        if (alleenScherm.isEmpty()) {
+            // The windows a user opens for this return, each measured by the
+            // dialog answerer and closed again.
+            for (const char* naam : {"axVerzendbestandMaken", "axWaarschuwingen", "axZoeken", "axVoorkeuren",
+                                     "axKantoorgegevens", "axAfdrukken", "axAfdrukinstellingen", "axDatabaseInfo",
+                                     "axGebruiker", "axInstellingenPlanning", "axSpaarCalculator", "axInfo"}) {
+                auto* actie = hoofd.findChild<QAction*>(QLatin1String(naam));
+                if (!actie || !actie->isEnabled()) continue;
+                actie->trigger();
+                Verwerk(20);
+                Meld(uit, QStringLiteral("GEOPEND ") + QLatin1String(naam));
+            }
+        }
         Meld(uit, QStringLiteral("PAGINAS %1").arg(paginas));
         AangifteGewijzigd() = false;
     };
@@ -310,13 +417,31 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the test
 
-// Faults left as they are, each with its reason: none.
-const QStringList kToegestaan{};
+// Pages whose faults in the maximised window are left as they are, each
+// with its reason. At the screen's width they show all the same by sideways
+// scrolling.
+const std::vector<std::pair<QString, const char*>> kToegestaan{
+    {QStringLiteral("maximaal Aanslagen/_zorg"),
+     "the declarant's and the partner's columns stand side by side, each with groups of three wide choices: "
+     "about 1370 pixels, the page needs a layout of its own"},
+    {QStringLiteral("maximaal Aanslagen/Kinderopvangtoeslag"),
+     "the child-care table's last choice column and the joint amount lie beyond 1100 pixels"},
+    {QStringLiteral("maximaal Aangifte/1440.40"), "the study grid is as wide as all its columns (1503 pixels)"},
+    {QStringLiteral("maximaal Aangifte/0601.00"), "the joint premiums column stands at a fixed place beyond the page"},
+};
+
+bool Toegestaan(const QString& regel)
+{
+    return std::any_of(kToegestaan.begin(), kToegestaan.end(), [&regel](const auto& t) {
+        return regel.startsWith(QStringLiteral("INDELING ") + t.first + u':');
+    });
+}
 
 TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    qputenv("IB_DEUR_SCHERMMAAT", "1280x800");
     const Uitkomst u = Draai(home.path(), QStringLiteral("alles"));
     ASSERT_TRUE(u.klaar) << Verslag(u);
     EXPECT_EQ(u.code, 0) << Verslag(u);
@@ -325,12 +450,16 @@ TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
     EXPECT_FALSE(u.uit.contains(QLatin1String("GEEN ")) || u.uit.contains(QLatin1String("NIET GETOOND")) ||
                  u.uit.contains(QLatin1String("PAGINA FOUT")))
         << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("MAXIMAAL ")).section(u' ', 1, 1), QStringLiteral("1280x800")) << Verslag(u);
+    // The send window is among the windows measured.
+    EXPECT_TRUE(u.uit.contains(QLatin1String("GEOPEND axVerzendbestandMaken"))) << Verslag(u);
     // Every screen shows its pages: well over a hundred in all.
     EXPECT_GT(Regel(u.uit, QStringLiteral("PAGINAS ")).mid(8).toInt(), 100) << Verslag(u);
     QStringList fouten;
     for (const QString& r : u.uit.split(u'\n'))
-        if (r.startsWith(QLatin1String("INDELING ")) || r.startsWith(QLatin1String("PAGINA FOUT ")))
-            if (!kToegestaan.contains(r)) fouten << r;
+        if (r.startsWith(QLatin1String("INDELING ")) || r.startsWith(QLatin1String("PAGINA FOUT ")) ||
+            r.startsWith(QLatin1String("TE GROOT ")))
+            if (!Toegestaan(r)) fouten << r;
     EXPECT_TRUE(fouten.isEmpty()) << fouten.size() << " fouten:\n" << fouten.join(u'\n').toStdString();
 }
 
