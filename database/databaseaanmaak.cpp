@@ -113,8 +113,8 @@ void GeefSchemaGebruik(TTavDataModule& dm, const QString& rol)
 //   so a trigger checks it. Open to every user stay: claiming a client (its
 //   LockGebruikerID), the first identity of a client without one, a write
 //   that changes nothing but the change stamp or an empty text for NULL
-//   (saving a return writes the client's rows as they are), and an address that no client uses (an
-//   office's).
+//   (saving a return writes the client's rows as they are), and an address
+//   that no client uses (an office's).
 // - a user's row in TavGebruikers is made, changed and removed only by that
 //   user (the login of its Gebruikersnaam) or the administrator; every user
 //   reads all rows. A row security policy says it.
