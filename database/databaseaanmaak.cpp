@@ -42,20 +42,50 @@ void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
                        dm.LaatsteFout());
 }
 
-// A document group's role holds no login of its own: its members are the
-// advisers. An existing role that can log in (or is a superuser) is refused,
-// so that no adviser inherits another login's rights through the group.
+// A document group's role is a plain group: its members are the advisers,
+// and every right it holds passes to them. The server's own roles ("pg_")
+// and an existing role that holds more than a group does (a login, a
+// superuser, a role that may make roles or databases, replicate or pass row
+// security, or that is a member of another role) are refused, so that no
+// adviser inherits rights on the server through the group.
 void MaakGroepRol(TTavDataModule& dm, const QString& rol)
 {
+    const QString naam = rol.toLower();
+    const QString keuze = QStringLiteral(" Kies een andere naam met \"Documentgroep=\" in sectie \"Algemeen\" van het "
+                                         "instellingenbestand.");
+    if (naam.startsWith(QStringLiteral("pg_")))
+        throw ETavFout(QStringLiteral("De naam ") + naam +
+                       QStringLiteral(" begint met pg_, het voorvoegsel van de eigen rollen van de databaseserver, en "
+                                      "kan geen documentgroep zijn.") +
+                       keuze);
     QSqlQuery query(dm.Verbinding());
     QString fout;
-    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT rolcanlogin OR rolsuper FROM pg_roles WHERE rolname = ?"),
-                         {rol.toLower()}, fout))
+    if (!dm.VoerQueryUit(query,
+                         QStringLiteral("SELECT r.rolcanlogin, r.rolsuper, r.rolcreaterole, r.rolcreatedb, r.rolreplication, "
+                                        "r.rolbypassrls, (SELECT string_agg(g.rolname, ', ' ORDER BY g.rolname) "
+                                        "FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid) "
+                                        "FROM pg_roles r WHERE r.rolname = ?"),
+                         {naam}, fout))
         throw ETavFout(fout);
-    if (query.next() && query.value(0).toBool())
-        throw ETavFout(QStringLiteral("De rol ") + rol.toLower() +
-                       QStringLiteral(" bestaat al als gebruiker (login) en kan geen documentgroep zijn. Kies een andere "
-                                      "naam met \"Documentgroep=\" in sectie \"Algemeen\" van het instellingenbestand."));
+    if (query.next()) {
+        static const char* const kRedenen[] = {"kan inloggen (LOGIN)",
+                                               "is superuser (SUPERUSER)",
+                                               "mag rollen aanmaken (CREATEROLE)",
+                                               "mag databases aanmaken (CREATEDB)",
+                                               "mag replicatie uitvoeren (REPLICATION)",
+                                               "gaat voorbij aan rijbeveiliging (BYPASSRLS)"};
+        QStringList redenen;
+        for (int i = 0; i < 6; ++i)
+            if (query.value(i).toBool())
+                redenen << QLatin1String(kRedenen[i]);
+        const QString lidVan = query.value(6).toString();
+        if (!lidVan.isEmpty())
+            redenen << QStringLiteral("is lid van de rol ") + lidVan;
+        if (!redenen.isEmpty())
+            throw ETavFout(QStringLiteral("De rol ") + naam + QStringLiteral(" bestaat al en is geen gewone groep: hij ") +
+                           redenen.join(QStringLiteral(", ")) +
+                           QStringLiteral("; zijn rechten zouden overgaan op de adviseurs van de documentgroep.") + keuze);
+    }
     MaakRolIndienNodig(dm, rol);
 }
 
@@ -71,6 +101,91 @@ void GeefSchemaGebruik(TTavDataModule& dm, const QString& rol)
                                                         QStringLiteral(" TO ") + rol,
                                                     true))
         throw ETavFout(QStringLiteral("De rol ") + rol + QStringLiteral(" kon geen gebruik van het schema krijgen"));
+}
+
+// The rules of the roles that the server enforces itself, so that a login
+// that works outside the program (psql) has no more rights than in it:
+// - the rows of a client's name-and-address data (clients, persons,
+//   companies, their sub-companies and the addresses that clients use) are
+//   made, changed and removed only by a member of qx_lijstop that is no
+//   member of qx_NAWop, or by the administrator (owner of the database or
+//   superuser). Grants cannot say "member of one role but not of another",
+//   so a trigger checks it. Open to every user stay: claiming a client (its
+//   LockGebruikerID), the first identity of a client without one, a write
+//   that changes nothing but the change stamp or an empty text for NULL
+//   (saving a return writes the client's rows as they are), and an address
+//   that no client uses (an office's).
+// - a user's row in TavGebruikers is made, changed and removed only by that
+//   user (the login of its Gebruikersnaam) or the administrator; every user
+//   reads all rows. A row security policy says it.
+// Every statement may run again: an existing database gets the rules when the
+// creation command runs on it.
+const char* const kKlantregelFunctie = R"sql(
+CREATE OR REPLACE FUNCTION qx_klantwijziging() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog AS $f$
+DECLARE
+    vrij text[] := ARRAY['datummutatie', 'lockgebruikerid'];
+    nieuw jsonb;
+    oud jsonb;
+    gebruikt boolean;
+BEGIN
+    IF pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'MEMBER')
+       OR (pg_has_role(current_user, 'qx_lijstop', 'MEMBER') AND NOT pg_has_role(current_user, 'qx_nawop', 'MEMBER')) THEN
+        IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'UPDATE' THEN
+        IF COALESCE(to_jsonb(OLD) ->> 'klantguid', '') = '' THEN
+            vrij := vrij || 'klantguid'::text;
+        END IF;
+        -- An empty text written over NULL changes nothing either.
+        SELECT COALESCE(jsonb_object_agg(key, value), '{}') INTO nieuw FROM jsonb_each(to_jsonb(NEW) - vrij)
+            WHERE value NOT IN ('null'::jsonb, '""'::jsonb);
+        SELECT COALESCE(jsonb_object_agg(key, value), '{}') INTO oud FROM jsonb_each(to_jsonb(OLD) - vrij)
+            WHERE value NOT IN ('null'::jsonb, '""'::jsonb);
+        IF nieuw = oud THEN
+            RETURN NEW;
+        END IF;
+    END IF;
+    IF TG_TABLE_NAME = 'tavadressen' THEN
+        IF TG_OP = 'INSERT' THEN RETURN NEW; END IF;
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %1$I.tavpersonen WHERE adresid = $1) OR '
+                       'EXISTS (SELECT 1 FROM %1$I.tavbedrijven WHERE $1 IN (bezoekadresid, postadresid))',
+                       TG_TABLE_SCHEMA) INTO gebruikt USING OLD.id;
+        IF NOT gebruikt THEN
+            IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;
+            RETURN NEW;
+        END IF;
+    END IF;
+    RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege',
+        MESSAGE = format('Geen rechten om klantgegevens te wijzigen (%s): dat mogen alleen leden van qx_lijstop die geen '
+                         'lid zijn van qx_NAWop, en de beheerder.', TG_TABLE_NAME);
+END
+$f$)sql";
+
+// The user's own row, or any row for the administrator.
+const char* const kEigenGebruikerConditie =
+    "(lower(gebruikersnaam::text) = lower(current_user::text) OR "
+    "pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'MEMBER'))";
+
+void MaakServerRegels(TTavDataModule& dm)
+{
+    for (const QString& rol : {QStringLiteral("qx_lijstop"), QStringLiteral("qx_NAWop")})
+        MaakRolIndienNodig(dm, rol);
+    QStringList stappen{QString::fromUtf8(kKlantregelFunctie)};
+    for (const char* tabel : {"tavklanten", "tavpersonen", "tavbedrijven", "tavsubbedrijven", "tavadressen"})
+        stappen << QStringLiteral("CREATE OR REPLACE TRIGGER qx_klantwijziging BEFORE INSERT OR UPDATE OR DELETE ON ") +
+                       QLatin1String(tabel) + QStringLiteral(" FOR EACH ROW EXECUTE FUNCTION qx_klantwijziging()");
+    const QString eigen = QLatin1String(kEigenGebruikerConditie);
+    stappen << QStringLiteral("ALTER TABLE tavgebruikers ENABLE ROW LEVEL SECURITY")
+            << QStringLiteral("DROP POLICY IF EXISTS qx_lezen ON tavgebruikers")
+            << QStringLiteral("CREATE POLICY qx_lezen ON tavgebruikers FOR SELECT USING (true)")
+            << QStringLiteral("DROP POLICY IF EXISTS qx_eigen_rij ON tavgebruikers")
+            << QStringLiteral("CREATE POLICY qx_eigen_rij ON tavgebruikers FOR ALL USING ") + eigen +
+                   QStringLiteral(" WITH CHECK ") + eigen;
+    for (const QString& sql : stappen)
+        if (!dm.ExecSQL(sql, true))
+            throw ETavFout(QStringLiteral("De rechten van de rollen konden niet op de server worden vastgelegd: ") +
+                           dm.LaatsteFout());
 }
 
 // The information row of a new database: its identity and the upgrade step
@@ -118,6 +233,8 @@ void MaakAlleTabellen(TTavDataModule& dm)
         throw ETavFout(QStringLiteral("Geen rechten om de database aan te maken"));
     if (!MaakOpslagtabel(dm, kStandaardOpslagtabel, true) || (beveiligd && !MaakOpslagtabel(dm, kDoropOpslagtabel, true)))
         throw ETavFout(QStringLiteral("Opslagtabel is niet aangemaakt"));
+    if (beveiligd)
+        MaakServerRegels(dm);
     MaakDatabaseInfoRij(dm);
     // A new database skips the upgrade steps, so it gets the document kinds
     // they would have registered here.

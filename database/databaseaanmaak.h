@@ -33,7 +33,10 @@ bool MaakVolledigeDatabase(TTavDataModule& dm);
 // that name, its storage table "TavB_" + name (granted to that role only),
 // and the roles qx_lijstop, qx_NAWop and qx_vtoop when missing. What exists is left as
 // it is. False, with the reason in LaatsteFout and nothing changed, when a
-// step failed or the name is no plain name or belongs to a login role.
+// step failed, the name is no plain name, begins with "pg_" (the server's
+// own roles) or belongs to an existing role that is no plain group (login,
+// superuser, CREATEROLE, CREATEDB, REPLICATION, BYPASSRLS, or a member of
+// another role).
 bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep);
 
 // The name of the first document group that the creation command makes:

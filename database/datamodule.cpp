@@ -99,7 +99,10 @@ void ZetServerVerbinding(QSqlDatabase& db, const TVerbindingsParameters& p, int 
         db.setPort(p.Poort);
     db.setUserName(p.Gebruiker);
     db.setPassword(p.Wachtwoord);
-    QStringList opties{QStringLiteral("connect_timeout=%1").arg(wachttijdSeconden)};
+    // The server's notices ("... already exists, skipping") are no news for
+    // the user and would go to standard error: only warnings and errors come.
+    QStringList opties{QStringLiteral("connect_timeout=%1").arg(wachttijdSeconden),
+                       QStringLiteral("options=-cclient_min_messages=warning")};
     if (!p.Opties.isEmpty())
         opties << p.Opties;
     db.setConnectOptions(opties.join(QLatin1Char(';')));
@@ -162,7 +165,7 @@ void TTavDataModule::OpenVerbinding(const QString& loginNaam, const QString& wac
         if (!oorzaak.isEmpty())
             oorzaak += QStringLiteral("\r\n");
         throw ETavFout(QStringLiteral("Verbinding met database kon niet tot stand worden gebracht\r\n") + oorzaak +
-                       m_conStrInfo->ConnectieTekst() + QStringLiteral("\r\n") + informatie + QStringLiteral("\r\n") +
+                       m_conStrInfo->ConnectieTekst(p.Gebruiker) + QStringLiteral("\r\n") + informatie + QStringLiteral("\r\n") +
                        loginTekst + QStringLiteral("\r\nReden: ") + reden);
     }
     m_verbindingGemaakt = true;
@@ -221,7 +224,10 @@ QString TTavDataModule::GeefAdoFoutmeldingen() const
 
 int TTavDataModule::MaxTekstLengte() const { return ProviderSoort() == providersoort::PostgreSQL ? 4000 : 255; }
 
-QString TTavDataModule::GetConnectieTekst() const { return m_conStrInfo->ConnectieTekst(); }
+QString TTavDataModule::GetConnectieTekst() const
+{
+    return m_conStrInfo->ConnectieTekst(m_heeftParameters ? m_laatsteParameters.Gebruiker : QString());
+}
 
 QString TTavDataModule::GetDataSource() const { return m_conStrInfo->DataSource; }
 

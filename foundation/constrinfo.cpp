@@ -298,16 +298,17 @@ void TConStrInfo::WriteConStr(int doel, const QString& bestandsnaam)
     }
 }
 
-QString TConStrInfo::ConnectieTekst() const
+QString TConStrInfo::ConnectieTekst(const QString& login) const
 {
     QString tekst;
+    const QString gebruiker = login.isEmpty() ? UserID : login;
     switch (Authenticatie) {
     case dbauth::Geen:
     case dbauth::Wachtwoord:
         tekst = Deel(QStringLiteral("Provider"), Provider) + Deel(QStringLiteral("Data Source"), DataSource) +
                 Deel(QStringLiteral("Initial Catalog"), InitialCatalog);
-        if (!UserID.isEmpty())
-            tekst += Deel(QStringLiteral("User ID"), UserID);
+        if (!gebruiker.isEmpty())
+            tekst += Deel(QStringLiteral("User ID"), gebruiker);
         if (!PassWord.isEmpty())
             tekst += Deel(QStringLiteral("Password"), QStringLiteral("********"));
         break;

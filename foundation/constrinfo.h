@@ -77,8 +77,9 @@ public:
     // are reported through FoutMelding.
     void WriteConStr(int doel, const QString& bestandsnaam = QString());
 
-    // The connection text for display: the password part masked.
-    QString ConnectieTekst() const;
+    // The connection text for display: the password part masked. A login
+    // given (the one actually used) takes the place of "UserID".
+    QString ConnectieTekst(const QString& login = QString()) const;
 
     // The parameters to connect with.
     TVerbindingsParameters VerbindingsParameters() const;

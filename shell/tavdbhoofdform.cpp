@@ -491,7 +491,7 @@ bool TTavDbHoofdForm::VoegDatabaseGegevensToe(QStringList& regels)
         regels << QStringLiteral("Server: MS Access db: ") + bron + QStringLiteral(" bestandsnaam:") + bron;
     }
     // The connection text masks the password.
-    regels << QStringLiteral("ConnectionStr: ") + dm->ConStrInfo().ConnectieTekst() << QString();
+    regels << QStringLiteral("ConnectionStr: ") + dm->GetConnectieTekst() << QString();
     return true;
 }
 

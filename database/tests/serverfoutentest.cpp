@@ -10,6 +10,11 @@
 #include "foundation/tavfout.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +165,28 @@ TEST_P(ServerVerbindingTest, ServerZonderSsl)
     Herverbind();
 }
 
+// A refused login names in the connection text the login that was tried,
+// not the "UserID" of the shared settings file.
+TEST_P(ServerVerbindingTest, MeldingNoemtDeGebruikteLogin)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VrijDataModule();
+    auto* dm = new TTavDataModule();
+    Vul(dm->ConStrInfo());
+    dm->ConStrInfo().UserID = QStringLiteral("beheerder");
+    try {
+        dm->OpenVerbinding(QStringLiteral("jan_zonder_rol"), QStringLiteral("fout"));
+        ADD_FAILURE() << "verbonden als jan_zonder_rol";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("User ID=\"jan_zonder_rol\""))) << e.Melding().toStdString();
+        EXPECT_FALSE(e.Melding().contains(QStringLiteral("beheerder"))) << e.Melding().toStdString();
+    }
+    Herverbind();
+    EXPECT_TRUE(Dm().GetConnectieTekst().contains(QStringLiteral("User ID=\"") + ibtest::PgParameters().user + u'"'))
+        << Dm().GetConnectieTekst().toStdString();
+}
+
 IB_DB_TESTS(ServerVerbindingTest);
 
 class DocumentgroepAanmaakTest : public ibtest::VolledigeDbTest {
@@ -227,6 +254,78 @@ TEST_P(DocumentgroepAanmaakTest, MaaktRolEnOpslagtabel)
         EXPECT_EQ(groepen, voor) << fout.toStdString();
     }
     EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("Ongeldige naam voor een documentgroep")));
+}
+
+// The server's own roles and existing roles that are no plain group are
+// refused as a document group, with the reason, and nothing is made for
+// them; a plain group that exists (with advisers as members) is taken.
+TEST_P(DocumentgroepAanmaakTest, WeigertRolDieGeenGewoneGroepIs)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no roles";
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const auto rol = [&](const char* naam) { return QLatin1String(naam) + pid; };
+    const struct {
+        QString naam;
+        QString maak;  // the role as it exists beforehand; empty: none
+        const char* reden;
+    } gevallen[] = {
+        {QStringLiteral("pg_execute_server_program"), {}, "begint met pg_"},
+        {QStringLiteral("pg_read_all_data"), {}, "begint met pg_"},
+        {QStringLiteral("pg_write_all_data"), {}, "begint met pg_"},
+        {QStringLiteral("pg_read_server_files"), {}, "begint met pg_"},
+        {QStringLiteral("PG_Nieuw_") + pid, {}, "begint met pg_"},
+        {rol("grp_rollen_"), QStringLiteral("NOLOGIN CREATEROLE"), "mag rollen aanmaken (CREATEROLE)"},
+        {rol("grp_db_"), QStringLiteral("NOLOGIN CREATEDB"), "mag databases aanmaken (CREATEDB)"},
+        {rol("grp_repl_"), QStringLiteral("NOLOGIN REPLICATION"), "mag replicatie uitvoeren (REPLICATION)"},
+        {rol("grp_rls_"), QStringLiteral("NOLOGIN BYPASSRLS"), "gaat voorbij aan rijbeveiliging (BYPASSRLS)"},
+        {rol("grp_super_"), QStringLiteral("NOLOGIN SUPERUSER"), "is superuser (SUPERUSER)"},
+        {rol("grp_login_"), QStringLiteral("LOGIN"), "kan inloggen (LOGIN)"},
+        {rol("grp_lid_"), QStringLiteral("NOLOGIN IN ROLE pg_read_all_data"), "is lid van de rol pg_read_all_data"},
+    };
+    for (const auto& g : gevallen) {
+        if (!g.maak.isEmpty())
+            VoerUit(QStringLiteral("CREATE ROLE ") + g.naam + u' ' + g.maak);
+        EXPECT_FALSE(MaakDocumentgroep(Dm(), g.naam)) << g.naam.toStdString();
+        EXPECT_TRUE(Dm().LaatsteFout().contains(QLatin1String(g.reden))) << Dm().LaatsteFout().toStdString();
+        EXPECT_FALSE(TableExists(Dm(), QStringLiteral("TavB_") + g.naam)) << g.naam.toStdString();
+        QSqlQuery q(Dm().Verbinding());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = '") + g.naam.toLower() + u'\''));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), g.naam.startsWith(QLatin1String("pg_")) || !g.maak.isEmpty() ? 1 : 0)
+            << g.naam.toStdString();
+        if (!g.maak.isEmpty())
+            VoerUit(QStringLiteral("DROP ROLE ") + g.naam);
+    }
+    // A plain group with an adviser as member.
+    VoerUit(QStringLiteral("CREATE ROLE ") + Groep() + QStringLiteral(" NOLOGIN"));
+    VoerUit(QStringLiteral("CREATE ROLE ") + Login() + QStringLiteral(" LOGIN IN ROLE ") + Groep());
+    EXPECT_TRUE(MaakDocumentgroep(Dm(), Groep())) << Dm().LaatsteFout().toStdString();
+    EXPECT_TRUE(TableExists(Dm(), QStringLiteral("TavB_") + Groep()));
+}
+
+// Made again on a complete database, nothing of the server's notices
+// ("... already exists, skipping") reaches standard error.
+TEST_P(DocumentgroepAanmaakTest, TweedeKeerZonderMededelingenVanDeServer)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no server";
+    const QString uitvoer = QDir::tempPath() + QStringLiteral("/ib_mededelingen_%1.txt").arg(QCoreApplication::applicationPid());
+    fflush(stderr);
+    const int bewaard = ::dup(2);
+    const int bestand = ::open(QFile::encodeName(uitvoer).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(bestand, 2);
+    const bool gelukt = MaakVolledigeDatabase(Dm()) && MaakDocumentgroep(Dm(), Groep()) && MaakDocumentgroep(Dm(), Groep());
+    fflush(stderr);
+    ::dup2(bewaard, 2);
+    ::close(bewaard);
+    ::close(bestand);
+    QFile f(uitvoer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(f.readAll());
+    f.remove();
+    EXPECT_TRUE(gelukt) << Dm().LaatsteFout().toStdString();
+    EXPECT_FALSE(tekst.contains(QLatin1String("NOTICE"))) << tekst.toStdString();
 }
 
 IB_DB_TESTS(DocumentgroepAanmaakTest);

@@ -469,7 +469,26 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     EXPECT_TRUE(staat.contains(groep + QStringLiteral(":tavb_") + groep + QStringLiteral(":INSERT"))) << staat.toStdString();
     const Uitkomst nogmaals = MaakDatabase(beheerHome.path(), instellingen);
     ASSERT_EQ(nogmaals.code, 0) << Uitslag(nogmaals);
+    EXPECT_FALSE((nogmaals.uit + nogmaals.fout).contains(QLatin1String("NOTICE"))) << Uitslag(nogmaals);
     EXPECT_EQ(Staat(server.host, server.port, beheerder, beheerWachtwoord, database), staat);
+    // A server role as document group is refused, and nothing is made for it.
+    {
+        QFile ini(instellingen);
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        QString tekst = QString::fromUtf8(ini.readAll());
+        ini.close();
+        const QString pgInstellingen = beheerHome.path() + QStringLiteral("/pg.ini");
+        QFile pgIni(pgInstellingen);
+        ASSERT_TRUE(pgIni.open(QIODevice::WriteOnly));
+        pgIni.write(tekst.replace(QStringLiteral("Documentgroep=kantoor_") + pid,
+                                  QStringLiteral("Documentgroep=pg_execute_server_program"))
+                        .toUtf8());
+        pgIni.close();
+        const Uitkomst serverRol = MaakDatabase(beheerHome.path(), pgInstellingen);
+        EXPECT_EQ(serverRol.code, 1) << Uitslag(serverRol);
+        EXPECT_TRUE(serverRol.fout.contains(QLatin1String("begint met pg_"))) << Uitslag(serverRol);
+        EXPECT_EQ(Staat(server.host, server.port, beheerder, beheerWachtwoord, database), staat);
+    }
 
     // 3. Two advisers as the README adds them, and a login outside qx_user.
     const QString wachtwoord = QStringLiteral("Adviseur-Wachtwoord-1");

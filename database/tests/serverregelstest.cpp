@@ -1,0 +1,207 @@
+// What the server itself enforces of the roles, tried with logins of their
+// own as from psql: the name-and-address rows of clients, and a user's row.
+
+#include "database/klanten.h"
+#include "dbtestfixture.h"
+#include "foundation/tavfout.h"
+
+#include <QSqlError>
+
+namespace {
+
+class ServerRegelsTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure() || !IsPostgres())
+            return;
+        struct {
+            const QString& login;
+            const char* rollen;
+        } logins[] = {{lijst, "qx_user, qx_lijstop"},
+                      {adviseur, "qx_user"},
+                      {naw, "qx_user, qx_lijstop, qx_nawop"},
+                      {beheer, "qx_user"}};
+        for (const auto& l : logins) {
+            VoerUit(QStringLiteral("DROP ROLE IF EXISTS ") + l.login);
+            VoerUit(QStringLiteral("CREATE ROLE ") + l.login + QStringLiteral(" LOGIN PASSWORD 'Geheim-12'"));
+            VoerUit(QStringLiteral("GRANT ") + QLatin1String(l.rollen) + QStringLiteral(" TO ") + l.login);
+        }
+        // A client with his address, an address that no client uses, and
+        // the user rows of two logins.
+        VoerUit(QStringLiteral("INSERT INTO TavAdressen (Plaats) VALUES ('Utrecht'), ('Zwolle')"));
+        VoerUit(QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('p', 1)"));
+        VoerUit(QStringLiteral("INSERT INTO TavPersonen (KlantID, AdresID, Achternaam, Achternaam_A) SELECT MAX(k.ID), MIN(a.ID), 'Jansen', 'Jansen' "
+                               "FROM TavKlanten k, TavAdressen a"));
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('%1', 'Lijst', 1), "
+                               "('%2', 'Adviseur', 1)")
+                    .arg(lijst, adviseur));
+        klant = Getal(QStringLiteral("SELECT MAX(ID) FROM TavKlanten"));
+        adres = Getal(QStringLiteral("SELECT MIN(ID) FROM TavAdressen"));
+        losAdres = Getal(QStringLiteral("SELECT MAX(ID) FROM TavAdressen"));
+    }
+
+    void TearDown() override
+    {
+        if (HeeftDm() && IsPostgres()) {
+            QSqlQuery q(Dm().Verbinding());
+            q.exec(QStringLiteral("ALTER DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" OWNER TO ") +
+                   ibtest::PgParameters().user);
+            for (const QString& login : {lijst, adviseur, naw, beheer})
+                q.exec(QStringLiteral("DROP ROLE IF EXISTS ") + login);
+        }
+        for (const QString& login : {lijst, adviseur, naw, beheer})
+            QSqlDatabase::removeDatabase(QStringLiteral("regels_") + login);
+        VolledigeDbTest::TearDown();
+    }
+
+    qint64 Getal(const QString& sql)
+    {
+        QSqlQuery q(Dm().Verbinding());
+        EXPECT_TRUE(q.exec(sql) && q.next()) << sql.toStdString() << q.lastError().text().toStdString();
+        return q.value(0).toLongLong();
+    }
+
+    // Runs a statement as a login through a connection of its own: the
+    // rows it changed, or -1 with the server's reason when it was refused.
+    int Als(const QString& login, const QString& sql, QString* reden = nullptr)
+    {
+        const QString naam = QStringLiteral("regels_") + login;
+        QSqlDatabase db = ibtest::PgTestDatabase::Verbind(naam, ibtest::PgTestDatabase::Naam());
+        db.setUserName(login);
+        db.setPassword(QStringLiteral("Geheim-12"));
+        if (!db.isOpen() && !db.open()) {
+            ADD_FAILURE() << login.toStdString() << ": " << db.lastError().text().toStdString();
+            return -2;
+        }
+        QSqlQuery q(db);
+        if (!q.exec(sql)) {
+            if (reden)
+                *reden = q.lastError().databaseText();
+            return -1;
+        }
+        return q.numRowsAffected();
+    }
+
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString lijst = QStringLiteral("regels_lijst_") + pid;
+    const QString adviseur = QStringLiteral("regels_adv_") + pid;
+    const QString naw = QStringLiteral("regels_naw_") + pid;
+    const QString beheer = QStringLiteral("regels_beheer_") + pid;
+    qint64 klant = 0, adres = 0, losAdres = 0;
+};
+
+// Client rows change only for a member of qx_lijstop outside qx_NAWop and
+// for the administrator (here the owner of the database); claiming a client
+// and an address that no client uses stay open to every user.
+TEST_P(ServerRegelsTest, KlantgegevensAlleenDoorLijstoperator)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VoerUit(QStringLiteral("ALTER DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" OWNER TO ") + beheer);
+    const QString k = QString::number(klant);
+    const struct {
+        QString login;
+        QString sql;
+        int verwacht;  // rows changed; -1: refused
+    } gevallen[] = {
+        {adviseur, QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Anders' WHERE KlantID = ") + k, -1},
+        {naw, QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Anders' WHERE KlantID = ") + k, -1},
+        {adviseur, QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('p', 1)"), -1},
+        {naw, QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('p', 1)"), -1},
+        {adviseur, QStringLiteral("UPDATE TavKlanten SET Klantnummer = '7' WHERE ID = ") + k, -1},
+        {adviseur, QStringLiteral("UPDATE TavAdressen SET Plaats = 'Elders' WHERE ID = %1").arg(adres), -1},
+        {naw, QStringLiteral("UPDATE TavAdressen SET Plaats = 'Elders' WHERE ID = %1").arg(adres), -1},
+        {adviseur, QStringLiteral("INSERT INTO TavBedrijven (KlantID, Bedrijfsnaam) VALUES (%1, 'BV')").arg(k), -1},
+        // Claiming a client, and an address of no client.
+        {adviseur, QStringLiteral("UPDATE TavKlanten SET LockGebruikerID = 1 WHERE ID = ") + k, 1},
+        {naw, QStringLiteral("UPDATE TavKlanten SET LockGebruikerID = NULL WHERE ID = ") + k, 1},
+        {adviseur, QStringLiteral("UPDATE TavAdressen SET Plaats = 'Kampen' WHERE ID = %1").arg(losAdres), 1},
+        // A row written as it is, with a new change stamp; the first
+        // identity of a client, but no other.
+        {naw, QStringLiteral("UPDATE TavPersonen SET DatumMutatie = now() WHERE KlantID = ") + k, 1},
+        {adviseur, QStringLiteral("UPDATE TavKlanten SET KlantGUID = '{A}' WHERE ID = ") + k, 1},
+        {adviseur, QStringLiteral("UPDATE TavKlanten SET KlantGUID = '{B}' WHERE ID = ") + k, -1},
+        // Those with the right.
+        {lijst, QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Pietersen' WHERE KlantID = ") + k, 1},
+        {lijst, QStringLiteral("UPDATE TavAdressen SET Plaats = 'Amersfoort' WHERE ID = %1").arg(adres), 1},
+        {lijst, QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('b', 1)"), 1},
+        {lijst, QStringLiteral("UPDATE TavKlanten SET Klantnummer = '8' WHERE ID = ") + k, 1},
+        {beheer, QStringLiteral("UPDATE TavPersonen SET Voornaam = 'Jan' WHERE KlantID = ") + k, 1},
+    };
+    for (const auto& g : gevallen) {
+        QString reden;
+        EXPECT_EQ(Als(g.login, g.sql, &reden), g.verwacht) << g.login.toStdString() << ": " << g.sql.toStdString();
+        if (g.verwacht == -1)
+            EXPECT_TRUE(reden.contains(QLatin1String("Geen rechten om klantgegevens te wijzigen"))) << reden.toStdString();
+    }
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavPersonen WHERE Achternaam = 'Pietersen' AND Voornaam = 'Jan'")), 1);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE Klantnummer = '8'")), 1);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten")), 2);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAdressen WHERE Plaats = 'Elders'")), 0);
+}
+
+// A user's row is changed only by that user or the administrator; every
+// user reads them all.
+TEST_P(ServerRegelsTest, GebruikersrijAlleenDoorDieGebruiker)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VoerUit(QStringLiteral("ALTER DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" OWNER TO ") + beheer);
+    const QString vanLijst = QStringLiteral(" WHERE Gebruikersnaam = '") + lijst + QLatin1Char('\'');
+    const QString vanAdviseur = QStringLiteral(" WHERE Gebruikersnaam = '") + adviseur + QLatin1Char('\'');
+    const struct {
+        QString login;
+        QString sql;
+        int verwacht;  // rows changed; -1: refused
+    } gevallen[] = {
+        {adviseur, QStringLiteral("UPDATE TavGebruikers SET Naam = 'Overgenomen'") + vanLijst, 0},
+        {adviseur, QStringLiteral("UPDATE TavGebruikers SET Gebruikersnaam = '") + lijst + QLatin1Char('\'') + vanAdviseur, -1},
+        {adviseur, QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('piet', 1)"), -1},
+        {adviseur, QStringLiteral("DELETE FROM TavGebruikers") + vanLijst, -1},
+        {adviseur, QStringLiteral("UPDATE TavGebruikers SET Naam = 'Eigen naam'") + vanAdviseur, 1},
+        {naw, QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Flag) VALUES ('%1', 1)").arg(naw), 1},
+        {beheer, QStringLiteral("UPDATE TavGebruikers SET Naam = 'Door beheer'") + vanLijst, 1},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Als(g.login, g.sql), g.verwacht) << g.login.toStdString() << ": " << g.sql.toStdString();
+    EXPECT_EQ(Als(adviseur, QStringLiteral("SELECT * FROM TavGebruikers")), 3);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavGebruikers WHERE Naam IN ('Eigen naam', 'Door beheer')")), 2);
+}
+
+// The program's own road: saving a client as he is (what saving a return
+// does) works for every adviser; changing his name only for a list operator.
+TEST_P(ServerRegelsTest, KlantOpslaanDoorHetProgramma)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    const auto sla = [&](const QString& login, const QString& achternaam) {
+        VrijDataModule();
+        auto* dm = new TTavDataModule();
+        Vul(dm->ConStrInfo());
+        dm->OpenVerbinding(login, QStringLiteral("Geheim-12"));
+        TavKlantenRec klantRec;
+        TavPersonenRec persoon;
+        TTavAdresRec adresRec;
+        OpenPersoon(*dm, static_cast<qint32>(klant), klantRec, persoon, adresRec);
+        persoon.Achternaam = achternaam;
+        try {
+            SavePersoon(*dm, klantRec, persoon, adresRec);
+            return QString();
+        } catch (const ETavFout& e) {
+            return e.Melding().isEmpty() ? QStringLiteral("?") : e.Melding();
+        }
+    };
+    for (const QString& login : {adviseur, naw, lijst})
+        EXPECT_EQ(sla(login, QStringLiteral("Jansen")), QString()) << login.toStdString();
+    EXPECT_NE(sla(adviseur, QStringLiteral("Anders")), QString());
+    EXPECT_NE(sla(naw, QStringLiteral("Anders")), QString());
+    EXPECT_EQ(sla(lijst, QStringLiteral("Pietersen")), QString());
+    Herverbind();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavPersonen WHERE Achternaam = 'Pietersen'")), 1);
+}
+
+IB_DB_TESTS(ServerRegelsTest);
+
+}  // namespace
