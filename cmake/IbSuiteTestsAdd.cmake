@@ -39,7 +39,8 @@ foreach(regel IN LISTS regels)
     endif()
   elseif(suite AND regel MATCHES "^  ([^ ]+)")
     if(NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
-      if(NOT "${suite}" IN_LIST suites)
+      list(FIND suites "${suite}" plek)
+      if(plek EQUAL -1)
         list(APPEND suites "${suite}")
         set(aantal_${programma}_${suite} 0)
       endif()
@@ -56,7 +57,8 @@ foreach(suite IN LISTS suites)
   set(naam "${programma}.${suite}")
   # A name that another program's list already gave would be lost to CTest.
   string(APPEND script
-    "if([==[${naam}]==] IN_LIST IB_TESTNAMEN)\n"
+    "list(FIND IB_TESTNAMEN [==[${naam}]==] plek)\n"
+    "if(NOT plek EQUAL -1)\n"
     "  message(FATAL_ERROR [==[Test ${naam} is al geregistreerd; hij zou niet draaien]==])\n"
     "endif()\n"
     "list(APPEND IB_TESTNAMEN [==[${naam}]==])\n"

@@ -257,7 +257,12 @@ void DocumentRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
         auto* kies = qobject_cast<QFileDialog*>(w);
         if (!kies) return false;
         Meld(uit, QStringLiteral("KIES ") + kies->windowTitle());
-        kies->selectFile(gekozen);
+        // The path typed in the name field, as a user does: selectFile()
+        // leaves a name field that has the focus as it is, and OK then
+        // chooses nothing.
+        auto* naam = kies->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!naam) return false;
+        naam->setText(gekozen);
         QMetaObject::invokeMethod(kies, "accept");
         // Somebody else moved the file away while it was being chosen.
         if (wegNaKeuze) QFile::remove(gekozen);
