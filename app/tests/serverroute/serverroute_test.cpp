@@ -601,7 +601,7 @@ TEST_F(Serverroute, KantoorbestandBijDeEersteStart)
     const Uitkomst u = Adviseur(plek, jan, adviseurWachtwoord, QStringLiteral("lees"));
     EXPECT_EQ(u.code, 0) << Uitslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << Uitslag(u);
-    EXPECT_EQ(Inhoud(plek.Kantoorbestand()), kantoor) << Uitslag(u);
+    EXPECT_EQ(Inhoud(plek.Kantoorbestand()).toStdString(), kantoor.toStdString()) << Uitslag(u);
     EXPECT_FALSE(Inhoud(programmaIni).contains(plek.home.path().toUtf8())) << Inhoud(programmaIni).toStdString();
     if (!programmaIniBestond) QFile::remove(programmaIni);
 }
