@@ -631,7 +631,8 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
     const auto waarschuwingen = [](const Uitkomst& u) {
         return QStringLiteral("%1 %2")
             .arg(u.uit.contains(QLatin1String(" werd niet correct afgesloten. Controleer of er gegevens verloren zijn gegaan.")) ? 1 : 0)
-            .arg(u.uit.contains(QLatin1String("ORV is bij het vorige gebruik niet goed afgesloten.")) ? 1 : 0);
+            .arg(u.uit.contains(QLatin1String("ORV is bij het vorige gebruik niet goed afgesloten.")) ? 1 : 0)
+            .toStdString();
     };
 
     const Uitkomst gesloten = houd(QStringLiteral("maak"), {}, false);
@@ -641,13 +642,13 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
     ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Uitslag(gesloten);
     const Uitkomst naSluiten = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
     EXPECT_EQ(naSluiten.code, 0) << Uitslag(naSluiten);
-    EXPECT_EQ(waarschuwingen(naSluiten), QStringLiteral("0 0")) << Uitslag(naSluiten);
+    EXPECT_EQ(waarschuwingen(naSluiten), "0 0") << Uitslag(naSluiten);
 
     const Uitkomst gedood = houd(QStringLiteral("houd"), {QStringLiteral("/d") + document}, true);
     EXPECT_EQ(Regel(gedood.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Uitslag(gedood);
     EXPECT_EQ(Regel(gedood.uit, QStringLiteral("GESLOTEN")), QString()) << Uitslag(gedood);
     const Uitkomst naDoden = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
-    EXPECT_EQ(waarschuwingen(naDoden), QStringLiteral("1 1")) << Uitslag(naDoden);
+    EXPECT_EQ(waarschuwingen(naDoden), "1 1") << Uitslag(naDoden);
 }
 
 // On the server, with the office's central file that the adviser may not
