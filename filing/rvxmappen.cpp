@@ -44,6 +44,13 @@ std::unique_ptr<TTavIniFile> NetwerkIni()
     return std::make_unique<TTavIniFile>(naam);
 }
 
+// The office's shared file is brought up to date only by a user whom the
+// main window lets change it (without a main window: as the file allows).
+bool MagCentraalWijzigen()
+{
+    return !HoofdFormAanwezig() || !HoofdFormDiensten().magNetwerkIniWijzigen || HoofdFormDiensten().magNetwerkIniWijzigen();
+}
+
 // The settings object of the main window or a temporary one.
 struct TIniGebruik {
     TTarvonikINI* ini = GeefIniBestand();
@@ -367,7 +374,7 @@ bool HaalRVXdirsUitINI(QString& fout, const QString& programmaSectie)
                 modus = netwerkModus;
                 s.VersieTekst = netwerkVersie;
                 s.VersieNummer = RvxVersieNummer(s.VersieTekst);
-            } else if (modus != netwerkModus || s.VersieTekst != netwerkVersie) {
+            } else if ((modus != netwerkModus || s.VersieTekst != netwerkVersie) && MagCentraalWijzigen()) {
                 stap = QStringLiteral("Bijwerken TarvonikNetwerk.ini");
                 try {
                     if (auto netwerk = NetwerkIni()) {

@@ -153,8 +153,12 @@ void TConStrInfo::LeesEnControleer()
         if (netwerk && magWijzigen)
             WriteConStr(constrdoel::Bestand, netwerk->FileName());
     };
+    // Every user of the computer reads the all-users file: a database file or
+    // certificate in this user's own folders stays out of it.
     const auto naarAlleGebruikers = [&] {
-        if (KanSchrijvenInIni(AdminIniNaam()))
+        const QString admin = AdminIniNaam();
+        if (KanSchrijvenInIni(admin) && (ProviderType != TProviderSoort::Jet || MagPadOpnemenIn(admin, DataSource)) &&
+            MagPadOpnemenIn(admin, SslRootCert))
             WriteConStr(constrdoel::AlleGebruikers);
     };
 

@@ -6,10 +6,13 @@
 #include "foundation/paden.h"
 #include "foundation/programinfo.h"
 #include "foundation/tavinifile.h"
+#include "foundation/veiligschrijven.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -51,7 +54,7 @@ void LeesCSIDLInstelling()
 void WerkNetwerkVerwijzingBij(const QString& bestand, const QString& naam)
 {
     try {
-        if (bestand.isEmpty() || !QFileInfo(QFileInfo(bestand).absolutePath()).isDir())
+        if (bestand.isEmpty() || !QFileInfo(QFileInfo(bestand).absolutePath()).isDir() || !MagPadOpnemenIn(bestand, naam))
             return;
         TTavIniFile ini(bestand);
         if (ini.ReadString(kAlgemeen, kNetwerkSleutel, QString()) != naam)
@@ -211,6 +214,14 @@ bool KanSchrijvenInIni(const QString& bestandsnaam)
     if (bestandsnaam.isEmpty() || (info.exists() && (!info.isWritable() || IsAlleenLezen(bestandsnaam))))
         return false;
     const bool bestond = info.exists();
+    if (bestond) {
+        // An existing file is left exactly as it is: it may be the office's
+        // shared file, and a test write would rewrite it (its bytes, its
+        // owner) at every start. A write replaces it by a temporary file
+        // beside it, so that is what must be possible.
+        QString fout;
+        return TijdelijkBestandNaast(bestandsnaam, fout) != nullptr;
+    }
     bool gelukt = false;
     try {
         TTavIniFile ini(bestandsnaam);
@@ -220,9 +231,31 @@ bool KanSchrijvenInIni(const QString& bestandsnaam)
     } catch (const std::exception&) {
         gelukt = false;
     }
-    if (!bestond)
-        QFile::remove(bestandsnaam);
+    QFile::remove(bestandsnaam);
     return gelukt;
+}
+
+bool IsEigenPad(const QString& pad)
+{
+    if (pad.trimmed().isEmpty())
+        return false;
+    const QString vorm = NaarUNCPad(pad);
+    const auto binnen = [&vorm](const QString& map) {
+        const QString m = map.isEmpty() ? QString() : NaarUNCPad(map);
+        // A home that is the root would make every path the user's own.
+        if (m.isEmpty() || ZonderSlash(m) == QLatin1String("/"))
+            return false;
+        return vorm == ZonderSlash(m) || vorm.startsWith(MetSlash(m));
+    };
+    return binnen(QDir::homePath()) || binnen(GeefSpecialeMap(csidl::LokaleAppData)) ||
+           binnen(GeefSpecialeMap(csidl::RoamingAppData)) || binnen(GeefSpecialeMap(csidl::Documenten));
+}
+
+bool MagPadOpnemenIn(const QString& bestand, const QString& pad)
+{
+    if (!IsEigenPad(pad))
+        return true;
+    return NaarUNCPad(bestand).startsWith(MetSlash(NaarUNCPad(GeefInstellingenMap())));
 }
 
 void ResetInstellingenStaat(const QString& programmaMap)

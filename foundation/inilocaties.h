@@ -45,8 +45,18 @@ bool LeesNetwerkIniNaamUit(const QString& bestandsnaam, QString& naam);
 // nothing is found; the answer is remembered like the original search.
 QString ZoekLokaleIniOpSchijven();
 
-// Whether a settings file can be written (tried with a test section).
+// Whether a settings file can be written: a new one is tried with a test
+// section and removed again; an existing one is left untouched.
 bool KanSchrijvenInIni(const QString& bestandsnaam);
+
+// Whether a path lies in the user's own folders: his home, his data and
+// settings folders, his documents.
+bool IsEigenPad(const QString& pad);
+// Whether the settings file `bestand` may record the path `pad`. A path in
+// the user's own folders goes only into his own settings (the settings
+// folder), never into a file that every user of the installation reads:
+// the program's settings file, the all-users file, another program's file.
+bool MagPadOpnemenIn(const QString& bestand, const QString& pad);
 
 // Forgets the remembered names and settings; tests only. A non-empty
 // programmaMap replaces the program's folder (where its settings file lies).

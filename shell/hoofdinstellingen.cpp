@@ -2,6 +2,7 @@
 
 #include "foundation/errormessage.h"
 #include "foundation/inilocaties.h"
+#include "foundation/mappen.h"
 #include "foundation/paden.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
@@ -12,12 +13,24 @@
 THoofdInstellingen::THoofdInstellingen() = default;
 THoofdInstellingen::~THoofdInstellingen() = default;
 
+QString StandaardCentraalBestand()
+{
+    return MetSlash(GeefSpecialeMap(csidl::LokaleAppData)) + QStringLiteral("Tarvonik/Instellingen/TarvonikNetwerk.ini");
+}
+
 void THoofdInstellingen::CreateIniBestanden(const QString& programmaSectie)
 {
     m_ini = std::make_unique<TTarvonikINI>();
     m_ini->Constanten.ProgrammaSectie = programmaSectie;
     const QString naam = NetwerkIniNaam();
-    if (!naam.isEmpty() && QFileInfo::exists(naam)) MaakNetwerkIni(naam);
+    if (!naam.isEmpty() && QFileInfo::exists(naam)) {
+        MaakNetwerkIni(naam);
+    } else if (naam.isEmpty() && QFileInfo::exists(StandaardCentraalBestand())) {
+        // The office put its file in place before the first start: it is
+        // taken up before the database is connected, since it may name the
+        // office's server.
+        MaakNetwerkIni(StandaardCentraalBestand());
+    }
 }
 
 void THoofdInstellingen::MaakNetwerkIni(const QString& bestandsnaam)

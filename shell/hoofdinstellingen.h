@@ -12,13 +12,19 @@
 class TTarvonikINI;
 class TTavIniFile;
 
+// Where the first start offers to make the central network settings file:
+// "TarvonikNetwerk.ini" in the settings folder of the user's local data.
+QString StandaardCentraalBestand();
+
 class THoofdInstellingen {
 public:
     THoofdInstellingen();
     ~THoofdInstellingen();
 
     // Creates the settings object (section name of the program) and opens
-    // the central network settings file when one is named and valid.
+    // the central network settings file when one is named and exists; when
+    // none is named, the one in the user's settings folder
+    // (StandaardCentraalBestand) when it exists.
     void CreateIniBestanden(const QString& programmaSectie);
     // Opens the given file as the central network settings file; the
     // central-writable flag follows whether this user can write it.

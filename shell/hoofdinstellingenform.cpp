@@ -239,10 +239,15 @@ void TTavHoofdForm::ControleerVersieEnSchrijfProgrammagegevens()
 void TTavHoofdForm::SchrijfNietCorrectAfgesloten()
 {
     try {
-        SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 0);
+        SchrijfRunStaat(QStringLiteral("Correct_afgesloten"), QStringLiteral("0"));
     } catch (const std::exception&) {
         MeldSchrijfFout(m_instellingen.GetIniBestand().FileName());
     }
+}
+
+void TTavHoofdForm::SchrijfRunStaat(const QString& sleutel, const QString& waarde)
+{
+    m_instellingen.GetIniBestand().WriteString(ProgrammaSectie(), sleutel, waarde);
 }
 
 void TTavHoofdForm::LeesMappen()

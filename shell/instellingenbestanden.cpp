@@ -1,6 +1,7 @@
 #include "shell/instellingenbestanden.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/inilocaties.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
 
@@ -74,6 +75,12 @@ bool ZelfdeCentraal(const QString& a, const QString& b)
 bool ZetCentraalInBestand(const QString& bestand, const QString& centraal, QStringList* lijst)
 {
     if (bestand.isEmpty()) return false;
+    if (!MagPadOpnemenIn(bestand, centraal)) {
+        if (lijst)
+            lijst->append(QStringLiteral("Niet bijgewerkt (het centrale bestand staat in de eigen map van de gebruiker): ") +
+                          bestand);
+        return false;
+    }
     try {
         TTavIniFile ini(bestand);
         const QString oud = ini.ReadString(kAlgemeen, kNetwerkSleutel, QString());

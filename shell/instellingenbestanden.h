@@ -28,7 +28,8 @@ bool ZelfdeCentraal(const QString& a, const QString& b);
 // to "Old.TarvonikNetwerk.ini". True after a write; false when the file
 // already names the central file, for an empty name and on an error. With a
 // list, "Bijgewerkt: <file>" or "<message>: <file>" is added to it; without,
-// an error is reported.
+// an error is reported. A central file in the user's own folders is named
+// only in his own settings (MagPadOpnemenIn): other files stay as they are.
 bool ZetCentraalInBestand(const QString& bestand, const QString& centraal, QStringList* lijst);
 
 // Copies every non-empty value of every section of the source into the

@@ -185,7 +185,11 @@ bool TTavDbHoofdForm::DoeLogIn()
         ModuleStaat(*dm).SlaveGebruiker = MigratieSlaaf()->DbGebruiker;
         ModuleStaat(*dm).SlaveWachtwoord = MigratieSlaaf()->DbWachtwoord;
     }
-    return Inloggen(*dm);
+    if (!Inloggen(*dm)) return false;
+    // The login's rights on the central settings count from here on, before
+    // anything of the start is written.
+    BeperkCentraalSchrijven();
+    return true;
 }
 
 void TTavDbHoofdForm::OpenConnection()

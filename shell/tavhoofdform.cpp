@@ -31,7 +31,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -280,9 +279,10 @@ void TTavHoofdForm::VerwerkIniBestand()
     ControleerVersieEnSchrijfProgrammagegevens();
     m_databaseMode = BepaalDatabaseMode();
     const QString sectie = ProgrammaSectie();
-    m_correctAfgesloten = LeesIniGetal(sectie, QStringLiteral("Correct_afgesloten"), 1) != 0;
-    m_vorigBestand = LeesIniTekst(sectie, QStringLiteral("Huidige_Bestand"), QString());
-    m_vorigDocumentID = LeesIniGetal(sectie, QStringLiteral("Huidig_DocumentID"), 0);
+    TTarvonikINI& eigen = m_instellingen.GetIniBestand();
+    m_correctAfgesloten = eigen.ReadInteger(sectie, QStringLiteral("Correct_afgesloten"), 1) != 0;
+    m_vorigBestand = eigen.ReadString(sectie, QStringLiteral("Huidige_Bestand"), QString());
+    m_vorigDocumentID = eigen.ReadInteger(sectie, QStringLiteral("Huidig_DocumentID"), 0);
     SchrijfNietCorrectAfgesloten();
     LeesMappen();
 }
@@ -303,9 +303,8 @@ void TTavHoofdForm::AanmakenTarvonikNetwerkIni()
     if (ZonderScherm()) return;
     LogStap(QStringLiteral("TTavHoofdForm.AanmakenTarvonikNetwerkIni"));
     try {
-        const QString map = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/Tarvonik/Instellingen/");
-        const QString bestand = map + QStringLiteral("TarvonikNetwerk.ini");
+        const QString bestand = StandaardCentraalBestand();
+        const QString map = QFileInfo(bestand).path() + u'/';
         if (!QFileInfo::exists(bestand)) {
             const int antwoord = ToonMelding(
                 QStringLiteral("Er is geen centraal instellingenbestand aangetroffen.\r\nHet gebruik van een centraal "
@@ -961,7 +960,7 @@ void TTavHoofdForm::ev_Afsluiten()
     m_opslagTimer.stop();
     if (!m_instellingen.Inibestand()) return;
     if (!MigratieSlaveActief()) SchrijfVensterPositie(this, m_instellingen.GetIniBestand(), ProgrammaSectie());
-    SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Correct_afgesloten"), 1);
+    SchrijfRunStaat(QStringLiteral("Correct_afgesloten"), QStringLiteral("1"));
     m_correctAfgesloten = true;
 }
 

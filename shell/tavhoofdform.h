@@ -548,6 +548,11 @@ protected:
     void KoppelBalken();
     void ControleerVersieEnSchrijfProgrammagegevens();
     void SchrijfNietCorrectAfgesloten();
+    // The state of this user's run ("Correct_afgesloten", the open return)
+    // is his own: it is kept in his local settings only, never in the
+    // central file, which every workstation shares and which this user may
+    // not be allowed to change.
+    void SchrijfRunStaat(const QString& sleutel, const QString& waarde);
     void LeesMappen();
 
     QStringList m_argumenten;

@@ -122,8 +122,8 @@ void TTavHoofdForm::ResetAlles()
 
     if (!ZonderVragen && m_instellingen.Inibestand()) {
         try {
-            SchrijfIniTekst(ProgrammaSectie(), QStringLiteral("Huidige_Bestand"), QString());
-            SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Huidig_DocumentID"), 0);
+            SchrijfRunStaat(QStringLiteral("Huidige_Bestand"), QString());
+            SchrijfRunStaat(QStringLiteral("Huidig_DocumentID"), QStringLiteral("0"));
         } catch (const std::exception& e) {
             FoutMelding(QStringLiteral("ResetAlles - Fout bij bijwerken inibestand\r\n") + Tekst(e));
         }
@@ -615,7 +615,7 @@ void TTavHoofdForm::WerkRecenteBestandenBij()
     SchrijfBestandsNamen();
     if (!HuidigeMap().isEmpty() && QFileInfo(HuidigeMap()).isDir())
         SchrijfIniMap(ProgrammaSectie(), QStringLiteral("Dir_DitJaar"), HuidigeMap());
-    SchrijfIniTekst(ProgrammaSectie(), QStringLiteral("Huidige_Bestand"), HuidigBestand());
-    SchrijfIniGetal(ProgrammaSectie(), QStringLiteral("Huidig_DocumentID"), DocumentID);
+    SchrijfRunStaat(QStringLiteral("Huidige_Bestand"), HuidigBestand());
+    SchrijfRunStaat(QStringLiteral("Huidig_DocumentID"), QString::number(DocumentID));
     VulCaption();
 }

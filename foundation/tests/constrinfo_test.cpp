@@ -157,6 +157,37 @@ TEST_F(ConStrInfoTest, LeesEnControleer)
         EXPECT_FALSE(m.contains(QStringLiteral("Geheim!")));
 }
 
+// The local settings name a database and the all-users file none: the
+// connection is copied into the all-users file, which every user of the
+// computer reads; a database file or certificate in this user's own folders
+// stays out of it.
+TEST_F(ConStrInfoTest, AlleGebruikersKrijgenGeenEigenPad)
+{
+    const QString eigenDb = GeefGebruikersDataMap() + QStringLiteral("Database/ib2021.db");
+    Schrijf(eigenDb, QString());
+    const QString eigenCert = QDir::homePath() + QStringLiteral("/.postgresql/root.crt");
+    const struct {
+        QString lokaal;
+        bool naarAlleGebruikers;
+    } gevallen[] = {
+        {server, true},
+        {QStringLiteral("ProviderType=JET\ndbAuthentication=2\nDataSource=") + eigenDb + u'\n', false},
+        {server + QStringLiteral("SslRootCert=") + eigenCert + u'\n', false},
+        {server + QStringLiteral("SslRootCert=") + programmaMap.filePath(QStringLiteral("root.crt")) + u'\n', true},
+    };
+    for (const auto& g : gevallen) {
+        Schrijf(LokaleIniNaam(), QStringLiteral("[Algemeen]\n") + g.lokaal);
+        Schrijf(AdminIniNaam(), QStringLiteral("[Anders]\n"));
+        HoofdForm(nullptr, false);
+        TConStrInfo info;
+        info.LeesEnControleer();
+        EXPECT_TRUE(info.Geladen) << g.lokaal.toStdString();
+        const QString admin = Lees(AdminIniNaam());
+        EXPECT_EQ(admin.contains(QStringLiteral("ProviderType=")), g.naarAlleGebruikers) << g.lokaal.toStdString() << admin.toStdString();
+        EXPECT_FALSE(admin.contains(QDir::homePath() + u'/')) << admin.toStdString();
+    }
+}
+
 TEST_F(ConStrInfoTest, CheckConstrInfo)
 {
     QString tekst;

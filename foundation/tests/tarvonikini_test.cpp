@@ -1,5 +1,6 @@
 #include "foundation/datums.h"
 #include "foundation/inloggegevens.h"
+#include "foundation/paden.h"
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
@@ -92,15 +93,76 @@ TEST_F(TarvonikIniTest, NetwerkBestandKiestDeGebruikersMap)
     EXPECT_TRUE(LogBestandsnaam().startsWith(GeefSpecialeMap(csidl::RoamingAppData)));
 }
 
+// Two users of one installation (one program folder). The first user's
+// central file lies in his own settings folder: only his local settings name
+// it, not the program's settings file nor the all-users file, which the
+// second user reads too; the second user does not get it. A central file
+// outside the homes is named in the program's settings file, and the second
+// user finds it there.
+TEST_F(TarvonikIniTest, EigenCentraalBestandBlijftBijDeGebruiker)
+{
+    // The test's own user comes back at the end.
+    struct Omgeving {
+        QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        ~Omgeving()
+        {
+            qputenv("HOME", home);
+            qputenv("XDG_DATA_HOME", data);
+            qputenv("XDG_CONFIG_HOME", config);
+        }
+    } omgeving;
+    QTemporaryDir homes;
+    const auto wordGebruiker = [&](const QString& wie) {
+        const QString home = homes.filePath(wie);
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+        QDir().mkpath(home + QStringLiteral("/data/Tarvonik/Instellingen"));
+        ResetInstellingenStaat(programmaMap.path());
+    };
+    const auto naamIn = [](const QString& bestand) {
+        return TTavIniFile(bestand).ReadString(A, QStringLiteral("TarvonikNetwerk.ini"), QString());
+    };
+    Schrijf(AdminIniNaam(), QStringLiteral("[Algemeen]\n"));
+    const QString inhoud = QStringLiteral("[Algemeen]\nDataSource=x\nProvider=y\n");
+
+    wordGebruiker(QStringLiteral("piet"));
+    const QString eigen = GeefInstellingenMap() + QStringLiteral("TarvonikNetwerk.ini");
+    Schrijf(eigen, inhoud);
+    SetTarvonikNetwerkIniNaam(eigen);
+    EXPECT_EQ(naamIn(LokaleIniNaam()), NaarUNCPad(eigen));
+    // Found again through his local settings at his next start.
+    ResetInstellingenStaat(programmaMap.path());
+    EXPECT_EQ(NetwerkIniNaam(), NaarUNCPad(eigen));
+    EXPECT_EQ(naamIn(ProgrammaIniNaam()), QString());
+    EXPECT_EQ(naamIn(AdminIniNaam()), QString());
+
+    wordGebruiker(QStringLiteral("jan"));
+    EXPECT_EQ(NetwerkIniNaam(), QString());
+
+    const QString gedeeld = programmaMap.filePath(QStringLiteral("kantoor/TarvonikNetwerk.ini"));
+    Schrijf(gedeeld, inhoud);
+    SetTarvonikNetwerkIniNaam(gedeeld);
+    EXPECT_EQ(naamIn(ProgrammaIniNaam()), NaarUNCPad(gedeeld));
+    wordGebruiker(QStringLiteral("piet"));
+    EXPECT_EQ(NetwerkIniNaam(), NaarUNCPad(gedeeld));
+}
+
 TEST_F(TarvonikIniTest, KanSchrijvenInIni)
 {
     const QString nieuw = programmaMap.filePath(QStringLiteral("nieuw.ini"));
     EXPECT_TRUE(KanSchrijvenInIni(nieuw));
     EXPECT_FALSE(QFileInfo::exists(nieuw));
+    // An existing file (as an office typed it, LF line ends) is not touched.
     const QString bestaand = programmaMap.filePath(QStringLiteral("bestaand.ini"));
-    Schrijf(bestaand, QStringLiteral("[A]\nx=1\n"));
+    {
+        QFile f(bestaand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[A]\nx=1\n");
+    }
     EXPECT_TRUE(KanSchrijvenInIni(bestaand));
-    EXPECT_EQ(Lees(bestaand), QStringLiteral("[A]\r\nx=1\r\n"));
+    EXPECT_EQ(Lees(bestaand), QStringLiteral("[A]\nx=1\n"));
+    EXPECT_EQ(QDir(programmaMap.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bestaand.ini")});
     QFile::setPermissions(bestaand, QFile::ReadOwner);
     EXPECT_FALSE(KanSchrijvenInIni(bestaand));
     EXPECT_FALSE(KanSchrijvenInIni(QStringLiteral("/bestaat/niet/x.ini")));

@@ -1,3 +1,4 @@
+#include "foundation/inilocaties.h"
 #include "foundation/tavinifile.h"
 #include "shell/instellingenbestanden.h"
 
@@ -83,6 +84,25 @@ TEST_F(InstellingenbestandenTest, ZetCentraalInBestandSchrijftAlleenBijVerschil)
     EXPECT_FALSE(ZetCentraalInBestand(onmogelijk, QStringLiteral("/srv/b/TarvonikNetwerk.ini"), &lijst));
     ASSERT_EQ(lijst.size(), 2);
     EXPECT_TRUE(lijst.last().endsWith(QStringLiteral(": ") + onmogelijk));
+}
+
+// A central file in the user's own folders is named in his local settings
+// only: another program's file in the programs folder, which every user
+// reads, stays as it was, with a line that says why.
+TEST_F(InstellingenbestandenTest, EigenCentraalBestandAlleenInEigenInstellingen)
+{
+    const QString eigen = QDir::homePath() + QStringLiteral("/data/Tarvonik/Instellingen/TarvonikNetwerk.ini");
+    const QString programma = map.filePath(QStringLiteral("kalvor.ini"));
+    QStringList lijst;
+    EXPECT_FALSE(ZetCentraalInBestand(programma, eigen, &lijst));
+    EXPECT_FALSE(QFileInfo::exists(programma));
+    ASSERT_EQ(lijst.size(), 1);
+    EXPECT_TRUE(lijst[0].startsWith(QStringLiteral("Niet bijgewerkt")) && lijst[0].endsWith(programma)) << lijst[0].toStdString();
+
+    const QString lokaal = LokaleIniNaam();
+    QDir().mkpath(QFileInfo(lokaal).absolutePath());
+    EXPECT_TRUE(ZetCentraalInBestand(lokaal, eigen, &lijst));
+    EXPECT_EQ(Lees(lokaal, "Algemeen", "TarvonikNetwerk.ini"), eigen);
 }
 
 TEST_F(InstellingenbestandenTest, KopieerInstellingenSlaatLegeWaardenOver)

@@ -4,9 +4,11 @@
 // own (a home of its own) that logs in through the login dialog. The real
 // program runs in a process of its own per run, offscreen, driven by keys.
 //
-// The first test works on the PostgreSQL test server (IB_PG_*). The others
-// start a throw-away server of their own from the same binaries: one stops
-// and starts it while an adviser works, one gives it SSL as the README does.
+// The tests of the fixture work on the PostgreSQL test server (IB_PG_*):
+// two advisers, the office's settings file at the first start, a normal and
+// a killed end of a run (also on the embedded database). The others start a
+// throw-away server of their own from the same binaries: one stops and
+// starts it while an adviser works, one gives it SSL as the README does.
 
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
@@ -112,6 +114,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
             TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
             Opslaan(hoofd, uit, QStringLiteral("EERST"));
+            Meld(uit, QStringLiteral("VASTHOUDEN"));
+            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
+            Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("houd")) {
+            // The return of the /d parameter, held open until the sign.
             Meld(uit, QStringLiteral("VASTHOUDEN"));
             if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
             Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
@@ -282,6 +291,25 @@ struct TWerkplek {
                     .arg(database)
                     .toUtf8());
     }
+    // The README's settings file in the folder where the first start looks
+    // for the office's central file, as an office would type it (LF line
+    // ends); the test server runs without SSL. Its bytes.
+    QByteArray ZetKantoorbestand(const QString& host, int poort, const QString& database, const QString& beheerder,
+                                 const QString& groep)
+    {
+        const QByteArray tekst = QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\n"
+                                                "UserID=%4\ndbAuthentication=4\nDocumentgroep=%5\nSslMode=disable\n")
+                                     .arg(host)
+                                     .arg(poort)
+                                     .arg(database, beheerder, groep)
+                                     .toUtf8();
+        const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen");
+        QDir().mkpath(map);
+        QFile f(Kantoorbestand());
+        if (!f.open(QIODevice::WriteOnly) || f.write(tekst) != tekst.size()) return {};
+        return tekst;
+    }
+    QString Kantoorbestand() const { return home.path() + QStringLiteral("/data/Tarvonik/Instellingen/TarvonikNetwerk.ini"); }
     void Teken(const QString& naam)
     {
         QFile f(home.path() + u'/' + naam);
@@ -436,30 +464,50 @@ protected:
     {
         return VoerUitOp(server.host, server.port, beheerder, beheerWachtwoord, database, opdrachten);
     }
+    // The office as the README makes it: the administrator, who may make
+    // databases, the database with its first group, and Jan, an adviser who
+    // makes clients.
+    void MaakKantoor()
+    {
+        ASSERT_EQ(Superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
+                  QString());
+        const Uitkomst maak = MaakDatabaseAlsBeheerder();
+        ASSERT_EQ(maak.code, 0) << Uitslag(maak);
+        ASSERT_EQ(Beheer(AdviseurToevoegen(jan, adviseurWachtwoord, groep)), QString());
+    }
+    QString Superuser(const QString& sql)
+    {
+        return VoerUitOp(server.host, server.port, server.user, server.password, server.database, {sql});
+    }
+    // The creation command from the administrator's home, with the README's
+    // settings file there.
+    Uitkomst MaakDatabaseAlsBeheerder()
+    {
+        if (instellingen.isEmpty())
+            SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
+        return MaakDatabase(beheerHome.path(), instellingen);
+    }
 
+    QTemporaryDir beheerHome;
+    QString instellingen;
     ibtest::PgTestServer server;
     QString pid, database, beheerder, groep, jan, piet, vreemd;
     const QString beheerWachtwoord = QStringLiteral("Beheer-Wachtwoord-1");
+    const QString adviseurWachtwoord = QStringLiteral("Adviseur-Wachtwoord-1");
 };
 
 TEST_F(Serverroute, TweeAdviseursOpEenServer)
 {
     // 1. The administrator role, made by the server's superuser; first
     // without the right to make databases, which the command names.
-    const auto superuser = [&](const QString& sql) {
-        return VoerUitOp(server.host, server.port, server.user, server.password, server.database, {sql});
-    };
-    ASSERT_EQ(superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
+    ASSERT_EQ(Superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
               QString());
-    QTemporaryDir beheerHome;
-    QString instellingen;
-    SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
-    const Uitkomst zonderRecht = MaakDatabase(beheerHome.path(), instellingen);
+    const Uitkomst zonderRecht = MaakDatabaseAlsBeheerder();
     EXPECT_EQ(zonderRecht.code, 1) << Uitslag(zonderRecht);
     EXPECT_TRUE(zonderRecht.fout.contains(QStringLiteral(" mag geen databases aanmaken"))) << Uitslag(zonderRecht);
     EXPECT_TRUE(zonderRecht.fout.contains(QStringLiteral("CREATE DATABASE \"%1\" OWNER %2").arg(database, beheerder)))
         << Uitslag(zonderRecht);
-    ASSERT_EQ(superuser(QStringLiteral("ALTER ROLE %1 CREATEDB").arg(beheerder)), QString());
+    ASSERT_EQ(Superuser(QStringLiteral("ALTER ROLE %1 CREATEDB").arg(beheerder)), QString());
     // 2. The creation command on a server without the database, twice.
     const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
     ASSERT_EQ(maak.code, 0) << Uitslag(maak);
@@ -547,6 +595,98 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     const Uitkomst lees = Adviseur(werkplekJan, jan, wachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
     EXPECT_TRUE(Regel(lees.uit, QStringLiteral("TOTALEN")).contains(QLatin1String("40.000"))) << Uitslag(lees);
     EXPECT_TRUE(Regel(lees.uit, QStringLiteral("SPAREN")).contains(QLatin1String("100.000"))) << Uitslag(lees);
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// README step 4 done before the first start: the office's settings file lies
+// where the program looks for its central file. The first start takes it up
+// and logs in on the server; the file stays as the office wrote it, and the
+// program's own settings file, which every user of the installation reads,
+// does not name this user's file.
+TEST_F(Serverroute, KantoorbestandBijDeEersteStart)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    TWerkplek plek;
+    const QByteArray kantoor = plek.ZetKantoorbestand(server.host, server.port, database, beheerder, groep);
+    ASSERT_FALSE(kantoor.isEmpty());
+    const QString programmaIni = QCoreApplication::applicationDirPath() + QStringLiteral("/ib2021.ini");
+    const bool programmaIniBestond = QFileInfo::exists(programmaIni);
+
+    const Uitkomst u = Adviseur(plek, jan, adviseurWachtwoord, QStringLiteral("lees"));
+    EXPECT_EQ(u.code, 0) << Uitslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << Uitslag(u);
+    EXPECT_EQ(Inhoud(plek.Kantoorbestand()).toStdString(), kantoor.toStdString()) << Uitslag(u);
+    EXPECT_FALSE(Inhoud(programmaIni).contains(plek.home.path().toUtf8())) << Inhoud(programmaIni).toStdString();
+    if (!programmaIniBestond) QFile::remove(programmaIni);
+}
+
+// Four runs of an adviser on his workstation: he makes a return and keeps it
+// open, then closes the window normally; the next start warns of nothing.
+// Then he opens that return again and the process is killed while it is
+// open; the next start says so and asks what to do with the return.
+void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QString& wachtwoord)
+{
+    // A run that holds a return open ("maak" a new one, "houd" the one of
+    // the parameters), then ends on the sign or is killed.
+    const auto houd = [&](const QString& scenario, const QStringList& parameters, bool doden) {
+        QFile::remove(plek.home.path() + QStringLiteral("/sluit"));
+        auto run = StartAdviseur(plek, login, wachtwoord, scenario, parameters);
+        QString gelezen;
+        const bool vast = WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"));
+        if (doden)
+            run->kill();
+        else
+            plek.Teken(QStringLiteral("sluit"));
+        Uitkomst u = Einde(*run);
+        u.uit.prepend(gelezen);
+        EXPECT_TRUE(vast) << Uitslag(u);
+        return u;
+    };
+    const auto waarschuwingen = [](const Uitkomst& u) {
+        return QStringLiteral("%1 %2")
+            .arg(u.uit.contains(QLatin1String(" werd niet correct afgesloten. Controleer of er gegevens verloren zijn gegaan.")) ? 1 : 0)
+            .arg(u.uit.contains(QLatin1String("ORV is bij het vorige gebruik niet goed afgesloten.")) ? 1 : 0)
+            .toStdString();
+    };
+
+    const Uitkomst gesloten = houd(QStringLiteral("maak"), {}, false);
+    EXPECT_EQ(gesloten.code, 0) << Uitslag(gesloten);
+    EXPECT_EQ(Regel(gesloten.uit, QStringLiteral("GESLOTEN")), QStringLiteral("GESLOTEN 1")) << Uitslag(gesloten);
+    const QString document = Regel(gesloten.uit, QStringLiteral("NIEUW ")).mid(6);
+    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Uitslag(gesloten);
+    const Uitkomst naSluiten = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
+    EXPECT_EQ(naSluiten.code, 0) << Uitslag(naSluiten);
+    EXPECT_EQ(waarschuwingen(naSluiten), "0 0") << Uitslag(naSluiten);
+
+    const Uitkomst gedood = houd(QStringLiteral("houd"), {QStringLiteral("/d") + document}, true);
+    EXPECT_EQ(Regel(gedood.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Uitslag(gedood);
+    EXPECT_EQ(Regel(gedood.uit, QStringLiteral("GESLOTEN")), QString()) << Uitslag(gedood);
+    const Uitkomst naDoden = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
+    EXPECT_EQ(waarschuwingen(naDoden), "1 1") << Uitslag(naDoden);
+}
+
+// On the server, with the office's central file that the adviser may not
+// change through the program.
+TEST_F(Serverroute, AfsluitenEnVolgendeStart)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    TWerkplek plek;
+    ASSERT_FALSE(plek.ZetKantoorbestand(server.host, server.port, database, beheerder, groep).isEmpty());
+    AfsluitenEnVolgendeStart(plek, jan, adviseurWachtwoord);
+}
+
+// On the embedded database of a workstation of its own.
+TEST(ServerrouteIngebouwd, AfsluitenEnVolgendeStart)
+{
+    TWerkplek plek;
+    AfsluitenEnVolgendeStart(plek, QString(), QString());
 }
 
 // ------------------------------------------------ a server of the test's own
