@@ -70,6 +70,21 @@ protected:
         for (const QString& r : QString::fromLatin1(m_bytes).split(QStringLiteral("\r\n"))) regels << r.trimmed();
         return regels;
     }
+    // Exports with `kaart` as the one card of the annual accounts, then
+    // clears the enterprises and the annual accounts again.
+    QStringList ExporteerMetJaarstukKaart(const TKaart& kaart)
+    {
+        TKaartenbak& bak = JaarstukGegevens().Kaarten;
+        if (!bak.Aangemaakt()) bak.Maak();
+        bak.Kaart(1) = kaart;
+        bak.ZetStatus(1, 1);
+        bak.ZetVolgendeVrij(2);
+        const QStringList regels = Exporteer();
+        Ondernemingen().Leeg();
+        ResetJaarstukGegevens();
+        VrijJaarstukDoostabel();
+        return regels;
+    }
     // The lines of the first group `naam` (its opening line up to its closing line).
     static QStringList Groep(const QStringList& regels, const QString& naam, qsizetype vanaf = 0)
     {
@@ -430,19 +445,11 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
             break;
         }
     ASSERT_FALSE(activa.isEmpty());
-    TKaartenbak& bak = JaarstukGegevens().Kaarten;
-    if (!bak.Aangemaakt()) bak.Maak();
     TKaart kaart;
     kaart.ZetCode(activa);
     kaart.ZetLetter(QStringLiteral("A"));
     kaart.ZetBedrag(1, 4400);
-    bak.Kaart(1) = kaart;
-    bak.ZetStatus(1, 1);
-    bak.ZetVolgendeVrij(2);
-    const QStringList regels = Exporteer();
-    Ondernemingen().Leeg();
-    ResetJaarstukGegevens();
-    VrijJaarstukDoostabel();
+    const QStringList regels = ExporteerMetJaarstukKaart(kaart);
 
     const QStringList ondernemingen = Groep(regels, QStringLiteral("Ondernemingen"));
     ASSERT_FALSE(ondernemingen.isEmpty()) << qPrintable(m_log);
@@ -537,21 +544,13 @@ TEST_F(MigratieSectiesTest, AnnualAccountsCardExtraFieldAsTheBoxShowsIt)
     const int index = Ondernemingen().VoegToe(link);
     Ondernemingen().Onderneming(index).KoppelStatus = ond::KoppelingGekoppeld;
     JaarstukDoostabel();
-    TKaartenbak& bak = JaarstukGegevens().Kaarten;
-    if (!bak.Aangemaakt()) bak.Maak();
     TKaart kaart;
     kaart.ZetCode(QStringLiteral("1110.50"));
     kaart.ZetLetter(QStringLiteral("A"));
     kaart.ZetOmschrijving(QStringLiteral("Bestelauto"));
     kaart.ZetPeriode1(QStringLiteral("2019"));
     kaart.ZetBedrag(2, 1500);
-    bak.Kaart(1) = kaart;
-    bak.ZetStatus(1, 1);
-    bak.ZetVolgendeVrij(2);
-    const QStringList regels = Exporteer();
-    Ondernemingen().Leeg();
-    ResetJaarstukGegevens();
-    VrijJaarstukDoostabel();
+    const QStringList regels = ExporteerMetJaarstukKaart(kaart);
     const QStringList rij = Elementen(Groep(Groep(regels, QStringLiteral("js_grid_1110.50")), QStringLiteral("rij")));
     EXPECT_TRUE(rij.contains(QStringLiteral("Jaar=2019"))) << qPrintable(rij.join(u'\n') + m_log);
     EXPECT_TRUE(rij.filter(QStringLiteral("datum")).isEmpty()) << qPrintable(rij.join(u'\n'));
