@@ -256,7 +256,7 @@ bool TBoekhoudImport::Boek(TWinstMap& code, const QString& omschrijving, int64_t
     }
     code.EindTotaal = eind;
     code.VorigTotaal = vorig;
-    code.Regels.push_back({omschrijving, bedrag, bedragVJ});
+    code.Regels.push_back({omschrijving, bedrag, bedragVJ, regel});
     return true;
 }
 

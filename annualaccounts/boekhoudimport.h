@@ -22,6 +22,7 @@ struct TEntryData {
     QString Omschrijving;
     int64_t Bedrag = 0;    // end of the year
     int64_t BedragVJ = 0;  // previous year
+    qint64 Regel = 0;      // the line of the file it was read from
 };
 
 using TImpRekening = std::vector<TEntryData>;

@@ -8,7 +8,9 @@
 #include "foundation/tavfout.h"
 #include "returndoc/kaartenbak.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,61 @@ bool TotaalNietNul(int item)
     return item >= jsd::EersteTotaal && item <= jsd::LaatsteTotaal && JaarstukTotaal(item) != 0;
 }
 
+// What an import may change, kept to be put back when it fails.
+struct TJaarstukStand {
+    explicit TJaarstukStand(const TJaarstukGegevens& g)
+        : Kaarten(g.Kaarten), Totalen(g.Totalen), Bijwaarden(g.Bijwaarden), HuidigeRegel(g.HuidigeRegel),
+          HuidigeStatus(g.HuidigeStatus), Huidig(HuidigeKaart())
+    {
+    }
+    void Herstel(TJaarstukGegevens& g) const
+    {
+        g.Kaarten = Kaarten;
+        g.Totalen = Totalen;
+        g.Bijwaarden = Bijwaarden;
+        g.HuidigeRegel = HuidigeRegel;
+        g.HuidigeStatus = HuidigeStatus;
+        HuidigeKaart() = Huidig;
+    }
+    TKaartenbak Kaarten;
+    decltype(TJaarstukGegevens::Totalen) Totalen;
+    decltype(TJaarstukGegevens::Bijwaarden) Bijwaarden;
+    int HuidigeRegel;
+    int16_t HuidigeStatus;
+    TKaart Huidig;
+};
+
+struct TImportRegel {
+    const TWinstMap* Code;
+    const TEntryData* Regel;
+};
+
+// The cards of one imported line.
+void BoekRegel(const TImportRegel& r, bool beideSaldi)
+{
+    static const QStringList gebouwen{QStringLiteral("18b2"), QStringLiteral("18b3"), QStringLiteral("18b4"),
+                                      QStringLiteral("18b5")};
+    const bool alternatief = gebouwen.contains(r.Code->ImportCode);
+    const auto eind = static_cast<int32_t>(r.Regel->Bedrag);
+    const auto vorig = beideSaldi ? static_cast<int32_t>(r.Regel->BedragVJ) : 0;
+    VoegJaarstukKaartToe(r.Code->DoosCode, eind, vorig, alternatief, r.Regel->Omschrijving);
+    if (r.Code->DoosCode == QLatin1String("1104.00"))
+        VoegJaarstukKaartToe(QStringLiteral("1101.00"), eind, vorig, false, r.Regel->Omschrijving);
+}
+
+// The free slots of the card store.
+int JaarstukVrijeKaarten()
+{
+    const TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    return bak.Aangemaakt() ? std::max(0, jsd::MaxKaarten - bak.VolgendeVrij()) : jsd::MaxKaarten - 1;
+}
+
+QString ImportFout(const TImportRegel& r, const QString& reden)
+{
+    return QStringLiteral("Fout op regel %1, code %2: ").arg(r.Regel->Regel).arg(r.Code->ImportCode) + reden +
+           kCrLf + QStringLiteral("Er is niets geïmporteerd; de jaarstukken zijn niet gewijzigd.");
+}
+
 }  // namespace
 
 void LeverImportCodes(TBoekhoudImport& import)
@@ -47,31 +104,71 @@ void ControleerImportBereik(TBoekhoudImport& import)
 {
     constexpr int64_t laag = std::numeric_limits<int32_t>::min();
     constexpr int64_t hoog = std::numeric_limits<int32_t>::max();
-    QStringList fouten;
+    std::vector<std::pair<qint64, QString>> fouten;
     for (const TWinstMap* code : import.Codes())
         for (const TEntryData& regel : code->Regels)
             for (int64_t bedrag : {regel.Bedrag, regel.BedragVJ})
                 if (bedrag < laag || bedrag > hoog)
-                    fouten << QStringLiteral("Code %1: bedrag %2 is te groot.").arg(code->ImportCode).arg(bedrag);
-    if (!fouten.isEmpty()) throw ETavFout(fouten.join(kCrLf));
+                    fouten.emplace_back(regel.Regel, QStringLiteral("Fout op regel %1, code %2: bedrag %3 is te groot.")
+                                                         .arg(regel.Regel)
+                                                         .arg(code->ImportCode)
+                                                         .arg(bedrag));
+    if (fouten.empty()) return;
+    std::stable_sort(fouten.begin(), fouten.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList regels;
+    for (const auto& fout : fouten) regels << fout.second;
+    throw ETavFout(regels.join(kCrLf));
 }
 
-void OntvangImport(bool beideSaldi, TBoekhoudImport& import)
+void OntvangImport(bool beideSaldi, TBoekhoudImport& import, int keuze)
 {
     ControleerImportBereik(import);
-    for (const TWinstMap* code : import.Codes()) {
-        static const QStringList gebouwen{QStringLiteral("18b2"), QStringLiteral("18b3"), QStringLiteral("18b4"),
-                                          QStringLiteral("18b5")};
-        const bool alternatief = gebouwen.contains(code->ImportCode);
-        for (const TEntryData& regel : code->Regels) {
-            const auto eind = static_cast<int32_t>(regel.Bedrag);
-            const auto vorig = beideSaldi ? static_cast<int32_t>(regel.BedragVJ) : 0;
-            VoegJaarstukKaartToe(code->DoosCode, eind, vorig, alternatief, regel.Omschrijving);
-            if (code->DoosCode == QLatin1String("1104.00"))
-                VoegJaarstukKaartToe(QStringLiteral("1101.00"), eind, vorig, false, regel.Omschrijving);
+    TJaarstukGegevens& g = JaarstukGegevens();
+    const TJaarstukStand voor(g);
+    try {
+        if (keuze == 1) LeegJaarstukKaarten();
+        else if (keuze == 2) WisBedragenDitBoekjaar();
+        const TKaartenbak naKeuze = g.Kaarten;
+        // The lines in the order they are booked.
+        std::vector<TImportRegel> regels;
+        for (const TWinstMap* code : import.Codes())
+            for (const TEntryData& regel : code->Regels) regels.push_back({code, &regel});
+        const int vrij = JaarstukVrijeKaarten();
+        for (const TImportRegel& r : regels) {
+            try {
+                BoekRegel(r, beideSaldi);
+            } catch (const ETavFout&) {
+                throw ETavFout(ImportFout(r, QStringLiteral("de kaartenbak zit vol; er is plaats voor %1 kaarten.")
+                                                 .arg(vrij)));
+            }
         }
+        try {
+            BerekenJaarstukTotalen();
+        } catch (const EIntOverflow&) {
+            if (regels.empty()) throw;
+            // The first line whose cards take a total past 32 bits: the cards
+            // are added at the end and the totals summed in card order, so
+            // once a number of lines overflows, every larger number does.
+            size_t goed = 0, fout = regels.size();
+            while (fout - goed > 1) {
+                const size_t midden = goed + (fout - goed) / 2;
+                g.Kaarten = naKeuze;
+                for (size_t i = 0; i < midden; ++i) BoekRegel(regels[i], beideSaldi);
+                try {
+                    BerekenJaarstukTotalen();
+                    goed = midden;
+                } catch (const EIntOverflow&) {
+                    fout = midden;
+                }
+            }
+            const TImportRegel& r = regels.at(fout - 1);
+            throw ETavFout(ImportFout(r, QStringLiteral("een totaal van vak %1 komt buiten het bereik van 32 bits.")
+                                             .arg(r.Code->DoosCode)));
+        }
+    } catch (...) {
+        voor.Herstel(g);
+        throw;
     }
-    BerekenJaarstukTotalen();
 }
 
 void WisBedragenDitBoekjaar()
@@ -118,13 +215,6 @@ TImportVraag BepaalImportVraag(bool beideSaldi, const QString& naam, const QStri
                     QStringLiteral("Alle aanwezige bedragen verwijderen")};
     if (ditJaar) vraag.Opties << QStringLiteral("De bedragen van dit boekjaar verwijderen");
     return vraag;
-}
-
-void VoerImportKeuzeUit(int keuze)
-{
-    if (keuze == 1) LeegJaarstukKaarten();
-    else if (keuze == 2) WisBedragenDitBoekjaar();
-    BerekenJaarstukTotalen();
 }
 
 bool JaarstukRijHeeftBedragen(int rij)

@@ -19,14 +19,20 @@ class TBoekhoudImport;
 void LeverImportCodes(TBoekhoudImport& import);
 
 // Imported amounts are whole euros in 32-bit cards: an amount outside that
-// range raises, naming every such line, before any card is made.
+// range raises, naming the line and the code of every such amount (the first
+// line first), before any card is made.
 void ControleerImportBereik(TBoekhoudImport& import);
 
-// OntvangImport: a card per imported line in the box of its code (the
+// OntvangImport books an import as one step: first the option chosen for
+// the amounts present (0 keep, 1 remove all cards, 2 remove this year's
+// amounts), then a card per imported line in the box of its code (the
 // previous-year amount only with both balances); the buildings' depreciation
 // lines ("18b2".."18b5") go to the depreciation columns, and a line of
 // "1104.00" is also added to "1101.00". The card totals are recomputed.
-void OntvangImport(bool beideSaldi, TBoekhoudImport& import);
+// All or nothing: an amount outside 32 bits, a full card store or a total
+// outside 32 bits raises a message naming the line and the code of the
+// first fault, and the cards and totals are then as they were before.
+void OntvangImport(bool beideSaldi, TBoekhoudImport& import, int keuze = 0);
 
 // WisBedragenDitBoekjaar: this year's amounts leave every card (by the
 // card's code number: the reserves their additions and withdrawals, the
@@ -45,9 +51,6 @@ struct TImportVraag {
     QStringList Opties;
 };
 TImportVraag BepaalImportVraag(bool beideSaldi, const QString& naam, const QString& bestandsnaam);
-// The option chosen (0 keep, 1 remove all cards, 2 remove this year's
-// amounts); then the card totals are recomputed.
-void VoerImportKeuzeUit(int keuze);
 
 // JaarstukRijHeeftBedragen: one of the first six columns of box-table row i
 // (1-based) names a card total that is not zero.

@@ -2,10 +2,26 @@
 
 #include "foundation/tavfout.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
 constexpr double kMsPerDag = 86400000.0;
+// Serial day numbers up to this one (the year 4637) are read as dates; a
+// larger whole number is a date number or no date.
+constexpr double kHoogsteDagnummer = 999999;
+
+TDatumTijd Dagnummer(double d) { return d >= 1 && d <= kHoogsteDagnummer ? d : 0; }
+
+// "yyyymmdd" as the date it is, or 0.
+TDatumTijd JaarEerst(const QString& cijfers)
+{
+    if (cijfers.size() != 8)
+        return 0;
+    const QString ddmmyyyy = cijfers.mid(6, 2) + cijfers.mid(4, 2) + cijfers.left(4);
+    return IsGeldigeDatum(ddmmyyyy) ? TekstNaarDatumTijd(ddmmyyyy) : 0;
+}
 }
 
 QDateTime NulDatumTijd() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
@@ -57,6 +73,44 @@ TDatumTijd DatumUitDatumGetal(const QVariant& waarde)
     return IsGeldigeDatum(cijfers) ? TekstNaarDatumTijd(cijfers) : 0;
 }
 
+TDatumTijd DatumUitAndereVorm(const QVariant& waarde)
+{
+    switch (waarde.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        const qint64 n = waarde.toLongLong();
+        if (const TDatumTijd d = JaarEerst(QString::number(n)); d != 0)
+            return d;
+        return Dagnummer(static_cast<double>(n));
+    }
+    case QMetaType::Double: {
+        const double d = waarde.toDouble();
+        if (d == std::trunc(d) && d >= 10000101 && d <= 99991231)
+            return JaarEerst(QString::number(static_cast<qint64>(d)));
+        return Dagnummer(d);
+    }
+    case QMetaType::QString: {
+        const QString t = waarde.toString().trimmed();
+        static const QRegularExpression dagEerst(QStringLiteral("^(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})$"));
+        if (const QRegularExpressionMatch m = dagEerst.match(t); m.hasMatch()) {
+            const QString ddmmyyyy = m.captured(1).rightJustified(2, QLatin1Char('0')) +
+                                     m.captured(2).rightJustified(2, QLatin1Char('0')) + m.captured(3);
+            return IsGeldigeDatum(ddmmyyyy) ? TekstNaarDatumTijd(ddmmyyyy) : 0;
+        }
+        static const QRegularExpression getal(QStringLiteral("^\\d{1,8}$"));
+        if (!getal.match(t).hasMatch())
+            return 0;
+        if (const TDatumTijd d = JaarEerst(t); d != 0)
+            return d;
+        return t.size() <= 6 ? Dagnummer(t.toDouble()) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld)
 {
     if (waarde.isNull())
@@ -81,6 +135,8 @@ TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld)
         break;
     }
     if (const TDatumTijd bedoeld = DatumUitDatumGetal(waarde); bedoeld != 0)
+        return bedoeld;
+    if (const TDatumTijd bedoeld = DatumUitAndereVorm(waarde); bedoeld != 0)
         return bedoeld;
     throw ETavFout(QStringLiteral("Ongeldige typeconversie: veld '") + veld + QStringLiteral("' is geen datumveld"));
 }

@@ -20,6 +20,12 @@ QString Tekst(const TTavDataSet& rij, const char* veld)
 
 qint32 Getal(const TTavDataSet& rij, const char* veld) { return rij.Waarde(QLatin1String(veld)).toInt(); }
 
+// The office name as the office window shows and edits it: with its accents.
+QString Kantoornaam(const TTavDataSet& rij)
+{
+    return GetDataModule()->GetTekstVeldMetAccenten(rij, QStringLiteral("Kantoornaam")).left(255);
+}
+
 TKantoorAdres LeesAdres(qint64 adresID)
 {
     TKantoorAdres a;
@@ -55,7 +61,7 @@ bool TDatabaseKantoorBron::GetKantoor(qint32 kantoorID, TKantoorRec& rec)
     rec.ID = Getal(rij, "ID");
     rec.RvxID = Getal(rij, "RvxID");
     rec.BECONnr = Tekst(rij, "BECONnr");
-    rec.Kantoornaam = Tekst(rij, "Kantoornaam");
+    rec.Kantoornaam = Kantoornaam(rij);
     rec.Telefoon = Tekst(rij, "Telefoon");
     rec.Fax = Tekst(rij, "Fax");
     rec.Email = Tekst(rij, "Email");
@@ -97,7 +103,7 @@ QString TDatabaseKantoorBron::GetKantoornaam(qint32 kantoorID)
 {
     if (kantoorID == 0 || !GetDataModule()) return {};
     TTavDataSet rij(cursorsoort::Vooruit, Selecteer(QStringLiteral("TavKantoren"), QStringLiteral("ID"), kantoorID));
-    return rij.Eof() ? QString() : Tekst(rij, "Kantoornaam");
+    return rij.Eof() ? QString() : Kantoornaam(rij);
 }
 
 void RegistreerDatabaseKantoorBron() { RegistreerKantoorBron(std::make_shared<TDatabaseKantoorBron>()); }

@@ -24,6 +24,17 @@ void EisNaam(const QString& naam)
         throw ETavFout(QStringLiteral("Ongeldige naam in SQL-opdracht: \"") + naam + QLatin1Char('"'));
 }
 
+// The field value reads as a date (see VeldNaarDatumTijd).
+bool IsLeesbareDatum(const QVariant& waarde, const QString& veld)
+{
+    try {
+        VeldNaarDatumTijd(waarde, veld);
+        return true;
+    } catch (const ETavFout&) {
+        return false;
+    }
+}
+
 QString VeldTekst(const TTavDataSetBasis& data, const QString& veld)
 {
     const QVariant w = data.Waarde(veld);
@@ -101,12 +112,12 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
     const QString cijfers = AlleenCijfers(tekst);
     if (IsGeldigeDatum(cijfers)) {
         const TDatumTijd datum = TekstNaarDatumTijd(cijfers);
-        // A date number left by an unconverted write, or any other value
-        // that is no date, is overwritten with the date, even when it meant
-        // the same day.
+        // A date number left by an unconverted write, a date in another
+        // program's form, or any other value that is no date, is overwritten
+        // with the date, even when it meant the same day.
         const QVariant w = query.Waarde(veld);
         bool gelijk = false;
-        if (!w.isNull() && DatumUitDatumGetal(w) == 0) {
+        if (!w.isNull() && DatumUitDatumGetal(w) == 0 && DatumUitAndereVorm(w) == 0) {
             try {
                 gelijk = std::fabs(datum - std::trunc(VeldNaarDatumTijd(w, veld))) <= 1e-8;
             } catch (const ETavFout&) {
@@ -116,7 +127,9 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
             query.ZetVeld(veld, DatumTijdNaarQDateTime(datum));
             IsGewijzigd = true;
         }
-    } else if (!query.IsNull(veld)) {
+    } else if (!query.IsNull(veld) && IsLeesbareDatum(query.Waarde(veld), veld)) {
+        // A value that cannot be read as a date was shown empty: it stays as
+        // it is until a date is entered in its place.
         query.ZetNull(veld);
         IsGewijzigd = true;
     }

@@ -42,6 +42,7 @@ void TTavIOStream::LaadBytes(const QByteArray& bytes)
     m_huidigeLengte = 0;
     m_fout = false;
     m_beschadigd = false;
+    m_restNaLaatste = false;
 }
 
 bool TTavIOStream::LaadUitBestand(const QString& pad, QString& fout)
@@ -77,6 +78,7 @@ void TTavIOStream::Leeg()
     m_huidigeLengte = 0;
     m_fout = false;
     m_beschadigd = false;
+    m_restNaLaatste = false;
     m_schrijfFout = false;
 }
 
@@ -163,6 +165,7 @@ void TTavIOStream::Begin()
 {
     m_fout = false;
     m_beschadigd = false;
+    m_restNaLaatste = false;
     m_positie = 0;
     LeesKop();
 }
@@ -183,7 +186,7 @@ bool TTavIOStream::LeesKop()
     try {
         if (Rest() < 8) {
             // Nothing left is the normal end; a partial header is damage.
-            if (Rest() > 0) m_beschadigd = true;
+            if (Rest() > 0) m_beschadigd = m_restNaLaatste = true;
             m_positie = m_data.size();
             m_fout = true;
             return false;

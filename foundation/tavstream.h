@@ -101,6 +101,9 @@ public:
     // beyond the end of the stream, a text without its 0 byte, an integer not
     // 4 bytes long), as opposed to the normal end of the stream.
     bool Beschadigd() const { return m_beschadigd; }
+    // True when the damage is fewer bytes than a header after the last
+    // whole item: bytes added after the end, nothing cut off.
+    bool RestNaLaatsteItem() const { return m_restNaLaatste; }
 
 protected:
     // Called before one whole item of `grootte` bytes (header included) of
@@ -126,5 +129,6 @@ private:
     int32_t m_huidigType = 0;
     bool m_fout = false;
     bool m_beschadigd = false;
+    bool m_restNaLaatste = false;
     bool m_schrijfFout = false;
 };

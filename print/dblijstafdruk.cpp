@@ -131,7 +131,7 @@ QList<QByteArray> LijstPaginaKop(const QString& caption, bool kantNaamErboven, c
     kop << CentreerTekstInBreedte(AfdrukDataTekst(caption), breedte);
     if (kantNaamErboven) {
         kop << QByteArray();
-        kop << LinksUitlijnen(AfdrukDataTekst(kantoornaam), breedte);
+        kop << LinksUitlijnen(AfdrukDataTekst(KantoornaamOmTeTonen(kantoornaam)), breedte);
         kop << LinksUitlijnen(AfdrukDataTekst(QStringLiteral("Beconnummer: ") + becon), breedte);
     }
     kop << LinksUitlijnen(AfdrukDataTekst(QStringLiteral("Datum: ") + datumVoluit), breedte - 9) +

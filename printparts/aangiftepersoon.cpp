@@ -61,9 +61,10 @@ void VoegRegelToeNietLeeg(const QByteArray& label, const QString& waarde)
 void SchrijfKantoorgegevens()
 {
     const THuidigKantoor& k = HuidigKantoor();
-    if (k.Naam.isEmpty() && k.BECONnr.isEmpty()) return;
+    const QString naam = KantoornaamOmTeTonen(k.Naam);
+    if (naam.isEmpty() && k.BECONnr.isEmpty()) return;
     SchrijfHoofdKop(T("Kantoorgegevens", "Tax advisor"));
-    VoegRegelToeNietLeeg({}, k.Naam);
+    VoegRegelToeNietLeeg({}, naam);
     VoegRegelToeNietLeeg({}, k.Naam2);
     const TKantoorAdres& a = k.PostAdres;
     if (!(a.StraatPostbus + a.Huisnr + a.Huisnr2).isEmpty()) VoegRegelToe(Data(Samen(a.StraatPostbus, a.Huisnr, a.Huisnr2)));

@@ -76,6 +76,9 @@ constexpr int AdresVelden[] = {10022, 10119, 10120, 10026, 10023, 10111, 10137};
 // the declarant, then of the partner.
 int JaarcijferOffset(int groep, int persoon, bool eind) { return (groep - 1) * 16 + persoon * 8 + (eind ? 4 : 0); }
 
+// A stream with more than the return: whole, so not incomplete.
+QString TeVeelMelding() { return QStringLiteral("De stream bevat gegevens die niet bij de aangifte horen"); }
+
 QString Melding(const std::exception& e)
 {
     if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
@@ -360,17 +363,20 @@ bool TOrvStream::Inlezen()
         TInhoud inhoud;
         try {
             LeesAangifte(inhoud);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // Whatever the reader met, a stream that ran out before the
             // return was whole is a cut one.
-            m_onvolledig = Size() > 0 && FoutVlag() && Positie() >= Size();
+            m_onvolledig = Size() > 0 && FoutVlag() && Positie() >= Size() && Melding(e) != TeVeelMelding();
             if (!m_onvolledig) throw;
         }
         if (m_onvolledig) throw EStreamError(QStringLiteral("De aangifte is onvolledig"));
         GetKlantIDs(inhoud);
         ZetInAangifte(inhoud);
     } catch (const std::exception& e) {
-        if (m_onvolledig)
+        if (Size() == 0)
+            m_laatsteFout = Bron().isEmpty() ? QStringLiteral("De aangifte is leeg en is niet geopend")
+                                             : QStringLiteral("Het bestand %1 is leeg en is niet geopend").arg(Bron());
+        else if (m_onvolledig)
             m_laatsteFout = Bron().isEmpty() ? QStringLiteral("De aangifte is onvolledig en is niet geopend")
                                              : QStringLiteral("Het bestand %1 is onvolledig en is niet geopend").arg(Bron());
         else
@@ -489,20 +495,23 @@ void TOrvStream::LeesAangifte(TInhoud& in)
     // The send reports close the stream. A previous year's stream of an
     // older writer ends before them; a stream of this program that lacks
     // them was cut after one of the blocks above.
+    bool heel = false;
     if (HuidigType() == TypeTekst) {
         std::array<QString, 2> namen;
         ReadString(namen[0]);
         ReadString(namen[1]);
         in.verslagen = namen;
+        heel = true;
     } else if (!Conversie && FoutVlag()) {
         throw EStreamError(QStringLiteral("De aangifte is onvolledig"));
     }
 
     // A stream cut off or damaged on the way is refused as a whole, and so is
-    // one that holds more than this program writes.
+    // one that holds more than this program writes: also fewer bytes than a
+    // header after the whole return, which are added, not missing.
+    if (heel && RestNaLaatsteItem()) throw EStreamError(TeVeelMelding());
     if (Beschadigd()) throw EStreamError(QStringLiteral("De stream is beschadigd of onvolledig"));
-    if (!Conversie && !FoutVlag())
-        throw EStreamError(QStringLiteral("De stream bevat gegevens die niet bij de aangifte horen"));
+    if (!Conversie && !FoutVlag()) throw EStreamError(TeVeelMelding());
 }
 
 void TOrvStream::GetKlantIDs(TInhoud& in)

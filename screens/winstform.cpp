@@ -523,20 +523,21 @@ void TSubFrmWinst::bbImportClick()
     TOnderneming* o = Ondernemingen().Huidige();
     try {
         TCVSImpDlg dialoog(this);
+        // The choice about the amounts present is carried out with the
+        // booking, so that a file that cannot be booked changes nothing.
+        int keuze = 0;
         dialoog.ZetKoppelingen(
-            [](bool beide, TBoekhoudImport& import) { OntvangImport(beide, import); },
+            [&keuze](bool beide, TBoekhoudImport& import) { OntvangImport(beide, import, keuze); },
             [](TBoekhoudImport& import) { LeverImportCodes(import); });
-        dialoog.Bevestiging = [&dialoog, o](bool beide) {
+        dialoog.Bevestiging = [&dialoog, &keuze, o](bool beide) {
             ControleerImportBereik(dialoog.Import());
             const TImportVraag vraag =
                 BepaalImportVraag(beide, o ? OndernemingNaam(*o) : QString(),
                                   o ? BepaalJaarstukPad(o->Link, HuidigBestand(), HuidigeMap()) : QString());
+            keuze = 0;
             if (!vraag.Vragen) return true;
-            const int keuze = MaakKeuzeUitTekst(vraag.Toelichting, vraag.Vraag, vraag.Opties.join(u'\n'), false);
-            if (keuze < 0) return false;
-            VoerImportKeuzeUit(keuze);
-            AangifteGewijzigd() = true;
-            return true;
+            keuze = MaakKeuzeUitTekst(vraag.Toelichting, vraag.Vraag, vraag.Opties.join(u'\n'), false);
+            return keuze >= 0;
         };
         if (dialoog.Voeruit()) {
             TJaarstukData& d = Jaarstukdata();

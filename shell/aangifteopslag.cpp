@@ -23,18 +23,17 @@ QByteArray SchrijfAangifteInhoud()
 
 namespace {
 
+// A stream that cannot be read was reported by the stream itself, and the
+// open return was left as it was: nothing of it was opened.
 void Lees(TOrvStream& stream)
 {
-    if (stream.Inlezen()) return;
-    if (stream.Onvolledig()) throw EAangifteNietGeopend(stream.LaatsteFout());
-    throw ETavFout(stream.LaatsteFout());
+    if (!stream.Inlezen()) throw EAangifteNietGeopend(stream.LaatsteFout());
 }
 
 }  // namespace
 
 void LeesAangifteInhoud(const QByteArray& inhoud, int32_t documentID)
 {
-    if (inhoud.isEmpty()) throw ETavFout(QStringLiteral("De aangifte is leeg: er is geen inhoud om te lezen."));
     TOrvStream stream;
     stream.DocumentID = documentID;
     stream.LaadBytes(inhoud);

@@ -13,7 +13,8 @@
 #include "foundation/tavfout.h"
 
 // A stored return that the stream refused before anything of it was taken
-// in (a cut file); the stream has already told the user why.
+// in (a cut, damaged, extended or empty file); the stream has already told
+// the user why.
 class EAangifteNietGeopend : public ETavFout {
 public:
     using ETavFout::ETavFout;
@@ -29,9 +30,9 @@ inline bool AlGemeld(const std::exception& e) { return dynamic_cast<const EAangi
 QByteArray SchrijfAangifteInhoud();
 
 // Replaces the open return by the content of a stored stream (of document
-// `documentID`, 0 for a file). Raises ETavFout when the stream cannot be
-// read, EAangifteNietGeopend when it is incomplete; the open return is then
-// left as it was.
+// `documentID`, 0 for a file). Raises EAangifteNietGeopend when the stream
+// cannot be read (the stream has shown why); the open return is then left as
+// it was.
 void LeesAangifteInhoud(const QByteArray& inhoud, int32_t documentID);
 
 // The same for a return file on disk: read whole, or written through a

@@ -12,11 +12,16 @@ class JaarstukImportTest : public JaarstukTest {
 protected:
     void Lees(const QByteArray& regels)
     {
+        LeesBestand(QStringLiteral("e.txt"), "WA2021\nOnderneming\nkop\n" + regels);
+    }
+    void LeesBestand(const QString& naam, const QByteArray& inhoud)
+    {
+        import = TBoekhoudImport{};
         LeverImportCodes(import);
-        const QString pad = map.filePath(QStringLiteral("e.txt"));
+        const QString pad = map.filePath(naam);
         QFile f(pad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("WA2021\nOnderneming\nkop\n" + regels);
+        f.write(inhoud);
         f.close();
         ASSERT_TRUE(import.LeesBestand(pad));
         ASSERT_TRUE(import.Fouten.isEmpty()) << import.Fouten.join(u'\n').toStdString();
@@ -69,11 +74,68 @@ TEST_F(JaarstukImportTest, RegelsWordenKaartenMetHerwaarderingOokInVermogen)
     EXPECT_EQ(Kaart(QStringLiteral("1101.00"))->Bedrag(2), 0);
 }
 
-TEST_F(JaarstukImportTest, BedragBuiten32BitsMaaktGeenKaarten)
+// A file that cannot be booked as a whole books nothing and names the line
+// and the code of the first fault; the cards present stay as they were,
+// also when the user chose to remove them.
+TEST_F(JaarstukImportTest, ImportIsAllesOfNiets)
 {
-    Lees("11d;500;0;klein\n3d;4294967396;0;te groot\n");
-    EXPECT_THROW(OntvangImport(true, import), ETavFout);
-    EXPECT_TRUE(Codes().isEmpty());
+    QByteArray vol;
+    for (int i = 0; i < 1700; ++i) vol += "3d;1;0;kaart\n";
+    const QByteArray groot = "3d;2147483647;0;a\n";
+    const QByteArray grootVJ = "3d;0;2147483647;a\n";
+    const QByteArray xml = "<xml><Root>\n<R><code>11d</code><Bedrag>5</Bedrag></R>\n"
+                           "<R><code>3d</code><Bedrag>2147483647</Bedrag></R>\n"
+                           "<R><code>3d</code><Bedrag>2147483647</Bedrag></R>\n</Root></xml>\n";
+    const struct {
+        const char* naam;
+        QString bestand;
+        QByteArray inhoud;
+        bool beide;
+        QString melding;
+    } gevallen[] = {
+        {"kaartenbak vol", "e.txt", "WA2021\nO\nkop\n" + vol, true, "Fout op regel %1, code 3d: de kaartenbak zit vol"},
+        {"totaal buiten 32 bits", "e.txt", "WA2021\nO\nkop\n" + groot + groot, true,
+         "Fout op regel 5, code 3d: een totaal van vak 301.00 komt buiten het bereik van 32 bits."},
+        {"totaal vorig jaar", "e.txt", "WA2021\nO\nkop\n3d;7;0;b\n" + grootVJ + grootVJ, true,
+         "Fout op regel 6, code 3d: een totaal van vak 301.00"},
+        {"xml", "e.xml", xml, true, "Fout op regel 4, code 3d: een totaal van vak 301.00"},
+        {"bedrag buiten 32 bits", "e.txt", "WA2021\nO\nkop\n11d;500;0;klein\n3d;4294967396;0;te groot\n", false,
+         "Fout op regel 5, code 3d: bedrag 4294967396 is te groot."},
+    };
+    for (const auto& geval : gevallen) {
+        for (int keuze : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(geval.naam) + " keuze " + std::to_string(keuze));
+            LeegJaarstukKaarten();
+            VoegKaartToe("301.00", {{4, -50}, {2, -40}});
+            VoegKaartToe("1110.00", {{1, 70}, {4, 900}});
+            BerekenJaarstukTotalen();
+            const auto totalen = JaarstukGegevens().Totalen;
+            const TKaartenbak bak = JaarstukGegevens().Kaarten;
+            LeesBestand(geval.bestand, geval.inhoud);
+            // The cards left after the choice set the line at which the store is full.
+            const int vrij = jsd::MaxKaarten - (keuze == 1 ? 1 : 3);
+            const QString verwacht =
+                geval.melding.contains(u'%') ? QString(geval.melding).arg(4 + vrij) : geval.melding;
+            try {
+                OntvangImport(geval.beide, import, keuze);
+                ADD_FAILURE() << "geen fout";
+            } catch (const ETavFout& e) {
+                EXPECT_TRUE(e.Melding().startsWith(verwacht)) << e.Melding().toStdString();
+            }
+            EXPECT_EQ(Codes(), QStringList({"301.00", "1110.00"}));
+            EXPECT_EQ(JaarstukGegevens().Kaarten.VolgendeVrij(), bak.VolgendeVrij());
+            EXPECT_EQ(Kaart(QStringLiteral("301.00"))->Bedrag(4), -50);
+            EXPECT_EQ(Kaart(QStringLiteral("1110.00"))->Bedrag(1), 70);
+            for (int item = js::EersteTotaal; item <= js::LaatsteTotaal; ++item)
+                ASSERT_EQ(JaarstukGegevens().Totalen[item], totalen[item]) << item;
+        }
+    }
+    // What fits is booked in full.
+    LeegJaarstukKaarten();
+    vol.truncate(1599 * static_cast<qsizetype>(qstrlen("3d;1;0;kaart\n")));
+    Lees(vol);
+    OntvangImport(true, import, 1);
+    EXPECT_EQ(JaarstukGegevens().Kaarten.VolgendeVrij(), jsd::MaxKaarten);
 }
 
 TEST_F(JaarstukImportTest, BedragenDitBoekjaarVerwijderen)

@@ -28,8 +28,9 @@ TEST_P(KantoorBronTest, LaadtKantoorMetAdressenInspectiesEnGebruikers)
     const qint32 bezoek = LaatsteID("TavAdressen");
     VoerUit("INSERT INTO TavAdressen (StraatPostbus, Plaats) VALUES ('Postbus 9', 'Zwolle')");
     const qint32 post = LaatsteID("TavAdressen");
-    VoerUit(QStringLiteral("INSERT INTO TavKantoren (BECONnr, Kantoornaam, KiParticulierenNr, BezoekAdresID, PostAdresID, "
-                           "Telefoon) VALUES ('123456', 'Kantoor O''Brien', 4711, %1, %2, '030-123')")
+    VoerUit(QStringLiteral("INSERT INTO TavKantoren (BECONnr, Kantoornaam, Kantoornaam_A, KiParticulierenNr, BezoekAdresID, "
+                           "PostAdresID, Telefoon) VALUES ('123456', 'Kantoor O''Brien', 'Kantoor O''Briën', 4711, %1, "
+                           "%2, '030-123')")
                 .arg(bezoek)
                 .arg(post));
     const qint32 kantoor = LaatsteID("TavKantoren");
@@ -42,7 +43,7 @@ TEST_P(KantoorBronTest, LaadtKantoorMetAdressenInspectiesEnGebruikers)
     ASSERT_TRUE(LaadKantoorEnGebruikers(kantoor, piet, 0));
     const THuidigKantoor& k = HuidigKantoor();
     EXPECT_EQ(k.ID, kantoor);
-    EXPECT_EQ(k.Naam, QStringLiteral("Kantoor O'Brien"));
+    EXPECT_EQ(k.Naam, QStringLiteral("Kantoor O'Briën"));
     EXPECT_EQ(k.BECONnr, QStringLiteral("123456"));
     EXPECT_EQ(k.KiParticulierenOms, QStringLiteral("Utrecht P"));
     EXPECT_EQ(k.KiOndernemersOms, QString());
@@ -50,7 +51,7 @@ TEST_P(KantoorBronTest, LaadtKantoorMetAdressenInspectiesEnGebruikers)
     EXPECT_EQ(k.PostAdres.StraatPostbus, QStringLiteral("Postbus 9"));
     EXPECT_EQ(HuidigeGebruiker(0).Achternaam, QStringLiteral("Jansen"));
     EXPECT_EQ(HuidigeGebruiker(0).KantoorBECONnr, QStringLiteral("123456"));
-    EXPECT_EQ(HuidigeGebruiker(0).Kantoornaam, QStringLiteral("Kantoor O'Brien"));
+    EXPECT_EQ(HuidigeGebruiker(0).Kantoornaam, QStringLiteral("Kantoor O'Briën"));
 
     EXPECT_FALSE(LaadKantoor(kantoor + 100));
     EXPECT_EQ(HuidigKantoor().ID, kantoor);

@@ -125,6 +125,65 @@ TEST_P(UitSchatVeldenTest, StoringChecksKeysAndPostsOnlyChanges)
     EXPECT_NE(Waarde(stempel), oud);
 }
 
+// Objection dates another program wrote in a form of its own read as the
+// date they are; a save of the row for another change keeps the date, and a
+// value that still is no date stays as it is until a date is entered.
+TEST_P(UitSchatVeldenTest, ObjectionDatesInOtherFormsSurviveASave)
+{
+    TUitschatveldenRec r;
+    r.KlantID = m_klant;
+    r.Jaar = 2021;
+    r.BezwaarIn = QStringLiteral("01062022");
+    BergUitSchatVelden(Dm(), r);
+    auto bewaar = [&](const QString& opmerking) {
+        TUitschatveldenRec rij;
+        EXPECT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
+        rij.OpmerkingUS = opmerking;
+        BergUitSchatVelden(Dm(), rij);
+        EXPECT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
+        return rij;
+    };
+    const QString kolommen[] = {QStringLiteral("BezwaarIn"), QStringLiteral("BeroepIn"), QStringLiteral("InCassatie")};
+    // A timestamp column takes no such forms: there the date itself must
+    // come through a save unchanged.
+    const QStringList vormen = IsPostgres() ? QStringList{QStringLiteral("'2022-06-01 00:00:00'")}
+                                            : QStringList{QStringLiteral("'01-06-2022'"), QStringLiteral("'1-6-2022'"),
+                                                          QStringLiteral("'01/06/2022'"), QStringLiteral("20220601"),
+                                                          QStringLiteral("'20220601'"), QStringLiteral("44713"),
+                                                          QStringLiteral("44713.0")};
+    int n = 0;
+    for (const QString& vorm : vormen) {
+        SCOPED_TRACE(vorm.toStdString());
+        for (const QString& kolom : kolommen)
+            VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET %1 = %2").arg(kolom, vorm));
+        TUitschatveldenRec rij;
+        ASSERT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
+        EXPECT_EQ(rij.BezwaarIn, QStringLiteral("01062022"));
+        EXPECT_EQ(rij.BeroepIn, QStringLiteral("01062022"));
+        EXPECT_EQ(rij.InCassatie, QStringLiteral("01062022"));
+        rij = bewaar(QStringLiteral("opmerking %1").arg(++n));
+        EXPECT_EQ(rij.OpmerkingUS, QStringLiteral("opmerking %1").arg(n));
+        EXPECT_EQ(rij.BezwaarIn, QStringLiteral("01062022"));
+        EXPECT_EQ(rij.BeroepIn, QStringLiteral("01062022"));
+        EXPECT_EQ(rij.InCassatie, QStringLiteral("01062022"));
+    }
+    if (IsPostgres())
+        return;
+    for (const QString& kolom : kolommen)
+        VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET %1 = 'juni 2022'").arg(kolom));
+    TUitschatveldenRec rij = bewaar(QStringLiteral("nog een"));
+    EXPECT_EQ(rij.BezwaarIn, QString());
+    for (const QString& kolom : kolommen)
+        EXPECT_EQ(Waarde(QStringLiteral("SELECT %1 FROM TavUitSchatVelden").arg(kolom)).toString(),
+                  QStringLiteral("juni 2022"));
+    // A date entered in its place replaces it.
+    rij.BeroepIn = QStringLiteral("15062022");
+    BergUitSchatVelden(Dm(), rij);
+    ASSERT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
+    EXPECT_EQ(rij.BeroepIn, QStringLiteral("15062022"));
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT BezwaarIn FROM TavUitSchatVelden")).toString(), QStringLiteral("juni 2022"));
+}
+
 TEST_P(UitSchatVeldenTest, StreamWithoutBlobMakesAStampedBlobRow)
 {
     TUitschatveldenRec r;

@@ -70,6 +70,21 @@ protected:
         for (const QString& r : QString::fromLatin1(m_bytes).split(QStringLiteral("\r\n"))) regels << r.trimmed();
         return regels;
     }
+    // Exports with `kaart` as the one card of the annual accounts, then
+    // clears the enterprises and the annual accounts again.
+    QStringList ExporteerMetJaarstukKaart(const TKaart& kaart)
+    {
+        TKaartenbak& bak = JaarstukGegevens().Kaarten;
+        if (!bak.Aangemaakt()) bak.Maak();
+        bak.Kaart(1) = kaart;
+        bak.ZetStatus(1, 1);
+        bak.ZetVolgendeVrij(2);
+        const QStringList regels = Exporteer();
+        Ondernemingen().Leeg();
+        ResetJaarstukGegevens();
+        VrijJaarstukDoostabel();
+        return regels;
+    }
     // The lines of the first group `naam` (its opening line up to its closing line).
     static QStringList Groep(const QStringList& regels, const QString& naam, qsizetype vanaf = 0)
     {
@@ -430,19 +445,11 @@ TEST_F(MigratieSectiesTest, AnEnterpriseWithItsAnnualAccounts)
             break;
         }
     ASSERT_FALSE(activa.isEmpty());
-    TKaartenbak& bak = JaarstukGegevens().Kaarten;
-    if (!bak.Aangemaakt()) bak.Maak();
     TKaart kaart;
     kaart.ZetCode(activa);
     kaart.ZetLetter(QStringLiteral("A"));
     kaart.ZetBedrag(1, 4400);
-    bak.Kaart(1) = kaart;
-    bak.ZetStatus(1, 1);
-    bak.ZetVolgendeVrij(2);
-    const QStringList regels = Exporteer();
-    Ondernemingen().Leeg();
-    ResetJaarstukGegevens();
-    VrijJaarstukDoostabel();
+    const QStringList regels = ExporteerMetJaarstukKaart(kaart);
 
     const QStringList ondernemingen = Groep(regels, QStringLiteral("Ondernemingen"));
     ASSERT_FALSE(ondernemingen.isEmpty()) << qPrintable(m_log);
@@ -478,6 +485,75 @@ QStringList Elementen(const QStringList& groep)
     for (const QString& r : groep)
         if (const QRegularExpressionMatch m = element.match(r); m.hasMatch()) uit << m.captured(1) + u'=' + m.captured(2);
     return uit;
+}
+
+// Each extra field goes out under the heading the box shows it under: extra
+// field 1 (the period or date) from the card's second period field, extra
+// field 2 from the first, for boxes with one and with two extra fields.
+TEST_F(MigratieSectiesTest, BoxCardExtraFieldsAsTheBoxShowsThem)
+{
+    const struct {
+        const char* code;
+        int soort2;  // the kind of extra field 2 the test gives the box; -1 as it is
+        std::initializer_list<std::pair<int, int32_t>> bedragen;
+        const char* veld1;
+        const char* veld2;
+        QStringList verwacht;
+    } gevallen[] = {
+        {"0220.00", -1, {{1, 5}, {2, 20}}, "0101-3006", "", {"BeginDatum=01012021", "EindDatum=30062021"}},
+        {"1110.00", -1, {{1, 300000}, {2, 100}}, "0101-3112", "T",
+         {"BeginDatum=01012021", "EindDatum=31122021", "TijdelijkLeeg=T"}},
+        {"1433.00", -1, {{1, 10}, {2, 5}}, "01021950", "", {"Datum=01021950"}},
+        {"1433.00", 1, {{1, 10}, {2, 5}}, "01021950", "03041960", {"Datum=01021950", "Datum2=03041960"}},
+        {"0220.00", 2, {{1, 5}, {2, 20}}, "0101-3006", "0107-3112",
+         {"BeginDatum=01012021", "EindDatum=30062021", "BeginDatum2=01072021", "EindDatum2=31122021"}},
+        {"1433.00", 4, {{1, 10}, {2, 5}}, "01021950", "vrij", {"Datum=01021950", "Omsch4=vrij"}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.code + std::to_string(geval.soort2));
+        TCode& regel = Doostabel().Regel(ZoekCodeIndex(QLatin1String(geval.code)));
+        const TCode bewaard = regel;
+        if (geval.soort2 >= 0) {
+            regel.Datum2Soort = static_cast<uint8_t>(geval.soort2);
+            regel.Datum2Kop.clear();
+            regel.Datum2Lengte = 9;
+        }
+        ResetKaartenbak();
+        Kaartenbak().Maak();
+        m_aangifte.Aangever(QStringLiteral("01061980"))
+            .AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"))
+            .Kaart(QLatin1String(geval.code), 0, geval.bedragen, QLatin1String(geval.veld1));
+        Kaartenbak().Kaart(Kaartenbak().VolgendeVrij() - 1).ZetPeriode1(QLatin1String(geval.veld2));
+        const QStringList regels = Exporteer();
+        regel = bewaard;
+        const QStringList rij =
+            Elementen(Groep(Groep(regels, QStringLiteral("grid_") + QLatin1String(geval.code)), QStringLiteral("rij")));
+        for (const QString& element : geval.verwacht)
+            EXPECT_TRUE(rij.contains(element)) << qPrintable(element + u'\n' + rij.join(u'\n'));
+        EXPECT_EQ(rij.filter(QRegularExpression(QStringLiteral("^(Begin|Eind)?Datum|Omsch[34]|TijdelijkLeeg"))).size(),
+                  geval.verwacht.size())
+            << qPrintable(rij.join(u'\n'));
+    }
+}
+
+// The annual accounts' writer too: the year of the sale of an asset is the
+// box's extra field 2.
+TEST_F(MigratieSectiesTest, AnnualAccountsCardExtraFieldAsTheBoxShowsIt)
+{
+    ib::TRecordBytes link = OndernemerMetLink(QStringLiteral("Bakker"), QStringLiteral("bakker.j21"));
+    const int index = Ondernemingen().VoegToe(link);
+    Ondernemingen().Onderneming(index).KoppelStatus = ond::KoppelingGekoppeld;
+    JaarstukDoostabel();
+    TKaart kaart;
+    kaart.ZetCode(QStringLiteral("1110.50"));
+    kaart.ZetLetter(QStringLiteral("A"));
+    kaart.ZetOmschrijving(QStringLiteral("Bestelauto"));
+    kaart.ZetPeriode1(QStringLiteral("2019"));
+    kaart.ZetBedrag(2, 1500);
+    const QStringList regels = ExporteerMetJaarstukKaart(kaart);
+    const QStringList rij = Elementen(Groep(Groep(regels, QStringLiteral("js_grid_1110.50")), QStringLiteral("rij")));
+    EXPECT_TRUE(rij.contains(QStringLiteral("Jaar=2019"))) << qPrintable(rij.join(u'\n') + m_log);
+    EXPECT_TRUE(rij.filter(QStringLiteral("datum")).isEmpty()) << qPrintable(rij.join(u'\n'));
 }
 
 // The general data and the profit allocation of an enterprise hold every

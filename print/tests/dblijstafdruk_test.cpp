@@ -93,6 +93,11 @@ TEST_F(DbLijstAfdrukTest, PageHeaderWithAndWithoutTheOffice)
     EXPECT_TRUE(TekstRegel(lang[1]).trimmed().isEmpty());
     EXPECT_EQ(TekstRegel(lang[2]).trimmed(), QByteArray("Kantoor"));
     EXPECT_EQ(TekstRegel(lang[3]).trimmed(), QByteArray("Beconnummer: 123456"));
+    // An office still without a name of its own prints none.
+    const QList<QByteArray> zonder = LijstPaginaKop(QStringLiteral("Klanten"), true, QStringLiteral("Uw (standaard) kantoornaam"),
+                                                    QStringLiteral("123456"), QStringLiteral("5 januari 2021"));
+    ASSERT_EQ(zonder.size(), 6);
+    EXPECT_TRUE(TekstRegel(zonder[2]).trimmed().isEmpty());
 }
 
 TEST_F(DbLijstAfdrukTest, WholeListSelectionExtraHeaderAndStop)

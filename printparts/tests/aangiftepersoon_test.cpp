@@ -64,6 +64,9 @@ TEST_F(AangiftePersoonTest, AdresRekeningEnEchtgenoot)
 
 TEST_F(AangiftePersoonTest, Kantoorgegevens)
 {
+    // An office still carrying the default name prints no name.
+    HuidigKantoor().Naam = QStringLiteral("Uw (standaard) kantoornaam");
+    EXPECT_FALSE(Heeft(Regels(3), "Kantoorgegevens"));
     // Only a BECON number: the heading and that one line.
     HuidigKantoor().BECONnr = QStringLiteral("123456");
     QStringList p = Regels(3);

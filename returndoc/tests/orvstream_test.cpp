@@ -400,25 +400,34 @@ TEST_F(OrvStreamTest, OnleesbareStreamLaatDeAangifteOngemoeid)
         if (i.type == 1027) ib::SchrijfWord(i.data.data() + 1, 50);
 
     const QString onvolledig = QStringLiteral("De aangifte is onvolledig en is niet geopend");
+    const char* teVeel = "De stream bevat gegevens die niet bij de aangifte horen";
+    // melding: nullptr for a cut stream, otherwise what follows "Fout bij
+    // lezen van stream" ("" anything); heel: the whole message.
     const struct {
         const char* naam;
         QByteArray bytes;
         const char* melding;
+        const char* heel = nullptr;
     } gevallen[] = {
-        {"leeg", QByteArray(), "Stream bevat geen gegevens"},
+        {"leeg", QByteArray(), nullptr, "De aangifte is leeg en is niet geopend"},
         {"afgebroken", goed.left(goed.size() - 5000), nullptr},
         {"enkele bytes", goed.left(5), nullptr},
         {"ander formaat", Bytes(andereGrootte), "Grootte opgeslagen record wijkt af van grootte in te lezen record"},
         {"regel buiten bereik", Bytes(verkeerdeRegel), ""},
         {"ontbrekende tekst", Bytes(zonderHeader), ""},
-        {"gegevens na het einde", goed + goed.right(9), "De stream bevat gegevens die niet bij de aangifte horen"},
+        {"gegevens na het einde", goed + goed.right(9), teVeel},
+        {"een byte na het einde", goed + QByteArray(1, '\0'), teVeel},
+        {"zeven bytes na het einde", goed + QByteArray("abcdefg"), teVeel},
+        {"acht bytes na het einde", goed + QByteArray(8, '\x01'), teVeel},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         meldingen.clear();
         QString fout;
         EXPECT_FALSE(Laad(g.bytes, &fout));
-        if (!g.melding) {
+        if (g.heel) {
+            EXPECT_EQ(fout, QString::fromLatin1(g.heel));
+        } else if (!g.melding) {
             EXPECT_EQ(fout, onvolledig);
         } else {
             EXPECT_TRUE(fout.startsWith(QStringLiteral("Fout bij lezen van stream\r\n"))) << fout.toStdString();

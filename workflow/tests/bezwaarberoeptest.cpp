@@ -271,7 +271,7 @@ TEST_P(BezwaarBeroepTest, DamagedFilingDateReadsAsMeantAndIsStoredAgain)
     VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET BezwaarIn = 1062022, BeroepIn = 12345, InCassatie = 'x'"));
     TUitschatveldenRec r = JaarRij();
     EXPECT_EQ(r.BezwaarIn, QStringLiteral("01062022"));
-    EXPECT_TRUE(r.BeroepIn.isEmpty());
+    EXPECT_EQ(r.BeroepIn, QStringLiteral("18101933"));  // a serial day number
     EXPECT_TRUE(r.InCassatie.isEmpty());
 
     TBezwaarEnBeroepData d;
@@ -282,9 +282,10 @@ TEST_P(BezwaarBeroepTest, DamagedFilingDateReadsAsMeantAndIsStoredAgain)
     d.Huidig[0].DatumIngediend = QStringLiteral("01062022");
     Berg(d);
     EXPECT_EQ(RijenMetDatum("BezwaarIn", "2022-06-01", "2022-06-02"), 1);
-    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavUitSchatVelden"),
-                              QStringLiteral("BeroepIn IS NOT NULL OR InCassatie IS NOT NULL")),
-              0);
+    // The appeal has no phase of its own: its date goes; the value that is
+    // no date stays as it was, as nobody entered a date in its place.
+    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavUitSchatVelden"), QStringLiteral("BeroepIn IS NOT NULL")), 0);
+    EXPECT_EQ(Dm().TelRecords(QStringLiteral("TavUitSchatVelden"), QStringLiteral("InCassatie = 'x'")), 1);
     EXPECT_EQ(JaarRij().BezwaarIn, QStringLiteral("01062022"));
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
 }

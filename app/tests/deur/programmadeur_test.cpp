@@ -579,6 +579,23 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                           .arg(Kaartenbak().VolgendeVrij() - 1));
             return;
         }
+        if (scenario.startsWith(QLatin1String("beschadigd-"))) {
+            // A saved return file with bytes added after its end
+            // ("beschadigd-3", "beschadigd-20"), or emptied ("beschadigd-0").
+            if (!TypBedrag(hoofd, 0, QStringLiteral("1250"), uit)) return Meld(uit, QStringLiteral("GEEN INVOER"));
+            const int erbij = scenario.mid(11).toInt();
+            const QString bestand = QDir::homePath() + QStringLiteral("/Beschadigd.") + hoofd.GeefExtensie();
+            SchrijfAangifteBestand(bestand);
+            QFile f(bestand);
+            if (!f.open(QIODevice::ReadWrite)) return Meld(uit, QStringLiteral("GEEN BESTAND"));
+            if (erbij == 0) f.resize(0);
+            else if (!f.seek(f.size()) || f.write(QByteArray(erbij, 'x')) != erbij) return Meld(uit, QStringLiteral("GEEN BESTAND"));
+            f.close();
+            AangifteGewijzigd() = false;
+            const bool geopend = hoofd.Leesgegevens(bestand);
+            Meld(uit, QStringLiteral("GEOPEND %1 KAARTEN %2").arg(geopend ? 1 : 0).arg(Kaartenbak().VolgendeVrij() - 1));
+            return;
+        }
         if (scenario == QLatin1String("sluiten")) {
             // Typed, not saved, the window closed: the question comes and Yes saves.
             beantwoorder.antwoord = mr::Yes;
@@ -865,6 +882,32 @@ TEST_F(ProgrammaDeur, AfgebrokenAangiftebestandWordtGeweigerd)
         // Said once: no second message that the data may be wrong.
         EXPECT_EQ(u.uit.count(QStringLiteral("MELDING ")), 1) << Verslag(u);
         EXPECT_FALSE(u.uit.contains(QStringLiteral("Fout bij openen van"))) << Verslag(u);
+    }
+}
+
+// A return file with bytes added after its end, few or many, or an empty
+// one: one message that says what is wrong with it, and nothing opened.
+TEST_F(ProgrammaDeur, BeschadigdAangiftebestandGeeftEenMelding)
+{
+    ASSERT_TRUE(home.isValid());
+    const QString teVeel = QStringLiteral("De stream bevat gegevens die niet bij de aangifte horen");
+    const struct {
+        const char* scenario;
+        QString melding;
+    } gevallen[] = {
+        {"beschadigd-3", teVeel},
+        {"beschadigd-20", teVeel},
+        {"beschadigd-0", QStringLiteral("Het bestand %1/Beschadigd.A22a is leeg en is niet geopend").arg(home.path())},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.scenario);
+        const Uitkomst u = Draai(home.path(), QLatin1String(geval.scenario));
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND 0 KAARTEN 0")) << Verslag(u);
+        EXPECT_TRUE(u.uit.contains(geval.melding)) << Verslag(u);
+        EXPECT_EQ(u.uit.count(QStringLiteral("MELDING ")), 1) << Verslag(u);
+        EXPECT_FALSE(u.uit.contains(QStringLiteral("onvolledig"))) << Verslag(u);
+        EXPECT_FALSE(u.uit.contains(QStringLiteral("Gegevens kunnen onjuist zijn"))) << Verslag(u);
     }
 }
 
