@@ -391,7 +391,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           BI("Schuld of vordering vorig boekjaar", 48),
           BI("Schuld of vordering (-/-) betrekking hebbend op oudere boekjaren", 64),
           B("Schuld of vordering (-/-) betrekking hebbend op dit boekjaar", 80), NJ("Specificatie gezien", 27)}},
-        {"2800.00", "Controleberekening BTW", BtwControle()},
+        {"2800.00", "2800.00 Controleberekening BTW", BtwControle()},
         {"1500.00", "Resultatenrekening",
          {P4L("Opbrengsten", 21012, "1600.00  Opbrengsten"), P4L("Kosten grond/hulpstoffen e.d.", 21013, "1700.00  Kosten"),
           P4L("Personeelskosten", 21014, "1800.00  Personeels"), P4L("Afschrijvingen", 21015, "1900.00  Afschrijv"),
@@ -468,7 +468,12 @@ void TJaarstukPagina::Bouw()
     blad->setAutoFillBackground(false);
     blad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* indeling = new QVBoxLayout(blad);
-    auto* titel = new QLabel(QString::fromLatin1(def.code) + QStringLiteral("  ") + QString::fromUtf8(def.titel), this);
+    // A title that names its code itself (the VAT check) stands as it is.
+    const QString eigenTitel = QString::fromUtf8(def.titel);
+    auto* titel = new QLabel(eigenTitel.startsWith(QLatin1String(def.code))
+                                 ? eigenTitel
+                                 : QString::fromLatin1(def.code) + QStringLiteral("  ") + eigenTitel,
+                             this);
     QFont vet = titel->font();
     vet.setBold(true);
     titel->setFont(vet);
