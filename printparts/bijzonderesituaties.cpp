@@ -6,8 +6,10 @@
 #include "foundation/datums.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
+#include "foundation/getallen.h"
 #include "print/blokbuffer.h"
 #include "printparts/inkomensecties.h"
+#include "printparts/invoerkaarten.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/rubriekenreeks.h"
 #include "returndoc/biljetantwoorden.h"
@@ -244,6 +246,28 @@ void SchrijfRevisierente(int p)
         SchrijfLabel2Bedragen("", k3, Item(0, p, 790), Item(0, p, 791));
     }
     SchrijfTotaalStreep(k4);
+    LeegRegelBuffer();
+}
+
+void SchrijfPremieplichtInvoer(int p)
+{
+    // Code total 1193: the deviating premium liability was answered.
+    const bool ingevuld = cTotS(p, 1193) == 1 || In(p, 6116) + In(p, 6147) + In(p, 6561) != 0 ||
+                          Item(0, p, 683) != 0 || Item(0, p, 684) != 0;
+    if (!ingevuld) return;
+    const int k4 = K(4);
+    VoegLegeRegelToe();
+    SchrijfSectieKop("Bijzondere premieplicht");
+    SchrijfLabelBedragNietNul("Premievrij inkomen tijdens geen premieplicht", k4, In(p, 6116));
+    SchrijfLabelBedragNietNul("Correctie premie-inkomen tijdens premieplicht", k4, In(p, 6147));
+    SchrijfLabelBedragNietNul("Verhoging premie-inkomen i.v.m. vrijgesteld inkomen", k4, In(p, 6561));
+    VoegRegelToe("Periode AOW/Anw-Plicht " + T(PersoonVeld(p, 10109)));
+    VoegRegelToe("Periode WLZ/Zvw-Plicht " + T(PersoonVeld(p, 10110)));
+    VoegRegelToe("Periode vrijstelling Zvw als militair " + T(PersoonVeld(p, 10112)));
+    // The residence-country factor of the long-term care insurance.
+    const long double woonland = RekenGegevens().Extended.Woonlandfactor(p, 0);
+    if (KwalificerendBuitenlands(p) && woonland > 0.001L)
+        VoegRegelToe("Woonlandfactor WLZ" + T(RealNaarTekstSep(3, u',', woonland)));
     LeegRegelBuffer();
 }
 

@@ -12,6 +12,10 @@
 
 void SchrijfBijzondereSituaties(int sectie, int persoon);
 void SchrijfRevisierente(int persoon);
+// The input print's special premium liability (box 4000.00): the entered
+// premium-income corrections, the three periods and the residence-country
+// factor for the long-term care insurance; nothing without any of them.
+void SchrijfPremieplichtInvoer(int persoon);
 // The person byte's low 7 bits are the person.
 void SchrijfPriveGebruikAuto(int persoonByte);
 void SchrijfWonenInBedrijfspand(int persoonByte);

@@ -8,6 +8,7 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "printparts/invoerroutines.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/winstposten.h"
 #include "returndoc/doostabel.h"
@@ -46,7 +47,9 @@ void SchrijfSectieKop(const QByteArray& titel)
         return;
     }
     VoegLegeRegelToe();
-    const QByteArray persoon = OnderdeelStaat().AfdrukPersoon == 0 ? "AANG" : "PART";
+    // The person of the box being printed: the input print passes each box
+    // for the declarant and then for the partner.
+    const QByteArray persoon = HuidigPersoonKenmerk();
     VoegRegelToe(ac::VetAan + MaakLinksVeld(AfdrukDataTekst(HuidigeCode().Code), 8) +
                  MaakLinksVeld(titel, AfdrukStaat().Regellengte - 4 - 8) + MaakRechtsVeld(persoon, 4) + ac::VetUit);
 }

@@ -7,7 +7,6 @@
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
 #include "print/blokbuffer.h"
-#include "printparts/belastingenpremie.h"
 #include "printparts/box2specificaties.h"
 #include "printparts/bijzonderesituaties.h"
 #include "printparts/eigenwoningspecificaties.h"
@@ -63,7 +62,7 @@ void InvoerRubriekRoutine(int nummer)
     case 111: SchrijfOverigeInkomsten(0, p); break;
     case 114: RoepSectie(d.premiesInkomensvoorzieningen, p); break;
     case 116: DrukBijzondereSituatiesInvoer(p); break;
-    case 117: SchrijfPremieplicht(0, p); break;
+    case 117: SchrijfPremieplichtInvoer(p); break;
     case 118: SchrijfPriveGebruikAuto(p); break;
     case 119: DrukDoorschuivingBox2(p); break;
     case 120: DrukPercelen(p); break;

@@ -5,6 +5,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/studiejaren.h"
+#include "calc/steps/winstpersoon.h"
 #include "foundation/datums.h"
 #include "foundation/getallen.h"
 #include "print/afdrukregels.h"
@@ -33,6 +34,22 @@ bool MBiljet(int p) { return RekenToestand().IsMBiljet[p]; }
 void Kop() { DrukDoosKop(HuidigPersoonKenmerk()); }
 
 void Tekst(const char* label, const QString& tekst, int kolom) { SchrijfLabelTekst(label, T(tekst), kolom); }
+
+// The self-employed deduction of earlier years not yet realised: per year
+// the amount, the part used and what remains; nothing without an amount.
+void DrukNietGerealiseerdeZelfstandigenaftrek(int p)
+{
+    bool gevuld = false;
+    for (int rij = 0; rij < NietBenutteAftrekRijen; ++rij) gevuld = gevuld || NietBenutteAftrek(p, rij).Bedrag != 0;
+    if (!gevuld) return;
+    const int k1 = K(1);
+    SchrijfLabel3Waarden("Niet gereal.zelfst.aftrek", "Bedrag", k1, "Benut", "Resteert");
+    for (int rij = 0; rij < NietBenutteAftrekRijen; ++rij) {
+        const TNietBenutteAftrekRij r = NietBenutteAftrek(p, rij);
+        SchrijfLabel3BedragenNietNul(QByteArray::number(r.Jaar), k1, r.Bedrag, r.Benut, r.Rest);
+    }
+    VoegLegeRegelToe();
+}
 
 }  // namespace
 
@@ -73,6 +90,7 @@ void DrukOndernemersaftrek(int p)
     Kop();
     Tekst("Voldoet aan urencriterium?", Antw(p, 50), k3);
     SchrijfLabelBedrag("Winst voor zelfstandigenaftrek", k3, In(p, 6056));
+    DrukNietGerealiseerdeZelfstandigenaftrek(p);
     if (Antw(p, 50) == u"n" && In(p, 6056) > 0) {
         Tekst("Toch verrekenen oude ZA?", Antw(p, 39), k3);
         VoegLegeRegelToe();

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -51,7 +52,34 @@ void BtwRij(std::vector<R>& regels, int i, int veld)
     regels.push_back(B("BTW", 184 + 16 * i));
 }
 R A2(const char* tekst, int aangever, int partner) { return {R::Aandeel2, tekst, aangever, partner}; }
-R L2(const char* tekst, int aangever, int partner) { return {R::Link2, tekst, aangever, partner}; }
+// A statement row whose caption links to the box or page it sums up.
+R P4L(const char* tekst, int post, const char* doel) { return {R::Post4, tekst, post, 0, doel}; }
+// A link line whose indicator links to a page of its own (the explanation).
+R LT(const char* tekst, const char* doel, int totaal, const char* indicatorDoel)
+{
+    return {R::Link, tekst, totaal, 0, doel, 0, 0, indicatorDoel};
+}
+// A box row with its detail row's cost and residual value: entered
+// (acquired assets) or computed (the depreciable buildings).
+R DK(const char* code, int basis, int detail) { return {R::Doos, code, basis, 0, "", detail, 1}; }
+R DB(const char* code, int basis, int detail) { return {R::Doos, code, basis, 0, "", detail, 2}; }
+// A box row with its detail row's one-letter text.
+R DL(const char* code, int basis, int detail) { return {R::Doos, code, basis, 0, "", detail, 3}; }
+// A box row with one entered amount of its detail row.
+R DN(const char* code, int basis, int detail) { return {R::Doos, code, basis, 0, "", detail, 4}; }
+// Rows of the fiscal capital: a pair of totals (end, start); an item's
+// fiscal end and start, with the change of reserve `reserve` (1..3); an
+// item's fiscal adjustments at the end and the start.
+R VT(const char* tekst, int eind, int begin, const char* doel) { return {R::Vermogen, tekst, eind, begin, doel}; }
+R VP(const char* tekst, int post, int reserve = 0, const char* doel = "")
+{
+    return {R::Vermogen, tekst, post, 0, doel, 3, reserve};
+}
+R VA(const char* tekst, int post) { return {R::Vermogen, tekst, post, 0, "", 2}; }
+R L2(const char* tekst, int aangever, int partner, const char* doel = "")
+{
+    return {R::Link2, tekst, aangever, partner, doel};
+}
 
 // Whether a person's column of the share page takes input: only for a
 // partnership statement of level 2, and only for a person the enterprise
@@ -120,7 +148,7 @@ std::pair<QString, QString> KapitaalVerwijzing(bool op1100)
 
 std::vector<R> BtwControle()
 {
-    std::vector<R> regels{K("Voor eigen gebruik - LET OP: KOR was t/m 2019 !")};
+    std::vector<R> regels{{R::Kop, "Voor eigen gebruik - LET OP: KOR was t/m 2019 !", 0, 1}};
     const int velden[] = {13, 29, 15, 16, 17, 18, 19, 20};
     for (int i = 0; i < 8; ++i) BtwRij(regels, i, velden[i]);
     regels.insert(regels.end(),
@@ -130,7 +158,7 @@ std::vector<R> BtwControle()
                    B("Totaal voorbelasting", 692), BI("Betaalde voorbelasting", 336), NJ("KOR", 9), B("Vermindering KOR", 368),
                    {R::AlsVeld, "", 9, 1}, BI("Excl. ", 480), B("Saldo te betalen", 384), B("Totaal volgens aangifte", 700),
                    B("Suppletie", 400), B("Te betalen laatste aangifte", 416), BI("Overig nog te betalen", 432),
-                   B("Schuld  / Vordering", 464)});
+                   {R::Btw, "Schuld  /|Vordering", 464, 0, "1406.00  Versch|701.00  Vorder"}});
     return regels;
 }
 
@@ -143,6 +171,38 @@ int32_t Totaal(int item)
 }
 
 QString Bedrag(int64_t waarde) { return Int64NaarTekstPunten(waarde, 13).trimmed(); }
+
+// Where a link goes: a page or box of the annual accounts by its own
+// table-of-contents text, so that it cannot land on a return box whose code
+// ends the same way; any other target (a box of the return) as it stands.
+QString LinkDoel(const QString& doel)
+{
+    const TJaarstukCode* box = JaarstukRij(doel.section(u' ', 0, 0, QString::SectionSkipEmpty));
+    return box ? CodeOmschrijving(box->Code) : doel;
+}
+
+// A caption that goes to a page when clicked; its text stays plain.
+class TKlikLabel : public QLabel {
+public:
+    TKlikLabel(const QString& tekst, std::function<void()> klik, QWidget* ouder)
+        : QLabel(tekst, ouder), m_klik(std::move(klik))
+    {
+        setCursor(Qt::PointingHandCursor);
+        QPalette kleur = palette();
+        kleur.setColor(QPalette::WindowText, kleur.color(QPalette::Link));
+        setPalette(kleur);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_klik) m_klik();
+    }
+
+private:
+    std::function<void()> m_klik;
+};
 
 // The widest a row of options stands beside each other: what is left of
 // the page beside the captions.
@@ -186,8 +246,8 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Eigenaar, "Jaarstuk hoort bij", 0, 0, "Aangever|Partner (echt/huisgenoot)|Beide"},
           {R::Melding, "Persoonlijk jaarstuk niet voor beide", 1}, {R::Melding, "Geen Partner", 2},
           {R::DocumentNaam, "Documentnaam jaarstuk"}, {R::VeldTekst, "Geïmporteerd uit", 21},
-          L2("Ond.vermogen in jaarstuk (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
-          {R::Link2, "Winst in jaarstuk ", ond::OffResultaat, 0}, {R::Verwijzing, "Kapitaalvergelijking"},
+          L2("Ond.vermogen in jaarstuk (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin, "1100.00  Fiscaal"),
+          L2("Winst in jaarstuk ", ond::OffResultaat, 0, "1500.00  Resultatenrekening"), {R::Verwijzing, "Kapitaalvergelijking"},
           {R::Knoppen, "Kies/Koppel extra jaarstukken op vorig scherm."}}},
         {"015.00", "Algemene vragen",
          {L("Wijziging waarderingsstelsel activa en/of passiva ", "020.00  Wijziging", 17624),
@@ -234,8 +294,9 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner},
           {R::LinkKeuze2, "MEDEGERECHTIGD (F1-hlp) i.v.m. ", ond::OffMedegerechtigd, ond::OffMedegerechtigd + 2,
            "Schuldvord.|Anders|n.v.t."},
-          L2("Totaal vermogen van de onderneming (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin),
-          {R::Link2, "Totale winst", ond::OffResultaat, 0},
+          L2("Totaal vermogen van de onderneming (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin,
+             "1100.00  Fiscaal"),
+          L2("Totale winst", ond::OffResultaat, 0, "1500.00  Resultatenrekening"),
           {R::Resteert, "Resteert na aandeel ondernemer", ond::Figuur(42), ond::Figuur(41)},
           {R::Resteert, "Resteert na aandeel", ond::Figuur(43), 0}, L("Aangifte/Kap.verg.", "0805.00", 0)}},
         {"050.00", "Staking of overdracht van de onderneming",
@@ -248,58 +309,76 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           K("Zijn er in dit boekjaar in verband met staking van de onderneming:"),
           L("- onroerende zaken overgedragen aan een derde of naar privé overgegaan?", "030.00  Onttrek", 17646),
           L("- overige bestanddelen overgegaan naar privé? ", "035.00", 17614),
-          {R::Totaal2, "Stakingswinst van deze onderneming", -81, 0}}},
+          {R::Totaal2, "Specificatie van stakingswinst van deze onderneming (060.00)", -81, 0, "060.00  Specificatie"},
+          K("De stakingsaftrek van de ondernemer wordt berekend vanuit  de bedragen die bij Aangifte zijn ingevuld."),
+          K("De vragen m.b.t. staking worden alleen geprint/verzonden als een stakingsdatum is ingevuld. ")}},
         {"060.00", "Specificatie stakingswinst",
-         {Det("Resultaat op onroerende zaken ", 71), Det("Winst op immateriële activa", 72),
+         {{R::Detail, "Resultaat op onroerende zaken ", 71, 0, "030.00  Onttrek"}, Det("Winst op immateriële activa", 72),
           Det("Winst op overige activa ", 73), Det("Vrijval oudedagsreserve", 74), Det("Vrijval overige reserves", 75),
-          Det("Overig resultaat", 76), Det("Desinvesteringsbijtelling  i.v.m. staken onderneming", 77)}},
+          Det("Overig resultaat", 76), Det("Desinvesteringsbijtelling  i.v.m. staken onderneming", 77),
+          {R::Totaal2, "Stakingswinst m.b.t. deze onderneming ", -81, 0},
+          {R::Aangifte2, "Stakingswinst in Aangifte (t.b.v. stakingsaftrek)  ", 6395, 0, "0972.00  Staking"}}},
         {"100.00", "Agrarische onderneming",
-         {NJ("Agrarische onderneming?", 22), V("Aard onderneming (1..7)", 23), V("Aard onderneming, tweede keuze", 24),
-          NJ("Ligt deel van de grond van de landbouwonderneming in België en/of Duitsland? ", 32)}},
+         {NJ("Agrarische onderneming?", 22), V("Aard onderneming", 23), V("Aard onderneming, tweede keuze", 24),
+          K("Vul in 1..7 (maximaal twee keuzes) "), K("1=akkerbouw "), K("2=bloembollen en knollenkwekerij"),
+          K("3=groentekwekerij"), K("4=pluimvee en gevogeltefokkerij"), K("5=rundvee en kleinveefokkerij"),
+          K("6=varkensfokkerij"), K("7=overig"), {R::VeldTekst, "", 25, 26},
+          NJ("Ligt deel van de grond van de landbouwonderneming in België en/of Duitsland? ", 32),
+          LT("Specificatie verkoop of vervreemding van gronden e.d. ", "102.00  Ver", 17627, "1000.00  Toel")}},
         {"200.00", "Balans",
-         {P4("Immateriele vaste activa", 21001), P4("Materiele vaste activa", 21002),
-          P4("Financiele vaste activa", 21003), P4("Voorraden", 21004), P4("Vorderingen", 21005),
-          P4("Effecten", 21006), P4("Liquide middelen", 21007), P4("Totaal activa", 21020),
-          P4("Ondernemingsvermogen", 21035), P4("Terugkeerreserve", 21036), P4("Voorzieningen", 21037),
-          P4("Schulden", 21121), P4("Totaal passiva", 21021), P4("Verschil", 21041)}},
+         {P4L("Immateriele vaste activa", 21001, "300.00  Imm"), P4L("Materiele vaste activa", 21002, "400.00  Ma"),
+          P4L("Financiele vaste activa", 21003, "500.00  Fin"), P4L("Voorraden", 21004, "600.00  Voorraden"),
+          P4L("Vorderingen", 21005, "700.00  Vord"), P4L("Effecten", 21006, "800.00  Eff"),
+          P4L("Liquide middelen", 21007, "902.00  Overige"), P4("Totaal activa", 21020),
+          LT("Toelichting op activa", "1000.00  Toel", 17637, "1000.00  Toel"),
+          P4L("Ondernemingsvermogen", 21035, "1100.00  Fiscaal ondernemingsvermogen"),
+          P4L("Terugkeerreserve", 21036, "1201.00  Terugkeer"), P4L("Voorzieningen", 21037, "1300.00  Voorz"),
+          P4L("Schulden", 21121, "1400.00  Schulden"), P4("Totaal passiva", 21021), P4("Verschil", 21041),
+          LT("Toelichting op passiva", "1000.00  Toel", 17638, "1450.00  Toel")}},
         {"300.00", "Immateriële vaste activa",
-         {D("301.00", 17006), Det("Kosten voortbrenging 301.00", 1), D("302.00", 17012),
-          Det("Kosten voortbrenging 302.00", 2), D("303.00", 17018), Det("Kosten voortbrenging 303.00", 3),
-          D("305.00", 17024), Det("Kosten voortbrenging 305.00", 4), D("305.10", 17030),
-          Det("Kosten voortbrenging 305.10", 5), D("306.00", 17036), Det("Kosten voortbrenging 306.00", 6),
+         {{R::Koppen, "Kosten\nVoortbrenging", 3, 1}, DN("301.00", 17006, 1), DN("302.00", 17012, 2),
+          DN("303.00", 17018, 3), DN("305.00", 17024, 4), DN("305.10", 17030, 5), DN("306.00", 17036, 6),
           P2("Totaal immateriële vaste activa", 21001), Verschil}},
         {"400.00", "Materiële vaste activa",
-         {D("401.10", 17844), D("401.20", 17864), D("401.25", 17884), D("401.40", 17042), D("401.50", 17048),
-          D("402.00", 17054), D("403.00", 17060), D("404.00", 17066), D("405.00", 17072), D("405.10", 17078),
-          D("405.20", 17084), D("405.30", 17090), D("406.00", 17096), P2("Totaal materiële vaste activa", 21002),
-          Verschil}},
+         {{R::Koppen, "Kosten\nAanschaf|Restwaarde", 3, 1}, DB("401.10", 17844, 61), DB("401.20", 17864, 62),
+          DB("401.25", 17884, 63), DK("401.40", 17042, 11), DK("401.50", 17048, 12), DK("402.00", 17054, 13),
+          DK("403.00", 17060, 14), DK("404.00", 17066, 15), DK("405.00", 17072, 16), DK("405.10", 17078, 17),
+          DK("405.20", 17084, 18), DK("405.30", 17090, 19), DK("406.00", 17096, 20),
+          P2("Totaal materiële vaste activa", 21002), Verschil}},
         {"500.00", "Financiële vaste activa",
-         {D("503.00", 17648), D("504.00", 17654), D("505.00", 17660), D("506.00", 17666),
-          P2("Totaal financiële vaste activa", 21003), Verschil}},
+         {DL("503.00", 17648, 21), DL("504.00", 17654, 22), DL("505.00", 17660, 23), DL("506.00", 17666, 24),
+          K("Alleen totaalbedrag in verzending "), P2("Totaal financiële vaste activa", 21003), Verschil}},
         {"600.00", "Voorraden",
          {D("600.50", 17700), D("601.00", 17706), D("603.00", 17712), D("604.00", 17718), D("604.10", 17724),
           D("604.20", 17730), D("604.30", 17736), D("604.40", 17742), D("604.50", 17748),
           P2("Totaal voorraden", 21004), Verschil}},
         {"700.00", "Vorderingen",
-         {D("701.00", 17108), D("702.00", 17114), Det("Nominale waarde einde boekjaar", 50), D("703.00", 17120),
+         {{R::Koppen, "Nominale waarde\neinde boekjaar", 3, 1}, D("701.00", 17108), DN("702.00", 17114, 50),
+          D("703.00", 17120),
           D("704.00", 17126), D("705.00", 17132), D("707.00", 17138), P2("Totaal vorderingen", 21005), Verschil}},
         {"800.00", "Effecten en liquide middelen",
          {D("801.00", 17144), D("901.00", 17150), D("902.00", 17156), P2("Totaal", 21040), Verschil}},
         {"1100.00", "Fiscaal ondernemingsvermogen",
-         {T2("Ondernemingsvermogen inclusief reserves", 17162, 17165), T2("Af: Herwaarderingsreserve", 17168, 17171),
-          P2("Totaal fiscale reserves", 21031), P2("6 Ondernemingsvermogen exclusief reserves", 21032),
-          P2("1 Egalisatiereserve", 21026), P2("2 Herinvesteringsreserve", 21029), P2("3 Oudedagsreserve", 21030),
-          P2("Fiscaal ondernemingsvermogen", 21035), Verschil, {R::AlsVeld, "", 0, 2},
+         {{R::Koppen, "Einde jaar |Wijziging|Begin jaar "},
+          VT("Ondernemingsvermogen inclusief reserves", 17162, 17165, "1101.00  Ondernemingsvermogen"),
+          VT("Af: Herwaarderingsreserve", 17168, 17171, "1104.00"), VP("Totaal fiscale reserves", 21031),
+          VP("6 Ondernemingsvermogen exclusief reserves", 21032), K("Fiscale reserves"),
+          VP("1 Egalisatiereserve", 21026, 1, "1107.00"),
+          VP("2 Herinvesteringsreserve", 21029, 2, "1110.00  Herinvesteringsreserve"),
+          VP("3 Oudedagsreserve", 21030, 3, "1111.00  Oudedagsreserve"),
+          VA("Overige fiscale op- en afwaarderingen (Activa)", 21020),
+          VA("Overige fiscale op- en afwaarderingen (Passiva)", 21089),
+          {R::Verwijzing, "Fiscaal ondernemingsvermogen voor", 1, 21035}, VP("Verschil activa passiva ", 21041),
+          {R::AlsVeld, "", 0, 2},
           L("Geef bij een samenwerkingsverband het aandeel van de ondernemer in vermogen en fiscale reserves op bij "
             "010.10 Aandeel ondernemer in samenwerkingsverband",
             "010.10  Aandeel", 0),
-          {R::Verwijzing, "Kapitaalvergelijking", 1},
-          {R::AlsVeld, "", 0, 3}, {R::Link2, "Oudedagsreserve ondernemer ", -128, 0}, {R::AlsVeld, "", 0, 4},
-          {R::Link2, "Oudedagsreserve partner", -136, 0}}},
+          {R::AlsVeld, "", 0, 3}, L2("Oudedagsreserve ondernemer ", -128, 0, "010.10  Aandeel"), {R::AlsVeld, "", 0, 4},
+          L2("Oudedagsreserve partner", -136, 0, "010.10  Aandeel")}},
         {"1300.00", "Voorzieningen",
-         {D("1301.00", 17204), D("1306.00", 17210), P2("Totaal voorzieningen", 21037),
-          T2("Garantievoorziening: dotaties en onttrekkingen", 17672, 17673),
-          T2("Overige voorzieningen: dotaties en onttrekkingen", 17674, 17675), Verschil}},
+         {D("1301.00", 17204), D("1306.00", 17210), K("Vul ook begin jaar in "), P2("Totaal voorzieningen", 21037),
+          Verschil, {R::Koppen, "Dotaties|Onttrekkingen"}, T2("Garantievoorziening", 17672, 17673),
+          T2("Overige voorzieningen", 17674, 17675)}},
         {"1400.00", "Schulden",
          {K("Langlopende schulden"), D("1400.10", 17222), D("1401.00", 17228), D("1403.00", 17234),
           D("1403.50", 17240), P2("Totaal langlopende schulden", 21038), K("Kortlopende schulden"),
@@ -307,16 +386,20 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           D("1411.80", 17282), D("1412.00", 17288), D("1413.00", 17294), P2("Totaal kortlopende schulden", 21039),
           Verschil}},
         {"1406.50", "Specificatie schuld omzetbelasting",
-         {B("Schuld omzetbelasting per einde boekjaar", 16), B("Vordering omzetbelasting per einde boekjaar", 32),
+         {{R::Btw, "Schuld omzetbelasting per einde boekjaar", 16, 0, "1406.00  Verschuldigde"},
+          {R::Btw, "Vordering omzetbelasting per einde boekjaar", 32, 0, "701.00  Vorder"},
           BI("Schuld of vordering vorig boekjaar", 48),
           BI("Schuld of vordering (-/-) betrekking hebbend op oudere boekjaren", 64),
           B("Schuld of vordering (-/-) betrekking hebbend op dit boekjaar", 80), NJ("Specificatie gezien", 27)}},
-        {"2800.00", "Controleberekening BTW", BtwControle()},
+        {"2800.00", "2800.00 Controleberekening BTW", BtwControle()},
         {"1500.00", "Resultatenrekening",
-         {P4("Opbrengsten", 21012), P4("Kosten grond/hulpstoffen e.d.", 21013), P4("Personeelskosten", 21014),
-          P4("Afschrijvingen", 21015), P4("Waardeveranderingen activa (-/-) ", 21016),
-          P4("Overige bedrijfskosten", 21017), P4("Financiële baten en lasten", 21018),
-          P4("Buitengewone resultaten", 21019), P4("Resultaat", 21022)},
+         {P4L("Opbrengsten", 21012, "1600.00  Opbrengsten"), P4L("Kosten grond/hulpstoffen e.d.", 21013, "1700.00  Kosten"),
+          P4L("Personeelskosten", 21014, "1800.00  Personeels"), P4L("Afschrijvingen", 21015, "1900.00  Afschrijv"),
+          P4L("Waardeveranderingen activa (-/-) ", 21016, "1950.00  Overige"),
+          P4L("Overige bedrijfskosten", 21017, "2000.00  Overige"),
+          P4L("Financiële baten en lasten", 21018, "2050.00  Finan"),
+          P4L("Buitengewone resultaten", 21019, "2100.00  Buiten"), P4("Resultaat", 21022),
+          LT("Toelichting op resultatenrekening", "2200.00  Toel", 17639, "2200.00  Toel")},
          true},
         {"1600.00", "Opbrengsten",
          {D("1601.00", 17320), D("1602.00", 17326), D("1603.00", 17332), D("1613.10", 17338), D("1613.20", 17344),
@@ -385,7 +468,12 @@ void TJaarstukPagina::Bouw()
     blad->setAutoFillBackground(false);
     blad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* indeling = new QVBoxLayout(blad);
-    auto* titel = new QLabel(QString::fromLatin1(def.code) + QStringLiteral("  ") + QString::fromUtf8(def.titel), this);
+    // A title that names its code itself (the VAT check) stands as it is.
+    const QString eigenTitel = QString::fromUtf8(def.titel);
+    auto* titel = new QLabel(eigenTitel.startsWith(QLatin1String(def.code))
+                                 ? eigenTitel
+                                 : QString::fromLatin1(def.code) + QStringLiteral("  ") + eigenTitel,
+                             this);
     QFont vet = titel->font();
     vet.setBold(true);
     titel->setFont(vet);
@@ -479,11 +567,48 @@ void TJaarstukPagina::Bouw()
         raster->addWidget(l, r, k);
         return l;
     };
+    // A label that goes to the target when clicked.
+    auto klikLabel = [this](const QString& tekst, const QString& doel) -> QLabel* {
+        return new TKlikLabel(tekst, [this, d = LinkDoel(doel)] {
+            if (OnLink) OnLink(d);
+        }, this);
+    };
+    // A caption; with a target it goes there when clicked. A caption of
+    // parts "a|b" with as many targets is a row of links.
+    auto bijschrift = [this, klikLabel](const QString& tekst, const char* doel) -> QWidget* {
+        if (!doel || !*doel) return new QLabel(tekst, this);
+        const QStringList doelen = QString::fromUtf8(doel).split(u'|');
+        if (doelen.size() == 1) return klikLabel(tekst, doelen.first());
+        const QStringList delen = tekst.split(u'|');
+        auto* vak = new QWidget(this);
+        auto* rij = new QHBoxLayout(vak);
+        rij->setContentsMargins(0, 0, 0, 0);
+        for (qsizetype i = 0; i < delen.size(); ++i) {
+            QLabel* deel = i < doelen.size() ? klikLabel(delen.at(i), doelen.at(i)) : new QLabel(delen.at(i), this);
+            deel->setParent(vak);
+            rij->addWidget(deel);
+        }
+        rij->addStretch();
+        return vak;
+    };
     for (const TPaginaRegel& regel : def.regels) {
         const QString tekst = QString::fromUtf8(regel.tekst);
         switch (regel.soort) {
         case R::Kop: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0, 1, 3);
+            auto* kop = new QLabel(tekst, this);
+            if (regel.b == 1) {
+                // A page for the office's own use: marked as left out of the
+                // electronic return.
+                auto* vak = new QHBoxLayout;
+                auto* niet = new QLabel(QStringLiteral("\u2709\u0338"), this);
+                niet->setObjectName(QStringLiteral("imNietVerzonden"));
+                niet->setToolTip(QStringLiteral("Niet in elektronische aangifte"));
+                vak->addWidget(niet);
+                vak->addWidget(kop, 1);
+                raster->addLayout(vak, rij, 0, 1, 3);
+            } else {
+                raster->addWidget(kop, rij, 0, 1, 3);
+            }
             break;
         }
         case R::Doos: {
@@ -506,6 +631,108 @@ void TJaarstukPagina::Bouw()
                 eind->setText(Bedrag(Totaal(basis + 2)));
                 begin->setText(Bedrag(Totaal(basis + 5)));
             });
+            const int detail = regel.c;
+            if (regel.d == 3) {
+                // The one-letter column of the financial fixed assets.
+                QLabel* letter = waardeLabel(rij, 3);
+                letter->setObjectName(QStringLiteral("letter%1").arg(detail));
+                letter->setAlignment(Qt::AlignCenter);
+                m_lezers.push_back([=] { letter->setText(Jaarstukdata().Systeem(detail).trimmed()); });
+            } else if (regel.d == 2) {
+                // The depreciable buildings: cost and residual value as the recount keeps them.
+                QLabel* kosten = waardeLabel(rij, 3);
+                QLabel* rest = waardeLabel(rij, 4);
+                m_lezers.push_back([=] {
+                    kosten->setText(Bedrag(Jaarstukdata().Nom(detail)));
+                    rest->setText(Bedrag(Jaarstukdata().RestWaarde(detail)));
+                });
+            } else if (regel.d == 4) {
+                // One entered amount beside the box: its cost of production
+                // or the nominal value of its receivables.
+                auto* invoer = new QLineEdit(this);
+                invoer->setObjectName(QStringLiteral("detail%1_0").arg(detail));
+                invoer->setAlignment(Qt::AlignRight);
+                raster->addWidget(invoer, rij, 3);
+                m_invoer.push_back(invoer);
+                m_lezers.push_back([=] { invoer->setText(QString::number(Jaarstukdata().Nom(detail))); });
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, detail] {
+                    int32_t waarde = 0;
+                    const QString t = invoer->text().trimmed();
+                    if (!t.isEmpty() && !TekstNaarIntOk(t, waarde)) return Koppel();
+                    if (waarde == Jaarstukdata().Nom(detail)) return;
+                    Jaarstukdata().ZetNom(detail, waarde);
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+            } else if (regel.d == 1) {
+                for (int kolom = 0; kolom < 2; ++kolom) {
+                    auto* invoer = new QLineEdit(this);
+                    invoer->setObjectName(QStringLiteral("detail%1_%2").arg(detail).arg(kolom));
+                    invoer->setAlignment(Qt::AlignRight);
+                    raster->addWidget(invoer, rij, 3 + kolom);
+                    m_invoer.push_back(invoer);
+                    const bool kosten = kolom == 0;
+                    m_lezers.push_back([=] {
+                        const TJaarstukData& d = Jaarstukdata();
+                        invoer->setText(QString::number(kosten ? d.Nom(detail) : d.RestWaarde(detail)));
+                    });
+                    connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, kosten, detail] {
+                        TJaarstukData& d = Jaarstukdata();
+                        int32_t waarde = 0;
+                        const QString t = invoer->text().trimmed();
+                        if (!t.isEmpty() && !TekstNaarIntOk(t, waarde)) return Koppel();
+                        if (waarde == (kosten ? d.Nom(detail) : d.RestWaarde(detail))) return;
+                        if (kosten) d.ZetNom(detail, waarde);
+                        else d.ZetRestWaarde(detail, waarde);
+                        if (OnGewijzigd) OnGewijzigd();
+                    });
+                }
+            }
+            break;
+        }
+        case R::Koppen: {
+            // Column headings from column a on, on the page's heading row
+            // (b = 1) beside the year headings, or on a row of their own.
+            const QStringList koppen = tekst.split(u'|');
+            const int eerste = regel.a ? regel.a : 1;
+            for (int k = 0; k < koppen.size(); ++k) {
+                auto* kop = new QLabel(koppen.at(k), this);
+                kop->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+                raster->addWidget(kop, regel.b ? 0 : rij, eerste + k);
+            }
+            if (regel.b) continue;
+            break;
+        }
+        case R::Vermogen: {
+            // End of the year, the reserve's change and the start.
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
+            QLabel* eind = waardeLabel(rij, 1);
+            QLabel* wijziging = regel.d ? waardeLabel(rij, 2) : nullptr;
+            QLabel* begin = waardeLabel(rij, 3);
+            const int a = regel.a, b = regel.b, kolom = regel.c, reserve = regel.d;
+            m_lezers.push_back([=] {
+                const TJaarstukData& d = Jaarstukdata();
+                const bool post = a >= jsd::EerstePost;
+                eind->setText(Bedrag(post ? d.Post(a, kolom) : Totaal(a)));
+                begin->setText(Bedrag(post ? d.Post(a, kolom + 3) : Totaal(b)));
+                if (wijziging) wijziging->setText(Bedrag(d.ReserveMutaties[static_cast<size_t>(reserve - 1)]));
+            });
+            break;
+        }
+        case R::Aangifte2: {
+            // A figure of the return, the declarant's and the partner's, each
+            // shown when the enterprise is (also) theirs.
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
+            QLabel* kolommen[2] = {waardeLabel(rij, 1), waardeLabel(rij, 2)};
+            kolommen[0]->setToolTip(QStringLiteral("Aangever"));
+            kolommen[1]->setToolTip(QStringLiteral("Partner"));
+            const int invoer = regel.a;
+            m_lezers.push_back([=] {
+                const int eigenaar = Eigenaar();
+                for (int p = 0; p < 2; ++p) {
+                    kolommen[p]->setText(Bedrag(Invoervariabelen()(p, invoer)));
+                    kolommen[p]->setVisible(eigenaar == 2 || eigenaar == p);
+                }
+            });
             break;
         }
         case R::Link: {
@@ -516,12 +743,16 @@ void TJaarstukPagina::Bouw()
                 if (OnLink) OnLink(doel);
             });
             raster->addWidget(link, rij, 0);
-            auto* gevuld = new QLabel(this);
+            // An indicator with a target of its own shows also when empty, to be clicked.
+            const bool eigenDoel = *regel.doel2 != 0;
+            QLabel* gevuld = eigenDoel ? klikLabel(QString(), QString::fromUtf8(regel.doel2)) : new QLabel(this);
             gevuld->setObjectName(QStringLiteral("gevuld%1").arg(rij));
             raster->addWidget(gevuld, rij, 1);
             const int totaal = regel.a;
             // The indicator is filled when the box it names holds amounts.
-            m_lezers.push_back([=] { gevuld->setText(Totaal(totaal) != 0 ? QStringLiteral("\u25CF") : QString()); });
+            m_lezers.push_back([=] {
+                gevuld->setText(Totaal(totaal) != 0 ? QStringLiteral("\u25CF") : eigenDoel ? QStringLiteral("\u25CB") : QString());
+            });
             break;
         }
         case R::RijTekst:
@@ -627,7 +858,7 @@ void TJaarstukPagina::Bouw()
             break;
         }
         case R::Link2: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
             QLabel* eerste = waardeLabel(rij, 1);
             QLabel* tweede = regel.b ? waardeLabel(rij, 2) : nullptr;
             const int a = regel.a, b = regel.b;
@@ -685,11 +916,16 @@ void TJaarstukPagina::Bouw()
             waarde->setObjectName(QStringLiteral("tekst%1").arg(rij));
             raster->addWidget(waarde, rij, 1, 1, 2);
             const bool document = regel.soort == R::DocumentNaam;
-            const int veld = regel.a;
+            const int veld = regel.a, tweede = regel.b;
             m_lezers.push_back([=] {
                 const TOnderneming* o = Ondernemingen().Huidige();
+                // A second field follows the first after a blank.
+                const auto velden = [=] {
+                    const QString eerste = Jaarstukdata().Veld(veld);
+                    return (tweede ? eerste + u' ' + Jaarstukdata().Veld(tweede) : eerste).trimmed();
+                };
                 const QString t = document ? (o && HeeftJaarstuk(*o) ? JaarstukNaamVanOnderneming(*o, HuidigBestand()) : QString())
-                                           : Jaarstukdata().Veld(veld).trimmed();
+                                           : velden();
                 waarde->setText(t);
                 if (!document) label->setVisible(!t.isEmpty());
             });
@@ -726,7 +962,27 @@ void TJaarstukPagina::Bouw()
         case R::Verwijzing: {
             auto* label = new QLabel(this);
             label->setObjectName(QStringLiteral("LverwijzingKapVErg"));
-            raster->addWidget(label, rij, 0, 1, 3);
+            if (regel.b != 0) {
+                // "Fiscaal ondernemingsvermogen voor" the reference, with the
+                // item's fiscal end and start.
+                auto* vak = new QWidget(this);
+                auto* regelVak = new QHBoxLayout(vak);
+                regelVak->setContentsMargins(0, 0, 0, 0);
+                regelVak->addWidget(new QLabel(tekst, vak));
+                label->setParent(vak);
+                regelVak->addWidget(label);
+                regelVak->addStretch();
+                raster->addWidget(vak, rij, 0);
+                QLabel* eind = waardeLabel(rij, 1);
+                QLabel* begin = waardeLabel(rij, 3);
+                const int post = regel.b;
+                m_lezers.push_back([=] {
+                    eind->setText(Bedrag(Jaarstukdata().Post(post, 3)));
+                    begin->setText(Bedrag(Jaarstukdata().Post(post, 6)));
+                });
+            } else {
+                raster->addWidget(label, rij, 0, 1, 3);
+            }
             connect(label, &QLabel::linkActivated, this, [this](const QString& doel) {
                 if (OnLink) OnLink(doel);
             });
@@ -853,7 +1109,7 @@ void TJaarstukPagina::Bouw()
         }
         case R::Post2:
         case R::Post4: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
             const bool vier = regel.soort == R::Post4;
             std::vector<QLabel*> labels;
             for (int k = 0; k < (vier ? 4 : 2); ++k) labels.push_back(waardeLabel(rij, 1 + k));
@@ -866,7 +1122,7 @@ void TJaarstukPagina::Bouw()
             break;
         }
         case R::Totaal2: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
             QLabel* eerste = waardeLabel(rij, 1);
             QLabel* tweede = regel.b ? waardeLabel(rij, 2) : nullptr;
             const int a = regel.a, b = regel.b;
@@ -878,7 +1134,7 @@ void TJaarstukPagina::Bouw()
             break;
         }
         case R::Btw: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
             QLabel* l = waardeLabel(rij, 1);
             const int offset = regel.a;
             m_lezers.push_back([=] { l->setText(Bedrag(Jaarstukdata().Btw.Int32(offset))); });
@@ -887,7 +1143,7 @@ void TJaarstukPagina::Bouw()
         case R::Detail:
         case R::BtwInvoer:
         case R::Veld: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
             auto* invoer = new QLineEdit(this);
             invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
             raster->addWidget(invoer, rij, 1, 1, regel.soort == R::Veld ? 2 : 1);

@@ -11,7 +11,9 @@
 // record, the person the annual accounts belong to, a field shown only when
 // filled, the annual accounts' document name, a warning shown by a rule of the
 // share pages, the reference to the capital comparison, the capital and profit
-// left after the owners' shares, the page's command buttons, or a link to
+// left after the owners' shares, the page's command buttons, column headings,
+// a row of the fiscal capital (end, change of the reserve, start), a figure
+// of the return per person (the declarant's and the partner's), or a link to
 // another page with an indicator that
 // is filled when the total it names is not zero. Every value is read from the current
 // enterprise's areas when the page binds and written back when the user
@@ -28,12 +30,23 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2 };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
     int b = 0;           // second total of Totaal2; the text length of a row field
-    const char* opties = "";  // the options of a choice, separated by "|"; the target of a link
+    // The options of a choice, separated by "|"; the target of a link (also
+    // of a caption of a detail amount, a statement row or a row of totals).
+    const char* opties = "";
+    // A box row's detail row shown beside its totals (Doos); the column pair
+    // of a capital row (Vermogen: 3 fiscal, 2 fiscal adjustment).
+    int c = 0;
+    // How a box row shows its detail row: 1 entered cost and residual value,
+    // 2 the same computed, 3 the one-letter text; the reserve (1..3) whose
+    // change a capital row shows.
+    int d = 0;
+    // The target of a link line's indicator (none when empty).
+    const char* doel2 = "";
 };
 
 // The row tables: one row of 50 shown at a time, its cursor kept with the

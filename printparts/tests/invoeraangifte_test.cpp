@@ -8,6 +8,8 @@
 #include "calc/leningenenaandelen.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/studiejaren.h"
+#include "calc/steps/winstpersoon.h"
+#include "printparts/bijzonderesituaties.h"
 #include "printparts/box2specificaties.h"
 #include "printparts/eigenwoningspecificaties.h"
 #include "printparts/invoeraangifte.h"
@@ -43,6 +45,7 @@ TEST_F(InvoerAangifteTest, RoutinesZonderGegevensDrukkenNiets)
         &DrukAlimentatieOntvangers,   &DrukEigenWoningReserve,      &DrukEigenWoningInvoer,
         &DrukStudieperioden,          &DrukPercelen,                &DrukBuitenlandseSpecialiteiten,
         &SchrijfVerliezenAB,          &SchrijfRuimteberekeningLijfrenten, &SchrijfAlleLeningen,
+        &SchrijfPremieplichtInvoer,
     };
     for (auto routine : routines)
         for (int p : {0, 1}) EXPECT_TRUE(Afdruk([&] { routine(p); }).isEmpty());
@@ -156,6 +159,74 @@ TEST_F(InvoerAangifteTest, RijenEnJaarcijfers)
         EXPECT_TRUE(Bevat(regels, tekst)) << tekst << "\n" << regels.join(u'\n').toStdString();
     EXPECT_FALSE(Bevat(regels, "In verzending"));
     ResetLeningenEnAandelen();
+}
+
+// Box 4000.00 of the input print shows what was entered on the premium
+// liability, never the assessment's explanation of the premium income; the
+// residence-country factor only for a person with a qualifying foreign card.
+TEST_F(InvoerAangifteTest, BijzonderePremieplichtToontInvoer)
+{
+    const int index = ZoekCodeIndex(QStringLiteral("4000.00"));
+    ASSERT_GT(index, 0);
+    ASSERT_EQ(Doostabel().Regel(index).SchermNummer, 117);
+    In(1, 6116) = 1500;
+    In(1, 6561) = 250;
+    Item(0, 1, 683) = 2;
+    ZetPersoonVeld(1, 10109, QStringLiteral("0101-3006"));
+    ZetPersoonVeld(1, 10110, QStringLiteral("0101-3112"));
+    RekenGegevens().Extended.Woonlandfactor(1, 0) = 0.6L;
+    const auto print = [] { return Afdruk([] { SchrijfInvoerAangifte(); }); };
+    QStringList regels = print();
+    const QString tekst = regels.join(u'\n');
+    // The section is the partner's, headed with the box and the partner's mark.
+    const auto kop = [](const QStringList& r) {
+        return std::count_if(r.begin(), r.end(), [](const QString& x) {
+            return x.startsWith(u"4000.00 Bijzondere premieplicht") && x.endsWith(u"PART");
+        });
+    };
+    EXPECT_EQ(kop(regels), 1) << tekst.toStdString();
+    const int k4 = AfdrukStaat().Kolom[4];
+    EXPECT_TRUE(regels.contains(QStringLiteral("Premievrij inkomen tijdens geen premieplicht") +
+                                Bedrag(k4, 44, QStringLiteral("1.500"))))
+        << tekst.toStdString();
+    EXPECT_TRUE(Bevat(regels, "Verhoging premie-inkomen i.v.m. vrijgesteld inkomen"));
+    EXPECT_FALSE(Bevat(regels, "Correctie premie-inkomen tijdens premieplicht"));
+    EXPECT_TRUE(regels.contains(QStringLiteral("Periode AOW/Anw-Plicht 0101-3006")));
+    EXPECT_TRUE(regels.contains(QStringLiteral("Periode WLZ/Zvw-Plicht 0101-3112")));
+    EXPECT_TRUE(regels.contains(QStringLiteral("Periode vrijstelling Zvw als militair")));
+    EXPECT_FALSE(Bevat(regels, "Woonlandfactor"));
+    EXPECT_FALSE(Bevat(regels, "Berekening premie-inkomen"));
+
+    Kaart({"4000.00", "F", "Buitenlands inkomen", "", "", {{1, 100}}});
+    regels = print();
+    EXPECT_TRUE(regels.contains(QStringLiteral("Woonlandfactor WLZ0,600"))) << regels.join(u'\n').toStdString();
+    // The declarant entered nothing: the section is the partner's only.
+    EXPECT_EQ(kop(regels), 1);
+    EXPECT_EQ(regels.filter(QStringLiteral("4000.00")).size(), 1);
+    for (int n : {10109, 10110}) ZetPersoonVeld(1, n, QString());
+}
+
+// The entrepreneur's deduction lists the earlier years' unrealised
+// self-employed deduction under its own heading; rows without figures are
+// left out.
+TEST_F(InvoerAangifteTest, OndernemersaftrekMetNietGerealiseerdeAftrek)
+{
+    Codetotaal(0, 1196) = 1;
+    In(0, 6056) = 20000;
+    EXPECT_FALSE(Bevat(Afdruk([] { DrukOndernemersaftrek(0); }), "Niet gereal.zelfst.aftrek"));
+    ZetNietBenutteAftrek(0, 0, {1200, 200, 1000, 2019});
+    ZetNietBenutteAftrek(0, 1, {0, 0, 0, 2020});
+    const QStringList regels = Afdruk([] { DrukOndernemersaftrek(0); });
+    const QString tekst = regels.join(u'\n');
+    const int k1 = AfdrukStaat().Kolom[1];
+    const auto kolommen = [k1](const QString& label, const char* a, const char* b, const char* c) {
+        return label + Bedrag(k1, label.size(), QString::fromLatin1(a)) + u' ' +
+               QString::fromLatin1(b).rightJustified(11) + u' ' + QString::fromLatin1(c).rightJustified(11);
+    };
+    EXPECT_TRUE(regels.contains(kolommen(QStringLiteral("Niet gereal.zelfst.aftrek"), "Bedrag", "Benut", "Resteert")))
+        << tekst.toStdString();
+    EXPECT_TRUE(regels.contains(kolommen(QStringLiteral("2019"), "1.200", "200", "1.000"))) << tekst.toStdString();
+    EXPECT_FALSE(Bevat(regels, "2020"));
 }
 
 }  // namespace

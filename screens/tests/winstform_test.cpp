@@ -8,6 +8,7 @@
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
+#include "calc/rekenvariabelen.h"
 #include "screens/cvsimpdialog.h"
 #include "screens/jaarstukpaginaform.h"
 #include "screens/jaarstukoverzichtdialog.h"
@@ -24,8 +25,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -227,6 +231,155 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     Ondernemingen().HuidigeOnderneming().KoppelStatus = ond::KoppelingNietGevonden;
     EXPECT_FALSE(scherm->PaginaGeldig(goodwill));
     EXPECT_TRUE(scherm->PaginaGeldig(0));
+}
+
+// The cell of a page's grid on the row of a caption (nullptr without one).
+QWidget* CelNaast(TJaarstukPagina* pagina, const QString& bijschrift, int kolom)
+{
+    for (QGridLayout* raster : pagina->findChildren<QGridLayout*>())
+        for (int i = 0; i < raster->count(); ++i) {
+            auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget());
+            // A caption that is a link holds its text in the link.
+            if (!label || (label->text() != bijschrift && !label->text().contains(u'>' + bijschrift + u'<'))) continue;
+            int rij = 0, k = 0, rs = 0, ks = 0;
+            raster->getItemPosition(i, &rij, &k, &rs, &ks);
+            QLayoutItem* cel = raster->itemAtPosition(rij, kolom);
+            return cel ? cel->widget() : nullptr;
+        }
+    return nullptr;
+}
+QString TekstNaast(TJaarstukPagina* pagina, const QString& bijschrift, int kolom)
+{
+    auto* label = qobject_cast<QLabel*>(CelNaast(pagina, bijschrift, kolom));
+    return label && label->isVisibleTo(pagina) ? label->text() : QStringLiteral("<geen>");
+}
+
+// The summary and question pages show every row of their boxes: the
+// reserves' change and the fiscal adjustments on the capital page, the
+// entered cost and residual value of the fixed assets, the one-letter column
+// of the financial assets, the cessation profit of the return per owner, the
+// legend of the agricultural page; a caption or an indicator goes to the
+// page it names.
+TEST_F(WinstSchermTest, BijzonderePaginasTonenAlleRijen)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    auto pagina = [&](const char* code) {
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
+        QCoreApplication::processEvents();
+        auto* p = qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+        EXPECT_TRUE(p && p->objectName() == QLatin1String(code)) << code;
+        return p;
+    };
+    TJaarstukData& d = Jaarstukdata();
+
+    // Fiscal capital: end, change and start.
+    TJaarstukPagina* vermogen = pagina("1100.00");
+    ASSERT_TRUE(vermogen);
+    for (const char* kop : {"Einde jaar ", "Wijziging", "Begin jaar "}) {
+        bool gevonden = false;
+        for (QLabel* l : vermogen->findChildren<QLabel*>()) gevonden = gevonden || l->text() == QLatin1String(kop);
+        EXPECT_TRUE(gevonden) << kop;
+    }
+    d.Post(21029, 3) = 900;
+    d.Post(21029, 6) = 1000;
+    d.ReserveMutaties[1] = -100;
+    d.Post(21020, 2) = 1234;
+    d.Post(21020, 5) = 567;
+    d.Post(21089, 2) = -89;
+    vermogen->Koppel();
+    EXPECT_EQ(TekstNaast(vermogen, QStringLiteral("2 Herinvesteringsreserve"), 1), QStringLiteral("900"));
+    EXPECT_EQ(TekstNaast(vermogen, QStringLiteral("2 Herinvesteringsreserve"), 2), QStringLiteral("-100"));
+    EXPECT_EQ(TekstNaast(vermogen, QStringLiteral("2 Herinvesteringsreserve"), 3), QStringLiteral("1.000"));
+    EXPECT_EQ(TekstNaast(vermogen, QStringLiteral("Overige fiscale op- en afwaarderingen (Activa)"), 1), QStringLiteral("1.234"));
+    EXPECT_EQ(TekstNaast(vermogen, QStringLiteral("Overige fiscale op- en afwaarderingen (Activa)"), 3), QStringLiteral("567"));
+    EXPECT_EQ(TekstNaast(vermogen, QStringLiteral("Overige fiscale op- en afwaarderingen (Passiva)"), 1), QStringLiteral("-89"));
+
+    // Tangible fixed assets: the cost and residual value are entered for an
+    // acquired asset and shown for a depreciable building.
+    TJaarstukPagina* materieel = pagina("400.00");
+    ASSERT_TRUE(materieel);
+    auto* kosten = materieel->findChild<QLineEdit*>(QStringLiteral("detail11_0"));
+    auto* rest = materieel->findChild<QLineEdit*>(QStringLiteral("detail20_1"));
+    ASSERT_TRUE(kosten && rest);
+    kosten->setText(QStringLiteral("5000"));
+    emit kosten->editingFinished();
+    rest->setText(QStringLiteral("250"));
+    emit rest->editingFinished();
+    EXPECT_EQ(d.Nom(11), 5000);
+    EXPECT_EQ(d.RestWaarde(20), 250);
+    rest->setText(QStringLiteral("veel"));
+    emit rest->editingFinished();
+    EXPECT_EQ(d.RestWaarde(20), 250);
+    EXPECT_EQ(rest->text(), QStringLiteral("250"));
+    EXPECT_FALSE(materieel->findChild<QLineEdit*>(QStringLiteral("detail61_0")));
+    // A building's cost and residual value as the recount keeps them.
+    d.ZetNom(61, 80000);
+    d.ZetRestWaarde(61, 8000);
+    materieel->Koppel();
+    bool gebouw = false;
+    for (QLabel* l : materieel->findChildren<QLabel*>()) gebouw = gebouw || l->text() == QLatin1String("80.000");
+    EXPECT_TRUE(gebouw);
+
+    // Financial fixed assets: the one-letter column.
+    d.ZetSysteem(22, QStringLiteral("T"));
+    TJaarstukPagina* financieel = pagina("500.00");
+    ASSERT_TRUE(financieel);
+    EXPECT_EQ(financieel->findChild<QLabel*>(QStringLiteral("letter22"))->text(), QStringLiteral("T"));
+
+    // The cessation profit of the return, in the columns of the enterprise's owners.
+    Invoervariabelen()(0, 6395) = 1500;
+    Invoervariabelen()(1, 6395) = 2500;
+    TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+    const QString aangifte = QStringLiteral("Stakingswinst in Aangifte (t.b.v. stakingsaftrek)  ");
+    for (const auto& [eigenaar, aangever, partner] :
+         {std::tuple{0, "1.500", "<geen>"}, std::tuple{1, "<geen>", "2.500"}, std::tuple{2, "1.500", "2.500"}}) {
+        o.ZetEigenaar(eigenaar);
+        TJaarstukPagina* staking = pagina("060.00");
+        ASSERT_TRUE(staking);
+        staking->Koppel();
+        EXPECT_EQ(TekstNaast(staking, aangifte, 1), QLatin1String(aangever)) << eigenaar;
+        EXPECT_EQ(TekstNaast(staking, aangifte, 2), QLatin1String(partner)) << eigenaar;
+    }
+    o.ZetEigenaar(0);
+    Invoervariabelen()(0, 6395) = Invoervariabelen()(1, 6395) = 0;
+
+    // The agricultural page: the legend and the sector texts.
+    TJaarstukPagina* landbouw = pagina("100.00");
+    ASSERT_TRUE(landbouw);
+    d.ZetVeld(25, QStringLiteral("Akkerbouw"));
+    d.ZetVeld(26, QStringLiteral("Veeteelt"));
+    landbouw->Koppel();
+    bool legenda = false, sector = false;
+    for (QLabel* l : landbouw->findChildren<QLabel*>()) {
+        legenda = legenda || l->text() == QLatin1String("5=rundvee en kleinveefokkerij");
+        sector = sector || (l->text() == QLatin1String("Akkerbouw Veeteelt") && l->isVisibleTo(landbouw));
+    }
+    EXPECT_TRUE(legenda);
+    EXPECT_TRUE(sector);
+
+    // A caption of the balance sheet goes to its box's page; the indicator
+    // of the liabilities' explanation to the explanation's box.
+    TJaarstukPagina* balans = pagina("200.00");
+    ASSERT_TRUE(balans);
+    QLabel* materiele = nullptr;
+    for (QLabel* l : balans->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Materiele vaste activa")) materiele = l;
+    ASSERT_TRUE(materiele);
+    QTest::mouseClick(materiele, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("400.00"));
+    balans = pagina("200.00");
+    auto* indicator = qobject_cast<QLabel*>(CelNaast(balans, QStringLiteral("Toelichting op passiva"), 1));
+    ASSERT_TRUE(indicator);
+    JaarstukTotaal(17638) = 1;
+    balans->Koppel();
+    EXPECT_EQ(indicator->text(), QStringLiteral("\u25CF"));
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->HuidigeRij().Code, QStringLiteral("1450.00"));
 }
 
 // The pages of the enterprise and the shares: the four warnings of their
