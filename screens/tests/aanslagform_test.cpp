@@ -21,13 +21,9 @@
 #include "screens/aanslaglogica.h"
 #include "screens/tests/schermtestform.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,14 +47,7 @@ protected:
     {
         auto* grid = s->findChild<TKolomGrid*>(QString::fromLatin1(naam));
         ASSERT_NE(grid, nullptr) << naam;
-        grid->setFocus();
-        QCoreApplication::processEvents();
-        grid->GaNaarCel(kolom, rij);
-        QCoreApplication::processEvents();
-        if (grid->Editor()) grid->Editor()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), tekst);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        TypInGridCel(grid, kolom, rij, tekst);
     }
     static TKolomGrid* Grid(TsubfrmAanslagen* s, const char* naam)
     {
