@@ -9,6 +9,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/toeslagen.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
 #include "returndoc/doostabel.h"
@@ -24,7 +25,6 @@ constexpr int kWoonlandInvoer = 6024;      // and 6025
 constexpr int kAndertariefInvoer = 6043;   // and 6044
 constexpr int kOpvangUrenInvoer = 6646;    // five rows
 constexpr int kOpvangPrijsInvoer = 6651;   // five rows
-constexpr int kOpvangSoortAntwoord = 11009;  // TypeOpvang1..5
 constexpr long double kHonderdsten = 100.0L;
 constexpr long double kTienduizendsten = 10000.0L;
 
@@ -134,9 +134,8 @@ void ConverteerVoorOpslaan()
         const TKinderopvangRij& rij = x.Kinderopvang[i];
         Invoer(0, kOpvangUrenInvoer + i) = NaarOpslagGetal(rij.Uren, 1.0L);
         Invoer(0, kOpvangPrijsInvoer + i) = NaarOpslagGetal(rij.Uurprijs, kHonderdsten);
-        const bool leeg = rij.Soort == ' ' || rij.Soort == '\0';
-        ZetAlgemeenAntwoord(kOpvangSoortAntwoord + i, leeg ? QString() : QString(QLatin1Char(rij.Soort)));
     }
+    KinderopvangSoortenNaarAntwoorden();
 }
 
 void ConverteerNaLaden()
@@ -155,9 +154,8 @@ void ConverteerNaLaden()
         TKinderopvangRij& rij = x.Kinderopvang[i];
         rij.Uren = Invoer(0, kOpvangUrenInvoer + i);
         rij.Uurprijs = Invoer(0, kOpvangPrijsInvoer + i) / kHonderdsten;
-        const QString soort = AlgemeenAntwoord(kOpvangSoortAntwoord + i);
-        rij.Soort = soort.isEmpty() ? ' ' : soort.at(0).toLatin1();
     }
+    KinderopvangSoortenUitAntwoorden();
 }
 
 // --- Version stamp and texts ----------------------------------------------------------------

@@ -26,6 +26,7 @@ constexpr int kAntwKoppel = 11019;
 constexpr int kAntwPartnerZorg = 11005;
 constexpr int kAntwPartnerHuur = 11006;
 constexpr int kAntwPartnerOpvang = 11008;
+constexpr int kAntwOpvangSoort = 11009;  // five rows
 constexpr int kAntwPartnerKgb = 11024;
 
 // Person answers.
@@ -222,6 +223,23 @@ void BepaalToetsingsinkomen()
         N(j, 6466) = 0;
         N(j, 6467) = N(j, 6465);
         N(j, 6710) = ib::ChkMul(12, N(j, 6465));
+    }
+}
+
+void KinderopvangSoortenUitAntwoorden()
+{
+    for (int i = 0; i < 5; ++i) {
+        const QString soort = AlgemeenAntwoord(kAntwOpvangSoort + i);
+        RekenGegevens().Extended.Kinderopvang[i].Soort = soort.isEmpty() ? ' ' : soort.at(0).toLower().toLatin1();
+    }
+}
+
+void KinderopvangSoortenNaarAntwoorden()
+{
+    for (int i = 0; i < 5; ++i) {
+        const char soort = RekenGegevens().Extended.Kinderopvang[i].Soort;
+        const bool leeg = soort == ' ' || soort == '\0';
+        ZetAlgemeenAntwoord(kAntwOpvangSoort + i, leeg ? QString() : QString(QLatin1Char(soort)));
     }
 }
 

@@ -55,6 +55,12 @@ void TelKindInMaand(int jaar, int maand, const QString& geboortedatum);
 void TelKinderenPerMaand(int jaar);
 
 void BepaalToetsingsinkomen();
+// The kind of care of the five childcare rows ("b", "d", "g" or "h") is
+// typed into the return answers 11009..11013 and stored with them; the rows
+// that the estimate and the print read hold it as one lower-case letter (a
+// blank when empty). These copy it from the answers into the rows and back.
+void KinderopvangSoortenUitAntwoorden();
+void KinderopvangSoortenNaarAntwoorden();
 void BerekenKindgebondenBudget();
 void BerekenZorgtoeslag();
 void BerekenHuurtoeslagJaar(int jaar);

@@ -289,8 +289,20 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
         const TAanslagBron bron = r.Bron;
         const bool invoer = pagina == aanslag::ZvwVervolg && bron.Bron == TBron::Invoer;
         for (int persoon = 0; persoon <= (r.PerPersoon ? 1 : 0); ++persoon) {
+            // The amounts of prepaid assessments, refunds and the redemption scheme.
+            struct TBetaald {
+                int pagina, nummer;
+                const char* naam[2];
+            };
+            static constexpr TBetaald betaald[] = {
+                {aanslag::Aanslag, 652, {"clVoorlAanslAang", "clVoorlAanslEcht"}},
+                {aanslag::Aanslag, 653, {"clVoorlteruggaafHKaang", "clVoorlteruggaafHKecht"}},
+                {aanslag::Aanslag, 773, {"Clverzilveraang", "Clverzilverecht"}},
+                {aanslag::Zvw, 745, {"clzvwBetaaldA", "clzvwBetaaldE"}},
+            };
             const char* naam = nullptr;
-            if (pagina == aanslag::Aanslag && bron.Nummer == 652) naam = persoon == 0 ? "clVoorlAanslAang" : "clVoorlAanslEcht";
+            for (const TBetaald& b : betaald)
+                if (b.pagina == pagina && b.nummer == bron.Nummer) naam = b.naam[persoon];
             QWidget* w = invoer ? static_cast<QWidget*>(Cel(p, rij, 1 + persoon,
                                                             [bron, persoon] { return AanslagInvoerAdres(bron, persoon); }))
                                 : static_cast<QWidget*>(Figuur(p, rij, 1 + persoon,
@@ -299,8 +311,13 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
             if (pagina == aanslag::Belasting && bron.Nummer == 613 && persoon == 0)
                 TekstFiguur(p, rij, 3, [] { return TekstTariefAanmerkelijkBelang(); }, "LTariefAB");
             // The prepaid assessments: a click makes the person current and jumps by number.
-            if (auto* label = qobject_cast<TCalcLabel*>(w); label && pagina == aanslag::Aanslag && bron.Nummer == 652)
+            if (auto* label = qobject_cast<TCalcLabel*>(w); label && naam)
                 label->OnClick = [this, persoon] { BetaaldeAanslagKlik(persoon); };
+        }
+        // The life-course leave credit follows from the amount taken up, typed beside it.
+        if (pagina == aanslag::Kortingen && bron.Nummer == 491) {
+            Cel(p, rij, 3, [] { return &Invoer(0, 6554); }, "kgLevensloopA");
+            Cel(p, rij, 4, [] { return &Invoer(1, 6554); }, "KgLevensloopE")->setProperty("partnerKolom", true);
         }
         ++rij;
     }
@@ -373,6 +390,8 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
     }
     case aanslag::Zvw:
         Tekst(p, rij++, 0, QStringLiteral("Zie de afdruk van Aanslagen voor detailberekening"), "LDetail");
+        Tekst(p, rij, 0, QStringLiteral("Zie voor vermindering/correctie premieplicht Zvw"));
+        Tekst(p, rij++, 1, QStringLiteral("Aangifte/Premieplicht"));
         break;
     case aanslag::ZvwVervolg:
         Tekst(p, rij, 0, QStringLiteral("Druk Zvw-inhouding af bij aanslagberekening en brief?"));
@@ -519,15 +538,30 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
                                                                        return &Item(kolom.Sectie, kolom.Blok, item);
                                                                    }});
         }
-        const int rendement = bezit ? 898 : 924;
-        Figuur(p, 3, 1 + k, [k, rendement] {
+        // Below the grid: the yield of the savings variant (page 2 also its
+        // difference from the statutory yield) and the yield percentage.
+        auto itemVanKolom = [k](int item) {
+            return [k, item] {
+                const TBox3Kolom kolom = Box3Kolom(k);
+                return RekenvariabelenAangemaakt() ? Item(kolom.Sectie, kolom.Blok, item) : 0;
+            };
+        };
+        Figuur(p, 3, 1 + k, itemVanKolom(bezit ? 898 : 924))->setObjectName(QStringLiteral("Rendement%1").arg(k));
+        if (!bezit) Figuur(p, 4, 1 + k, itemVanKolom(925))->setObjectName(QStringLiteral("Verschil%1").arg(k));
+        TekstFiguur(p, bezit ? 4 : 5, 1 + k, [k] {
             const TBox3Kolom kolom = Box3Kolom(k);
-            return RekenvariabelenAangemaakt() ? Item(kolom.Sectie, kolom.Blok, rendement) : 0;
-        })->setObjectName(QStringLiteral("Rendement%1").arg(k));
+            return RendementspercentageTekst(kolom.Sectie, kolom.Blok);
+        })->setObjectName(QStringLiteral("Percentage%1").arg(k));
     }
     Tekst(p, 3, 0, bezit ? QStringLiteral("Berekend rendement (rechtsherstel)") : QStringLiteral("Voordeel volgens spaarvariant "));
-    if (!bezit) {
-        int rij = 4;
+    if (bezit) {
+        Tekst(p, 4, 0, QStringLiteral("Rendementspercentage (rechtsherstel)"));
+        return;
+    }
+    Tekst(p, 4, 0, QStringLiteral("Verschil"));
+    Tekst(p, 5, 0, QStringLiteral("Rendementspercentage (spaarvariant)"));
+    {
+        int rij = 6;
         Tekst(p, rij, 0, QStringLiteral("Te gebruiken voordeel "));
         Figuur(p, rij, 1, [] { return AanslagWaarde({TBron::Eigen, 280}, 0); }, "KgVOordeelAangever");
         Figuur(p, rij++, 3, [] { return AanslagWaarde({TBron::Eigen, 280}, 1); }, "KgVoordeelEcht");
@@ -536,6 +570,22 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
             ->setProperty("partnerKolom", true);
         Tekst(p, rij, 0, QStringLiteral("Negeren berekening Besluit rechtsherstel? (voor afdruk) "));
         PersoonGroep(p, rij++, 1, {"Nee", "Ja"}, 0, 93, "ergToepassenRechtsherstel");
+        // The savings variant with debts and its improved percentages: kept
+        // for the print's choice, not shown (2021 has the standard method only).
+        Tekst(p, rij, 0, QStringLiteral("Berekening spaarvariant bij schulden "), "LVerbeteringSchulden");
+        PersoonGroep(p, rij++, 1, {"a Besluit", "b Netto rendement", "c Excl.schulden"}, 0, 99,
+                     "ergToepassenVerbeteringSchulden");
+        TKolomGrid* verbeterd = MaakGrid(p, rij++, 1, {QString()}, 3, "KgVOordeel1aRHDecVerbeterd");
+        verbeterd->SetKolomValidatie(0, valPosExt);
+        VastFormaat(verbeterd);
+        for (int r = 0; r < 3; ++r) {
+            static constexpr int decimalen[3] = {4, 2, 0};
+            const int slot = decimalen[r];
+            m_cellen[aanslag::Sparen].push_back({verbeterd, 0, r, [slot] {
+                                                     const TBox3Kolom kolom = Box3Kolom(0);
+                                                     return TVariabele(&RekenGegevens().Zij.Percentage(kolom.Sectie, kolom.Blok, slot));
+                                                 }});
+        }
         Tekst(p, rij, 0, QStringLiteral("Deel grondslag sparen/beleggen naar partner (bedrag)"), "LDeelGrondslag");
         Cel(p, rij++, 1, [] { return &Invoer(0, 6327); }, "KgDeelGrondslagPartner");
         Tekst(p, rij, 0, QStringLiteral("Buitenl. periode "), "LBuitenlPeriode");
@@ -548,10 +598,17 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
         Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenAangever, 659}, 0); }, "clBelastingWel3");
         Tekst(p, rij, 0, QStringLiteral("Gezamenlijke rendementsgrondslag "), "LGezGrondslag");
         Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenAangever, 270}, 0); }, "ClGezRendementsGrondslag");
+        // The divided figures of the declarant and the partner beside the partner's share.
         Tekst(p, rij, 0, QStringLiteral("Rendementsgrondslag (evt. verdeeld)"));
-        Cel(p, rij++, 1, [] { return &Invoer(0, 6329); }, "KgVerdeelRendementsgrondslag");
+        Cel(p, rij, 1, [] { return &Invoer(0, 6329); }, "KgVerdeelRendementsgrondslag");
+        Figuur(p, rij, 2, [] { return AanslagWaarde({TBron::AangeverSectie, 270}, 0); }, "ClVerdeeldeRendementsGrondslagaang");
+        Figuur(p, rij++, 3, [] { return AanslagWaarde({TBron::AangeverSectie, 270}, 1); }, "ClVerdeeldeRendementsGrondslagEcht");
+        Tekst(p, rij, 0, QStringLiteral("Gezamenlijke vrijstelling groen beleggen"), "LGezVrijstellingGroen");
+        Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenAangever, 243}, 0); }, "ClGezVrijstellingGroenBeleggen");
         Tekst(p, rij, 0, QStringLiteral("Vrijstelling groen beleggen (evt. verd.)"));
-        Cel(p, rij++, 1, [] { return &Invoer(0, 6330); }, "KgVerdeelVrijstellingGroenBeleggen");
+        Cel(p, rij, 1, [] { return &Invoer(0, 6330); }, "KgVerdeelVrijstellingGroenBeleggen");
+        Figuur(p, rij, 2, [] { return AanslagWaarde({TBron::AangeverSectie, 243}, 0); }, "ClVerdeeldeVijrstellingGroenBeleggenAang");
+        Figuur(p, rij++, 3, [] { return AanslagWaarde({TBron::AangeverSectie, 243}, 1); }, "ClVerdeeldeVijrstellingGroenBeleggenEcht");
         auto* knop = new QPushButton(QStringLiteral("Testdiv"), p);
         knop->setObjectName(QStringLiteral("ElsbutTestDiv"));
         Raster(p)->addWidget(knop, rij++, 0, Qt::AlignLeft);
@@ -595,21 +652,52 @@ void TsubfrmAanslagen::BouwNaDitJaar(QWidget* p)
                                                             &AangifteTabellen().VerliesBox1,
                                                             TAangifteTabellen::VerliesVeldOffset(HuidigePersoon(), r, tabelKolommen[k]));
                                                     }});
-    // Box 2 carry back: 2020 income and 2021 loss of the person on screen.
-    Tekst(p, rij, 0, QStringLiteral("Box 2: Carry back 2020 (inkomen, verrekend, resteert)"));
-    int kolom = 1;
-    for (const int n : {6741, 6742, 6756})
-        Figuur(p, rij, kolom++, [this, n] { return AanslagWaarde({TBron::Invoer, n}, HuidigePersoon()); });
-    ++rij;
-    Tekst(p, rij, 0, QStringLiteral("Box 2: Carry back 2021 (verlies, carry back, resteert)"));
-    kolom = 1;
-    for (const int n : {6190, 6742, 6743})
-        Figuur(p, rij, kolom++, [this, n] { return AanslagWaarde({TBron::Invoer, n}, HuidigePersoon()); });
-    ++rij;
+    // The 2021 loss row of the same table: the loss, what was carried back and what remains.
+    static constexpr int verliesKolommen[4] = {at::VerliesKolomJaar, at::VerliesKolomBedrag, at::VerliesKolomTeruggewenteld,
+                                               at::VerliesKolomRestant};
+    TKolomGrid* verliesDitJaar = MaakGrid(p, rij++, 0,
+                                          {QStringLiteral("Jaar"), QStringLiteral("Verlies"), QStringLiteral("Carry back"),
+                                           QStringLiteral("Resteert")},
+                                          1, "KGVerlieSVJa", 5);
+    for (int k = 0; k < 4; ++k)
+        m_cellen[aanslag::NaDitJaar].push_back({verliesDitJaar, k, 0, [this, k] {
+                                                    return TVariabele::RecordInt32(
+                                                        &AangifteTabellen().VerliesBox1,
+                                                        TAangifteTabellen::VerliesVeldOffset(HuidigePersoon(), 2021 - at::EersteTerugwentelJaar,
+                                                                                             verliesKolommen[k]));
+                                                }});
+    // Box 2 carry back: the 2020 income it is set off against and the 2021 loss.
+    static int32_t jaar2020 = 2020, jaar2021 = 2021;
+    auto invoerRij = [this](TKolomGrid* grid, int32_t* jaar, std::array<int, 3> invoer) {
+        m_cellen[aanslag::NaDitJaar].push_back({grid, 0, 0, [jaar] { return TVariabele(jaar); }});
+        for (int k = 0; k < 3; ++k) {
+            const int n = invoer[static_cast<std::size_t>(k)];
+            m_cellen[aanslag::NaDitJaar].push_back({grid, k + 1, 0, [this, n] { return TVariabele(&Invoer(HuidigePersoon(), n)); }});
+        }
+    };
+    Tekst(p, rij++, 0, QStringLiteral("Box 2: Carry back"));
+    TKolomGrid* inkomenAb = MaakGrid(p, rij++, 0,
+                                     {QStringLiteral("Jaar"), QStringLiteral("Inkomen"), QStringLiteral("Verrekend"),
+                                      QStringLiteral("Resteert")},
+                                     1, "KgCBInkomenAb", 5);
+    invoerRij(inkomenAb, &jaar2020, {6741, 6742, 6756});
+    TKolomGrid* carryBack2 = MaakGrid(p, rij++, 0,
+                                      {QStringLiteral("Jaar"), QStringLiteral("Verlies"), QStringLiteral("Carry back"),
+                                       QStringLiteral("Resteert")},
+                                      1, "KgCarryBack2", 5);
+    invoerRij(carryBack2, &jaar2021, {6190, 6742, 6743});
+    for (TKolomGrid* g : {verlies, verliesDitJaar, inkomenAb, carryBack2}) {
+        g->SetKolomValidatie(0, valJaarInt);
+        VastFormaat(g);
+    }
     for (const TRij& r : rijen) {
         Tekst(p, rij, 0, QString::fromUtf8(r.caption));
         const int n = r.invoer;
         Figuur(p, rij++, 1, [this, n] { return AanslagWaarde({TBron::Invoer, n}, HuidigePersoon()); });
+        if (n == 6757) {
+            Tekst(p, rij, 0, QStringLiteral("Volgend jaar niet meer verrekenbare zelfstandigenaftrek"));
+            Figuur(p, rij++, 1, [this] { return VerdampendeZelfstandigenaftrek(HuidigePersoon()); });
+        }
     }
     Tekst(p, rij, 0, QStringLiteral("Nog te verrekenen belasting in box 1 i.v.m. aflopend AB"));
     Figuur(p, rij++, 1, [this] { return AanslagWaarde({TBron::Eigen, 600}, HuidigePersoon()); });

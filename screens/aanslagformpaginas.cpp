@@ -178,8 +178,12 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
         {"Rekeninkomen:", [] { return QString::number(Invoer(0, 6613)); }},
         {"Rekeninkomen oud:", [] { return QString::number(Invoer(0, 6614)); }},
         {"Bhuur: ", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 2)); }},
+        {"Tslag kortingsg: ", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 7)); }},
+        {"Tslag aftoppingsg", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 8)); }},
+        {"Tslag 50% g ", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 9)); }},
         {"Kortgr:", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 4)); }},
         {"Aftop/50% gr", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 5)); }},
+        {"Maxgrs:", [] { return Euro(RekenGegevens().Extended.Huurtoeslag(0, 6)); }},
     };
     int rij = 11;
     for (const TDetail& d : details) {
@@ -212,14 +216,19 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
     Tekst(p, 8, 0, QStringLiteral("Bedragen en uren per maand"))->SetLabelOpmaak(loSubKop);
     TKolomGrid* kinderen = MaakGrid(p, 9, 0,
                                     {QStringLiteral("Uren"), QStringLiteral("="), QStringLiteral("Kosten/uur"), QStringLiteral("="),
-                                     QStringLiteral("Totaal"), QStringLiteral("Toeslag")},
+                                     QStringLiteral("Totaal"), QStringLiteral("Opvang (B/D/G/H)"), QStringLiteral("Toeslag")},
                                     5, "KgKindertoeslagKind", 4);
     kinderen->SetKolomValidatie(0, valPosExt);
     kinderen->SetKolomValidatie(1, valPosExt);
     kinderen->SetKolomValidatie(2, valPosExt);
     kinderen->SetKolomValidatie(3, valPosExt);
+    // The kind of care sets the maximum hourly rate and the hours that count.
+    kinderen->SetKolomValidatie(5, val1KarStr);
+    kinderen->Kolom(5).SetSpecStr(QStringLiteral("BbDdGgHh"));
     kinderen->SetKolomReadonly(0, false);
     kinderen->SetKolomReadonly(2, false);
+    kinderen->SetKolomReadonly(5, false);
+    VastFormaat(kinderen);
     for (int r = 0; r < 5; ++r) {
         auto& cellen = m_cellen[aanslag::Kinderopvang];
         cellen.push_back({kinderen, 0, r, [r] { return TVariabele(&RekenGegevens().Extended.Kinderopvang[r].Uren); }});
@@ -227,8 +236,10 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
         cellen.push_back({kinderen, 2, r, [r] { return TVariabele(&RekenGegevens().Extended.Kinderopvang[r].Uurprijs); }});
         cellen.push_back({kinderen, 3, r, [r] { return TVariabele(&ToeslagGegevens().Opvang[static_cast<std::size_t>(r)].MaxUurprijs); }});
         cellen.push_back({kinderen, 4, r, [r] { return TVariabele(&ToeslagGegevens().Opvang[static_cast<std::size_t>(r)].Vergoed2021); }});
-        cellen.push_back({kinderen, 5, r, [r] { return TVariabele(&ToeslagGegevens().Opvang[static_cast<std::size_t>(r)].Toeslag2021); }});
+        cellen.push_back({kinderen, 5, r, [r] { return TVariabele(&PersoonGegevens().AlgemeneAntwoorden[pr::EersteAlgemeenAntwoord + 8 + r]); }});
+        cellen.push_back({kinderen, 6, r, [r] { return TVariabele(&ToeslagGegevens().Opvang[static_cast<std::size_t>(r)].Toeslag2021); }});
     }
+    Tekst(p, 10, 2, QStringLiteral("Jaarbedragen"))->SetLabelOpmaak(loKolomKop);
     Figuur(p, 10, 4, [] { return Invoer(0, 6465); });
     Tekst(p, 11, 0, QStringLiteral("Totaal kinderopvangtoeslag #### per maand/jaar"));
     Figuur(p, 11, 1, [] { return Invoer(0, 6467); });
@@ -499,7 +510,8 @@ void TsubfrmAanslagen::VerversBox3(int pagina)
     for (int k = 0; k < 4; ++k) {
         const TBox3Kolom kolom = Box3Kolom(k);
         Zichtbaar(p, namen[pagina == aanslag::Bezittingen ? 0 : 1][k], kolom.Zichtbaar);
-        Zichtbaar(p, QStringLiteral("Rendement%1").arg(k).toLatin1().constData(), kolom.Zichtbaar);
+        for (const char* naam : {"Rendement%1", "Verschil%1", "Percentage%1"})
+            Zichtbaar(p, QString::fromLatin1(naam).arg(k).toLatin1().constData(), kolom.Zichtbaar);
         if (auto* kop = p->findChild<TNewLabel*>(QStringLiteral("LKop%1").arg(k))) {
             kop->SetCaption(kolom.Kop1 + (kolom.Kop2.isEmpty() ? QString() : QStringLiteral("\n") + kolom.Kop2));
             kop->setVisible(kolom.Zichtbaar);
@@ -516,8 +528,15 @@ void TsubfrmAanslagen::VerversSparen()
         Zichtbaar(p, naam, s.VerdelingZichtbaar);
     Zichtbaar(p, "LBuitenlPeriode", s.BuitenlandsDeelZichtbaar);
     Zichtbaar(p, "KgGrondslagPartnerBuit", s.BuitenlandsDeelZichtbaar);
-    Zichtbaar(p, "LGezGrondslag", s.GezamenlijkZichtbaar);
-    Zichtbaar(p, "ClGezRendementsGrondslag", s.GezamenlijkZichtbaar);
+    // The joint and divided yield base and green exemption: only where the
+    // return has joint box-3 figures.
+    for (const char* naam : {"LGezGrondslag", "ClGezRendementsGrondslag", "ClVerdeeldeRendementsGrondslagaang",
+                             "ClVerdeeldeRendementsGrondslagEcht", "LGezVrijstellingGroen", "ClGezVrijstellingGroenBeleggen",
+                             "ClVerdeeldeVijrstellingGroenBeleggenAang", "ClVerdeeldeVijrstellingGroenBeleggenEcht"})
+        Zichtbaar(p, naam, s.GezamenlijkZichtbaar);
+    // The savings variant with debts does not apply to this year.
+    for (const char* naam : {"LVerbeteringSchulden", "ergToepassenVerbeteringSchulden", "KgVOordeel1aRHDecVerbeterd"})
+        Zichtbaar(p, naam, false);
 }
 
 void TsubfrmAanslagen::VerversInkomenTotAanslag(int pagina)

@@ -11,8 +11,10 @@
 #include "calc/steps/persoonsteksten.h"
 #include "calc/steps/rekenvragen.h"
 #include "calc/steps/wereldinkomen.h"
+#include "calc/steps/winstpersoon.h"
 #include "calc/toeslagen.h"
 #include "foundation/checkedint.h"
+#include "foundation/getallen.h"
 #include "printparts/zvwtoeslagen.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/orvschermlogica.h"
@@ -85,7 +87,7 @@ constexpr TAanslagLink kLinks[] = {
     {6, "Voorlopige teruggaaf ", "5001.00"}, {6, "Betaalde voorlopige aanslagen", "5000.00"},
     {6, "Te betalen/terug te ontvangen (\u2013) premie Zvw", "\\Aanslagen\\Zvw"},
     {6, "Revisierente (indien gekozen voor berekening)", "3860.00"},
-    {8, "Betaalde voorlopige aanslagen", "5020.00"},
+    {8, "Betaalde voorlopige aanslagen", "5020.00"}, {8, "Aangifte/Premieplicht", "4000.00"},
     {9, "Reeds ontvangen voorschot i.v.m. te veel afgedragen Zvw", "5025.00"},
 };
 
@@ -308,6 +310,7 @@ int32_t AanslagWaarde(TAanslagBron bron, int persoon)
     case B::SamenSectie0: return Item(0, rv::Samen, n);
     case B::SamenSectie1: return Item(1, rv::Samen, n);
     case B::SamenAangever: return Item(EigenSectie(0), rv::Samen, n);
+    case B::AangeverSectie: return Item(EigenSectie(0), persoon, n);
     case B::Invoer: return Invoer(persoon, n);
     case B::Aangever: return Invoer(0, n);
     case B::Wereld: return WereldBedrag(persoon, n / 100, n % 100);
@@ -422,6 +425,13 @@ TBox3Kolom Box3Kolom(int kolom)
 }
 
 std::span<const TBox3Rij> BezitRijen() { return kBezit; }
+
+QString RendementspercentageTekst(int sectie, int blok)
+{
+    if (!StoreAanwezig()) return {};
+    const long double fractie = RekenGegevens().Zij.Percentage(sectie, blok, 0);
+    return (RealNaarTekstKomma(0, 2, fractie * 100) + u'%').trimmed();
+}
 std::span<const TBox3Rij> VoordeelRijen() { return kVoordeel; }
 
 TSparenStand BepaalSparenStand()
@@ -463,6 +473,10 @@ TKortingStand BepaalKortingStand()
     s.StrengeControle = partner;
     return s;
 }
+
+// ---------------------------------------------------------------- page 7
+
+int32_t VerdampendeZelfstandigenaftrek(int persoon) { return NietBenutteAftrek(persoon, 0).Rest; }
 
 QString AanslagKeuzeRegel(int persoon)
 {
@@ -531,6 +545,8 @@ TAanslagDialogen& AanslagDialogen()
 
 void VerversAanslagen()
 {
+    // The kinds of care typed on the childcare page go into the rows the estimate reads.
+    KinderopvangSoortenUitAntwoorden();
     HerberekenAlles();
     BerekenZorgtoeslag();
     BerekenHuurtoeslag();

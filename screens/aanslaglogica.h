@@ -80,6 +80,7 @@ enum class TBron : uint8_t {
     SamenSectie0, // item of block 2 in section 0
     SamenSectie1, // item of block 2 in section 1
     SamenAangever,// item of block 2 in the declarant's section
+    AangeverSectie, // item of the person's block in the declarant's section
     Invoer,       // the person's calculation input
     Aangever,     // the declarant's calculation input (one amount for both)
     Wereld,       // world-income store row (column in Nummer / 100, row in Nummer % 100)
@@ -159,6 +160,9 @@ struct TBox3Rij {
     int Item;
 };
 std::span<const TBox3Rij> BezitRijen();     // page 1, 19 rows
+// The yield percentage of a column's block ("5,69%"): the calculation's
+// first decimal value of that section and block, a fraction, as a percentage.
+QString RendementspercentageTekst(int sectie, int blok);
 std::span<const TBox3Rij> VoordeelRijen();  // page 2, 6 rows
 
 struct TSparenStand {
@@ -181,6 +185,12 @@ struct TKortingStand {
     std::array<bool, 2> PremiedeelZichtbaar{};
 };
 TKortingStand BepaalKortingStand();
+
+// --- Page 7 ----------------------------------------------------------------
+
+// What remains of the person's oldest not yet realised self-employed
+// deduction: it can no longer be set off next year.
+int32_t VerdampendeZelfstandigenaftrek(int persoon);
 
 // Page 6: "* " + the declarant's assessment choice, "** " + the partner's,
 // and the joint method.
@@ -236,5 +246,6 @@ TAanslagDialogen& AanslagDialogen();
 
 // --- The refresh chain ----------------------------------------------------
 
-// The full recalculation followed by the four allowance estimates.
+// The full recalculation followed by the four allowance estimates, after
+// taking the kinds of care typed on the childcare page into its rows.
 void VerversAanslagen();

@@ -5,6 +5,7 @@
 
 #include "calc/aangiftegegevens.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/winstpersoon.h"
 #include "calc/partnerverdeling.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
@@ -40,6 +41,22 @@ protected:
     static void ZetAntwoord(int n, const char* t)
     {
         PersoonGegevens().AlgemeneAntwoorden[pr::EersteAlgemeenAntwoord + n].Zet(QString::fromLatin1(t));
+    }
+    // Types into a data cell of a grid as the user does, and confirms it.
+    static void Typ(TsubfrmAanslagen* s, const char* naam, int kolom, int rij, const QString& tekst)
+    {
+        auto* grid = s->findChild<TKolomGrid*>(QString::fromLatin1(naam));
+        ASSERT_NE(grid, nullptr) << naam;
+        TypInGridCel(grid, kolom, rij, tekst);
+    }
+    static TKolomGrid* Grid(TsubfrmAanslagen* s, const char* naam)
+    {
+        return s->findChild<TKolomGrid*>(QString::fromLatin1(naam));
+    }
+    static void Ververs(TsubfrmAanslagen* s)
+    {
+        s->VerversVerzoek();
+        QCoreApplication::processEvents();
     }
 };
 
@@ -246,6 +263,96 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
             if (w->property("toeslagPartner").toBool()) captionsAan = captionsAan && w->isEnabled();
         EXPECT_EQ(captionsAan, g.captions) << g.partner;
     }
+}
+
+// The kind of care typed in the childcare grid sets the maximum hourly rate
+// and the hours that count; the return stores it in lower case.
+TEST_F(AanslagSchermTest, KinderopvangSoortBepaaltToeslag)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ZetAntwoord(18, "n");  // not coupled: the user's own figures
+    ZetAntwoord(7, "n");   // no allowance partner
+    PersoonGegevens().PersoonAntwoorden[0][pr::EerstePersoonAntwoord + 4].Zet(QStringLiteral("j"));  // works
+    Invoer(0, 6634) = 30000;  // 79% for the first child
+    Invoer(0, 6635) = 140;    // hours worked per month
+    RekenGegevens().Extended.Kinderopvang[0].Uren = 100;
+    RekenGegevens().Extended.Kinderopvang[0].Uurprijs = 9.0L;
+    Open(12);
+    TKolomGrid* kinderen = Grid(s, "KgKindertoeslagKind");
+    ASSERT_NE(kinderen, nullptr);
+    EXPECT_EQ(kinderen->Maten().KolomCount(), 7);
+    EXPECT_FALSE(kinderen->IsAlleenLezenKolom(5));
+    struct Geval {
+        const char* typ;
+        char soort;
+        int32_t vergoed, toeslag;  // reimbursable costs and allowance per month
+    };
+    const Geval gevallen[] = {
+        {"g", 'g', 649, 513},  // childminder: 6.49 an hour, 140% of the hours worked
+        {"D", 'd', 846, 668},  // day care: 8.46 an hour
+        {"B", 'b', 712, 562},  // out-of-school care: 7.27 an hour, 70% of 140 = 98 hours
+        {"h", 'h', 636, 502},  // childminder out of school: 6.49 an hour, 98 hours
+    };
+    for (const Geval& g : gevallen) {
+        Typ(s, "KgKindertoeslagKind", 5, 0, QString::fromLatin1(g.typ));
+        Ververs(s);
+        EXPECT_EQ(RekenGegevens().Extended.Kinderopvang[0].Soort, g.soort) << g.typ;
+        EXPECT_EQ(kinderen->GeefWaarde(5, 0).Tekst, QString(QLatin1Char(g.soort))) << g.typ;
+        EXPECT_EQ(kinderen->GeefWaarde(4, 0).Int, g.vergoed) << g.typ;
+        EXPECT_EQ(kinderen->GeefWaarde(6, 0).Int, g.toeslag) << g.typ;
+        EXPECT_EQ(Invoer(0, 6465), g.toeslag) << g.typ;
+        ConverteerVoorOpslaan();
+        EXPECT_EQ(PersoonGegevens().AlgemeneAntwoorden[11009].Tekst(), QString(QLatin1Char(g.soort))) << g.typ;
+    }
+    // A letter outside B, D, G and H is not taken.
+    Typ(s, "KgKindertoeslagKind", 5, 0, QStringLiteral("x"));
+    Ververs(s);
+    EXPECT_EQ(RekenGegevens().Extended.Kinderopvang[0].Soort, 'h');
+}
+
+// The inputs and rows of pages 2, 4 and 7 that were not there before: the
+// life-course leave taken up reaches the credit, the loss grids and the
+// expiring self-employed deduction follow the person on screen.
+TEST_F(AanslagSchermTest, LevensloopVerliezenEnSpaarvariant)
+{
+    TsubfrmAanslagen* s = Open(0);
+    Open(4);
+    Typ(s, "kgLevensloopA", 0, 0, QStringLiteral("600"));
+    Ververs(s);
+    EXPECT_EQ(Invoer(0, 6554), 600);
+    EXPECT_GT(AanslagWaarde({TBron::Eigen, 491}, 0), 0);
+    EXPECT_TRUE(Grid(s, "KgLevensloopE")->isHidden());  // no partner
+
+    Invoer(0, 6402) = 5000;  // last year's box-2 income
+    TNietBenutteAftrekRij oudste;
+    oudste.Bedrag = 1500;
+    oudste.Rest = 1500;
+    ZetNietBenutteAftrek(0, 0, oudste);
+    Open(7);
+    Ververs(s);
+    TKolomGrid* inkomenAb = Grid(s, "KgCBInkomenAb");
+    ASSERT_NE(inkomenAb, nullptr);
+    EXPECT_EQ(inkomenAb->GeefWaarde(0, 0).Int, 2020);
+    EXPECT_EQ(inkomenAb->GeefWaarde(1, 0).Int, 5000);
+    EXPECT_EQ(inkomenAb->GeefWaarde(3, 0).Int, 5000);
+    EXPECT_EQ(Grid(s, "KgCarryBack2")->GeefWaarde(0, 0).Int, 2021);
+    EXPECT_EQ(Grid(s, "KGVerlieSVJa")->GeefWaarde(0, 0).Int, 2021);
+    bool zelfstandigen = false;
+    for (auto* label : s->nbAanslag->widget(7)->findChildren<TCalcLabel*>())
+        zelfstandigen = zelfstandigen || label->text().remove(u'.').trimmed() == QStringLiteral("1500");
+    EXPECT_TRUE(zelfstandigen);
+
+    // Page 2: the difference and percentage of the savings variant per
+    // column; the joint figures only with joint box-3 figures; the variant
+    // with debts not at all.
+    Open(2);
+    Ververs(s);
+    QWidget* p2 = s->nbAanslag->widget(2);
+    EXPECT_FALSE(p2->findChild<QWidget*>(QStringLiteral("Verschil0"))->isHidden());
+    EXPECT_EQ(p2->findChild<TNewLabel*>(QStringLiteral("Percentage0"))->text(), QStringLiteral("0,00%"));
+    for (const char* naam : {"ClGezVrijstellingGroenBeleggen", "ClVerdeeldeRendementsGrondslagaang",
+                             "ergToepassenVerbeteringSchulden", "KgVOordeel1aRHDecVerbeterd"})
+        EXPECT_TRUE(p2->findChild<QWidget*>(QString::fromLatin1(naam))->isHidden()) << naam;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
+#include "controls/kolomgridform.h"
 #include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -37,6 +39,21 @@
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
+
+// Types into a data cell of a grid as the user does: the cell gets the
+// focus, its text is replaced and the input is confirmed with Enter.
+inline void TypInGridCel(TKolomGrid* grid, int kolom, int rij, const QString& tekst)
+{
+    QCoreApplication::processEvents();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    grid->GaNaarCel(kolom, rij);
+    QCoreApplication::processEvents();
+    if (grid->Editor()) grid->Editor()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), tekst);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
 
 class NepOrvScherm : public TOrvSubForm {
 public:

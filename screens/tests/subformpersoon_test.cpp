@@ -71,15 +71,7 @@ protected:
     {
         auto* grid = qobject_cast<TKolomGrid*>(w);
         ASSERT_TRUE(grid);
-        QCoreApplication::processEvents();
-        grid->setFocus();
-        QCoreApplication::processEvents();
-        grid->GaNaarCel(kolom, rij);
-        QCoreApplication::processEvents();
-        if (grid->Editor()) grid->Editor()->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), tekst);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        TypInGridCel(grid, kolom, rij, tekst);
     }
     // A declarant born in 1970, married to a partner born in 1972 the whole year.
     // Leaves the page as the user does, then shows the page asked for.
