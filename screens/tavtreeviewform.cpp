@@ -231,8 +231,13 @@ void TfrmTavTreeView::SelectieGewijzigd()
                      TMsgDlgType::mtError, mb::OK, false, 0);
     }
     m_bijwerken = false;
-    // A refused move leaves the page where it was: the tree follows it.
-    if (hoofd->HuidigeToc() != index && hoofd->HuidigeToc() >= 0) SelecteerToc(hoofd->HuidigeToc());
+    // A refused move leaves the page where it was: the tree follows it, and
+    // the user hears why unless the page's own check already said so.
+    if (hoofd->HuidigeToc() != index && hoofd->HuidigeToc() >= 0) {
+        SelecteerToc(hoofd->HuidigeToc());
+        const TTavSubForm* scherm = hoofd->ActieveSubForm();
+        if (!scherm || !scherm->VerlatenGeweigerd()) hoofd->MeldGeweigerdeNavigatie();
+    }
 }
 
 void TfrmTavTreeView::FocusBoom()

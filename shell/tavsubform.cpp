@@ -122,6 +122,7 @@ void TTavSubForm::ZetFocus()
 bool TTavSubForm::VerlaatPagina()
 {
     ZetFocusWacht(false);
+    m_verlatenGeweigerd = false;
     switch (UpdateStatus) {
         case formstatus::Rust:
             if (RondInvoerAf() && MagPaginaVerlaten()) {
@@ -131,6 +132,7 @@ bool TTavSubForm::VerlaatPagina()
                 return true;
             }
             UpdateStatus = formstatus::Geweigerd;
+            m_verlatenGeweigerd = true;
             Ververs();
             m_hoofd->WerkTocBij();
             return false;
