@@ -331,10 +331,14 @@ void TOrvSubForm::ZetAangifteActies()
 void TOrvSubForm::ZetPaginaActies()
 {
     // The second tab names the partner kind; a return without a partner has
-    // no second tab (an empty one would lead nowhere).
-    QStringList personen{m_persoonBalk->Tabs().value(0, QStringLiteral("Aangever"))};
-    if (const QString soort = HuidigePartnerSoortTekst(); !soort.isEmpty()) personen << soort;
-    if (personen != m_persoonBalk->Tabs()) m_persoonBalk->SetTabs(personen);
+    // no second tab (an empty one would lead nowhere). A partner whose kind
+    // the calculation has not set yet keeps the tab as it was.
+    const QStringList oud = m_persoonBalk->Tabs();
+    QStringList personen{oud.value(0, QStringLiteral("Aangever"))};
+    QString soort = HuidigePartnerSoortTekst();
+    if (soort.isEmpty() && AangifteHeeftPartner()) soort = oud.value(1, QStringLiteral("Echtgenoot"));
+    if (!soort.isEmpty()) personen << soort;
+    if (personen != oud) m_persoonBalk->SetTabs(personen);
     const bool partner = AangifteHeeftPartner() && PartnerPeriodeCode() > 0;
     ZetZichtbaarOpTag(partner, MaakTagSet({1}), this);
     if (Hoofd()->BoomForm) QMetaObject::invokeMethod(Hoofd()->BoomForm, "ZetPartnerModus", Q_ARG(bool, partner));

@@ -780,15 +780,14 @@ bool TsubFrmPersoon::MagPaginaVerlaten()
 
 QString TsubFrmPersoon::NavigatieWeigerReden() const
 {
-    // Without an open return there is nothing to go to yet.
-    if (GeenAangifteOpen()) return {};
     const int pagina = HuidigePagina();
     if (pagina == ps::PaginaAangever || pagina == ps::PaginaPartner) {
         const int persoon = pagina == ps::PaginaPartner ? 1 : 0;
         for (const QString& melding : {FBiljetMelding(persoon), GeboortedatumMelding(persoon)})
             if (!melding.isEmpty()) return melding;
     }
-    if (!HuidigePaginaVlaggen().PersoonsgegevensCompleet)
+    // Without an open return there is nothing to go to yet.
+    if (!GeenAangifteOpen() && !HuidigePaginaVlaggen().PersoonsgegevensCompleet)
         return QStringLiteral("Vul eerst de persoonsgegevens volledig in; daarna kunt u naar de andere onderdelen van de "
                               "aangifte.");
     return {};

@@ -218,8 +218,16 @@ void TfrmTavTreeView::SelectieGewijzigd()
     const QList<QTreeWidgetItem*> keuze = cxTreeList1->selectedItems();
     if (keuze.isEmpty()) return;
     QTreeWidgetItem* node = keuze.first();
-    if (node->data(boomkolom::Markering, NiveauRol).toInt() == NeutraleMarkering) return;
     TTavHoofdForm* hoofd = HoofdForm();
+    // A greyed page cannot be chosen now: the tree stays on the page on
+    // display and the user hears why.
+    if (node->data(boomkolom::Markering, NiveauRol).toInt() == NeutraleMarkering) {
+        if (hoofd && hoofd->HuidigeToc() >= 0) {
+            SelecteerToc(hoofd->HuidigeToc());
+            hoofd->MeldGeweigerdeNavigatie();
+        }
+        return;
+    }
     const int index = node->data(boomkolom::Index, Qt::DisplayRole).toInt();
     if (!hoofd || index < 0 || index == hoofd->HuidigeToc()) return;
     m_bijwerken = true;

@@ -972,14 +972,15 @@ void TTavHoofdForm::keyPressEvent(QKeyEvent* e)
     Activiteit = true;
     // A key that reaches the window itself goes to the screen on display.
     if (m_actieveSubForm && m_actieveSubForm->isVisible() && m_actieveSubForm->VerwerkToets(e)) return;
-    // The key of a disabled action does nothing; the screen may say why.
+    TTavForm::keyPressEvent(e);
+}
+
+bool TTavHoofdForm::MeldGeweigerdeToets(const QKeyEvent* e)
+{
     const QKeySequence toets(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(e->key())));
     for (const QAction* actie : findChildren<QAction*>())
-        if (!actie->isEnabled() && actie->shortcuts().contains(toets)) {
-            if (MeldGeweigerdeNavigatie()) return;
-            break;
-        }
-    TTavForm::keyPressEvent(e);
+        if (!actie->isEnabled() && actie->shortcuts().contains(toets)) return MeldGeweigerdeNavigatie();
+    return false;
 }
 
 bool TTavHoofdForm::MeldGeweigerdeNavigatie()

@@ -528,6 +528,7 @@ bool TTavSubForm::VerwerkToets(QKeyEvent* e)
     if (toets == Qt::Key_Shift || toets == Qt::Key_Control || toets == Qt::Key_Alt) return false;
     // A key held down acts once; the repeats go on to the controls.
     if (m_toetsNeer || e->isAutoRepeat()) return false;
+    if (m_hoofd->MeldGeweigerdeToets(e)) return true;
     m_toetsNeer = true;
     const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (toets >= Qt::Key_F1 && toets <= Qt::Key_F12) BewaarInvoer();

@@ -28,7 +28,7 @@ TEST(SchuifVlak, ScroltAlleenNaarEenControlBuitenBeeld)
     inhoud->resize(110, 20 * 24);
     vlak->setWidget(inhoud);
     vlak->setGeometry(0, 0, 160, 200);
-    venster.resize(160, 200);
+    venster.resize(200, 200);
     venster.show();
     QApplication::setActiveWindow(&venster);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
@@ -53,10 +53,11 @@ TEST(SchuifVlak, ScroltAlleenNaarEenControlBuitenBeeld)
     QTest::keyClick(velden[i + 1], Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(balk->value(), stand);
 
-    QTest::mousePress(vlak->viewport(), Qt::LeftButton, {}, QPoint(150, 5));
+    // The button is held down beside the panel.
+    QTest::mousePress(&venster, Qt::LeftButton, {}, QPoint(190, 5));
     QTest::keyClick(velden[i], Qt::Key_Tab);
     QTest::keyClick(velden[i + 1], Qt::Key_Tab);
     EXPECT_TRUE(velden[i + 2]->hasFocus());
     EXPECT_EQ(balk->value(), stand);
-    QTest::mouseRelease(vlak->viewport(), Qt::LeftButton, {}, QPoint(150, 5));
+    QTest::mouseRelease(&venster, Qt::LeftButton, {}, QPoint(190, 5));
 }

@@ -143,18 +143,23 @@ TEST_F(DoosSchermTest, PersoonBalkZonderPartnerHeeftGeenLegeTab)
     ASSERT_TRUE(balk);
     TBerekeningsvariantGegevens& v = BerekeningsvariantGegevens();
     const TBerekeningsvariantGegevens bewaard = v;
-    // As the calculation leaves it: with a partner the partner's data show;
-    // without one they show once the situation is complete.
-    v.ToonPartnerGegevens = true;
-    v.PartnerSoort = 2;
-    s->StartLaden();
+    // Loaded and refreshed as after opening a return, with the partner kind
+    // the calculation found: with a partner the partner's data show; without
+    // one they show once the situation is complete.
+    auto laad = [&](int soort) {
+        s->StartLaden();
+        QCoreApplication::processEvents();
+        v.ToonPartnerGegevens = true;
+        v.PartnerSoort = soort;
+        s->NaVerversen();
+        s->ToonPaginaStatus();
+    };
+    laad(2);
     EXPECT_FALSE(balk->isHidden());
     EXPECT_EQ(balk->Tabs(), (QStringList{QStringLiteral("Aangever"), QStringLiteral("Echtgenoot")}));
-    v.PartnerSoort = 0;
-    s->StartLaden();
+    laad(0);
     EXPECT_EQ(balk->Tabs(), QStringList{QStringLiteral("Aangever")});
-    v.PartnerSoort = 1;
-    s->StartLaden();
+    laad(1);
     EXPECT_EQ(balk->Tabs(), (QStringList{QStringLiteral("Aangever"), QStringLiteral("Huisgenoot")}));
     v = bewaard;
 }
