@@ -977,6 +977,9 @@ void TTavHoofdForm::keyPressEvent(QKeyEvent* e)
 
 bool TTavHoofdForm::MeldGeweigerdeToets(const QKeyEvent* e)
 {
+    // Typing is no shortcut: only keys with Ctrl or Alt and function keys are looked up.
+    const bool functieToets = e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35;
+    if (!functieToets && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     const QKeySequence toets(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(e->key())));
     for (const QAction* actie : findChildren<QAction*>())
         if (!actie->isEnabled() && actie->shortcuts().contains(toets)) return MeldGeweigerdeNavigatie();
