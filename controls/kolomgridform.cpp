@@ -95,6 +95,7 @@ TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
     editor_->installEventFilter(this);
     editor_->hide();
     connect(editor_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        geweigerdeCel_ = {-1, -1};
         editBezig_ = true;
         const TGridCel c = maten_.Huidig();
         cellen_.insert(Sleutel(c.Kolom, c.Rij), t);
@@ -786,7 +787,7 @@ void TKolomGrid::WerkEditorBij()
     }
     editor_->setGeometry(r.adjusted(1, 0, 0, 0));
     editor_->setText(GeefCel(c.Kolom, c.Rij));
-    if (OverwriteMode) editor_->selectAll();
+    if (OverwriteMode || c == geweigerdeCel_) editor_->selectAll();
     editor_->show();
 }
 
@@ -1079,6 +1080,7 @@ bool TKolomGrid::EditorTeken(QKeyEvent* e)
     }
     VoorCelWissen();
     editor_->insert(QString(teken));
+    geweigerdeCel_ = {-1, -1};
     editBezig_ = true;
     cellen_.insert(Sleutel(c.Kolom, c.Rij), editor_->text());
     editBezig_ = false;
@@ -1506,7 +1508,10 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
     const QString edit = StripString(GeefCel(cel.Kolom, cel.Rij), k);
     int code = ControleerTekst(edit, k, FoutTekst);
     controleBezig_ = true;
+    // The refused cell becomes current again with its text selected, so
+    // that what is typed next replaces the refused value.
     auto terug = [&] {
+        geweigerdeCel_ = cel;
         ZetHuidigeCel(cel);
         HoudHuidigZichtbaar();
         WerkEditorBij();
@@ -1544,6 +1549,7 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
             return 10;
         }
         SetCel(cel.Kolom, cel.Rij, CelWeergave(edit, k));
+        if (cel == geweigerdeCel_) geweigerdeCel_ = {-1, -1};
         controleBezig_ = false;
         if (doelKolom >= 0 && doelRij >= 0 && doelKolom < maten_.KolomCount() && doelRij < maten_.RijCount()) {
             const int fysiek = doelRij + maten_.FixedRows();

@@ -401,6 +401,9 @@ private:
     int celUpdates_ = 0;
     QLineEdit* editor_ = nullptr;
     TGridCel vorigeCel_{-1, -1};
+    // The cell whose input was refused last: its text shows selected until
+    // it is edited or accepted.
+    TGridCel geweigerdeCel_{-1, -1};
     bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool editBezig_ = false, layoutBezig_ = false, controleBezig_ = false;
     mutable TKolomPopUp* popup_ = nullptr;

@@ -451,7 +451,10 @@ void TTavHeader::mouseReleaseEvent(QMouseEvent* e)
     if (!box || box->Doel.isEmpty()) return;
     const QString doel = box->Doel;
     if (box->Soort == TBox::TSoort::Tab) {
-        if (!box->Enabled) return;
+        if (!box->Enabled) {
+            if (OnUitgeschakeldeTabClick) OnUitgeschakeldeTabClick(doel);
+            return;
+        }
         for (auto& b : m_tabBoxen) b->Selected = false;
         box->Selected = true;
         repaint();

@@ -91,6 +91,8 @@ public:
 
     // A tab was clicked: its caption. TabIndex and ActiveTab are left to the handler.
     std::function<void(const QString& tab)> OnTabClick;
+    // A click on a greyed tab: it is not selected, the owner may say why.
+    std::function<void(const QString& tab)> OnUitgeschakeldeTabClick;
     // A breadcrumb was clicked: its path.
     std::function<void(const QString& pad)> OnKruimelClick;
     // Whether a path leads somewhere; true makes the breadcrumb look like a link.

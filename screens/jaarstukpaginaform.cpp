@@ -1,4 +1,5 @@
 #include "screens/jaarstukpaginaform.h"
+#include "controls/schuifvlakform.h"
 
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
@@ -455,7 +456,7 @@ void TJaarstukPagina::Bouw()
     // onto the sheet with their layouts.
     auto* buiten = new QVBoxLayout(this);
     buiten->setContentsMargins(0, 0, 0, 0);
-    auto* schuif = new QScrollArea(this);
+    auto* schuif = new TSchuifVlak(this);
     schuif->setFrameShape(QFrame::NoFrame);
     schuif->setWidgetResizable(true);
     schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

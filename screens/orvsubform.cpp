@@ -5,6 +5,7 @@
 #include "controls/kleurschema.h"
 #include "controls/labelsform.h"
 #include "controls/tavheaderform.h"
+#include "controls/schuifvlakform.h"
 #include "foundation/formhulp.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/ondernemingen.h"
@@ -329,11 +330,15 @@ void TOrvSubForm::ZetAangifteActies()
 
 void TOrvSubForm::ZetPaginaActies()
 {
-    QStringList personen = m_persoonBalk->Tabs();
-    if (personen.size() > 1 && personen[1] != HuidigePartnerSoortTekst()) {
-        personen[1] = HuidigePartnerSoortTekst();
-        m_persoonBalk->SetTabs(personen);
-    }
+    // The second tab names the partner kind; a return without a partner has
+    // no second tab (an empty one would lead nowhere). A partner whose kind
+    // the calculation has not set yet keeps the tab as it was.
+    const QStringList oud = m_persoonBalk->Tabs();
+    QStringList personen{oud.value(0, QStringLiteral("Aangever"))};
+    QString soort = HuidigePartnerSoortTekst();
+    if (soort.isEmpty() && AangifteHeeftPartner()) soort = oud.value(1, QStringLiteral("Echtgenoot"));
+    if (!soort.isEmpty()) personen << soort;
+    if (personen != oud) m_persoonBalk->SetTabs(personen);
     const bool partner = AangifteHeeftPartner() && PartnerPeriodeCode() > 0;
     ZetZichtbaarOpTag(partner, MaakTagSet({1}), this);
     if (Hoofd()->BoomForm) QMetaObject::invokeMethod(Hoofd()->BoomForm, "ZetPartnerModus", Q_ARG(bool, partner));
@@ -426,7 +431,7 @@ QScrollArea* ScrollPagina(QStackedWidget* boek, const QString& naam)
     pagina->setAutoFillBackground(true);
     auto* indeling = new QVBoxLayout(pagina);
     indeling->setContentsMargins(0, 0, 0, 0);
-    auto* schuif = new QScrollArea(pagina);
+    auto* schuif = new TSchuifVlak(pagina);
     schuif->setFrameShape(QFrame::NoFrame);
     schuif->setWidgetResizable(true);
     indeling->addWidget(schuif);

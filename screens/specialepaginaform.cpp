@@ -10,6 +10,7 @@
 #include "controls/kolomwaarden.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
+#include "controls/schuifvlakform.h"
 #include "foundation/getallen.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavform.h"
@@ -101,7 +102,7 @@ TSpecialePagina::TSpecialePagina(const QString& doos, int soort, TTavBasisForm* 
 {
     setObjectName(doos);
     setAutoFillBackground(true);
-    m_scroll = new QScrollArea(this);
+    m_scroll = new TSchuifVlak(this);
     m_scroll->setObjectName(QStringLiteral("sbInhoud"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_inhoud = new QWidget(m_scroll);

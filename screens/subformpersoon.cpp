@@ -14,6 +14,7 @@
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
 #include "controls/tavheaderform.h"
+#include "controls/schuifvlakform.h"
 #include "database/datamodule.h"
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
@@ -104,7 +105,7 @@ TsubFrmPersoon::TsubFrmPersoon(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     const auto& paginas = PersoonPaginas();
     for (int p = 0; p < ps::AantalPaginas; ++p) {
         // A page taller than the window scrolls.
-        auto* pagina = new QScrollArea(m_boek);
+        auto* pagina = new TSchuifVlak(m_boek);
         pagina->setObjectName(QString::fromUtf8(paginas[static_cast<std::size_t>(p)].Caption).replace(u' ', u'_'));
         pagina->setFrameShape(QFrame::NoFrame);
         pagina->setWidgetResizable(false);
@@ -775,6 +776,21 @@ bool TsubFrmPersoon::MagPaginaVerlaten()
     if (mag && !DatabaseModus() && HuidigBestand().isEmpty() && AangifteGewijzigd() && PersoonSchermDiensten().nieuweAangifte)
         mag = PersoonSchermDiensten().nieuweAangifte();
     return mag;
+}
+
+QString TsubFrmPersoon::NavigatieWeigerReden() const
+{
+    const int pagina = HuidigePagina();
+    if (pagina == ps::PaginaAangever || pagina == ps::PaginaPartner) {
+        const int persoon = pagina == ps::PaginaPartner ? 1 : 0;
+        for (const QString& melding : {FBiljetMelding(persoon), GeboortedatumMelding(persoon)})
+            if (!melding.isEmpty()) return melding;
+    }
+    // Without an open return there is nothing to go to yet.
+    if (!GeenAangifteOpen() && !HuidigePaginaVlaggen().PersoonsgegevensCompleet)
+        return QStringLiteral("Vul eerst de persoonsgegevens volledig in; daarna kunt u naar de andere onderdelen van de "
+                              "aangifte.");
+    return {};
 }
 
 bool TsubFrmPersoon::GeenAangifteOpen() const

@@ -57,6 +57,7 @@ public:
     void Bereken() override;
     void ShiftF5() override {}
     bool MagPaginaVerlaten() override;
+    QString NavigatieWeigerReden() const override;
     bool PaginaGeldig(int index) override;
     void ZetPaginaActies() override;
     void LeesGegevens() override;

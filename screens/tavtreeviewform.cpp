@@ -218,8 +218,16 @@ void TfrmTavTreeView::SelectieGewijzigd()
     const QList<QTreeWidgetItem*> keuze = cxTreeList1->selectedItems();
     if (keuze.isEmpty()) return;
     QTreeWidgetItem* node = keuze.first();
-    if (node->data(boomkolom::Markering, NiveauRol).toInt() == NeutraleMarkering) return;
     TTavHoofdForm* hoofd = HoofdForm();
+    // A greyed page cannot be chosen now: the tree stays on the page on
+    // display and the user hears why.
+    if (node->data(boomkolom::Markering, NiveauRol).toInt() == NeutraleMarkering) {
+        if (hoofd && hoofd->HuidigeToc() >= 0) {
+            SelecteerToc(hoofd->HuidigeToc());
+            hoofd->MeldGeweigerdeNavigatie();
+        }
+        return;
+    }
     const int index = node->data(boomkolom::Index, Qt::DisplayRole).toInt();
     if (!hoofd || index < 0 || index == hoofd->HuidigeToc()) return;
     m_bijwerken = true;
@@ -231,8 +239,13 @@ void TfrmTavTreeView::SelectieGewijzigd()
                      TMsgDlgType::mtError, mb::OK, false, 0);
     }
     m_bijwerken = false;
-    // A refused move leaves the page where it was: the tree follows it.
-    if (hoofd->HuidigeToc() != index && hoofd->HuidigeToc() >= 0) SelecteerToc(hoofd->HuidigeToc());
+    // A refused move leaves the page where it was: the tree follows it, and
+    // the user hears why unless the page's own check already said so.
+    if (hoofd->HuidigeToc() != index && hoofd->HuidigeToc() >= 0) {
+        SelecteerToc(hoofd->HuidigeToc());
+        const TTavSubForm* scherm = hoofd->ActieveSubForm();
+        if (!scherm || !scherm->VerlatenGeweigerd()) hoofd->MeldGeweigerdeNavigatie();
+    }
 }
 
 void TfrmTavTreeView::FocusBoom()

@@ -61,6 +61,7 @@ TdlgZoeken::TdlgZoeken(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     Timer1->start();
     connect(SearchKey1, &QLineEdit::textChanged, this, [this](const QString& t) { SearchKey1Change(t); });
     SearchKey1->installEventFilter(this);
+    TavListBox1->installEventFilter(this);
     connect(TavListBox1, &QListWidget::itemDoubleClicked, this, [this] { bbOkClick(); });
     connect(bbOk, &QPushButton::clicked, this, [this] { bbOkClick(); });
     connect(bbAnnuleer, &QPushButton::clicked, this, [this] { done(mr::Cancel); });
@@ -106,6 +107,8 @@ void TdlgZoeken::Timer1Timer()
     m_wachtrij.clear();
     TavListBox1->clear();
     TavListBox1->addItems(m_gevonden.Regels);
+    // The first match is current, so that Enter takes it.
+    if (TavListBox1->count() > 0) TavListBox1->setCurrentRow(0);
     ++m_weergaven;
     Timer1->start();
 }
@@ -126,9 +129,19 @@ void TdlgZoeken::done(int resultaat)
 
 bool TdlgZoeken::eventFilter(QObject* object, QEvent* e)
 {
+    // Enter in the search field or the list takes the current match; the
+    // newest result is shown first, so a match typed a moment ago counts.
+    if ((object == SearchKey1 || object == TavListBox1) && e->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent*>(e)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            Timer1Timer();
+            bbOkClick();
+            return true;
+        }
+    }
     if (object == SearchKey1 && e->type() == QEvent::KeyRelease) {
         const int toets = static_cast<QKeyEvent*>(e)->key();
-        if (toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Down) {
+        if (toets == Qt::Key_Down) {
             TavListBox1->setFocus();
             if (TavListBox1->currentRow() < 0 && TavListBox1->count() > 0) TavListBox1->setCurrentRow(0);
             return true;

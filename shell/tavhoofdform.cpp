@@ -21,6 +21,7 @@
 #include "shell/hoofdvensterlogica.h"
 #include "shell/tavsubform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -262,6 +263,7 @@ void TTavHoofdForm::KoppelBalken()
     if (!Kop) Kop = findChild<TTavHeader*>();
     if (!Kop) return;
     Kop->OnTabClick = [this](const QString& tab) { GaNaarSubForm(tab); };
+    Kop->OnUitgeschakeldeTabClick = [this](const QString&) { MeldGeweigerdeNavigatie(); };
     Kop->OnKruimelClick = [this](const QString& pad) { GaNaarPad(pad); };
     Kop->OnCheckAdress = [this](const QString& adres, int& nummer) {
         int index = -1;
@@ -970,6 +972,25 @@ void TTavHoofdForm::keyPressEvent(QKeyEvent* e)
     // A key that reaches the window itself goes to the screen on display.
     if (m_actieveSubForm && m_actieveSubForm->isVisible() && m_actieveSubForm->VerwerkToets(e)) return;
     TTavForm::keyPressEvent(e);
+}
+
+bool TTavHoofdForm::MeldGeweigerdeToets(const QKeyEvent* e)
+{
+    // Typing is no shortcut: only keys with Ctrl or Alt and function keys are looked up.
+    const bool functieToets = e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35;
+    if (!functieToets && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    const QKeySequence toets(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(e->key())));
+    for (const QAction* actie : findChildren<QAction*>())
+        if (!actie->isEnabled() && actie->shortcuts().contains(toets)) return MeldGeweigerdeNavigatie();
+    return false;
+}
+
+bool TTavHoofdForm::MeldGeweigerdeNavigatie()
+{
+    const QString reden = m_actieveSubForm ? m_actieveSubForm->NavigatieWeigerReden() : QString();
+    if (reden.isEmpty()) return false;
+    ToonMelding(reden, TMsgDlgType::mtWarning, mb::OK, 0);
+    return true;
 }
 
 void TTavHoofdForm::keyReleaseEvent(QKeyEvent* e)

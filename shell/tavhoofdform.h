@@ -135,6 +135,12 @@ public:
     void HerlaadActieveForm(bool laden);
     virtual bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer);
     virtual void GaNaarSubForm(const QString& naam) { ToonSubForm(naam, QString(), -1); }
+    // Tells the user why a move to another part of the return was refused,
+    // when the screen on display gives a reason; true when it did.
+    bool MeldGeweigerdeNavigatie();
+    // The key of a disabled action does nothing; when the screen gives a
+    // reason it is told and the result is true.
+    bool MeldGeweigerdeToets(const QKeyEvent* e);
     virtual void ToonStartScherm();
     virtual void VolgendeSubForm();
     virtual void VorigeSubForm();

@@ -122,6 +122,7 @@ void TTavSubForm::ZetFocus()
 bool TTavSubForm::VerlaatPagina()
 {
     ZetFocusWacht(false);
+    m_verlatenGeweigerd = false;
     switch (UpdateStatus) {
         case formstatus::Rust:
             if (RondInvoerAf() && MagPaginaVerlaten()) {
@@ -131,6 +132,7 @@ bool TTavSubForm::VerlaatPagina()
                 return true;
             }
             UpdateStatus = formstatus::Geweigerd;
+            m_verlatenGeweigerd = true;
             Ververs();
             m_hoofd->WerkTocBij();
             return false;
@@ -526,6 +528,7 @@ bool TTavSubForm::VerwerkToets(QKeyEvent* e)
     if (toets == Qt::Key_Shift || toets == Qt::Key_Control || toets == Qt::Key_Alt) return false;
     // A key held down acts once; the repeats go on to the controls.
     if (m_toetsNeer || e->isAutoRepeat()) return false;
+    if (m_hoofd->MeldGeweigerdeToets(e)) return true;
     m_toetsNeer = true;
     const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (toets >= Qt::Key_F1 && toets <= Qt::Key_F12) BewaarInvoer();

@@ -121,6 +121,13 @@ public:
     virtual bool IsAlleenLezen() const { return m_alleenLezen; }
     virtual void ToonPagina(int index);
     virtual bool MagPaginaVerlaten() { return true; }
+    // Why the user cannot go to another part of the return from this page
+    // now (greyed tabs, disabled keys, pages that cannot be shown); empty
+    // when nothing holds the user here.
+    virtual QString NavigatieWeigerReden() const { return {}; }
+    // True when the last VerlaatPagina was refused by the page's own checks,
+    // which have told the user why.
+    bool VerlatenGeweigerd() const { return m_verlatenGeweigerd; }
     virtual bool PaginaGeldig(int index) { return index >= 0 && index < AantalPaginas(); }
     virtual void ToonNotebookPagina();
     virtual int GeefPaginaArgument() const { return m_paginaArgument; }
@@ -196,6 +203,7 @@ private:
     bool m_alleenLezen = false;
     int m_paginaArgument = 0;
     bool m_toetsNeer = false;
+    bool m_verlatenGeweigerd = false;
 };
 
 // The valid-page search: -1 the first valid page, INT_MAX the last, -2 the

@@ -507,6 +507,58 @@ TEST_F(GridFormTest, MetInvoerSelecteertDeMuisNietEnBlijftShiftHetAnker)
     EXPECT_EQ(grid->Selection(), (TGridRect{0, 2, 0, 2}));
 }
 
+// Without type-over a click puts the caret after the cell's value and typing
+// adds to it. A joined value out of range is refused; the refused cell then
+// shows its text selected, also after the focus came back from the message,
+// so the next typing replaces the value instead of being refused again.
+TEST_F(GridFormTest, GeweigerdeCelIsTeVerbeteren)
+{
+    FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen.append(m);
+        // The message takes the activation from the form, as a dialog does.
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        return antwoord;
+    };
+    auto meldingDicht = [this] {
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+    };
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Typ(QStringLiteral("10000"));
+    Toets(Qt::Key_Tab);
+    ASSERT_EQ(grid->HuidigeKolom(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 1, 1));
+    ASSERT_EQ(grid->HuidigeKolom(), 1);
+    EXPECT_EQ(grid->Editor()->cursorPosition(), grid->Editor()->text().size());
+    Typ(QStringLiteral("12000"));
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("1000012000"));
+
+    // Refused by Tab and by a click on another cell alike.
+    for (const bool klik : {false, true}) {
+        if (klik)
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 2, 1));
+        else
+            Toets(Qt::Key_Tab);
+        meldingDicht();
+        ASSERT_EQ(meldingen.size(), klik ? 2 : 1);
+        EXPECT_EQ(grid->HuidigeKolom(), 1) << klik;
+        EXPECT_TRUE(grid->Editor()->hasFocus()) << klik;
+        EXPECT_EQ(grid->Editor()->selectedText(), QStringLiteral("1000012000")) << klik;
+    }
+    Typ(QStringLiteral("12000"));
+    EXPECT_EQ(grid->Editor()->text(), QStringLiteral("12000"));
+    Toets(Qt::Key_Tab);
+    EXPECT_EQ(meldingen.size(), 2);
+    EXPECT_EQ(grid->HuidigeKolom(), 2);
+    EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 12000);
+    // Accepted: the cell opens as usual again, with the caret after its value.
+    Toets(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(grid->HuidigeKolom(), 1);
+    EXPECT_TRUE(grid->Editor()->selectedText().isEmpty());
+}
+
 TEST(GridToetsen, CtrlScroltEnBladert)
 {
     QWidget form;

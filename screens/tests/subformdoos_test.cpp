@@ -8,6 +8,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/variantantwoorden.h"
 #include "foundation/tavfout.h"
 #include "returndoc/doostabel.h"
@@ -17,6 +18,7 @@
 #include "controls/kleurenfontform.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
+#include "controls/tavheaderform.h"
 #include "screens/doosframeform.h"
 #include "screens/specialepaginaform.h"
 #include "screens/specialepaginatabel.h"
@@ -124,6 +126,42 @@ TEST_F(DoosSchermTest, KaartLetterVolgtPersoonEnPeriode)
         EXPECT_EQ(e.Melding(), QStringLiteral("Foutieve BoB in BepaalKenmerk"));
     }
     h.ZetPeriodeWeergave(0);
+}
+
+// The person bar's second tab names the partner kind. A return without a
+// partner (client B opened after client A with a spouse) shows no second,
+// empty tab that leads nowhere.
+TEST_F(DoosSchermTest, PersoonBalkZonderPartnerHeeftGeenLegeTab)
+{
+    BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    ASSERT_GT(regel, 0);
+    GaNaarNummer(Doostabel().Regel(regel).Code.left(4).toInt());
+    TSubFrmDoos* s = Scherm();
+    auto* balk = s->findChild<TTavHeader*>(QStringLiteral("PersoonBalk"));
+    ASSERT_TRUE(balk);
+    TBerekeningsvariantGegevens& v = BerekeningsvariantGegevens();
+    const TBerekeningsvariantGegevens bewaard = v;
+    // Loaded and refreshed as after opening a return, with the partner kind
+    // the calculation found: with a partner the partner's data show; without
+    // one they show once the situation is complete.
+    auto laad = [&](int soort) {
+        s->StartLaden();
+        QCoreApplication::processEvents();
+        v.ToonPartnerGegevens = true;
+        v.PartnerSoort = soort;
+        s->NaVerversen();
+        s->ToonPaginaStatus();
+    };
+    laad(2);
+    EXPECT_FALSE(balk->isHidden());
+    EXPECT_EQ(balk->Tabs(), (QStringList{QStringLiteral("Aangever"), QStringLiteral("Echtgenoot")}));
+    laad(0);
+    EXPECT_EQ(balk->Tabs(), QStringList{QStringLiteral("Aangever")});
+    laad(1);
+    EXPECT_EQ(balk->Tabs(), (QStringList{QStringLiteral("Aangever"), QStringLiteral("Huisgenoot")}));
+    v = bewaard;
 }
 
 TEST_F(DoosSchermTest, DoosZonderTocRecordMarkeertRecordNulNiet)

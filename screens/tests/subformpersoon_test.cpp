@@ -25,6 +25,7 @@
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "screens/doosform.h"
+#include "screens/persoonschermlogica.h"
 #include "screens/subformdoos.h"
 #include "screens/subformpersoon.h"
 #include "screens/tussenstanddialog.h"
@@ -37,6 +38,9 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +224,49 @@ TEST_F(PersoonSchermTest, PaginaNulVerlatenNaDeControles)
     }
     // The question about the birth date shows only for 1 January.
     EXPECT_TRUE(s->Control(QStringLiteral("ErgGeenGEbDatumA"))->isVisible());
+}
+
+// With a birth date of 1 January and the question about it unanswered, the
+// rest of the return is closed. A click on a greyed tab, the key of a closed
+// section (Ctrl+F3) and a click in the tree leave the page where it is and
+// say why, once each.
+TEST_F(PersoonSchermTest, GeweigerdeNavigatieZegtWaarom)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    ZetPersoonVeld(0, 10027, QStringLiteral("01011970"));
+    s->StartLaden();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->HuidigePagina(), ps::PaginaAangever);
+    const QString reden = GeboortedatumMelding(0);
+    ASSERT_FALSE(reden.isEmpty());
+    TTavHeader* kop = hoofd->Kop;
+    const int tab = kop->ZoekTab(QStringLiteral("Aangifte"));
+    ASSERT_GE(tab, 0);
+    ASSERT_FALSE(kop->TabEnabled(tab));
+    QTreeWidget* boom = Boom()->Boom();
+    ASSERT_GT(boom->topLevelItemCount(), 1);
+    const std::pair<const char*, std::function<void()>> pogingen[] = {
+        {"tab", [&] { QTest::mouseClick(kop, Qt::LeftButton, Qt::NoModifier, kop->TabRect(tab).center()); }},
+        {"Ctrl+F3",
+         [&] {
+             QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : hoofd.get();
+             QTest::keyClick(doel, Qt::Key_F3, Qt::ControlModifier);
+         }},
+        {"boom",
+         [&] {
+             QTreeWidgetItem* doel = boom->topLevelItem(boom->topLevelItemCount() - 1);
+             QTest::mouseClick(boom->viewport(), Qt::LeftButton, Qt::NoModifier, boom->visualItemRect(doel).center());
+         }},
+    };
+    for (const auto& [naam, doe] : pogingen) {
+        meldingen.clear();
+        doe();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(meldingen, QStringList{reden}) << naam;
+        EXPECT_EQ(hoofd->ActieveSubForm(), s) << naam;
+        EXPECT_EQ(s->HuidigePagina(), ps::PaginaAangever) << naam;
+    }
 }
 
 TEST_F(PersoonSchermTest, BsnEnPostcodeInHunOpgeslagenVorm)

@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 
@@ -98,6 +99,41 @@ TEST_F(ZoekenTest, SnelTypenToontAlleenHetNieuwsteResultaat)
     EXPECT_EQ(gegevens.Gekozen, toc.GetTocRec(0));
     EXPECT_EQ(gegevens.LaatsteZoektekst, QStringLiteral("loon w"));
     EXPECT_EQ(gegevens.LaatsteIndex, 0);
+}
+
+// Finished from the keyboard: the first match of the typed text is current
+// and OK is enabled; Enter in the search field, or Down and then Enter in the
+// list, takes it.
+TEST_F(ZoekenTest, EnterNeemtDeEersteTreffer)
+{
+    SchermHoofdForm& h = Bouw();
+    for (const bool viaLijst : {false, true}) {
+        TZoekGegevens gegevens;
+        gegevens.Toc = &toc;
+        bool okAan = false;
+        int huidig = -1;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TdlgZoeken*>(QApplication::activeModalWidget());
+            if (!d) return;
+            d->Timer1->stop();
+            QTest::keyClicks(d->SearchKey1, QStringLiteral("1100"));
+            d->Timer1Timer();
+            okAan = d->bbOk->isEnabled();
+            huidig = d->TavListBox1->currentRow();
+            if (viaLijst) {
+                QTest::keyClick(d->SearchKey1, Qt::Key_Down);
+                QTest::keyClick(d->TavListBox1, Qt::Key_Return);
+            } else {
+                QTest::keyClick(d->SearchKey1, Qt::Key_Return);
+            }
+            if (d->isVisible()) d->done(mr::Cancel);
+        });
+        TdlgZoeken* dialoog = nullptr;
+        EXPECT_EQ(h.DoeModaleDialoog(dialoog, &gegevens), mr::OK) << viaLijst;
+        EXPECT_TRUE(okAan) << viaLijst;
+        EXPECT_EQ(huidig, 0) << viaLijst;
+        EXPECT_EQ(gegevens.Gekozen, toc.GetTocRec(2)) << viaLijst;
+    }
 }
 
 }  // namespace
