@@ -28,7 +28,11 @@ bash scripts/fuzz.sh
 fase fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0
-export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0
+# The leak checker of Clang 14 crashes in its scan of a thread's dynamic TLS
+# ("Tracer caught signal 11") at the exit of a test program that loaded the
+# PostgreSQL driver. Without TLS as roots of its scan it does not crash, and
+# it can only report more, never fewer, leaks.
+export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp:print_suppressions=0:use_tls=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 

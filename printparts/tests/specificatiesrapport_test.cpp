@@ -4,6 +4,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "print/afdrukregels.h"
+#include "printparts/invoerroutines.h"
 #include "printparts/inkomensecties.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/rubriekenreeks.h"
@@ -59,17 +60,20 @@ bool Bevat(const QStringList& regels, const char* begin)
 }
 
 // In the input print a section heading is one bold line with the box code,
-// the title and the person; elsewhere a plain heading.
+// the title and the person of the pass (not the part's person); elsewhere a
+// plain heading.
 TEST_F(SpecificatiesRapportTest, SectieKopInInvoerprint)
 {
     HuidigeCode().Code = QStringLiteral("0105.00");
-    OnderdeelStaat().AfdrukPersoon = pr::Partner;
+    OnderdeelStaat().AfdrukPersoon = pr::Aangever;
+    HuidigPersoonKenmerk() = "PART";
     const QStringList r = Druk(4, [] { SchrijfSectieKop("Overzicht"); });
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], QStringLiteral("0105.00 ") + QStringLiteral("Overzicht").leftJustified(65) + QStringLiteral("PART"));
     const QByteArray ruw = AfdrukStaat().VoorbeeldRegels.join();
     EXPECT_TRUE(ruw.contains(ac::VetAan) && ruw.contains(ac::VetUit));
     EXPECT_EQ(Druk(1, [] { SchrijfSectieKop("Overzicht"); }), QStringList{QStringLiteral("Overzicht")});
+    HuidigPersoonKenmerk() = "AANG";
 }
 
 // The profit line of the work-and-home overview shows 0 for a person with

@@ -69,7 +69,7 @@ TEST(AanslagPaginas, TabelEnTrefwoorden)
     for (const int p : {-1, 21}) EXPECT_FALSE(AanslagPaginaGeldig(p)) << p;
 
     const auto links = AanslagLinks();
-    EXPECT_EQ(links.size(), 36u);
+    EXPECT_EQ(links.size(), 37u);
     EXPECT_STREQ(links[1].Link, "1100.00");
     EXPECT_STREQ(links.back().Link, "5025.00");
     EXPECT_EQ(WereldCaptions().size(), 31u);

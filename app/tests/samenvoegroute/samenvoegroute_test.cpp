@@ -146,7 +146,10 @@ TEST(Samenvoegroute, DeBriefOpentInDeEditorMetNaamEnInkomen)
     const QString brief = QStringLiteral("EDITOR Beste Jansen, uw belastbaar inkomen is 40.000 euro.");
     EXPECT_EQ(brieven, QStringList({brief, brief})) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QLatin1String("\nKLAAR"))) << Verslag(u);
-    const QStringList meldingen = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^MELDING ")));
+    // Ctrl+F3 on the new client's person page, before the person data are
+    // complete, is refused with its reason; the road then pages on.
+    QStringList meldingen = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^MELDING ")));
+    meldingen.removeIf([](const QString& m) { return m.contains(QLatin1String("Vul eerst de persoonsgegevens")); });
     ASSERT_EQ(meldingen.size(), 1) << Verslag(u);
     EXPECT_TRUE(meldingen[0].endsWith(QLatin1String("Jansen 2021 Belastbaar inkomen.rtf bestaat al. Overschrijven ?"))) << Verslag(u);
 }
