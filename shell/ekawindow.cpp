@@ -199,6 +199,11 @@ void TdlgShowEKA::BergStatus()
 {
     TfrmAanslagVerg* verg = AanslagVergelijkingsVenster();
     if (!m_geladen || !verg) return;
+    // A copy that is gone stores nothing, the comparison's assessment neither.
+    if (!EKARijBestaat(m_dm, m_id)) {
+        FoutMelding(QStringLiteral("EKA record niet gevonden"));
+        return;
+    }
     verg->Opslaan();
     try {
         BergEKAStatus(m_dm, m_id, m_eka.KlantID, !verg->cbxOnGelezen->isChecked(), verg->HuidigeStatus());

@@ -91,6 +91,12 @@ void DrukEKAAf(TTavDataModule& dm, qint32 id, int zonderToelichting, const TRtfA
     ZetEKAGelezen(dm, id, true);
 }
 
+bool EKARijBestaat(TTavDataModule& dm, qint32 id)
+{
+    TTavAdoQuery eka(cursorsoort::Lezen);
+    return SelectEKA(dm, eka, id, true);
+}
+
 void BergEKAStatus(TTavDataModule& dm, qint32 id, qint32 klantID, bool gelezen, int status)
 {
     rijhulp::InTransactie(dm, [&] {

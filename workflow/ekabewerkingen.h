@@ -52,6 +52,9 @@ void VerwijderToelichting(QByteArray& rtf);
 // when the copy is missing.
 void DrukEKAAf(TTavDataModule& dm, qint32 id, int zonderToelichting, const TRtfAfdrukker& drukAf);
 
+// True when the copy's row is there, a deleted one included.
+bool EKARijBestaat(TTavDataModule& dm, qint32 id);
+
 // Stores what the user set for a shown copy, in one transaction: its client,
 // read flag and review status. Raises "EKA record (id=<id>) niet gevonden"
 // when the row (deleted ones included) is gone.

@@ -267,6 +267,38 @@ TEST_P(EkaAlertDialogTest, CopyWindowStepsThroughTheListAndMarksTheCopyRead)
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavEKA WHERE Gelezen = %1").arg(BoolLiteral(true))), 0);
 }
 
+// Storing the status of a copy whose row is gone says so and stores
+// nothing: not the comparison's assessment, not the copy's status.
+TEST_P(EkaAlertDialogTest, CopyGoneWhileShownStoresNothing)
+{
+    TTavDocumentRec doc;
+    doc.Bestandsnaam = QStringLiteral("bericht.rtf");
+    doc.SoortDocument = QStringLiteral("RTF");
+    doc.Blobtabel = StandaardOpslagtabelNaam();
+    BergDocumentUitStream(Dm(), "{\\rtf1 Aanslag inkomstenbelasting\\par}", doc);
+    Kopie(1, 10, 1, false);
+    VoerUit(QStringLiteral("UPDATE TavEKA SET DocumentID = %1").arg(doc.ID));
+    TestLijst d;
+    d.Toon();
+    TTavDbLijst& l = *d.dbGridNieuweEKAs;
+    ASSERT_EQ(l.RijAantal(), 1);
+    const int aanslagen = Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen"));
+    QStringList gemeld;
+    Beantwoord<TdlgShowEKA>([&](TdlgShowEKA* venster) {
+        VoerUit(QStringLiteral("DELETE FROM TavEKA"));
+        meldingen.clear();
+        venster->BergStatus();
+        gemeld = meldingen;
+        venster->reject();
+    });
+    OpenEKA(l, &d, l.Waarde(0, QStringLiteral("ID")).toInt());
+    ASSERT_EQ(gemeld.size(), 1) << gemeld.join(u'\n').toStdString();
+    EXPECT_TRUE(gemeld[0].contains(QLatin1String("EKA record niet gevonden")) &&
+                !gemeld[0].contains(QLatin1String("Fout bij aanpassen")))
+        << gemeld[0].toStdString();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAanslagen")), aanslagen);
+}
+
 IB_DB_TESTS(EkaAlertDialogTest);
 
 }  // namespace
