@@ -101,6 +101,17 @@ protected:
             q.addBindValue(BindWaarde(w, Dm().ProviderSoort()));
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
+    // Unread copies, ten days old, that all show one stored message.
+    void KopieenMetBericht(std::initializer_list<int> ids)
+    {
+        TTavDocumentRec doc;
+        doc.Bestandsnaam = QStringLiteral("bericht.rtf");
+        doc.SoortDocument = QStringLiteral("RTF");
+        doc.Blobtabel = StandaardOpslagtabelNaam();
+        BergDocumentUitStream(Dm(), "{\\rtf1 Aanslag inkomstenbelasting\\par}", doc);
+        for (int id : ids) Kopie(id, 10, 1, false);
+        VoerUit(QStringLiteral("UPDATE TavEKA SET DocumentID = %1").arg(doc.ID));
+    }
     int Rij(TTavDbLijst& l, int id)
     {
         for (int r = 0; r < l.RijAantal(); ++r)
@@ -227,13 +238,7 @@ TEST_P(EkaAlertDialogTest, SettingsAreStoredAndReloaded)
 // read unless the comparison window says otherwise.
 TEST_P(EkaAlertDialogTest, CopyWindowStepsThroughTheListAndMarksTheCopyRead)
 {
-    TTavDocumentRec doc;
-    doc.Bestandsnaam = QStringLiteral("bericht.rtf");
-    doc.SoortDocument = QStringLiteral("RTF");
-    doc.Blobtabel = StandaardOpslagtabelNaam();
-    BergDocumentUitStream(Dm(), "{\\rtf1 Aanslag inkomstenbelasting\\par}", doc);
-    for (int id : {1, 2, 3}) Kopie(id, 10, 1, false);
-    VoerUit(QStringLiteral("UPDATE TavEKA SET DocumentID = %1").arg(doc.ID));
+    KopieenMetBericht({1, 2, 3});
     TestLijst d;
     d.Toon();
     TTavDbLijst& l = *d.dbGridNieuweEKAs;
@@ -271,13 +276,7 @@ TEST_P(EkaAlertDialogTest, CopyWindowStepsThroughTheListAndMarksTheCopyRead)
 // nothing: not the comparison's assessment, not the copy's status.
 TEST_P(EkaAlertDialogTest, CopyGoneWhileShownStoresNothing)
 {
-    TTavDocumentRec doc;
-    doc.Bestandsnaam = QStringLiteral("bericht.rtf");
-    doc.SoortDocument = QStringLiteral("RTF");
-    doc.Blobtabel = StandaardOpslagtabelNaam();
-    BergDocumentUitStream(Dm(), "{\\rtf1 Aanslag inkomstenbelasting\\par}", doc);
-    Kopie(1, 10, 1, false);
-    VoerUit(QStringLiteral("UPDATE TavEKA SET DocumentID = %1").arg(doc.ID));
+    KopieenMetBericht({1});
     TestLijst d;
     d.Toon();
     TTavDbLijst& l = *d.dbGridNieuweEKAs;
