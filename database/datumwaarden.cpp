@@ -14,13 +14,13 @@ constexpr double kHoogsteDagnummer = 999999;
 
 TDatumTijd Dagnummer(double d) { return d >= 1 && d <= kHoogsteDagnummer ? d : 0; }
 
+// "ddmmyyyy" as the date it is, or 0.
+TDatumTijd DatumOfNul(const QString& ddmmyyyy) { return IsGeldigeDatum(ddmmyyyy) ? TekstNaarDatumTijd(ddmmyyyy) : 0; }
+
 // "yyyymmdd" as the date it is, or 0.
 TDatumTijd JaarEerst(const QString& cijfers)
 {
-    if (cijfers.size() != 8)
-        return 0;
-    const QString ddmmyyyy = cijfers.mid(6, 2) + cijfers.mid(4, 2) + cijfers.left(4);
-    return IsGeldigeDatum(ddmmyyyy) ? TekstNaarDatumTijd(ddmmyyyy) : 0;
+    return cijfers.size() == 8 ? DatumOfNul(cijfers.mid(6, 2) + cijfers.mid(4, 2) + cijfers.left(4)) : 0;
 }
 }
 
@@ -69,8 +69,7 @@ TDatumTijd DatumUitDatumGetal(const QVariant& waarde)
     for (const QChar c : cijfers)
         if (!c.isDigit())
             return 0;
-    cijfers = cijfers.rightJustified(8, QLatin1Char('0'));
-    return IsGeldigeDatum(cijfers) ? TekstNaarDatumTijd(cijfers) : 0;
+    return DatumOfNul(cijfers.rightJustified(8, QLatin1Char('0')));
 }
 
 TDatumTijd DatumUitAndereVorm(const QVariant& waarde)
@@ -95,9 +94,8 @@ TDatumTijd DatumUitAndereVorm(const QVariant& waarde)
         const QString t = waarde.toString().trimmed();
         static const QRegularExpression dagEerst(QStringLiteral("^(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})$"));
         if (const QRegularExpressionMatch m = dagEerst.match(t); m.hasMatch()) {
-            const QString ddmmyyyy = m.captured(1).rightJustified(2, QLatin1Char('0')) +
-                                     m.captured(2).rightJustified(2, QLatin1Char('0')) + m.captured(3);
-            return IsGeldigeDatum(ddmmyyyy) ? TekstNaarDatumTijd(ddmmyyyy) : 0;
+            return DatumOfNul(m.captured(1).rightJustified(2, QLatin1Char('0')) +
+                              m.captured(2).rightJustified(2, QLatin1Char('0')) + m.captured(3));
         }
         static const QRegularExpression getal(QStringLiteral("^\\d{1,8}$"));
         if (!getal.match(t).hasMatch())
