@@ -9,6 +9,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "calc/toeslagen.h"
 #include "foundation/checkedint.h"
 #include "foundation/tavfout.h"
@@ -114,6 +115,10 @@ void WisAangifteRekengegevens()
     VergeetGekopieerdeVerdeling();
     // The end-of-year own home is the open return's too.
     WisEindejaarWoningen();
+    // So are the partner situation and the variant texts: the steps set
+    // some of them only under conditions (a valid birth date, an M-form), so
+    // a value of the previous client would otherwise stay.
+    WisBerekeningsvariantGegevens();
 }
 
 // --- Storage conversion ------------------------------------------------------------------

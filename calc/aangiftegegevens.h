@@ -47,7 +47,8 @@ void InitAangifteGegevens();
 // Clears code totals (markers of code 1000 of "A" and "E" set to
 // 2147483647), all inputs (input 6579 of both persons := 12), the side tables,
 // the partner state, the ages behind the code totals, the fractional values
-// (rent allowance, factors, childcare) and the person result extract.
+// (rent allowance, factors, childcare), the person result extract and the
+// partner and variant data (the registered office lookup stays).
 void WisAangifteRekengegevens();
 
 // Around saving and loading: rent-allowance amounts (hundredths, inputs

@@ -15,6 +15,7 @@
 #include "returndoc/persoonveldnamen.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace variantantw;
 
@@ -68,6 +69,14 @@ TBerekeningsvariantGegevens& BerekeningsvariantGegevens()
 }
 
 void ResetBerekeningsvariantGegevens() { BerekeningsvariantGegevens() = TBerekeningsvariantGegevens{}; }
+
+void WisBerekeningsvariantGegevens()
+{
+    TBerekeningsvariantGegevens& g = BerekeningsvariantGegevens();
+    auto zoekBelastingkantoor = std::move(g.ZoekBelastingkantoor);
+    g = TBerekeningsvariantGegevens{};
+    g.ZoekBelastingkantoor = std::move(zoekBelastingkantoor);
+}
 
 // ---------------------------------------------------------------------------
 // The entry

@@ -125,6 +125,10 @@ struct TBerekeningsvariantGegevens {
 TBerekeningsvariantGegevens& BerekeningsvariantGegevens();
 // Back to the start state, the registered office lookup included (tests).
 void ResetBerekeningsvariantGegevens();
+// Clears what the partner and variant steps derived from the open return,
+// so that a new or loaded return keeps nothing of the previous one; the
+// office lookup that start-up registered stays.
+void WisBerekeningsvariantGegevens();
 
 // ---------------------------------------------------------------------------
 // The steps, in the order BepaalBerekeningsvarianten runs them.
