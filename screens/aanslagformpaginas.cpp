@@ -21,6 +21,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +52,13 @@ void Overspan(QWidget* p, QWidget* w)
     const Qt::Alignment uitlijning = raster->itemAt(i)->alignment();
     raster->removeWidget(w);
     raster->addWidget(w, rij, kolom, rijen, -1, uitlijning);
+}
+
+// Moves a control from the page's grid into a box of its own.
+void NaarVak(QWidget* p, QBoxLayout* vak, QWidget* w, Qt::Alignment uitlijning = {})
+{
+    Raster(p)->removeWidget(w);
+    vak->addWidget(w, 0, uitlijning);
 }
 
 // A little room between two blocks of rows.
@@ -185,10 +193,18 @@ void TsubfrmAanslagen::BouwZorg(QWidget* p)
         TTavRadioGroup* overleden = PersoonGroep(p, rij++, 1, {"Nee", "Ja"}, persoon, 104, e ? "ERgOverlE" : "ErgOverlA");
         overleden->setProperty(e ? "toeslagInvoerE" : "toeslagInvoerA", true);
         Overspan(p, overleden);
+        // The marker beside the insurance choice.
         Tekst(p, rij, 0, QStringLiteral("Verzekerd? "))->setProperty(eigen, true);
-        Overspan(p, PersoonGroep(p, rij++, 1, {"Ja", "Nee", "Verdragsgerechtigd"}, persoon, 88,
-                                 e ? "ERgVerdragEcht" : "ErgVerdragAang"));
-        Tekst(p, rij++, 1, QStringLiteral(" !! "), e ? "LAlarmE" : "LAlarmA")->SetLabelOpmaak(loAlarm);
+        auto* verzekerd = new QWidget(p);
+        auto* naast = new QHBoxLayout(verzekerd);
+        naast->setContentsMargins(0, 0, 0, 0);
+        NaarVak(p, naast, PersoonGroep(p, rij, 1, {"Ja", "Nee", "Verdragsgerechtigd"}, persoon, 88,
+                                       e ? "ERgVerdragEcht" : "ErgVerdragAang"));
+        TNewLabel* alarm = Tekst(p, rij, 1, QStringLiteral(" !! "), e ? "LAlarmE" : "LAlarmA");
+        alarm->SetLabelOpmaak(loAlarm);
+        NaarVak(p, naast, alarm);
+        naast->addStretch(1);
+        Raster(p)->addWidget(verzekerd, rij++, 1, 1, -1);
         Tekst(p, rij, 0, QStringLiteral("Woonlandfactor"))->setProperty(eigen, true);
         TekstFiguur(p, rij++, 1, [persoon] { return Woonlandfactor(persoon); });
         Toeslagpersoon(p, rij++, 0, persoon, "Zorgtoeslag ontvangen over ####  ", 6609, e ? "KgOntvangenE" : "KgOntvangenA");
@@ -361,11 +377,8 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
     auto* onder = new QVBoxLayout(vak);
     onder->setContentsMargins(0, 0, 0, 0);
     onder->setSpacing(2);
-    Raster(p)->removeWidget(kinderen);
-    onder->addWidget(kinderen, 0, Qt::AlignLeft);
-    TCalcLabel* samen = Figuur(p, rij, 0, [] { return Invoer(0, 6465); }, "ClToeslagSamen");
-    Raster(p)->removeWidget(samen);
-    onder->addWidget(samen, 0, Qt::AlignRight);
+    NaarVak(p, onder, kinderen, Qt::AlignLeft);
+    NaarVak(p, onder, Figuur(p, rij, 0, [] { return Invoer(0, 6465); }, "ClToeslagSamen"), Qt::AlignRight);
     Raster(p)->addWidget(vak, rij++, 0, 1, -1, Qt::AlignLeft | Qt::AlignTop);
     Tekst(p, rij++, 2, QStringLiteral("Jaarbedragen"))->SetLabelOpmaak(loKolomKop);
     Tekst(p, rij, 0, QStringLiteral("Totaal kinderopvangtoeslag #### per maand/jaar"));
