@@ -120,7 +120,7 @@ TCalcLabel* TsubfrmAanslagen::Figuur(QWidget* p, int rij, int kolom, std::functi
     if (naam) label->setObjectName(QString::fromLatin1(naam));
     label->SetHetType(valInt);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(90);
+    label->setMinimumWidth(kBedragBreedte);
     Raster(p)->addWidget(label, rij, kolom, Qt::AlignLeft);
     m_figuren[static_cast<std::size_t>(m_huidigeBouw)].push_back({label, std::move(waarde)});
     return label;
@@ -199,7 +199,7 @@ TTavRadioGroup* TsubfrmAanslagen::PersoonGroep(QWidget* p, int rij, int kolom, c
                  naam);
 }
 
-void TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen)
+QWidget* TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen)
 {
     // One caption per grid row, at the pitch of the grid's rows (row height and line).
     constexpr int Pitch = 18;
@@ -220,6 +220,7 @@ void TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& capti
         v->addWidget(label);
     }
     Raster(p)->addWidget(kolom, rij, 0, Qt::AlignTop);
+    return kolom;
 }
 
 void TsubfrmAanslagen::Zichtbaar(QWidget* p, const char* naam, bool zichtbaar)
@@ -243,6 +244,7 @@ void TsubfrmAanslagen::BouwPagina(int i)
     case aanslag::Bezittingen: BouwBox3(p, true); break;
     case aanslag::Sparen: BouwBox3(p, false); break;
     case aanslag::NaDitJaar: BouwNaDitJaar(p); break;
+    case aanslag::ZvwVervolg: BouwZvwVervolg(p); break;
     case aanslag::Zorg: BouwZorg(p); break;
     case aanslag::Huur: BouwHuur(p); break;
     case aanslag::Kinderopvang: BouwKinderopvang(p); break;
@@ -273,8 +275,7 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
 {
     static const char* const koppen[aanslag::AantalPaginas] = {
         nullptr, nullptr, nullptr, "Belastbaar inkomen", "Heffingskortingen", "Belasting", "Aanslag", nullptr,
-        "Inkomensafhankelijke bijdrage Zorgverzekeringswet (1/2)",
-        "Inkomensafhankelijke bijdrage Zorgverzekeringswet in de loonheffing (2/2)", nullptr, nullptr, nullptr, nullptr,
+        "Inkomensafhankelijke bijdrage Zorgverzekeringswet (1/2)", nullptr, nullptr, nullptr, nullptr, nullptr,
         "Vermogensvergelijking #### (1)", "Vermogensvergelijking  #### (2)"};
     if (koppen[pagina]) Tekst(p, 0, 0, QString::fromUtf8(koppen[pagina]))->SetLabelOpmaak(loKleineKop);
     Tekst(p, rij, 1, QStringLiteral("Aangever "))->SetLabelOpmaak(loKolomKop);
@@ -287,7 +288,6 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
     for (const TAanslagRegel& r : AanslagRegels(pagina)) {
         Tekst(p, rij, 0, QString::fromUtf8(r.Caption));
         const TAanslagBron bron = r.Bron;
-        const bool invoer = pagina == aanslag::ZvwVervolg && bron.Bron == TBron::Invoer;
         for (int persoon = 0; persoon <= (r.PerPersoon ? 1 : 0); ++persoon) {
             // The amounts of prepaid assessments, refunds and the redemption scheme.
             struct TBetaald {
@@ -303,16 +303,12 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
             const char* naam = nullptr;
             for (const TBetaald& b : betaald)
                 if (b.pagina == pagina && b.nummer == bron.Nummer) naam = b.naam[persoon];
-            QWidget* w = invoer ? static_cast<QWidget*>(Cel(p, rij, 1 + persoon,
-                                                            [bron, persoon] { return AanslagInvoerAdres(bron, persoon); }))
-                                : static_cast<QWidget*>(Figuur(p, rij, 1 + persoon,
-                                                               [bron, persoon] { return AanslagWaarde(bron, persoon); }, naam));
+            TCalcLabel* w = Figuur(p, rij, 1 + persoon, [bron, persoon] { return AanslagWaarde(bron, persoon); }, naam);
             if (persoon == 1) w->setProperty("partnerKolom", true);
             if (pagina == aanslag::Belasting && bron.Nummer == 613 && persoon == 0)
                 TekstFiguur(p, rij, 3, [] { return TekstTariefAanmerkelijkBelang(); }, "LTariefAB");
             // The prepaid assessments: a click makes the person current and jumps by number.
-            if (auto* label = qobject_cast<TCalcLabel*>(w); label && naam)
-                label->OnClick = [this, persoon] { BetaaldeAanslagKlik(persoon); };
+            if (naam) w->OnClick = [this, persoon] { BetaaldeAanslagKlik(persoon); };
         }
         // The life-course leave credit follows from the amount taken up, typed beside it.
         if (pagina == aanslag::Kortingen && bron.Nummer == 491) {
@@ -392,13 +388,6 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
         Tekst(p, rij++, 0, QStringLiteral("Zie de afdruk van Aanslagen voor detailberekening"), "LDetail");
         Tekst(p, rij, 0, QStringLiteral("Zie voor vermindering/correctie premieplicht Zvw"));
         Tekst(p, rij++, 1, QStringLiteral("Aangifte/Premieplicht"));
-        break;
-    case aanslag::ZvwVervolg:
-        Tekst(p, rij, 0, QStringLiteral("Druk Zvw-inhouding af bij aanslagberekening en brief?"));
-        PersoonGroep(p, rij, 1, {"Nee", "Ja (bij teveel)", "Altijd"}, 0, 43);
-        PersoonGroep(p, rij++, 2, {"Nee", "Ja (bij teveel)", "Altijd"}, 1, 43)->setProperty("partnerKolom", true);
-        Notitie(p, rij++,
-              QStringLiteral("* Het Zvw-inkomen rekenen we (soms) terug uit de (ingevulde) bijdrage, zie F1-Help voor uitleg."));
         break;
     case aanslag::Vermogen1:
         Tekst(p, rij, 0, QStringLiteral("Bezit-specificaties afdrukken op vermogensvergelijking?"));

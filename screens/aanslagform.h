@@ -100,6 +100,7 @@ private:
     void BouwBox3(QWidget* p, bool bezit);
     void BouwRegels(QWidget* p, int pagina, int rijStart);
     void BouwNaDitJaar(QWidget* p);
+    void BouwZvwVervolg(QWidget* p);
     void BouwZorg(QWidget* p);
     void BouwHuur(QWidget* p);
     void BouwKinderopvang(QWidget* p);
@@ -124,7 +125,8 @@ private:
     TTavRadioGroup* PersoonGroep(QWidget* p, int rij, int kolom, const QStringList& items, int persoon, int antwoord,
                                  const char* naam = nullptr);
     TTavRadioGroup* ZorgKoppelGroep(QWidget* p, int rij);
-    void RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen);
+    // The captions of a grid's rows, beside it in column 0; returns their column.
+    QWidget* RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen);
     void Zichtbaar(QWidget* p, const char* naam, bool zichtbaar);
     void Aan(QWidget* p, const char* naam, bool aan);
 
@@ -149,6 +151,9 @@ private:
     int m_huidigeBouw = -1;
     std::vector<bool> m_gebouwd;  // per page
 };
+
+// The width of an amount label on the screen's pages.
+inline constexpr int kBedragBreedte = 90;
 
 // Lays a grid out and keeps it at that size inside a layout.
 void VastFormaat(TKolomGrid* grid);

@@ -1,5 +1,6 @@
-// The allowance-check and world-income pages of the assessments screen, the
-// refresh rules of all pages, the buttons and the registration.
+// The second Zvw page, the allowance-check and world-income pages of the
+// assessments screen, the refresh rules of all pages, the buttons and the
+// registration.
 
 #include "calc/herberekening.h"
 #include "calc/rekenvariabelen.h"
@@ -20,7 +21,9 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -33,6 +36,33 @@ QString Woonlandfactor(int persoon)
 QString Euro(long double bedrag) { return QString::number(static_cast<double>(bedrag), 'f', 2).replace(u'.', u','); }
 
 const QStringList kKoppelItems{QStringLiteral("Ja"), QStringLiteral("Nee")};
+
+QGridLayout* Raster(QWidget* p) { return static_cast<QGridLayout*>(p->layout()); }
+
+// Lets a control of the page's grid run from its column to the page's right
+// edge, in its row and with its alignment: a wide choice or note then widens
+// no column of captions or amounts under it.
+void Overspan(QWidget* p, QWidget* w)
+{
+    QGridLayout* raster = Raster(p);
+    const int i = raster->indexOf(w);
+    if (i < 0) return;
+    int rij = 0, kolom = 0, rijen = 0, kolommen = 0;
+    raster->getItemPosition(i, &rij, &kolom, &rijen, &kolommen);
+    const Qt::Alignment uitlijning = raster->itemAt(i)->alignment();
+    raster->removeWidget(w);
+    raster->addWidget(w, rij, kolom, rijen, -1, uitlijning);
+}
+
+// Moves a control from the page's grid into a box of its own.
+void NaarVak(QWidget* p, QBoxLayout* vak, QWidget* w, Qt::Alignment uitlijning = {})
+{
+    Raster(p)->removeWidget(w);
+    vak->addWidget(w, 0, uitlijning);
+}
+
+// A little room between two blocks of rows.
+void Ruimte(QWidget* p, int rij) { Raster(p)->setRowMinimumHeight(rij, 8); }
 }  // namespace
 
 void ZetTekstMetRuimte(TNewLabel* label, const QString& tekst)
@@ -59,6 +89,78 @@ void GeefLabelsRuimte(QWidget* p)
         }
 }
 
+// ------------------------------------------------------------ Zvw, page 2
+
+// The withheld Zvw contribution: a block per person, the partner's below
+// the declarant's. The incomes with high and low withholding stand in the
+// columns "Inkomen *" and "Bijdrage *", the excess withheld in "Te veel".
+void TsubfrmAanslagen::BouwZvwVervolg(QWidget* p)
+{
+    TNewLabel* kop = Tekst(p, 0, 0, QStringLiteral("Inkomensafhankelijke bijdrage Zorgverzekeringswet in de loonheffing (2/2)"));
+    kop->SetLabelOpmaak(loKleineKop);
+    Overspan(p, kop);
+    int rij = 1;
+    for (int persoon = 0; persoon <= 1; ++persoon) {
+        QList<QWidget*> blok;
+        auto figuur = [&](int kolom, int item) {
+            blok << Figuur(p, rij, kolom, [persoon, item] { return AanslagWaarde({TBron::Sectie0, item}, persoon); });
+        };
+        if (persoon == 1) {
+            Ruimte(p, rij++);
+            TNewLabel* partner = Tekst(p, rij++, 0, QStringLiteral("Partner"));
+            partner->SetLabelOpmaak(loSubKop);
+            blok << partner;
+        }
+        blok << Tekst(p, rij, 0, QStringLiteral("Druk Zvw-inhouding af bij aanslagberekening en brief?"));
+        TTavRadioGroup* afdruk = PersoonGroep(p, rij, 1, {"Nee", "Ja (bij teveel)", "Altijd"}, persoon, 43);
+        Overspan(p, afdruk);
+        blok << afdruk;
+        ++rij;
+        // The part of the wage with low or no withholding and the
+        // contribution withheld on it: two rows of one grid.
+        auto* laag = new TKolomGrid(p);
+        laag->setObjectName(persoon == 1 ? QStringLiteral("KgLaagE") : QStringLiteral("KgLaagA"));
+        laag->ZetAfmetingen(1, 2, 1, 2);
+        laag->SetKolomValidatie(0, valInt);
+        laag->Kolom(0).SetMaxKars(10);
+        VastFormaat(laag);
+        Raster(p)->addWidget(laag, rij, 1, Qt::AlignLeft | Qt::AlignTop);
+        for (int r = 0; r < 2; ++r)
+            m_cellen[aanslag::ZvwVervolg].push_back({laag, 0, r, [persoon, r] { return TVariabele(&Invoer(persoon, 6736 + r)); }});
+        blok << laag
+             << RijCaptions(p, rij++, {QStringLiteral("Deel van loon met lage/geen inhouding "), QStringLiteral("Lage bijdrage hierop ingehouden ")}, 0);
+        for (const auto& [kolom, kop] : {std::pair{1, "Inkomen *"}, std::pair{2, "Bijdrage *"}, std::pair{3, "Te veel"}}) {
+            // Right-aligned over the amounts, which stand at the left of their column.
+            TNewLabel* label = Tekst(p, rij, kolom, QString::fromUtf8(kop));
+            label->SetLabelOpmaak(loKolomKop);
+            label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+            Raster(p)->setAlignment(label, Qt::AlignLeft);
+            label->setMinimumWidth(std::max(label->minimumWidth(), kBedragBreedte));
+            blok << label;
+        }
+        ++rij;
+        blok << Tekst(p, rij, 0, QStringLiteral("Loon e.d. en winst als loon met hoge inhouding"));
+        figuur(1, 724);
+        blok << Cel(p, rij++, 2, [persoon] { return TVariabele(&Invoer(persoon, 6738)); },
+                    persoon == 1 ? "KgHogeBijdrageE" : "KgHogeBijdrageA");
+        blok << Tekst(p, rij, 0, QStringLiteral("Pensioen en andere bronnen met lage inhouding"));
+        figuur(1, 725);
+        figuur(2, 722);
+        figuur(3, 728);
+        ++rij;
+        blok << Tekst(p, rij, 0, QStringLiteral("Reeds ontvangen voorschot i.v.m. te veel afgedragen Zvw"));
+        figuur(3, 729);
+        ++rij;
+        blok << Tekst(p, rij, 0, QStringLiteral("Terug te ontvangen "));
+        figuur(3, 731);
+        ++rij;
+        // The partner's block shows only with a partner.
+        if (persoon == 1)
+            for (QWidget* w : blok) w->setProperty("partnerKolom", true);
+    }
+    Notitie(p, rij, QStringLiteral("* Het Zvw-inkomen rekenen we (soms) terug uit de (ingevulde) bijdrage, zie F1-Help voor uitleg."));
+}
+
 // ------------------------------------------------------- allowance checks
 
 // An input cell of a person on an allowance page, its caption before it.
@@ -72,55 +174,74 @@ void TsubfrmAanslagen::Toeslagpersoon(QWidget* p, int rij, int kolom, int persoo
 
 void TsubfrmAanslagen::BouwZorg(QWidget* p)
 {
+    // The declarant's block above the partner's, each a column of caption
+    // and input, so that the page keeps to the width of a small screen. The
+    // column beside the inputs holds the joint results.
     Tekst(p, 0, 0, QStringLiteral("Controle zorgtoeslag ####"))->SetLabelOpmaak(loKleineKop);
     Tekst(p, 1, 0, QStringLiteral("Koppel toeslag(en) met aangifte?"));
     AlgemeenGroep(p, 1, 1, kKoppelItems, 18, "ERgKoppelZorg");
-    Tekst(p, 1, 2, QStringLiteral("Ja = gebruik cijfers en situatie  uit de aangifte "));
-    Tekst(p, 2, 0, QStringLiteral("Heeft u een partner?"), "LPartnerZorg");
-    AlgemeenGroep(p, 2, 1, {"Nee", "Ja,  toeslagpartner", "Wel, maar niet voor toeslag"}, 4, "ErgPartnerZorgtoeslag");
-    Toeslagpersoon(p, 3, 0, 0, "Toetsingsinkomen", 6615, "KgToetsInkA");
-    Toeslagpersoon(p, 3, 2, 1, "Toetsingsinkomen partner", 6615, "KgToetsInkE");
-    Toeslagpersoon(p, 4, 0, 0, "Maanden geen toeslag", 6619, "KgMaandenA");
-    Toeslagpersoon(p, 4, 2, 1, "Maanden geen toeslag", 6619, "KgMaandenE");
-    for (int persoon = 0; persoon <= 1; ++persoon) {
-        const int k = persoon * 2;
-        Tekst(p, 5, k, QStringLiteral("Overleden?"))->setProperty(persoon ? "toeslagPartner" : "toeslagAangever", true);
-        PersoonGroep(p, 5, k + 1, {"Nee", "Ja"}, persoon, 104, persoon ? "ERgOverlE" : "ErgOverlA")
-            ->setProperty(persoon ? "toeslagInvoerE" : "toeslagInvoerA", true);
-        Tekst(p, 6, k, QStringLiteral("Verzekerd? "))->setProperty(persoon ? "toeslagPartner" : "toeslagAangever", true);
-        PersoonGroep(p, 6, k + 1, {"Ja", "Nee", "Verdragsgerechtigd"}, persoon, 88, persoon ? "ERgVerdragEcht" : "ErgVerdragAang");
-        Tekst(p, 7, k + 1, QStringLiteral(" !! "), persoon ? "LAlarmE" : "LAlarmA")->SetLabelOpmaak(loAlarm);
-        Tekst(p, 8, k, QStringLiteral("Woonlandfactor"))->setProperty(persoon ? "toeslagPartner" : "toeslagAangever", true);
-        TekstFiguur(p, 8, k + 1, [persoon] { return Woonlandfactor(persoon); });
-    }
-    Toeslagpersoon(p, 9, 0, 0, "Zorgtoeslag ontvangen over ####  ", 6609, "KgOntvangenA");
-    Toeslagpersoon(p, 9, 2, 1, "Zorgtoeslag ontvangen over ####  ", 6609, "KgOntvangenE");
-    Toeslagpersoon(p, 10, 0, 0, "Toetsvermogen ####", 6626, "KgVermogenA");
-    Toeslagpersoon(p, 10, 2, 1, "Toetsvermogen ####", 6626, "KgVermogenE");
-    // Results: the declarant's own, the partner's own and the joint ones.
-    Tekst(p, 11, 0, QStringLiteral("Berekende zorgtoeslag ####"), "LBerekendA");
-    Figuur(p, 11, 1, [] { return AanslagWaarde({TBron::Sectie0, 704}, 0); }, "ClZorgA");
-    Tekst(p, 11, 2, QStringLiteral("Berekende zorgtoeslag ####"))->setProperty("toeslagPartner", true);
-    Figuur(p, 11, 3, [] { return AanslagWaarde({TBron::Sectie0, 704}, 1); }, "ClZorgE");
-    Figuur(p, 11, 4, [] { return AanslagWaarde({TBron::SamenSectie1, 704}, 0); }, "ClZorgSamen");
-    Tekst(p, 12, 0, QStringLiteral("Verschil ontvangen/berekende zorgtoeslag "), "LVerschilA");
-    Figuur(p, 12, 1, [] { return AanslagWaarde({TBron::Sectie0, 706}, 0); }, "ClVerschilA");
-    Tekst(p, 12, 2, QStringLiteral("Verschil ontvangen/berekende zorgtoeslag "))->setProperty("toeslagPartner", true);
-    Figuur(p, 12, 3, [] { return AanslagWaarde({TBron::Sectie0, 706}, 1); }, "ClVerschilE");
-    Figuur(p, 12, 4, [] { return AanslagWaarde({TBron::SamenSectie1, 706}, 0); }, "ClVerschilSamen");
-    Tekst(p, 13, 0, QStringLiteral("Maximaal toetsvermogen"), "LMaxVermogen");
-    Figuur(p, 13, 1, [] { return MaxToetsvermogen(false); }, "ClMaxVermogen");
-    Tekst(p, 13, 2, QStringLiteral("Max. gezamenlijk toetsverm."), "LMaxSamen");
-    Figuur(p, 13, 4, [] { return MaxToetsvermogen(true); }, "ClMaxSamen");
-    Tekst(p, 14, 0, QStringLiteral("Zorgtoeslag #### tijdig aangevraagd?  "));
-    AlgemeenGroep(p, 14, 1, kKoppelItems, 3, "ERgTijdigZorg");
-    Tekst(p, 15, 0, QStringLiteral("Druk berekening af op Aanslag? "));
-    PersoonGroep(p, 15, 1, {"Nee", "Ja (bij verschil)", "Altijd"}, 0, 47, "ERgAfdrukzorg");
-    Tekst(p, 15, 2, QStringLiteral("Bij wie afdrukken?"));
-    PersoonGroep(p, 15, 3, {"Aangever", "Partner"}, 1, 47, "ErgBijWieZOrg");
-    Tekst(p, 16, 0, QStringLiteral("Indicatie zorgtoeslag ###+ (bij  inkomen)"));
-    Figuur(p, 16, 1, [] { return AanslagWaarde({TBron::Aangever, 6617}, 0); });
-    Tekst(p, 17, 0, QStringLiteral("Zie (F1-)help voor uitzonderingen "), "LUitzondering");
+    Overspan(p, Tekst(p, 1, 2, QStringLiteral("Ja = gebruik cijfers en situatie  uit de aangifte ")));
+    int rij = 2;
+    // A person's inputs, from "Toetsingsinkomen" to "Toetsvermogen ####".
+    auto persoonBlok = [&](int persoon) {
+        const bool e = persoon == 1;
+        Toeslagpersoon(p, rij++, 0, persoon, e ? "Toetsingsinkomen partner" : "Toetsingsinkomen", 6615,
+                       e ? "KgToetsInkE" : "KgToetsInkA");
+        Toeslagpersoon(p, rij++, 0, persoon, "Maanden geen toeslag", 6619, e ? "KgMaandenE" : "KgMaandenA");
+        const char* eigen = e ? "toeslagPartner" : "toeslagAangever";
+        Tekst(p, rij, 0, QStringLiteral("Overleden?"))->setProperty(eigen, true);
+        TTavRadioGroup* overleden = PersoonGroep(p, rij++, 1, {"Nee", "Ja"}, persoon, 104, e ? "ERgOverlE" : "ErgOverlA");
+        overleden->setProperty(e ? "toeslagInvoerE" : "toeslagInvoerA", true);
+        Overspan(p, overleden);
+        // The marker beside the insurance choice.
+        Tekst(p, rij, 0, QStringLiteral("Verzekerd? "))->setProperty(eigen, true);
+        auto* verzekerd = new QWidget(p);
+        auto* naast = new QHBoxLayout(verzekerd);
+        naast->setContentsMargins(0, 0, 0, 0);
+        NaarVak(p, naast, PersoonGroep(p, rij, 1, {"Ja", "Nee", "Verdragsgerechtigd"}, persoon, 88,
+                                       e ? "ERgVerdragEcht" : "ErgVerdragAang"));
+        TNewLabel* alarm = Tekst(p, rij, 1, QStringLiteral(" !! "), e ? "LAlarmE" : "LAlarmA");
+        alarm->SetLabelOpmaak(loAlarm);
+        NaarVak(p, naast, alarm);
+        naast->addStretch(1);
+        Raster(p)->addWidget(verzekerd, rij++, 1, 1, -1);
+        Tekst(p, rij, 0, QStringLiteral("Woonlandfactor"))->setProperty(eigen, true);
+        TekstFiguur(p, rij++, 1, [persoon] { return Woonlandfactor(persoon); });
+        Toeslagpersoon(p, rij++, 0, persoon, "Zorgtoeslag ontvangen over ####  ", 6609, e ? "KgOntvangenE" : "KgOntvangenA");
+        Toeslagpersoon(p, rij++, 0, persoon, "Toetsvermogen ####", 6626, e ? "KgVermogenE" : "KgVermogenA");
+    };
+    persoonBlok(0);
+    // The declarant's own results.
+    Tekst(p, rij, 0, QStringLiteral("Berekende zorgtoeslag ####"), "LBerekendA");
+    Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::Sectie0, 704}, 0); }, "ClZorgA");
+    Tekst(p, rij, 0, QStringLiteral("Verschil ontvangen/berekende zorgtoeslag "), "LVerschilA");
+    Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::Sectie0, 706}, 0); }, "ClVerschilA");
+    Tekst(p, rij, 0, QStringLiteral("Maximaal toetsvermogen"), "LMaxVermogen");
+    Figuur(p, rij++, 1, [] { return MaxToetsvermogen(false); }, "ClMaxVermogen");
+    Ruimte(p, rij++);
+    Tekst(p, rij, 0, QStringLiteral("Heeft u een partner?"), "LPartnerZorg");
+    Overspan(p, AlgemeenGroep(p, rij++, 1, {"Nee", "Ja,  toeslagpartner", "Wel, maar niet voor toeslag"}, 4,
+                              "ErgPartnerZorgtoeslag"));
+    persoonBlok(1);
+    // The partner's own results, and beside them those of both.
+    Tekst(p, rij, 0, QStringLiteral("Berekende zorgtoeslag ####"))->setProperty("toeslagPartner", true);
+    Figuur(p, rij, 1, [] { return AanslagWaarde({TBron::Sectie0, 704}, 1); }, "ClZorgE");
+    Figuur(p, rij++, 2, [] { return AanslagWaarde({TBron::SamenSectie1, 704}, 0); }, "ClZorgSamen");
+    Tekst(p, rij, 0, QStringLiteral("Verschil ontvangen/berekende zorgtoeslag "))->setProperty("toeslagPartner", true);
+    Figuur(p, rij, 1, [] { return AanslagWaarde({TBron::Sectie0, 706}, 1); }, "ClVerschilE");
+    Figuur(p, rij++, 2, [] { return AanslagWaarde({TBron::SamenSectie1, 706}, 0); }, "ClVerschilSamen");
+    Tekst(p, rij, 0, QStringLiteral("Max. gezamenlijk toetsverm."), "LMaxSamen");
+    Figuur(p, rij++, 2, [] { return MaxToetsvermogen(true); }, "ClMaxSamen");
+    Ruimte(p, rij++);
+    Tekst(p, rij, 0, QStringLiteral("Zorgtoeslag #### tijdig aangevraagd?  "));
+    Overspan(p, AlgemeenGroep(p, rij++, 1, kKoppelItems, 3, "ERgTijdigZorg"));
+    Tekst(p, rij, 0, QStringLiteral("Druk berekening af op Aanslag? "));
+    Overspan(p, PersoonGroep(p, rij++, 1, {"Nee", "Ja (bij verschil)", "Altijd"}, 0, 47, "ERgAfdrukzorg"));
+    Tekst(p, rij, 0, QStringLiteral("Bij wie afdrukken?"));
+    Overspan(p, PersoonGroep(p, rij++, 1, {"Aangever", "Partner"}, 1, 47, "ErgBijWieZOrg"));
+    Tekst(p, rij, 0, QStringLiteral("Indicatie zorgtoeslag ###+ (bij  inkomen)"));
+    Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::Aangever, 6617}, 0); });
+    Tekst(p, rij, 0, QStringLiteral("Zie (F1-)help voor uitzonderingen "), "LUitzondering");
 }
 
 void TsubfrmAanslagen::BouwHuur(QWidget* p)
@@ -161,7 +282,7 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
     }
     Tekst(p, 6, 0, QStringLiteral("Hoeveel kale huur betaalt u per maand voor de woning?"));
     Cel(p, 6, 1, [] { return TVariabele(&RekenGegevens().Extended.Huurtoeslag(0, 0)); }, "KgKaleHuur", valPosExt);
-    Tekst(p, 7, 0, QStringLiteral("Servicekosten per maand die meetellen (max. 4 x \u20ac 12)"));
+    Tekst(p, 7, 0, QStringLiteral("Servicekosten per maand die meetellen (max. 4 x € 12)"));
     Cel(p, 7, 1, [] { return TVariabele(&RekenGegevens().Extended.Huurtoeslag(0, 1)); }, "KgServicekosten", valPosExt);
     Tekst(p, 8, 0, QStringLiteral("Druk uitkomst af op Aanslag? "));
     PersoonGroep(p, 8, 1, {"Nee", "Ja (bij recht)", "Altijd"}, 0, 56, "ergHTopAanslag");
@@ -195,29 +316,40 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
 
 void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
 {
-    Tekst(p, 0, 0, QStringLiteral("Controle kinderopvangtoeslag (KOT) #### (rekenhulp/indicatie)"))->SetLabelOpmaak(loKleineKop);
+    // The declarant's situation above the partner's, and the children's
+    // grid at its own width below them: the page keeps to the width of a
+    // small screen.
+    TNewLabel* kop = Tekst(p, 0, 0, QStringLiteral("Controle kinderopvangtoeslag (KOT) #### (rekenhulp/indicatie)"));
+    kop->SetLabelOpmaak(loKleineKop);
+    Overspan(p, kop);
     Tekst(p, 1, 0, QStringLiteral("Koppel toeslag(en) met aangifte?"));
     AlgemeenGroep(p, 1, 1, kKoppelItems, 18, "ErgKoppelKind");
     Tekst(p, 2, 0, QStringLiteral("Situatie en inkomen"))->SetLabelOpmaak(loSubKop);
-    Tekst(p, 3, 0, QStringLiteral("Werkte u? "))->setProperty("toeslagAangever", true);
-    PersoonGroep(p, 3, 1, {"Ja", "Nee, wel KOT", "X"}, 0, 4, "ERgWerkteU")->setProperty("toeslagInvoerA", true);
-    Tekst(p, 3, 2, QStringLiteral("Werkte uw partner?"))->setProperty("toeslagPartner", true);
-    PersoonGroep(p, 3, 3, {"Ja", "Nee, wel KOT", "X"}, 1, 4, "ERgWerkteUwPartner")->setProperty("toeslagInvoerE", true);
-    Toeslagpersoon(p, 4, 0, 0, "Toetsingsinkomen", 6634, "KgToetsKotA");
-    Toeslagpersoon(p, 4, 2, 1, "Toetsingsinkomen", 6634, "KgToetsKotE");
-    Toeslagpersoon(p, 5, 0, 0, "Gewerkte uren per maand", 6635, "KgUrenA");
-    Toeslagpersoon(p, 5, 2, 1, "Gewerkte uren per maand", 6635, "KgUrenE");
-    for (int persoon = 0; persoon <= 1; ++persoon)
+    int rij = 3;
+    // A person's inputs: whether he worked, his test income and his hours.
+    auto persoonBlok = [&](int persoon) {
+        const bool e = persoon == 1;
+        Tekst(p, rij, 0, e ? QStringLiteral("Werkte uw partner?") : QStringLiteral("Werkte u? "))
+            ->setProperty(e ? "toeslagPartner" : "toeslagAangever", true);
+        TTavRadioGroup* werkte = PersoonGroep(p, rij++, 1, {"Ja", "Nee, wel KOT", "X"}, persoon, 4, e ? "ERgWerkteUwPartner" : "ERgWerkteU");
+        werkte->setProperty(e ? "toeslagInvoerE" : "toeslagInvoerA", true);
+        Overspan(p, werkte);
+        Toeslagpersoon(p, rij++, 0, persoon, "Toetsingsinkomen", 6634, e ? "KgToetsKotE" : "KgToetsKotA");
+        Toeslagpersoon(p, rij, 0, persoon, "Gewerkte uren per maand", 6635, e ? "KgUrenE" : "KgUrenA");
         UrenPerWeek[static_cast<std::size_t>(persoon)] =
-            TekstFiguur(p, 6, 1 + 2 * persoon, [persoon] { return UrenPerWeekTekst(Invoer(persoon, 6635)); },
-                        persoon ? "LUrenPerWeekE" : "LUrenPerWeekA");
-    Tekst(p, 7, 0, QStringLiteral("Heeft u een toeslagpartner"), "LToeslagPartnerKot");
-    AlgemeenGroep(p, 7, 1, kKoppelItems, 7, "ErgPartnerKinderopvang");
-    Tekst(p, 8, 0, QStringLiteral("Bedragen en uren per maand"))->SetLabelOpmaak(loSubKop);
-    TKolomGrid* kinderen = MaakGrid(p, 9, 0,
+            TekstFiguur(p, rij++, 2, [persoon] { return UrenPerWeekTekst(Invoer(persoon, 6635)); },
+                        e ? "LUrenPerWeekE" : "LUrenPerWeekA");
+    };
+    persoonBlok(0);
+    Ruimte(p, rij++);
+    Tekst(p, rij, 0, QStringLiteral("Heeft u een toeslagpartner"), "LToeslagPartnerKot");
+    Overspan(p, AlgemeenGroep(p, rij++, 1, kKoppelItems, 7, "ErgPartnerKinderopvang"));
+    persoonBlok(1);
+    Tekst(p, rij++, 0, QStringLiteral("Bedragen en uren per maand"))->SetLabelOpmaak(loSubKop);
+    TKolomGrid* kinderen = MaakGrid(p, rij, 0,
                                     {QStringLiteral("Uren"), QStringLiteral("="), QStringLiteral("Kosten/uur"), QStringLiteral("="),
                                      QStringLiteral("Totaal"), QStringLiteral("Opvang (B/D/G/H)"), QStringLiteral("Toeslag")},
-                                    5, "KgKindertoeslagKind", 4);
+                                    5, "KgKindertoeslagKind");
     kinderen->SetKolomValidatie(0, valPosExt);
     kinderen->SetKolomValidatie(1, valPosExt);
     kinderen->SetKolomValidatie(2, valPosExt);
@@ -239,15 +371,23 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
         cellen.push_back({kinderen, 5, r, [r] { return TVariabele(&PersoonGegevens().AlgemeneAntwoorden[pr::EersteAlgemeenAntwoord + 8 + r]); }});
         cellen.push_back({kinderen, 6, r, [r] { return TVariabele(&ToeslagGegevens().Opvang[static_cast<std::size_t>(r)].Toeslag2021); }});
     }
-    Tekst(p, 10, 2, QStringLiteral("Jaarbedragen"))->SetLabelOpmaak(loKolomKop);
-    Figuur(p, 10, 4, [] { return Invoer(0, 6465); });
-    Tekst(p, 11, 0, QStringLiteral("Totaal kinderopvangtoeslag #### per maand/jaar"));
-    Figuur(p, 11, 1, [] { return Invoer(0, 6467); });
-    Figuur(p, 11, 2, [] { return Invoer(0, 6710); });
-    Tekst(p, 12, 0, QStringLiteral("Indicatie kinderopvangtoeslag ###+ per maand/jaar"));
-    Figuur(p, 12, 1, [] { return Invoer(1, 6467); });
-    Figuur(p, 12, 2, [] { return Invoer(1, 6710); });
-    Notitie(p, 13, QStringLiteral("(Opvang: B=buitenschools/D=dagopvang/G=gastouder-dag/H=gastouder-bso)"));
+    // The joint amount stands under the grid's last column, "Toeslag": grid
+    // and amount share a box as wide as the grid, the amount at its right.
+    auto* vak = new QWidget(p);
+    auto* onder = new QVBoxLayout(vak);
+    onder->setContentsMargins(0, 0, 0, 0);
+    onder->setSpacing(2);
+    NaarVak(p, onder, kinderen, Qt::AlignLeft);
+    NaarVak(p, onder, Figuur(p, rij, 0, [] { return Invoer(0, 6465); }, "ClToeslagSamen"), Qt::AlignRight);
+    Raster(p)->addWidget(vak, rij++, 0, 1, -1, Qt::AlignLeft | Qt::AlignTop);
+    Tekst(p, rij++, 2, QStringLiteral("Jaarbedragen"))->SetLabelOpmaak(loKolomKop);
+    Tekst(p, rij, 0, QStringLiteral("Totaal kinderopvangtoeslag #### per maand/jaar"));
+    Figuur(p, rij, 1, [] { return Invoer(0, 6467); });
+    Figuur(p, rij++, 2, [] { return Invoer(0, 6710); });
+    Tekst(p, rij, 0, QStringLiteral("Indicatie kinderopvangtoeslag ###+ per maand/jaar"));
+    Figuur(p, rij, 1, [] { return Invoer(1, 6467); });
+    Figuur(p, rij++, 2, [] { return Invoer(1, 6710); });
+    Notitie(p, rij, QStringLiteral("(Opvang: B=buitenschools/D=dagopvang/G=gastouder-dag/H=gastouder-bso)"));
 }
 
 void TsubfrmAanslagen::BouwKindbudget(QWidget* p)
@@ -404,7 +544,7 @@ void TsubfrmAanslagen::BouwWereld(QWidget* p, int pagina)
             int kolom;
         };
         static constexpr TRij losse[] = {
-            {"Wereldinkomen uit werk en woning (v\u00f3\u00f3r persoonsgebonden aftrek)", 36, wi::W},
+            {"Wereldinkomen uit werk en woning (vóór persoonsgebonden aftrek)", 36, wi::W},
             {"Correctie drempelinkomen met  Inkomen Rest", 37, wi::B},
             {"Wereldverzamelinkomen", 40, wi::W},
             {"Premie-inkomen", 45, wi::W},
@@ -703,7 +843,7 @@ void TsubfrmAanslagen::ZetPaginaActies()
 void TsubfrmAanslagen::MarkeerZvwRegel(QWidget* pagina)
 {
     for (auto* label : pagina->findChildren<TNewLabel*>())
-        if (label->text() == QStringLiteral("Te betalen/terug te ontvangen (\u2013) premie Zvw")) label->setProperty("tag", 20008);
+        if (label->text() == QStringLiteral("Te betalen/terug te ontvangen (–) premie Zvw")) label->setProperty("tag", 20008);
 }
 
 void TsubfrmAanslagen::BouwToc()

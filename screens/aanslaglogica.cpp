@@ -85,7 +85,7 @@ constexpr TAanslagLink kLinks[] = {
     {3, "Voordeel aanmerkelijk belang", "2000.00"}, {3, "Verlies aanmerkelijk belang", "2040.00"},
     {4, "Inkomensafhankelijke combinatiekorting", "Persoon\\Kind"},
     {6, "Voorlopige teruggaaf ", "5001.00"}, {6, "Betaalde voorlopige aanslagen", "5000.00"},
-    {6, "Te betalen/terug te ontvangen (\u2013) premie Zvw", "\\Aanslagen\\Zvw"},
+    {6, "Te betalen/terug te ontvangen (–) premie Zvw", "\\Aanslagen\\Zvw"},
     {6, "Revisierente (indien gekozen voor berekening)", "3860.00"},
     {8, "Betaalde voorlopige aanslagen", "5020.00"}, {8, "Aangifte/Premieplicht", "4000.00"},
     {9, "Reeds ontvangen voorschot i.v.m. te veel afgedragen Zvw", "5025.00"},
@@ -127,9 +127,9 @@ constexpr TAanslagRegel kAanslag[] = {
     {"Belasting na verrekening voorheffingen", {B::Eigen, 587}}, {"Voorlopige teruggaaf ", {B::Eigen, 653}},
     {"Belasting", {B::Eigen, 656}}, {"Na toepassing regels wel of geen aanslag", {B::Eigen, 657}},
     {"Revisierente (indien gekozen voor berekening)", {B::Eigen, 798}}, {"Betaalde voorlopige aanslagen", {B::Eigen, 652}},
-    {"Verzilveringsregeling", {B::Eigen, 773}}, {"Te betalen/terug te ontvangen (\u2013) belasting", {B::TeBetalen, 0}},
+    {"Verzilveringsregeling", {B::Eigen, 773}}, {"Te betalen/terug te ontvangen (–) belasting", {B::TeBetalen, 0}},
     // The Zvw saldo is read from section 0, whatever the person's section.
-    {"Te betalen/terug te ontvangen (\u2013) premie Zvw", {B::Sectie0, 746}},
+    {"Te betalen/terug te ontvangen (–) premie Zvw", {B::Sectie0, 746}},
 };
 constexpr TAanslagRegel kZvw[] = {
     {"Alimentatie en periodieke uitkeringen", {B::Sectie0, 413}}, {"Winst uit onderneming", {B::Sectie0, 737}},
@@ -146,16 +146,6 @@ constexpr TAanslagRegel kZvw[] = {
     {"Maximaal bedrag waarover nog Zvw kan worden berekend (B) ", {B::Sectie0, 738}},
     {"Bedrag van de aanslag Zvw (over minimum van A en B)", {B::Sectie0, 744}},
     {"Betaalde voorlopige aanslagen", {B::Sectie0, 745}}, {"Saldo", {B::Sectie0, 746}},
-};
-constexpr TAanslagRegel kZvwVervolg[] = {
-    {"Deel van loon met lage/geen inhouding ", {B::Invoer, 6736}}, {"Lage bijdrage hierop ingehouden ", {B::Invoer, 6737}},
-    {"Loon e.d. en winst als loon met hoge inhouding: inkomen", {B::Sectie0, 724}},
-    {"Loon e.d. en winst als loon met hoge inhouding: bijdrage", {B::Invoer, 6738}},
-    {"Pensioen en andere bronnen met lage inhouding: inkomen", {B::Sectie0, 725}},
-    {"Pensioen en andere bronnen met lage inhouding: bijdrage", {B::Sectie0, 722}},
-    {"Pensioen en andere bronnen met lage inhouding: te veel", {B::Sectie0, 728}},
-    {"Reeds ontvangen voorschot i.v.m. te veel afgedragen Zvw", {B::Sectie0, 729}},
-    {"Terug te ontvangen ", {B::Sectie0, 731}},
 };
 constexpr TAanslagRegel kVermogen1[] = {
     {"Belast/ingevuld vermogen per 1-1-####", {B::Invoer, 6171}},
@@ -339,7 +329,6 @@ std::span<const TAanslagRegel> AanslagRegels(int pagina)
     case aanslag::Belasting: return kBelasting;
     case aanslag::Aanslag: return kAanslag;
     case aanslag::Zvw: return kZvw;
-    case aanslag::ZvwVervolg: return kZvwVervolg;
     case aanslag::Vermogen1: return kVermogen1;
     case aanslag::Vermogen2: return kVermogen2;
     default: return {};

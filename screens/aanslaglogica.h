@@ -104,7 +104,7 @@ struct TAanslagRegel {
     TAanslagBron Bron;
     bool PerPersoon = true;
 };
-// The figure rows of a page in screen order (pages 3, 4, 5, 6, 8, 9, 14, 15;
+// The figure rows of a page in screen order (pages 3, 4, 5, 6, 8, 14, 15;
 // empty for the others).
 std::span<const TAanslagRegel> AanslagRegels(int pagina);
 

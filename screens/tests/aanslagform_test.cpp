@@ -263,6 +263,17 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
             if (w->property("toeslagPartner").toBool()) captionsAan = captionsAan && w->isEnabled();
         EXPECT_EQ(captionsAan, g.captions) << g.partner;
     }
+    // A declarant who is not insured sees the marker beside his choice.
+    PersoonGegevens().PersoonAntwoorden[0][pr::EerstePersoonAntwoord + 88].Zet(QStringLiteral("n"));
+    Ververs(s);
+    QWidget* p = s->nbAanslag->widget(10);
+    QWidget* alarm = p->findChild<QWidget*>(QStringLiteral("LAlarmA"));
+    QWidget* verzekerd = p->findChild<QWidget*>(QStringLiteral("ErgVerdragAang"));
+    ASSERT_TRUE(alarm && verzekerd);
+    EXPECT_TRUE(alarm->isVisibleTo(p));
+    const QRect a(alarm->mapTo(p, QPoint(0, 0)), alarm->size()), v(verzekerd->mapTo(p, QPoint(0, 0)), verzekerd->size());
+    EXPECT_GT(a.left(), v.right());
+    EXPECT_TRUE(a.top() < v.bottom() && a.bottom() > v.top());
 }
 
 // The kind of care typed in the childcare grid sets the maximum hourly rate
@@ -308,6 +319,59 @@ TEST_F(AanslagSchermTest, KinderopvangSoortBepaaltToeslag)
     Typ(s, "KgKindertoeslagKind", 5, 0, QStringLiteral("x"));
     Ververs(s);
     EXPECT_EQ(RekenGegevens().Extended.Kinderopvang[0].Soort, 'h');
+    // The joint allowance stands under the grid's last column, "Toeslag".
+    auto* samen = s->findChild<TCalcLabel*>(QStringLiteral("ClToeslagSamen"));
+    ASSERT_NE(samen, nullptr);
+    EXPECT_EQ(samen->text().trimmed(), QStringLiteral("502"));
+    const int toeslagLinks = kinderen->width() - kinderen->Maten().ColWidth(6) - kinderen->Maten().LijnBreedte() - 2;
+    const QRect onder(samen->mapTo(kinderen->parentWidget(), QPoint(0, 0)), samen->size());
+    EXPECT_GE(onder.right(), kinderen->geometry().left() + toeslagLinks);
+    EXPECT_LE(onder.right(), kinderen->geometry().right() + 2);
+    EXPECT_GT(onder.top(), kinderen->geometry().bottom() - 2);
+}
+
+// The second Zvw page holds a block per person: what the user types in the
+// partner's block is the partner's, and the block shows only with a partner.
+TEST_F(AanslagSchermTest, ZvwInhoudingPerPersoon)
+{
+    TsubfrmAanslagen* s = Open(0);
+    Open(aanslag::ZvwVervolg);
+    Ververs(s);
+    QWidget* p = s->nbAanslag->widget(aanslag::ZvwVervolg);
+    for (const char* naam : {"KgLaagE", "KgHogeBijdrageE"}) EXPECT_TRUE(p->findChild<QWidget*>(QString::fromLatin1(naam))->isHidden()) << naam;
+    int partnerKoppen = 0;
+    for (auto* label : p->findChildren<TNewLabel*>())
+        if (label->text() == QLatin1String("Partner")) partnerKoppen += label->isHidden() ? 0 : 1;
+    EXPECT_EQ(partnerKoppen, 0);
+
+    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+    ZetAntwoord(35, "1");
+    BepaalBerekeningsvarianten();
+    Ververs(s);
+    struct Geval {
+        const char* grid;
+        int rij, persoon, invoer;
+        const char* typ;
+    };
+    const Geval gevallen[] = {
+        {"KgLaagA", 0, 0, 6736, "1100"},        {"KgLaagA", 1, 0, 6737, "120"},
+        {"KgHogeBijdrageA", 0, 0, 6738, "1300"}, {"KgLaagE", 0, 1, 6736, "2100"},
+        {"KgLaagE", 1, 1, 6737, "220"},          {"KgHogeBijdrageE", 0, 1, 6738, "2300"},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_FALSE(Grid(s, g.grid)->isHidden()) << g.grid;
+        Typ(s, g.grid, 0, g.rij, QString::fromLatin1(g.typ));
+        Ververs(s);
+        EXPECT_EQ(Invoer(g.persoon, g.invoer), QString::fromLatin1(g.typ).toInt()) << g.grid << " " << g.rij;
+    }
+    // Each block heads its amounts with the three columns.
+    for (const char* kop : {"Inkomen *", "Bijdrage *", "Te veel"}) {
+        int zichtbaar = 0;
+        for (auto* label : p->findChildren<TNewLabel*>())
+            if (label->text() == QLatin1String(kop)) zichtbaar += label->isHidden() ? 0 : 1;
+        EXPECT_EQ(zichtbaar, 2) << kop;
+    }
 }
 
 // The inputs and rows of pages 2, 4 and 7 that were not there before: the

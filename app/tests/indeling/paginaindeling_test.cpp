@@ -421,11 +421,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 // with its reason. At the screen's width they show all the same by sideways
 // scrolling.
 const std::vector<std::pair<QString, const char*>> kToegestaan{
-    {QStringLiteral("maximaal Aanslagen/_zorg"),
-     "the declarant's and the partner's columns stand side by side, each with groups of three wide choices: "
-     "about 1370 pixels, the page needs a layout of its own"},
-    {QStringLiteral("maximaal Aanslagen/Kinderopvangtoeslag"),
-     "the child-care table's last choice column and the joint amount lie beyond 1100 pixels"},
     {QStringLiteral("maximaal Aangifte/1440.40"), "the study grid is as wide as all its columns (1503 pixels)"},
     {QStringLiteral("maximaal Aangifte/0601.00"), "the joint premiums column stands at a fixed place beyond the page"},
 };
