@@ -426,8 +426,6 @@ const std::vector<std::pair<QString, const char*>> kToegestaan{
      "about 1370 pixels, the page needs a layout of its own"},
     {QStringLiteral("maximaal Aanslagen/Kinderopvangtoeslag"),
      "the child-care table's last choice column and the joint amount lie beyond 1100 pixels"},
-    {QStringLiteral("maximaal Aangifte/1440.40"), "the study grid is as wide as all its columns (1503 pixels)"},
-    {QStringLiteral("maximaal Aangifte/0601.00"), "the joint premiums column stands at a fixed place beyond the page"},
 };
 
 bool Toegestaan(const QString& regel)
