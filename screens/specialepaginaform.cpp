@@ -75,6 +75,8 @@ constexpr int BijschriftBreedte = 190;
 // The room between a caption and its control.
 constexpr int BijschriftRuimte = 8;
 constexpr int WaardeBreedte = 110;
+// The room right of the controls that the panel keeps.
+constexpr int PaneelMarge = 20;
 
 // The room the controls of a panel take, also of those not shown yet (a
 // page made while it shows makes its controls before they show).
@@ -164,9 +166,17 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         m_controls.insert(label->objectName().toLower(), label);
         hoogte = std::max(hoogte, label->height() + 3);
     }
-    if (m_y + hoogte > InhoudHoogte && m_y > 0) {
-        m_x = Omvang(m_inhoud).right() + 30;
-        m_y = 0;
+    if (m_y + hoogte > InhoudHoogte && m_y > 0 && !m_enkeleKolom) {
+        // A next column only where it stays within the page's room; else
+        // the rest of the page follows under the column, to scroll down to.
+        const int x = Omvang(m_inhoud).right() + 30;
+        const int rechts = x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte) + control->width() + PaneelMarge;
+        if (rechts <= SpecialePaginaRuimte) {
+            m_x = x;
+            m_y = 0;
+        } else {
+            m_enkeleKolom = true;
+        }
     }
     if (label) label->move(m_x, m_y + 3);
     control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
@@ -178,7 +188,7 @@ void TSpecialePagina::PasInhoudAan() const
 {
     // The panel holds every control, so that the scroll bars reach each one.
     const QRect omvang = Omvang(m_inhoud).united(QRect(0, 0, 1, 1));
-    m_inhoud->resize(omvang.right() + 20, omvang.bottom() + 20);
+    m_inhoud->resize(omvang.right() + PaneelMarge, omvang.bottom() + 20);
 }
 
 void TSpecialePagina::resizeEvent(QResizeEvent* e)

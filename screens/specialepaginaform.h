@@ -28,6 +28,12 @@ class TTavEtiket;
 class TTavBasisForm;
 class TTavRadioGroup;
 
+// The width the controls of a page have (with the panel's right margin):
+// the page beside the tree in the main window maximised on a screen 1280
+// pixels wide, less the page's vertical scroll bar. Wider pages would have
+// to be scrolled sideways there.
+constexpr int SpecialePaginaRuimte = 1096;
+
 class TSpecialePagina : public QWidget {
     Q_OBJECT
 public:
@@ -107,6 +113,8 @@ private:
     int m_x = 24;
     int m_y = 0;
     bool m_gebouwd = false;
+    // A column did not fit beside the others: the flow goes on downward.
+    bool m_enkeleKolom = false;
 };
 
 // Sizes a radio group of a page to its captions in one row.

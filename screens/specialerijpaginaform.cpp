@@ -417,7 +417,16 @@ private:
         for (const TRijVeld& v : velden) koppen << QString::fromUtf8(v.control);
         TKolomGrid* grid = MaakGrid(naam, static_cast<int>(velden.size()), studie::Rijen, false, BijschriftVan(naam), koppen);
         for (const TRijVeld& v : velden) {
-            if (v.lengte != 0) grid->SetKolomValidatie(v.kolom, valTekst);
+            if (v.lengte != 0) {
+                grid->SetKolomValidatie(v.kolom, valTekst);
+                // A text column is as wide as its field (a letter, a year
+                // label, a date) so that the grid fits the page; what may
+                // be typed into it stays as long as before.
+                TColObject& kolom = grid->Kolom(v.kolom);
+                const int invoer = kolom.InvoerLengte();
+                kolom.SetMaxKars(v.lengte == Teken ? 1 : v.lengte);
+                kolom.SetMaxIntikLengte(invoer);
+            }
             if (v.offset == studie::Beginjaar && &velden == &kStudieVelden) grid->SetKolomValidatie(v.kolom, valJaarInt);
         }
         grid->SetSizeGridGoed();

@@ -420,6 +420,48 @@ TEST_F(SpecialePaginaTest, PrestatiebeursToontDeStudierijen)
     hoofd->ZetHuidigePersoon(0);
 }
 
+// Every hand-built page fits the room beside the tree of the main window
+// maximised on a screen 1280 wide: the panel that holds all its controls is
+// no wider, so the page only scrolls down. The annuity-room page puts what
+// does not fit beside its year grid under it; the study grids show all
+// their columns, their text columns as wide as their fields yet taking as
+// long a text as any text column.
+TEST_F(SpecialePaginaTest, ElkePaginaPastInDeRuimteNaastDeBoom)
+{
+    for (const TSpecialeDoos& d : SpecialeDozen()) {
+        const QString doos = QString::fromLatin1(d.doos);
+        if (!SpecialePagina(Scherm()->awbx, doos)) continue;
+        TSpecialePagina* pagina = Open(doos);
+        ASSERT_NE(pagina, nullptr) << d.doos;
+        const auto* paneel = pagina->findChild<QWidget*>(QStringLiteral("pnInhoud"));
+        ASSERT_NE(paneel, nullptr) << d.doos;
+        EXPECT_LE(paneel->width(), SpecialePaginaRuimte) << d.doos;
+    }
+
+    TSpecialePagina* ruimte = Open(QStringLiteral("0601.00"));
+    ASSERT_NE(ruimte, nullptr);
+    const QWidget* jaren = ruimte->Control(QStringLiteral("kgreserveringsruimte"));
+    const QWidget* premies = ruimte->Control(QStringLiteral("ClBetaaldePremies"));
+    EXPECT_GT(premies->y(), jaren->y() + jaren->height());
+    EXPECT_TRUE(premies->isVisible());
+
+    TSpecialePagina* studie = Open(QStringLiteral("1440.40"));
+    ASSERT_NE(studie, nullptr);
+    TColObject tekst;
+    tekst.SetValidatie(valTekst);
+    for (const char* naam : {"KGPrestatiebeurs", "KgAFtrekbaarLening"}) {
+        auto* grid = Control<TKolomGrid>(studie, naam);
+        ASSERT_NE(grid, nullptr) << naam;
+        int kolommen = 0;
+        for (int k = 0; k < grid->KolomCount(); ++k) {
+            kolommen += grid->Maten().ColWidth(k) + grid->Maten().LijnBreedte();
+            if (grid->GetKolomValidatie(k) == valTekst)
+                EXPECT_EQ(grid->Kolom(k).InvoerLengte(), tekst.InvoerLengte()) << naam << " kolom " << k;
+        }
+        EXPECT_LE(kolommen, grid->viewport()->width() + 1) << naam;
+    }
+}
+
 // Page 1180.00 shows the foreign-currency amounts and their two labels
 // unless the currency is "EUR", and the row's date remark.
 TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)

@@ -417,21 +417,6 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 
 // ------------------------------------------------------------ the test
 
-// Pages whose faults in the maximised window are left as they are, each
-// with its reason. At the screen's width they show all the same by sideways
-// scrolling.
-const std::vector<std::pair<QString, const char*>> kToegestaan{
-    {QStringLiteral("maximaal Aangifte/1440.40"), "the study grid is as wide as all its columns (1503 pixels)"},
-    {QStringLiteral("maximaal Aangifte/0601.00"), "the joint premiums column stands at a fixed place beyond the page"},
-};
-
-bool Toegestaan(const QString& regel)
-{
-    return std::any_of(kToegestaan.begin(), kToegestaan.end(), [&regel](const auto& t) {
-        return regel.startsWith(QStringLiteral("INDELING ") + t.first + u':');
-    });
-}
-
 TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
 {
     QTemporaryDir home;
@@ -454,7 +439,7 @@ TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
     for (const QString& r : u.uit.split(u'\n'))
         if (r.startsWith(QLatin1String("INDELING ")) || r.startsWith(QLatin1String("PAGINA FOUT ")) ||
             r.startsWith(QLatin1String("TE GROOT ")))
-            if (!Toegestaan(r)) fouten << r;
+            fouten << r;
     EXPECT_TRUE(fouten.isEmpty()) << fouten.size() << " fouten:\n" << fouten.join(u'\n').toStdString();
 }
 
