@@ -24,6 +24,20 @@ class RtfWeergaveTest : public AfdrukTestBasis {};
 
 QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
 
+// The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
+QStringList PaginaTekstenVanPdf(const QStringList& regels)
+{
+    QByteArray pdf;
+    if (!Rtf2Pdf(regels, pdf, 0, {})) return {};
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    QStringList teksten;
+    for (int i = 0; i < doc.pageCount(); ++i) teksten << PaginaTekst(doc, i);
+    return teksten;
+}
+
 TEST_F(RtfWeergaveTest, RtfBestandWordtPdfMetDeTekstOpZijnPaginas)
 {
     QTemporaryDir map;
@@ -197,15 +211,10 @@ TEST_F(RtfWeergaveTest, ElkePaginaZijnEigenNummer)
                        "\\pard inhoud 1\\par"};
     for (int i = 2; i <= 11; ++i) regels << QStringLiteral("\\page inhoud %1\\par").arg(i);
     regels << "}";
-    QByteArray pdf;
-    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    ASSERT_EQ(doc.pageCount(), 11);
+    const QStringList paginas = PaginaTekstenVanPdf(regels);
+    ASSERT_EQ(paginas.size(), 11);
     for (int pagina : {1, 9, 10, 11}) {
-        const QString tekst = PaginaTekst(doc, pagina - 1).simplified();
+        const QString tekst = paginas[pagina - 1].simplified();
         EXPECT_TRUE(tekst.contains(QStringLiteral("Blad %1 en %1").arg(pagina))) << pagina << ": " << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("inhoud %1").arg(pagina))) << pagina << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(QStringLiteral("inhoud %1").arg(pagina + 1))) << pagina << ": " << tekst.toStdString();
@@ -221,15 +230,10 @@ TEST_F(RtfWeergaveTest, EerstePaginaZonderKop)
     const QByteArray bytes = RtfRegelsNaarBytes(regels);
     EXPECT_TRUE(IsLeesbareRtf(bytes));
     EXPECT_TRUE(RtfRegelsNaarBytes(SchrijfRtf(LeesRtf(bytes))).contains("\\titlepg"));
-    QByteArray pdf;
-    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_FALSE(PaginaTekst(doc, 0).contains("KOPTEKST")) << PaginaTekst(doc, 0).toStdString();
-    EXPECT_TRUE(PaginaTekst(doc, 1).contains("KOPTEKST 2")) << PaginaTekst(doc, 1).toStdString();
+    const QStringList paginas = PaginaTekstenVanPdf(regels);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_FALSE(paginas[0].contains("KOPTEKST")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("KOPTEKST 2")) << paginas[1].toStdString();
 }
 
 TEST(RtfLeesbaar, OpmaakDieNietBewaardWordtMaaktAlleenLezen)
