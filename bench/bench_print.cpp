@@ -1,9 +1,9 @@
 // Print engine: ten pages of marked-up print lines laid out and written to a
 // PDF file; an RTF letter of many paragraphs (with the page number in its
 // header) turned into a PDF; a letter whose header holds many page numbers
-// turned into a PDF and laid out as the editor shows it; an RTF text with
-// many tab stops and paragraphs read and written again, turned into a PDF
-// and laid out as the editor shows it.
+// turned into a PDF and laid out as the editor shows it; a letter of one
+// long paragraph read; an RTF text with many tab stops and paragraphs read
+// and written again, turned into a PDF and laid out as the editor shows it.
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
@@ -152,6 +152,19 @@ QByteArray TekstMetTabs(int tabs, int alineas)
     rtf += QLatin1Char('}');
     return rtf.toLatin1();
 }
+
+// Read: a letter of one paragraph whose words change between bold and
+// italic, the given number of times (about 50 kB at 4,000).
+void RtfLangeAlineaLezen(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard ";
+    for (int i = 0; i < state.range(0); ++i) rtf += i % 2 ? "{\\b vet} " : "{\\i schuin} ";
+    rtf += "\\par}";
+    for (auto _ : state) benchmark::DoNotOptimize(LeesRtf(rtf).tekst->characterCount());
+    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
+}
+BENCHMARK(RtfLangeAlineaLezen)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // Read and written again.
 void RtfTabsLezenEnSchrijven(benchmark::State& state)

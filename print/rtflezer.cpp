@@ -113,6 +113,12 @@ public:
     {
         m_staat.teken.setFontFamilies({QtFamilie(QStringLiteral("Arial"))});
         m_staat.teken.setFontPointSize(12);
+        // All of the reading is one edit of each document: outside an edit a
+        // cursor lays out its paragraph after every insertion to know its
+        // place on the line, which makes a long paragraph (a header with
+        // many page numbers, a letter without paragraph ends) cost the
+        // square of its length.
+        m_cursor.beginEditBlock();
         qsizetype i = 0;
         const qsizetype n = rtf.size();
         while (i < n) {
@@ -141,6 +147,8 @@ public:
         // A text cut off before its closing brace: its last paragraph still
         // gets the properties.
         if (!m_tekstGesloten) ZetParagraafOpmaak(m_cursor);
+        if (m_doc.kop) m_kopCursor.endEditBlock();
+        m_cursor.endEditBlock();
         if (m_kopEerstePagina && m_doc.kopNietOpEerstePagina) NietGetekend(kKopEerstePagina);
         if (m_kopLinks && m_linksEnRechts) NietGetekend(kKopLinksePaginas);
     }
@@ -366,6 +374,7 @@ private:
                 m_doc.kop = std::make_unique<QTextDocument>();
                 m_doc.kop->setUndoRedoEnabled(false);  // as the text: reading is nothing to undo
                 m_kopCursor = QTextCursor(m_doc.kop.get());
+                m_kopCursor.beginEditBlock();
                 s.bestemming = TBestemming::Kop;
                 m_inKop = true;
             } else {

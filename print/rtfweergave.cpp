@@ -71,22 +71,38 @@ void TekenOnderrand(QPainter& p, const QString& rand, const QRectF& vak, double 
 
 }  // namespace
 
-std::vector<int> PaginaMerken(const QTextDocument& kop)
+std::vector<TMerkTekst> PaginaMerken(const QTextDocument& kop)
 {
-    // Each paragraph's text is taken once.
-    std::vector<int> merken;
+    // Adjacent fragments of a paragraph in the same format make one run: a
+    // mark lies within one run, whatever the fragments of its text.
+    std::vector<TMerkTekst> merken;
+    const auto sluit = [&merken](std::optional<TMerkTekst>& run) {
+        if (run && run->tekst.contains(kRtfPaginaMerk)) merken.push_back(std::move(*run));
+        run.reset();
+    };
     for (QTextBlock b = kop.begin(); b.isValid(); b = b.next()) {
-        const QString tekst = b.text();
-        for (qsizetype i = tekst.indexOf(kRtfPaginaMerk); i >= 0;
-             i = tekst.indexOf(kRtfPaginaMerk, i + kRtfPaginaMerk.size()))
-            merken.push_back(b.position() + static_cast<int>(i));
+        std::optional<TMerkTekst> run;
+        int opmaakNummer = -1;
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment fragment = f.fragment();
+            if (!fragment.isValid()) continue;
+            if (run && fragment.charFormatIndex() == opmaakNummer) {
+                run->lengte += fragment.length();
+                run->tekst += fragment.text();
+                continue;
+            }
+            sluit(run);
+            run = TMerkTekst{fragment.position(), fragment.length(), fragment.charFormat(), fragment.text()};
+            opmaakNummer = fragment.charFormatIndex();
+        }
+        sluit(run);
     }
     return merken;
 }
 
-void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nummer)
+void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken, int nummer)
 {
-    // From the last mark back, so that the places before it stay right; all
+    // From the last run back, so that the places before it stay right; all
     // in one edit, so that the header is laid out once and not once per
     // page number.
     kop.setUndoRedoEnabled(false);
@@ -94,9 +110,9 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nu
     const QString tekst = QString::number(nummer);
     c.beginEditBlock();
     for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
-        c.setPosition(*m);
-        c.setPosition(*m + static_cast<int>(kRtfPaginaMerk.size()), QTextCursor::KeepAnchor);
-        c.insertText(tekst);
+        c.setPosition(m->positie);
+        c.setPosition(m->positie + m->lengte, QTextCursor::KeepAnchor);
+        c.insertText(QString(m->tekst).replace(kRtfPaginaMerk, tekst), m->opmaak);
     }
     c.endEditBlock();
 }
@@ -164,7 +180,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         perPagina[static_cast<size_t>(qBound(0, op, paginas - 1))].push_back(b);
     }
     // The page numbers in the header: their places are found once.
-    std::vector<int> merken;
+    std::vector<TMerkTekst> merken;
     if (doc.kop) {
         merken = PaginaMerken(*doc.kop);
         doc.kop->setTextWidth(vlak.width() * schaal);

@@ -57,11 +57,20 @@ bool IsLeesbareCodepagina(int codepagina);
 TRtfDocument LeesRtf(const QByteArray& rtf);
 extern const QString kRtfPaginaMerk;
 
-// The places of the page-number marks in a header, in order.
-std::vector<int> PaginaMerken(const QTextDocument& kop);
-// Replaces the marks at those places by the page number, in one edit: the
-// header is laid out again once, whatever the number of marks.
-void VulPaginaNummers(QTextDocument& kop, const std::vector<int>& merken, int nummer);
+// A run of a header paragraph's text in one character format that holds
+// page-number marks: its place, its length, its format and its text.
+struct TMerkTekst {
+    int positie = 0;
+    int lengte = 0;
+    QTextCharFormat opmaak;
+    QString tekst;
+};
+// The runs of a header that hold page-number marks, in order.
+std::vector<TMerkTekst> PaginaMerken(const QTextDocument& kop);
+// Replaces the marks in those runs by the page number, in one edit of one
+// replacement per run: the header is laid out again once, and its text is
+// cut up no further, whatever the number of marks.
+void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken, int nummer);
 
 // True when the reader keeps everything of the RTF text that makes its text
 // or its look: every control word is one the reader and the writer keep

@@ -24,6 +24,20 @@ class RtfWeergaveTest : public AfdrukTestBasis {};
 
 QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
 
+// The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
+QStringList PaginaTekstenVanPdf(const QStringList& regels)
+{
+    QByteArray pdf;
+    if (!Rtf2Pdf(regels, pdf, 0, {})) return {};
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    QStringList teksten;
+    for (int i = 0; i < doc.pageCount(); ++i) teksten << PaginaTekst(doc, i);
+    return teksten;
+}
+
 TEST_F(RtfWeergaveTest, RtfBestandWordtPdfMetDeTekstOpZijnPaginas)
 {
     QTemporaryDir map;
@@ -159,24 +173,52 @@ TEST(RtfSchrijver, TabStopsEnUitlijningEenKeerVoorEenReeksAlineas)
 }
 
 // The page numbers of a header are filled in in one edit: the header is laid
-// out again once per page, not once per page number.
+// out again once per page, not once per page number; each run keeps its
+// own format.
 TEST(RtfWeergave, PaginaNummersVanDeKopInEenKeer)
 {
     QByteArray rtf = "{\\rtf1{\\header\\pard Blad ";
     for (int i = 0; i < 300; ++i) rtf += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} ";
-    rtf += "}tekst}";
+    rtf += "{\\b vet {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}.}tekst}";
     const TRtfDocument doc = LeesRtf(rtf);
     ASSERT_TRUE(doc.kop);
-    const std::vector<int> merken = PaginaMerken(*doc.kop);
-    ASSERT_EQ(merken.size(), 300u);
+    const std::vector<TMerkTekst> merken = PaginaMerken(*doc.kop);
+    ASSERT_FALSE(merken.empty());
     std::unique_ptr<QTextDocument> kop(doc.kop->clone());
     kop->documentLayout();  // laid out, as for drawing
     int wijzigingen = 0;
     QObject::connect(kop.get(), &QTextDocument::contentsChange, [&](int, int, int) { ++wijzigingen; });
     VulPaginaNummers(*kop, merken, 12);
     EXPECT_EQ(wijzigingen, 1);
-    EXPECT_FALSE(kop->toPlainText().contains(kRtfPaginaMerk));
-    EXPECT_EQ(kop->toPlainText().count(QStringLiteral("12 ")), 300);
+    const QString tekst = kop->toPlainText();
+    EXPECT_FALSE(tekst.contains(kRtfPaginaMerk));
+    EXPECT_EQ(tekst.count(QStringLiteral("12 ")), 300);
+    EXPECT_TRUE(tekst.endsWith(QStringLiteral("12 vet 12."))) << tekst.right(30).toStdString();
+    // Only the run that was bold is bold.
+    QString vet;
+    for (auto f = kop->begin().begin(); !f.atEnd(); ++f)
+        if (f.fragment().charFormat().fontWeight() == QFont::Bold) vet += f.fragment().text();
+    EXPECT_EQ(vet, QStringLiteral("vet 12"));
+}
+
+// Each page shows its own number, past the change from one digit to two, in
+// every place of the header.
+TEST_F(RtfWeergaveTest, ElkePaginaZijnEigenNummer)
+{
+    QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}",
+                       "{\\header\\pard Blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} en {\\b {\\field{\\*\\fldinst "
+                       "PAGE}{\\fldrslt 1}}}\\par}",
+                       "\\pard inhoud 1\\par"};
+    for (int i = 2; i <= 11; ++i) regels << QStringLiteral("\\page inhoud %1\\par").arg(i);
+    regels << "}";
+    const QStringList paginas = PaginaTekstenVanPdf(regels);
+    ASSERT_EQ(paginas.size(), 11);
+    for (int pagina : {1, 9, 10, 11}) {
+        const QString tekst = paginas[pagina - 1].simplified();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Blad %1 en %1").arg(pagina))) << pagina << ": " << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QStringLiteral("inhoud %1").arg(pagina))) << pagina << ": " << tekst.toStdString();
+        EXPECT_FALSE(tekst.contains(QStringLiteral("inhoud %1").arg(pagina + 1))) << pagina << ": " << tekst.toStdString();
+    }
 }
 
 // \titlepg: the first page has no header, the next ones have; the editor
@@ -188,15 +230,10 @@ TEST_F(RtfWeergaveTest, EerstePaginaZonderKop)
     const QByteArray bytes = RtfRegelsNaarBytes(regels);
     EXPECT_TRUE(IsLeesbareRtf(bytes));
     EXPECT_TRUE(RtfRegelsNaarBytes(SchrijfRtf(LeesRtf(bytes))).contains("\\titlepg"));
-    QByteArray pdf;
-    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
-    ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_FALSE(PaginaTekst(doc, 0).contains("KOPTEKST")) << PaginaTekst(doc, 0).toStdString();
-    EXPECT_TRUE(PaginaTekst(doc, 1).contains("KOPTEKST 2")) << PaginaTekst(doc, 1).toStdString();
+    const QStringList paginas = PaginaTekstenVanPdf(regels);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_FALSE(paginas[0].contains("KOPTEKST")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("KOPTEKST 2")) << paginas[1].toStdString();
 }
 
 TEST(RtfLeesbaar, OpmaakDieNietBewaardWordtMaaktAlleenLezen)
