@@ -23,6 +23,7 @@
 #include "shell/hoofdacties.h"
 #include "shell/hoofdinstellingen.h"
 #include "shell/hoofdinstellingenform.h"
+#include "shell/klantengebruikerdialog.h"
 #include "shell/tavhoofdform.h"
 #include "workflow/ekaalertlijst.h"
 #include "workflow/ekacodes.h"
@@ -260,6 +261,10 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
     rgSelectEKA = groep;
     m_groep = new QButtonGroup(this);
     indeling->addWidget(groep);
+    auto* klanten = new QHBoxLayout;
+    bbKlanten = VoegKnopToe(klanten, QStringLiteral("Persoonlijke klantenlijst aanpassen..."), "bbKlanten");
+    klanten->addStretch();
+    indeling->addLayout(klanten);
     LGeenRechten = new QLabel(this);
     LGeenRechten->setObjectName(QStringLiteral("LGeenRechten"));
     LGeenRechten->setStyleSheet(QStringLiteral("color: #800000"));
@@ -275,6 +280,15 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
     connect(bbOK, &QPushButton::clicked, this, &TdlgInstellingenEKAAlert::Opslaan);
     connect(bbAnnuleren, &QPushButton::clicked, this, [this] { done(2); });
     connect(help, &QPushButton::clicked, this, [] { Help(QStringLiteral("Instellingen_EKA_alert")); });
+    connect(bbKlanten, &QPushButton::clicked, this, [this] {
+        TTavDataModule* dm = GetDataModule();
+        if (!dm) return;
+        try {
+            ToonPersoonlijkeKlantenlijst(*dm, static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID), this);
+        } catch (const std::exception& e) {
+            FoutMelding(FoutTekst(e));
+        }
+    });
     connect(cbxNieuweEKA, &QCheckBox::clicked, this, &TdlgInstellingenEKAAlert::ZetZichtbaarheid);
     connect(cbxTermijn, &QCheckBox::clicked, this, &TdlgInstellingenEKAAlert::ZetZichtbaarheid);
 }
@@ -316,6 +330,9 @@ void TdlgInstellingenEKAAlert::EersteKeerGetoond(void*)
     VulKeuzes(EkaSelectieItems(cbxGlobalAlert->isChecked(), TEKAwarning::GetBeconNr(), beheerder),
               TEKAwarning::GetWelkeEKAs());
     rgSelectEKA->setEnabled(!AutoFilterActief());
+    // The filter (set by the office or asked by password) decides the user's
+    // list, so the user has nothing to adjust.
+    bbKlanten->setVisible(!AutoFilterActief());
     const auto geenRechten = [this](const QString& tekst) {
         LGeenRechten->setText(tekst);
         LGeenRechten->show();
@@ -333,12 +350,14 @@ void TdlgInstellingenEKAAlert::EersteKeerGetoond(void*)
         geenRechten(QStringLiteral("Geen rechten op SBA's van kantoor ") + kantoor);
         bbOK->setEnabled(false);
         rgSelectEKA->setEnabled(false);
+        bbKlanten->setEnabled(false);
     }
     if (cbxGlobalAlert->isChecked() && !cbxGlobalAlert->isEnabled()) {
         for (QCheckBox* c : {cbxNieuweEKA, cbxTermijn, cbxShowBijStart}) c->setEnabled(false);
         geenRechten(QStringLiteral("U heeft geen rechten om deze instellingen te wijzigen"));
         bbOK->setEnabled(false);
         rgSelectEKA->setEnabled(false);
+        bbKlanten->setEnabled(false);
     }
     cbxNieuweEKA->setChecked(TEKAwarning::GetNieuweEKAs());
     cbxTermijn->setChecked(TEKAwarning::GetTermijnbewaking());

@@ -51,6 +51,7 @@ public:
     QLineEdit* edDagen = nullptr;
     QWidget* rgSelectEKA = nullptr;
     QList<QRadioButton*> Keuzes;
+    QPushButton* bbKlanten = nullptr;
     QLabel* LGeenRechten = nullptr;
     QPushButton* bbOK = nullptr;
     QPushButton* bbAnnuleren = nullptr;

@@ -18,6 +18,7 @@
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekaalertdialog.h"
 #include "shell/ekawindow.h"
+#include "shell/klantengebruikerdialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "testsupport/testenv.h"
 #include "workflow/ekawaarschuwing.h"
@@ -231,6 +232,39 @@ TEST_P(EkaAlertDialogTest, SettingsAreStoredAndReloaded)
     EXPECT_TRUE(TEKAwarning::GetTermijnbewaking());
     EXPECT_EQ(TEKAwarning::GetDagenTermijn(), 5);
     EXPECT_EQ(TEKAwarning::GetWelkeEKAs(), 1);
+}
+
+// "Persoonlijke klantenlijst aanpassen..." is offered only when no
+// client-list filter decides the user's list, and opens the list of the
+// logged-in user.
+TEST_P(EkaAlertDialogTest, ClientListButtonFollowsTheFilterAndOpensTheUsersList)
+{
+    const struct {
+        bool filter, wachtwoord, zichtbaar;
+    } gevallen[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    TTavModuleStaat& staat = ModuleStaat(Dm());
+    for (const auto& g : gevallen) {
+        staat.AutoFilter = g.filter;
+        staat.AutoFilterPerWachtwoord = g.wachtwoord;
+        TestInstellingen d;
+        d.Toon();
+        EXPECT_EQ(d.bbKlanten->isVisibleTo(&d), g.zichtbaar) << g.filter << g.wachtwoord;
+    }
+    staat.AutoFilter = staat.AutoFilterPerWachtwoord = false;
+
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (9, 'v', 'Vera', 1)"));
+    staat.HuidigeGebruiker.ID = 9;
+    TestInstellingen d;
+    d.Toon();
+    ASSERT_TRUE(d.bbKlanten->isEnabled());
+    QString kop;
+    Beantwoord<TdlgKlantenGEbruiker>([&kop](TdlgKlantenGEbruiker* lijst) {
+        kop = lijst->lKop->text();
+        lijst->reject();
+    });
+    d.bbKlanten->click();
+    EXPECT_EQ(kop, QStringLiteral("Persoonlijke klantenlijst van Vera"));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
 }
 
 // The copy window from the list: it steps through the list's copies,
