@@ -14,12 +14,12 @@
 #include "database/rechten.h"
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
-#include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/idstringlist.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
+#include "foundation/varbinding.h"
 #include "shell/hoofdacties.h"
 #include "shell/hoofdinstellingen.h"
 #include "shell/hoofdinstellingenform.h"
@@ -54,9 +54,11 @@ namespace {
 
 const QString kLijstSectie = QStringLiteral("dlgEKAalert");
 
-void Help(const QString& onderwerp)
+// F1 and the help buttons: the dialog's topic goes to the form's help.
+void ToonHelpOnderwerp(TTavDlgForm* venster, const QString& onderwerp)
 {
-    if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
+    BindingStatus().HelpOnderwerp = onderwerp;
+    venster->TTavDlgForm::ToonHelp();
 }
 
 TDatumTijd Nu() { return QDateTimeNaarDatumTijd(QDateTime::currentDateTime()); }
@@ -191,16 +193,14 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     connect(cbxIncArchief, &QCheckBox::toggled, this, [this] { dbGridNieuweEKAs->VoerQueryUit(); });
     connect(cbxVerlopen, &QCheckBox::toggled, this, [this] { dbGridNieuweEKAs->VoerQueryUit(); });
     connect(bbTerug, &QPushButton::clicked, this, [this] { done(2); });
-    connect(bbHelp, &QPushButton::clicked, this, [] { Help(QStringLiteral("EkaAlert")); });
+    connect(bbHelp, &QPushButton::clicked, this, &TdlgEKAalert::ToonHelp);
     connect(bbInstellingen, &QPushButton::clicked, this, [this] {
         TdlgInstellingenEKAAlert* instellingen = nullptr;
         if (DoeModaleDialoogZonderData(instellingen) == 1) dbGridNieuweEKAs->VoerQueryUit();
     });
-    auto* f1 = new QAction(this);
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(f1, &QAction::triggered, this, [] { Help(QStringLiteral("EkaAlert")); });
-    addAction(f1);
 }
+
+void TdlgEKAalert::ToonHelp() { ToonHelpOnderwerp(this, QStringLiteral("EkaAlert")); }
 
 QList<QWidget*> TdlgEKAalert::Controls() const
 {
@@ -279,7 +279,7 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
     indeling->addLayout(knoppen);
     connect(bbOK, &QPushButton::clicked, this, &TdlgInstellingenEKAAlert::Opslaan);
     connect(bbAnnuleren, &QPushButton::clicked, this, [this] { done(2); });
-    connect(help, &QPushButton::clicked, this, [] { Help(QStringLiteral("Instellingen_EKA_alert")); });
+    connect(help, &QPushButton::clicked, this, &TdlgInstellingenEKAAlert::ToonHelp);
     connect(bbKlanten, &QPushButton::clicked, this, [this] {
         TTavDataModule* dm = GetDataModule();
         if (!dm) return;
@@ -292,6 +292,8 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
     connect(cbxNieuweEKA, &QCheckBox::clicked, this, &TdlgInstellingenEKAAlert::ZetZichtbaarheid);
     connect(cbxTermijn, &QCheckBox::clicked, this, &TdlgInstellingenEKAAlert::ZetZichtbaarheid);
 }
+
+void TdlgInstellingenEKAAlert::ToonHelp() { ToonHelpOnderwerp(this, QStringLiteral("Instellingen_EKA_alert")); }
 
 void TdlgInstellingenEKAAlert::VulKeuzes(const QStringList& items, int gekozen)
 {

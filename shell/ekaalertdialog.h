@@ -32,6 +32,9 @@ public:
     QPushButton* bbTerug = nullptr;
     QPushButton* bbHelp = nullptr;
 
+    // F1 and "Help": the topic "EkaAlert".
+    void ToonHelp() override;
+
 protected:
     void EersteKeerGetoond(void* startParameter) override;
 
@@ -57,6 +60,8 @@ public:
     QPushButton* bbAnnuleren = nullptr;
 
     void ZetZichtbaarheid();
+    // F1 and "Help": the topic "Instellingen_EKA_alert".
+    void ToonHelp() override;
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;

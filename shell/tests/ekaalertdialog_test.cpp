@@ -13,6 +13,7 @@
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/tavinifile.h"
 #include "database/documenten.h"
 #include "shell/aanslagvergelijkingwindow.h"
@@ -24,6 +25,7 @@
 #include "workflow/ekawaarschuwing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
@@ -37,6 +39,7 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -265,6 +268,31 @@ TEST_P(EkaAlertDialogTest, ClientListButtonFollowsTheFilterAndOpensTheUsersList)
     d.bbKlanten->click();
     EXPECT_EQ(kop, QStringLiteral("Persoonlijke klantenlijst van Vera"));
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+}
+
+// F1 and the help button open the help topic of the list and of the
+// settings.
+TEST_P(EkaAlertDialogTest, HelpOpensTheTopicOfTheDialog)
+{
+    QStringList getoond;
+    HelpDiensten().toonOnderwerp = [&getoond](const QString& o) { getoond << o; };
+    TestLijst lijst;
+    lijst.Toon();
+    TestInstellingen instellingen;
+    instellingen.Toon();
+    const std::pair<QDialog*, QString> gevallen[] = {{&lijst, QStringLiteral("EkaAlert")},
+                                                     {&instellingen, QStringLiteral("Instellingen_EKA_alert")}};
+    for (const auto& [dialoog, onderwerp] : gevallen) {
+        getoond.clear();
+        dialoog->show();
+        QApplication::setActiveWindow(dialoog);
+        QCoreApplication::processEvents();
+        QTest::keyClick(dialoog, Qt::Key_F1);
+        dialoog->findChild<QPushButton*>(QStringLiteral("bbHelp"))->click();
+        dialoog->hide();
+        EXPECT_EQ(getoond, QStringList(2, onderwerp));
+    }
+    HerstelHelpDiensten();
 }
 
 // The copy window from the list: it steps through the list's copies,
