@@ -11,6 +11,7 @@
 #include "database/modulestaat.h"
 #include "foundation/codekeuzedialog.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/tavfout.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/afmeldenuitstel.h"
@@ -24,6 +25,7 @@
 #include "workflow/planninginstellingen.h"
 #include "workflow/taaktoewijzing.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +69,24 @@ QPushButton* Knop(QWidget* ouder, const QString& tekst, const char* naam)
     auto* k = new QPushButton(tekst, ouder);
     k->setObjectName(QString::fromLatin1(naam));
     return k;
+}
+
+// The dialog's help: its button "Help" and F1 open the topic, which the
+// dialog also carries as its property "helpOnderwerp".
+QPushButton* HelpKnop(QDialog* venster, const QString& onderwerp)
+{
+    venster->setProperty("helpOnderwerp", onderwerp);
+    const auto toon = [onderwerp] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
+    };
+    auto* knop = Knop(venster, QStringLiteral("&Help"), "bbHelp");
+    knop->setAutoDefault(false);
+    QObject::connect(knop, &QPushButton::clicked, venster, toon);
+    auto* f1 = new QAction(venster);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    QObject::connect(f1, &QAction::triggered, venster, toon);
+    venster->addAction(f1);
+    return knop;
 }
 
 // Asks whether the person's recorded send date is to be cleared.
@@ -156,6 +176,7 @@ TfrmNieuweStatus::TfrmNieuweStatus(qint32 aangifteID, bool vooruit, QWidget* eig
     knoppen->addStretch();
     knoppen->addWidget(bbZetStatus);
     knoppen->addWidget(annuleren);
+    knoppen->addWidget(HelpKnop(this, QStringLiteral("Status_wijzigen")));
     r->addLayout(knoppen);
     connect(rgNieuweStatus, &QButtonGroup::idClicked, this, [this](int id) { KiesStatus(id); });
     connect(bbZetStatus, &QPushButton::clicked, this, [this] { ZetStatus(); });
@@ -425,6 +446,7 @@ TdlgOpvragen::TdlgOpvragen(TTavOpvraagRec& rec, QWidget* eigenaar) : QDialog(eig
     knoppen->addStretch();
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);
+    knoppen->addWidget(HelpKnop(this, QStringLiteral("Gegevens_opvragen")));
     r->addLayout(knoppen);
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
     connect(annuleren, &QPushButton::clicked, this, [this] { reject(); });

@@ -192,10 +192,15 @@ bool& AanslagVensterGewijzigd()
     return gewijzigd;
 }
 
+void ToonAanslagVensterHelp()
+{
+    if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("SchermEKA"));
+}
+
 bool AanslagVensterHelp(const QKeyEvent* e)
 {
     if (e->key() != Qt::Key_F1) return false;
-    if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("SchermEKA"));
+    ToonAanslagVensterHelp();
     return true;
 }
 

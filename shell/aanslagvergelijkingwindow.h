@@ -32,7 +32,9 @@ constexpr int kNaarBezwaar = 638110226;
 
 // The changed flag shared by the assessment windows.
 bool& AanslagVensterGewijzigd();
-// F1 in the assessment and copy windows: their help topic "SchermEKA".
+// The help topic "SchermEKA" of the assessment and copy windows.
+void ToonAanslagVensterHelp();
+// F1 in the assessment and copy windows: their help topic.
 // True when the key was F1.
 bool AanslagVensterHelp(const QKeyEvent* e);
 

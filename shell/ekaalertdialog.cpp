@@ -14,15 +14,16 @@
 #include "database/rechten.h"
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
-#include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/idstringlist.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
+#include "foundation/varbinding.h"
 #include "shell/hoofdacties.h"
 #include "shell/hoofdinstellingen.h"
 #include "shell/hoofdinstellingenform.h"
+#include "shell/klantengebruikerdialog.h"
 #include "shell/tavhoofdform.h"
 #include "workflow/ekaalertlijst.h"
 #include "workflow/ekacodes.h"
@@ -53,9 +54,11 @@ namespace {
 
 const QString kLijstSectie = QStringLiteral("dlgEKAalert");
 
-void Help(const QString& onderwerp)
+// F1 and the help buttons: the dialog's topic goes to the form's help.
+void ToonHelpOnderwerp(TTavDlgForm* venster, const QString& onderwerp)
 {
-    if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
+    BindingStatus().HelpOnderwerp = onderwerp;
+    venster->TTavDlgForm::ToonHelp();
 }
 
 TDatumTijd Nu() { return QDateTimeNaarDatumTijd(QDateTime::currentDateTime()); }
@@ -190,16 +193,14 @@ TdlgEKAalert::TdlgEKAalert(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     connect(cbxIncArchief, &QCheckBox::toggled, this, [this] { dbGridNieuweEKAs->VoerQueryUit(); });
     connect(cbxVerlopen, &QCheckBox::toggled, this, [this] { dbGridNieuweEKAs->VoerQueryUit(); });
     connect(bbTerug, &QPushButton::clicked, this, [this] { done(2); });
-    connect(bbHelp, &QPushButton::clicked, this, [] { Help(QStringLiteral("EkaAlert")); });
+    connect(bbHelp, &QPushButton::clicked, this, &TdlgEKAalert::ToonHelp);
     connect(bbInstellingen, &QPushButton::clicked, this, [this] {
         TdlgInstellingenEKAAlert* instellingen = nullptr;
         if (DoeModaleDialoogZonderData(instellingen) == 1) dbGridNieuweEKAs->VoerQueryUit();
     });
-    auto* f1 = new QAction(this);
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(f1, &QAction::triggered, this, [] { Help(QStringLiteral("EkaAlert")); });
-    addAction(f1);
 }
+
+void TdlgEKAalert::ToonHelp() { ToonHelpOnderwerp(this, QStringLiteral("EkaAlert")); }
 
 QList<QWidget*> TdlgEKAalert::Controls() const
 {
@@ -260,6 +261,10 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
     rgSelectEKA = groep;
     m_groep = new QButtonGroup(this);
     indeling->addWidget(groep);
+    auto* klanten = new QHBoxLayout;
+    bbKlanten = VoegKnopToe(klanten, QStringLiteral("Persoonlijke klantenlijst aanpassen..."), "bbKlanten");
+    klanten->addStretch();
+    indeling->addLayout(klanten);
     LGeenRechten = new QLabel(this);
     LGeenRechten->setObjectName(QStringLiteral("LGeenRechten"));
     LGeenRechten->setStyleSheet(QStringLiteral("color: #800000"));
@@ -274,10 +279,21 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
     indeling->addLayout(knoppen);
     connect(bbOK, &QPushButton::clicked, this, &TdlgInstellingenEKAAlert::Opslaan);
     connect(bbAnnuleren, &QPushButton::clicked, this, [this] { done(2); });
-    connect(help, &QPushButton::clicked, this, [] { Help(QStringLiteral("Instellingen_EKA_alert")); });
+    connect(help, &QPushButton::clicked, this, &TdlgInstellingenEKAAlert::ToonHelp);
+    connect(bbKlanten, &QPushButton::clicked, this, [this] {
+        TTavDataModule* dm = GetDataModule();
+        if (!dm) return;
+        try {
+            ToonPersoonlijkeKlantenlijst(*dm, static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID), this);
+        } catch (const std::exception& e) {
+            FoutMelding(FoutTekst(e));
+        }
+    });
     connect(cbxNieuweEKA, &QCheckBox::clicked, this, &TdlgInstellingenEKAAlert::ZetZichtbaarheid);
     connect(cbxTermijn, &QCheckBox::clicked, this, &TdlgInstellingenEKAAlert::ZetZichtbaarheid);
 }
+
+void TdlgInstellingenEKAAlert::ToonHelp() { ToonHelpOnderwerp(this, QStringLiteral("Instellingen_EKA_alert")); }
 
 void TdlgInstellingenEKAAlert::VulKeuzes(const QStringList& items, int gekozen)
 {
@@ -316,6 +332,9 @@ void TdlgInstellingenEKAAlert::EersteKeerGetoond(void*)
     VulKeuzes(EkaSelectieItems(cbxGlobalAlert->isChecked(), TEKAwarning::GetBeconNr(), beheerder),
               TEKAwarning::GetWelkeEKAs());
     rgSelectEKA->setEnabled(!AutoFilterActief());
+    // The filter (set by the office or asked by password) decides the user's
+    // list, so the user has nothing to adjust.
+    bbKlanten->setVisible(!AutoFilterActief());
     const auto geenRechten = [this](const QString& tekst) {
         LGeenRechten->setText(tekst);
         LGeenRechten->show();
@@ -333,12 +352,14 @@ void TdlgInstellingenEKAAlert::EersteKeerGetoond(void*)
         geenRechten(QStringLiteral("Geen rechten op SBA's van kantoor ") + kantoor);
         bbOK->setEnabled(false);
         rgSelectEKA->setEnabled(false);
+        bbKlanten->setEnabled(false);
     }
     if (cbxGlobalAlert->isChecked() && !cbxGlobalAlert->isEnabled()) {
         for (QCheckBox* c : {cbxNieuweEKA, cbxTermijn, cbxShowBijStart}) c->setEnabled(false);
         geenRechten(QStringLiteral("U heeft geen rechten om deze instellingen te wijzigen"));
         bbOK->setEnabled(false);
         rgSelectEKA->setEnabled(false);
+        bbKlanten->setEnabled(false);
     }
     cbxNieuweEKA->setChecked(TEKAwarning::GetNieuweEKAs());
     cbxTermijn->setChecked(TEKAwarning::GetTermijnbewaking());

@@ -32,6 +32,9 @@ public:
     QPushButton* bbTerug = nullptr;
     QPushButton* bbHelp = nullptr;
 
+    // F1 and "Help": the topic "EkaAlert".
+    void ToonHelp() override;
+
 protected:
     void EersteKeerGetoond(void* startParameter) override;
 
@@ -51,11 +54,14 @@ public:
     QLineEdit* edDagen = nullptr;
     QWidget* rgSelectEKA = nullptr;
     QList<QRadioButton*> Keuzes;
+    QPushButton* bbKlanten = nullptr;
     QLabel* LGeenRechten = nullptr;
     QPushButton* bbOK = nullptr;
     QPushButton* bbAnnuleren = nullptr;
 
     void ZetZichtbaarheid();
+    // F1 and "Help": the topic "Instellingen_EKA_alert".
+    void ToonHelp() override;
 
 protected:
     void EersteKeerGetoond(void* startParameter) override;

@@ -103,11 +103,13 @@ TdlgShowEKA::TdlgShowEKA(TTavDataModule& dm, QWidget* eigenaar) : QDialog(eigena
     btnPdf = knop(QStringLiteral("&Pdf-bestand"), "btnPdf", QStringLiteral("Huidig document als Pdf-bestand opslaan"));
     bbAfdrukken = knop(QStringLiteral("Afdrukken"), "bbAfdrukken", QStringLiteral("Afdrukken op de printer van deze EKA/SBA"));
     bbterug = knop(QStringLiteral("Sluiten"), "bbterug", QStringLiteral("Sluit venster"));
+    bbHelp = knop(QStringLiteral("&Help"), "bbHelp", QStringLiteral("Hulp bij dit scherm"));
     for (QWidget* w : std::initializer_list<QWidget*>{sbPrior, sbNext, sbAanslag, sbXbrl, bbPrinterSetUP,
                                                       cbGeenToelichting, ProgressBar1, btnPdf, bbAfdrukken})
         boven->addWidget(w);
     boven->addStretch();
     boven->addWidget(bbterug);
+    boven->addWidget(bbHelp);
     hoofd->addLayout(boven);
     Tekst = new QTextBrowser(this);
     Tekst->setObjectName(QStringLiteral("TavPanel1"));
@@ -124,6 +126,7 @@ TdlgShowEKA::TdlgShowEKA(TTavDataModule& dm, QWidget* eigenaar) : QDialog(eigena
     connect(sbPrior, &QToolButton::clicked, this, [this] { Navigeer(false); });
     connect(sbNext, &QToolButton::clicked, this, [this] { Navigeer(true); });
     connect(bbterug, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbHelp, &QPushButton::clicked, this, &ToonAanslagVensterHelp);
     connect(bbAfdrukken, &QPushButton::clicked, this, &TdlgShowEKA::Afdrukken);
     connect(btnPdf, &QPushButton::clicked, this, &TdlgShowEKA::KiesPdf);
     connect(sbXbrl, &QPushButton::clicked, this, &TdlgShowEKA::ToonXbrl);

@@ -38,6 +38,7 @@ public:
     QPushButton* sbAanslag = nullptr;
     QPushButton* sbXbrl = nullptr;
     QPushButton* bbterug = nullptr;
+    QPushButton* bbHelp = nullptr;
     QPushButton* bbPrinterSetUP = nullptr;
     QCheckBox* cbGeenToelichting = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

@@ -11,13 +11,16 @@
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "screens/statusdialogen.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -100,6 +103,36 @@ TEST_P(StatusDialoogTest, VerzoekUitDePrullenbakWordtWeerOpen)
     EXPECT_EQ(rec.OpvraagStatus, 20);
     EXPECT_EQ(rec.OpvraagOmschr, QStringLiteral("machtiging"));
     EXPECT_EQ(rec.TaakCode, 300);
+}
+
+// Each dialog opens its own help topic from its button and from F1, and
+// carries that topic for the help of the program.
+TEST_P(StatusDialoogTest, HelpOpensTheTopicOfTheDialog)
+{
+    QStringList getoond;
+    HelpDiensten().toonOnderwerp = [&getoond](const QString& o) { getoond << o; };
+    TTavOpvraagRec rec;
+    rec.Nieuw = true;
+    rec.AangifteID = m_aangifte;
+    rec.TaakCode = 300;
+    TfrmNieuweStatus status(m_aangifte, true);
+    TdlgOpvragen opvragen(rec);
+    const std::pair<QDialog*, QString> gevallen[] = {{&status, QStringLiteral("Status_wijzigen")},
+                                                     {&opvragen, QStringLiteral("Gegevens_opvragen")}};
+    for (const auto& [dialoog, onderwerp] : gevallen) {
+        getoond.clear();
+        auto* knop = dialoog->findChild<QPushButton*>(QStringLiteral("bbHelp"));
+        ASSERT_NE(knop, nullptr) << onderwerp.toStdString();
+        knop->click();
+        dialoog->show();
+        QApplication::setActiveWindow(dialoog);
+        QCoreApplication::processEvents();
+        QTest::keyClick(dialoog, Qt::Key_F1);
+        dialoog->hide();
+        EXPECT_EQ(getoond, QStringList(2, onderwerp));
+        EXPECT_EQ(dialoog->property("helpOnderwerp").toString(), onderwerp);
+    }
+    HerstelHelpDiensten();
 }
 
 IB_DB_TESTS(StatusDialoogTest);

@@ -197,7 +197,8 @@ TEST_P(AanslagVensterTest, NewAssessmentWithoutDataPrintsTheClientsAssessments)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
 }
 
-// F1 opens the help topic of the assessment and copy windows.
+// F1 opens the help topic of the assessment and copy windows, and so does
+// the copy window's help button.
 TEST_P(AanslagVensterTest, F1OpensTheirHelpTopic)
 {
     QStringList onderwerpen;
@@ -207,8 +208,10 @@ TEST_P(AanslagVensterTest, F1OpensTheirHelpTopic)
     TfrmAanslagVerg verg(Dm());
     TdlgShowEKA kopie(Dm());
     for (QWidget* venster : std::initializer_list<QWidget*>{&dlg, &verg, &kopie}) QTest::keyClick(venster, Qt::Key_F1);
+    EXPECT_EQ(kopie.bbHelp->toolTip(), QStringLiteral("Hulp bij dit scherm"));
+    kopie.bbHelp->click();
     HerstelHelpDiensten();
-    EXPECT_EQ(onderwerpen, QStringList(3, QStringLiteral("SchermEKA")));
+    EXPECT_EQ(onderwerpen, QStringList(4, QStringLiteral("SchermEKA")));
     EXPECT_FALSE(dlg.isVisible() || verg.isVisible() || kopie.isVisible());
 }
 

@@ -13,16 +13,19 @@
 #include "database/sqlparameters.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/tavinifile.h"
 #include "database/documenten.h"
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekaalertdialog.h"
 #include "shell/ekawindow.h"
+#include "shell/klantengebruikerdialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "testsupport/testenv.h"
 #include "workflow/ekawaarschuwing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
@@ -36,6 +39,7 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -231,6 +235,64 @@ TEST_P(EkaAlertDialogTest, SettingsAreStoredAndReloaded)
     EXPECT_TRUE(TEKAwarning::GetTermijnbewaking());
     EXPECT_EQ(TEKAwarning::GetDagenTermijn(), 5);
     EXPECT_EQ(TEKAwarning::GetWelkeEKAs(), 1);
+}
+
+// "Persoonlijke klantenlijst aanpassen..." is offered only when no
+// client-list filter decides the user's list, and opens the list of the
+// logged-in user.
+TEST_P(EkaAlertDialogTest, ClientListButtonFollowsTheFilterAndOpensTheUsersList)
+{
+    const struct {
+        bool filter, wachtwoord, zichtbaar;
+    } gevallen[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    TTavModuleStaat& staat = ModuleStaat(Dm());
+    for (const auto& g : gevallen) {
+        staat.AutoFilter = g.filter;
+        staat.AutoFilterPerWachtwoord = g.wachtwoord;
+        TestInstellingen d;
+        d.Toon();
+        EXPECT_EQ(d.bbKlanten->isVisibleTo(&d), g.zichtbaar) << g.filter << g.wachtwoord;
+    }
+    staat.AutoFilter = staat.AutoFilterPerWachtwoord = false;
+
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (9, 'v', 'Vera', 1)"));
+    staat.HuidigeGebruiker.ID = 9;
+    TestInstellingen d;
+    d.Toon();
+    ASSERT_TRUE(d.bbKlanten->isEnabled());
+    QString kop;
+    Beantwoord<TdlgKlantenGEbruiker>([&kop](TdlgKlantenGEbruiker* lijst) {
+        kop = lijst->lKop->text();
+        lijst->reject();
+    });
+    d.bbKlanten->click();
+    EXPECT_EQ(kop, QStringLiteral("Persoonlijke klantenlijst van Vera"));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+}
+
+// F1 and the help button open the help topic of the list and of the
+// settings.
+TEST_P(EkaAlertDialogTest, HelpOpensTheTopicOfTheDialog)
+{
+    QStringList getoond;
+    HelpDiensten().toonOnderwerp = [&getoond](const QString& o) { getoond << o; };
+    TestLijst lijst;
+    lijst.Toon();
+    TestInstellingen instellingen;
+    instellingen.Toon();
+    const std::pair<QDialog*, QString> gevallen[] = {{&lijst, QStringLiteral("EkaAlert")},
+                                                     {&instellingen, QStringLiteral("Instellingen_EKA_alert")}};
+    for (const auto& [dialoog, onderwerp] : gevallen) {
+        getoond.clear();
+        dialoog->show();
+        QApplication::setActiveWindow(dialoog);
+        QCoreApplication::processEvents();
+        QTest::keyClick(dialoog, Qt::Key_F1);
+        dialoog->findChild<QPushButton*>(QStringLiteral("bbHelp"))->click();
+        dialoog->hide();
+        EXPECT_EQ(getoond, QStringList(2, onderwerp));
+    }
+    HerstelHelpDiensten();
 }
 
 // The copy window from the list: it steps through the list's copies,
