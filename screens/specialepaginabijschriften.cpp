@@ -395,7 +395,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"ergstakingsaftrek", "Stakingsaftrek toepassen"},
     {"kgnietgerzavj", "Niet gerealiseerde zelfstandigenaftrek"},
     {"kgso", "Aftrek speur- en ontwikkelingswerk"},
-    {"kgurenmee", "Uren meewerkende partner"},
+    {"kgurenmee", "Aantal meewerkuren"},
     {"kgstkafvrgdjrn", "Stakingsaftrek vorige jaren"},
     {"kgwinstcorrm", "Correctie winst meewerkende partner"},
     {"clwinstzelfnacorr", "Winst na correctie"},
