@@ -101,6 +101,11 @@ public:
 
     int Herberekeningen = 0;
     int Overzichten = 0;
+    // Set before the form is built: the form works with return files.
+    static inline bool Bestandsmodus = false;
+
+protected:
+    bool BepaalDatabaseMode() override { return TOrvHoofdForm::BepaalDatabaseMode() && !Bestandsmodus; }
 };
 
 class SchermTest : public InstellingenTest {
