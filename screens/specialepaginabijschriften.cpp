@@ -390,7 +390,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"ergurenkrit", "Voldaan aan het urencriterium"},
     {"ergstartaf", "Startersaftrek"},
     {"ergstararbong", "Startersaftrek bij arbeidsongeschiktheid"},
-    {"ergtoepassenza", "Zelfstandigenaftrek toepassen"},
+    {"ergtoepassenza", "Toch verrekenen Rest ZA (F1-help)? "},
     {"ergso", "Aftrek speur- en ontwikkelingswerk"},
     {"ergstakingsaftrek", "Stakingsaftrek toepassen"},
     {"kgnietgerzavj", "Niet gerealiseerde zelfstandigenaftrek"},

@@ -305,6 +305,8 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             naast("erggehuwd", "lKiesSituatie", QStringLiteral(" << kies de situatie "), loAttentie)
                 ->move(NaastLinks, m_controls.value(QStringLiteral("erggehuwd"))->y() + 24);
             naast("ERGPeriodeInschrijf", "lPeriodeMarker", QStringLiteral(" << "), loAttentie);
+            TNewLabel* getrouwd = naast("ERGPeriodeInschrijf", "lEnOfGetrouwd", QStringLiteral("(en/of getrouwd) "), loNormaal);
+            getrouwd->move(NaastLinks + 30, getrouwd->y());
             const char* situaties[] = {"1. Heel #### getrouwd ", "2. Een deel van #### getrouwd",
                                        "3. Samenwonend met ongetrouwde persoon",
                                        "4. Anders (alleenstaand, alleenstaande ouder, enz.)"};
@@ -619,6 +621,7 @@ void TsubFrmPersoon::ToonSituatie()
     periodeKop->setEnabled(s != 1);
     Label(QStringLiteral("lKiesSituatie"))->setVisible(AangifteAntwoord(ps::AntwSituatie).isEmpty());
     Label(QStringLiteral("lPeriodeMarker"))->setVisible((s == 2 || s == 3) && AangifteAntwoord(36).isEmpty());
+    Label(QStringLiteral("lEnOfGetrouwd"))->setVisible(s == 2);
     for (const char* naam : {"ERGNotarisED", "ERgvorigjaarPartner"}) {
         m_controls.value(QLatin1String(naam))->setVisible(s == 3);
         Label(QStringLiteral("lbl") + QLatin1String(naam))->setVisible(s == 3);

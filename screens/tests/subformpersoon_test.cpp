@@ -387,6 +387,14 @@ TEST_F(PersoonSchermTest, VetteSituatieVolgtHetAntwoordNaLegen)
         return uit;
     };
     EXPECT_EQ(vet(), QStringLiteral("1000"));
+    // Only part of the year married: the period question covers the marriage too.
+    TNewLabel* getrouwd = s->Label(QStringLiteral("lEnOfGetrouwd"));
+    EXPECT_TRUE(getrouwd->isHidden());
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("2"));
+    hoofd->HerlaadActieveForm(true);
+    EXPECT_EQ(vet(), QStringLiteral("0100"));
+    EXPECT_FALSE(getrouwd->isHidden());
+    EXPECT_EQ(getrouwd->text(), QStringLiteral("(en/of getrouwd) "));
     hoofd->ResetAlles();
     hoofd->HerlaadActieveForm(true);
     EXPECT_EQ(vet(), QStringLiteral("0000"));
