@@ -338,10 +338,18 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             connect(sbWisPartner, &QPushButton::clicked, this, [this] { sbWisPartnerClick(); });
             break;
         }
-        case ps::PaginaKind:
+        case ps::PaginaKind: {
             naast("kgDatGebKind", "lLeeftijdKindA", QString(), loInfo)->show();
             naast("KGDatGebKindPartner", "lLeeftijdKindE", QString(), loInfo);
+            // The tax credits the youngest child counts for, in the return.
+            TNewLabel* kortingen = MaakLabel(blad, QStringLiteral("fLHeffingskortingen"), QStringLiteral("Heffingskortingen "),
+                                             KopLinks, y + 8);
+            kortingen->SetHyperlink(QStringLiteral("Heffingskortingen"));
+            kortingen->HotTrack = true;
+            kortingen->setCursor(Qt::PointingHandCursor);
+            kortingen->OnHyperlink = [this](const QString& link) { Hoofd()->GaNaarTocTekst(link); };
             break;
+        }
         case ps::PaginaBuitenland: {
             naast("RgNedBelastingAang", "lCMNotitie", QString(), loInfo)->show();
             naast("KgmigratieA", "lVulDatum", QStringLiteral(" Vul datum in #### in >"), loAttentie);

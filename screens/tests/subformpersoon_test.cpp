@@ -403,6 +403,21 @@ TEST_F(PersoonSchermTest, VetteSituatieVolgtHetAntwoordNaLegen)
     EXPECT_EQ(vet(), QStringLiteral("0001"));
 }
 
+// The link on page "Kind" leads to the tax credits of the return.
+TEST_F(PersoonSchermTest, KindpaginaLinktNaarDeHeffingskortingen)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaKind));
+    TNewLabel* link = s->Label(QStringLiteral("fLHeffingskortingen"));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->text(), QStringLiteral("Heffingskortingen "));
+    link->Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hoofd->TocTeksten, QStringList{QStringLiteral("Heffingskortingen")});
+}
+
 // A whole return through the windows: the declarant's and the partner's birth
 // dates and their marriage on the person screen, wages of both on box
 // 0110.00, and the recalculated figures of both in the interim overview.
