@@ -160,13 +160,19 @@ bool LeesUitSchatRecord(int32_t nr)
 
 const TUitSchatBestandRec& HuidigUitSchatRecord() { return Staat().huidig; }
 
+int32_t ZoekBSNInUitSchatBestand(const QString& sofiNummer)
+{
+    const QString gezocht = NormaliseerBSN(sofiNummer);
+    if (gezocht.isEmpty()) return 0;
+    for (int32_t nr = 1; nr <= UitSchatAantalRecords(); ++nr)
+        if (LeesUitSchatRecord(nr) && NormaliseerBSN(HuidigUitSchatRecord().SofiNummer()) == gezocht) return nr;
+    return 0;
+}
+
 int32_t ZoekInUitSchatBestand(const QString& sofiNummer)
 {
     if (OpenUitSchatBestand(0) != 0) return -1;
-    const QString gezocht = NormaliseerBSN(sofiNummer);
-    int32_t gevonden = 0;
-    for (int32_t nr = 1; nr <= UitSchatAantalRecords() && gevonden == 0; ++nr)
-        if (LeesUitSchatRecord(nr) && NormaliseerBSN(HuidigUitSchatRecord().SofiNummer()) == gezocht) gevonden = nr;
+    const int32_t gevonden = ZoekBSNInUitSchatBestand(sofiNummer);
     SluitUitSchatBestand(0);
     return gevonden;
 }

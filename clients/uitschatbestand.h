@@ -51,9 +51,13 @@ int32_t UitSchatAantalRecords();
 bool LeesUitSchatRecord(int32_t nr);
 const TUitSchatBestandRec& HuidigUitSchatRecord();
 
-// Opens the file in mode 0, searches it for the personal number (compared as
-// 9 digits) and closes it: the record number, 0 when none matches, -1 when
-// the file cannot be opened. The matching record stays the current record.
+// Searches the open file for the personal number (compared as 9 digits): the
+// record number, 0 when none matches or the number is empty (a record without
+// a personal number never belongs to a person). The matching record stays the
+// current record.
+int32_t ZoekBSNInUitSchatBestand(const QString& sofiNummer);
+// Opens the file in mode 0, searches it (ZoekBSNInUitSchatBestand) and closes
+// it: the search result, -1 when the file cannot be opened.
 int32_t ZoekInUitSchatBestand(const QString& sofiNummer);
 
 // Clears the bridge's folder and office values; runs once at program start.

@@ -153,14 +153,16 @@ public:
     {
         Uitkomst(caption, naamA, naamP, [item](int p) { return A(p, item); });
     }
-    // The declarant's percentage of a divided item and the two shares.
+    // The declarant's percentage of a divided item and the two shares, under
+    // their own caption where they have one.
     void Deel(const QString& naam, std::function<int32_t*()> perc, const QString& naamA, const QString& naamP,
-              const std::function<int32_t*(int)>& aandeel)
+              const std::function<int32_t*(int)>& aandeel, const QString& kop = QString())
     {
         TKolomGrid* g = Enkel(QStringLiteral("Deel hiervan van de aangever (%)"), naam, std::move(perc), valPosInt);
         m_s->m_partner.push_back(g);
         m_s->m_partner.push_back(m_r->itemAtPosition(m_rij - 1, 0)->widget());
-        Uitkomst(QString(), naamA, naamP, aandeel);
+        Uitkomst(kop, naamA, naamP, aandeel);
+        m_s->m_partner.push_back(m_r->itemAtPosition(m_rij - 1, 0)->widget());
         m_s->m_partner.push_back(m_r->itemAtPosition(m_rij - 1, 1)->widget());
     }
 
@@ -361,7 +363,8 @@ TsubfrmInd2003::TsubfrmInd2003(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
                                             QStringLiteral("lblGeenInkbox3WelAangifte"));
         lblGeenInkbox3WelAangifte->SetLabelOpmaak(loAttentie);
         b.Deel(QStringLiteral("kgPErcBox3"), [] { return G(58); }, QStringLiteral("clGrondAang"),
-               QStringLiteral("clGrondEcht"), [](int p) { return G(p ? 26 : 10); });
+               QStringLiteral("clGrondEcht"), [](int p) { return G(p ? 26 : 10); },
+               QStringLiteral("Grondslag forfaitair rendement"));
         b.UitkomstAP(QStringLiteral("Voordeel uit sparen en beleggen (Wet)"), QStringLiteral("clRendAang"),
                      QStringLiteral("clRendEcht"), 181);
         b.UitkomstAP(QStringLiteral("Voordeel uit sparen en beleggen (Besluit met voorlopige cijfers ###+)"),

@@ -111,10 +111,12 @@ TSubFrmMiddeling::TSubFrmMiddeling(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     jaarRij(QStringLiteral("Aftrek i.v.m. buitenlands\ninkomen box 1"), kgAftrekBuitInk, QStringLiteral("kgAftrekBuitInk_jaar%1"));
     r->addWidget(clAftrekTot = Label(pagina, QString(), QStringLiteral("clAftrekBuitInk_totaal")), rij++, 4);
 
-    const auto labelRij = [&](const QString& caption, std::array<TNewLabel*, 3>& labels, const QString& naam) {
+    const auto labelRij = [&](const QString& caption, std::array<TNewLabel*, 3>& labels, const QString& naam,
+                              TNewLabel*& totaal, const QString& totaalNaam) {
         r->addWidget(Label(pagina, caption), rij, 0);
         for (int j = 0; j < 3; ++j)
             r->addWidget(labels[static_cast<std::size_t>(j)] = Label(pagina, QString(), naam.arg(j + 1)), rij, j + 1);
+        r->addWidget(totaal = Label(pagina, QString(), totaalNaam), rij, 4);
         ++rij;
     };
     TavEtiket2 = Label(pagina, QStringLiteral("[herrekend ivm midd]"), QStringLiteral("TavEtiket2"));
@@ -123,9 +125,12 @@ TSubFrmMiddeling::TSubFrmMiddeling(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
         r->addWidget(ClHerrekend[static_cast<std::size_t>(j)] = Label(pagina, QString(), QStringLiteral("ClHerrekend%1").arg(j + 1)),
                      rij, j + 1);
     ++rij;
-    labelRij(QStringLiteral("Inkomstenbelasting"), clInkomBel, QStringLiteral("clE_InkomBelJaar%1"));
-    labelRij(QStringLiteral("Premie"), clPremie, QStringLiteral("clE_PremieJaar%1"));
-    labelRij(QStringLiteral("Herrekend"), clHerrekend, QStringLiteral("clE_HerrekendJaar%1"));
+    labelRij(QStringLiteral("Inkomstenbelasting"), clInkomBel, QStringLiteral("clE_InkomBelJaar%1"), clInkomBelTot,
+             QStringLiteral("clE_InkomBelTot"));
+    labelRij(QStringLiteral("Premie"), clPremie, QStringLiteral("clE_PremieJaar%1"), clPremieTot,
+             QStringLiteral("clE_PremieTot"));
+    labelRij(QStringLiteral("Herrekend"), clHerrekend, QStringLiteral("clE_HerrekendJaar%1"), clHerrekendTot,
+             QStringLiteral("clE_HerrekendTot"));
 
     auto* groep = new QWidget(pagina);
     groep->setObjectName(QStringLiteral("GroupBox1"));
@@ -145,6 +150,9 @@ TSubFrmMiddeling::TSubFrmMiddeling(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
         r->addWidget(label = Label(pagina, QString(), naam), rij++, 3);
     };
     totaal(QStringLiteral("Gemiddeld inkomen box 1 "), clGemBelSom, QStringLiteral("clE_GemBelSom"));
+    // The refund is what was levied minus the averaged tax and the threshold.
+    totaal(QStringLiteral("Geheven belasting"), clGeheven, QStringLiteral("clGeheven"));
+    totaal(QStringLiteral("Na herrekening"), clNaHerrekening, QStringLiteral("clHerrekend"));
     totaal(QStringLiteral("Drempel"), clDrempel, QStringLiteral("clDrempel"));
     totaal(QStringLiteral("Teruggaaf"), clTeruggaaf, QStringLiteral("clE_Teruggaaf"));
     LTerugNaarElders = Label(pagina, QStringLiteral("Teruggaaf na verrekening aftrek elders belast "), QStringLiteral("LTerugNaarElders"));
@@ -258,7 +266,12 @@ void TSubFrmMiddeling::NaVerversen()
     clInkomenTot->SetCaption(getal(Invoer(p, 6422)));
     clGehevenTot->SetCaption(getal(Invoer(p, 6423)));
     clAftrekTot->SetCaption(getal(Invoer(p, 6424)));
+    clInkomBelTot->SetCaption(getal(Invoer(p, 6425)));
+    clPremieTot->SetCaption(getal(Invoer(p, 6426)));
+    clHerrekendTot->SetCaption(getal(Invoer(p, 6427)));
     clGemBelSom->SetCaption(getal(Invoer(p, 6420)));
+    clGeheven->SetCaption(getal(Invoer(p, 6423)));
+    clNaHerrekening->SetCaption(getal(Invoer(p, 6427)));
     clDrempel->SetCaption(getal(Invoer(p, 6419)));
     clTeruggaaf->SetCaption(getal(Invoer(p, 6421)));
     clTerugNaElders->SetCaption(getal(Invoer(p, 6430)));

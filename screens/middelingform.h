@@ -50,7 +50,8 @@ public:
     TNewLabel *clInkomenTot = nullptr, *clGehevenTot = nullptr, *clAftrekTot = nullptr, *clGemBelSom = nullptr,
               *clDrempel = nullptr, *clTeruggaaf = nullptr, *clTerugNaElders = nullptr, *LTerugNaarElders = nullptr,
               *NLWOrdt65 = nullptr, *TavEtiket2 = nullptr, *Loverleden = nullptr, *LMidTitel = nullptr,
-              *LMiddelingUitgevoerd = nullptr;
+              *LMiddelingUitgevoerd = nullptr, *clInkomBelTot = nullptr, *clPremieTot = nullptr,
+              *clHerrekendTot = nullptr, *clGeheven = nullptr, *clNaHerrekening = nullptr;
     TTavCheckBox* cbxMiddelingUitgevoerd = nullptr;
     TKolomGrid* KgMidOmsch = nullptr;
 

@@ -6,6 +6,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "foundation/datums.h"
+#include "foundation/tekstfuncties.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 
@@ -279,6 +280,35 @@ QString GeboortedatumMelding(int persoon)
     return QStringLiteral("Bij geboortedatum op 1 januari moet u de vraag Geboortedatum onbekend beantwoorden.\r\n"
                           "Nee = geboren op 1 januari \r\n"
                           "Ja = Geboortedatum onbekend, jaartal is gebaseerd op een schatting van de leeftijd. ");
+}
+
+QStringList BelastingkantoorRegels(const QString& straat, const QString& pcStraat, const QString& postbus,
+                                   const QString& pcPostbus, const QString& antwoordNr, const QString& pcAntwNr,
+                                   const QString& regio)
+{
+    const QString tussen = QStringLiteral("  ");
+    return {straat + tussen + pcStraat, postbus + tussen + pcPostbus, antwoordNr + tussen + pcAntwNr, regio};
+}
+
+int32_t KantoornummerUitVeld(const QString& kantoor)
+{
+    const QString cijfers = AlleenCijfers(kantoor.left(3));
+    return cijfers.isEmpty() ? 0 : cijfers.toInt();
+}
+
+int32_t ZetZelfdeAdresAntwoord(QString& antwoord48, const QString& nieuw, int32_t adresAangever, int32_t adresPartner)
+{
+    const bool was = antwoord48 == QLatin1String("j");
+    const bool wordt = nieuw == QLatin1String("j");
+    if (was && !wordt) {
+        antwoord48 = QStringLiteral("n");
+        return 0;
+    }
+    if (!was && wordt) {
+        antwoord48 = QStringLiteral("j");
+        return adresAangever;
+    }
+    return adresPartner;
 }
 
 QStringList SamenwoonOpmerkingen(int leeftijdAangever)

@@ -103,6 +103,23 @@ QString GeboortedatumMelding(int persoon);
 // The remarks box of page "Situatie" in situation 3, by the declarant's age.
 QStringList SamenwoonOpmerkingen(int leeftijdAangever);
 
+// The four lines of a tax office on page "Dossier", each two fields joined
+// by two blanks: street and its postcode, PO box and its postcode, reply
+// number and its postcode, and the region (the captions "Adres:", "Postbus:",
+// "Antwoordnr:" and "Regio:" stand beside them).
+QStringList BelastingkantoorRegels(const QString& straat, const QString& pcStraat, const QString& postbus,
+                                   const QString& pcPostbus, const QString& antwoordNr, const QString& pcAntwNr,
+                                   const QString& regio);
+// The office number of a database return: the digits among the first three
+// characters of field 10053, 0 when there are none.
+int32_t KantoornummerUitVeld(const QString& kantoor);
+
+// The partner's shared address (return answer 48) set to `nieuw` ("j" or
+// "n"): a change to "j" takes the declarant's address, a change away from
+// "j" a new empty one (0). Answers the address id to link to the partner.
+int32_t ZetZelfdeAdresAntwoord(QString& antwoord48, const QString& nieuw, int32_t adresAangever,
+                               int32_t adresPartner);
+
 // The header tabs to disable: "Persoon" never, "Algemeen" while no return is
 // open, every other tab while the personal data are not complete (3).
 QStringList UitgeschakeldeTabs(const QStringList& tabs, bool geenAangifteOpen, int voortgang);

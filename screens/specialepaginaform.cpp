@@ -426,6 +426,17 @@ void TSpecialePagina::PasRegelsToe(int p)
         case 116:
             for (const char* naam : {"KgDivdBuitenland", "ClNedDivBEl", "ClVerrekenbaarDivBEl"}) Toon(naam, IsMFiler(p));
             break;
+        case 117: {
+            // The premium days of the person; from the pension age on, the
+            // AOW part of the AOW/ANW days before them.
+            const TPremiePeriodeRecord& periode = RekenGegevens().Zij.PremiePeriodes[p];
+            const QString aow = Codetotalen().Leeftijd[p] < 64
+                                    ? QString::number(periode.Dagen1)
+                                    : QString::number(periode.DagenVoorAOW) + u'/' + QString::number(periode.Dagen1);
+            ZetTekst("NlDagenPhAow", QStringLiteral("Aantal dagen = ") + aow);
+            ZetTekst("NlDagenPHAwbz", QStringLiteral("Aantal dagen = ") + QString::number(periode.Dagen2));
+            break;
+        }
         case 118: {
             const bool km = Invoer(p, 6110) > 0;
             Toon("ClKmJaarbasis", km);
@@ -476,6 +487,10 @@ void TSpecialePagina::BouwExtra()
         case 110:
             MaakTekstLabel(QStringLiteral("NlSchuldEind"));
             MaakTekstLabel(QStringLiteral("NlPartnerOFAangever"));
+            break;
+        case 117:
+            MaakTekstLabel(QStringLiteral("NlDagenPhAow"));
+            MaakTekstLabel(QStringLiteral("NlDagenPHAwbz"));
             break;
         case 127: MaakTekstLabel(QStringLiteral("LWarningVerschilB_WV"))->SetCaption(QStringLiteral("Verschil")); break;
         case 135:

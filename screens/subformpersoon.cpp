@@ -15,7 +15,10 @@
 #include "controls/radiogroepform.h"
 #include "controls/tavheaderform.h"
 #include "controls/schuifvlakform.h"
+#include "clients/nawgegevens.h"
+#include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/klanten.h"
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
 #include "filing/verzendstatusbijwerken.h"
@@ -259,7 +262,28 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                   loAttentie);
             naast(p ? "kgDatOverlEcht" : "kgOverlDatum", p ? "lFBiljetE" : "lFBiljetA",
                   QStringLiteral("Alleen F-biljet bij overlijden in ####"), loAttentie);
-            if (p) naast("cbxZelfdeAdres", "clZelfdeAdres", QString(), loNormaal);
+            naast(p ? "kgDatOverlEcht" : "kgOverlDatum", p ? "lOverlijdenNAWE" : "lOverlijdenNAW",
+                  QStringLiteral("Klik op Wijzig NAW gegevens om de datum overlijden in te vullen "), loAttentie);
+            // In database mode the personal data change through the name-and-address dialog.
+            const QStringList klikbaar =
+                p ? QStringList{QStringLiteral("lOnjuistSofiE"), QStringLiteral("lLeeftijdE"), QStringLiteral("lInvullenE"),
+                                QStringLiteral("lFBiljetE"), QStringLiteral("lOverlijdenNAWE")}
+                  : QStringList{QStringLiteral("lOnjuistBSN"), QStringLiteral("lLeeftijdA"), QStringLiteral("lInvullenA"),
+                                QStringLiteral("lFBiljetA"), QStringLiteral("lOverlijdenNAW")};
+            for (const QString& naam : klikbaar) Label(naam)->OnClick = [this, p] { sbWijzigNAWClick(p ? 1 : 0); };
+            if (p) {
+                TNewLabel* zelfde = naast("cbxZelfdeAdres", "clZelfdeAdres", QString(), loNormaal);
+                zelfde->OnClick = [this] { clZelfdeAdresClick(); };
+                sbZelfdeAdres = new QPushButton(QStringLiteral(" Wijzigen"), blad);
+                sbZelfdeAdres->setObjectName(QStringLiteral("sbZelfdeAdres"));
+                sbZelfdeAdres->move(NaastLinks + 60, zelfde->y() - 3);
+                sbZelfdeAdres->hide();
+                connect(sbZelfdeAdres, &QPushButton::clicked, this, [this] { clZelfdeAdresClick(); });
+            } else {
+                MaakLabel(blad, QStringLiteral("lOpgeslagenDb"), QStringLiteral("Deze aangifte is opgeslagen in de database"),
+                          NaastLinks, 14)
+                    ->hide();
+            }
             QWidget* sofi = m_controls.value(p ? QStringLiteral("kgSofiE") : QStringLiteral("kgSoFi"));
             QPushButton*& naw = sbWijzigNAW[p ? 1 : 0];
             naw = new QPushButton(QStringLiteral(" Wijzig NAW gegevens"), blad);
@@ -281,6 +305,8 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             naast("erggehuwd", "lKiesSituatie", QStringLiteral(" << kies de situatie "), loAttentie)
                 ->move(NaastLinks, m_controls.value(QStringLiteral("erggehuwd"))->y() + 24);
             naast("ERGPeriodeInschrijf", "lPeriodeMarker", QStringLiteral(" << "), loAttentie);
+            TNewLabel* getrouwd = naast("ERGPeriodeInschrijf", "lEnOfGetrouwd", QStringLiteral("(en/of getrouwd) "), loNormaal);
+            getrouwd->move(NaastLinks + 30, getrouwd->y());
             const char* situaties[] = {"1. Heel #### getrouwd ", "2. Een deel van #### getrouwd",
                                        "3. Samenwonend met ongetrouwde persoon",
                                        "4. Anders (alleenstaand, alleenstaande ouder, enz.)"};
@@ -312,10 +338,18 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             connect(sbWisPartner, &QPushButton::clicked, this, [this] { sbWisPartnerClick(); });
             break;
         }
-        case ps::PaginaKind:
+        case ps::PaginaKind: {
             naast("kgDatGebKind", "lLeeftijdKindA", QString(), loInfo)->show();
             naast("KGDatGebKindPartner", "lLeeftijdKindE", QString(), loInfo);
+            // The tax credits the youngest child counts for, in the return.
+            TNewLabel* kortingen = MaakLabel(blad, QStringLiteral("fLHeffingskortingen"), QStringLiteral("Heffingskortingen "),
+                                             KopLinks, y + 8);
+            kortingen->SetHyperlink(QStringLiteral("Heffingskortingen"));
+            kortingen->HotTrack = true;
+            kortingen->setCursor(Qt::PointingHandCursor);
+            kortingen->OnHyperlink = [this](const QString& link) { Hoofd()->GaNaarTocTekst(link); };
             break;
+        }
         case ps::PaginaBuitenland: {
             naast("RgNedBelastingAang", "lCMNotitie", QString(), loInfo)->show();
             naast("KgmigratieA", "lVulDatum", QStringLiteral(" Vul datum in #### in >"), loAttentie);
@@ -374,6 +408,18 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                 });
                 oy += 28;
             }
+            // The address lines of both offices, under one column of captions.
+            const char* regels[] = {"Adres:", "Postbus:", "Antwoordnr:", "Regio:"};
+            for (int r = 0; r < 4; ++r, oy += 20) {
+                MaakLabel(blad, QStringLiteral("lKantoorKop%1").arg(r), QLatin1String(regels[r]), KopLinks, oy + 3);
+                for (int p = 0; p <= 1; ++p)
+                    MaakLabel(blad, QStringLiteral("lKantoor%1Regel%2").arg(p).arg(r), QString(),
+                              p == 0 ? ControlLinks : NaastLinks, oy + 3);
+            }
+            // Under the caption of the client grid: the letters of the client type.
+            if (QWidget* nr = m_controls.value(QStringLiteral("kgNR")))
+                MaakLabel(blad, QStringLiteral("lKiesType"), QStringLiteral("kies P, D of O"), KopLinks, nr->y() + 24)
+                    ->SetLabelOpmaak(loInfo);
             MaakLabel(blad, QStringLiteral("lTijdgebruik"), QStringLiteral("Tijdgebruik gegevensinvoer  X  uur  X minuten"),
                       KopLinks, oy + 6)
                 ->SetLabelOpmaak(loInfo);
@@ -509,7 +555,17 @@ void TsubFrmPersoon::ToonAangever(int persoon)
     // dialog; without that dialog they stay editable here.
     const bool viaDialoog = DatabaseModus() && static_cast<bool>(PersoonSchermDiensten().wijzigNAW);
     ZetPersoonsgegevensAlleenLezen(pagina, viaDialoog);
-    if (sbWijzigNAW[persoon]) sbWijzigNAW[persoon]->setVisible(viaDialoog && (!p || KlantID(1) != 0));
+    const bool document = DatabaseModus() && Hoofd()->DocumentID != 0;
+    if (!p) Label(QStringLiteral("lOpgeslagenDb"))->setVisible(document);
+    if (sbWijzigNAW[persoon]) {
+        sbWijzigNAW[persoon]->setVisible(viaDialoog && (p ? KlantID(1) != 0 : document));
+        // The name-and-address dialog is read-only for these users.
+        TTavDataModule* dm = GetDataModule();
+        sbWijzigNAW[persoon]->setEnabled(!(dm && dm->IsVerbonden() && NAWAlleenLezen(*dm)));
+    }
+    Label(p ? QStringLiteral("lOverlijdenNAWE") : QStringLiteral("lOverlijdenNAW"))
+        ->setVisible(DatabaseModus() && Antwoord(persoon, ps::AntwBiljet) == QLatin1String("f") &&
+                     PersoonVeldLeeg(persoon, pveld::P_Dat_OVerl));
     if (p && sbWijzigPartner) {
         sbWijzigPartner->setVisible(DatabaseModus() && static_cast<bool>(PersoonSchermDiensten().wijzigPartner));
         sbWijzigPartner->setEnabled(!Hoofd() || !Hoofd()->AlleenLezen);
@@ -543,8 +599,11 @@ void TsubFrmPersoon::ToonAangever(int persoon)
         TNewLabel* label = Label(QStringLiteral("clZelfdeAdres"));
         label->SetCaption(zelfde ? QStringLiteral("Ja") : QStringLiteral("Nee"));
         const bool klant = KlantID(1) != 0;
-        m_controls.value(QStringLiteral("cbxZelfdeAdres"))->setVisible(!klant);
-        label->setVisible(klant);
+        const bool db = DatabaseModus();
+        m_controls.value(QStringLiteral("cbxZelfdeAdres"))->setVisible(!db && !klant);
+        label->setVisible(db || klant);
+        sbZelfdeAdres->setVisible(db && klant);
+        sbZelfdeAdres->setEnabled(!Hoofd()->AlleenLezen);
     }
 }
 
@@ -570,6 +629,7 @@ void TsubFrmPersoon::ToonSituatie()
     periodeKop->setEnabled(s != 1);
     Label(QStringLiteral("lKiesSituatie"))->setVisible(AangifteAntwoord(ps::AntwSituatie).isEmpty());
     Label(QStringLiteral("lPeriodeMarker"))->setVisible((s == 2 || s == 3) && AangifteAntwoord(36).isEmpty());
+    Label(QStringLiteral("lEnOfGetrouwd"))->setVisible(s == 2);
     for (const char* naam : {"ERGNotarisED", "ERgvorigjaarPartner"}) {
         m_controls.value(QLatin1String(naam))->setVisible(s == 3);
         Label(QStringLiteral("lbl") + QLatin1String(naam))->setVisible(s == 3);
@@ -693,19 +753,30 @@ void TsubFrmPersoon::ToonDossier()
     const bool db = DatabaseModus();
     if (auto* nr = qobject_cast<TKolomGrid*>(m_controls.value(QStringLiteral("kgNR")))) nr->SetAlleenLezen(db);
     if (auto* door = qobject_cast<TKolomGrid*>(m_controls.value(QStringLiteral("KgbehandeldDoor")))) door->SetAlleenLezen(db);
+    Label(QStringLiteral("lKiesType"))->setVisible(!db);
     const int kantoren[2] = {KantoorAangever, KantoorPartner};
     for (int p = 0; p <= 1; ++p) {
         m_controls.value(p == 0 ? QStringLiteral("cmbKantAang") : QStringLiteral("cmbKantEcht"))->setVisible(!db);
-        QString tekst;
+        Label(QStringLiteral("lKantoor%1").arg(p))->SetCaption(db ? PersoonVeld(p, 10053) : QString());
+        QStringList regels;
         if (db) {
-            tekst = PersoonVeld(p, 10053);
+            TTavInspectieRec r;
+            TTavDataModule* dm = GetDataModule();
+            try {
+                if (dm && dm->IsVerbonden() && GetInspectie(*dm, KantoornummerUitVeld(PersoonVeld(p, 10053)), r))
+                    regels = BelastingkantoorRegels(r.Straat, r.PcStraat, r.Postbus, r.PcPostbus, r.AntwoordNr,
+                                                    r.PcAntwNr, r.Regio);
+            } catch (const std::exception&) {
+                regels.clear();  // an office that cannot be read shows no address
+            }
         } else if (kantoren[p] >= 1 && kantoren[p] <= AantalBelastingkantoren) {
             const TBelastingkantoorRij& r = Belastingkantoren()[static_cast<std::size_t>(kantoren[p] - 1)];
-            tekst = QStringLiteral("Adres: %1  %2   Postbus: %3  %4   Regio: %5")
-                        .arg(QString::fromUtf8(r.Straat), QString::fromUtf8(r.PcStraat), QString::fromUtf8(r.Postbus),
-                             QString::fromUtf8(r.PcPostbus), QString::fromUtf8(r.Regio));
+            const auto t = [](const char* veld) { return QString::fromUtf8(veld); };
+            regels = BelastingkantoorRegels(t(r.Straat), t(r.PcStraat), t(r.Postbus), t(r.PcPostbus), t(r.AntwoordNr),
+                                            t(r.PcAntwNr), t(r.Regio));
         }
-        Label(QStringLiteral("lKantoor%1").arg(p))->SetCaption(tekst);
+        for (int r = 0; r < 4; ++r)
+            Label(QStringLiteral("lKantoor%1Regel%2").arg(p).arg(r))->SetCaption(regels.value(r));
     }
     QString uren, minuten;
     MsNaarUrenMinuten(Hoofd()->WerktijdTeller ? *Hoofd()->WerktijdTeller : 0, uren, minuten);
@@ -911,6 +982,43 @@ void TsubFrmPersoon::sbWijzigNAWClick(int persoon)
         ~Ververs() { scherm->StartLaden(); }
     } ververs{this};
     PersoonSchermDiensten().wijzigNAW(persoon);
+}
+
+void TsubFrmPersoon::clZelfdeAdresClick()
+{
+    if (!DatabaseModus() || KlantID(1) == 0 || !RondInvoerAf()) return;
+    struct Ververs {
+        TsubFrmPersoon* scherm;
+        ~Ververs() { scherm->StartLaden(); }
+    } ververs{this};
+    const int antwoord = ToonMelding(QStringLiteral("Woont de partner op hetzelfde adres als de aangever?"),
+                                     TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0);
+    if (antwoord == mr::Yes) {
+        ZetZelfdeAdres(QStringLiteral("j"));
+    } else if (antwoord == mr::No) {
+        ZetZelfdeAdres(QStringLiteral("n"));
+        if (PersoonSchermDiensten().wijzigNAW) PersoonSchermDiensten().wijzigNAW(1);
+    }
+}
+
+void TsubFrmPersoon::ZetZelfdeAdres(const QString& antwoord)
+{
+    QString antwoord48 = AangifteAntwoord(ps::AntwZelfdeAdres);
+    int32_t adres = ZetZelfdeAdresAntwoord(antwoord48, antwoord, Invoer(0, b_AdresID), Invoer(1, b_AdresID));
+    if (antwoord48 != AangifteAntwoord(ps::AntwZelfdeAdres)) {
+        ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwZelfdeAdres, antwoord48);
+        AangifteGewijzigd() = true;
+    }
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || !dm->IsVerbonden()) return;
+    try {
+        KoppelAdresAanPersoon(*dm, KlantID(1), adres);
+        Invoer(1, b_AdresID) = adres;
+        if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->VerversKlantGegevens();
+    } catch (const std::exception& e) {
+        ErrorMessage(QStringLiteral("Fout bij wijzigen adres partner: ") + QString::fromUtf8(e.what()),
+                     TMsgDlgType::mtError, mb::OK, false, 0);
+    }
 }
 
 void TsubFrmPersoon::sbWijzigPartnerClick()

@@ -80,6 +80,8 @@ public:
     QPushButton* sbWijzigPartner = nullptr;
     // " Wijzig NAW gegevens" of the declarant's and the partner's page.
     QPushButton* sbWijzigNAW[2] = {nullptr, nullptr};
+    // " Wijzigen" beside the partner's same-address answer (database mode).
+    QPushButton* sbZelfdeAdres = nullptr;
 
     // Actions of the pages.
     void sbWijzigPartnerClick();
@@ -87,6 +89,11 @@ public:
     // "Bijwerken verzenddata": the send data from the filing module.
     void bbUpdateAfmeldenUitstelClick();
     void sbWijzigNAWClick(int persoon);
+    // Asks whether the partner lives at the declarant's address and links
+    // the partner's client to that address or to a new one (database mode
+    // with a partner client only).
+    void clZelfdeAdresClick();
+    void ZetZelfdeAdres(const QString& antwoord);
     void SituatieKlik(int tag);
     void TavButVerplaatsClick(int persoon);
 

@@ -48,16 +48,18 @@ protected:
 TEST_F(UitSchatBestandTest, ZoektOpGenormaliseerdNummer)
 {
     // The slot holds at most 9 characters, separators included.
-    SchrijfRecords({QStringLiteral("111222333"), QStringLiteral("1234-5678"), QStringLiteral("23456789")});
+    // A record without a personal number is found by no one, not even by a
+    // person whose number is empty.
+    SchrijfRecords({QString(), QStringLiteral("111222333"), QStringLiteral("1234-5678"), QStringLiteral("23456789")});
     struct Geval {
         const char* gezocht;
         int32_t nr;
     };
-    for (const Geval& g : {Geval{"012345678", 2}, Geval{"12345678", 2}, Geval{"023456789", 3}, Geval{"111222333", 1},
-                           Geval{"999999990", 0}})
+    for (const Geval& g : {Geval{"012345678", 3}, Geval{"12345678", 3}, Geval{"023456789", 4}, Geval{"111222333", 2},
+                           Geval{"999999990", 0}, Geval{"", 0}, Geval{" - ", 0}})
         EXPECT_EQ(ZoekInUitSchatBestand(QLatin1String(g.gezocht)), g.nr) << g.gezocht;
     // The match stays loaded: its slots read back.
-    ASSERT_EQ(ZoekInUitSchatBestand(QStringLiteral("0123 45 678")), 2);
+    ASSERT_EQ(ZoekInUitSchatBestand(QStringLiteral("0123 45 678")), 3);
     EXPECT_EQ(HuidigUitSchatRecord().Tekst(129, 87), "Achternaam 1234-5678");
     EXPECT_EQ(HuidigUitSchatRecord().Getal(1965), 3);
     EXPECT_EQ(HuidigUitSchatRecord().Data().size(), 43025);

@@ -97,6 +97,12 @@ TEST_F(IndicatieSchermTest, Box3NootEnOptimaliseerKnop)
         TsubfrmInd2003* s = Open(4);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(!s->lblGeenInkbox3WelAangifte->isHidden(), g.Noot) << g.Bank;
+        // The divided basis has its caption only where it is divided.
+        const QLabel* grondslag = nullptr;
+        for (const QLabel* l : s->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Grondslag forfaitair rendement")) grondslag = l;
+        ASSERT_NE(grondslag, nullptr);
+        EXPECT_EQ(!grondslag->isHidden(), g.Partner);
     }
     TsubfrmInd2003* s = Open(6);
     EXPECT_FALSE(s->sbOptimalizeer->isEnabled());

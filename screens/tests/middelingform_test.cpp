@@ -61,6 +61,27 @@ TEST_F(MiddelingSchermTest, NieuweAangifteOpPeriodeDEnWisselVanPeriode)
     EXPECT_EQ(Middelingsblok().Waarde(2019, 0, md::Inkomen), 30000);
 }
 
+TEST_F(MiddelingSchermTest, TotalenTonenHoeDeTeruggaafOntstaat)
+{
+    TSubFrmMiddeling* s = Open();
+    ASSERT_NE(s, nullptr);
+    for (int jaar = 2019; jaar <= 2021; ++jaar) {
+        Middelingsblok().Waarde(jaar, 0, md::Inkomen) = jaar == 2020 ? 90000 : 10000;
+        Middelingsblok().Waarde(jaar, 0, md::Geheven) = jaar == 2020 ? 40000 : 1000;
+    }
+    s->VerversVerzoek();
+    QCoreApplication::processEvents();
+    const auto getal = [](const TNewLabel* l) { return l->text().toInt(); };
+    EXPECT_EQ(s->clGeheven->text(), QStringLiteral("42000"));
+    int herrekend = 0;
+    for (const TNewLabel* l : s->clHerrekend) herrekend += getal(l);
+    ASSERT_GT(herrekend, 0);
+    EXPECT_EQ(getal(s->clHerrekendTot), herrekend);
+    EXPECT_EQ(getal(s->clNaHerrekening), herrekend);
+    EXPECT_EQ(getal(s->clInkomBelTot) + getal(s->clPremieTot), herrekend);
+    EXPECT_EQ(getal(s->clTeruggaaf), std::max(0, 42000 - herrekend - getal(s->clDrempel)));
+}
+
 TEST_F(MiddelingSchermTest, CijfersNaarHetTweedeBestandEnTerug)
 {
     TSubFrmMiddeling* s = Open();

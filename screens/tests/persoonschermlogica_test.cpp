@@ -204,6 +204,33 @@ TEST(PersoonSituatie, OpmerkingenNaarLeeftijd)
     for (const auto& [leeftijd, verwacht] : gevallen) EXPECT_EQ(SamenwoonOpmerkingen(leeftijd), verwacht) << leeftijd;
 }
 
+// The partner's shared address: only a change of the answer moves the
+// partner to the declarant's address (7) or to a new empty one (0).
+TEST(PersoonZelfdeAdres, AlleenEenWijzigingVerplaatstDePartner)
+{
+    const struct {
+        const char* was;
+        const char* nieuw;
+        const char* wordt;
+        int32_t adres;
+    } gevallen[] = {{"", "j", "j", 7}, {"n", "j", "j", 7}, {"j", "n", "n", 0},
+                    {"j", "j", "j", 9}, {"n", "n", "n", 9}, {"", "n", "", 9}};
+    for (const auto& g : gevallen) {
+        QString antwoord = QLatin1String(g.was);
+        EXPECT_EQ(ZetZelfdeAdresAntwoord(antwoord, QLatin1String(g.nieuw), 7, 9), g.adres) << g.was << g.nieuw;
+        EXPECT_EQ(antwoord, QLatin1String(g.wordt)) << g.was << g.nieuw;
+    }
+}
+
+// A database return names its office in field 10053 by the digits of its
+// first three characters.
+TEST(PersoonDossier, KantoornummerUitHetVeld)
+{
+    const std::pair<const char*, int32_t> gevallen[] = {
+        {"", 0}, {"Amsterdam", 0}, {" 12 Utrecht", 12}, {"123 Arnhem", 123}, {"4567", 456}, {"1a2", 12}};
+    for (const auto& [veld, nummer] : gevallen) EXPECT_EQ(KantoornummerUitVeld(QLatin1String(veld)), nummer) << veld;
+}
+
 TEST(PersoonTabs, AlleenPersoonEnAlgemeenTotDeGegevensCompleetZijn)
 {
     const QStringList tabs = {QStringLiteral("Algemeen"), QStringLiteral("Persoon"), QStringLiteral("Aangifte"),

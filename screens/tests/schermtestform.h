@@ -99,8 +99,21 @@ public:
                                 : QString();
     }
 
+    // The texts the screens asked to go to.
+    void GaNaarTocTekst(const QString& tekst) override
+    {
+        TocTeksten << tekst;
+        TOrvHoofdForm::GaNaarTocTekst(tekst);
+    }
+
     int Herberekeningen = 0;
     int Overzichten = 0;
+    QStringList TocTeksten;
+    // Set before the form is built: the form works with return files.
+    static inline bool Bestandsmodus = false;
+
+protected:
+    bool BepaalDatabaseMode() override { return TOrvHoofdForm::BepaalDatabaseMode() && !Bestandsmodus; }
 };
 
 class SchermTest : public InstellingenTest {

@@ -571,6 +571,24 @@ TEST_F(SpecialePaginaTest, LayoutregelsVolgenStatusEnAntwoorden)
     }
 }
 
+// The premium page counts the days of both premium periods; from the
+// pension age on, the AOW days stand before the AOW/ANW days.
+TEST_F(SpecialePaginaTest, PremiepaginaTeltDeDagen)
+{
+    TSpecialePagina* pagina = Open(QStringLiteral("4000.00"));
+    ASSERT_NE(pagina, nullptr);
+    TPremiePeriodeRecord& periode = RekenGegevens().Zij.PremiePeriodes[0];
+    periode.Dagen1 = 200;
+    periode.Dagen2 = 310;
+    periode.DagenVoorAOW = 120;
+    for (const auto& [leeftijd, aow] : {std::pair{63, "Aantal dagen = 200"}, std::pair{64, "Aantal dagen = 120/200"}}) {
+        Codetotalen().Leeftijd[0] = leeftijd;
+        pagina->NaVerversen(0);
+        EXPECT_EQ(Control<QLabel>(pagina, "NlDagenPhAow")->text(), QLatin1String(aow)) << leeftijd;
+        EXPECT_EQ(Control<QLabel>(pagina, "NlDagenPHAwbz")->text(), QStringLiteral("Aantal dagen = 310"));
+    }
+}
+
 // The almanac line of the main frame, the import button and the help link.
 TEST_F(SpecialePaginaTest, AlmanakImportEnHelp)
 {

@@ -6,6 +6,7 @@
 // and the recalculated figures of both in the interim overview.
 
 #include "calc/aangiftegegevens.h"
+#include "calc/invoernummers.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
@@ -13,6 +14,7 @@
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "controls/basiscontrolsform.h"
 #include "foundation/adressen.h"
+#include "foundation/belastingkantoren.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
@@ -306,6 +308,46 @@ TEST_F(PersoonSchermTest, PartnerOpHetAdresVanDeAangever)
     EXPECT_TRUE(PersoonVeld(1, 10022).isEmpty());
 }
 
+// A database return: the declarant's page says where the return is and
+// where a missing date of death is filled in; the partner's same-address
+// answer of a partner client is changed through the question, not the box.
+TEST_F(PersoonSchermTest, DatabaseaangifteWijstNaarDeNAWGegevens)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->Hoofd()->GetDatabaseMode());
+    GehuwdStel();
+    EXPECT_TRUE(s->Label(QStringLiteral("lOpgeslagenDb"))->isHidden());
+    hoofd->DocumentID = 12;
+    ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + ps::AntwBiljet, QStringLiteral("f"));
+    s->StartLaden();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->Label(QStringLiteral("lOpgeslagenDb"))->isHidden());
+    TNewLabel* hint = s->Label(QStringLiteral("lOverlijdenNAW"));
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_EQ(hint->text(), QStringLiteral("Klik op Wijzig NAW gegevens om de datum overlijden in te vullen "));
+    ZetPersoonVeld(0, 10020, QStringLiteral("15032021"));
+    s->StartLaden();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hint->isHidden());
+
+    Invoer(1, b_PersoonID) = 44;
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaPartner));
+    EXPECT_TRUE(s->Control(QStringLiteral("cbxZelfdeAdres"))->isHidden());
+    EXPECT_FALSE(s->Label(QStringLiteral("clZelfdeAdres"))->isHidden());
+    ASSERT_FALSE(s->sbZelfdeAdres->isHidden());
+    for (const auto& [knop, wordt] : {std::pair{mr::Yes, "j"}, std::pair{mr::No, "n"}}) {
+        meldingen.clear();
+        antwoord = knop;
+        s->sbZelfdeAdres->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(meldingen, QStringList{QStringLiteral("Woont de partner op hetzelfde adres als de aangever?")});
+        EXPECT_EQ(AlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwZelfdeAdres), QLatin1String(wordt));
+        EXPECT_EQ(s->Label(QStringLiteral("clZelfdeAdres"))->text(), wordt == std::string("j") ? "Ja" : "Nee");
+    }
+    hoofd->DocumentID = 0;
+}
+
 // Situation 3 on page "Situatie": the remarks box follows the declarant's
 // age, and the questions of a cohabiting declarant show.
 TEST_F(PersoonSchermTest, SamenwonendOpmerkingenNaarLeeftijd)
@@ -345,12 +387,35 @@ TEST_F(PersoonSchermTest, VetteSituatieVolgtHetAntwoordNaLegen)
         return uit;
     };
     EXPECT_EQ(vet(), QStringLiteral("1000"));
+    // Only part of the year married: the period question covers the marriage too.
+    TNewLabel* getrouwd = s->Label(QStringLiteral("lEnOfGetrouwd"));
+    EXPECT_TRUE(getrouwd->isHidden());
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("2"));
+    hoofd->HerlaadActieveForm(true);
+    EXPECT_EQ(vet(), QStringLiteral("0100"));
+    EXPECT_FALSE(getrouwd->isHidden());
+    EXPECT_EQ(getrouwd->text(), QStringLiteral("(en/of getrouwd) "));
     hoofd->ResetAlles();
     hoofd->HerlaadActieveForm(true);
     EXPECT_EQ(vet(), QStringLiteral("0000"));
     ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + ps::AntwSituatie, QStringLiteral("4"));
     hoofd->HerlaadActieveForm(true);
     EXPECT_EQ(vet(), QStringLiteral("0001"));
+}
+
+// The link on page "Kind" leads to the tax credits of the return.
+TEST_F(PersoonSchermTest, KindpaginaLinktNaarDeHeffingskortingen)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaKind));
+    TNewLabel* link = s->Label(QStringLiteral("fLHeffingskortingen"));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->text(), QStringLiteral("Heffingskortingen "));
+    link->Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hoofd->TocTeksten, QStringList{QStringLiteral("Heffingskortingen")});
 }
 
 // A whole return through the windows: the declarant's and the partner's birth
@@ -418,6 +483,41 @@ TEST_F(PersoonSchermTest, AangifteMetPartnerViaDeSchermen)
 }  // namespace
 
 namespace {
+
+// Page "Dossier" in file mode: the client type may be typed ("kies P, D of
+// O") and the chosen office shows its four address lines, the reply number
+// included; the database-only texts stay hidden.
+TEST_F(PersoonSchermTest, DossierToontHetGekozenKantoor)
+{
+    SchermHoofdForm::Bestandsmodus = true;
+    struct Herstel {
+        ~Herstel() { SchermHoofdForm::Bestandsmodus = false; }
+    } herstel;
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    ASSERT_FALSE(s->Hoofd()->GetDatabaseMode());
+    GehuwdStel();
+    EXPECT_TRUE(s->Label(QStringLiteral("lOpgeslagenDb"))->isHidden());
+    // An office with a reply number.
+    int n = 1;
+    while (n < AantalBelastingkantoren && !*Belastingkantoren()[static_cast<std::size_t>(n - 1)].AntwoordNr) ++n;
+    const TBelastingkantoorRij& k = Belastingkantoren()[static_cast<std::size_t>(n - 1)];
+    ASSERT_TRUE(*k.AntwoordNr);
+    ZetPersoonVeld(0, 10053, InspectieTekst(n).left(20));
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaDossier));
+    EXPECT_FALSE(s->Label(QStringLiteral("lKiesType"))->isHidden());
+    EXPECT_EQ(s->Label(QStringLiteral("lKiesType"))->text(), QStringLiteral("kies P, D of O"));
+    EXPECT_EQ(s->Label(QStringLiteral("lKantoorKop2"))->text(), QStringLiteral("Antwoordnr:"));
+    const QStringList verwacht = {
+        QString::fromUtf8(k.Straat) + QStringLiteral("  ") + QString::fromUtf8(k.PcStraat),
+        QString::fromUtf8(k.Postbus) + QStringLiteral("  ") + QString::fromUtf8(k.PcPostbus),
+        QString::fromUtf8(k.AntwoordNr) + QStringLiteral("  ") + QString::fromUtf8(k.PcAntwNr), QString::fromUtf8(k.Regio)};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(s->Label(QStringLiteral("lKantoor0Regel%1").arg(r))->text(), verwacht[r]) << r;
+        // The partner chose no office.
+        EXPECT_TRUE(s->Label(QStringLiteral("lKantoor1Regel%1").arg(r))->text().isEmpty()) << r;
+    }
+}
 
 // "Bijwerken verzenddata" on page "Dossier": in file mode enabled only while
 // the filing module's processing list exists; it refreshes the send statuses
