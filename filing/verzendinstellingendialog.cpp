@@ -5,6 +5,7 @@
 #include "database/rechten.h"
 #include "filing/rvxmappen.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/tarvonikini.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -147,6 +149,12 @@ TdlgVerzendInstellingen::TdlgVerzendInstellingen(QWidget* ouder) : QDialog(ouder
     connect(sbDirVerzendbestand, &QPushButton::clicked, this, [this] { DirVerzendbestandClick(); });
     connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // F1 opens the dialog's help topic from whichever control has the focus.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("Verzendinstellingen"));
+    });
 }
 
 TdlgVerzendInstellingen::~TdlgVerzendInstellingen()

@@ -2,11 +2,13 @@
 // exactly one flag, and always waiting without a report cannot be confirmed.
 #include "filing/verzendinstellingendialog.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/tarvonikini.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QPushButton>
@@ -46,6 +48,21 @@ TEST_F(VerzendInstellingenDialogTest, TaalKeuzeBewaartEenVlag)
     EXPECT_EQ(Lees("MetAanslagDE"), "0");
     EXPECT_EQ(Lees("MetAanslagGB"), "0");
     EXPECT_EQ(Lees("WachtOpAkkoord"), "v");
+}
+
+// F1 opens the help topic of the send settings, also from a control inside.
+TEST_F(VerzendInstellingenDialogTest, F1ToontHelpOnderwerp)
+{
+    QStringList getoond;
+    HelpDiensten().toonOnderwerp = [&getoond](const QString& o) { getoond << o; };
+    TdlgVerzendInstellingen dlg;
+    dlg.Laad();
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QCoreApplication::processEvents();
+    QTest::keyClick(dlg.cbxVergrendel, Qt::Key_F1);
+    HerstelHelpDiensten();
+    EXPECT_EQ(getoond, QStringList{QStringLiteral("Verzendinstellingen")});
 }
 
 TEST_F(VerzendInstellingenDialogTest, AltijdAkkoordZonderVerslagBlijftOpen)
