@@ -72,9 +72,13 @@ TfrmAfdruk::TfrmAfdruk(QWidget* eigenaar) : QDialog(eigenaar)
 
     NLBiljetaang = new QLabel(this);
     NLbiljetecht = new QLabel(this);
+    LBiljetAang = new QLabel(this);
+    LBiljetEcht = new QLabel(this);
     LHuidigeTaak = new QLabel(this);
     links->addWidget(NLBiljetaang);
+    links->addWidget(LBiljetAang);
     links->addWidget(NLbiljetecht);
+    links->addWidget(LBiljetEcht);
     links->addWidget(LHuidigeTaak);
     MaakVakjes();
     auto* raster = new QGridLayout;
@@ -237,6 +241,16 @@ void TfrmAfdruk::Activeer()
     NLBiljetaang->setText(QStringLiteral("Aangever:") + BiljetOmschrijving(BiljetsoortVanPersoon(pr::Aangever)));
     NLbiljetecht->setText(QStringLiteral("Partner: ") + BiljetOmschrijving(BiljetsoortVanPersoon(pr::Partner)));
     NLbiljetecht->setVisible(partner);
+    // Items 673 (raised above the choice) and 5 (the chosen kind) of the person's block.
+    const auto uitgebreider = [](QLabel* label, int persoon, const QString& tekst) {
+        const int sectie = SectieVanPersoon(persoon);
+        const bool verhoogd = Item(sectie, persoon, 673) == 1;
+        label->setText(verhoogd ? tekst + BiljetOmschrijving(Item(sectie, persoon, 5)) + QLatin1Char(')') : QString());
+        label->setVisible(verhoogd);
+    };
+    uitgebreider(LBiljetAang, pr::Aangever, QStringLiteral("Uitgebreidere aangifte ("));
+    uitgebreider(LBiljetEcht, pr::Partner, QStringLiteral("Uitgebreidere aangifte dan gekozen ("));
+    if (!partner) LBiljetEcht->setVisible(false);
     // The front-page address: the home address unless chosen otherwise.
     if (PersoonAntwoord(pr::Aangever, pantw::HE_vastAdresPDFVoorblad).trimmed().isEmpty())
         ZetPersoonAntwoord(pr::Aangever, pantw::HE_vastAdresPDFVoorblad, QStringLiteral("h"));

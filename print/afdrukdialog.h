@@ -32,6 +32,9 @@ public:
 
     QLabel* NLBiljetaang = nullptr;
     QLabel* NLbiljetecht = nullptr;
+    // Shown when the calculation raised the person's form kind above the chosen one.
+    QLabel* LBiljetAang = nullptr;
+    QLabel* LBiljetEcht = nullptr;
     QLabel* LHuidigeTaak = nullptr;
     QLabel* LPartnerKop = nullptr;
     QLineEdit* edPlaats = nullptr;

@@ -446,7 +446,10 @@ private:
         else if (w == QLatin1String("ulnone")) s.teken.setFontUnderline(false);
         else if (w == QLatin1String("strike") || w == QLatin1String("striked")) s.teken.setFontStrikeOut(aan);
         else if (w == QLatin1String("fs") && heeftGetal && n > 0) s.teken.setFontPointSize(n / 2.0);
-        else if ((w == QLatin1String("cb") || w == QLatin1String("highlight")) && heeftGetal) {
+        else if (w == QLatin1String("cf") && heeftGetal) {
+            if (n > 0 && n < m_kleuren.size()) s.teken.setForeground(m_kleuren.at(n));
+            else s.teken.clearForeground();
+        } else if ((w == QLatin1String("cb") || w == QLatin1String("highlight")) && heeftGetal) {
             if (n > 0 && n < m_kleuren.size()) s.teken.setBackground(m_kleuren.at(n));
             else s.teken.clearBackground();
         } else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
@@ -593,8 +596,8 @@ namespace {
 // with the value 0 (or, with "1", only with 0 or 1); "=N" only with the value N.
 const char* const kBewaardeWoorden[] = {
     // text and characters
-    "par", "line", "tab", "page", "plain", "f", "fs", "b", "i", "ul", "ulnone", "strike", "striked", "cb", "highlight",
-    "u", "uc", "endash", "emdash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote",
+    "par", "line", "tab", "page", "plain", "f", "fs", "b", "i", "ul", "ulnone", "strike", "striked", "cf", "cb",
+    "highlight", "u", "uc", "endash", "emdash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote",
     // paragraphs
     "pard", "ql", "qc", "qr", "qj", "tx", "tqr", "tqc", "sb", "sa", "sl", "slmult", "brdrb",
     // the document
@@ -631,7 +634,7 @@ const struct {
     const char* woord;
     int waarde;
 } kMetWaarde[] = {
-    {"cf", 0}, {"li", 0}, {"ri", 0}, {"fi", 0}, {"lin", 0}, {"rin", 0}, {"up", 0}, {"dn", 0}, {"v", 0}, {"itap", 0},
+    {"li", 0}, {"ri", 0}, {"fi", 0}, {"lin", 0}, {"rin", 0}, {"up", 0}, {"dn", 0}, {"v", 0}, {"itap", 0},
     {"expnd", 0}, {"expndtw", 0}, {"kerning", 0}, {"gutter", 0}, {"linex", 0}, {"sbauto", 0}, {"saauto", 0},
     {"chshdng", 0}, {"cols", 1}, {"pgnstarts", 1}, {"charscalex", 100},
 };

@@ -47,6 +47,7 @@ QString Fragment(const QTextFragment& fragment, TTabellen& tabellen, bool kop)
     if (f.fontItalic()) code += QStringLiteral("\\i");
     if (f.fontUnderline()) code += QStringLiteral("\\ul");
     if (f.fontStrikeOut()) code += QStringLiteral("\\strike");
+    if (f.foreground().style() != Qt::NoBrush) code += QStringLiteral("\\cf") + QString::number(tabellen.Kleur(f.foreground().color()));
     if (f.background().style() != Qt::NoBrush) code += QStringLiteral("\\cb") + QString::number(tabellen.Kleur(f.background().color()));
     code += QLatin1Char(' ');
     QString tekst = fragment.text();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // "Afdrukken": what to print.
 class TdlgAfdrukken : public QDialog {
 public:
-    explicit TdlgAfdrukken(QWidget* eigenaar) : QDialog(eigenaar)
+    TdlgAfdrukken(QWidget* eigenaar, const std::function<void()>& instellen) : QDialog(eigenaar)
     {
         setWindowTitle(QStringLiteral("Afdrukken"));
         auto* laag = new QVBoxLayout(this);
@@ -73,14 +74,10 @@ public:
         laag->addWidget(knoppen);
         connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        connect(bbInstellingen, &QPushButton::clicked, this, [this] {
-            QPrintDialog instellen(&printer, this);
-            instellen.exec();
-        });
+        connect(bbInstellingen, &QPushButton::clicked, this, instellen);
     }
     int Keuze() const { return groep.checkedId(); }
     QButtonGroup groep;
-    QPrinter printer{QPrinter::HighResolution};
 };
 
 }  // namespace
@@ -113,7 +110,8 @@ TRTFView::TRTFView(QWidget* eigenaar) : QDialog(eigenaar), m_map(QDir::currentPa
     sbAfdrukvoorbeeld = maak(QStringLiteral("Afdrukvoorbeeld"), [this] { Afdrukvoorbeeld(); });
     EditHeader1 = maak(QStringLiteral("Kopteksten bewerken"), [this] { KoptekstBewerken(); });
     EditHeader1->setCheckable(true);
-    HiddenChar = maak(QStringLiteral("Onzichtbare tekens laten zien"), [this](bool aan) { ZetVerborgenTekens(aan); });
+    HiddenChar = maak(QStringLiteral("Verborgen tekens"), [this](bool aan) { ZetVerborgenTekens(aan); });
+    HiddenChar->setToolTip(QStringLiteral("Onzichtbare tekens laten zien"));
     HiddenChar->setCheckable(true);
     sbOverig = new QAction(QStringLiteral("Overige mogelijkheden"), this);
     sbOverig->setCheckable(true);
@@ -202,15 +200,35 @@ TRTFView::TRTFView(QWidget* eigenaar) : QDialog(eigenaar), m_map(QDir::currentPa
         else ToonMelding(QStringLiteral("Geen hulp beschikbaar"), TMsgDlgType::mtInformation, mb::OK, 0);
     });
     WPToolBarExtra = new QToolBar(this);
-    WPToolBarExtra->addAction(QStringLiteral("Inzoomen"), this, [this] { if (QTextEdit* e = HuidigeEditor()) e->zoomIn(); });
-    WPToolBarExtra->addAction(QStringLiteral("Uitzoomen"), this, [this] { if (QTextEdit* e = HuidigeEditor()) e->zoomOut(); });
+    const auto extra = [this](const QString& hint, auto&& actie) {
+        WPToolBarExtra->addAction(hint, this, [this, actie] {
+            if (QTextEdit* e = HuidigeEditor()) actie(e);
+        });
+    };
+    extra(QStringLiteral("Letterkleuren"), [this](QTextEdit* e) {
+        const QColor kleur = QColorDialog::getColor(e->textColor(), this, QStringLiteral("Letterkleuren"));
+        if (kleur.isValid() && !e->isReadOnly()) e->setTextColor(kleur);
+    });
+    extra(QStringLiteral("Paragraaf markeren"), [this](QTextEdit* e) {
+        const QColor kleur = QColorDialog::getColor(Qt::yellow, this, QStringLiteral("Paragraaf markeren"));
+        if (kleur.isValid() && !e->isReadOnly()) MarkeerParagrafen(*e, kleur);
+    });
+    extra(QStringLiteral("Inzoomen"), [](QTextEdit* e) { e->zoomIn(); });
+    extra(QStringLiteral("Uitzoomen"), [](QTextEdit* e) { e->zoomOut(); });
+    WPToolBarExtra->addAction(QStringLiteral("Afdruk"), this, [this] { Afdrukken(); });
+    WPToolBarExtra->addAction(QStringLiteral("Afdruk instellingen"), this, [this] { PrinterInstellen(); });
+    extra(QStringLiteral("Knippen"), [](QTextEdit* e) { e->cut(); });
+    extra(QStringLiteral("Kopieren"), [](QTextEdit* e) { e->copy(); });
+    extra(QStringLiteral("Plak"), [](QTextEdit* e) { e->paste(); });
+    WPToolBarExtra->addAction(QStringLiteral("Zoek"), this, [this] { Zoeken(false); });
     WPToolBarExtra->setVisible(false);
     connect(sbOverig, &QAction::toggled, WPToolBarExtra, &QToolBar::setVisible);
     balken->addWidget(WPToolBarBewerken);
     balken->addWidget(WPToolBarOpmaak);
-    balken->addWidget(WPToolBarExtra);
     balken->addStretch();
     laag->addLayout(balken);
+    // Its own row: the window stays within the width of a small screen.
+    laag->addWidget(WPToolBarExtra);
 
     TabSet1 = new QTabBar(this);
     TabSet1->setShape(QTabBar::RoundedSouth);
@@ -253,6 +271,7 @@ TRTFView::TRTFView(QWidget* eigenaar) : QDialog(eigenaar), m_map(QDir::currentPa
         const QString een = QFileDialog::getOpenFileName(this, titel, map, filter);
         return een.isEmpty() ? QStringList() : QStringList{een};
     };
+    kiesPrinter = [this](QPrinter& printer) { return QPrintDialog(&printer, this).exec() == QDialog::Accepted; };
 }
 
 TRTFView::~TRTFView() = default;
@@ -604,7 +623,13 @@ void TRTFView::DrukDocumentAf(int tab)
 {
     QCoreApplication::processEvents();
     try {
-        DrukRtfStreamAf(RtfRegelsNaarBytes(RtfVan(tab)), Document(tab).Titel);
+        const QByteArray rtf = RtfRegelsNaarBytes(RtfVan(tab));
+        if (m_printerGekozen) {
+            m_printer->setDocName(Document(tab).Titel);
+            TekenRtf(rtf, *m_printer, 0);
+        } else {
+            DrukRtfStreamAf(rtf, Document(tab).Titel);
+        }
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("Fout bij afdrukken:") + kCrLf + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);
     }
@@ -614,7 +639,7 @@ void TRTFView::Afdrukken()
 {
     const int tab = Huidig();
     if (tab < 0 || m_kopBezig) return;
-    TdlgAfdrukken keuze(this);
+    TdlgAfdrukken keuze(this, [this] { PrinterInstellen(); });
     if (keuze.exec() != QDialog::Accepted) return;
     if (keuze.Keuze() == 2) {
         for (int i = 0; i < Aantal(); ++i) DrukDocumentAf(i);
@@ -625,12 +650,41 @@ void TRTFView::Afdrukken()
         return;
     }
     try {
-        keuze.printer.setDocName(m_titel);
+        QPrinter& printer = Printer();
+        printer.setDocName(m_titel);
         const int pagina = Paneel[0]->text().mid(4).toInt();
-        TekenRtf(RtfRegelsNaarBytes(RtfVan(tab)), keuze.printer, 0, pagina, pagina);
+        TekenRtf(RtfRegelsNaarBytes(RtfVan(tab)), printer, 0, pagina, pagina);
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("Fout bij afdrukken:") + kCrLf + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);
     }
+}
+
+QPrinter& TRTFView::Printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+    }
+    return *m_printer;
+}
+
+void TRTFView::PrinterInstellen()
+{
+    if (kiesPrinter && kiesPrinter(Printer())) m_printerGekozen = true;
+}
+
+void MarkeerParagrafen(QTextEdit& editor, const QColor& kleur)
+{
+    const QTextCursor huidig = editor.textCursor();
+    QTextDocument* document = editor.document();
+    const QTextBlock eerste = document->findBlock(huidig.selectionStart());
+    const QTextBlock laatste = document->findBlock(huidig.selectionEnd());
+    QTextCursor c(document);
+    c.setPosition(eerste.position());
+    c.setPosition(laatste.position() + laatste.length() - 1, QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setBackground(kleur);
+    c.mergeCharFormat(f);
 }
 
 void TRTFView::Afdrukvoorbeeld()

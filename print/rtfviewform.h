@@ -12,7 +12,9 @@
 #include <vector>
 
 class QAction;
+class QColor;
 class QLabel;
+class QPrinter;
 class QMenuBar;
 class QTabBar;
 class QTextEdit;
@@ -41,6 +43,8 @@ public:
     // The dialogs that ask for files (tests replace them).
     std::function<bool(TOpslaanVraag& vraag)> kiesOpslaan;
     std::function<QStringList(const QString& titel, const QString& map, bool meer, bool& alleenLezen)> kiesOpenen;
+    // The printer set-up; false when cancelled.
+    std::function<bool(QPrinter& printer)> kiesPrinter;
 
     // The window's start: an editor per writer document, or a new one.
     void Start();
@@ -63,6 +67,8 @@ public:
     void Afdrukken();
     void Afdrukvoorbeeld();
     void DrukDocumentAf(int tab);
+    // "Afdruk instellingen": the printer the window's prints go to from now on.
+    void PrinterInstellen();
     // The RTF lines of the tab's current content.
     QStringList RtfVan(int tab) const;
 
@@ -84,6 +90,7 @@ private:
     void PositieGewijzigd();
     bool SlaOp(int tab, bool als);
     bool SluitVraag();
+    QPrinter& Printer();
     void ZetVerborgenTekens(bool aan);
     void Zoeken(bool vervangen);
 
@@ -94,7 +101,13 @@ private:
     bool m_kopBezig = false;
     bool m_laatstePdf = false;
     bool m_wisselen = false;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_printerGekozen = false;
 };
+
+// Gives the paragraphs of the editor's selection (or of the cursor) the
+// background colour `kleur`, as a marker over their text.
+void MarkeerParagrafen(QTextEdit& editor, const QColor& kleur);
 
 // Shows the RTF writer's documents: mode 0 edit (existing files read-only
 // after a question), 1 edit as they are, 2 print all without showing, 3

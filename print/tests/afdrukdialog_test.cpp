@@ -4,6 +4,7 @@
 
 #include "onderdeeltestbasis.h"
 
+#include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/steps/persoonsteksten.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +73,36 @@ TEST_F(AfdrukDialoogTest, VakjesEnOnthoudenSelectie)
     EXPECT_FALSE(d.Vakje(1, 5)->isEnabled());
     QTest::mouseClick(d.sbPrinter, Qt::LeftButton);
     EXPECT_EQ(meldingen, QStringList{"Geen onderdelen voor afdrukken gemarkeerd."});
+}
+
+// The calculation raised a form kind above the choice (item 673): the label
+// names the chosen kind (item 5), per person; without a partner his stays hidden.
+TEST_F(AfdrukDialoogTest, UitgebreidereAangifteDanGekozen)
+{
+    RekenToestand().PartnerAanwezig = true;
+    Item(SectieVanPersoon(0), 0, 673) = 1;
+    Item(SectieVanPersoon(0), 0, 5) = 3;
+    {
+        TfrmAfdruk d;
+        d.show();
+        EXPECT_EQ(d.LBiljetAang->text(), "Uitgebreidere aangifte (" + BiljetOmschrijving(3) + ")");
+        EXPECT_FALSE(d.LBiljetAang->isHidden());
+        EXPECT_TRUE(d.LBiljetEcht->isHidden());
+    }
+    Item(SectieVanPersoon(0), 0, 673) = 0;
+    Item(SectieVanPersoon(1), 1, 673) = 1;
+    Item(SectieVanPersoon(1), 1, 5) = 4;
+    {
+        TfrmAfdruk d;
+        d.show();
+        EXPECT_TRUE(d.LBiljetAang->isHidden());
+        EXPECT_EQ(d.LBiljetEcht->text(), "Uitgebreidere aangifte dan gekozen (" + BiljetOmschrijving(4) + ")");
+        EXPECT_FALSE(d.LBiljetEcht->isHidden());
+    }
+    RekenToestand().PartnerAanwezig = false;
+    TfrmAfdruk d;
+    d.show();
+    EXPECT_TRUE(d.LBiljetEcht->isHidden());
 }
 
 TEST_F(AfdrukDialoogTest, SerieEnSamenvoegenSluitenMetHunResultaat)

@@ -9,6 +9,8 @@
 #include "print/winrtf.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -196,6 +198,48 @@ TEST_F(EditorVenster, KoptekstBewerkenSchakeltAfdrukkenUitTotEenAndereTab)
     v.KiesTab(1);
     EXPECT_FALSE(v.KoptekstBezig());
     EXPECT_TRUE(v.sbStartPrinten->isEnabled());
+}
+
+// Text colour and the paragraph marker come back from the saved RTF; the
+// marker covers the whole paragraph of the cursor and no other.
+TEST_F(EditorVenster, LetterkleurEnMarkeringBlijvenBewaard)
+{
+    Brief();
+    TRTFView v;
+    v.Start();
+    QTextEdit* e = v.Editor(0);
+    e->selectAll();
+    e->setTextColor(QColor(200, 0, 0));
+    QTextCursor c(e->document()->begin().next());
+    c.movePosition(QTextCursor::Right);
+    e->setTextCursor(c);
+    MarkeerParagrafen(*e, QColor(255, 255, 0));
+    const TRtfDocument terug = LeesRtf(RtfRegelsNaarBytes(v.RtfVan(0)));
+    const QTextBlock eerste = terug.tekst->begin();
+    EXPECT_EQ(eerste.begin().fragment().charFormat().foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(eerste.begin().fragment().charFormat().background().style(), Qt::NoBrush);
+    for (auto f = eerste.next().begin(); !f.atEnd(); ++f)
+        EXPECT_EQ(f.fragment().charFormat().background().color(), QColor(255, 255, 0)) << f.fragment().text().toStdString();
+    EXPECT_EQ(eerste.next().next().begin().fragment().charFormat().background().style(), Qt::NoBrush);
+}
+
+// The printer chosen under "Afdruk instellingen" takes the document prints,
+// not only the current page.
+TEST_F(EditorVenster, GekozenPrinterDruktHetDocumentAf)
+{
+    Brief();
+    TRTFView v;
+    const QString pdf = map.filePath(QStringLiteral("afdruk.pdf"));
+    v.kiesPrinter = [&pdf](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    v.Start();
+    v.PrinterInstellen();
+    v.DrukDocumentAf(0);
+    EXPECT_TRUE(vragen.isEmpty()) << vragen.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST(EditorRegels, NaamVoorstelEnPdfAanbod)

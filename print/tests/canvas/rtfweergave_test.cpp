@@ -246,7 +246,7 @@ TEST(RtfLeesbaar, OpmaakDieNietBewaardWordtMaaktAlleenLezen)
         {"{\\rtf1 \\viewkind4\\uc1 \\\\v en \\\\footer als tekst\\par}", true},
         {"{\\rtf1{\\footer voet\\par}tekst}", false},
         {"{\\rtf1{\\footerr voet\\par}tekst}", false},
-        {"{\\rtf1{\\cf1 rood}}", false},
+        {"{\\rtf1{\\cf1 rood}}", true},
         {"{\\rtf1 x{\\super 2}}", false},
         {"{\\rtf1 H{\\sub 2}O}", false},
         {"{\\rtf1\\li720 ingesprongen}", false},
@@ -333,7 +333,7 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
         {"gestippeld onderstreept", "\\pard {\\uld stippel}\\par", "uld", false},
         {"contour", "\\pard {\\outl contour}\\par", "outl", false},
         {"schaduw", "\\pard {\\shad schaduw}\\par", "shad", false},
-        {"tekstkleur", "\\pard {\\cf1 rood}\\par", "cf1", false},
+        {"tekstkleur", "\\pard {\\cf1 rood}\\par", "\\cf1 rood", true},
         {"automatische tekstkleur", "\\pard {\\cf0 zwart}\\par", "zwart", true},
         {"tekenafstand", "\\pard {\\expndtw20 ruim}\\par", "expndtw", false},
         // what changes neither text nor look
