@@ -258,7 +258,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
     static const std::vector<TPaginaDef> defs{
         {"010.00", "Onderneming en soort jaarstuk",
          {V("Naam onderneming", 4), V("Oude naam onderneming|Indien gewijzigd ", 6), V("Activiteit onderneming", 31),
-          V("Boekjaar begin", 2), V("Boekjaar einde", 3),
+          {R::Veld, "Boekjaar", 2, 3},
           {R::Keuze, "Soort onderneming", 1, 0, "1.Eenmanszaak|2.CV (film/scheepvrt)|3.Samenwerkingsverband (SV)"},
           {R::AlsVeld, "", 1, 6}, V("RSIN samenwerkingverb.", 42), {R::AlsVeld, "", 1, 5},
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
@@ -1180,36 +1180,55 @@ void TJaarstukPagina::Bouw()
         case R::Veld: {
             // A caption "a|b" shows b in the empty field, as a hint.
             raster->addWidget(bijschrift(tekst.section(u'|', 0, 0), regel.opties), rij, 0);
-            auto* invoer = new QLineEdit(this);
+            const R::Soort soort = regel.soort;
+            auto invoerVoor = [&, soort](int a) {
+                auto* invoer = new QLineEdit(this);
+                m_invoer.push_back(invoer);
+                if (soort == R::Veld) invoer->setMaxLength(jsd::VeldLengte);
+                m_lezers.push_back([=] {
+                    const TJaarstukData& d = Jaarstukdata();
+                    if (soort == R::Veld) invoer->setText(d.Veld(a));
+                    else invoer->setText(QString::number(soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a)));
+                });
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a] {
+                    TJaarstukData& d = Jaarstukdata();
+                    if (soort == R::Veld) {
+                        if (d.Veld(a) == invoer->text()) return;
+                        d.ZetVeld(a, invoer->text());
+                    } else {
+                        bool ok = false;
+                        const int32_t waarde = invoer->text().trimmed().isEmpty() ? 0 : invoer->text().trimmed().toInt(&ok);
+                        if (!ok && !invoer->text().trimmed().isEmpty()) {
+                            Koppel();
+                            return;
+                        }
+                        if (soort == R::Detail) d.ZetNom(a, waarde);
+                        else d.Btw.ZetInt32(a, waarde);
+                    }
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+                return invoer;
+            };
+            QLineEdit* invoer = invoerVoor(regel.a);
             invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
             invoer->setPlaceholderText(tekst.section(u'|', 1, 1));
-            raster->addWidget(invoer, rij, 1, 1, regel.soort == R::Veld ? 2 : 1);
-            m_invoer.push_back(invoer);
-            const R::Soort soort = regel.soort;
-            const int a = regel.a;
-            if (soort == R::Veld) invoer->setMaxLength(jsd::VeldLengte);
-            m_lezers.push_back([=] {
-                const TJaarstukData& d = Jaarstukdata();
-                if (soort == R::Veld) invoer->setText(d.Veld(a));
-                else invoer->setText(QString::number(soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a)));
-            });
-            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a] {
-                TJaarstukData& d = Jaarstukdata();
-                if (soort == R::Veld) {
-                    if (d.Veld(a) == invoer->text()) return;
-                    d.ZetVeld(a, invoer->text());
-                } else {
-                    bool ok = false;
-                    const int32_t waarde = invoer->text().trimmed().isEmpty() ? 0 : invoer->text().trimmed().toInt(&ok);
-                    if (!ok && !invoer->text().trimmed().isEmpty()) {
-                        Koppel();
-                        return;
-                    }
-                    if (soort == R::Detail) d.ZetNom(a, waarde);
-                    else d.Btw.ZetInt32(a, waarde);
+            if (soort == R::Veld && regel.b != 0) {
+                // Two fields of one line (the first and the last day of the
+                // financial year), "_" between them.
+                QLineEdit* tweede = invoerVoor(regel.b);
+                tweede->setObjectName(QStringLiteral("invoer%1_1").arg(rij));
+                auto* vak = new QWidget(this);
+                auto* velden = new QHBoxLayout(vak);
+                velden->setContentsMargins(0, 0, 0, 0);
+                for (QWidget* w : {static_cast<QWidget*>(invoer), static_cast<QWidget*>(new QLabel(QStringLiteral("_"), vak)),
+                                   static_cast<QWidget*>(tweede)}) {
+                    w->setParent(vak);
+                    velden->addWidget(w);
                 }
-                if (OnGewijzigd) OnGewijzigd();
-            });
+                raster->addWidget(vak, rij, 1, 1, 2);
+            } else {
+                raster->addWidget(invoer, rij, 1, 1, soort == R::Veld ? 2 : 1);
+            }
             break;
         }
         case R::Keuze: {

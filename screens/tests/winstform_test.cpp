@@ -65,6 +65,20 @@ protected:
         if (lijst.HuidigeIndex() < 0) lijst.ZetHuidigeIndex(index);
         return index;
     }
+    // Shows the screen's page of a code; the page of its own it shows.
+    TJaarstukPagina* Pagina(TSubFrmWinst* scherm, const char* code)
+    {
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
+        QCoreApplication::processEvents();
+        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    }
+    // A label of the page with this text is shown.
+    static bool Toont(TJaarstukPagina* p, const QString& tekst)
+    {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text() == tekst && l->isVisibleTo(p)) return true;
+        return false;
+    }
     // The screen, started on a return without enterprises.
     TSubFrmWinst* Scherm()
     {
@@ -393,16 +407,8 @@ TEST_F(WinstSchermTest, AandeelpaginasMeldingenVerwijzingEnResteert)
     ASSERT_TRUE(scherm);
     Onderneming(QStringLiteral("Maatschap"));
     TOnderneming& o = Ondernemingen().HuidigeOnderneming();
-    auto pagina = [&](const char* code) {
-        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
-        QCoreApplication::processEvents();
-        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
-    };
-    auto toont = [](TJaarstukPagina* p, const char* tekst) {
-        for (QLabel* l : p->findChildren<QLabel*>())
-            if (l->text() == QLatin1String(tekst) && l->isVisibleTo(p)) return true;
-        return false;
-    };
+    auto pagina = [&](const char* code) { return Pagina(scherm, code); };
+    auto toont = [](TJaarstukPagina* p, const char* tekst) { return Toont(p, QLatin1String(tekst)); };
     const struct {
         int niveau, eigenaar;
         bool samenwerking;
@@ -486,16 +492,8 @@ TEST_F(WinstSchermTest, GegevensEnAftrekAandeelVolgenSoortJaarstuk)
     ASSERT_TRUE(scherm);
     Onderneming(QStringLiteral("Maatschap"));
     TOnderneming& o = Ondernemingen().HuidigeOnderneming();
-    auto pagina = [&](const char* code) {
-        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
-        QCoreApplication::processEvents();
-        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
-    };
-    auto toont = [](TJaarstukPagina* p, const QString& tekst) {
-        for (QLabel* l : p->findChildren<QLabel*>())
-            if (l->text() == tekst && l->isVisibleTo(p)) return true;
-        return false;
-    };
+    auto pagina = [&](const char* code) { return Pagina(scherm, code); };
+    auto toont = [](TJaarstukPagina* p, const QString& tekst) { return Toont(p, tekst); };
     const QString rsin = QStringLiteral("RSIN samenwerkingverb.");
     const QString vorm = QStringLiteral("Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):");
     const struct {
@@ -526,8 +524,17 @@ TEST_F(WinstSchermTest, GegevensEnAftrekAandeelVolgenSoortJaarstuk)
         EXPECT_EQ(aandeel->findChild<QLineEdit*>(QStringLiteral("KgAandeelOnA"))->isEnabled(), g.aangever);
         EXPECT_EQ(aandeel->findChild<QLineEdit*>(QStringLiteral("KgAandeelOE"))->isEnabled(), g.partner);
     }
-    // The former name's field says when to fill it in; the migration note.
+    // The former name's field says when to fill it in; the financial year's
+    // last day stands beside its first; the migration note.
     TJaarstukPagina* gegevens = pagina("010.00");
+    EXPECT_TRUE(toont(gegevens, QStringLiteral("Boekjaar")));
+    for (QLineEdit* e : gegevens->findChildren<QLineEdit*>())
+        if (e->text() == QLatin1String("31122021")) {
+            e->setText(QStringLiteral("30112021"));
+            emit e->editingFinished();
+        }
+    EXPECT_EQ(Jaarstukdata().Veld(3), QStringLiteral("30112021"));
+    EXPECT_EQ(Jaarstukdata().Veld(2), QStringLiteral("01012021"));
     EXPECT_TRUE(toont(gegevens, QStringLiteral("Oude naam onderneming")));
     bool hint = false;
     for (QLineEdit* e : gegevens->findChildren<QLineEdit*>()) hint = hint || e->placeholderText() == QLatin1String("Indien gewijzigd ");
