@@ -322,6 +322,18 @@ int IndexInCodelijst(const QString& code)
 }
 
 
+QString JaarstukAlmanakTrefwoord(int pagina)
+{
+    // Each keyword covers the pages before the row that starts the next part.
+    static const std::pair<const char*, const char*> delen[] = {
+        {"020.00", "JSBedrijfsgegevens"}, {"200.00", "JSAlgemeen"}, {"1100.00", "JSActiva"},
+        {"1500.00", "JSPassiva"},         {"1700.00", "JSOpbrengsten"}, {"2100.00", "JSKosten"},
+        {"2800.00", "JSBuitengewoon"}};
+    for (const auto& [code, trefwoord] : delen)
+        if (pagina < IndexInCodelijst(QLatin1String(code))) return QLatin1String(trefwoord);
+    return QStringLiteral("JSBTW");
+}
+
 const TJaarstukCode* JaarstukRij(const QString& code)
 {
     const int i = IndexInCodelijst(code);

@@ -69,3 +69,7 @@ int IndexInCodelijst(const QString& code);
 bool LeesJaarstukCode(const QString& code, TCode& regel);
 // The built row of a code, nullptr when absent.
 const TJaarstukCode* JaarstukRij(const QString& code);
+// The almanac keyword of a page of the annual-accounts screen (0 the
+// overview, i the page of row i): the part of the accounts the page lies in,
+// from the business data up to the VAT check.
+QString JaarstukAlmanakTrefwoord(int pagina);

@@ -93,12 +93,26 @@ bool AandeelInvoer(int persoon)
     return persoon == 0 ? eigenaar != 1 : eigenaar != 0;
 }
 
+// Whether a person's share in the investment deduction takes input: for
+// every partnership statement (the calculation then takes the entered
+// percentage), and only for a person the enterprise belongs to.
+bool AftrekAandeelInvoer(int persoon)
+{
+    const TOnderneming* o = Ondernemingen().Huidige();
+    if (!o || !Jaarstukdata().SamenwerkingsStaat) return false;
+    const int eigenaar = o->Eigenaar();
+    return persoon == 0 ? eigenaar != 1 : eigenaar != 0;
+}
+
 // The condition of a line that follows AlsVeld: b = 1 the field holds "j";
 // 2 a partnership statement of level 2; 3 and 4 the same for an enterprise
-// of the declarant or of the partner (or of both).
+// of the declarant or of the partner (or of both); 5 the field holds "3";
+// 6 the field is not "1".
 bool Voorwaarde(int soort, int veld)
 {
     if (soort == 1) return Jaarstukdata().Veld(veld).toLower() == QLatin1String("j");
+    if (soort == 5) return Jaarstukdata().Veld(veld) == QLatin1String("3");
+    if (soort == 6) return Jaarstukdata().Veld(veld) != QLatin1String("1");
     const TOnderneming* o = Ondernemingen().Huidige();
     if (!o || o->Link.Int32(ond::OffStaatNiveau) != 2) return false;
     if (soort == 3) return o->Eigenaar() != 1;
@@ -121,7 +135,8 @@ int Eigenaar()
 
 // The warnings of the share pages: 1 a personal statement for both, 2 an
 // owner the return has no partner for, 3 a division on a personal statement,
-// 4 the percentage to fill in on a partnership statement.
+// 4 the percentage to fill in on a partnership statement, 5 the declarant or
+// the partner files the migration form.
 bool MeldingGeldt(int regel)
 {
     switch (regel) {
@@ -129,6 +144,10 @@ bool MeldingGeldt(int regel)
     case 2: return Eigenaar() > 0 && !RekenToestand().PartnerAanwezig;
     case 3: return Niveau() == 1;
     case 4: return Jaarstukdata().SamenwerkingsStaat;
+    case 5: {
+        const TRekenToestand& t = RekenToestand();
+        return t.IsMBiljet[0] || (t.IsMBiljet[1] && t.PartnerAanwezig);
+    }
     default: return false;
     }
 }
@@ -238,12 +257,13 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
 {
     static const std::vector<TPaginaDef> defs{
         {"010.00", "Onderneming en soort jaarstuk",
-         {V("Naam onderneming", 4), V("Oude naam onderneming (indien gewijzigd)", 6), V("Activiteit onderneming", 31),
-          V("Boekjaar begin", 2), V("Boekjaar einde", 3),
+         {V("Naam onderneming", 4), V("Oude naam onderneming|Indien gewijzigd ", 6), V("Activiteit onderneming", 31),
+          {R::Veld, "Boekjaar", 2, 3},
           {R::Keuze, "Soort onderneming", 1, 0, "1.Eenmanszaak|2.CV (film/scheepvrt)|3.Samenwerkingsverband (SV)"},
-          V("RSIN samenwerkingverb.", 42),
+          {R::AlsVeld, "", 1, 6}, V("RSIN samenwerkingverb.", 42), {R::AlsVeld, "", 1, 5},
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
            "1.SV (met herleiding)|2.Buitenven.bij 1|3.Persoonlijk|4.SV (geen herl)|5.Pers.bij 4"},
+          {R::StaatTitel, ""}, {R::Melding, "Bij Migratie geldt een bijzondere methode, lees de help. ", 5},
           {R::Eigenaar, "Jaarstuk hoort bij", 0, 0, "Aangever|Partner (echt/huisgenoot)|Beide"},
           {R::Melding, "Persoonlijk jaarstuk niet voor beide", 1}, {R::Melding, "Geen Partner", 2},
           {R::DocumentNaam, "Documentnaam jaarstuk"}, {R::VeldTekst, "Geïmporteerd uit", 21},
@@ -292,7 +312,8 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Link2, "Aandeel ondernemer in winst", -100, -108},
           {R::Melding, "Verdeling niet nodig bij persoonlijk jaarstuk", 3}, {R::Melding, "Geen Partner", 2},
           {R::Melding, "Vul perc in", 4},
-          {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner},
+          {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner,
+           "\\Investeringen\\Investeringen"},
           {R::LinkKeuze2, "MEDEGERECHTIGD (F1-hlp) i.v.m. ", ond::OffMedegerechtigd, ond::OffMedegerechtigd + 2,
            "Schuldvord.|Anders|n.v.t."},
           L2("Totaal vermogen van de onderneming (eind, begin)", ond::OffKapitaalEind, ond::OffKapitaalBegin,
@@ -821,11 +842,12 @@ void TJaarstukPagina::Bouw()
         }
         case R::Aandeel2:
         case R::Perc2: {
-            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
             const bool perc = regel.soort == R::Perc2;
             for (int persoon = 0; persoon < 2; ++persoon) {
                 auto* invoer = new QLineEdit(this);
-                invoer->setObjectName(QStringLiteral("invoer%1_%2").arg(rij).arg(persoon));
+                invoer->setObjectName(perc ? (persoon == 0 ? QStringLiteral("KgAandeelOnA") : QStringLiteral("KgAandeelOE"))
+                                           : QStringLiteral("invoer%1_%2").arg(rij).arg(persoon));
                 raster->addWidget(invoer, rij, 1 + persoon);
                 const int offset = persoon == 0 ? regel.a : regel.b;
                 auto record = [perc]() -> ib::TRecordBytes* {
@@ -837,7 +859,7 @@ void TJaarstukPagina::Bouw()
                     invoer->setText(!r ? QString()
                                        : perc ? RealNaarTekstSep(1, u',', LeesExtendedVeld(*r, offset))
                                               : QString::number(r->Int32(offset)));
-                    invoer->setEnabled(AandeelInvoer(persoon) && !m_alleenLezen);
+                    invoer->setEnabled((perc ? AftrekAandeelInvoer(persoon) : AandeelInvoer(persoon)) && !m_alleenLezen);
                     invoer->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
                 });
                 connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, record, perc, offset] {
@@ -995,6 +1017,18 @@ void TJaarstukPagina::Bouw()
             });
             break;
         }
+        case R::StaatTitel: {
+            // The title of the statement the kind of enterprise and its form give.
+            auto* label = new QLabel(this);
+            label->setObjectName(QStringLiteral("LinfoCV"));
+            label->setWordWrap(true);
+            QFont vet = label->font();
+            vet.setBold(true);
+            label->setFont(vet);
+            raster->addWidget(label, rij, 0, 1, 3);
+            m_lezers.push_back([label] { label->setText(Jaarstukdata().Titel.trimmed()); });
+            break;
+        }
         case R::Resteert: {
             // Shown at statement level 2 only; in the partner's column for an
             // enterprise of the partner.
@@ -1144,36 +1178,57 @@ void TJaarstukPagina::Bouw()
         case R::Detail:
         case R::BtwInvoer:
         case R::Veld: {
-            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
-            auto* invoer = new QLineEdit(this);
-            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
-            raster->addWidget(invoer, rij, 1, 1, regel.soort == R::Veld ? 2 : 1);
-            m_invoer.push_back(invoer);
+            // A caption "a|b" shows b in the empty field, as a hint.
+            raster->addWidget(bijschrift(tekst.section(u'|', 0, 0), regel.opties), rij, 0);
             const R::Soort soort = regel.soort;
-            const int a = regel.a;
-            if (soort == R::Veld) invoer->setMaxLength(jsd::VeldLengte);
-            m_lezers.push_back([=] {
-                const TJaarstukData& d = Jaarstukdata();
-                if (soort == R::Veld) invoer->setText(d.Veld(a));
-                else invoer->setText(QString::number(soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a)));
-            });
-            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a] {
-                TJaarstukData& d = Jaarstukdata();
-                if (soort == R::Veld) {
-                    if (d.Veld(a) == invoer->text()) return;
-                    d.ZetVeld(a, invoer->text());
-                } else {
-                    bool ok = false;
-                    const int32_t waarde = invoer->text().trimmed().isEmpty() ? 0 : invoer->text().trimmed().toInt(&ok);
-                    if (!ok && !invoer->text().trimmed().isEmpty()) {
-                        Koppel();
-                        return;
+            auto invoerVoor = [&, soort](int a) {
+                auto* invoer = new QLineEdit(this);
+                m_invoer.push_back(invoer);
+                if (soort == R::Veld) invoer->setMaxLength(jsd::VeldLengte);
+                m_lezers.push_back([=] {
+                    const TJaarstukData& d = Jaarstukdata();
+                    if (soort == R::Veld) invoer->setText(d.Veld(a));
+                    else invoer->setText(QString::number(soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a)));
+                });
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a] {
+                    TJaarstukData& d = Jaarstukdata();
+                    if (soort == R::Veld) {
+                        if (d.Veld(a) == invoer->text()) return;
+                        d.ZetVeld(a, invoer->text());
+                    } else {
+                        bool ok = false;
+                        const int32_t waarde = invoer->text().trimmed().isEmpty() ? 0 : invoer->text().trimmed().toInt(&ok);
+                        if (!ok && !invoer->text().trimmed().isEmpty()) {
+                            Koppel();
+                            return;
+                        }
+                        if (soort == R::Detail) d.ZetNom(a, waarde);
+                        else d.Btw.ZetInt32(a, waarde);
                     }
-                    if (soort == R::Detail) d.ZetNom(a, waarde);
-                    else d.Btw.ZetInt32(a, waarde);
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+                return invoer;
+            };
+            QLineEdit* invoer = invoerVoor(regel.a);
+            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
+            invoer->setPlaceholderText(tekst.section(u'|', 1, 1));
+            if (soort == R::Veld && regel.b != 0) {
+                // Two fields of one line (the first and the last day of the
+                // financial year), "_" between them.
+                QLineEdit* tweede = invoerVoor(regel.b);
+                tweede->setObjectName(QStringLiteral("invoer%1_1").arg(rij));
+                auto* vak = new QWidget(this);
+                auto* velden = new QHBoxLayout(vak);
+                velden->setContentsMargins(0, 0, 0, 0);
+                for (QWidget* w : {static_cast<QWidget*>(invoer), static_cast<QWidget*>(new QLabel(QStringLiteral("_"), vak)),
+                                   static_cast<QWidget*>(tweede)}) {
+                    w->setParent(vak);
+                    velden->addWidget(w);
                 }
-                if (OnGewijzigd) OnGewijzigd();
-            });
+                raster->addWidget(vak, rij, 1, 1, 2);
+            } else {
+                raster->addWidget(invoer, rij, 1, 1, soort == R::Veld ? 2 : 1);
+            }
             break;
         }
         case R::Keuze: {

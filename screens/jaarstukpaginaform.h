@@ -9,7 +9,7 @@
 // general field 7), a line shown only while a field holds "j", a pair of
 // declarant and partner values of the enterprise's share record or link
 // record, the person the annual accounts belong to, a field shown only when
-// filled, the annual accounts' document name, a warning shown by a rule of the
+// filled, the annual accounts' document name, the statement's title, a warning shown by a rule of the
 // share pages, the reference to the capital comparison, the capital and profit
 // left after the owners' shares, the page's command buttons, column headings,
 // a row of the fiscal capital (end, change of the reserve, start), a figure
@@ -30,7 +30,7 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2 };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2, StaatTitel };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset

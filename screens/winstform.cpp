@@ -30,6 +30,8 @@
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -243,11 +245,7 @@ void TSubFrmWinst::BouwToc()
     }
 }
 
-QString TSubFrmWinst::AlmanakTrefwoord() const
-{
-    QString naam = m_rij.KorteTitel.isEmpty() ? m_rij.Titel : m_rij.KorteTitel;
-    return naam.replace(u' ', u'_');
-}
+QString TSubFrmWinst::AlmanakTrefwoord() const { return JaarstukAlmanakTrefwoord(std::max(HuidigePagina(), 0)); }
 
 // ------------------------------------------------------------------ loading
 

@@ -64,6 +64,25 @@ TEST_F(JaarstukModelTest, DoostabelGrootteEnRijen)
     EXPECT_EQ(regel.Titel, "Netto omzet");
 }
 
+// The almanac keyword of a page is that of the part the page lies in; a
+// part ends just before the row that starts the next one.
+TEST_F(JaarstukModelTest, AlmanakTrefwoordPerDeel)
+{
+    EXPECT_EQ(JaarstukAlmanakTrefwoord(0), "JSBedrijfsgegevens");
+    const struct {
+        const char* code;
+        const char* trefwoord;
+    } gevallen[] = {
+        {"015.00", "JSBedrijfsgegevens"}, {"020.00", "JSAlgemeen"},    {"102.00", "JSAlgemeen"},
+        {"200.00", "JSActiva"},           {"1000.00", "JSActiva"},     {"1100.00", "JSPassiva"},
+        {"1450.00", "JSPassiva"},         {"1500.00", "JSOpbrengsten"}, {"1614.00", "JSOpbrengsten"},
+        {"1700.00", "JSKosten"},          {"2080.20", "JSKosten"},     {"2100.00", "JSBuitengewoon"},
+        {"2200.00", "JSBuitengewoon"},    {"2800.00", "JSBTW"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(JaarstukAlmanakTrefwoord(IndexInCodelijst(QLatin1String(g.code))), g.trefwoord) << g.code;
+}
+
 TEST_F(JaarstukModelTest, KaartFormules)
 {
     struct Geval {

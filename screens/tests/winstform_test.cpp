@@ -13,6 +13,7 @@
 #include "screens/jaarstukpaginaform.h"
 #include "screens/jaarstukoverzichtdialog.h"
 #include "screens/nieuwejaarstukkendialog.h"
+#include "screens/subforminvest.h"
 #include "screens/tests/schermtestform.h"
 #include "screens/winstform.h"
 #include "shell/openaangifte.h"
@@ -63,6 +64,20 @@ protected:
         lijst.Onderneming(index).KoppelStatus = status;
         if (lijst.HuidigeIndex() < 0) lijst.ZetHuidigeIndex(index);
         return index;
+    }
+    // Shows the screen's page of a code; the page of its own it shows.
+    TJaarstukPagina* Pagina(TSubFrmWinst* scherm, const char* code)
+    {
+        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
+        QCoreApplication::processEvents();
+        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
+    }
+    // A label of the page with this text is shown.
+    static bool Toont(TJaarstukPagina* p, const QString& tekst)
+    {
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text() == tekst && l->isVisibleTo(p)) return true;
+        return false;
     }
     // The screen, started on a return without enterprises.
     TSubFrmWinst* Scherm()
@@ -392,16 +407,8 @@ TEST_F(WinstSchermTest, AandeelpaginasMeldingenVerwijzingEnResteert)
     ASSERT_TRUE(scherm);
     Onderneming(QStringLiteral("Maatschap"));
     TOnderneming& o = Ondernemingen().HuidigeOnderneming();
-    auto pagina = [&](const char* code) {
-        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
-        QCoreApplication::processEvents();
-        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
-    };
-    auto toont = [](TJaarstukPagina* p, const char* tekst) {
-        for (QLabel* l : p->findChildren<QLabel*>())
-            if (l->text() == QLatin1String(tekst) && l->isVisibleTo(p)) return true;
-        return false;
-    };
+    auto pagina = [&](const char* code) { return Pagina(scherm, code); };
+    auto toont = [](TJaarstukPagina* p, const char* tekst) { return Toont(p, QLatin1String(tekst)); };
     const struct {
         int niveau, eigenaar;
         bool samenwerking;
@@ -468,6 +475,100 @@ TEST_F(WinstSchermTest, AandeelpaginasMeldingenVerwijzingEnResteert)
     EXPECT_FALSE(document->isEnabled());
     EXPECT_TRUE(gegevens->findChild<QPushButton*>(QStringLiteral("bbImport"))->isEnabled());
     EXPECT_TRUE(gegevens->findChild<QPushButton*>(QStringLiteral("bbOntgrendelen"))->isHidden());
+}
+
+// The enterprise page asks the partnership's questions only of a
+// partnership and shows the statement's title and, for a migration form, the
+// note; the shares page takes each person's share in the investment
+// deduction for every partnership statement, not only for level 2, and its
+// caption goes to the investments.
+TEST_F(WinstSchermTest, GegevensEnAftrekAandeelVolgenSoortJaarstuk)
+{
+    Bouw([] {
+        RegistreerWinstScherm();
+        RegistreerInvesteringsScherm();
+    });
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Maatschap"));
+    TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+    auto pagina = [&](const char* code) { return Pagina(scherm, code); };
+    auto toont = [](TJaarstukPagina* p, const QString& tekst) { return Toont(p, tekst); };
+    const QString rsin = QStringLiteral("RSIN samenwerkingverb.");
+    const QString vorm = QStringLiteral("Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):");
+    const struct {
+        const char *soort, *vorm;
+        int eigenaar;
+        bool rsin, typeVraag;
+        const char* titel;
+        bool aangever, partner;  // the share in the deduction takes input
+    } gevallen[] = {
+        {"1", "", 0, false, false, "Jaarstuk eenmanszaak", false, false},
+        {"2", "", 1, true, false, "Verkorte opgaaf film-cv", false, true},
+        {"3", "2", 0, true, true, "Jaarstuk van alleen het buitenvennootschappelijk", false, false},
+        {"3", "3", 0, true, true, "Jaarstuk per rubriek van persoonlijk aandeel", true, false},
+        {"3", "4", 2, true, true, "Jaarstuk samenwerkingsverband zonder herleiding", true, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::string(g.soort) + g.vorm);
+        Jaarstukdata().ZetVeld(1, QLatin1String(g.soort));
+        Jaarstukdata().ZetVeld(14, QLatin1String(g.vorm));
+        o.ZetEigenaar(g.eigenaar);
+        TJaarstukPagina* gegevens = pagina("010.00");
+        ASSERT_TRUE(gegevens);
+        EXPECT_EQ(toont(gegevens, rsin), g.rsin);
+        EXPECT_EQ(toont(gegevens, vorm), g.typeVraag);
+        EXPECT_TRUE(gegevens->findChild<QLabel*>(QStringLiteral("LinfoCV"))->text().startsWith(QLatin1String(g.titel)));
+        TJaarstukPagina* aandeel = pagina("010.10");
+        ASSERT_TRUE(aandeel);
+        EXPECT_EQ(aandeel->findChild<QLineEdit*>(QStringLiteral("KgAandeelOnA"))->isEnabled(), g.aangever);
+        EXPECT_EQ(aandeel->findChild<QLineEdit*>(QStringLiteral("KgAandeelOE"))->isEnabled(), g.partner);
+    }
+    // The former name's field says when to fill it in; the financial year's
+    // last day stands beside its first; the migration note.
+    TJaarstukPagina* gegevens = pagina("010.00");
+    EXPECT_TRUE(toont(gegevens, QStringLiteral("Boekjaar")));
+    for (QLineEdit* e : gegevens->findChildren<QLineEdit*>())
+        if (e->text() == QLatin1String("31122021")) {
+            e->setText(QStringLiteral("30112021"));
+            emit e->editingFinished();
+        }
+    EXPECT_EQ(Jaarstukdata().Veld(3), QStringLiteral("30112021"));
+    EXPECT_EQ(Jaarstukdata().Veld(2), QStringLiteral("01012021"));
+    EXPECT_TRUE(toont(gegevens, QStringLiteral("Oude naam onderneming")));
+    bool hint = false;
+    for (QLineEdit* e : gegevens->findChildren<QLineEdit*>()) hint = hint || e->placeholderText() == QLatin1String("Indien gewijzigd ");
+    EXPECT_TRUE(hint);
+    const QString migratie = QStringLiteral("Bij Migratie geldt een bijzondere methode, lees de help. ");
+    EXPECT_FALSE(toont(gegevens, migratie));
+    RekenToestand().IsMBiljet[0] = true;
+    gegevens->Koppel();
+    EXPECT_TRUE(toont(gegevens, migratie));
+    RekenToestand().IsMBiljet[0] = false;
+    // The share's caption goes to the page "Investeringen" of the investments.
+    TJaarstukPagina* aandeel = pagina("010.10");
+    QLabel* link = nullptr;
+    for (QLabel* l : aandeel->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("INVESTERINGSAFTREK-aandeel in %")) link = l;
+    ASSERT_TRUE(link);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hoofd->ActieveSubForm());
+    EXPECT_EQ(hoofd->ActieveSubForm()->objectName(), QStringLiteral("Investeringen"));
+    EXPECT_EQ(hoofd->ActieveSubForm()->HuidigePagina(), 1);
+}
+
+// The almanac keyword of the screen's pages names the part of the accounts.
+TEST_F(WinstSchermTest, AlmanakTrefwoordVanDePagina)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    EXPECT_EQ(scherm->AlmanakTrefwoord(), QStringLiteral("JSBedrijfsgegevens"));
+    Onderneming(QStringLiteral("Bakkerij"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("1601.00")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->AlmanakTrefwoord(), QStringLiteral("JSOpbrengsten"));
 }
 
 // A page taller than the window scrolls: its rows keep their height.
