@@ -295,3 +295,21 @@ void EindeVoortgang()
         FoutMetOk(e);
     }
 }
+
+TVoortgangMetStop::TVoortgangMetStop(const QString& tekst, int aantal)
+{
+    InitVoortgang(tekst, aantal, aantal > 1);
+    ZetVoortgangStopActie([gestopt = m_gestopt](QWidget*) { *gestopt = true; });
+}
+
+void TVoortgangMetStop::Stap()
+{
+    StapVoortgang(0);
+    ZetVoortgangStopActie([gestopt = m_gestopt](QWidget*) { *gestopt = true; });
+}
+
+TVoortgangMetStop::~TVoortgangMetStop()
+{
+    ZetVoortgangStopActie({});
+    EindeVoortgang();
+}

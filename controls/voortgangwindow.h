@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QProgressBar;
 class QPushButton;
@@ -79,6 +80,24 @@ void InitVoortgang(const QString& tekst, int maximum, bool toonStop);
 void StapVoortgang(int positie);
 void ZetVoortgangStopActie(std::function<void(QWidget*)> actie);
 void EindeVoortgang();
+
+// A progress display for a run over `aantal` items: Stop is offered for
+// more than one item and sets Gestopt; the display ends with the object,
+// also when the run ends by an exception.
+class TVoortgangMetStop {
+public:
+    TVoortgangMetStop(const QString& tekst, int aantal);
+    ~TVoortgangMetStop();
+    TVoortgangMetStop(const TVoortgangMetStop&) = delete;
+    TVoortgangMetStop& operator=(const TVoortgangMetStop&) = delete;
+    bool Gestopt() const { return *m_gestopt; }
+    // One item further; a display that another one ended comes back with Stop.
+    void Stap();
+
+private:
+    // Shared with the Stop action, which may outlive this object in the window.
+    std::shared_ptr<bool> m_gestopt = std::make_shared<bool>(false);
+};
 
 // The range and position of a bar (used by the routines above).
 void ZetBereik(int minimum, int maximum, QProgressBar* balk);

@@ -587,8 +587,10 @@ QString TdlgBBvrijgeven::VerwerkAangifte(const TBestandsbeheerRij& rij)
 TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
 {
     setObjectName(QStringLiteral("dlgBBserieprint"));
-    setWindowTitle(QStringLiteral("Serie afdrukken"));
-    bbOk->setText(QStringLiteral("Afdrukken"));
+    setWindowTitle(QStringLiteral("Afdrukken meerdere aangiften in serie"));
+    // Ok leads to the print options; the list print is not offered here.
+    bbOk->setText(QStringLiteral("Verder.."));
+    bbAfdrukken->hide();
 }
 
 void TdlgBBserieprint::PasInstellingenAan(TInstellingenBBRec& rec) const

@@ -153,6 +153,9 @@ void TdlgOpenDocument::EersteKeerGetoond(void* startParameter)
                                                : QAbstractItemView::ExtendedSelection);
     bbTerugplaatsen->setVisible(rec.PrullenbakModus || rec.VrijgeefModus);
     bbTerugplaatsen->setText(rec.VrijgeefModus ? QStringLiteral("Vrijgeven") : QStringLiteral("Terugplaatsen"));
+    // Enter in the list runs that button, so its menu item says so.
+    if (rec.PrullenbakModus || rec.VrijgeefModus)
+        Lijst->MenuTextEnter = bbTerugplaatsen->text() + QStringLiteral("...");
     bbHelp->setVisible(!rec.HelpOnderwerp.isEmpty());
     bbVerwijderen->setVisible(rec.VerwijderModus);
     bbPermanent->setVisible(rec.PrullenbakModus);

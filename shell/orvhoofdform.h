@@ -415,6 +415,10 @@ private:
     // this year's return files placed in the database (kind 2).
     void ConverteerUitDatabase();
     void PlaatsBestandenInDatabase();
+    // Places the return files in the database as kind 2 (import) or 3
+    // (restore) under a progress display with Stop; the result line per file,
+    // also shown in the results window.
+    QStringList PlaatsBestandenInDatabase(const QStringList& bestanden, int soort);
     virtual QStringList KiesTePlaatsenBestanden(const QString& map);
     // The returns chosen in the classic file manager in the mode (fileform.h).
     QStringList KiesUitBestandslijst(int modus, int subModus);

@@ -4,6 +4,7 @@
 
 #include "database/datamodule.h"
 #include "database/documenten.h"
+#include "controls/voortgangwindow.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
@@ -104,21 +105,31 @@ QStringList TOrvHoofdForm::TerugplaatsenBestanden()
     m_plaatsModus = 1;
     if (bestanden.isEmpty()) return {};
     SchrijfIniMap(ProgrammaSectie(), QStringLiteral("Dir_Export"), QFileInfo(bestanden.first()).absolutePath());
+    return PlaatsBestandenInDatabase(bestanden, 3);
+}
+
+QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestanden, int soort)
+{
     QStringList regels;
-    for (const QString& bestand : bestanden) {
-        const QString naam = QFileInfo(bestand).fileName();
-        try {
-            ResetAlles();
-            LeesVjDocument(bestand, 0);
-            const QString persoon = PersoonNaam(0);
-            int soort = 3;
-            PlaatsInDatabase(soort);
-            BestandVrijgeven(DocumentID);
-            static const char* teksten[] = {"", " Geconverteerd", " In database gezet", " Teruggeplaatst"};
-            regels << QStringLiteral("  ") + VeldTekst(naam, 12) + QLatin1Char(' ') + VeldTekst(persoon, 30) +
-                          QString::fromUtf8(soort >= 1 && soort <= 3 ? teksten[soort] : "");
-        } catch (const std::exception& e) {
-            regels << QStringLiteral("  ") + VeldTekst(naam, 42) + QStringLiteral(" FOUT - ") + FoutTekst(e);
+    {
+        TVoortgangMetStop voortgang(QStringLiteral("Bezig met plaatsen in database"), static_cast<int>(bestanden.size()));
+        for (const QString& bestand : bestanden) {
+            if (voortgang.Gestopt()) break;
+            const QString naam = QFileInfo(bestand).fileName();
+            try {
+                ResetAlles();
+                LeesVjDocument(bestand, 0);
+                const QString persoon = PersoonNaam(0);
+                int gedaan = soort;
+                PlaatsInDatabase(gedaan);
+                BestandVrijgeven(DocumentID);
+                static const char* teksten[] = {"", " Geconverteerd", " In database gezet", " Teruggeplaatst"};
+                regels << QStringLiteral("  ") + VeldTekst(naam, 12) + QLatin1Char(' ') + VeldTekst(persoon, 30) +
+                              QString::fromUtf8(gedaan >= 1 && gedaan <= 3 ? teksten[gedaan] : "");
+            } catch (const std::exception& e) {
+                regels << QStringLiteral("  ") + VeldTekst(naam, 42) + QStringLiteral(" FOUT - ") + FoutTekst(e);
+            }
+            voortgang.Stap();
         }
     }
     ResetAlles();

@@ -4,6 +4,7 @@
 
 #include "clients/conversie.h"
 #include "clients/conversiebestand.h"
+#include "controls/voortgangwindow.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "returndoc/orvvjstream.h"
@@ -160,15 +161,20 @@ void TOrvHoofdForm::ConverteerClassic()
     NAWAntwoord = NawKeuzeBijConversie();
 
     QStringList regels;
-    int modus = overschrijfmodus::Vragen;
-    for (const QString& bestand : bestanden) {
-        const QFileInfo info(bestand);
-        QString naam = info.fileName();
-        if (naam.endsWith(kVorigJaarExtensie, Qt::CaseInsensitive)) naam.chop(kVorigJaarExtensie.size());
-        QString resultaat;
-        dialoog->ConverteerBestand(info.absolutePath(), dialoog->DoelMap, QString(), resultaat, modus, 0, naam);
-        regels << naam + resultaat;
-        if (modus == overschrijfmodus::Stoppen) break;
+    {
+        TVoortgangMetStop voortgang(QStringLiteral("Bezig met conversie"), static_cast<int>(bestanden.size()));
+        int modus = overschrijfmodus::Vragen;
+        for (const QString& bestand : bestanden) {
+            if (voortgang.Gestopt()) break;
+            const QFileInfo info(bestand);
+            QString naam = info.fileName();
+            if (naam.endsWith(kVorigJaarExtensie, Qt::CaseInsensitive)) naam.chop(kVorigJaarExtensie.size());
+            QString resultaat;
+            dialoog->ConverteerBestand(info.absolutePath(), dialoog->DoelMap, QString(), resultaat, modus, 0, naam);
+            regels << naam + resultaat;
+            if (modus == overschrijfmodus::Stoppen) break;
+            voortgang.Stap();
+        }
     }
     dialoog.reset();
     // What was converted is stored; the window starts with no return open,
@@ -176,7 +182,7 @@ void TOrvHoofdForm::ConverteerClassic()
     ResetAlles();
     HuidigBestand().clear();
     HerlaadActieveForm(true);
-    ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
+    ToonResultatenMetKop(regels, QStringLiteral("Resultaten conversie"));
 }
 
 void TOrvHoofdForm::ConverteerUitDatabase()
@@ -214,24 +220,8 @@ void TOrvHoofdForm::PlaatsBestandenInDatabase()
     const QStringList bestanden = KiesTePlaatsenBestanden(HuidigeMap());
     if (bestanden.isEmpty()) return;
     WisNAWKeuze();
-    QStringList regels;
-    for (const QString& bestand : bestanden) {
-        const QString naam = QFileInfo(bestand).completeBaseName();
-        try {
-            ResetAlles();
-            LeesVjDocument(bestand, 0);
-            int soort = 2;
-            PlaatsInDatabase(soort);
-            BestandVrijgeven(DocumentID);
-            regels << naam + QStringLiteral(" in de database geplaatst");
-        } catch (const std::exception& e) {
-            regels << naam + QStringLiteral(" FOUT - ") + FoutTekst(e);
-        }
-    }
-    ResetAlles();
-    HuidigBestand().clear();
+    PlaatsBestandenInDatabase(bestanden, 2);
     HerlaadActieveForm(true);
-    ToonMelding(regels.join(QStringLiteral("\r\n")), TMsgDlgType::mtInformation, mb::OK, 0);
 }
 
 void TOrvHoofdForm::OpnieuwConverteren()

@@ -90,6 +90,30 @@ TEST_F(VoortgangTest, StopButtonAndAVanishedDisplayComesBack)
     EXPECT_EQ(Balk()->value(), 6);
 }
 
+// A run's display: Stop only for more than one item, still there after an
+// inner display ended the window, and the display ends with the run.
+TEST_F(VoortgangTest, RunWithStop)
+{
+    {
+        TVoortgangMetStop een(QStringLiteral("Bezig met conversie"), 1);
+        ASSERT_FALSE(VoortgangStaat().VoortgangVenster.isNull());
+        EXPECT_TRUE(VoortgangStaat().VoortgangVenster->bbStop->isHidden());
+    }
+    EXPECT_TRUE(VoortgangStaat().VoortgangVenster.isNull());
+
+    TVoortgangMetStop run(QStringLiteral("Bezig met plaatsen in database"), 3);
+    run.Stap();
+    InitVoortgang(QStringLiteral("Binnen"), 2, false);
+    EindeVoortgang();
+    run.Stap();
+    TfrmShowVoortGang* v = VoortgangStaat().VoortgangVenster;
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->LMelding->text(), QStringLiteral("Bezig met plaatsen in database"));
+    EXPECT_FALSE(run.Gestopt());
+    QTest::mouseClick(v->bbStop, Qt::LeftButton);
+    EXPECT_TRUE(run.Gestopt());
+}
+
 TEST_F(VoortgangTest, RegisteredControlsWinOverTheWindow)
 {
     QWidget dialoog;

@@ -623,4 +623,33 @@ TEST_F(MigratieSectiesTest, SingleOwnerAtPersonalLevelExportsTheWholeShare)
               QStringLiteral("InvesteringsaftrekAandeel=100"));
 }
 
+// The rent-allowance birth dates of the co-residents and the first three
+// amounts of the box-1 loss table travel under their own numbered tags.
+TEST_F(MigratieSectiesTest, RentCoResidentDatesAndLossAmounts)
+{
+    m_aangifte.Aangever(QStringLiteral("01061980"))
+        .AangifteAntwoord(variantantw::kErggehuwd, QStringLiteral("4"))
+        .PersoonVeld(0, 10032, QStringLiteral("12-03-2015"))
+        .PersoonVeld(0, 10034, QStringLiteral("31-02-2010"))
+        .PersoonVeld(0, 10036, QStringLiteral("01-07-1950"))
+        .Invoer(0, 6400, 3000);  // last year's income, the 2020 row of the table
+    TAangifteTabellen& t = AangifteTabellen();
+    for (int rij = 0; rij < 2; ++rij)
+        TAangifteTabellen::ZetVerliesWaarde(t.VerliesBox1, 0, rij, at::VerliesKolomBedrag, 1000 * (rij + 1));
+    const QStringList regels = Exporteer();
+    const QStringList huur = Groep(regels, QStringLiteral("Huurtoeslag"));
+    ASSERT_FALSE(huur.isEmpty()) << qPrintable(m_log);
+    EXPECT_TRUE(huur.contains(El(QStringLiteral("Huurt_gebdt1"), QStringLiteral("12032015"))));
+    EXPECT_TRUE(huur.contains(El(QStringLiteral("Huurt_gebdt5"), QStringLiteral("01071950"))));
+    // An impossible date is logged, not written.
+    EXPECT_FALSE(m_bytes.contains("Huurt_gebdt3"));
+    EXPECT_TRUE(m_log.contains(QStringLiteral("foutieve datum in Huurt_gebdt3 : 31022010"))) << qPrintable(m_log);
+
+    const QStringList aang = Groep(Groep(Groep(regels, QStringLiteral("getallen")), QStringLiteral("Bedrag")), QStringLiteral("Aang"));
+    for (int rij = 0; rij < 3; ++rij) {
+        EXPECT_TRUE(aang.contains(El(QStringLiteral("V_inkomenVerlies%1").arg(rij + 1), QString::number(1000 * (rij + 1)))))
+            << rij;
+    }
+}
+
 }  // namespace

@@ -340,6 +340,9 @@ TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
     param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
     Getoond<TdlgBBserieprint> d;
     d.Toon(&param);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Afdrukken meerdere aangiften in serie"));
+    EXPECT_EQ(d.bbOk->text(), QStringLiteral("Verder.."));
+    EXPECT_TRUE(d.bbAfdrukken->isHidden());
     ASSERT_EQ(d.Rijen().size(), 1);
     d.Lijst->selectRow(0);
     bool gevraagd = false;

@@ -57,6 +57,8 @@ TEST(HoofdActies, TabellenEnSteekproef)
         EXPECT_EQ(QString::fromUtf8(d->caption), QString::fromUtf8(s.caption)) << s.naam;
         EXPECT_STREQ(d->sneltoets, s.sneltoets) << s.naam;
     }
+    EXPECT_STREQ(ZoekActieDef(QStringLiteral("axVerzendbestandMaken"))->hint,
+                 "Verzendbestand maken, daarna verzenden of wachten met verzenden op akkoord klant");
     EXPECT_EQ(ZoekActieDef(QStringLiteral("AXNIEUW")), ZoekActieDef(QStringLiteral("axNieuw")));
     EXPECT_EQ(ZoekActieDef(QStringLiteral("axBestaatNiet")), nullptr);
     for (const auto lijst : {MenuItems(), WerkbalkItems()}) {

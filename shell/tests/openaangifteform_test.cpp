@@ -615,6 +615,10 @@ TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
     HuidigeMap() = doelMap.path();
     h.Keuzes = QStringList{Pad(QStringLiteral("Jansen.A21A"))};
 
+    QStringList resultaten;
+    FoutRoutineDiensten().toonResultatenMetKop = [&resultaten](const QStringList& r, const QString& kop, const QString&) {
+        resultaten = QStringList{kop} + r;
+    };
     bool alleenClassic = false;
     auto* klok = new QTimer;
     QObject::connect(klok, &QTimer::timeout, [klok, &alleenClassic] {
@@ -630,8 +634,9 @@ TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
     h.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
 
     EXPECT_TRUE(alleenClassic);
-    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
-    EXPECT_EQ(meldingen[0].toStdString(), "Jansen geconverteerd");
+    // The result lines go to the results window.
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(resultaten, (QStringList{QStringLiteral("Resultaten conversie"), QStringLiteral("Jansen geconverteerd")}));
     EXPECT_TRUE(HuidigBestand().isEmpty());
     EXPECT_TRUE(QFileInfo::exists(Pad(QStringLiteral("Jansen.A21A"))));
     // The next-year part travels in the companion file beside it.
@@ -643,5 +648,6 @@ TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
     ASSERT_TRUE(h.Leesgegevens(doelMap.filePath(QStringLiteral("Jansen")))) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
     ConversieHoofdDiensten() = TConversieDiensten{};
+    FoutRoutineDiensten().toonResultatenMetKop = nullptr;
     ResetOrvVjData();
 }

@@ -9,6 +9,7 @@
 #include "shell/opendocumentdialog.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -65,6 +66,9 @@ TEST_P(OpenDocumentDialogTest, VrijgevenVanGekozenDocumenten)
     EXPECT_EQ(lijst.windowTitle(), QStringLiteral("Vrijgeven aangiften"));
     EXPECT_EQ(lijst.bbTerugplaatsen->text(), QStringLiteral("Vrijgeven"));
     EXPECT_FALSE(lijst.bbTerugplaatsen->isHidden());
+    // The list's Enter item names what Enter does here.
+    ASSERT_FALSE(lijst.Lijst->PopupMenu()->actions().isEmpty());
+    EXPECT_EQ(lijst.Lijst->PopupMenu()->actions().first()->text(), QStringLiteral("Vrijgeven..."));
     EXPECT_TRUE(lijst.bbOk->isHidden());
     EXPECT_FALSE(lijst.bbSluiten->isHidden());
     EXPECT_TRUE(lijst.bbHelp->isHidden());

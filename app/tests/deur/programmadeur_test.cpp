@@ -11,6 +11,7 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/variantantwoorden.h"
+#include "controls/resultatenwindow.h"
 #include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
@@ -330,6 +331,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     w->setProperty("deurGedaan", true);
                     Meld(uit, QStringLiteral("DIALOOG ") + conversie->windowTitle());
                     QTimer::singleShot(0, conversie->bbStart, &QPushButton::click);
+                    return true;
+                }
+                if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
+                    w->setProperty("deurGedaan", true);
+                    Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->windowTitle() + QStringLiteral(": ") +
+                                  resultaten->Regels().join(u'|').simplified());
+                    QTimer::singleShot(0, resultaten->bbOk, &QPushButton::click);
                     return true;
                 }
                 if (auto* lijst = qobject_cast<TdlgBBopen*>(w)) {
@@ -1015,9 +1023,8 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("KEUZES")), QStringLiteral("KEUZES 1 1 1")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("BESTANDEN")), QStringLiteral("BESTANDEN 1")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("DIALOOG Converteren")), QStringLiteral("DIALOOG Converteren")) << Verslag(u);
-    EXPECT_EQ(Regel(u.uit, QStringLiteral("MELDING")).section(QStringLiteral(": "), 1),
-              QStringLiteral("Conversma geconverteerd"))
-        << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("MELDING")).isEmpty()) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("RESULTATEN")).endsWith(QStringLiteral("Conversma geconverteerd"))) << Verslag(u);
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^GEPLAATST (\\d+) FLAG 2 CLAIM 0$"), QRegularExpression::MultilineOption)
             .match(u.uit);
