@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
 #include "database/gebruikers.h"
+#include "database/klantopzoeken.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
 #include "database/sqluitvoering.h"
@@ -238,6 +239,14 @@ void UnLockKlant(TTavDataModule& dm, qint32 klantID)
         throw ETavFout(dm.LaatsteFout());
     if (aantal == 0)
         throw KlantNietGevonden(klantID);
+}
+
+QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam)
+{
+    QString klantNaam;
+    GetKlantNaam(dm, klantID, klantNaam);
+    return QStringLiteral("De gegevens van ") + klantNaam + QStringLiteral("\r\nworden momenteel bewerkt door ") +
+           houderNaam;
 }
 
 bool SelectDocumentGebruiker(TTavDataModule&, TTavAdoQuery& query, qint64 documentID, qint64 gebruikerID)

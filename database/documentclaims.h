@@ -52,6 +52,9 @@ bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& h
 // Releases the claim; raises EIDnotFound ("Klant met id = ... niet gevonden
 // in database") when the client is gone.
 void UnLockKlant(TTavDataModule& dm, qint32 klantID);
+// The warning for a client whose data another user is editing: the client's
+// name, a line break and the holder's name.
+QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam);
 
 void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 // Records that the user used the document: one row per user and document,
