@@ -226,7 +226,7 @@ bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& h
     TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT LockGebruikerID\r\n FROM TavKlanten") +
                                              MaakWhere(MaakIntGelijk(QStringLiteral("ID"), klantID)));
     if (rij.Eof())
-        throw KlantNietGevonden(klantID);
+        throw EIDnotFound(QStringLiteral("Klant met ID = ") + QString::number(klantID) + QStringLiteral(" niet gevonden"));
     houder = GetIntVeld(rij, QStringLiteral("LockGebruikerID"));
     return false;
 }

@@ -152,11 +152,21 @@ TEST_P(ClaimTest, KlantVanEenAndereGebruiker)
               QStringLiteral("De gegevens van Slagerij Vos\r\nworden momenteel bewerkt door Piet Jansen"));
     UnLockKlant(Dm(), klant);
     EXPECT_TRUE(LockKlant(Dm(), klant, m_klaas, houder));
-    try {
-        UnLockKlant(Dm(), 99999);
-        ADD_FAILURE() << "UnLockKlant van een onbekende klant";
-    } catch (const EIDnotFound& e) {
-        EXPECT_EQ(e.Melding(), QStringLiteral("Klant met id = 99999 niet gevonden in database"));
+    // A missing client names its ID.
+    const struct {
+        std::function<void()> actie;
+        const char* melding;
+    } gevallen[] = {
+        {[&] { LockKlant(Dm(), 99999, m_piet, houder); }, "Klant met ID = 99999 niet gevonden"},
+        {[&] { UnLockKlant(Dm(), 99999); }, "Klant met id = 99999 niet gevonden in database"},
+    };
+    for (const auto& g : gevallen) {
+        try {
+            g.actie();
+            ADD_FAILURE() << "geen fout: " << g.melding;
+        } catch (const EIDnotFound& e) {
+            EXPECT_EQ(e.Melding(), QString::fromLatin1(g.melding));
+        }
     }
 }
 
