@@ -40,7 +40,7 @@ void LeesJaarRij(TTavDataModule& dm, TNAWWerkRecords& w)
 
 }  // namespace
 
-TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, QString& houder)
+TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, QString& houder, bool ondanksClaim)
 {
     houder.clear();
     if (!KlantBestaat(dm, klantID, true)) return TNAWLaden::NietGevonden;
@@ -49,11 +49,12 @@ TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, Q
     // Without a login there is nobody to hold a claim.
     if (gebruiker != 0) {
         qint64 anders = 0;
-        if (!LockKlant(dm, klantID, gebruiker, anders)) {
+        if (LockKlant(dm, klantID, gebruiker, anders)) {
+            nieuw.Geclaimd = true;
+        } else {
             houder = GetGebruikersNaam(dm, anders);
-            return TNAWLaden::InGebruik;
+            if (!ondanksClaim) return TNAWLaden::InGebruik;
         }
-        nieuw.Geclaimd = true;
     }
     try {
         OpenPersoon(dm, klantID, nieuw.Klant, nieuw.Persoon, nieuw.Adres);
@@ -143,7 +144,7 @@ void OpenAndereNAWKlant(TTavDataModule& dm, TNAWWerkRecords& w, qint32 klantID)
             throw ETavFout(QStringLiteral("Klant met id = ") + QString::number(klantID) +
                            QStringLiteral(" niet gevonden in database"));
         case TNAWLaden::InGebruik:
-            throw ETavFout(QStringLiteral("De gegevens van deze klant worden gewijzigd door ") + houder + u'.');
+            throw ETavFout(KlantInGebruikMelding(dm, klantID, houder));
         case TNAWLaden::Geladen: break;
     }
     try {

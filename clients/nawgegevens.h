@@ -48,7 +48,10 @@ enum class TNAWLaden { Geladen, NietGevonden, InGebruik };
 
 // Claims and reads an existing client (also an inactive one). InGebruik:
 // another user holds the row, `houder` names him and nothing is claimed.
-TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, QString& houder);
+// With ondanksClaim the user chose to edit anyway: a row that another user
+// holds is read without claiming it, and that user's claim stays.
+TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, QString& houder,
+                       bool ondanksClaim = false);
 // A new client: the user's office, the caller's client type, today as the
 // start of the service and a new GUID.
 void MaakNieuweNAWKlant(TTavDataModule& dm, const TNAWGegevensRec& rec, TNAWWerkRecords& w);

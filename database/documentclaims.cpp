@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
 #include "database/gebruikers.h"
+#include "database/klantopzoeken.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
 #include "database/sqluitvoering.h"
@@ -225,7 +226,7 @@ bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& h
     TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT LockGebruikerID\r\n FROM TavKlanten") +
                                              MaakWhere(MaakIntGelijk(QStringLiteral("ID"), klantID)));
     if (rij.Eof())
-        throw KlantNietGevonden(klantID);
+        throw EIDnotFound(QStringLiteral("Klant met ID = ") + QString::number(klantID) + QStringLiteral(" niet gevonden"));
     houder = GetIntVeld(rij, QStringLiteral("LockGebruikerID"));
     return false;
 }
@@ -238,6 +239,14 @@ void UnLockKlant(TTavDataModule& dm, qint32 klantID)
         throw ETavFout(dm.LaatsteFout());
     if (aantal == 0)
         throw KlantNietGevonden(klantID);
+}
+
+QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam)
+{
+    QString klantNaam;
+    GetKlantNaam(dm, klantID, klantNaam);
+    return QStringLiteral("De gegevens van ") + klantNaam + QStringLiteral("\r\nworden momenteel bewerkt door ") +
+           houderNaam;
 }
 
 bool SelectDocumentGebruiker(TTavDataModule&, TTavAdoQuery& query, qint64 documentID, qint64 gebruikerID)

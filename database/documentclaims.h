@@ -47,11 +47,15 @@ void UnLockRecord(TTavDataModule& dm, TTavAdoQuery& query);
 // Claims a client row for editing its personal data: taken when the row is
 // free or already held by the same user (a claim left by an interrupted
 // session of that user); false with the holder when another user holds it.
-// Raises EIDnotFound when the client does not exist.
+// Raises EIDnotFound ("Klant met ID = ... niet gevonden") when the client
+// does not exist.
 bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& houder);
 // Releases the claim; raises EIDnotFound ("Klant met id = ... niet gevonden
 // in database") when the client is gone.
 void UnLockKlant(TTavDataModule& dm, qint32 klantID);
+// The warning for a client whose data another user is editing: the client's
+// name, a line break and the holder's name.
+QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam);
 
 void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 // Records that the user used the document: one row per user and document,

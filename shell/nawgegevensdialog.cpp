@@ -4,6 +4,7 @@
 #include "controls/resultatenwindow.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/documentclaims.h"
 #include "database/kantoren.h"
 #include "database/modulestaat.h"
 #include "foundation/datums.h"
@@ -313,13 +314,17 @@ void TdlgNAWgegevens::Initialiseer()
     if (!m_rec || !dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
     m_werk = {};
     QString houder;
-    const TNAWLaden geladen =
+    TNAWLaden geladen =
         m_rec->KlantID != 0 ? LaadNAWKlant(*dm, m_rec->KlantID, m_werk, houder) : TNAWLaden::NietGevonden;
+    // Another user holds the client: OK closes the window, Ignore edits the
+    // client anyway, leaving that user's claim in place.
     if (geladen == TNAWLaden::InGebruik) {
-        Vraag(QStringLiteral("De gegevens van deze klant worden gewijzigd door ") + houder + u'.',
-              TMsgDlgType::mtWarning, mb::OK);
-        Afsluiten();
-        return;
+        if (Vraag(KlantInGebruikMelding(*dm, m_rec->KlantID, houder), TMsgDlgType::mtWarning, mb::OK | mb::Ignore) !=
+            mr::Ignore) {
+            Afsluiten();
+            return;
+        }
+        geladen = LaadNAWKlant(*dm, m_rec->KlantID, m_werk, houder, true);
     }
     if (geladen == TNAWLaden::NietGevonden) {
         if (m_rec->KlantID != 0 &&

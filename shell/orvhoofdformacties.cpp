@@ -4,6 +4,7 @@
 // program that is not there yet is shown disabled (actionpanelform.h).
 
 #include "controls/resultatenwindow.h"
+#include "controls/voortgangwindow.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/klantopzoeken.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopeGuard>
 
 namespace {
 
@@ -199,7 +201,13 @@ void TOrvHoofdForm::Ontdubbelen()
     if (!dm || !dm->IsVerbonden()) return;
     OntdubbelSofinummers(*dm);
     QStringList lijst;
-    if (ZoekDubbeleAangiften(*dm, Toepassing, lijst)) {
+    bool gevonden = false;
+    {
+        ToonBezigMet(QStringLiteral("Zoeken naar dubbele aangiften..."));
+        const auto sluit = qScopeGuard([] { SluitBezigMet(); });
+        gevonden = ZoekDubbeleAangiften(*dm, Toepassing, lijst);
+    }
+    if (gevonden) {
         lijst << QString() << QStringLiteral("Ontkoppel (voormalige) partners op het scherm Persoon/Situatie")
               << QStringLiteral("of verwijder de overbodige aangiften met:")
               << QStringLiteral("Menu Bestand -> bestandsbeheer -> Naar prullenbak verplaatsen");

@@ -118,10 +118,22 @@ TEST_P(NAWGegevensTest, ClaimVanEenAndereGebruiker)
     TNAWWerkRecords klaas;
     EXPECT_EQ(LaadNAWKlant(Dm(), id, klaas, houder), TNAWLaden::InGebruik);
     EXPECT_EQ(houder, QStringLiteral("Piet Jansen"));
+    // Editing anyway reads the client without taking Piet's claim.
+    ASSERT_EQ(LaadNAWKlant(Dm(), id, klaas, houder, true), TNAWLaden::Geladen);
+    EXPECT_FALSE(klaas.Geclaimd);
+    EXPECT_EQ(klaas.Persoon.Achternaam, QStringLiteral("Jansen"));
+    GeefNAWKlantVrij(Dm(), klaas);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT LockGebruikerID FROM TavKlanten WHERE ID = %1").arg(id)), m_piet);
     // Switching to a client that another user holds keeps the current one.
     TNAWGegevensRec rec;
     MaakNieuweNAWKlant(Dm(), rec, klaas);
-    EXPECT_THROW(OpenAndereNAWKlant(Dm(), klaas, id), ETavFout);
+    try {
+        OpenAndereNAWKlant(Dm(), klaas, id);
+        ADD_FAILURE() << "een klant die een ander bewerkt";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().endsWith(QStringLiteral("\r\nworden momenteel bewerkt door Piet Jansen")))
+            << e.Melding().toStdString();
+    }
     EXPECT_TRUE(klaas.NieuweKlant);
     Gebruiker(m_piet);
     GeefNAWKlantVrij(Dm(), piet);

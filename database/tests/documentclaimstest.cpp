@@ -3,8 +3,10 @@
 #include "database/datumwaarden.h"
 #include "database/documentclaims.h"
 #include "database/documenten.h"
+#include "database/gebruikers.h"
 #include "database/tavdataset.h"
 #include "dbtestfixture.h"
+#include "klantmetaangifte.h"
 #include "foundation/errormessage.h"
 
 #include <QSemaphore>
@@ -135,6 +137,37 @@ TEST_P(ClaimTest, LockRecordOpQuery)
     UnLockRecord(Dm(), query);
     query.OpenSQL(sql);
     EXPECT_TRUE(LockRecord(Dm(), query, m_klaas, houder));
+}
+
+TEST_P(ClaimTest, KlantVanEenAndereGebruiker)
+{
+    const qint32 klant = ibtest::NieuwePriveKlant(Dm()).ID;
+    VoerUit(QStringLiteral("INSERT INTO TavBedrijven (KlantID, Bedrijfsnaam) VALUES (%1, 'Slagerij Vos')").arg(klant));
+    qint64 houder = -1;
+    ASSERT_TRUE(LockKlant(Dm(), klant, m_piet, houder));
+    EXPECT_FALSE(LockKlant(Dm(), klant, m_klaas, houder));
+    EXPECT_EQ(houder, m_piet);
+    // The warning names the client and the holder.
+    EXPECT_EQ(KlantInGebruikMelding(Dm(), klant, GetGebruikersNaam(Dm(), houder)),
+              QStringLiteral("De gegevens van Slagerij Vos\r\nworden momenteel bewerkt door Piet Jansen"));
+    UnLockKlant(Dm(), klant);
+    EXPECT_TRUE(LockKlant(Dm(), klant, m_klaas, houder));
+    // A missing client names its ID.
+    const struct {
+        std::function<void()> actie;
+        const char* melding;
+    } gevallen[] = {
+        {[&] { LockKlant(Dm(), 99999, m_piet, houder); }, "Klant met ID = 99999 niet gevonden"},
+        {[&] { UnLockKlant(Dm(), 99999); }, "Klant met id = 99999 niet gevonden in database"},
+    };
+    for (const auto& g : gevallen) {
+        try {
+            g.actie();
+            ADD_FAILURE() << "geen fout: " << g.melding;
+        } catch (const EIDnotFound& e) {
+            EXPECT_EQ(e.Melding(), QString::fromLatin1(g.melding));
+        }
+    }
 }
 
 TEST_P(ClaimTest, GebruikWordtEenRijPerGebruikerEnDocument)

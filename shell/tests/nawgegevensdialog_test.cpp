@@ -11,6 +11,7 @@
 #include "migration/vexilorsync.h"
 #include "shell/nawgegevensdialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,36 @@ TEST_P(NAWDialogTest, BestaandeKlantSluitenZonderVraag)
     EXPECT_EQ(venster.result(), 2);
     EXPECT_TRUE(meldingen.isEmpty());
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
+// A client that another user is editing: OK closes the window at once,
+// Ignore edits the client anyway; the other user's claim stays either way.
+TEST_P(NAWDialogTest, KlantInGebruikBijEenAndereGebruiker)
+{
+    const qint32 id = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('klaas', 'Klaas Vaak', 1)"));
+    const qint64 klaas = Getal(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = 'klaas'"));
+    VoerUit(QStringLiteral("UPDATE TavKlanten SET LockGebruikerID = %1 WHERE ID = %2").arg(klaas).arg(id));
+    for (const int keuze : {mr::OK, mr::Ignore}) {
+        meldingen.clear();
+        antwoord = keuze;
+        TNAWGegevensRec rec;
+        rec.KlantID = id;
+        TestNAW venster;
+        venster.Toon(rec);
+        ASSERT_EQ(meldingen.size(), 1) << keuze;
+        EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De gegevens van ")));
+        EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Jansen\r\nworden momenteel bewerkt door Klaas Vaak")))
+            << meldingen[0].toStdString();
+        if (keuze == mr::OK) {
+            QCoreApplication::processEvents();  // the window closes through the event loop
+            EXPECT_EQ(venster.result(), 2);
+        } else {
+            EXPECT_EQ(venster.Veld(QStringLiteral("Achternaam"))->text(), QStringLiteral("Jansen"));
+            venster.bbAnnuleren->click();
+        }
+        EXPECT_EQ(Getal(QStringLiteral("SELECT LockGebruikerID FROM TavKlanten WHERE ID = %1").arg(id)), klaas);
+    }
 }
 
 TEST_P(NAWDialogTest, NummerVanEenAndereKlant)
