@@ -314,7 +314,7 @@ void TsubFrmStatus::WijzigRolClick(int persoon, int r)
             WijsRolToeAan(persoon, r, gebruiker);
             OrvHoofd()->VerversKlantGegevens();
         },
-        QStringLiteral("Fout bij toewijzen Assistent/Accordant:\r\n"));
+        QStringLiteral("Fout bij toewijzen assistent/accordant:\r\n"));
     VoerUitNaFout([this] { LaadAssAcc(); }, QString());
     Herladen = true;
     StartLaden();
@@ -330,7 +330,7 @@ void TsubFrmStatus::ToevoegenMedewerkerClick(int persoon)
             KoppelKlantMetGebruiker(KlantIDs[static_cast<std::size_t>(persoon)], gebruiker, QStringLiteral("j"));
             OrvHoofd()->VerversKlantGegevens();
         },
-        QStringLiteral("Fout bij toewijzen Assistent/Accordant:\r\n"));
+        QStringLiteral("Fout bij toewijzen assistent/accordant:\r\n"));
     VoerUitNaFout([this] { LaadAssAcc(); }, QString());
     StartLaden();
 }
