@@ -22,6 +22,14 @@ const QString kRtfPaginaMerk = QStringLiteral("#PAGINA#");
 
 namespace {
 
+// A letter's font by its own name first, so that saving writes that name
+// back, then the font this workstation shows in its place when it lacks it.
+QStringList Families(const QString& naam)
+{
+    const QString hier = QtFamilie(naam);
+    return hier == naam ? QStringList{naam} : QStringList{naam, hier};
+}
+
 // Where the text of a group goes.
 enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstructie, VeldResultaat };
 
@@ -111,7 +119,7 @@ public:
 
     void Lees(const QString& rtf)
     {
-        m_staat.teken.setFontFamilies({QtFamilie(QStringLiteral("Arial"))});
+        m_staat.teken.setFontFamilies(Families(QStringLiteral("Arial")));
         m_staat.teken.setFontPointSize(12);
         // All of the reading is one edit of each document: outside an edit a
         // cursor lays out its paragraph after every insertion to know its
@@ -401,7 +409,7 @@ private:
                 m_lettertypeNummer = n;
                 m_lettertypeNaam.clear();
             } else if (m_lettertypen.contains(n)) {
-                s.teken.setFontFamilies({QtFamilie(m_lettertypen.value(n))});
+                s.teken.setFontFamilies(Families(m_lettertypen.value(n)));
                 s.codepagina = m_lettertypeCodepagina.value(n);
             }
         } else if (s.bestemming == TBestemming::Lettertypen || s.bestemming == TBestemming::Kleuren ||

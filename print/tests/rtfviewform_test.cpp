@@ -70,6 +70,8 @@ TEST_F(EditorVenster, GeschrevenRtfLeestTerugAlsHetzelfdeDocument)
     EXPECT_EQ(eersteBlok.begin().fragment().charFormat().fontWeight(), QFont::Bold);
     EXPECT_TRUE(eersteBlok.next().blockFormat().alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(eersteBlok.next().next().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    // The letter's font keeps its own name, also where this workstation shows it in a look-alike font.
+    EXPECT_TRUE(terug.contains("\\fnil Arial;")) << terug.constData();
 }
 
 TEST_F(EditorVenster, ModusNulMetBestaandBestand)
