@@ -46,6 +46,9 @@ TTavRadioGroup* Groep(QWidget* ouder, const char* naam, const QStringList& items
     g->setObjectName(QLatin1String(naam));
     g->SetItems(items);
     g->ArrangeButtons(true);
+    // The grid would squeeze the group to its own width; at the width it
+    // took to fit, every caption stands whole beside its circle.
+    g->setMinimumWidth(g->width());
     return g;
 }
 

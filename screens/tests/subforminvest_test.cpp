@@ -9,6 +9,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
+#include "controls/radiogroepform.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
@@ -144,6 +145,29 @@ TEST_F(InvesteringsSchermTest, RegelInvoerenStappenEnLijst)
     ASSERT_EQ(s->ListBoxInvest->count(), 2);
     EXPECT_TRUE(s->ListBoxInvest->item(0)->text().startsWith(QStringLiteral("  1. Oven")));
     EXPECT_EQ(s->ListBoxInvest->item(1)->text(), QStringLiteral("  2. "));
+}
+
+// Every choice of the entry dialog shows its caption whole: no button is
+// narrower than its circle and caption, none runs past its group.
+TEST_F(InvesteringsSchermTest, KeuzesInDeInvoerDialoogStaanHeel)
+{
+    Open(0);
+    MaakOnderneming();
+    TsubFrmInvest* s = Open(1);
+    QStringList fouten;
+    int gezien = 0;
+    OpenRegel(s, s->ListBoxInvest, 0, [&](TinvestDlg* d) {
+        for (TTavRadioGroup* g : d->findChildren<TTavRadioGroup*>()) {
+            if (!g->isVisible()) continue;
+            for (QAbstractButton* k : g->findChildren<QAbstractButton*>()) {
+                ++gezien;
+                if (k->width() < k->sizeHint().width() || k->geometry().right() >= g->width())
+                    fouten << g->objectName() + u'/' + k->text();
+            }
+        }
+    });
+    EXPECT_GT(gezien, 0);
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.join(u' ').toStdString();
 }
 
 TEST_F(InvesteringsSchermTest, DesinvesteringsjaarWordtGecontroleerd)
