@@ -101,7 +101,7 @@ void BouwVoorgaand(QWidget* p, const TVoorgaandVelden& v, const std::array<const
     g.Rij(QStringLiteral("Volgnummer"), v.volgnummer = Label(p, QStringLiteral("###"), naam[0]));
     g.Rij(QStringLiteral("Omschrijving bedrijfsmiddel"), v.omschrijving = Cel(p, naam[1], valTekst, 21));
     g.Rij(QStringLiteral("Bedrag van de (energie-)investeringsaftrek"), v.aftrek = Cel(p, naam[2], valInt, 11));
-    g.Rij(QStringLiteral("Datum ingebruikneming in dit boekjaar "), v.datum = Cel(p, naam[3], valDatum, 10));
+    g.Rij(QStringLiteral("Datum ingebruikneming in dit boekjaar "), v.datum = Cel(p, naam[3], valDatumEE, 10));
     g.Rij(QStringLiteral("genomen, het bedrag dat hierop is betaald"), v.betaald = Cel(p, naam[4], valInt, 11));
     g.Rij(QStringLiteral("Aftrek in voorgaande boekjaren"), v.eerder = Cel(p, naam[5], valInt, 11));
     g.Rij(antillenVraag, v.antillen = Groep(p, naam[6], kNeeJa), 2);
@@ -167,11 +167,11 @@ void TinvestDlg::BouwInvesteringen(QWidget* p)
     g.Tekst(Leigenaandeel = Label(p, QString(), "Leigenaandeel"));
     g.Rij(QStringLiteral("Volgnummer"), LVolgnummer[0] = Label(p, QStringLiteral("###"), "LVolgnummer"));
     g.Rij(QStringLiteral("Omschrijving bedrijfsmiddel"), kgBedrijfsmiddel = Cel(p, "kgBedrijfsmiddel", valTekst, 21));
-    g.Rij(QStringLiteral("Datum van investeren in boekjaar"), kgDatinvest = Cel(p, "kgDatinvest", valDatum, 10));
+    g.Rij(QStringLiteral("Datum van investeren in boekjaar"), kgDatinvest = Cel(p, "kgDatinvest", valDatumEE, 10));
     g.rooster->addWidget(Lnietinboekjaar = Label(p, QStringLiteral("Niet in boekjaar"), "Lnietinboekjaar"), g.rij - 1, 2);
     g.Rij(QStringLiteral("Totaal investeringsbedrag"), kgInvestBedrag = Cel(p, "kgInvestBedrag", valInt, 11));
     g.rooster->addWidget(LOnder1000 = Label(p, QString(), "LOnder1000"), g.rij - 1, 2);
-    g.Rij(QStringLiteral("Datum ingebruikneming in boekjaar"), kgDatIngebr = Cel(p, "kgDatIngebr", valDatum, 10));
+    g.Rij(QStringLiteral("Datum ingebruikneming in boekjaar"), kgDatIngebr = Cel(p, "kgDatIngebr", valDatumEE, 10));
     NlBedrBetaald = g.Rij(QStringLiteral("Totaal dit boekjaar betaald"), kgBedrBetaald = Cel(p, "kgBedrBetaald", valInt, 11));
     g.Rij(QStringLiteral("Kleinschaligheidsinvesteringsaftrek"), erginvestering = Groep(p, "erginvestering", kJaNee), 2);
     g.Rij(QStringLiteral("Milieu- of energie-investering"), ergMilieu = Groep(p, "ergMilieu", kCategorieen), 2);
@@ -192,11 +192,11 @@ void TinvestDlg::BouwBVO(QWidget* p)
     g.Tekst(LBuitenVenN = Label(p, QString(), "LBuitenVenN"));
     g.Rij(QStringLiteral("Volgnummer"), LVolgnummer[1] = Label(p, QStringLiteral("###"), "LVolgnummerBVO"));
     g.Rij(QStringLiteral("Omschrijving bedrijfsmiddel"), kgBedrijfsmiddelBVO = Cel(p, "kgBedrijfsmiddelBVO", valTekst, 21));
-    g.Rij(QStringLiteral("Datum van investeren in boekjaar"), kgDatinvestBVO = Cel(p, "kgDatinvestBVO", valDatum, 10));
+    g.Rij(QStringLiteral("Datum van investeren in boekjaar"), kgDatinvestBVO = Cel(p, "kgDatinvestBVO", valDatumEE, 10));
     g.rooster->addWidget(LnietinboekjaarBVO = Label(p, QStringLiteral("Niet in boekjaar"), "LnietinboekjaarBVO"), g.rij - 1, 2);
     g.Rij(QStringLiteral("Totaal investeringsbedrag"), kgInvestBedragBVO = Cel(p, "kgInvestBedragBVO", valInt, 11));
     g.rooster->addWidget(LOnder1000BVO = Label(p, QString(), "LOnder1000BVO"), g.rij - 1, 2);
-    g.Rij(QStringLiteral("Datum ingebruikneming in boekjaar"), kgDatIngebrBVO = Cel(p, "kgDatIngebrBVO", valDatum, 10));
+    g.Rij(QStringLiteral("Datum ingebruikneming in boekjaar"), kgDatIngebrBVO = Cel(p, "kgDatIngebrBVO", valDatumEE, 10));
     g.Rij(QStringLiteral("In dit boekjaar betaald"), kgBedrBetaaldBVO = Cel(p, "kgBedrBetaaldBVO", valInt, 11));
     g.Rij(QStringLiteral("Soort bijzondere investering"),
           ErgBijzInvest = Groep(p, "ErgBijzInvest", {QStringLiteral("Buitenvenn. (aandeel 100%)"), QStringLiteral("Anders")}), 2);

@@ -85,9 +85,9 @@ void TsubFrmInvest::BouwOverzicht(QWidget* p)
     r->setVerticalSpacing(3);
     int rij = 0;
     r->addWidget(Label(p, QStringLiteral("Boekjaar ")), rij, 0);
-    r->addWidget(KgBoekjaarBegin = Cel(p, "KgBoekjaarBegin", valDatum, 10), rij, 1);
+    r->addWidget(KgBoekjaarBegin = Cel(p, "KgBoekjaarBegin", valDatumEE, 10), rij, 1);
     r->addWidget(Label(p, QStringLiteral("----")), rij, 2);
-    r->addWidget(KgBoekjaarEind = Cel(p, "KgBoekjaarEind", valDatum, 10), rij++, 3);
+    r->addWidget(KgBoekjaarEind = Cel(p, "KgBoekjaarEind", valDatumEE, 10), rij++, 3);
     r->addWidget(Label(p, QStringLiteral("Aandeel in onderneming in procenten")), rij, 0);
     r->addWidget(KgAandeelOnA = Cel(p, "KgAandeelOnA", valPercExt, 6), rij, 1);
     r->addWidget(KgAandeelOnE = Cel(p, "KgAandeelOnE", valPercExt, 6), rij++, 3);

@@ -170,6 +170,35 @@ TEST_F(InvesteringsSchermTest, KeuzesInDeInvoerDialoogStaanHeel)
     EXPECT_TRUE(fouten.isEmpty()) << fouten.join(u' ').toStdString();
 }
 
+// Dates typed in the dialog are kept with their century, as the financial
+// year is: a date within the year is in it, and an asset taken into use in
+// the year closes the paid amount.
+TEST_F(InvesteringsSchermTest, DatumInHetBoekjaar)
+{
+    Open(0);
+    MaakOnderneming();
+    TsubFrmInvest* s = Open(1);
+    bool nietInBoekjaar = true, betaaldOpen = true;
+    OpenRegel(s, s->ListBoxInvest, 0, [&](TinvestDlg* d) {
+        Typ(d->kgBedrijfsmiddel, QStringLiteral("Oven"));
+        Typ(d->kgDatinvest, QStringLiteral("010321"));
+        Typ(d->kgInvestBedrag, QStringLiteral("5000"));
+        Typ(d->kgDatIngebr, QStringLiteral("010321"));
+        nietInBoekjaar = d->Lnietinboekjaar->isVisible();
+        betaaldOpen = d->kgBedrBetaald->isEnabled();
+    });
+    EXPECT_FALSE(nietInBoekjaar);
+    EXPECT_FALSE(betaaldOpen);
+    const ib::TRecordBytes& r = Jaarstukdata().Investering(1);
+    EXPECT_EQ(r.Tekst(ir::DatumInvestering, 8), QStringLiteral("01032021"));
+    EXPECT_EQ(r.Tekst(ir::DatumInGebruik, 8), QStringLiteral("01032021"));
+    // The financial year changed on the overview keeps its century too.
+    s = Open(0);
+    s->window()->activateWindow();
+    TypInGridCel(s->KgBoekjaarEind, 0, 0, QStringLiteral("300621"));
+    EXPECT_EQ(Jaarstukdata().Veld(3), QStringLiteral("30062021"));
+}
+
 TEST_F(InvesteringsSchermTest, DesinvesteringsjaarWordtGecontroleerd)
 {
     TsubFrmInvest* s = Open(5);
