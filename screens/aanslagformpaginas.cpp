@@ -13,6 +13,7 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
+#include "foundation/waardetypen.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/aanslagform.h"
 #include "screens/aanslaglogica.h"
@@ -31,6 +32,13 @@ QString Woonlandfactor(int persoon)
 {
     const long double f = RekenGegevens().Extended.Woonlandfactor(persoon, 0);
     return QString::number(static_cast<double>(f), 'f', 2).replace(u'.', u',').left(5);
+}
+
+// A person's birth date as dates are shown: "dd/mm/yyyy", empty when unknown.
+QString Geboortedatum(int persoon)
+{
+    const QString datum = PersoonVeld(persoon, 10150);
+    return datum.isEmpty() ? QString() : WaardeNaarTekst(datum, false, 0, {}, false, 0, valDatumEE);
 }
 
 QString Euro(long double bedrag) { return QString::number(static_cast<double>(bedrag), 'f', 2).replace(u'.', u','); }
@@ -251,9 +259,9 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
     AlgemeenGroep(p, 1, 1, kKoppelItems, 18, "ERgKoppelHuur");
     Tekst(p, 1, 2, QStringLiteral("Ja =gebruik cijfers en situatie  uit de aangifte"));
     Tekst(p, 2, 0, QStringLiteral("Uw geboortedatum"))->setProperty("toeslagAangever", true);
-    TekstFiguur(p, 2, 1, [] { return PersoonVeld(0, 10150); }, "LGebDatumA");
+    TekstFiguur(p, 2, 1, [] { return Geboortedatum(0); }, "LGebDatumA");
     Tekst(p, 2, 2, QStringLiteral("Geboortedatum toeslagpartner"))->setProperty("toeslagPartner", true);
-    TekstFiguur(p, 2, 3, [] { return PersoonVeld(1, 10150); }, "LGebDatumE");
+    TekstFiguur(p, 2, 3, [] { return Geboortedatum(1); }, "LGebDatumE");
     Toeslagpersoon(p, 3, 0, 0, "Toetsingsinkomen", 6618, "KgToetsHuurA");
     Toeslagpersoon(p, 3, 2, 1, "Toetsingsinkomen", 6618, "KgToetsHuurE");
     Toeslagpersoon(p, 4, 0, 0, "Toetsvermogen ####", 6132, "KgVermHuurA");

@@ -236,7 +236,13 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
     EXPECT_EQ(kinderen->GeefWaarde(0, 1).Tekst, QStringLiteral("J.P."));
     EXPECT_EQ(kinderen->GeefWaarde(1, 1).Tekst, QStringLiteral("01022015"));
 
+    // The rent page shows the birth dates as dates, an unknown one empty.
+    ZetPersoonVeld(0, 10150, QStringLiteral("01061980"));
+    ZetPersoonVeld(1, 10150, QString());
     Open(11);
+    Ververs(s);
+    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumA"))->text(), QStringLiteral("01/06/1980"));
+    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumE"))->text(), QString());
     int details = 0;
     for (QWidget* w : s->findChildren<QWidget*>())
         if (w->property("tag").toInt() == 101) {
