@@ -315,6 +315,8 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
             Cel(p, rij, 3, [] { return &Invoer(0, 6554); }, "kgLevensloopA");
             Cel(p, rij, 4, [] { return &Invoer(1, 6554); }, "KgLevensloopE")->setProperty("partnerKolom", true);
         }
+        // Whether the redemption scheme applies is chosen beside its amounts.
+        if (pagina == aanslag::Aanslag && bron.Nummer == 773) AlgemeenGroep(p, rij, 3, {"Nee", "Ja"}, 1, "Ergverz");
         ++rij;
     }
     switch (pagina) {
@@ -358,8 +360,6 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
         break;
     }
     case aanslag::Aanslag: {
-        Tekst(p, rij, 0, QStringLiteral("Verzilveringsregeling"));
-        AlgemeenGroep(p, rij++, 1, {"Nee", "Ja"}, 1, "Ergverz");
         Tekst(p, rij, 0, QStringLiteral("Verwerp verplichte aanslag (art. 9.4 lid 3, letter a)"));
         PersoonGroep(p, rij, 1, {"Nee", "Ja"}, 0, 19, "ergArt64_OverruleA");
         PersoonGroep(p, rij++, 2, {"Nee", "Ja"}, 1, 19, "ergArt64_OverruleE");
@@ -803,6 +803,8 @@ void TsubfrmAanslagen::NaVerversen()
     case aanslag::Wereld4: VerversWereld(pagina); break;
     default: break;
     }
-    sbTerugzetten->setVisible(VerdelingBewaard());
+    // The allocation page's buttons exist once that page was built; a jump
+    // straight to another page comes here first.
+    if (sbTerugzetten) sbTerugzetten->setVisible(VerdelingBewaard());
     ToonPersoonTabs(ToontPersoonTabs(pagina) && partner && BerekeningsvariantGegevens().PartnerGeldig);
 }

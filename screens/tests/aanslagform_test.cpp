@@ -21,6 +21,7 @@
 #include "screens/aanslaglogica.h"
 #include "screens/tests/schermtestform.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -142,6 +143,32 @@ TEST_F(AanslagSchermTest, HandtekeningPartnerVolgtDeVlag)
         EXPECT_EQ(partner->text(), vlag == 0 ? QStringLiteral(" Ja") : QStringLiteral("Nee"));
     }
     RekenToestand().HandtekeningPartner[0] = RekenToestand().HandtekeningPartner[1] = 0;
+}
+
+// The redemption scheme is one row: its caption, both persons' amounts and
+// the choice whether it applies.
+TEST_F(AanslagSchermTest, VerzilveringsregelingOpEenRegel)
+{
+    TsubfrmAanslagen* s = Open(aanslag::Aanslag);
+    ASSERT_NE(s, nullptr);
+    QWidget* keuze = s->findChild<QWidget*>(QStringLiteral("Ergverz"));
+    ASSERT_NE(keuze, nullptr);
+    QWidget* p = keuze->parentWidget();
+    int bijschriften = 0;
+    for (auto* label : p->findChildren<TNewLabel*>())
+        if (label->text() == QLatin1String("Verzilveringsregeling")) ++bijschriften;
+    EXPECT_EQ(bijschriften, 1);
+    auto* raster = qobject_cast<QGridLayout*>(p->layout());
+    ASSERT_NE(raster, nullptr);
+    const auto rij = [raster](QWidget* w) {
+        int r = -1, k = 0, rs = 0, ks = 0;
+        if (w && raster->indexOf(w) >= 0) raster->getItemPosition(raster->indexOf(w), &r, &k, &rs, &ks);
+        return r;
+    };
+    const int bedrag = rij(p->findChild<QWidget*>(QStringLiteral("Clverzilveraang")));
+    ASSERT_GE(bedrag, 0);
+    EXPECT_EQ(rij(p->findChild<QWidget*>(QStringLiteral("Clverzilverecht"))), bedrag);
+    EXPECT_EQ(rij(keuze), bedrag);
 }
 
 // With a partner the pages that show the declarant/partner tabs start
