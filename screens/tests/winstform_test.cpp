@@ -10,6 +10,7 @@
 #include "annualaccounts/wbstream.h"
 #include "calc/rekenvariabelen.h"
 #include "screens/cvsimpdialog.h"
+#include "screens/doosform.h"
 #include "screens/jaarstukpaginaform.h"
 #include "screens/jaarstukoverzichtdialog.h"
 #include "screens/nieuwejaarstukkendialog.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -646,6 +648,47 @@ TEST_F(WinstSchermTest, AandeelpaginaBijschriftenEnPersoonkolommen)
             }
         }
     }
+}
+
+// A box page loaded while the window is small widens its grid when the
+// window grows: with room for all columns no horizontal scroll bar shows. On
+// a page too narrow the grid scrolls, and every total and its rule stay under
+// a column in view, within the grid's edges.
+TEST_F(WinstSchermTest, DoosGridVolgtPaginaBreedteEnTotalenBinnenGrid)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("1601.00")));
+    QCoreApplication::processEvents();
+    TDsGrid* grid = scherm->Doos->Grid();
+    auto boom = [this](int breedte) {
+        for (QSplitter* s : hoofd->findChildren<QSplitter*>()) s->setSizes({breedte, s->width() - breedte});
+        QCoreApplication::processEvents();
+    };
+    auto totalenBinnenGrid = [&] {
+        int gezien = 0;
+        for (QWidget* w : scherm->Doos->findChildren<QWidget*>()) {
+            if (!(qobject_cast<TDsCalc*>(w) || qobject_cast<TDsLijn*>(w)) || !w->isVisibleTo(scherm->Doos)) continue;
+            ++gezien;
+            EXPECT_GE(w->geometry().left(), grid->geometry().left()) << w->metaObject()->className();
+            EXPECT_LE(w->geometry().right(), grid->geometry().right()) << w->metaObject()->className();
+        }
+        EXPECT_GT(gezien, 0);
+    };
+    // Maximised at 1280: the tree keeps about 290 pixels.
+    hoofd->resize(1280, 770);
+    QCoreApplication::processEvents();
+    boom(290);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisibleTo(grid));
+    totalenBinnenGrid();
+    // A narrow page scrolls the grid; scrolled to the last column.
+    boom(800);
+    ASSERT_TRUE(grid->horizontalScrollBar()->isVisibleTo(grid));
+    grid->GaNaarCel(grid->KolomCount() - 1, 0);
+    QCoreApplication::processEvents();
+    totalenBinnenGrid();
 }
 
 // The four figure columns of the balance sheet and the profit-and-loss
