@@ -417,6 +417,9 @@ int TKolomGrid::PlaatsKolomLabels(bool inrichten)
         x += maten_.ColWidth(kolom) + w;
     }
     if (!parentWidget()) return x;
+    // The grid's right edge in the parent: during a layout the grid takes the
+    // width of its columns in view, otherwise it keeps its width.
+    const int rand = this->x() + (layoutBezig_ ? x : width());
     verborgenLabels_.removeIf([](const QPointer<QWidget>& label) { return label.isNull(); });
     for (QObject* kind : parentWidget()->children()) {
         auto* label = qobject_cast<TCustomCalcLabel*>(kind);
@@ -437,7 +440,9 @@ int TKolomGrid::PlaatsKolomLabels(bool inrichten)
             }
             continue;
         }
-        PlaatsLabel(*widget, kolomLinks, maten_.ColWidth(kolom));
+        // A column that the grid's edge cuts (scrolled to wider columns than
+        // the grid was laid out for) has its labels cut at that edge too.
+        PlaatsLabel(*widget, kolomLinks, std::max(w, std::min(maten_.ColWidth(kolom), rand - kolomLinks)));
         if (verborgenLabels_.removeAll(widget) > 0) widget->show();
     }
     return x;

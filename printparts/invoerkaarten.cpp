@@ -50,6 +50,14 @@ int ExtraBreedte(int soort)
     }
 }
 
+// An amount column without a heading of its own is headed "Bedrag", as in
+// the box grid on screen.
+QString KolomKop(const TCode& rij, int k)
+{
+    const QString kop = rij.KolomKop[k].Tekst();
+    return kop.isEmpty() ? QStringLiteral("Bedrag") : kop;
+}
+
 QByteArray MaakKopVeld(const QString& tekst, int breedte)
 {
     return MaakLinksVeld(T(tekst.left(std::max(0, breedte))), std::max(0, breedte));
@@ -99,18 +107,19 @@ void DrukKaartTabelKop(const TCode& rij, const QByteArray& rechts)
     ZetBreedtes(rij, 0);
     QByteArray kop = MaakKopTekst(rij);
     int rest = AfdrukStaat().Regellengte - ZichtbareLengte(kop) - kKolomBreedte * kolommen;
-    // The first text column absorbs a shortfall, in one pass: a table that
-    // still does not fit (no first text column, or too narrow a one) keeps
-    // its width and runs over the line.
+    // The first text column absorbs a shortfall, in one pass, but keeps room
+    // for its whole heading: a table that still does not fit (no first text
+    // column, or too narrow a one) keeps that width and runs over the line.
     if (rest < 0 && rij.OmschrijvingLengte != 0) {
-        ZetBreedtes(rij, rest);
+        const int kopRuimte = static_cast<int>(rij.OmschrijvingKop.size()) + 1;
+        ZetBreedtes(rij, std::max(rest, std::min(0, kopRuimte - (rij.OmschrijvingLengte + 1))));
         kop = MaakKopTekst(rij);
         rest = AfdrukStaat().Regellengte - ZichtbareLengte(kop) - kKolomBreedte * kolommen;
     }
     g_indeling.rest = std::max(0, rest);
     kop += MaakLinksVeld("", g_indeling.rest);
     for (int k : kKolomVolgorde)
-        if (Gebruikt(rij, k)) kop += MaakRechtsVeld(T(rij.KolomKop[k].Tekst().left(kKolomBreedte)), kKolomBreedte);
+        if (Gebruikt(rij, k)) kop += MaakRechtsVeld(T(KolomKop(rij, k).left(kKolomBreedte)), kKolomBreedte);
     VoegRegelToe(kop);
 }
 
@@ -202,7 +211,7 @@ void DrukKaartFormulier(const TCode& rij)
     }
     if (HeeftJaNee(rij)) SchrijfLabelTekst(T(rij.VlagKop), T(JaNeeVanLetter(kaart.Indicator())), kFormulierKolom);
     for (int k = 1; k <= 18; ++k)
-        if (Gebruikt(rij, k)) SchrijfLabelBedrag(T(rij.KolomKop[k].Tekst()), kFormulierKolom, Getbedrag(k));
+        if (Gebruikt(rij, k)) SchrijfLabelBedrag(T(KolomKop(rij, k)), kFormulierKolom, Getbedrag(k));
 }
 
 bool KaartHoortBijDoos()

@@ -319,9 +319,7 @@ void TDoos::BouwKolommen()
 {
     m_kolommen = BouwKolomDefs(m_kaarten.Regel());
     const int n = static_cast<int>(m_kolommen.size());
-    // The grid stays within the page that holds the box.
-    if (const QWidget* pagina = parentWidget())
-        m_grid->MaxBreedte = std::max(0, pagina->width() - std::max(x(), 0) - 2 * m_leftMargin - kRechterRand);
+    ZetGridRuimte();
     m_grid->Maten().SetFixedRows(1);
     m_grid->ZetAfmetingen(n, m_maxRijCount, n, m_maxRijCount);
     for (int i = 0; i < n; ++i) {
@@ -332,6 +330,29 @@ void TDoos::BouwKolommen()
     LaadKaarten();
     PlaatsCalcLabels();
     m_grid->SetSizeGridGoed();
+}
+
+void TDoos::ZetGridRuimte()
+{
+    // The grid stays within the page that holds the box; the box follows the
+    // page's width, so a page that widens after loading widens the grid.
+    QWidget* pagina = parentWidget();
+    if (!pagina) return;
+    if (m_gevolgdePagina != pagina) {
+        pagina->installEventFilter(this);
+        m_gevolgdePagina = pagina;
+    }
+    m_grid->MaxBreedte = std::max(0, pagina->width() - std::max(x(), 0) - 2 * m_leftMargin - kRechterRand);
+}
+
+bool TDoos::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == parentWidget() && e->type() == QEvent::Resize && !m_kolommen.empty()) {
+        const int oud = m_grid->MaxBreedte;
+        ZetGridRuimte();
+        if (m_grid->MaxBreedte != oud) m_grid->SetSizeGridGoed();
+    }
+    return QFrame::eventFilter(o, e);
 }
 
 void TDoos::KoppelCalcLabels()

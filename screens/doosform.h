@@ -173,9 +173,12 @@ public:
 protected:
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void BouwKolommen();
+    // The grid's room: the width of the page that holds the box.
+    void ZetGridRuimte();
     void KoppelCalcLabels();
     void PlaatsCalcLabels();
     void ToonTeksten();
@@ -198,6 +201,7 @@ private:
     std::array<TDsLijn*, doos::AantalTotalen> m_lijnen{};
     std::vector<TKolomDef> m_kolommen;
     QPointer<TTavCustomLabel> m_kopLabel;
+    QPointer<QWidget> m_gevolgdePagina;  // the page whose resizes the box follows
     QPointer<QLabel> m_tekstControl;
     QPointer<TTavEtiket> m_toelichting;
     QPointer<QLabel> m_tweedeLabel;

@@ -9,6 +9,7 @@
 #include "calc/rekenvariabelen.h"
 #include "foundation/getallen.h"
 #include "returndoc/ondernemingen.h"
+#include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "returndoc/tcode.h"
 
@@ -81,6 +82,8 @@ R L2(const char* tekst, int aangever, int partner, const char* doel = "")
 {
     return {R::Link2, tekst, aangever, partner, doel};
 }
+// A linked figure of each person, in the declarant's and the partner's column.
+R LP2(const char* tekst, int aangever, int partner) { return {R::Link2, tekst, aangever, partner, "", 0, 1}; }
 
 // Whether a person's column of the share page takes input: only for a
 // partnership statement of level 2, and only for a person the enterprise
@@ -301,15 +304,15 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           RK("Zijn daarbij opstallen gesloopt? ", perceel::Gesloopt)},
          false, TRijTabel::Percelen, "Perceel nr. "},
         {"010.10", "Aandeel ondernemer in samenwerkingsverband",
-         {K("Aangever / Partner"), A2("Kapitaal ondernemer volgens contract, eind", 4, 12),
+         {{R::Personen, "Aangever|Partner"}, A2("Kapitaal ondernemer volgens contract, eind", 4, 12),
           A2("Kapitaal ondernemer volgens contract, begin", 0, 8), A2("Overig aandeel kapitaal ondernemer, eind", 20, 28),
           A2("Overig aandeel kapitaal ondernemer, begin", 16, 24),
-          L2("Aandeel ondernemer in kapitaal, eind", ond::OffAandeelKapitaalEind, ond::OffAandeelKapitaalEind + 4),
-          L2("Aandeel ondernemer in kapitaal, begin", ond::OffAandeelKapitaalBegin, ond::OffAandeelKapitaalBegin + 4),
+          LP2("Aandeel ondernemer in kapitaal, eind", ond::OffAandeelKapitaalEind, ond::OffAandeelKapitaalEind + 4),
+          LP2("Aandeel ondernemer in kapitaal, begin", ond::OffAandeelKapitaalBegin, ond::OffAandeelKapitaalBegin + 4),
           A2("Deel hiervan oudedagsreserve (FOR)", 128, 136), A2("Deel hiervan overige fiscale reserves ", 132, 140),
           A2("Vergoeding arbeid ondernemer", 52, 60), A2("Overige vergoeding winst ondernemer", 68, 76),
           A2("Deel ondernemer van restant winst", 84, 92), A2("Idem i.v.m. fiscale correcties", 116, 124),
-          {R::Link2, "Aandeel ondernemer in winst", -100, -108},
+          LP2("Aandeel ondernemer in winst", -100, -108),
           {R::Melding, "Verdeling niet nodig bij persoonlijk jaarstuk", 3}, {R::Melding, "Geen Partner", 2},
           {R::Melding, "Vul perc in", 4},
           {R::Perc2, "INVESTERINGSAFTREK-aandeel in %", olr::PercentageAangever, olr::PercentagePartner,
@@ -583,6 +586,7 @@ void TJaarstukPagina::Bouw()
         });
     }
     int alsVeld = 0, alsSoort = 0;  // the condition of the next line's visibility (Voorwaarde)
+    bool personen = false;          // the page has a column per person
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -891,10 +895,33 @@ void TJaarstukPagina::Bouw()
                 if (!o) return 0;
                 return offset < 0 ? o->Jaarcijfers.Int32(-offset) : o->Link.Int32(offset);
             };
+            const bool perPersoon = regel.d == 1;
             m_lezers.push_back([=] {
                 eerste->setText(Bedrag(lees(a)));
                 if (tweede) tweede->setText(Bedrag(lees(b)));
+                if (tweede && perPersoon) tweede->setVisible(RekenToestand().PartnerAanwezig);
             });
+            break;
+        }
+        case R::Personen: {
+            // The declarant's and the partner's column, headed by the persons'
+            // names (the role while a name is missing); the partner's only
+            // with a partner.
+            const QStringList rollen = tekst.split(u'|');
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                auto* kop = new QLabel(this);
+                kop->setObjectName(persoon == 0 ? QStringLiteral("LKopAangever") : QStringLiteral("LKopPartner"));
+                QFont vet = kop->font();
+                vet.setBold(true);
+                kop->setFont(vet);
+                raster->addWidget(kop, rij, 1 + persoon);
+                m_lezers.push_back([kop, persoon, rol = rollen.value(persoon)] {
+                    const QString naam = PersoonNaam(persoon).trimmed();
+                    kop->setText(naam.isEmpty() ? rol : naam);
+                    kop->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
+                });
+            }
+            personen = true;
             break;
         }
         case R::LinkKeuze2: {
@@ -1270,6 +1297,26 @@ void TJaarstukPagina::Bouw()
         int r = 0, k = 0, rs = 0, ks = 0;
         raster->getItemPosition(i, &r, &k, &rs, &ks);
         if (auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget()); label && k == 0) label->setWordWrap(true);
+    }
+    if (personen) {
+        // The person columns keep the width of their fields; the captions
+        // get the room to stand on one line, up to a bound that leaves the
+        // columns their place on a narrow page.
+        constexpr int kMaxBijschrift = 360;
+        // Both person columns are as wide as the widest field, so that a
+        // pair of figures (end, start) keeps two columns without a partner.
+        int breedte = 0, veld = 0;
+        for (int i = 0; i < raster->count(); ++i) {
+            int r = 0, k = 0, rs = 0, ks = 0;
+            raster->getItemPosition(i, &r, &k, &rs, &ks);
+            QWidget* w = raster->itemAt(i)->widget();
+            if (auto* label = qobject_cast<QLabel*>(w); label && k == 0 && ks == 1)
+                breedte = std::max(breedte, label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 2);
+            if (w && (k == 1 || k == 2) && ks == 1) veld = std::max(veld, w->sizeHint().width());
+        }
+        raster->setColumnMinimumWidth(0, std::min(breedte, kMaxBijschrift));
+        for (int k : {1, 2}) raster->setColumnMinimumWidth(k, veld);
+        raster->setColumnStretch(3, 1);
     }
     if (m_alleenLezen) ZetAlleenLezen(true);
     if (OnInhoudGebouwd) OnInhoudGebouwd(this);

@@ -30,7 +30,7 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2, StaatTitel };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2, StaatTitel, Personen };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
@@ -43,7 +43,8 @@ struct TPaginaRegel {
     int c = 0;
     // How a box row shows its detail row: 1 entered cost and residual value,
     // 2 the same computed, 3 the one-letter text; the reserve (1..3) whose
-    // change a capital row shows.
+    // change a capital row shows; a linked pair (Link2) of 1 is the
+    // declarant's and the partner's figure, the partner's shown only with a partner.
     int d = 0;
     // The target of a link line's indicator (none when empty).
     const char* doel2 = "";

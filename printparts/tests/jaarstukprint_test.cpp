@@ -386,3 +386,41 @@ TEST_F(JaarstukPrintTest, BtwBerekening)
 }
 
 }  // namespace
+
+// The input listing prints a card box of the annual accounts as a table whose
+// headings stand whole over their columns: the description heading is not cut
+// when the six amount columns narrow the text column, and the two computed
+// columns without a heading of their own are headed "Bedrag".
+TEST_F(JaarstukPrintTest, InvoerKaartTabelKoppenHeel)
+{
+    TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    bak.Maak();
+    for (const char* omschrijving : {"Klantenkring", "Merknaam"}) {
+        const int slot = bak.VolgendeVrij();
+        bak.ZetVolgendeVrij(slot + 1);
+        bak.ZetStatus(slot, 1);
+        TKaart& k = bak.Kaart(slot);
+        k.ZetCode(QStringLiteral("301.00"));
+        k.ZetLetter(QStringLiteral("A"));
+        k.ZetOmschrijving(QString::fromLatin1(omschrijving));
+        for (int kolom = 1; kolom <= 6; ++kolom) k.ZetBedrag(kolom, 100 * kolom);
+    }
+    DrukJaarstukInvoer();
+    const QStringList r = Regels();
+    const QString t = r.join(u'\n');
+    const QString kop = Regel(r, "Omschrijving ");
+    ASSERT_FALSE(kop.isEmpty()) << t.toStdString();
+    // Printed order 4, 5, 6, 1, 2, 3; every amount ends where its heading ends.
+    const QString regel = Regel(r, "Merknaam");
+    const struct {
+        const char* kop;
+        const char* bedrag;
+    } kolommen[] = {{"Comm.eind", "400"}, {"Bedrag", "500"}, {"Bedrag", "600"},
+                    {"+/- fisc.", "100"}, {"Comm.begin", "200"}, {"+/- fisc.", "300"}};
+    qsizetype einde = kop.size() - 11 * 6;
+    for (const auto& k : kolommen) {
+        einde += 11;
+        EXPECT_EQ(kop.mid(einde - 11, 11).trimmed(), QLatin1String(k.kop)) << t.toStdString();
+        EXPECT_TRUE(regel.left(einde).endsWith(QLatin1String(k.bedrag))) << k.kop << '\n' << t.toStdString();
+    }
+}

@@ -10,6 +10,7 @@
 #include "annualaccounts/wbstream.h"
 #include "calc/rekenvariabelen.h"
 #include "screens/cvsimpdialog.h"
+#include "screens/doosform.h"
 #include "screens/jaarstukpaginaform.h"
 #include "screens/jaarstukoverzichtdialog.h"
 #include "screens/nieuwejaarstukkendialog.h"
@@ -25,11 +26,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <map>
 #include <tuple>
 
 namespace {
@@ -589,6 +593,102 @@ TEST_F(WinstSchermTest, LangePaginaSchuiftInPlaatsVanTeKnijpen)
         EXPECT_GE(k->height(), k->minimumSizeHint().height()) << k->text().toStdString();
     }
     EXPECT_GT(gezien, 0);
+}
+
+// On the share page of a maximised 1280-wide window every caption stands on
+// one line, and each person's linked share stands under that person's
+// heading; the partner's column only with a partner.
+TEST_F(WinstSchermTest, AandeelpaginaBijschriftenEnPersoonkolommen)
+{
+    Bouw(RegistreerWinstScherm);
+    hoofd->resize(1280, 770);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Maatschap"));
+    Ondernemingen().HuidigeOnderneming().Link.ZetInt32(ond::OffStaatNiveau, 2);
+    for (const bool partner : {false, true}) {
+        SCOPED_TRACE(partner);
+        RekenToestand().PartnerAanwezig = partner;
+        TJaarstukPagina* aandeel = Pagina(scherm, "010.10");
+        ASSERT_TRUE(aandeel);
+        aandeel->Koppel();
+        // The page's share of a maximised window: the tree keeps about 290 pixels.
+        for (QSplitter* s : hoofd->findChildren<QSplitter*>()) s->setSizes({290, s->width() - 290});
+        QCoreApplication::processEvents();
+        QGridLayout* raster = nullptr;
+        for (QGridLayout* r : aandeel->findChildren<QGridLayout*>())
+            if (r->columnCount() >= 3) raster = r;
+        ASSERT_TRUE(raster);
+        std::map<QString, int> rijVan;
+        for (int i = 0; i < raster->count(); ++i) {
+            int r = 0, k = 0, rs = 0, ks = 0;
+            raster->getItemPosition(i, &r, &k, &rs, &ks);
+            auto* l = qobject_cast<QLabel*>(raster->itemAt(i)->widget());
+            if (!l || k != 0 || ks != 1 || !l->isVisibleTo(aandeel) || l->text().isEmpty()) continue;
+            rijVan[l->text()] = r;
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+        }
+        const QLabel* koppen[] = {aandeel->findChild<QLabel*>(QStringLiteral("LKopAangever")),
+                                  aandeel->findChild<QLabel*>(QStringLiteral("LKopPartner"))};
+        ASSERT_TRUE(koppen[0] && koppen[1]);
+        EXPECT_TRUE(koppen[0]->isVisibleTo(aandeel));
+        EXPECT_EQ(koppen[1]->isVisibleTo(aandeel), partner);
+        for (const char* bijschrift : {"Aandeel ondernemer in kapitaal, eind", "Aandeel ondernemer in winst"}) {
+            ASSERT_TRUE(rijVan.count(QLatin1String(bijschrift))) << bijschrift;
+            const int rij = rijVan[QLatin1String(bijschrift)];
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                QLayoutItem* item = raster->itemAtPosition(rij, 1 + persoon);
+                ASSERT_TRUE(item && item->widget()) << bijschrift;
+                const QWidget* bedrag = item->widget();
+                EXPECT_EQ(bedrag->isVisibleTo(aandeel), persoon == 0 || partner) << bijschrift;
+                if (!bedrag->isVisibleTo(aandeel)) continue;
+                const QRect kop = koppen[persoon]->geometry();
+                EXPECT_TRUE(kop.left() <= bedrag->geometry().left() && bedrag->geometry().right() <= kop.right())
+                    << bijschrift << " persoon " << persoon;
+            }
+        }
+    }
+}
+
+// A box page loaded while the window is small widens its grid when the
+// window grows: with room for all columns no horizontal scroll bar shows. On
+// a page too narrow the grid scrolls, and every total and its rule stay under
+// a column in view, within the grid's edges.
+TEST_F(WinstSchermTest, DoosGridVolgtPaginaBreedteEnTotalenBinnenGrid)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("1601.00")));
+    QCoreApplication::processEvents();
+    TDsGrid* grid = scherm->Doos->Grid();
+    auto boom = [this](int breedte) {
+        for (QSplitter* s : hoofd->findChildren<QSplitter*>()) s->setSizes({breedte, s->width() - breedte});
+        QCoreApplication::processEvents();
+    };
+    auto totalenBinnenGrid = [&] {
+        int gezien = 0;
+        for (QWidget* w : scherm->Doos->findChildren<QWidget*>()) {
+            if (!(qobject_cast<TDsCalc*>(w) || qobject_cast<TDsLijn*>(w)) || !w->isVisibleTo(scherm->Doos)) continue;
+            ++gezien;
+            EXPECT_GE(w->geometry().left(), grid->geometry().left()) << w->metaObject()->className();
+            EXPECT_LE(w->geometry().right(), grid->geometry().right()) << w->metaObject()->className();
+        }
+        EXPECT_GT(gezien, 0);
+    };
+    // Maximised at 1280: the tree keeps about 290 pixels.
+    hoofd->resize(1280, 770);
+    QCoreApplication::processEvents();
+    boom(290);
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisibleTo(grid));
+    totalenBinnenGrid();
+    // A narrow page scrolls the grid; scrolled to the last column.
+    boom(800);
+    ASSERT_TRUE(grid->horizontalScrollBar()->isVisibleTo(grid));
+    grid->GaNaarCel(grid->KolomCount() - 1, 0);
+    QCoreApplication::processEvents();
+    totalenBinnenGrid();
 }
 
 // The four figure columns of the balance sheet and the profit-and-loss
