@@ -308,6 +308,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     } else {
         // Content the editor cannot keep: shown as text, never saved over the file.
         doc->editor->setPlainText(gelezen.tekst->toPlainText());
+        gelezen.tekst.reset();  // the editor holds its own copy of the text
         info.AlleenLezen = true;
         ToonMelding(info.Titel + kCrLf +
                         QStringLiteral("Dit document bevat opmaak die de tekstverwerker niet kan bewaren; het wordt "

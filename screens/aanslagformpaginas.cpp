@@ -10,6 +10,7 @@
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
+#include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
@@ -37,8 +38,7 @@ QString Woonlandfactor(int persoon)
 // A person's birth date as dates are shown: "dd/mm/yyyy", empty when unknown.
 QString Geboortedatum(int persoon)
 {
-    const QString datum = PersoonVeld(persoon, 10150);
-    return datum.isEmpty() ? QString() : WaardeNaarTekst(datum, false, 0, {}, false, 0, valDatumEE);
+    return DatumMetScheidingsteken(PersoonVeld(persoon, 10150), u'/');
 }
 
 QString Euro(long double bedrag) { return QString::number(static_cast<double>(bedrag), 'f', 2).replace(u'.', u','); }

@@ -595,9 +595,7 @@ void TJaarstukPagina::Bouw()
     };
     // A label that goes to the target when clicked.
     auto klikLabel = [this](const QString& tekst, const QString& doel) -> QLabel* {
-        return new TKlikLabel(tekst, [this, d = LinkDoel(doel)] {
-            if (OnLink) OnLink(d);
-        }, this);
+        return new TKlikLabel(tekst, [this, doel] { GaNaar(doel); }, this);
     };
     // A caption; with a target it goes there when clicked. A caption of
     // parts "a|b" with as many targets is a row of links.
@@ -639,15 +637,11 @@ void TJaarstukPagina::Bouw()
         }
         case R::Doos: {
             const TJaarstukCode* box = JaarstukRij(tekst);
-            // The link names the box's own table-of-contents text, so that it
-            // cannot land on a return box whose code ends the same way.
-            const QString doel = box ? CodeOmschrijving(box->Code) : tekst;
+            const QString doel = LinkDoel(tekst);
             auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>  %3")
                                         .arg(doel.toHtmlEscaped(), tekst, box ? box->Code.Titel.toHtmlEscaped() : QString()),
                                     this);
-            connect(link, &QLabel::linkActivated, this, [this](const QString& code) {
-                if (OnLink) OnLink(code);
-            });
+            connect(link, &QLabel::linkActivated, this, &TJaarstukPagina::GaNaar);
             raster->addWidget(link, rij, 0);
             QLabel* eind = waardeLabel(rij, 1);
             QLabel* begin = waardeLabel(rij, 2);
@@ -765,9 +759,7 @@ void TJaarstukPagina::Bouw()
             auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
                                         .arg(QString::fromLatin1(regel.opties).toHtmlEscaped(), tekst.toHtmlEscaped()),
                                     this);
-            connect(link, &QLabel::linkActivated, this, [this](const QString& doel) {
-                if (OnLink) OnLink(doel);
-            });
+            connect(link, &QLabel::linkActivated, this, &TJaarstukPagina::GaNaar);
             raster->addWidget(link, rij, 0);
             // An indicator with a target of its own shows also when empty, to be clicked.
             const bool eigenDoel = *regel.doel2 != 0;
@@ -1033,9 +1025,7 @@ void TJaarstukPagina::Bouw()
             } else {
                 raster->addWidget(label, rij, 0, 1, 3);
             }
-            connect(label, &QLabel::linkActivated, this, [this](const QString& doel) {
-                if (OnLink) OnLink(doel);
-            });
+            connect(label, &QLabel::linkActivated, this, &TJaarstukPagina::GaNaar);
             const bool op1100 = regel.a != 0;
             m_lezers.push_back([=] {
                 const auto [t, doel] = KapitaalVerwijzing(op1100);
@@ -1361,4 +1351,9 @@ void TJaarstukPagina::ZetAlleenLezen(bool alleenLezen)
 {
     m_alleenLezen = alleenLezen;
     for (QWidget* w : m_invoer) w->setEnabled(!alleenLezen);
+}
+
+void TJaarstukPagina::GaNaar(const QString& doel)
+{
+    if (OnLink) OnLink(LinkDoel(doel));
 }

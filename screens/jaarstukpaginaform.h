@@ -80,6 +80,9 @@ public:
     void ZetAlleenLezen(bool alleenLezen);
     // Link labels go to the box they name.
     std::function<void(const QString&)> OnLink;
+    // Follows a link: a box of the annual accounts by its own table-of-contents
+    // text, so that it cannot land on a return box whose code ends the same way.
+    void GaNaar(const QString& doel);
     // After a value was written: the screen recalculates and refreshes.
     std::function<void()> OnGewijzigd;
     // Row tables: a move of the cursor, allowed only when the active field

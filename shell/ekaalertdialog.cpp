@@ -1,4 +1,5 @@
 #include "shell/ekaalertdialog.h"
+#include "shell/statusregels.h"
 
 #include "controls/kleurenfontform.h"
 #include "shell/ekawindow.h"
@@ -284,7 +285,7 @@ TdlgInstellingenEKAAlert::TdlgInstellingenEKAAlert(QWidget* eigenaar) : TTavDlgF
         TTavDataModule* dm = GetDataModule();
         if (!dm) return;
         try {
-            ToonPersoonlijkeKlantenlijst(*dm, static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID), this);
+            ToonPersoonlijkeKlantenlijst(*dm, IngelogdeGebruikerID(*dm), this);
         } catch (const std::exception& e) {
             FoutMelding(FoutTekst(e));
         }

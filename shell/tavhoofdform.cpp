@@ -979,10 +979,17 @@ bool TTavHoofdForm::MeldGeweigerdeToets(const QKeyEvent* e)
     // Typing is no shortcut: only keys with Ctrl or Alt and function keys are looked up.
     const bool functieToets = e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35;
     if (!functieToets && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    // Only a screen that refuses navigation has a reason to give; the actions
+    // are searched only then.
+    if (!m_actieveSubForm || m_actieveSubForm->NavigatieWeigerReden().isEmpty()) return false;
     const QKeySequence toets(QKeyCombination(e->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(e->key())));
-    for (const QAction* actie : findChildren<QAction*>())
-        if (!actie->isEnabled() && actie->shortcuts().contains(toets)) return MeldGeweigerdeNavigatie();
-    return false;
+    bool geweigerd = false;
+    for (const QAction* actie : findChildren<QAction*>()) {
+        if (!actie->shortcuts().contains(toets)) continue;
+        if (actie->isEnabled()) return false;  // an enabled action takes the key
+        geweigerd = true;
+    }
+    return geweigerd && MeldGeweigerdeNavigatie();
 }
 
 bool TTavHoofdForm::MeldGeweigerdeNavigatie()

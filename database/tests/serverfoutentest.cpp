@@ -10,8 +10,8 @@
 #include "foundation/tavfout.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -310,7 +310,9 @@ TEST_P(DocumentgroepAanmaakTest, TweedeKeerZonderMededelingenVanDeServer)
 {
     if (!IsPostgres())
         GTEST_SKIP() << "the file database has no server";
-    const QString uitvoer = QDir::tempPath() + QStringLiteral("/ib_mededelingen_%1.txt").arg(QCoreApplication::applicationPid());
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString uitvoer = map.filePath(QStringLiteral("mededelingen.txt"));
     fflush(stderr);
     const int bewaard = ::dup(2);
     const int bestand = ::open(QFile::encodeName(uitvoer).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -323,7 +325,6 @@ TEST_P(DocumentgroepAanmaakTest, TweedeKeerZonderMededelingenVanDeServer)
     QFile f(uitvoer);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString tekst = QString::fromUtf8(f.readAll());
-    f.remove();
     EXPECT_TRUE(gelukt) << Dm().LaatsteFout().toStdString();
     EXPECT_FALSE(tekst.contains(QLatin1String("NOTICE"))) << tekst.toStdString();
 }
