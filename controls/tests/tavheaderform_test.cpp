@@ -91,13 +91,16 @@ TEST(TavHeader, TabsSelectExactlyAndEnableByCaption)
     EXPECT_EQ(kop.ActiveTab(), QStringLiteral("Algemeen"));
     EXPECT_TRUE(kop.TabSelected(3));
 
-    QStringList geklikt;
+    QStringList geklikt, geweigerd;
     kop.OnTabClick = [&geklikt](const QString& tab) { geklikt << tab; };
+    // A click on a disabled tab goes to its own handler, which can say why.
+    kop.OnUitgeschakeldeTabClick = [&geweigerd](const QString& tab) { geweigerd << tab; };
     kop.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&kop));
     QTest::mouseClick(&kop, Qt::LeftButton, {}, kop.TabRect(2).center());  // disabled
     QTest::mouseClick(&kop, Qt::LeftButton, {}, kop.TabRect(1).center());
     EXPECT_EQ(geklikt, QStringList{QStringLiteral("Algemeen")});
+    EXPECT_EQ(geweigerd, QStringList{QStringLiteral("Aangifte")});
     EXPECT_TRUE(kop.TabSelected(1));
     EXPECT_FALSE(kop.TabSelected(3));
     EXPECT_EQ(kop.TabIndex(), 2);  // left to the handler
