@@ -138,7 +138,9 @@ void LeesRSS(int feed, bool automatisch, const QString& productNaam)
     if (RSSGestopt() || !hoofd || BezigMetOphalen()) return;
     QString laatsteTitel, trefwoorden;
     if (automatisch) {
-        const int modus = hoofd->LeesIniGetal(hoofd->ProgrammaSectie(), QStringLiteral("RssModus"), 0);
+        // The preference "RSS Productservice mode", as the preferences dialog
+        // set it (the program's section, or the office's central "Voorkeuren").
+        const int modus = hoofd->HuidigeVoorkeuren().RssModus;
         if (feed != 0 && modus == 0) return;
         laatsteTitel = hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("RSS Titel"), QString());
         if (modus == 2) trefwoorden = hoofd->GeefProductNamen();

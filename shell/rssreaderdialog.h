@@ -39,6 +39,6 @@ QString RSSAdres();
 
 // "RSS Belastingadvies" and "RSS Productservice" fetch the feed and show it;
 // at start-up an automatic product-service check runs when the preference
-// "RssModus" asks for it.
+// preference "RSS Productservice mode" asks for it.
 void RegistreerNieuwsFeed();
 void StartAutomatischeRSS();

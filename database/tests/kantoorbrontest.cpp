@@ -1,5 +1,6 @@
 // Office and user identity read from the client database.
 #include "database/kantoorbron.h"
+#include "database/kantoren.h"
 #include "database/tavdataset.h"
 #include "dbtestfixture.h"
 
@@ -55,6 +56,31 @@ TEST_P(KantoorBronTest, LaadtKantoorMetAdressenInspectiesEnGebruikers)
 
     EXPECT_FALSE(LaadKantoor(kantoor + 100));
     EXPECT_EQ(HuidigKantoor().ID, kantoor);
+}
+
+// The README's statements by which an office enters its own name, visiting
+// address and BECON number in the office row that a new database holds.
+TEST_P(KantoorBronTest, KantoorgegevensMetDeStatementsUitDeReadme)
+{
+    if (IsSkipped()) return;
+    const qint32 kantoor = GetHoofdkantoorID(Dm());
+    VoerUit("INSERT INTO TavAdressen (StraatPostbus, Huisnr, Postcode, Plaats) "
+            "VALUES ('Stationsweg', '12', '3811AB', 'Amersfoort')");
+    VoerUit("UPDATE TavKantoren SET Kantoornaam = 'Belastingadvies De Vries', "
+            "Kantoornaam_A = 'Belastingadvies De Vries', BECONnr = '123456', Telefoon = '033-1234567', "
+            "Email = 'info@devries.nl', BezoekAdresID = (SELECT MAX(ID) FROM TavAdressen) "
+            "WHERE ID = (SELECT MIN(ID) FROM TavKantoren)");
+    VoerUit("INSERT INTO TavAdressen (StraatPostbus, Postcode, Plaats) VALUES ('Postbus 55', '3800AB', 'Amersfoort')");
+    VoerUit("UPDATE TavKantoren SET PostAdresID = (SELECT MAX(ID) FROM TavAdressen) "
+            "WHERE ID = (SELECT MIN(ID) FROM TavKantoren)");
+    RegistreerDatabaseKantoorBron();
+    ASSERT_TRUE(LaadKantoor(kantoor));
+    const THuidigKantoor& k = HuidigKantoor();
+    EXPECT_EQ(k.Naam, QStringLiteral("Belastingadvies De Vries"));
+    EXPECT_EQ(k.BECONnr, QStringLiteral("123456"));
+    EXPECT_EQ(k.BezoekAdres.StraatPostbus, QStringLiteral("Stationsweg"));
+    EXPECT_EQ(k.BezoekAdres.Postcode, QStringLiteral("3811AB"));
+    EXPECT_EQ(k.PostAdres.StraatPostbus, QStringLiteral("Postbus 55"));
 }
 
 IB_DB_TESTS(KantoorBronTest);

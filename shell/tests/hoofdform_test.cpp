@@ -21,6 +21,8 @@
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/paginawaarschuwing.h"
+#include "shell/rssreaderdialog.h"
+#include "shell/voorkeurendialog.h"
 #include "shell/statusregels.h"
 #include "shell/notitieform.h"
 #include "shell/tavsubform.h"
@@ -42,6 +44,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimeZone>
+#include <QButtonGroup>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -1022,6 +1027,50 @@ TEST(SectieSchermRegistratie, TweedeRegistratieOnderDezelfdeNaamTeltNiet)
     SectieSchermen()[0].second(nullptr);
     EXPECT_EQ(gemaakt, 1);  // the first registration
     HerstelSectieSchermen();
+}
+
+// The choice "RSS Productservice bij opstarten" made in the preferences
+// decides whether the start-up check fetches the product-service feed.
+TEST_F(HoofdFormTest, RssKeuzeInDeVoorkeurenBepaaltDeControleBijOpstarten)
+{
+    QTcpServer feed;
+    ASSERT_TRUE(feed.listen(QHostAddress::LocalHost));
+    int verzoeken = 0;
+    QObject::connect(&feed, &QTcpServer::newConnection, &feed, [&] {
+        while (QTcpSocket* s = feed.nextPendingConnection()) {
+            ++verzoeken;
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<rss><channel></channel></rss>");
+                s->disconnectFromHost();
+            });
+        }
+    });
+    RegistreerVoorkeuren();
+    TestHoofdForm& h = Bouw();
+    RegistreerActieWerk(QStringLiteral("axVoorkeuren"), nullptr);
+    h.SchrijfIniTekst(h.ProgrammaSectie(), QStringLiteral("RSS Adres"),
+                      QStringLiteral("http://127.0.0.1:%1/feed").arg(feed.serverPort()));
+    auto* voorkeuren = h.findChild<QAction*>(QStringLiteral("axVoorkeuren"));
+    ASSERT_TRUE(voorkeuren);
+    // Item 0 is "Geen berichten", item 2 "Alle berichten".
+    for (const int item : {0, 2}) {
+        Beantwoord<TfrmInstellingen>([item](TfrmInstellingen* d) {
+            d->rss->button(item)->click();
+            d->bbOk->click();
+        });
+        voorkeuren->trigger();
+        EXPECT_EQ(h.HuidigeVoorkeuren().RssModus, item == 0 ? 0 : 1);
+        verzoeken = 0;
+        StartAutomatischeRSS();
+        QTest::qWait(item == 0 ? 300 : 0);
+        if (item != 0) EXPECT_TRUE(QTest::qWaitFor([&] { return verzoeken > 0; }, 10000));
+        EXPECT_EQ(verzoeken, item == 0 ? 0 : 1) << item;
+        // The fetch ends before the next round.
+        QTest::qWait(200);
+    }
+    // The preference is written under its own key and read back from it.
+    EXPECT_EQ(h.LeesIniGetal(h.ProgrammaSectie(), QStringLiteral("RSS Productservice mode"), -1), 1);
 }
 
 }  // namespace
