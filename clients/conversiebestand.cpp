@@ -119,10 +119,12 @@ bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QSt
             diensten.leesVorigJaar(bron, bronDocumentID);
             diensten.converteer(keuzes.niveau, documentID);
             geconverteerd = true;
-            if (bronDocumentID.isEmpty() && diensten.zetBestandsnaam) diensten.zetBestandsnaam(doel);
+            // The conversion drops the document of a return saved in another
+            // database: that return becomes a new document, as a file does.
+            if (documentID.isEmpty() && diensten.zetBestandsnaam) diensten.zetBestandsnaam(doel);
             if (keuzes.databaseModus) {
                 if (diensten.kiesKantoorEnGroep) diensten.kiesKantoorEnGroep(documentID);
-                if (!bronDocumentID.isEmpty()) {
+                if (!documentID.isEmpty()) {
                     if (!diensten.opslaanGeconverteerd)
                         throw ETavFout(QStringLiteral("Het opslaan van een geconverteerde aangifte is in deze versie nog niet beschikbaar."));
                     diensten.opslaanGeconverteerd(documentID);

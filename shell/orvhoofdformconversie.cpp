@@ -239,6 +239,9 @@ void TOrvHoofdForm::OpnieuwConverteren()
         naam = HuidigBestand();
         ConversieBron() = 0;
         std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
+        // The return stays with its client's office: no office choice, and
+        // the program's current office is left as it is.
+        dialoog->KantoorKeuzeOnderdrukt = true;
         QString resultaat;
         if (dialoog->exec() == mr::OK) {
             NAWAntwoord = NawKeuzeBijConversie();

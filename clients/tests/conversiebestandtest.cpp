@@ -68,7 +68,9 @@ struct Hoofdvenster {
         d.leesVorigJaar = [this](const QString& bron, const QString& id) { Stap(QStringLiteral("lees ") + bron + u'|' + id); };
         d.converteer = [this](int niveau, QString& id) {
             Stap(QStringLiteral("converteer %1").arg(niveau));
-            if (!id.isEmpty()) id = QStringLiteral("77");
+            // Document 13 was saved in another database: its reference goes.
+            if (id == QLatin1String("13")) id.clear();
+            else if (!id.isEmpty()) id = QStringLiteral("77");
         };
         d.zetBestandsnaam = [this](const QString& doel) { stappen << QStringLiteral("naam ") + doel; };
         d.kiesKantoorEnGroep = [this](const QString& id) { stappen << QStringLiteral("groep ") + id; };
@@ -105,6 +107,15 @@ TEST(ConversieBestand, VolgordeVanLezenConverterenEnOpslaan)
                                       QStringLiteral("jansen"), keuzes, h.Diensten()));
         EXPECT_EQ(h.stappen, (QStringList{QStringLiteral("reset"), QStringLiteral("notities 1"), QStringLiteral("lees /oud/jansen|"),
                                           QStringLiteral("converteer 2"), QStringLiteral("naam /nieuw/jansen"),
+                                          QStringLiteral("groep "), QStringLiteral("plaats")}));
+    }
+    {
+        // A document of another database: placed as a new document under its name.
+        Hoofdvenster h;
+        EXPECT_TRUE(ConverteerBestand(QString(), QString(), QStringLiteral("13"), resultaat, modus, 0, QStringLiteral(" Jansen "),
+                                      keuzes, h.Diensten()));
+        EXPECT_EQ(h.stappen, (QStringList{QStringLiteral("reset"), QStringLiteral("notities 1"), QStringLiteral("lees |13"),
+                                          QStringLiteral("converteer 2"), QStringLiteral("naam Jansen"),
                                           QStringLiteral("groep "), QStringLiteral("plaats")}));
     }
     {
