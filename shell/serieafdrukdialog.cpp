@@ -4,10 +4,13 @@
 #include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "print/afdrukkeuze.h"
+#include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -29,12 +32,21 @@ void BeginSerieAfdruk()
 void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
 {
     if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
-        ZetPersoonVeld(0, 10029, keuze.Datum);
-        ZetPersoonVeld(0, 10030, keuze.Plaats);
+        ZetPersoonVeld(0, 10029, keuze.Datum.left(40));
+        ZetPersoonVeld(0, 10030, keuze.Plaats.left(40));
     }
-    for (int deel = 0; deel <= 26; ++deel)
-        if (InSet(keuze.Onderdelen, deel)) MaakEditorDocument(persoon, deel);
-    for (const QString& sjabloon : keuze.Sjablonen) DrukBrief(persoon, sjabloon);
+    // The parts go to the chosen output; only an output to the editor and the
+    // covering letter (part 12) are collected as editor documents.
+    const bool naarEditor = AfdrukStaat().UitvoerSoort == TUitvoerSoort::Rtf;
+    for (int deel = 0; deel <= 26; ++deel) {
+        if (!InSet(keuze.Onderdelen, deel)) continue;
+        if (naarEditor || deel == onderdeel::Aanbiedingsbrief) MaakEditorDocument(persoon, deel);
+        else DrukOnderdeel(persoon, deel);
+        QCoreApplication::processEvents();
+    }
+    // The chosen letters join the editor's documents from the temporary
+    // letters folder: no loose letter files, no overwrite questions.
+    VoegBrievenToe(persoon, keuze.Sjablonen, true);
 }
 
 TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* eigenaar) : QDialog(eigenaar)
