@@ -5,6 +5,7 @@
 #include "database/documentenlijst.h"
 #include "database/documentkoppelingen.h"
 #include "database/rechten.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
@@ -91,6 +92,7 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     bbSelectie = VoegKnopToe(knoppen, QStringLiteral("Filteren..."), "bbSelectie");
     bbInstellingen = VoegKnopToe(knoppen, QStringLiteral("Instellingen"), "bbInstellingen");
     bbAfdrukken = VoegKnopToe(knoppen, QStringLiteral("Afdrukken"), "bbAfdrukken");
+    bbHelp = VoegKnopToe(knoppen, QStringLiteral("Help"), "bbHelp");
     auto* status = new QHBoxLayout;
     status->addWidget(LStatus, 1);
     status->addWidget(LInstellingen);
@@ -106,6 +108,9 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     connect(Lijst, &QTableWidget::cellDoubleClicked, this, [this] { VerwerkSelectie(); });
     connect(bbInstellingen, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Instellingen);
     connect(bbAfdrukken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Afdrukken);
+    connect(bbHelp, &QPushButton::clicked, this, [this] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(HelpOnderwerp);
+    });
     // A click on a column heading sorts the list on that column's field.
     connect(Lijst->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
         m_sorteerKolom = Lijst->horizontalHeaderItem(kolom)->text();
@@ -121,6 +126,10 @@ void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_F12 && m_beheerder) {
         done(5);
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        bbHelp->click();
         return;
     }
     TTavDlgForm::keyPressEvent(e);
@@ -375,7 +384,14 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
 
     m_stop = false;
     const bool meer = gekozen.size() > 1;
-    for (QPushButton* knop : {bbOk, bbTerug}) knop->setVisible(false);
+    // While the run goes only Stop (and the progress) can be used; every
+    // other button comes back as it was.
+    QList<QPushButton*> verborgen;
+    for (QPushButton* knop : findChildren<QPushButton*>())
+        if (knop != bbStop && knop->isVisibleTo(this)) {
+            knop->setVisible(false);
+            verborgen << knop;
+        }
     bbStop->setVisible(meer);
     Voortgang->setVisible(meer);
     Voortgang->setRange(0, static_cast<int>(gekozen.size()));
@@ -394,7 +410,7 @@ QStringList TdlgBestandsbeheerDB::VerwerkSelectie()
     m_stop = false;
     bbStop->hide();
     Voortgang->hide();
-    for (QPushButton* knop : {bbOk, bbTerug}) knop->setVisible(true);
+    for (QPushButton* knop : verborgen) knop->setVisible(true);
     NaVerwerking();
     Ververs();
     ToonResultatenMetKop(regels, ResultaatTitel());
@@ -538,6 +554,7 @@ TdlgBBvrijgeven::TdlgBBvrijgeven(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigen
     setObjectName(QStringLiteral("dlgBBvrijgeven"));
     setWindowTitle(QStringLiteral("Vrijgeven aangiften"));
     bbOk->setText(QStringLiteral("Vrijgeven"));
+    HelpOnderwerp = QStringLiteral("Vrijgeven_aangiften");
 }
 
 QString TdlgBBvrijgeven::DocumentConditie() const

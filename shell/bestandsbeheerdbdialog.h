@@ -43,7 +43,10 @@ public:
     QPushButton* bbSelectie = nullptr;     // "Filteren..."
     QPushButton* bbInstellingen = nullptr;
     QPushButton* bbAfdrukken = nullptr;
+    QPushButton* bbHelp = nullptr;         // also F1: the dialog's help topic
     QLabel* LInstellingen = nullptr;       // the settings' restrictions in force
+    // The help topic of the dialog ("Bestandsbeheer_database" unless a kind sets its own).
+    QString HelpOnderwerp = QStringLiteral("Bestandsbeheer_database");
 
     // The quick search: a single hit is processed at once, none shows
     // "Geen bestanden gevonden." and lifts the search.

@@ -2,6 +2,7 @@
 // run with the open return put aside and opened again afterwards, and the
 // management of return files in storage folders.
 
+#include "clients/conversiebestand.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "controls/voortgangwindow.h"
@@ -10,6 +11,7 @@
 #include "foundation/tekstfuncties.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/bestandsbeheerdbdialog.h"
+#include "shell/conversieform.h"
 #include "shell/fileform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 // The modal result of the dialogs' request for every return (F12).
@@ -40,27 +44,32 @@ int TOrvHoofdForm::DocumentBeheerDialoog(const std::function<int(TBestandsbeheer
     if (resultaat == kAlleAangiften && vervolg) vervolg();
     ResetAlles();
 
-    TTavDataModule* dm = DataModule();
-    TTavDocumentRec rec;
-    if (param.DocumentID != 0 && dm && dm->IsVerbonden() && GetDocument(*dm, param.DocumentID, rec, false)) {
-        const bool geconverteerd = rec.Flag == 2;
-        const bool toegestaan = geconverteerd   ? CheckGeconverteerdeAangifte && CheckGeconverteerdeAangifte(param.DocumentID)
-                                : rec.Flag == 3 ? MeldGemigreerdDocument && MeldGemigreerdDocument(param.DocumentID)
-                                                : true;
-        if (toegestaan && LeesGegevens(param.DocumentID)) {
-            if (geconverteerd) {
-                OpslaanMetStatus();
-                ToonNaOpenen();
-            }
-            HerlaadActieveForm(true);
-            return resultaat;
-        }
+    if (OpenVerwerktDocument(param.DocumentID)) {
+        HerlaadActieveForm(true);
+        return resultaat;
     }
     // Whatever was open before is opened again.
     if (vorigDatabase && vorigDocument != 0 && DocumentBestaat(vorigDocument)) LeesGegevens(vorigDocument);
     else if (!vorigDatabase && !vorigBestand.isEmpty() && QFileInfo::exists(vorigBestand)) Leesgegevens(vorigBestand);
     HerlaadActieveForm(true);
     return resultaat;
+}
+
+bool TOrvHoofdForm::OpenVerwerktDocument(qint32 documentID)
+{
+    TTavDataModule* dm = DataModule();
+    TTavDocumentRec rec;
+    if (documentID == 0 || !dm || !dm->IsVerbonden() || !GetDocument(*dm, documentID, rec, false)) return false;
+    const bool geconverteerd = rec.Flag == 2;
+    const bool toegestaan = geconverteerd   ? CheckGeconverteerdeAangifte && CheckGeconverteerdeAangifte(documentID)
+                            : rec.Flag == 3 ? MeldGemigreerdDocument && MeldGemigreerdDocument(documentID)
+                                            : true;
+    if (!toegestaan || !LeesGegevens(documentID)) return false;
+    if (geconverteerd) {
+        OpslaanMetStatus();
+        ToonNaOpenen();
+    }
+    return true;
 }
 
 int TOrvHoofdForm::UitnemenAangiften()
@@ -110,6 +119,18 @@ QStringList TOrvHoofdForm::TerugplaatsenBestanden()
 
 QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestanden, int soort)
 {
+    // First the conversion window, titled by the task and without the levels:
+    // the office new clients go to and what to do with name and address data
+    // already in the database. Anything but OK places nothing.
+    ConversieBron() = 9;
+    std::unique_ptr<TfrmConversie> dialoog(MaakTavForm<TfrmConversie>(this));
+    dialoog->setWindowTitle(soort == 3 ? QStringLiteral("Terugplaatsen aangiften")
+                                       : QStringLiteral("Importeren aangiften uit ") + Toepassing + QStringLiteral(" Classic"));
+    dialoog->MeerdereGeselecteerd = bestanden.size() > 1;
+    if (dialoog->exec() != mr::OK) return {};
+    NAWAntwoord = NawKeuzeBijConversie();
+    // A single placed return is opened afterwards.
+    qint32 teOpenen = 0;
     QStringList regels;
     {
         TVoortgangMetStop voortgang(QStringLiteral("Bezig met plaatsen in database"), static_cast<int>(bestanden.size()));
@@ -120,8 +141,10 @@ QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestande
                 ResetAlles();
                 LeesVjDocument(bestand, 0);
                 const QString persoon = PersoonNaam(0);
+                dialoog->KiesKantoorEnGroep(QString());
                 int gedaan = soort;
                 PlaatsInDatabase(gedaan);
+                if (bestanden.size() == 1) teOpenen = DocumentID;
                 BestandVrijgeven(DocumentID);
                 static const char* teksten[] = {"", " Geconverteerd", " In database gezet", " Teruggeplaatst"};
                 regels << QStringLiteral("  ") + VeldTekst(naam, 12) + QLatin1Char(' ') + VeldTekst(persoon, 30) +
@@ -132,10 +155,12 @@ QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestande
             voortgang.Stap();
         }
     }
+    dialoog.reset();
     ResetAlles();
     HuidigBestand().clear();
     WisNAWKeuze();
     ToonResultatenMetKop(regels, QStringLiteral("In database plaatsen"));
+    OpenVerwerktDocument(teOpenen);
     return regels;
 }
 

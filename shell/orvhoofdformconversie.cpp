@@ -161,6 +161,10 @@ void TOrvHoofdForm::ConverteerClassic()
     NAWAntwoord = NawKeuzeBijConversie();
 
     QStringList regels;
+    // A single converted return is opened afterwards: its document in
+    // database mode, otherwise its file.
+    qint32 teOpenenDocument = 0;
+    QString teOpenenBestand;
     {
         TVoortgangMetStop voortgang(QStringLiteral("Bezig met conversie"), static_cast<int>(bestanden.size()));
         int modus = overschrijfmodus::Vragen;
@@ -170,7 +174,12 @@ void TOrvHoofdForm::ConverteerClassic()
             QString naam = info.fileName();
             if (naam.endsWith(kVorigJaarExtensie, Qt::CaseInsensitive)) naam.chop(kVorigJaarExtensie.size());
             QString resultaat;
-            dialoog->ConverteerBestand(info.absolutePath(), dialoog->DoelMap, QString(), resultaat, modus, 0, naam);
+            const bool geconverteerd =
+                dialoog->ConverteerBestand(info.absolutePath(), dialoog->DoelMap, QString(), resultaat, modus, 0, naam);
+            if (geconverteerd && bestanden.size() == 1) {
+                if (GetDatabaseMode()) teOpenenDocument = DocumentID;
+                else teOpenenBestand = HuidigBestand();
+            }
             regels << naam + resultaat;
             if (modus == overschrijfmodus::Stoppen) break;
             voortgang.Stap();
@@ -181,8 +190,11 @@ void TOrvHoofdForm::ConverteerClassic()
     // and the page on screen shows it empty.
     ResetAlles();
     HuidigBestand().clear();
-    HerlaadActieveForm(true);
     ToonResultatenMetKop(regels, QStringLiteral("Resultaten conversie"));
+    const QString bestand = teOpenenBestand + QLatin1Char('.') + GeefExtensie();
+    if (teOpenenDocument != 0) OpenVerwerktDocument(teOpenenDocument);
+    else if (!teOpenenBestand.isEmpty() && QFileInfo(bestand).isFile()) Leesgegevens(bestand);
+    HerlaadActieveForm(true);
 }
 
 void TOrvHoofdForm::ConverteerUitDatabase()

@@ -4,6 +4,7 @@
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/tekstfuncties.h"
 #include "database/documenten.h"
 #include "shell/bestandsbeheerdbdialog.h"
@@ -35,6 +36,7 @@
 #include <QTableWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -352,6 +354,52 @@ TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
     });
     EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
     EXPECT_TRUE(gevraagd);
+}
+
+// A run over several returns leaves only Stop to press: the search, filter,
+// settings, print and help buttons come back when it ends. F1 opens the
+// dialog's help topic, the release dialog's own.
+TEST_P(BestandsbeheerStatusTest, TijdensDeVerwerkingAlleenStop)
+{
+    struct Verwerking : TdlgBestandsbeheerDB {
+        QStringList zichtbaar;
+        bool BevestigSelectie(const QList<TBestandsbeheerRij>&) override { return true; }
+        QString VerwerkAangifte(const TBestandsbeheerRij& rij) override
+        {
+            QStringList knoppen;
+            for (QPushButton* k : findChildren<QPushButton*>())
+                if (k->isVisibleTo(this)) knoppen << k->objectName();
+            zichtbaar << knoppen.join(u',');
+            return rij.Bestandsnaam;
+        }
+        QString ResultaatTitel() const override { return QStringLiteral("Verwerkt"); }
+        void Toon(void* p) { EersteKeerGetoond(p); }
+    };
+    Aangifte("a.a22a");
+    Aangifte("b.a22a");
+    TBestandsbeheerParam param;
+    Verwerking d;
+    d.Toon(&param);
+    ASSERT_EQ(d.Rijen().size(), 2);
+    d.Lijst->selectAll();
+    const QStringList voor = [&d] {
+        QStringList k;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->isVisibleTo(&d)) k << b->objectName();
+        return k;
+    }();
+    EXPECT_TRUE(voor.contains(QStringLiteral("bbSelectie")) && voor.contains(QStringLiteral("bbHelp")));
+    EXPECT_EQ(d.VerwerkSelectie(), (QStringList{QStringLiteral("a.a22a"), QStringLiteral("b.a22a")}));
+    EXPECT_EQ(d.zichtbaar, (QStringList{QStringLiteral("bbStop"), QStringLiteral("bbStop")}));
+    for (const QString& naam : voor) EXPECT_TRUE(d.findChild<QPushButton*>(naam)->isVisibleTo(&d)) << naam.toStdString();
+
+    QStringList onderwerpen;
+    HelpDiensten().toonOnderwerp = [&onderwerpen](const QString& o) { onderwerpen << o; };
+    QTest::keyClick(&d, Qt::Key_F1);
+    TdlgBBvrijgeven vrijgeven;
+    vrijgeven.bbHelp->click();
+    HelpDiensten().toonOnderwerp = nullptr;
+    EXPECT_EQ(onderwerpen, (QStringList{QStringLiteral("Bestandsbeheer_database"), QStringLiteral("Vrijgeven_aangiften")}));
 }
 
 // The list's settings and search narrow the rows: converted and migrated

@@ -602,8 +602,8 @@ void DrukOpKnopVan(const QString& knop)
 
 // "Converteren" from the menu: the chooser offers only the classic files of
 // last year outside the database; the chosen return file of last year becomes
-// a stored return file of this year with the same client, the window is left
-// without a return, and the result is reported per return.
+// a stored return file of this year with the same client, the result is
+// reported per return, and the single converted return is opened.
 TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
 {
     MaakBestand(QStringLiteral("Oud"), QStringLiteral("Jansen"), 444);
@@ -637,7 +637,8 @@ TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
     // The result lines go to the results window.
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(resultaten, (QStringList{QStringLiteral("Resultaten conversie"), QStringLiteral("Jansen geconverteerd")}));
-    EXPECT_TRUE(HuidigBestand().isEmpty());
+    EXPECT_EQ(QFileInfo(HuidigBestand()).completeBaseName(), QStringLiteral("Jansen"));
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
     EXPECT_TRUE(QFileInfo::exists(Pad(QStringLiteral("Jansen.A21A"))));
     // The next-year part travels in the companion file beside it.
     EXPECT_TRUE(QFileInfo::exists(doelMap.filePath(QStringLiteral("Jansen.a22v"))));

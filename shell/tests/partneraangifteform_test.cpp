@@ -25,6 +25,7 @@
 #include "returndoc/orvrekendata.h"
 #include "returndoc/verzendgegevens.h"
 #include "returndoc/persoonrecords.h"
+#include "shell/conversieform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "shell/bestandsbeheerdbdialog.h"
@@ -428,8 +429,19 @@ TEST_P(PartnerAangifteTest, UitnemenVerwijderenEnTerugplaatsen)
 
     // The taken-out file is placed in the database again, with the line of
     // the file, the person and what the placing did.
+    // First the conversion window, titled by the task: cancelled, nothing is placed.
     h.TePlaatsen = {map.filePath(bestanden.first())};
     resultaten.clear();
+    QString titel;
+    Beantwoord<TfrmConversie>([&titel](TfrmConversie* w) {
+        titel = w->windowTitle();
+        w->bbCancel->click();
+    });
+    h.BestandsbeheerClassic(3, 4, false);
+    EXPECT_EQ(titel, QStringLiteral("Terugplaatsen aangiften"));
+    EXPECT_TRUE(resultaten.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(map.filePath(bestanden.first())));
+    Beantwoord<TfrmConversie>([](TfrmConversie* w) { w->bbStart->click(); });
     h.BestandsbeheerClassic(3, 4, false);
     ASSERT_EQ(resultaten.size(), 2) << Gemeld();
     EXPECT_EQ(resultaten.first(), QStringLiteral("In database plaatsen"));
@@ -440,9 +452,13 @@ TEST_P(PartnerAangifteTest, UitnemenVerwijderenEnTerugplaatsen)
                 resultaten.at(1).endsWith(QStringLiteral(" Teruggeplaatst")))
         << resultaten.at(1).toStdString();
     EXPECT_EQ(Dm().TransactieNiveau(), 0);
+    // The single placed return is open.
+    EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+    EXPECT_NE(h.DocumentID, 0);
+    h.BestandVrijgeven(h.DocumentID);
 
     // A dialog closed without a choice: the open return is opened again.
-    ASSERT_TRUE(h.LeesGegevens(jansenDoc));
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc)) << Gemeld();
     AangifteGewijzigd() = false;
     Beantwoord<TdlgBBverwijderen>([](TdlgBBverwijderen* w) { w->bbTerug->click(); });
     EXPECT_EQ(h.VerwijderAangiften(), QDialog::Rejected);

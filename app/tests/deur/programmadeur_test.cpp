@@ -369,18 +369,22 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                                    d.Waarde(QStringLiteral("DocumentID")).toString(),
                                    d.Waarde(QStringLiteral("SoFiNummer")).toString(),
                                    d.Waarde(QStringLiteral("SoortDocument")).toString()));
-            Meld(uit, QStringLiteral("NA CONVERSIE %1").arg(hoofd.DocumentID));
+            // The converted return shows on the workflow's planning page.
+            if (TTavSubForm* scherm = hoofd.ActieveSubForm())
+                Meld(uit, QStringLiteral("NA CONVERSIE %1 %2/%3").arg(hoofd.DocumentID).arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam()));
             hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheer"))->trigger();
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("GEOPEND %1 %2").arg(hoofd.DocumentID).arg(PersoonVeld(0, pveld::P_Achternaam)));
-            // The converted return shows on the workflow's planning page.
-            if (TTavSubForm* scherm = hoofd.ActieveSubForm())
-                Meld(uit, QStringLiteral("NA OPENEN %1/%2").arg(scherm->GeefWeergaveNaam(), scherm->GeefPaginaNaam()));
+
             BewaarAfdruk(&hoofd, QStringLiteral("geconverteerd"));
             uitDatabase = true;
             hoofd.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
             for (int i = 0; i < 20; ++i) Verwerk();
             Meld(uit, QStringLiteral("NA DBCONVERSIE %1").arg(hoofd.DocumentID));
+            // One next-year document: the one the conversion made, found again when the return opened.
+            TTavDataSet vj(cursorsoort::Vooruit, QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten WHERE SoortDocument = "
+                                                                "'Bswkvk9661-VJ'"));
+            Meld(uit, QStringLiteral("VOLGJAARDOCUMENTEN %1").arg(vj.Waarde(QStringLiteral("N")).toInt()));
             AangifteGewijzigd() = false;
             return;
         }
@@ -1026,21 +1030,25 @@ TEST_F(ProgrammaDeur, ConversieKomtInDeDatabase)
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("MELDING")).isEmpty()) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("RESULTATEN")).endsWith(QStringLiteral("Conversma geconverteerd"))) << Verslag(u);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^GEPLAATST (\\d+) FLAG 2 CLAIM 0$"), QRegularExpression::MultilineOption)
+        QRegularExpression(QStringLiteral("^GEPLAATST (\\d+) FLAG 1 CLAIM [1-9]\\d*$"), QRegularExpression::MultilineOption)
             .match(u.uit);
     ASSERT_TRUE(m.hasMatch()) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPELING")), QStringLiteral("KOPPELING A ") + m.captured(1) + QStringLiteral(" 111222333 Bswkvk9661")) << Verslag(u);
-    EXPECT_EQ(Regel(u.uit, QStringLiteral("NA CONVERSIE")), QStringLiteral("NA CONVERSIE 0")) << Verslag(u);
+    // The single converted return is opened at once, saved with its status
+    // (no longer a converted document) and held by the user.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NA CONVERSIE")),
+              QStringLiteral("NA CONVERSIE ") + m.captured(1) + QStringLiteral(" Algemeen/Planning"))
+        << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("OPENDIALOOG")), QStringLiteral("OPENDIALOOG 1 conversma.a22a")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND ") + m.captured(1) + QStringLiteral(" Conversma"))
         << Verslag(u);
-    EXPECT_EQ(Regel(u.uit, QStringLiteral("NA OPENEN")), QStringLiteral("NA OPENEN Algemeen/Planning")) << Verslag(u);
     // Last year's database returns are listed for conversion; closing the
     // list opens again the return that was open.
     EXPECT_EQ(Regel(u.uit, QStringLiteral("DBCONVERSIE")),
               QStringLiteral("DBCONVERSIE Converteren uit Kalvor2021 database 0"))
         << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("NA DBCONVERSIE")), QStringLiteral("NA DBCONVERSIE ") + m.captured(1)) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("VOLGJAARDOCUMENTEN")), QStringLiteral("VOLGJAARDOCUMENTEN 1")) << Verslag(u);
 }
 
 }  // namespace
