@@ -302,7 +302,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     doc->editor = new QTextEdit(m_stapel);
     const QByteArray rtf = RtfRegelsNaarBytes(info.Regels);
     TRtfDocument gelezen = LeesRtf(rtf);
-    if (IsLeesbareRtf(rtf)) {
+    if (IsLeesbareRtf(rtf) && gelezen.nietGetekend.isEmpty()) {
         gelezen.tekst->setParent(doc->editor);
         doc->editor->setDocument(gelezen.tekst.release());
     } else {
