@@ -189,6 +189,19 @@ TEST_F(EditorVenster, AlleenLezenBriefGaatHeelNaarPdfOfKopie)
     const QByteArray tekst = kopie.readAll();
     EXPECT_TRUE(tekst.contains("{\\footer\\pard Kantoor B.V.\\par}")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("\\pngblip"));
+    // The copy stays read-only: its text shown is not the letter, and a
+    // second save still writes the letter whole.
+    EXPECT_TRUE(v.HuidigeEditor()->isReadOnly());
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral(" (alleen-lezen)"))) << v.windowTitle().toStdString();
+    v.HuidigeEditor()->document()->setModified(true);
+    v.kiesOpslaan = [&](TOpslaanVraag& vraag) {
+        vraag.gekozen = map.filePath(QStringLiteral("kopie2"));
+        return true;
+    };
+    ASSERT_TRUE(v.Opslaan(false));
+    QFile tweede(map.filePath(QStringLiteral("kopie2.rtf")));
+    ASSERT_TRUE(tweede.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tweede.readAll(), tekst);
 }
 
 // A letter on letterhead (a logo, the first page's own header, a footer, a
