@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -96,6 +97,31 @@ QString Romeins(int getal)
             getal -= t.waarde;
         }
     return uit;
+}
+
+// Double strike-out (\striked1): the layout draws one line through the
+// text, the second is drawn here, two line widths under it. `plek` is where
+// the block's layout stands on the painter.
+void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, const QPointF& plek)
+{
+    QTextLayout* laag = b.layout();
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+        const QTextFragment fragment = f.fragment();
+        const QTextCharFormat opmaak = fragment.isValid() ? fragment.charFormat() : QTextCharFormat();
+        if (!opmaak.fontStrikeOut() || !opmaak.boolProperty(kRtfDubbelDoorgehaald)) continue;
+        const QFontMetricsF maat(opmaak.font(), p.device());
+        const int van = fragment.position() - b.position(), tot = van + fragment.length();
+        for (int i = 0; i < laag->lineCount(); ++i) {
+            const QTextLine regel = laag->lineAt(i);
+            const int begin = qMax(van, regel.textStart()), einde = qMin(tot, regel.textStart() + regel.textLength());
+            if (begin >= einde) continue;
+            const double y = regel.y() + regel.ascent() - maat.strikeOutPos() + 2 * maat.lineWidth();
+            p.save();
+            p.setPen(QPen(opmaak.foreground().style() != Qt::NoBrush ? opmaak.foreground().color() : QColor(Qt::black), maat.lineWidth()));
+            p.drawLine(plek + QPointF(regel.cursorToX(begin), y), plek + QPointF(regel.cursorToX(einde), y));
+            p.restore();
+        }
+    }
 }
 
 }  // namespace
@@ -327,6 +353,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             // The layout keeps its own position inside the frame.
             const QRectF vak = opmaak->blockBoundingRect(b);
             laag->draw(&p, vak.topLeft() - laag->position());
+            TekenDubbelDoorhalen(p, b, vak.topLeft());
             const QString rand = RtfOnderrand(b.blockFormat());
             if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
         }

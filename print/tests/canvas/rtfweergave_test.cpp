@@ -226,6 +226,31 @@ TEST_F(RtfWeergaveTest, ElkePaginaZijnEigenNummer)
     }
 }
 
+// Double strike-out (the print's double total rule) is drawn with two lines,
+// single strike-out with one.
+TEST_F(RtfWeergaveTest, DubbelDoorgehaaldMetTweeLijnen)
+{
+    const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margl1440\\margt1440",
+                             "\\pard\\tqr\\tx4000\\sa600 {\\striked1 \\tab}\\striked0\\par {\\strike \\tab}\\strike0\\par}"};
+    QByteArray pdf;
+    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
+    QBuffer lezer(&pdf);
+    lezer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&lezer);
+    // At 4 pixels a point, down a column 50 points into the tab: the dark runs.
+    const QImage pagina = doc.render(0, QSize(2382, 3368));
+    int lijnen = 0;
+    bool donker = false;
+    for (int y = 72 * 4; y < 200 * 4; ++y) {
+        const QColor c = pagina.pixelColor(122 * 4, y);
+        const bool nu = c.alpha() > 128 && c.lightness() < 128;
+        if (nu && !donker) ++lijnen;
+        donker = nu;
+    }
+    EXPECT_EQ(lijnen, 3);
+}
+
 // \titlepg: the first page has no header, the next ones have; the editor
 // writes it back.
 TEST_F(RtfWeergaveTest, EerstePaginaZonderKop)
