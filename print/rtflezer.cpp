@@ -474,7 +474,7 @@ private:
             else if (w == QLatin1String("bin")) m_beeld.soort.clear();  // raw bytes: not read here
             return;
         } else if (w == QLatin1String("pict")) {
-            if (!inTekst) return;
+            if (!inTekst && s.bestemming != TBestemming::VeldResultaat) return;
             s.bestemming = TBestemming::Afbeelding;
             m_beeld = TBeeld();
         } else if (inTekst && (w == QLatin1String("header") || w == QLatin1String("headerr")) && !m_inKop)
