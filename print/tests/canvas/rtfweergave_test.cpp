@@ -559,9 +559,9 @@ TEST(RtfLezer, AfbeeldingOpDeMaatVanDeTekst)
     }
 }
 
-// A letter on the office's letterhead: a logo and the address footer on the
-// first page, a header with the page number and another footer on the next
-// ones, a footnote. Each page of the PDF holds its own texts, the logo is
+// A letter on the office's letterhead: a logo, the page number and the
+// address footer on the first page, a header with the page number and
+// another footer on the next ones, a footnote. Each page of the PDF holds its own texts, the logo is
 // drawn where the first page's header stands, and the letter stays the same
 // through the editor's reading and writing.
 TEST_F(RtfWeergaveTest, BriefOpBriefpapierMetLogoVoettekstEnEigenEerstePagina)
@@ -580,7 +580,7 @@ TEST_F(RtfWeergaveTest, BriefOpBriefpapierMetLogoVoettekstEnEigenEerstePagina)
     const QStringList brief{
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1440\\margr1440"
         "\\margt2880\\margb1440\\titlepg",
-        "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + QString::fromLatin1(png.toHex()) + "}\\par Briefhoofd Kantoor\\par}",
+        "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + QString::fromLatin1(png.toHex()) + "}\\par Briefhoofd Kantoor blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
         "{\\footerf\\pard\\qc Postbus 12, 1000 AA Amsterdam\\par}",
         "{\\header\\pard\\qr Vervolgblad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
         "{\\footer\\pard\\qc Vervolgvoet\\par}",
@@ -596,7 +596,7 @@ TEST_F(RtfWeergaveTest, BriefOpBriefpapierMetLogoVoettekstEnEigenEerstePagina)
         doc.load(&lezer);
         ASSERT_EQ(doc.pageCount(), 2);
         const QString een = PaginaTekst(doc, 0).simplified(), twee = PaginaTekst(doc, 1).simplified();
-        for (const char* tekst : {"Briefhoofd Kantoor", "Postbus 12, 1000 AA Amsterdam", "Geachte heer Jansen", "Hierbij de aangifte"})
+        for (const char* tekst : {"Briefhoofd Kantoor blad 1", "Postbus 12, 1000 AA Amsterdam", "Geachte heer Jansen", "Hierbij de aangifte"})
             EXPECT_TRUE(een.contains(QLatin1String(tekst))) << tekst << ": " << een.toStdString();
         for (const char* tekst : {"Vervolgblad", "Vervolgvoet", "Zie ook de bijlage", "specificaties"})
             EXPECT_FALSE(een.contains(QLatin1String(tekst))) << tekst << ": " << een.toStdString();
