@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -531,18 +532,30 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
 // the editor writes it back with its own bytes at that size.
 TEST(RtfLezer, AfbeeldingOpDeMaatVanDeTekst)
 {
+    // A JPEG of 4 by 2 pixels.
+    QByteArray jpeg;
+    {
+        QImage beeld(4, 2, QImage::Format_RGB32);
+        beeld.fill(Qt::green);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(beeld.save(&buffer, "JPG"));
+    }
     const struct {
         const char* woorden;
         double breedte, hoogte;  // pixels of 96 per inch
     } gevallen[] = {
-        {"\\picwgoal1440\\pichgoal720", 96, 48},
-        {"\\picwgoal1440\\pichgoal720\\picscalex50\\picscaley200", 48, 96},
-        {"\\picw2\\pich2", 2, 2},
-        {"\\picscalex300\\picscaley300", 6, 6},
+        {"\\picwgoal1440\\pichgoal720\\pngblip", 96, 48},
+        {"\\picwgoal1440\\pichgoal720\\picscalex50\\picscaley200\\pngblip", 48, 96},
+        {"\\picw2\\pich2\\pngblip", 2, 2},
+        {"\\picscalex300\\picscaley300\\pngblip", 6, 6},
+        {"\\picwgoal720\\pichgoal720\\jpegblip", 48, 48},
+        {"\\picscalex50\\jpegblip", 2, 2},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.woorden);
-        const QByteArray rtf = QByteArray("{\\rtf1 a{\\pict") + g.woorden + "\\pngblip " KLEIN_PNG "}b}";
+        const QByteArray data = QByteArray(g.woorden).endsWith("jpegblip") ? jpeg.toHex() : QByteArray(KLEIN_PNG);
+        const QByteArray rtf = QByteArray("{\\rtf1 a{\\pict") + g.woorden + " " + data + "}b}";
         EXPECT_TRUE(IsLeesbareRtf(rtf));
         for (int ronde = 0; ronde < 2; ++ronde) {
             const TRtfDocument doc = LeesRtf(ronde == 0 ? rtf : RtfRegelsNaarBytes(SchrijfRtf(LeesRtf(rtf))));
@@ -553,7 +566,7 @@ TEST(RtfLezer, AfbeeldingOpDeMaatVanDeTekst)
             ASSERT_TRUE(beeld.isValid()) << ronde;
             EXPECT_DOUBLE_EQ(beeld.width(), g.breedte) << ronde;
             EXPECT_DOUBLE_EQ(beeld.height(), g.hoogte) << ronde;
-            EXPECT_EQ(beeld.property(kRtfBeeldData).toByteArray().toHex(), QByteArray(KLEIN_PNG)) << ronde;
+            EXPECT_EQ(beeld.property(kRtfBeeldData).toByteArray().toHex(), data) << ronde;
             EXPECT_EQ(doc.tekst->toPlainText(), QStringLiteral("a\uFFFCb"));
         }
     }
