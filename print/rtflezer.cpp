@@ -784,10 +784,11 @@ const char* const kZonderGevolg[] = {
     "usenormstyforlist", "noindnmbrts", "felnbrelev", "nocxsptable", "indrlsweleven", "noafcnsttbl", "afelev", "utinl",
     "hwelev", "spltpgpar", "notcvasp", "notbrkcnstfrctbl", "notvatxbx", "krnprsnet", "cachedcolbal", "nouicompat",
     "fet", "nofeaturethrottle", "ilfomacatclnup", "sectd", "sbknone", "endnhere", "sectlinegrid", "sectdefaultcl",
-    "sftnbj", "colsx", "bliptag", "blipupi", "pgndec", "pgncont", "pgnrestart", "psz", "fromtext", "fromhtml",
+    "sftnbj", "colsx", "bliptag", "blipupi", "ftnrstcont", "aftnrstcont", "aftnbj", "sftnrstcont", "saftnrstcont", "pgndec", "pgncont", "pgnrestart", "psz", "fromtext", "fromhtml",
 };
 // Words that pass with the value 0 only (1 for "cols", the one column; 1 for
-// "pgnstarts", the first page number; 100 for "charscalex").
+// "pgnstarts", the first page number, and the footnotes' first numbers; 100
+// for "charscalex").
 const struct {
     const char* woord;
     int waarde;
@@ -795,7 +796,7 @@ const struct {
     {"li", 0}, {"ri", 0}, {"fi", 0}, {"lin", 0}, {"rin", 0}, {"up", 0}, {"dn", 0}, {"v", 0}, {"itap", 0},
     {"expnd", 0}, {"expndtw", 0}, {"kerning", 0}, {"gutter", 0}, {"linex", 0}, {"sbauto", 0}, {"saauto", 0},
     {"chshdng", 0}, {"cols", 1}, {"pgnstarts", 1}, {"charscalex", 100}, {"piccropl", 0}, {"piccropr", 0}, {"piccropt", 0},
-    {"piccropb", 0},
+    {"piccropb", 0}, {"ftnstart", 1}, {"aftnstart", 1}, {"sftnstart", 1},
 };
 // The words a bottom border is made of.
 const char* const kRandWoorden[] = {"brdrs", "brdrth", "brdrdb", "brdrdot", "brdrdash", "brdrhair", "brdrw", "brsp"};
