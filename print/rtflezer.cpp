@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QUrl>
 #include <QHash>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -19,6 +21,13 @@
 // and the check which documents hold more than that.
 
 const QString kRtfPaginaMerk = QStringLiteral("#PAGINA#");
+const QString kRtfPaginaMerkRomeins = QStringLiteral("#PAGINA-I#");
+const QString kRtfPaginaMerkRomeinsKlein = QStringLiteral("#PAGINA-i#");
+const int kRtfVoetnoot = QTextFormat::UserProperty + 11;
+const int kRtfBeeldData = QTextFormat::UserProperty + 12;
+const int kRtfBeeldSoort = QTextFormat::UserProperty + 13;
+const int kRtfDubbelDoorgehaald = QTextFormat::UserProperty + 14;
+const int kRtfArceerCode = QTextFormat::UserProperty + 15;
 
 namespace {
 
@@ -31,7 +40,8 @@ QStringList Families(const QString& naam)
 }
 
 // Where the text of a group goes.
-enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstructie, VeldResultaat };
+// Kop is any page header or footer, or a footnote; Afbeelding the hex data of a picture.
+enum class TBestemming { Tekst, Kop, Overslaan, Lettertypen, Kleuren, VeldInstructie, VeldResultaat, Afbeelding };
 
 // The paragraph properties: they hold for every paragraph until \pard.
 struct TParagraaf {
@@ -97,11 +107,16 @@ QStringDecoder MaakDecoder(int codepagina)
 }
 
 // The Dutch names of what the drawing leaves out.
-const QString kAfbeeldingen = QStringLiteral("afbeeldingen");
-const QString kVoettekst = QStringLiteral("de voettekst");
-const QString kKopEerstePagina = QStringLiteral("de koptekst van de eerste pagina");
-const QString kKopLinksePaginas = QStringLiteral("de koptekst van de linkse pagina's");
-const QString kVoetnoten = QStringLiteral("voetnoten");
+const QString kAfbeeldingen = QStringLiteral("afbeeldingen in een formaat dat niet getekend kan worden (zoals WMF of EMF)");
+const QString kObjecten = QStringLiteral("ingevoegde objecten en tekenvormen");
+
+// The page-number mark of a PAGE field's instruction: its number format.
+const QString& PaginaMerkVoor(const QString& instructie)
+{
+    if (instructie.contains(QLatin1String("\\* ROMAN")) || instructie.contains(QLatin1String("\\* Roman"))) return kRtfPaginaMerkRomeins;
+    if (instructie.contains(QLatin1String("\\* roman"))) return kRtfPaginaMerkRomeinsKlein;
+    return kRtfPaginaMerk;
+}
 
 // The name of a field (PAGE, DATE, MERGEFIELD, ...): the first word of its
 // instruction, in capitals.
@@ -155,10 +170,8 @@ public:
         // A text cut off before its closing brace: its last paragraph still
         // gets the properties.
         if (!m_tekstGesloten) ZetParagraafOpmaak(m_cursor);
-        if (m_doc.kop) m_kopCursor.endEditBlock();
+        if (m_gebiedOpen) SluitGebied();
         m_cursor.endEditBlock();
-        if (m_kopEerstePagina && m_doc.kopNietOpEerstePagina) NietGetekend(kKopEerstePagina);
-        if (m_kopLinks && m_linksEnRechts) NietGetekend(kKopLinksePaginas);
     }
 
 private:
@@ -170,13 +183,15 @@ private:
         // A page number in the header whose field has no result (yet): the
         // number stands where the field ends.
         if (m_veldDiepte == m_stapel.size()) {
-            if (m_veldIsPagina && m_inKop && !m_veldResultaat) m_kopCursor.insertText(kRtfPaginaMerk, m_staat.teken);
+            if (m_veldIsPagina && m_inKop && !m_veldResultaat) m_kopCursor.insertText(PaginaMerkVoor(m_veldInstructie), m_staat.teken);
             m_veldDiepte = 0;
         }
         // The last paragraph of the text or of the header has no "\par"
         // that would give it its properties: the end of its group does.
         const bool kopSluit = m_staat.bestemming == TBestemming::Kop && m_stapel.back().bestemming != TBestemming::Kop;
-        if (kopSluit) ZetParagraafOpmaak(m_kopCursor);
+        if (kopSluit && m_gebiedOpen) SluitGebied();
+        if (m_staat.bestemming == TBestemming::Afbeelding && m_stapel.back().bestemming != TBestemming::Afbeelding)
+            VoegAfbeeldingIn();
         if (m_stapel.size() == 1 && !m_inKop) {
             ZetParagraafOpmaak(m_cursor);
             m_tekstGesloten = true;
@@ -184,8 +199,80 @@ private:
         const TBestemming was = m_staat.bestemming;
         m_staat = m_stapel.back();
         m_stapel.pop_back();
+        // After the font table the text is in the document's default font (\deff).
+        if (was == TBestemming::Lettertypen && m_staat.bestemming != TBestemming::Lettertypen &&
+            m_lettertypen.contains(m_standaardLettertype)) {
+            m_staat.teken.setFontFamilies(Families(m_lettertypen.value(m_standaardLettertype)));
+            m_staat.codepagina = m_lettertypeCodepagina.value(m_standaardLettertype);
+        }
         m_overslaan = 0;  // a fallback never reaches past its group
         if (was == TBestemming::Kop && m_staat.bestemming != TBestemming::Kop) m_inKop = false;
+    }
+
+    // A page header or footer, or a footnote: its text goes into its own
+    // document until its group ends. A second one of a kind is passed over.
+    void OpenGebied(std::unique_ptr<QTextDocument>& doel)
+    {
+        if (doel || m_gebiedOpen) {
+            m_staat.bestemming = TBestemming::Overslaan;
+            return;
+        }
+        doel = std::make_unique<QTextDocument>();
+        doel->setUndoRedoEnabled(false);  // as the text: reading is nothing to undo
+        doel->setDocumentMargin(0);
+        m_kopCursor = QTextCursor(doel.get());
+        m_kopCursor.beginEditBlock();
+        m_gebiedOpen = true;
+        m_staat.bestemming = TBestemming::Kop;
+        m_inKop = true;
+    }
+
+    void SluitGebied()
+    {
+        ZetParagraafOpmaak(m_kopCursor);
+        m_kopCursor.endEditBlock();
+        m_gebiedOpen = false;
+        m_voetnoot = -1;
+    }
+
+    // A footnote's number: in the text its mark, at the start of the note
+    // its own number again; both carry the note's index.
+    void VoetnootNummer(int index)
+    {
+        QTextCharFormat f = m_staat.teken;
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        f.setProperty(kRtfVoetnoot, index);
+        Cursor().insertText(QString::number(index + 1), f);
+    }
+
+    // The picture whose group ends: PNG and JPEG as an image in the text at
+    // its size (\picwgoal, \pichgoal, else its own pixels at 96 per inch)
+    // and scale (\picscalex, \picscaley); another kind is named as not drawn.
+    void VoegAfbeeldingIn()
+    {
+        const QByteArray data = QByteArray::fromHex(m_beeld.hex.toLatin1());
+        const TBeeld b = std::move(m_beeld);
+        m_beeld = TBeeld();
+        QImage beeld;
+        if (!b.soort.isEmpty()) beeld = QImage::fromData(data, b.soort == QLatin1String("png") ? "PNG" : "JPG");
+        if (beeld.isNull()) {
+            NietGetekend(kAfbeeldingen);
+            return;
+        }
+        // Sizes in pixels of 96 per inch, as the tab stops: 15 twips to such a pixel.
+        const double breedte = (b.breedte > 0 ? b.breedte / 15.0 : beeld.width()) * (b.schaalX > 0 ? b.schaalX : 100) / 100.0;
+        const double hoogte = (b.hoogte > 0 ? b.hoogte / 15.0 : beeld.height()) * (b.schaalY > 0 ? b.schaalY : 100) / 100.0;
+        QTextDocument* doc = Cursor().document();
+        const QString naam = QStringLiteral("rtfbeeld:%1").arg(++m_beelden);
+        doc->addResource(QTextDocument::ImageResource, QUrl(naam), QVariant(beeld));
+        QTextImageFormat f;
+        f.merge(m_staat.teken);
+        f.setName(naam);
+        f.setWidth(breedte);
+        f.setHeight(hoogte);
+        f.setProperty(kRtfBeeldData, data);
+        f.setProperty(kRtfBeeldSoort, b.soort);
+        Cursor().insertImage(f);
     }
 
     void Spoel()
@@ -213,8 +300,11 @@ private:
         case TBestemming::Kleuren:
             for (QChar c : t)
                 if (c == QLatin1Char(';')) {
+                    // An entry without colour words is the automatic colour.
+                    if (m_kleuren.isEmpty()) m_kleurNulAutomatisch = !m_kleurGezet;
                     m_kleuren.append(m_kleur);
                     m_kleur = QColor(0, 0, 0);
+                    m_kleurGezet = false;
                 }
             break;
         case TBestemming::VeldInstructie:
@@ -222,6 +312,7 @@ private:
             m_veldInstructie += t;
             m_veldIsPagina = VeldNaam(m_veldInstructie) == "PAGE";
             break;
+        case TBestemming::Afbeelding: m_beeld.hex += t; break;
         case TBestemming::Overslaan: break;
         }
     }
@@ -255,7 +346,7 @@ private:
                 return i + 1;
             }
             if (c == QLatin1Char('~')) Tekst(QString(QChar(0xA0)));
-            else if (c == QLatin1Char('_')) Tekst(QStringLiteral("-"));
+            else if (c == QLatin1Char('_')) Tekst(QString(QChar(0x2011)));  // the non-breaking hyphen
             else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) Tekst(QString(c));
             else if (c == QLatin1Char(' ')) Tekst(QStringLiteral(" "));
             else if (m_overslaan > 0) --m_overslaan;
@@ -353,42 +444,66 @@ private:
     {
         const bool aan = !heeftGetal || n != 0;
         TGroepStaat& s = m_staat;
+        // A picture's container for readers that know it; its alternative
+        // for those that do not is passed over.
+        if (m_sterGroep && w == QLatin1String("shppict")) return;
         if (m_sterGroep && w != QLatin1String("fldinst")) {
             s.bestemming = TBestemming::Overslaan;
             return;
         }
+        // Headers, footers, footnotes and pictures count only where text is
+        // read: inside a group that is passed over (the document's
+        // information, a broken font table) they are no part of the letter.
+        const bool inTekst = s.bestemming == TBestemming::Tekst || s.bestemming == TBestemming::Kop;
         if (w == QLatin1String("fonttbl")) s.bestemming = TBestemming::Lettertypen;
-        else if (w == QLatin1String("colortbl")) s.bestemming = TBestemming::Kleuren;
-        else if (w == QLatin1String("stylesheet") || w == QLatin1String("info")) s.bestemming = TBestemming::Overslaan;
-        else if (w == QLatin1String("pict")) {
+        else if (w == QLatin1String("colortbl")) {
+            s.bestemming = TBestemming::Kleuren;
+            m_kleuren.clear();
+            m_kleur = QColor(0, 0, 0);
+            m_kleurGezet = false;
+            m_kleurNulAutomatisch = true;
+        } else if (w == QLatin1String("stylesheet") || w == QLatin1String("info") || w == QLatin1String("nonshppict"))
             s.bestemming = TBestemming::Overslaan;
-            NietGetekend(kAfbeeldingen);
-        } else if (w == QLatin1String("footer") || w == QLatin1String("footerl") || w == QLatin1String("footerr") ||
-                   w == QLatin1String("footerf")) {
-            s.bestemming = TBestemming::Overslaan;
-            NietGetekend(kVoettekst);
-        } else if (w == QLatin1String("footnote")) {
-            s.bestemming = TBestemming::Overslaan;
-            NietGetekend(kVoetnoten);
-        } else if (w == QLatin1String("headerf") || w == QLatin1String("headerl")) {
-            s.bestemming = TBestemming::Overslaan;
-            (w == QLatin1String("headerf") ? m_kopEerstePagina : m_kopLinks) = true;
-        } else if (w == QLatin1String("facingp")) m_linksEnRechts = aan;
+        else if (s.bestemming == TBestemming::Afbeelding) {
+            if (w == QLatin1String("pngblip")) m_beeld.soort = QStringLiteral("png");
+            else if (w == QLatin1String("jpegblip")) m_beeld.soort = QStringLiteral("jpeg");
+            else if (w == QLatin1String("picwgoal")) m_beeld.breedte = n;
+            else if (w == QLatin1String("pichgoal")) m_beeld.hoogte = n;
+            else if (w == QLatin1String("picscalex")) m_beeld.schaalX = n;
+            else if (w == QLatin1String("picscaley")) m_beeld.schaalY = n;
+            else if (w == QLatin1String("bin")) m_beeld.soort.clear();  // raw bytes: not read here
+            return;
+        } else if (w == QLatin1String("pict")) {
+            if (!inTekst && s.bestemming != TBestemming::VeldResultaat) return;
+            s.bestemming = TBestemming::Afbeelding;
+            m_beeld = TBeeld();
+        } else if (inTekst && (w == QLatin1String("header") || w == QLatin1String("headerr")) && !m_inKop)
+            OpenGebied(m_doc.kop);
+        else if (inTekst && (w == QLatin1String("footer") || w == QLatin1String("footerr")) && !m_inKop)
+            OpenGebied(m_doc.voet);
+        else if (inTekst && w == QLatin1String("headerf") && !m_inKop) OpenGebied(m_doc.kopEerste);
+        else if (inTekst && w == QLatin1String("footerf") && !m_inKop) OpenGebied(m_doc.voetEerste);
+        else if (inTekst && w == QLatin1String("headerl") && !m_inKop) OpenGebied(m_doc.kopLinks);
+        else if (inTekst && w == QLatin1String("footerl") && !m_inKop) OpenGebied(m_doc.voetLinks);
+        else if (inTekst && w == QLatin1String("footnote") && !m_inKop) {
+            std::unique_ptr<QTextDocument> noot;
+            OpenGebied(noot);
+            if (noot) {
+                m_voetnoot = static_cast<int>(m_doc.voetnoten.size());
+                m_doc.voetnoten.push_back(std::move(noot));
+            }
+        } else if (w == QLatin1String("chftn") && s.bestemming == TBestemming::Kop && m_voetnoot >= 0) VoetnootNummer(m_voetnoot);
+        else if (w == QLatin1String("chftn") && s.bestemming == TBestemming::Tekst) VoetnootNummer(m_voetnootMarken++);
+        else if (w == QLatin1String("facingp")) m_doc.linksEnRechts = aan;
+        else if (w == QLatin1String("deff") && heeftGetal) m_standaardLettertype = n;
         else if (w == QLatin1String("ansicpg") && heeftGetal) m_codepagina = n;
         else if (w == QLatin1String("fcharset") && s.bestemming == TBestemming::Lettertypen)
             m_lettertypeCodepagina[m_lettertypeNummer] = CodepaginaVanTekenset(n);
-        else if (w == QLatin1String("header") || w == QLatin1String("headerr")) {
-            if (!m_doc.kop) {
-                m_doc.kop = std::make_unique<QTextDocument>();
-                m_doc.kop->setUndoRedoEnabled(false);  // as the text: reading is nothing to undo
-                m_kopCursor = QTextCursor(m_doc.kop.get());
-                m_kopCursor.beginEditBlock();
-                s.bestemming = TBestemming::Kop;
-                m_inKop = true;
-            } else {
-                s.bestemming = TBestemming::Overslaan;
-            }
-        } else if (w == QLatin1String("field") && s.bestemming != TBestemming::Overslaan) {
+        else if (w == QLatin1String("header") || w == QLatin1String("headerr") || w == QLatin1String("footer") ||
+                 w == QLatin1String("footerr") || w == QLatin1String("headerf") || w == QLatin1String("footerf") ||
+                 w == QLatin1String("headerl") || w == QLatin1String("footerl") || w == QLatin1String("footnote"))
+            s.bestemming = TBestemming::Overslaan;  // outside the text, or a region inside a region
+        else if (w == QLatin1String("field") && s.bestemming != TBestemming::Overslaan) {
             m_veldDiepte = m_stapel.size();
             m_veldResultaat = false;
             m_veldIsPagina = false;
@@ -400,10 +515,10 @@ private:
             s.bestemming = m_inKop ? TBestemming::Kop : TBestemming::VeldResultaat;
             s.paginaVeld = m_veldIsPagina;
             m_veldResultaat = true;
-            if (m_veldIsPagina && m_inKop) Cursor().insertText(kRtfPaginaMerk, s.teken);
-        } else if (w == QLatin1String("red") && s.bestemming == TBestemming::Kleuren) m_kleur.setRed(n);
-        else if (w == QLatin1String("green") && s.bestemming == TBestemming::Kleuren) m_kleur.setGreen(n);
-        else if (w == QLatin1String("blue") && s.bestemming == TBestemming::Kleuren) m_kleur.setBlue(n);
+            if (m_veldIsPagina && m_inKop) Cursor().insertText(PaginaMerkVoor(m_veldInstructie), s.teken);
+        } else if (w == QLatin1String("red") && s.bestemming == TBestemming::Kleuren) ZetKleurdeel(&QColor::setRed, n);
+        else if (w == QLatin1String("green") && s.bestemming == TBestemming::Kleuren) ZetKleurdeel(&QColor::setGreen, n);
+        else if (w == QLatin1String("blue") && s.bestemming == TBestemming::Kleuren) ZetKleurdeel(&QColor::setBlue, n);
         else if (w == QLatin1String("f")) {
             if (s.bestemming == TBestemming::Lettertypen) {
                 m_lettertypeNummer = n;
@@ -419,6 +534,9 @@ private:
         else if (w == QLatin1String("line")) Tekst(QString(QChar(QChar::LineSeparator)));
         else if (w == QLatin1String("tab")) Tekst(QStringLiteral("\t"));
         else if (w == QLatin1String("page")) {
+            // A break after text of the paragraph ends that paragraph there:
+            // the rest begins the next page.
+            if (Cursor().block().length() > 1) SluitParagraaf();
             QTextBlockFormat f = Cursor().blockFormat();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             Cursor().setBlockFormat(f);
@@ -452,14 +570,29 @@ private:
         else if (w == QLatin1String("i")) s.teken.setFontItalic(aan);
         else if (w == QLatin1String("ul")) s.teken.setFontUnderline(aan);
         else if (w == QLatin1String("ulnone")) s.teken.setFontUnderline(false);
-        else if (w == QLatin1String("strike") || w == QLatin1String("striked")) s.teken.setFontStrikeOut(aan);
+        else if (w == QLatin1String("strike")) s.teken.setFontStrikeOut(aan);
+        else if (w == QLatin1String("striked")) {
+            s.teken.setFontStrikeOut(aan);
+            if (aan) s.teken.setProperty(kRtfDubbelDoorgehaald, true);
+            else s.teken.clearProperty(kRtfDubbelDoorgehaald);
+        } else if (w == QLatin1String("super") || w == QLatin1String("sub") || w == QLatin1String("nosupersub")) {
+            s.teken.setVerticalAlignment(w == QLatin1String("super") ? QTextCharFormat::AlignSuperScript
+                                         : w == QLatin1String("sub") ? QTextCharFormat::AlignSubScript
+                                                                      : QTextCharFormat::AlignNormal);
+        }
         else if (w == QLatin1String("fs") && heeftGetal && n > 0) s.teken.setFontPointSize(n / 2.0);
         else if (w == QLatin1String("cf") && heeftGetal) {
-            if (n > 0 && n < m_kleuren.size()) s.teken.setForeground(m_kleuren.at(n));
+            // Colour 0 is the automatic colour unless the table begins with one of its own.
+            if (n >= 0 && n < m_kleuren.size() && (n > 0 || !m_kleurNulAutomatisch)) s.teken.setForeground(m_kleuren.at(n));
             else s.teken.clearForeground();
         } else if ((w == QLatin1String("cb") || w == QLatin1String("highlight")) && heeftGetal) {
-            if (n > 0 && n < m_kleuren.size()) s.teken.setBackground(m_kleuren.at(n));
-            else s.teken.clearBackground();
+            if (n > 0 && n < m_kleuren.size()) {
+                s.teken.setBackground(m_kleuren.at(n));
+                s.teken.setProperty(kRtfArceerCode, w);
+            } else {
+                s.teken.clearBackground();
+                s.teken.clearProperty(kRtfArceerCode);
+            }
         } else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
         else if (w == QLatin1String("tqc")) s.volgendeTab = QTextOption::CenterTab;
         else if (w == QLatin1String("tx") && heeftGetal) ZetTab(n);
@@ -488,8 +621,15 @@ private:
         else if (w == QLatin1String("margb")) m_doc.margB = n;
         else if (w == QLatin1String("deftab") && n > 0) m_doc.standaardTab = n;
         else if (w == QLatin1String("headery") && n > 0) m_doc.kopAfstand = n;
+        else if (w == QLatin1String("footery") && n > 0) m_doc.voetAfstand = n;
         else if (w == QLatin1String("object") || w == QLatin1String("shp") || w == QLatin1String("do"))
-            NietGetekend(kAfbeeldingen);
+            NietGetekend(kObjecten);
+    }
+
+    void ZetKleurdeel(void (QColor::*deel)(int), int n)
+    {
+        (m_kleur.*deel)(n);
+        m_kleurGezet = true;
     }
 
     TRtfDocument& m_doc;
@@ -504,7 +644,15 @@ private:
     QString m_veldInstructie;
     size_t m_veldDiepte = 0;  // the depth of the open field's group, 0 outside one
     bool m_veldResultaat = false;
-    bool m_kopEerstePagina = false, m_kopLinks = false, m_linksEnRechts = false;
+    bool m_gebiedOpen = false;   // a header, footer or footnote is being read
+    int m_voetnoot = -1;         // the index of the footnote being read
+    int m_voetnootMarken = 0;    // the footnote marks in the text so far
+    int m_standaardLettertype = 0;  // \deff
+    struct TBeeld {
+        QString hex, soort;
+        int breedte = 0, hoogte = 0, schaalX = 0, schaalY = 0;
+    } m_beeld;
+    int m_beelden = 0;
     int m_codepagina = 1252;  // \ansicpg
     QHash<int, int> m_lettertypeCodepagina;
     std::map<int, QStringDecoder> m_decoders;
@@ -517,8 +665,10 @@ private:
     QHash<int, QString> m_lettertypen;
     int m_lettertypeNummer = 0;
     QString m_lettertypeNaam;
-    QList<QColor> m_kleuren;  // index 0: the automatic colour
+    QList<QColor> m_kleuren;  // index 0: the automatic colour, unless the table gives one
     QColor m_kleur{0, 0, 0};
+    bool m_kleurGezet = false;
+    bool m_kleurNulAutomatisch = true;
 };
 
 }  // namespace
@@ -538,10 +688,7 @@ TRtfDocument LeesRtf(const QByteArray& rtf)
         optie.setTabStopDistance(doc.standaardTab / 15.0);
         doc.tekst->setDefaultTextOption(optie);
     }
-    if (doc.kop) {
-        doc.kop->setUndoRedoEnabled(true);
-        doc.kop->setDocumentMargin(0);
-    }
+    for (QTextDocument* gebied : RtfGebieden(doc)) gebied->setUndoRedoEnabled(true);
     return doc;
 }
 
@@ -605,12 +752,15 @@ namespace {
 const char* const kBewaardeWoorden[] = {
     // text and characters
     "par", "line", "tab", "page", "plain", "f", "fs", "b", "i", "ul", "ulnone", "strike", "striked", "cf", "cb",
-    "highlight", "u", "uc", "endash", "emdash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote",
+    "highlight", "u", "uc", "endash", "emdash", "bullet", "lquote", "rquote", "ldblquote", "rdblquote", "super", "sub",
+    "nosupersub",
+    // pictures in the formats drawn here, at their size and scale
+    "pict", "pngblip", "jpegblip", "picw", "pich", "picwgoal", "pichgoal", "picscalex", "picscaley",
     // paragraphs
     "pard", "ql", "qc", "qr", "qj", "tx", "tqr", "tqc", "sb", "sa", "sl", "slmult", "brdrb",
     // the document
     "rtf", "ansi", "ansicpg", "deff", "deftab", "paperw", "paperh", "margl", "margr", "margt", "margb", "landscape",
-    "titlepg", "header", "headerr", "headery", "field", "fldinst", "fldrslt", "fonttbl", "colortbl",
+    "titlepg", "facingp", "headery", "footery", "field", "fldinst", "fldrslt", "fonttbl", "colortbl",
 };
 const char* const kZonderGevolg[] = {
     // languages, scripts and their associated fonts
@@ -634,24 +784,35 @@ const char* const kZonderGevolg[] = {
     "usenormstyforlist", "noindnmbrts", "felnbrelev", "nocxsptable", "indrlsweleven", "noafcnsttbl", "afelev", "utinl",
     "hwelev", "spltpgpar", "notcvasp", "notbrkcnstfrctbl", "notvatxbx", "krnprsnet", "cachedcolbal", "nouicompat",
     "fet", "nofeaturethrottle", "ilfomacatclnup", "sectd", "sbknone", "endnhere", "sectlinegrid", "sectdefaultcl",
-    "sftnbj", "footery", "colsx", "pgndec", "pgncont", "pgnrestart", "psz", "fromtext", "fromhtml",
+    "sftnbj", "colsx", "bliptag", "blipupi", "ftnrstcont", "aftnrstcont", "aftnbj", "sftnrstcont", "saftnrstcont", "pgndec", "pgncont", "pgnrestart", "psz", "fromtext", "fromhtml",
 };
 // Words that pass with the value 0 only (1 for "cols", the one column; 1 for
-// "pgnstarts", the first page number; 100 for "charscalex").
+// "pgnstarts", the first page number, and the footnotes' first numbers; 100
+// for "charscalex").
 const struct {
     const char* woord;
     int waarde;
 } kMetWaarde[] = {
     {"li", 0}, {"ri", 0}, {"fi", 0}, {"lin", 0}, {"rin", 0}, {"up", 0}, {"dn", 0}, {"v", 0}, {"itap", 0},
     {"expnd", 0}, {"expndtw", 0}, {"kerning", 0}, {"gutter", 0}, {"linex", 0}, {"sbauto", 0}, {"saauto", 0},
-    {"chshdng", 0}, {"cols", 1}, {"pgnstarts", 1}, {"charscalex", 100},
+    {"chshdng", 0}, {"cols", 1}, {"pgnstarts", 1}, {"charscalex", 100}, {"piccropl", 0}, {"piccropr", 0}, {"piccropt", 0},
+    {"piccropb", 0}, {"ftnstart", 1}, {"aftnstart", 1}, {"sftnstart", 1},
 };
 // The words a bottom border is made of.
 const char* const kRandWoorden[] = {"brdrs", "brdrth", "brdrdb", "brdrdot", "brdrdash", "brdrhair", "brdrw", "brsp"};
 // Groups the reader passes over whole and whose words change nothing that
-// is shown; of the others a picture in them still counts.
-const char* const kOverslagenGroepen[] = {"fonttbl", "colortbl", "stylesheet", "info", "mmathPr", "latentstyles"};
-const char* const kInhoudInGroep[] = {"pict", "object", "shp", "shpinst", "shptxt", "do", "footer", "footnote"};
+// is shown (a picture's alternative for readers without its container among
+// them); of the others an embedded object in them still counts.
+const char* const kOverslagenGroepen[] = {"fonttbl", "colortbl", "stylesheet", "info", "mmathPr", "latentstyles", "nonshppict"};
+const char* const kInhoudInGroep[] = {"object", "shp", "shpinst", "shptxt", "do"};
+// The page headers and footers, each kind once: \header and \headerr are one kind, as \footer and \footerr.
+const char* const kGebieden[] = {"header", "headerr", "footer", "footerr", "headerf", "footerf", "headerl", "footerl"};
+int GebiedSoort(const QByteArray& woord)
+{
+    for (int i = 0; i < 8; ++i)
+        if (woord == kGebieden[i]) return i < 4 ? i / 2 : i - 2;
+    return -1;
+}
 
 template <size_t N>
 bool InLijst(const char* const (&lijst)[N], const QByteArray& woord)
@@ -683,15 +844,53 @@ QByteArray VeldNaamVanaf(const QByteArray& rtf, qsizetype p)
     return rtf.mid(p, e - p).toUpper();
 }
 
+// The switches of a field instruction from `p` (past its name) to the end of
+// its group: the text with its groups and formatting left out.
+QByteArray VeldSchakelaars(const QByteArray& rtf, qsizetype p)
+{
+    const qsizetype n = rtf.size();
+    while (p < n && std::isalpha(static_cast<unsigned char>(rtf[p]))) ++p;
+    QByteArray uit;
+    int diepte = 0;
+    for (; p < n; ++p) {
+        const char c = rtf[p];
+        if (c == '{') ++diepte;
+        else if (c == '}' && --diepte < 0) break;
+        else if (c == '\\' && p + 1 < n && std::isalpha(static_cast<unsigned char>(rtf[p + 1]))) {
+            while (p + 1 < n && std::isalnum(static_cast<unsigned char>(rtf[p + 1]))) ++p;
+            if (p + 1 < n && rtf[p + 1] == ' ') ++p;
+        } else if (c == '\\' && p + 1 < n) uit += rtf[++p];
+        else if (c != '\r' && c != '\n') uit += c;
+    }
+    return uit.simplified();
+}
+
+// A page number in figures or in Roman numbers, as the reader keeps them.
+bool IsBewaardPaginaFormaat(const QByteArray& schakelaars)
+{
+    const QList<QByteArray> delen = schakelaars.split(' ');
+    for (qsizetype i = 0; i < delen.size(); ++i) {
+        if (delen[i].isEmpty()) continue;
+        if (delen[i] != "\\*" || i + 1 >= delen.size()) return false;
+        const QByteArray vorm = delen[++i];
+        if (vorm != "MERGEFORMAT" && vorm != "Arabic" && vorm != "ROMAN" && vorm != "Roman" && vorm != "roman") return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsLeesbareRtf(const QByteArray& rtf)
 {
     const qsizetype n = rtf.size();
     int diepte = 0;
-    int kopDiepte = -1;        // the depth of the header group while inside it
+    int kopDiepte = -1;        // the depth of a header, footer or footnote group while inside it
+    bool inVoetnoot = false;   // that group is a footnote
     int overslaanDiepte = -1;  // the depth of a group passed over while inside it
-    int koppen = 0;
+    int afbeeldingDiepte = -1; // the depth of a picture's group while inside it
+    bool afbeeldingSoort = false;  // that picture is in a format drawn here
+    bool gebieden[6] = {};     // the kinds of header and footer read
+    int voetnootMarken = 0, voetnoten = 0;
     bool groepBegint = false;  // the next control word is the first of its group
     bool ster = false;         // after "\*": the group is ignorable
     bool randOnder = false;    // border words now belong to \brdrb
@@ -703,8 +902,15 @@ bool IsLeesbareRtf(const QByteArray& rtf)
             continue;
         }
         if (c == '}') {
-            if (diepte == kopDiepte) kopDiepte = -1;
+            if (diepte == kopDiepte) {
+                kopDiepte = -1;
+                inVoetnoot = false;
+            }
             if (diepte == overslaanDiepte) overslaanDiepte = -1;
+            if (diepte == afbeeldingDiepte) {
+                if (!afbeeldingSoort) return false;
+                afbeeldingDiepte = -1;
+            }
             --diepte;
             groepBegint = false;
             continue;
@@ -738,6 +944,7 @@ bool IsLeesbareRtf(const QByteArray& rtf)
             if (InLijst(kInhoudInGroep, woord)) return false;
             continue;
         }
+        if (eerste && negeerbaar && woord == "shppict") continue;  // a picture's container
         if (eerste && (negeerbaar || InLijst(kOverslagenGroepen, woord)) && woord != "fldinst") {
             if (InLijst(kInhoudInGroep, woord)) return false;
             overslaanDiepte = diepte;
@@ -745,19 +952,41 @@ bool IsLeesbareRtf(const QByteArray& rtf)
         }
         if (woord == "ansicpg" && !IsLeesbareCodepagina(static_cast<int>(waarde))) return false;
         if (woord == "fldinst") {
-            if (kopDiepte < 0 || VeldNaamVanaf(rtf, k) != "PAGE") return false;
+            if (kopDiepte < 0 || inVoetnoot || VeldNaamVanaf(rtf, k) != "PAGE") return false;
+            qsizetype naam = k;
+            while (naam < n && !std::isalpha(static_cast<unsigned char>(rtf[naam]))) ++naam;
+            if (!IsBewaardPaginaFormaat(VeldSchakelaars(rtf, naam))) return false;
             overslaanDiepte = diepte;  // the instruction's text
             continue;
         }
-        if (woord == "header" || woord == "headerr") {
-            if (++koppen > 1) return false;
+        if (const int soort = GebiedSoort(woord); soort >= 0) {
+            if (kopDiepte >= 0 || gebieden[soort]) return false;
+            gebieden[soort] = true;
             kopDiepte = diepte;
             continue;
         }
-        if (woord == "chpgn") {
-            if (kopDiepte < 0) return false;
+        if (woord == "footnote") {
+            // A note with the automatic number of its mark.
+            if (kopDiepte >= 0 || ++voetnoten > voetnootMarken) return false;
+            kopDiepte = diepte;
+            inVoetnoot = true;
             continue;
         }
+        if (woord == "chftn") {
+            if (kopDiepte < 0) ++voetnootMarken;
+            else if (!inVoetnoot) return false;
+            continue;
+        }
+        if (woord == "chpgn") {
+            if (kopDiepte < 0 || inVoetnoot) return false;
+            continue;
+        }
+        if (woord == "pict") {
+            afbeeldingDiepte = diepte;
+            afbeeldingSoort = false;
+        }
+        if (woord == "pngblip" || woord == "jpegblip") afbeeldingSoort = afbeeldingDiepte >= 0;
+        if (woord == "bin" && afbeeldingDiepte >= 0) return false;
         if (woord == "pard") randOnder = false;
         if (woord == "brdrb") randOnder = true;
         if (InLijst(kRandWoorden, woord)) {
@@ -771,4 +1000,13 @@ bool IsLeesbareRtf(const QByteArray& rtf)
         if (!metToegestaneWaarde) return false;
     }
     return true;
+}
+
+std::vector<QTextDocument*> RtfGebieden(const TRtfDocument& doc)
+{
+    std::vector<QTextDocument*> gebieden;
+    for (const auto* d : {&doc.kop, &doc.voet, &doc.kopEerste, &doc.voetEerste, &doc.kopLinks, &doc.voetLinks})
+        if (*d) gebieden.push_back(d->get());
+    for (const auto& noot : doc.voetnoten) gebieden.push_back(noot.get());
+    return gebieden;
 }

@@ -2,9 +2,12 @@
 
 #include "print/rtftekst.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextFragment>
+#include <QUrl>
 
 #include <cmath>
 
@@ -36,9 +39,68 @@ struct TTabellen {
 
 QString Escape(const QString& tekst) { return QString::fromLatin1(RtfTekst(tekst, TRtfTekstVorm::Document)); }
 
-QString Fragment(const QTextFragment& fragment, TTabellen& tabellen, bool kop)
+QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop, const TRtfDocument* noten);
+
+// A picture as its own bytes (one the program made or pasted as PNG), at its size in twips.
+QString Afbeelding(const QTextImageFormat& f, const QTextDocument& doc)
+{
+    QByteArray data = f.property(kRtfBeeldData).toByteArray();
+    QString soort = f.stringProperty(kRtfBeeldSoort);
+    const QVariant bron = doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
+    QImage beeld = bron.value<QImage>();
+    if (beeld.isNull()) beeld = bron.value<QPixmap>().toImage();
+    if (data.isEmpty() || soort.isEmpty()) {
+        if (beeld.isNull()) return {};
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        beeld.save(&buffer, "PNG");
+        soort = QStringLiteral("png");
+    }
+    // Sizes are kept in pixels of 96 per inch: 15 twips each.
+    const double breedte = f.width() > 0 ? f.width() : beeld.width(), hoogte = f.height() > 0 ? f.height() : beeld.height();
+    QString code = QStringLiteral("{\\pict\\picwgoal%1\\pichgoal%2\\%3blip").arg(std::lround(breedte * 15)).arg(std::lround(hoogte * 15)).arg(soort);
+    const QByteArray hex = data.toHex();
+    // Lines of 128 digits: a reader takes line ends in the data as nothing.
+    for (qsizetype i = 0; i < hex.size(); i += 128) code += QStringLiteral("\r\n") + QString::fromLatin1(hex.mid(i, 128));
+    return code + QLatin1Char('}');
+}
+
+// The text of a header or footer with its page-number marks as PAGE fields.
+QString MetPaginaVelden(const QString& tekst)
+{
+    static const struct {
+        const QString& merk;
+        const char* veld;
+    } kMerken[] = {{kRtfPaginaMerk, "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"},
+                   {kRtfPaginaMerkRomeins, "{\\field{\\*\\fldinst PAGE \\\\* ROMAN}{\\fldrslt I}}"},
+                   {kRtfPaginaMerkRomeinsKlein, "{\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}"}};
+    QString uit;
+    qsizetype van = 0;
+    for (;;) {
+        qsizetype plek = -1;
+        int welk = -1;
+        for (int m = 0; m < 3; ++m) {
+            const qsizetype p = tekst.indexOf(kMerken[m].merk, van);
+            if (p >= 0 && (plek < 0 || p < plek)) {
+                plek = p;
+                welk = m;
+            }
+        }
+        if (plek < 0) break;
+        uit += Escape(tekst.mid(van, plek - van)) + QLatin1String(kMerken[welk].veld);
+        van = plek + kMerken[welk].merk.size();
+    }
+    return uit + Escape(tekst.mid(van));
+}
+
+QString Fragment(const QTextFragment& fragment, const QTextDocument& doc, TTabellen& tabellen, bool kop, const TRtfDocument* noten)
 {
     const QTextCharFormat f = fragment.charFormat();
+    if (f.isImageFormat()) {
+        QString beelden;
+        for (qsizetype i = 0; i < fragment.length(); ++i) beelden += Afbeelding(f.toImageFormat(), doc);
+        return beelden;
+    }
     QString code = QStringLiteral("{\\plain");
     const QStringList families = f.fontFamilies().toStringList();
     if (!families.isEmpty()) code += QStringLiteral("\\f") + QString::number(tabellen.Lettertype(families.first()));
@@ -46,21 +108,26 @@ QString Fragment(const QTextFragment& fragment, TTabellen& tabellen, bool kop)
     if (f.fontWeight() >= QFont::Bold) code += QStringLiteral("\\b");
     if (f.fontItalic()) code += QStringLiteral("\\i");
     if (f.fontUnderline()) code += QStringLiteral("\\ul");
-    if (f.fontStrikeOut()) code += QStringLiteral("\\strike");
+    if (f.fontStrikeOut()) code += f.boolProperty(kRtfDubbelDoorgehaald) ? QStringLiteral("\\striked1") : QStringLiteral("\\strike");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) code += QStringLiteral("\\super");
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) code += QStringLiteral("\\sub");
     if (f.foreground().style() != Qt::NoBrush) code += QStringLiteral("\\cf") + QString::number(tabellen.Kleur(f.foreground().color()));
-    if (f.background().style() != Qt::NoBrush) code += QStringLiteral("\\cb") + QString::number(tabellen.Kleur(f.background().color()));
-    code += QLatin1Char(' ');
-    QString tekst = fragment.text();
-    if (kop && tekst.contains(kRtfPaginaMerk)) {
-        const QStringList delen = tekst.split(kRtfPaginaMerk);
-        tekst.clear();
-        for (qsizetype i = 0; i < delen.size(); ++i) {
-            if (i > 0) tekst += QStringLiteral("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}");
-            tekst += Escape(delen[i]);
-        }
-        return code + tekst + QLatin1Char('}');
+    if (f.background().style() != Qt::NoBrush) {
+        const QString arceer = f.stringProperty(kRtfArceerCode);
+        code += QLatin1Char('\\') + (arceer.isEmpty() ? QStringLiteral("cb") : arceer) + QString::number(tabellen.Kleur(f.background().color()));
     }
-    return code + Escape(tekst) + QLatin1Char('}');
+    code += QLatin1Char(' ');
+    // A footnote's number: the automatic number, in the text followed by its note.
+    if (f.hasProperty(kRtfVoetnoot)) {
+        code += QStringLiteral("\\chftn}");
+        const int index = f.intProperty(kRtfVoetnoot);
+        if (noten && index >= 0 && static_cast<size_t>(index) < noten->voetnoten.size())
+            code += QStringLiteral("{\\footnote") + Paragrafen(*noten->voetnoten[static_cast<size_t>(index)], tabellen, true, nullptr).join(QLatin1String("\r\n")) +
+                    QLatin1Char('}');
+        return code;
+    }
+    if (kop) return code + MetPaginaVelden(fragment.text()) + QLatin1Char('}');
+    return code + Escape(fragment.text()) + QLatin1Char('}');
 }
 
 // The paragraph's properties as they follow "\pard".
@@ -92,7 +159,8 @@ QString ParagraafCodes(const QTextBlockFormat& bf)
     return codes;
 }
 
-QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop)
+// The paragraphs of the text (with its notes), a header, a footer or a note (`kop`).
+QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop, const TRtfDocument* noten)
 {
     QStringList regels;
     // Paragraph properties hold until the next \pard: a paragraph with the
@@ -115,7 +183,7 @@ QStringList Paragrafen(const QTextDocument& doc, TTabellen& tabellen, bool kop)
         // The space ends the last control word; without one it would be text.
         if (!regel.isEmpty()) regel += QLatin1Char(' ');
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().isValid()) regel += Fragment(it.fragment(), tabellen, kop);
+            if (it.fragment().isValid()) regel += Fragment(it.fragment(), doc, tabellen, kop, noten);
         if (b.next().isValid()) regel += QStringLiteral("\\par");
         regels << regel;
     }
@@ -130,12 +198,19 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
 {
     TTabellen tabellen;
     QStringList kop;
-    if (kopDocument && !kopDocument->isEmpty()) {
-        kop = Paragrafen(*kopDocument, tabellen, true);
-        kop.prepend(QStringLiteral("{\\header"));
+    const auto gebied = [&](const char* woord, const QTextDocument* d) {
+        if (!d || d->isEmpty()) return;
+        kop << QStringLiteral("{\\") + QLatin1String(woord);
+        kop << Paragrafen(*d, tabellen, true, nullptr);
         kop << QStringLiteral("}");
-    }
-    const QStringList tekst = Paragrafen(inhoud, tabellen, false);
+    };
+    gebied("header", kopDocument);
+    gebied("footer", document.voet.get());
+    gebied("headerf", document.kopEerste.get());
+    gebied("footerf", document.voetEerste.get());
+    gebied("headerl", document.kopLinks.get());
+    gebied("footerl", document.voetLinks.get());
+    const QStringList tekst = Paragrafen(inhoud, tabellen, false, &document);
 
     QString begin = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0");
     if (document.standaardTab > 0) begin += QStringLiteral("\\deftab") + QString::number(document.standaardTab);
@@ -149,7 +224,7 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
     for (const QColor& k : tabellen.kleuren)
         kleuren += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(k.red()).arg(k.green()).arg(k.blue());
     regels << kleuren + QLatin1Char('}');
-    regels << QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6%7%8%9")
+    regels << QStringLiteral("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6%7%8%9%10%11")
                   .arg(document.papierB)
                   .arg(document.papierH)
                   .arg(document.margL)
@@ -158,7 +233,9 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
                   .arg(document.margB)
                   .arg(document.liggend ? QStringLiteral("\\landscape") : QString())
                   .arg(document.kopNietOpEerstePagina ? QStringLiteral("\\titlepg") : QString())
-                  .arg(document.kopAfstand != 720 ? QStringLiteral("\\headery") + QString::number(document.kopAfstand) : QString());
+                  .arg(document.kopAfstand != 720 ? QStringLiteral("\\headery") + QString::number(document.kopAfstand) : QString())
+                  .arg(document.voetAfstand != 720 ? QStringLiteral("\\footery") + QString::number(document.voetAfstand) : QString())
+                  .arg(document.linksEnRechts ? QStringLiteral("\\facingp") : QString());
     regels << kop << tekst << QStringLiteral("}");
     return regels;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Writing a text document back as RTF: the subset the program reads itself
-// (fonts, sizes, bold, italic, underline, strike-out, shading, alignment,
-// tab stops, page breaks, the page header with its page number and the page
-// set-up). Used by the editor window to save what was edited.
+// (fonts, sizes, bold, italic, underline, strike-out, super- and subscript,
+// shading, alignment, tab stops, page breaks, pictures, footnotes, the page
+// headers and footers with their page numbers and the page set-up). Used by
+// the editor window to save what was edited.
 
 #include "print/rtfweergave.h"
 
@@ -13,5 +14,6 @@
 // The RTF text of the document, one paragraph a line, shading written as
 // "\cb" (the editor documents' form).
 QStringList SchrijfRtf(const TRtfDocument& document);
-// The same for edited text and header with the page set-up of `pagina`.
+// The same for edited text and header with the page set-up, the footers,
+// the other headers and the footnotes of `pagina`.
 QStringList SchrijfRtf(const QTextDocument& tekst, const QTextDocument* kop, const TRtfDocument& pagina);

@@ -30,6 +30,8 @@ QByteArray RtfTekst(const QString& tekst, TRtfTekstVorm vorm)
             uit += static_cast<char>(u);
         } else if (u == 0xA0 && document) {
             uit += "\\~";
+        } else if (u == 0x2011 && document) {
+            uit += "\\_";
         } else if (ib::IsCp1252Teken(q)) {
             const auto b = static_cast<unsigned char>(ib::NaarCp1252(QString(q)).at(0));
             uit += "\\'";

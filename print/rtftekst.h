@@ -12,7 +12,7 @@
 enum class TRtfTekstVorm {
     // The text of a formatted document (the editor's): a line break is the
     // line separator, a line feed or carriage return is left out and DEL
-    // passes; a no-break space is "\~", a character outside Windows-1252
+    // passes; a no-break space is "\~", a non-breaking hyphen "\_", a character outside Windows-1252
     // "\uN?".
     Document,
     // A value filled into a template: a line feed or a carriage return not

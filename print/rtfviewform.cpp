@@ -85,7 +85,10 @@ public:
 struct TRTFView::TDoc {
     TRTFDocInfo* info = nullptr;
     QTextEdit* editor = nullptr;
-    TRtfDocument opmaak;  // page set-up and header; the text lives in the editor
+    TRtfDocument opmaak;  // page set-up, headers, footers and notes; the text lives in the editor
+    // Content the editor cannot keep: the editor shows the text only, and the
+    // document is printed and saved from the RTF text it was opened with.
+    bool alsTekst = false;
 };
 
 TRTFView::TRTFView(QWidget* eigenaar) : QDialog(eigenaar), m_map(QDir::currentPath() + QLatin1Char('/'))
@@ -302,7 +305,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     doc->editor = new QTextEdit(m_stapel);
     const QByteArray rtf = RtfRegelsNaarBytes(info.Regels);
     TRtfDocument gelezen = LeesRtf(rtf);
-    if (IsLeesbareRtf(rtf)) {
+    if (IsLeesbareRtf(rtf) && gelezen.nietGetekend.isEmpty()) {
         gelezen.tekst->setParent(doc->editor);
         doc->editor->setDocument(gelezen.tekst.release());
     } else {
@@ -310,6 +313,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
         doc->editor->setPlainText(gelezen.tekst->toPlainText());
         gelezen.tekst.reset();  // the editor holds its own copy of the text
         info.AlleenLezen = true;
+        doc->alsTekst = true;
         ToonMelding(info.Titel + kCrLf +
                         QStringLiteral("Dit document bevat opmaak die de tekstverwerker niet kan bewaren; het wordt "
                                        "alleen-lezen als tekst getoond."),
@@ -425,9 +429,10 @@ void TRTFView::Openen()
 QStringList TRTFView::RtfVan(int tab) const
 {
     const TDoc& d = *m_docs.at(static_cast<size_t>(tab));
-    // A read-only document is shown as text: its printing, its PDF and a copy
-    // saved under another name take the RTF text it was opened with.
-    if (d.info->AlleenLezen) return d.info->Regels;
+    // A read-only document, or one shown as text, is printed, exported and
+    // saved (under another name) from the RTF text it was opened with: the
+    // text in the editor lacks what the editor could not keep.
+    if (d.info->AlleenLezen || d.alsTekst) return d.info->Regels;
     return SchrijfRtf(*d.editor->document(), d.opmaak.kop.get(), d.opmaak);
 }
 
@@ -484,7 +489,10 @@ bool TRTFView::SlaOp(int tab, bool als)
     m_wisselen = true;
     TabSet1->setTabText(tab, d.Titel);
     m_wisselen = false;
-    doc.editor->setReadOnly(false);
+    // A copy of a document shown as text stays read-only: typing in its text
+    // would be saved over the pictures and layout the file holds.
+    d.AlleenLezen = doc.alsTekst;
+    doc.editor->setReadOnly(doc.alsTekst);
     ToonDocumentTitel();
     if (!d.SlaOp()) return false;
     doc.editor->document()->setModified(false);

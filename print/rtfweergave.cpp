@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -26,8 +27,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextLayout>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,13 +74,65 @@ void TekenOnderrand(QPainter& p, const QString& rand, const QRectF& vak, double 
 
 }  // namespace
 
+namespace {
+
+bool BevatPaginaMerk(const QString& tekst)
+{
+    return tekst.contains(kRtfPaginaMerk) || tekst.contains(kRtfPaginaMerkRomeins) || tekst.contains(kRtfPaginaMerkRomeinsKlein);
+}
+
+// A page number in Roman capitals (to 3999; beyond that in figures).
+QString Romeins(int getal)
+{
+    if (getal <= 0 || getal >= 4000) return QString::number(getal);
+    static const struct {
+        int waarde;
+        const char* teken;
+    } kTekens[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                   {40, "XL"},  {10, "X"},   {9, "IX"},   {5, "V"},    {4, "IV"},   {1, "I"}};
+    QString uit;
+    for (const auto& t : kTekens)
+        while (getal >= t.waarde) {
+            uit += QLatin1String(t.teken);
+            getal -= t.waarde;
+        }
+    return uit;
+}
+
+// Double strike-out (\striked1): the layout draws one line through the
+// text, the second is drawn here, two line widths under it. `plek` is where
+// the block's layout stands on the painter.
+void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, const QPointF& plek)
+{
+    QTextLayout* laag = b.layout();
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+        const QTextFragment fragment = f.fragment();
+        const QTextCharFormat opmaak = fragment.isValid() ? fragment.charFormat() : QTextCharFormat();
+        if (!opmaak.fontStrikeOut() || !opmaak.boolProperty(kRtfDubbelDoorgehaald)) continue;
+        const QFontMetricsF maat(opmaak.font(), p.device());
+        const int van = fragment.position() - b.position(), tot = van + fragment.length();
+        for (int i = 0; i < laag->lineCount(); ++i) {
+            const QTextLine regel = laag->lineAt(i);
+            const int begin = qMax(van, regel.textStart()), einde = qMin(tot, regel.textStart() + regel.textLength());
+            if (begin >= einde) continue;
+            const double y = regel.y() + regel.ascent() - maat.strikeOutPos() + 2 * maat.lineWidth();
+            p.save();
+            p.setPen(QPen(opmaak.foreground().style() != Qt::NoBrush ? opmaak.foreground().color() : QColor(Qt::black), maat.lineWidth()));
+            p.drawLine(plek + QPointF(regel.cursorToX(begin), y), plek + QPointF(regel.cursorToX(einde), y));
+            p.restore();
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<TMerkTekst> PaginaMerken(const QTextDocument& kop)
 {
     // Adjacent fragments of a paragraph in the same format make one run: a
     // mark lies within one run, whatever the fragments of its text.
     std::vector<TMerkTekst> merken;
     const auto sluit = [&merken](std::optional<TMerkTekst>& run) {
-        if (run && run->tekst.contains(kRtfPaginaMerk)) merken.push_back(std::move(*run));
+        if (run && BevatPaginaMerk(run->tekst)) merken.push_back(std::move(*run));
         run.reset();
     };
     for (QTextBlock b = kop.begin(); b.isValid(); b = b.next()) {
@@ -107,12 +162,16 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
     // page number.
     kop.setUndoRedoEnabled(false);
     QTextCursor c(&kop);
-    const QString tekst = QString::number(nummer);
+    const QString tekst = QString::number(nummer), romeins = Romeins(nummer);
     c.beginEditBlock();
     for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
         c.setPosition(m->positie);
         c.setPosition(m->positie + m->lengte, QTextCursor::KeepAnchor);
-        c.insertText(QString(m->tekst).replace(kRtfPaginaMerk, tekst), m->opmaak);
+        c.insertText(QString(m->tekst)
+                         .replace(kRtfPaginaMerk, tekst)
+                         .replace(kRtfPaginaMerkRomeins, romeins)
+                         .replace(kRtfPaginaMerkRomeinsKlein, romeins.toLower()),
+                     m->opmaak);
     }
     c.endEditBlock();
 }
@@ -128,6 +187,49 @@ QString NietGetekendMelding(const QStringList& nietGetekend)
            QStringLiteral(". Druk het af vanuit uw tekstverwerker.");
 }
 
+// The header and the footer of a page (0 the first): the first page's own
+// with \titlepg, the left pages' own with \facingp, else those of every page.
+std::pair<QTextDocument*, QTextDocument*> KopEnVoet(const TRtfDocument& doc, int pagina)
+{
+    if (pagina == 0 && doc.kopNietOpEerstePagina) return {doc.kopEerste.get(), doc.voetEerste.get()};
+    if (doc.linksEnRechts && pagina % 2 == 1) return {doc.kopLinks.get(), doc.voetLinks.get()};
+    return {doc.kop.get(), doc.voet.get()};
+}
+
+// The page (from 0) of each footnote's mark in the laid-out text, with
+// pages of the given height; a note without a mark goes to the last page.
+std::vector<int> VoetnootPaginas(const TRtfDocument& doc, double paginaHoogte)
+{
+    const int paginas = qMax(1, doc.tekst->pageCount());
+    std::vector<int> op(doc.voetnoten.size(), paginas - 1);
+    if (op.empty()) return op;
+    QAbstractTextDocumentLayout* opmaak = doc.tekst->documentLayout();
+    for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment fragment = f.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().hasProperty(kRtfVoetnoot)) continue;
+            const int index = fragment.charFormat().intProperty(kRtfVoetnoot);
+            QTextLayout* laag = b.layout();
+            if (index < 0 || static_cast<size_t>(index) >= op.size() || !laag || laag->lineCount() == 0) continue;
+            const QTextLine regel = laag->lineForTextPosition(fragment.position() - b.position());
+            const double y = opmaak->blockBoundingRect(b).top() + (regel.isValid() ? regel.y() : 0);
+            op[static_cast<size_t>(index)] = qBound(0, static_cast<int>((y + 0.5) / paginaHoogte), paginas - 1);
+        }
+    }
+    return op;
+}
+
+// The height at the foot of every page that the footnotes take: the most
+// that any page's notes need with the rule above them (device units).
+double VoetnootRuimte(const TRtfDocument& doc, const std::vector<int>& paginas, double lijn)
+{
+    std::map<int, double> perPagina;
+    for (size_t i = 0; i < paginas.size(); ++i) perPagina[paginas[i]] += doc.voetnoten[i]->size().height();
+    double ruimte = 0;
+    for (const auto& [pagina, hoogte] : perPagina) ruimte = qMax(ruimte, hoogte + lijn);
+    return ruimte;
+}
+
 }  // namespace
 
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
@@ -137,7 +239,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     if (!doc.nietGetekend.isEmpty()) throw ETavFout(NietGetekendMelding(doc.nietGetekend));
     if (soort >= 1) {
         ZetAlsVasteLetter(*doc.tekst);
-        if (doc.kop) ZetAlsVasteLetter(*doc.kop);
+        for (QTextDocument* gebied : RtfGebieden(doc)) ZetAlsVasteLetter(*gebied);
         doc.margL = soort == 2 ? 1200 : 600;
         if (soort == 2) doc.liggend = true;
     }
@@ -147,23 +249,41 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
                                        QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     const double paginaB = doc.liggend ? hoogte : breedte, paginaH = doc.liggend ? breedte : hoogte;
     const double links = doc.margL / 20.0, rechts = doc.margR / 20.0, onder = doc.margB / 20.0;
-    double boven = doc.margT / 20.0;
+    double boven = doc.margT / 20.0, onderRand = onder;
     const double breedteTekst = qMax(72.0, paginaB - links - rechts);
 
     QPainter p;
     if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
     // Lay out with the metrics of the device, drawn in points.
     const double schaal = apparaat.logicalDpiX() / 72.0;
-    // A header taller than the top margin pushes the text down, as word
-    // processors do.
-    if (doc.kop) {
-        doc.kop->documentLayout()->setPaintDevice(&apparaat);
-        doc.kop->setTextWidth(breedteTekst * schaal);
-        boven = qMax(boven, doc.kopAfstand / 20.0 + doc.kop->size().height() / schaal + 6);
+    // Headers and footers, footnotes: laid out at the text's width. A header
+    // taller than the top margin pushes the text down, a footer taller than
+    // the bottom margin pushes its end up, as word processors do.
+    for (QTextDocument* gebied : RtfGebieden(doc)) {
+        gebied->documentLayout()->setPaintDevice(&apparaat);
+        gebied->setTextWidth(breedteTekst * schaal);
     }
-    const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onder));
+    for (const QTextDocument* kop : {doc.kop.get(), doc.kopEerste.get(), doc.kopLinks.get()})
+        if (kop) boven = qMax(boven, doc.kopAfstand / 20.0 + kop->size().height() / schaal + 6);
+    for (const QTextDocument* voet : {doc.voet.get(), doc.voetEerste.get(), doc.voetLinks.get()})
+        if (voet) onderRand = qMax(onderRand, doc.voetAfstand / 20.0 + voet->size().height() / schaal + 6);
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
+    // Footnotes stand at the foot of the page of their mark, above a short
+    // rule: every page keeps room for the most any page's notes need.
+    const double nootLijn = 12 * schaal;
+    double nootRuimte = 0;
+    std::vector<int> nootPaginas;
+    for (int ronde = 0; ronde < 3 && !doc.voetnoten.empty(); ++ronde) {
+        const QSizeF proef(breedteTekst, qMax(72.0, paginaH - boven - onderRand - nootRuimte / schaal));
+        doc.tekst->setPageSize(proef * schaal);
+        nootPaginas = VoetnootPaginas(doc, proef.height() * schaal);
+        const double nodig = qMin(VoetnootRuimte(doc, nootPaginas, nootLijn), (paginaH - boven - onderRand) / 2 * schaal);
+        if (nodig <= nootRuimte) break;
+        nootRuimte = nodig;
+    }
+    const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onderRand - nootRuimte / schaal));
     doc.tekst->setPageSize(vlak * schaal);
+    if (!doc.voetnoten.empty()) nootPaginas = VoetnootPaginas(doc, vlak.height() * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
     // The document is laid out once; each block goes to the page its first
     // line was laid out on (a clip alone would leave the text of the next
@@ -179,12 +299,26 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
         perPagina[static_cast<size_t>(qBound(0, op, paginas - 1))].push_back(b);
     }
-    // The page numbers in the header: their places are found once.
-    std::vector<TMerkTekst> merken;
-    if (doc.kop) {
-        merken = PaginaMerken(*doc.kop);
-        doc.kop->setTextWidth(vlak.width() * schaal);
-    }
+    // The page numbers in the headers and footers: their places are found once per document.
+    std::map<const QTextDocument*, std::vector<TMerkTekst>> merken;
+    for (QTextDocument* gebied : RtfGebieden(doc)) merken[gebied] = PaginaMerken(*gebied);
+    // Draws a header, footer or note with its top at y (device units) and
+    // answers its height.
+    const auto tekenGebied = [&](QTextDocument* gebied, double y, int pagina) {
+        std::unique_ptr<QTextDocument> eigen;
+        if (!merken[gebied].empty()) {
+            eigen.reset(gebied->clone());
+            VulPaginaNummers(*eigen, merken[gebied], pagina + 1);
+            eigen->documentLayout()->setPaintDevice(&apparaat);
+            eigen->setTextWidth(vlak.width() * schaal);
+            gebied = eigen.get();
+        }
+        p.save();
+        p.translate(links * schaal, y);
+        gebied->drawContents(&p);
+        p.restore();
+        return gebied->size().height();
+    };
     const int eerstePagina = vanPagina > 0 ? vanPagina - 1 : 0;
     const int laatstePagina = totPagina > 0 ? qMin(totPagina, paginas) : paginas;
     std::optional<voortgang::TBereik> bereik;
@@ -192,22 +326,26 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         bereik.emplace(QStringLiteral("Pagina's tekenen"), laatstePagina - eerstePagina);
     for (int pagina = eerstePagina; pagina < laatstePagina; ++pagina) {
         if (pagina > eerstePagina) apparaat.newPage();
-        p.save();
-        if (doc.kop && !(pagina == 0 && doc.kopNietOpEerstePagina)) {
-            std::unique_ptr<QTextDocument> eigenKop;
-            QTextDocument* kop = doc.kop.get();
-            if (!merken.empty()) {
-                eigenKop.reset(doc.kop->clone());
-                kop = eigenKop.get();
-                VulPaginaNummers(*kop, merken, pagina + 1);
-                kop->documentLayout()->setPaintDevice(&apparaat);
-                kop->setTextWidth(vlak.width() * schaal);
+        const auto [kop, voet] = KopEnVoet(doc, pagina);
+        if (kop) tekenGebied(kop, doc.kopAfstand / 20.0 * schaal, pagina);  // the header's distance from the top
+        if (voet) tekenGebied(voet, (paginaH - doc.voetAfstand / 20.0) * schaal - voet->size().height(), pagina);
+        // The notes of the page under a rule of a third of the text's width.
+        double nootY = (boven + vlak.height()) * schaal;
+        bool metLijn = false;
+        for (size_t i = 0; i < nootPaginas.size(); ++i) {
+            if (nootPaginas[i] != pagina) continue;
+            if (!metLijn) {
+                p.save();
+                p.setPen(QPen(Qt::black, 0.5 * schaal));
+                const double lijnY = nootY + nootLijn / 2;
+                p.drawLine(QPointF(links * schaal, lijnY), QPointF((links + vlak.width() / 3) * schaal, lijnY));
+                p.restore();
+                nootY += nootLijn;
+                metLijn = true;
             }
-            p.translate(links * schaal, doc.kopAfstand / 20.0 * schaal);  // the header's distance from the top
-            kop->drawContents(&p);
-            p.restore();
-            p.save();
+            nootY += tekenGebied(doc.voetnoten[i].get(), nootY, pagina);
         }
+        p.save();
         p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
         p.setClipRect(QRectF(0, pagina * paginaHoogte, vlak.width() * schaal, paginaHoogte));
         for (const QTextBlock& b : perPagina[static_cast<size_t>(pagina)]) {
@@ -215,6 +353,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             // The layout keeps its own position inside the frame.
             const QRectF vak = opmaak->blockBoundingRect(b);
             laag->draw(&p, vak.topLeft() - laag->position());
+            TekenDubbelDoorhalen(p, b, vak.topLeft());
             const QString rand = RtfOnderrand(b.blockFormat());
             if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
         }

@@ -2,8 +2,9 @@
 
 // Showing an RTF document on paper or in a PDF: the RTF text is read into a
 // text document (paragraphs, tab stops, fonts, bold, italic, underline,
-// strike-out, shading, page breaks, the page header with its page number)
-// and drawn page by page on the paper size and margins the RTF text gives.
+// strike-out, shading, page breaks, pictures, footnotes) with its page
+// headers and footers (of every page, the first page, the left pages) and
+// drawn page by page on the paper size and margins the RTF text gives.
 // Used to turn RTF files (letters, print parts made as RTF) into PDF files
 // and to print RTF documents.
 
@@ -23,17 +24,41 @@ class QPagedPaintDevice;
 // The document and page set-up read from the RTF text.
 struct TRtfDocument {
     std::unique_ptr<QTextDocument> tekst = std::make_unique<QTextDocument>();
-    std::unique_ptr<QTextDocument> kop;
+    std::unique_ptr<QTextDocument> kop;   // \header, \headerr: the header of every (right) page
+    std::unique_ptr<QTextDocument> voet;  // \footer, \footerr
+    // \headerf, \footerf: the first page's own, used with \titlepg.
+    std::unique_ptr<QTextDocument> kopEerste, voetEerste;
+    // \headerl, \footerl: the left (even) pages' own, used with \facingp.
+    std::unique_ptr<QTextDocument> kopLinks, voetLinks;
+    // Footnotes in the order of their marks; each mark in the text (and the
+    // number at the start of its note) carries kRtfVoetnoot with the index.
+    std::vector<std::unique_ptr<QTextDocument>> voetnoten;
     int papierB = 11909, papierH = 16834;  // twips
     bool liggend = false;
     int margL = 1440, margR = 1440, margT = 1440, margB = 1440;
-    bool kopNietOpEerstePagina = false;  // \titlepg: the first page has no header
+    bool kopNietOpEerstePagina = false;  // \titlepg: the first page has its own header and footer (or none)
+    bool linksEnRechts = false;          // \facingp: left pages have their own header and footer
     int standaardTab = 0;                // \deftab: the distance of the default tab stops, 0 when not given
     int kopAfstand = 720;                // \headery: the header's distance from the top edge
-    // What the text holds that is not drawn (pictures, footers, headers of
-    // the first or the left pages, footnotes), in Dutch, each once.
+    int voetAfstand = 720;               // \footery: the footer's distance from the bottom edge
+    // What the text holds that is not drawn (pictures the program cannot
+    // decode, embedded objects), in Dutch, each once.
     QStringList nietGetekend;
 };
+
+// The page headers and footers and the footnotes the document has.
+std::vector<QTextDocument*> RtfGebieden(const TRtfDocument& doc);
+
+// Properties of a character format beyond Qt's own.
+// A footnote's mark: the index of its note in TRtfDocument::voetnoten.
+extern const int kRtfVoetnoot;
+// A picture's own bytes (QByteArray) and their kind ("png" or "jpeg").
+extern const int kRtfBeeldData;
+extern const int kRtfBeeldSoort;
+// Double strike-out (\striked1), drawn and written as such.
+extern const int kRtfDubbelDoorgehaald;
+// The control word that gave the shading ("cb" or "highlight"), written back as it came.
+extern const int kRtfArceerCode;
 
 // The tab stops of a paragraph as the RTF text gave them. The layout gets a
 // list without the stops it can never reach (not after a later one, far past
@@ -52,10 +77,14 @@ void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand);
 bool IsLeesbareCodepagina(int codepagina);
 
 // Reads RTF text (its bytes in the code page it names, Windows-1252 unless
-// it names another) into a text document and its page header; in the header
-// the page number stands as the mark kRtfPaginaMerk.
+// it names another) into a text document and its page headers and footers;
+// in those the page number stands as the mark kRtfPaginaMerk, or
+// kRtfPaginaMerkRomeins / kRtfPaginaMerkRomeinsKlein for a number in Roman
+// capitals or small letters (PAGE \* ROMAN, \* roman).
 TRtfDocument LeesRtf(const QByteArray& rtf);
 extern const QString kRtfPaginaMerk;
+extern const QString kRtfPaginaMerkRomeins;
+extern const QString kRtfPaginaMerkRomeinsKlein;
 
 // A run of a header paragraph's text in one character format that holds
 // page-number marks: its place, its length, its format and its text.

@@ -8,8 +8,10 @@
 #include "print/rtfschrijver.h"
 #include "print/winrtf.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -177,7 +179,8 @@ TEST_F(EditorVenster, AlleenLezenBriefGaatHeelNaarPdfOfKopie)
     EXPECT_TRUE(vragen[0].contains(QStringLiteral("alleen-lezen")));
     EXPECT_FALSE(v.Opslaan(true));
     ASSERT_EQ(vragen.size(), 2);
-    EXPECT_TRUE(vragen[1].contains(QStringLiteral("het volgende zou missen: afbeeldingen en de voettekst"))) << vragen[1].toStdString();
+    EXPECT_TRUE(vragen[1].contains(QStringLiteral("het volgende zou missen: afbeeldingen in een formaat dat niet getekend kan worden")))
+        << vragen[1].toStdString();
     EXPECT_FALSE(QFile::exists(map.filePath(QStringLiteral("kopie.pdf"))));
     kiesPdf = false;
     ASSERT_TRUE(v.Opslaan(true));
@@ -186,6 +189,54 @@ TEST_F(EditorVenster, AlleenLezenBriefGaatHeelNaarPdfOfKopie)
     const QByteArray tekst = kopie.readAll();
     EXPECT_TRUE(tekst.contains("{\\footer\\pard Kantoor B.V.\\par}")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains("\\pngblip"));
+    // The copy stays read-only: its text shown is not the letter, and a
+    // second save still writes the letter whole.
+    EXPECT_TRUE(v.HuidigeEditor()->isReadOnly());
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral(" (alleen-lezen)"))) << v.windowTitle().toStdString();
+    v.HuidigeEditor()->document()->setModified(true);
+    v.kiesOpslaan = [&](TOpslaanVraag& vraag) {
+        vraag.gekozen = map.filePath(QStringLiteral("kopie2"));
+        return true;
+    };
+    ASSERT_TRUE(v.Opslaan(false));
+    QFile tweede(map.filePath(QStringLiteral("kopie2.rtf")));
+    ASSERT_TRUE(tweede.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tweede.readAll(), tekst);
+}
+
+// A letter on letterhead (a logo, the first page's own header, a footer, a
+// footnote) is edited as it stands: the logo is shown in the text, and an
+// edit saved keeps all of it.
+TEST_F(EditorVenster, BriefOpBriefpapierBlijftBewerkbaarEnHeel)
+{
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    TRTFDocInfo& d = WinRtf().NieuwDocument(QStringLiteral("Briefpapier"));
+    d.Regels = QStringList{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\titlepg"),
+                           QStringLiteral("{\\headerf\\pard Briefhoofd\\par}"),
+                           QStringLiteral("{\\footerf\\pard Postbus 12\\par}{\\footer\\pard Vervolg\\par}"),
+                           QStringLiteral("\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip %1}\\par").arg(QString::fromLatin1(png.toHex())),
+                           QStringLiteral("\\pard Geachte heer{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Noot\\par}\\par}")};
+    TRTFView v;
+    v.Start();
+    EXPECT_FALSE(d.AlleenLezen);
+    EXPECT_TRUE(vragen.isEmpty()) << vragen.join('\n').toStdString();
+    QTextEdit* e = v.Editor(0);
+    ASSERT_FALSE(e->isReadOnly());
+    // The logo shown at its size: an inch wide, at the screen's 96 pixels an inch.
+    EXPECT_EQ(e->document()->begin().layout()->lineAt(0).naturalTextWidth(), 96);
+    QTextCursor c(e->document());
+    c.insertText(QStringLiteral("Beste klant. "));
+    const QByteArray terug = RtfRegelsNaarBytes(v.RtfVan(0));
+    for (const char* deel : {"\\titlepg", "{\\headerf", "Briefhoofd", "\\picwgoal1440\\pichgoal720\\pngblip", "Postbus 12", "{\\footer", "Vervolg",
+                             "Beste klant. ", "{\\footnote", "Noot"})
+        EXPECT_TRUE(terug.contains(deel)) << deel << "\n" << terug.toStdString();
+    EXPECT_TRUE(terug.contains(png.toHex().left(64)));
+    EXPECT_TRUE(IsLeesbareRtf(terug));
 }
 
 TEST_F(EditorVenster, KoptekstBewerkenSchakeltAfdrukkenUitTotEenAndereTab)

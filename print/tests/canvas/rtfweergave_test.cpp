@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -21,6 +22,11 @@
 namespace {
 
 class RtfWeergaveTest : public AfdrukTestBasis {};
+
+// A PNG of 2 by 2 red pixels.
+#define KLEIN_PNG                                                                                                 \
+    "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63f8cfc000440c100a001f" \
+    "ee03fd8b5f14d40000000049454e44ae426082"
 
 QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
 
@@ -221,6 +227,31 @@ TEST_F(RtfWeergaveTest, ElkePaginaZijnEigenNummer)
     }
 }
 
+// Double strike-out (the print's double total rule) is drawn with two lines,
+// single strike-out with one.
+TEST_F(RtfWeergaveTest, DubbelDoorgehaaldMetTweeLijnen)
+{
+    const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margl1440\\margt1440",
+                             "\\pard\\tqr\\tx4000\\sa600 {\\striked1 \\tab}\\striked0\\par {\\strike \\tab}\\strike0\\par}"};
+    QByteArray pdf;
+    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
+    QBuffer lezer(&pdf);
+    lezer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&lezer);
+    // At 4 pixels a point, down a column 50 points into the tab: the dark runs.
+    const QImage pagina = doc.render(0, QSize(2382, 3368));
+    int lijnen = 0;
+    bool donker = false;
+    for (int y = 72 * 4; y < 200 * 4; ++y) {
+        const QColor c = pagina.pixelColor(122 * 4, y);
+        const bool nu = c.alpha() > 128 && c.lightness() < 128;
+        if (nu && !donker) ++lijnen;
+        donker = nu;
+    }
+    EXPECT_EQ(lijnen, 3);
+}
+
 // \titlepg: the first page has no header, the next ones have; the editor
 // writes it back.
 TEST_F(RtfWeergaveTest, EerstePaginaZonderKop)
@@ -244,18 +275,23 @@ TEST(RtfLeesbaar, OpmaakDieNietBewaardWordtMaaktAlleenLezen)
     } gevallen[] = {
         {"{\\rtf1\\ansi{\\colortbl;\\red1\\green2\\blue3;}{\\cb1 gearceerd}\\cf0\\li0\\par}", true},
         {"{\\rtf1 \\viewkind4\\uc1 \\\\v en \\\\footer als tekst\\par}", true},
-        {"{\\rtf1{\\footer voet\\par}tekst}", false},
-        {"{\\rtf1{\\footerr voet\\par}tekst}", false},
+        {"{\\rtf1{\\footer voet\\par}tekst}", true},
+        {"{\\rtf1{\\footerr voet\\par}tekst}", true},
+        {"{\\rtf1{\\footer a}{\\footerr b}tekst}", false},
         {"{\\rtf1{\\cf1 rood}}", true},
-        {"{\\rtf1 x{\\super 2}}", false},
-        {"{\\rtf1 H{\\sub 2}O}", false},
+        {"{\\rtf1 x{\\super 2}}", true},
+        {"{\\rtf1 H{\\sub 2}O}", true},
         {"{\\rtf1\\li720 ingesprongen}", false},
         {"{\\rtf1\\fi-360 hangend}", false},
         {"{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"https://x.nl\"}{\\fldrslt x}}}", false},
         {"{\\rtf1{\\header{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}}", true},
         {"{\\rtf1{\\v verborgen}}", false},
         {"{\\rtf1 a{\\footnote b}}", false},
+        {"{\\rtf1 a{\\super\\chftn}{\\footnote{\\super\\chftn} b}}", true},
         {"{\\rtf1{\\pict 0102}}", false},
+        {"{\\rtf1{\\pict\\wmetafile8 0102}}", false},
+        {"{\\rtf1{\\pict\\pngblip\\bin2 ab}}", false},
+        {"{\\rtf1{\\*\\shppict{\\pict\\pngblip 89}}{\\nonshppict{\\pict\\wmetafile8 0100}}}", true},
     };
     for (const auto& g : gevallen) EXPECT_EQ(IsLeesbareRtf(QByteArray(g.rtf)), g.leesbaar) << g.rtf;
 }
@@ -270,16 +306,28 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
         const char* rtf;
         const char* bewaard;  // what the written RTF text must still hold
         bool leesbaar;
+        const char* weg = nullptr;  // what it must not hold
     } gevallen[] = {
         // headers, sections and fields
         {"eigen kop met paginanummer", "{\\header\\pard Blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\\pard tekst\\par",
          "{\\field{\\*\\fldinst PAGE}", true},
         {"kop rechts", "{\\headerr\\pard RECHTS\\par}\\pard tekst\\par", "RECHTS", true},
-        {"kop eerste pagina", "\\titlepg{\\header\\pard Kop\\par}{\\headerf\\pard EERSTE\\par}\\pard tekst\\par", "EERSTE", false},
-        {"kop eerste pagina zonder titlepg", "{\\headerf\\pard EERSTE\\par}\\pard tekst\\par", "EERSTE", false},
+        {"kop eerste pagina", "\\titlepg{\\header\\pard Kop\\par}{\\headerf\\pard EERSTE\\par}\\pard tekst\\par", "EERSTE", true},
+        {"kop eerste pagina zonder titlepg", "{\\headerf\\pard EERSTE\\par}\\pard tekst\\par", "EERSTE", true},
+        {"voet eerste pagina", "\\titlepg{\\footerf\\pard EERSTE\\par}{\\footer\\pard VOET\\par}\\pard tekst\\par",
+         "{\\footerf", true},
+        {"voet met paginanummer", "{\\footerr\\pard Blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\\pard tekst\\par",
+         "Blad {\\field{\\*\\fldinst PAGE}", true},
+        {"voetafstand", "\\footery400{\\footer\\pard Voet\\par}\\pard tekst\\par", "\\footery400", true},
+        {"kop links en rechts", "\\facingp{\\headerl\\pard LINKS\\par}{\\footerl\\pard VOETL\\par}\\pard tekst\\par",
+         "\\facingp", true},
+        {"twee voetteksten", "{\\footer\\pard A\\par}{\\footerr\\pard B\\par}\\pard tekst\\par", "B", false},
+        {"voetnoot", "\\pard tekst{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Noot\\par}verder\\par", "\\chftn}{\\footnote",
+         true},
+        {"voetnoot met eigen teken", "\\pard tekst*{\\footnote\\pard * Noot\\par}\\par", "Noot", false},
         {"eerste pagina zonder kop", "\\titlepg{\\header\\pard Kop\\par}\\pard tekst\\par", "titlepg", true},
         {"kop linkse pagina", "\\facingp{\\headerl\\pard LINKS\\par}{\\headerr\\pard RECHTS\\par}\\pard tekst\\par", "LINKS",
-         false},
+         true},
         {"tweede sectie met eigen kop",
          "{\\header\\pard KOP1\\par}\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par", "KOP2", false},
         {"tweede sectie zonder kop", "\\pard deel 1\\sect\\sectd\\pard deel 2\\par", "\\sect", false},
@@ -300,6 +348,15 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
         {"paginanummering vanaf 1", "\\pgnstarts1\\pgnrestart\\pgndec{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "tekst", true},
         {"paginanummering vanaf 3", "\\pgnstarts3{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "pgnstarts3", false},
         {"paginanummers in romeinse cijfers", "\\pgnlcrm{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "pgnlcrm", false},
+        {"paginaveld in romeinse cijfers", "{\\header\\pard {\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}\\par}\\pard tekst\\par",
+         "PAGE \\\\* roman", true},
+        {"paginaveld in romeinse hoofdletters", "{\\header\\pard {\\field{\\*\\fldinst { PAGE \\\\* ROMAN \\\\* MERGEFORMAT }}{\\fldrslt I}}\\par}\\pard tekst\\par",
+         "PAGE \\\\* ROMAN", true},
+        {"paginaveld in letters", "{\\header\\pard {\\field{\\*\\fldinst PAGE \\\\* alphabetic}{\\fldrslt a}}\\par}\\pard tekst\\par",
+         "alphabetic", false},
+        {"kop in een overgeslagen groep", "{\\info{\\header\\pard NIETKOP\\par}}\\pard tekst\\par", "tekst", true, "header"},
+        {"kop in een kapotte lettertypetabel", "{\\fonttbl{\\f1 Times;}{\\header\\pard NIETKOP\\par}}\\pard tekst\\par", "tekst", true,
+         "header"},
         {"kopafstand", "\\headery500{\\header\\pard Kop\\par}\\pard tekst\\par", "\\headery500", true},
         // paragraphs
         {"ruimte voor en na", "\\pard\\sb120\\sa240 alinea\\par\\pard volgende\\par", "\\pard\\sb120\\sa240 ", true},
@@ -326,6 +383,13 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
         {"lijst", "{\\pntext 1.\\tab}\\pard\\ls1 punt\\par", "ls1", false},
         // characters
         {"vet cursief onderstreept doorgehaald", "\\pard {\\b\\i\\ul\\strike opmaak}\\par", "\\b\\i\\ul\\strike opmaak", true},
+        {"dubbel doorgehaald", "\\pard {\\striked1 dubbel}\\striked0 enkel\\par", "\\striked1 dubbel", true},
+        {"markering", "\\pard {\\highlight1 geel}\\par", "\\highlight1 geel", true},
+        {"superschrift en subschrift", "\\pard x{\\super 2} H{\\sub 2}O\\par", "\\super 2", true},
+        {"standaardlettertype", "{\\fonttbl{\\f0\\froman Times New Roman;}}\\deff0\\pard tekst\\par", "Times New Roman", true},
+        {"pagina-einde in een alinea", "\\pard tekst{\\page }Tweede deel\\par", "\\page {\\plain\\f0\\fs24 Tweede", true},
+        {"vast afbreekstreepje", "\\pard niet\\_breken\\par", "niet\\_breken", true},
+        {"kleurentabel zonder automatische kleur", "{\\colortbl\\red0\\green0\\blue255;}\\pard {\\cf0 blauw}\\par", "\\cf1 blauw", true},
         {"hoofdletters", "\\pard {\\caps hoofd}\\par", "caps", false},
         {"kleine hoofdletters", "\\pard {\\scaps klein}\\par", "scaps", false},
         {"dubbel onderstreept", "\\pard {\\uldb dubbel}\\par", "uldb", false},
@@ -361,6 +425,7 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
             EXPECT_EQ(RtfRegelsNaarBytes(SchrijfRtf(tweede)).toStdString(), terug.toStdString());
         }
         if (!terug.contains(g.bewaard)) { EXPECT_FALSE(leesbaar); }
+        if (g.weg) { EXPECT_FALSE(terug.contains(g.weg)) << terug.toStdString(); }
     }
 }
 
@@ -411,25 +476,25 @@ TEST(RtfLezer, LangeTabLijstDunVoorDeOpmaakHeelVoorHetSchrijven)
     EXPECT_TRUE(terug.contains("\\tx20009 "));
 }
 
-// Printing and PDF draw what the reader reads; a letter with content the
-// drawing leaves out (a logo, a footer, a header of its own for the first
-// page) is refused with a message naming it, and no PDF is written.
+// Printing and PDF draw what the reader reads; a letter with a picture the
+// program cannot decode (a metafile, broken data) or an embedded object is
+// refused with a message naming it, and no PDF is written.
 TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
 {
     const struct {
         const char* rtf;
         const char* genoemd;  // empty: drawn
     } gevallen[] = {
-        {"{\\pict\\pngblip 89504e47}tekst\\par", "afbeeldingen"},
-        {"{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}tekst\\par", "afbeeldingen"},
-        {"{\\footer\\pard Voet\\par}tekst\\par", "de voettekst"},
-        {"{\\footerf\\pard Voet\\par}tekst\\par", "de voettekst"},
-        {"\\titlepg{\\headerf\\pard Briefhoofd\\par}{\\header\\pard Kop\\par}tekst\\par", "de koptekst van de eerste pagina"},
-        {"\\facingp{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}tekst\\par", "de koptekst van de linkse pagina's"},
-        {"tekst{\\footnote\\pard Noot\\par}\\par", "voetnoten"},
-        // A first-page header without \titlepg is not used; a first page without header is drawn as such.
+        {"{\\pict\\pngblip 89504e47}tekst\\par", "afbeeldingen in een formaat dat niet getekend kan worden"},
+        {"{\\pict\\wmetafile8\\picw100\\pich100 0100}tekst\\par", "afbeeldingen in een formaat dat niet getekend kan worden (zoals WMF of EMF)"},
+        {"{\\pict\\emfblip 0100}tekst\\par", "(zoals WMF of EMF)"},
+        {"{\\object\\objemb{\\*\\objdata 0100}}tekst\\par", "ingevoegde objecten"},
+        // The picture's container is read, its alternative for other readers passed over.
+        {"{\\*\\shppict{\\pict\\pngblip " KLEIN_PNG "}}{\\nonshppict{\\pict\\wmetafile8 0100}}tekst\\par", ""},
+        {"{\\footer\\pard Voet\\par}tekst\\par", ""},
+        {"\\facingp{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}tekst\\par", ""},
+        {"tekst{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Noot\\par}\\par", ""},
         {"{\\headerf\\pard Briefhoofd\\par}tekst\\par", ""},
-        {"\\titlepg{\\header\\pard Kop\\par}tekst\\par", ""},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.rtf);
@@ -454,12 +519,140 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
     QTemporaryDir map;
     QFile bron(map.filePath("brief.rtf"));
     ASSERT_TRUE(bron.open(QIODevice::WriteOnly));
-    bron.write("{\\rtf1\\ansi{\\pict\\jpegblip ffd8}{\\footer\\pard Voet\\par}tekst\\par}");
+    bron.write("{\\rtf1\\ansi{\\pict\\jpegblip ffd8}{\\object\\objemb x}{\\footer\\pard Voet\\par}tekst\\par}");
     bron.close();
     EXPECT_FALSE(RtfToPdf(bron.fileName(), map.filePath("brief.pdf")));
     ASSERT_EQ(meldingen.size(), 1);
-    EXPECT_TRUE(meldingen[0].contains("het volgende zou missen: afbeeldingen en de voettekst.")) << meldingen[0].toStdString();
+    EXPECT_TRUE(meldingen[0].contains("(zoals WMF of EMF) en ingevoegde objecten en tekenvormen.")) << meldingen[0].toStdString();
     EXPECT_FALSE(QFile::exists(map.filePath("brief.pdf")));
+}
+
+// A picture takes the size the RTF text gives it (\picwgoal, \pichgoal in
+// twips, else its own pixels at 96 per inch) times its scale in per cent;
+// the editor writes it back with its own bytes at that size.
+TEST(RtfLezer, AfbeeldingOpDeMaatVanDeTekst)
+{
+    // A JPEG of 4 by 2 pixels.
+    QByteArray jpeg;
+    {
+        QImage beeld(4, 2, QImage::Format_RGB32);
+        beeld.fill(Qt::green);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(beeld.save(&buffer, "JPG"));
+    }
+    const struct {
+        const char* woorden;
+        double breedte, hoogte;  // pixels of 96 per inch
+    } gevallen[] = {
+        {"\\picwgoal1440\\pichgoal720\\pngblip", 96, 48},
+        {"\\picwgoal1440\\pichgoal720\\picscalex50\\picscaley200\\pngblip", 48, 96},
+        {"\\picw2\\pich2\\pngblip", 2, 2},
+        {"\\picscalex300\\picscaley300\\pngblip", 6, 6},
+        {"\\picwgoal720\\pichgoal720\\jpegblip", 48, 48},
+        {"\\picscalex50\\jpegblip", 2, 2},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.woorden);
+        const QByteArray data = QByteArray(g.woorden).endsWith("jpegblip") ? jpeg.toHex() : QByteArray(KLEIN_PNG);
+        const QByteArray rtf = QByteArray("{\\rtf1 a{\\pict") + g.woorden + " " + data + "}b}";
+        EXPECT_TRUE(IsLeesbareRtf(rtf));
+        for (int ronde = 0; ronde < 2; ++ronde) {
+            const TRtfDocument doc = LeesRtf(ronde == 0 ? rtf : RtfRegelsNaarBytes(SchrijfRtf(LeesRtf(rtf))));
+            EXPECT_TRUE(doc.nietGetekend.isEmpty());
+            QTextImageFormat beeld;
+            for (auto f = doc.tekst->begin().begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().isImageFormat()) beeld = f.fragment().charFormat().toImageFormat();
+            ASSERT_TRUE(beeld.isValid()) << ronde;
+            EXPECT_DOUBLE_EQ(beeld.width(), g.breedte) << ronde;
+            EXPECT_DOUBLE_EQ(beeld.height(), g.hoogte) << ronde;
+            EXPECT_EQ(beeld.property(kRtfBeeldData).toByteArray().toHex(), data) << ronde;
+            EXPECT_EQ(doc.tekst->toPlainText(), QStringLiteral("a\uFFFCb"));
+        }
+    }
+}
+
+// A letter on the office's letterhead: a logo, the page number and the
+// address footer on the first page, a header with the page number and
+// another footer on the next ones, a footnote. Each page of the PDF holds its own texts, the logo is
+// drawn where the first page's header stands, and the letter stays the same
+// through the editor's reading and writing.
+TEST_F(RtfWeergaveTest, BriefOpBriefpapierMetLogoVoettekstEnEigenEerstePagina)
+{
+    // A red logo of 1 by 1/2 inch (72 by 36 points), at the header's place:
+    // 36 points from the top, the left margin of 72 points.
+    const QImage rood = [] {
+        QImage b(40, 20, QImage::Format_RGB32);
+        b.fill(Qt::red);
+        return b;
+    }();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(rood.save(&buffer, "PNG"));
+    const QStringList brief{
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1440\\margr1440"
+        "\\margt2880\\margb1440\\titlepg",
+        "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + QString::fromLatin1(png.toHex()) + "}\\par Briefhoofd Kantoor blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
+        "{\\footerf\\pard\\qc Postbus 12, 1000 AA Amsterdam\\par}",
+        "{\\header\\pard\\qr Vervolgblad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
+        "{\\footer\\pard\\qc Vervolgvoet\\par}",
+        "\\pard Geachte heer Jansen,\\par Hierbij de aangifte.\\page Zie ook de bijlage{\\super\\chftn}"
+        "{\\footnote\\pard{\\super\\chftn} Bijlage met de specificaties.\\par}.\\par Met vriendelijke groet\\par}",
+    };
+    const auto controleer = [&](const QStringList& regels) {
+        QByteArray pdf;
+        ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
+        QBuffer lezer(&pdf);
+        lezer.open(QIODevice::ReadOnly);
+        QPdfDocument doc;
+        doc.load(&lezer);
+        ASSERT_EQ(doc.pageCount(), 2);
+        const QString een = PaginaTekst(doc, 0).simplified(), twee = PaginaTekst(doc, 1).simplified();
+        for (const char* tekst : {"Briefhoofd Kantoor blad 1", "Postbus 12, 1000 AA Amsterdam", "Geachte heer Jansen", "Hierbij de aangifte"})
+            EXPECT_TRUE(een.contains(QLatin1String(tekst))) << tekst << ": " << een.toStdString();
+        for (const char* tekst : {"Vervolgblad", "Vervolgvoet", "Zie ook de bijlage", "specificaties"})
+            EXPECT_FALSE(een.contains(QLatin1String(tekst))) << tekst << ": " << een.toStdString();
+        for (const char* tekst : {"Vervolgblad 2", "Vervolgvoet", "Zie ook de bijlage", "Bijlage met de specificaties", "Met vriendelijke groet"})
+            EXPECT_TRUE(twee.contains(QLatin1String(tekst))) << tekst << ": " << twee.toStdString();
+        for (const char* tekst : {"Briefhoofd", "Postbus", "Geachte"})
+            EXPECT_FALSE(twee.contains(QLatin1String(tekst))) << tekst << ": " << twee.toStdString();
+        // The footer stands under the text, the note between them.
+        const auto boven = [&](int pagina, const QString& paginaTekst, const char* woord) {
+            const int i = static_cast<int>(paginaTekst.indexOf(QLatin1String(woord)));
+            return i < 0 ? -1.0 : doc.getSelectionAtIndex(pagina, i, 3).boundingRectangle().top();
+        };
+        const QString rauw = PaginaTekst(doc, 1);
+        EXPECT_GT(boven(1, rauw, "Bijlage met"), boven(1, rauw, "Met vriendelijke"));
+        EXPECT_GT(boven(1, rauw, "Vervolgvoet"), boven(1, rauw, "Bijlage met"));
+        EXPECT_GT(boven(1, rauw, "Vervolgvoet"), 700);
+        // The logo at 2 pixels a point: red in its middle on the first page only.
+        const QImage eerste = doc.render(0, QSize(1191, 1684)), tweede = doc.render(1, QSize(1191, 1684));
+        const QColor midden = eerste.pixelColor(216, 108), elders = tweede.pixelColor(216, 108);
+        EXPECT_GT(midden.red(), 200);
+        EXPECT_LT(midden.green(), 60);
+        // Nothing drawn (the page left transparent) or white.
+        const auto leeg = [](const QColor& c) { return c.alpha() == 0 || c == QColor(Qt::white); };
+        EXPECT_TRUE(leeg(elders)) << "page 2 has no logo";
+        // The logo and no more: above it and beside it, nothing.
+        EXPECT_TRUE(leeg(eerste.pixelColor(216, 60)));
+        EXPECT_TRUE(leeg(eerste.pixelColor(300, 108)));
+    };
+    {
+        SCOPED_TRACE("as written");
+        controleer(brief);
+    }
+    const QByteArray bytes = RtfRegelsNaarBytes(brief);
+    EXPECT_TRUE(IsLeesbareRtf(bytes));
+    const QStringList opgeslagen = SchrijfRtf(LeesRtf(bytes));
+    const QByteArray terug = RtfRegelsNaarBytes(opgeslagen);
+    for (const char* woord : {"\\titlepg", "{\\headerf", "{\\footerf", "{\\header", "{\\footer", "\\pngblip", "{\\footnote"})
+        EXPECT_TRUE(terug.contains(woord)) << woord;
+    EXPECT_TRUE(IsLeesbareRtf(terug));
+    {
+        SCOPED_TRACE("saved by the editor");
+        controleer(opgeslagen);
+    }
 }
 
 }  // namespace
