@@ -144,6 +144,8 @@
 #include "shell/snelzoekendialog.h"
 #include "shell/tavdbhoofdform.h"
 
+#include <functional>
+
 #include <QDesktopServices>
 
 #include "annualaccounts/jaarstukdata.h"
@@ -829,13 +831,20 @@ TTavDataModule* VerbondenDataModule()
     return dm && dm->IsVerbonden() ? dm : nullptr;
 }
 
-bool OpenEnMaak(TTavDataModule& dm, QString& reden)
+// Connects and makes what the database lacks. vooraf, when given, runs on
+// the new connection before anything is made: a non-empty answer is the
+// reason to make nothing.
+bool OpenEnMaak(TTavDataModule& dm, QString& reden, const std::function<QString(TTavDataModule&)>& vooraf = {})
 {
     try {
         dm.OpenVerbinding(QString(), QString());
     } catch (const ETavFout& e) {
         reden = e.Melding();
         return false;
+    }
+    if (vooraf) {
+        reden = vooraf(dm);
+        if (!reden.isEmpty()) return false;
     }
     if (!MaakVolledigeDatabase(dm)) {
         reden = QStringLiteral("De database kon niet volledig worden aangemaakt: ") + dm.LaatsteFout();
@@ -1056,12 +1065,19 @@ bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
         reden = QStringLiteral("Het instellingenbestand noemt geen PostgreSQL-database (ProviderType S...)");
         return false;
     }
-    if (!MaakServerDatabaseIndienNodig(dm.ConStrInfo(), reden) || !OpenEnMaak(dm, reden)) return false;
-    // A first document group, so that the advisers can work at once.
+    // A first document group, so that the advisers can work at once. A group
+    // that cannot be one is refused before anything is made.
     const QString groep = ini.ReadString(QStringLiteral("Algemeen"), QStringLiteral("Documentgroep"),
                                          QLatin1String(kStandaardDocumentgroep)).trimmed();
+    if (!MaakServerDatabaseIndienNodig(dm.ConStrInfo(), groep, reden)) return false;
+    if (!OpenEnMaak(dm, reden, [&](TTavDataModule& verbonden) {
+            if (!IsBeveiligdeDatabase(verbonden)) return QString();
+            const QString bezwaar = DocumentgroepBezwaar(verbonden.Verbinding(), groep);
+            return bezwaar.isEmpty() ? bezwaar : DocumentgroepNietAangemaakt(groep, bezwaar);
+        }))
+        return false;
     if (!MaakDocumentgroep(dm, groep)) {
-        reden = QStringLiteral("De documentgroep ") + groep + QStringLiteral(" kon niet worden aangemaakt: ") + dm.LaatsteFout();
+        reden = DocumentgroepNietAangemaakt(groep, dm.LaatsteFout());
         return false;
     }
     return true;

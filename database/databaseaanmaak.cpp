@@ -5,6 +5,7 @@
 #include "database/rechten.h"
 #include "database/schemaoperaties.h"
 #include "database/sqldialect.h"
+#include "database/sqluitvoering.h"
 #include "database/tabelaanmaak.h"
 #include "database/tabelcatalogus.h"
 #include "database/upgradestappen.h"
@@ -42,53 +43,6 @@ void MaakRolIndienNodig(TTavDataModule& dm, const QString& rol)
                        dm.LaatsteFout());
 }
 
-// A document group's role is a plain group: its members are the advisers,
-// and every right it holds passes to them. The server's own roles ("pg_")
-// and an existing role that holds more than a group does (a login, a
-// superuser, a role that may make roles or databases, replicate or pass row
-// security, or that is a member of another role) are refused, so that no
-// adviser inherits rights on the server through the group.
-void MaakGroepRol(TTavDataModule& dm, const QString& rol)
-{
-    const QString naam = rol.toLower();
-    const QString keuze = QStringLiteral(" Kies een andere naam met \"Documentgroep=\" in sectie \"Algemeen\" van het "
-                                         "instellingenbestand.");
-    if (naam.startsWith(QStringLiteral("pg_")))
-        throw ETavFout(QStringLiteral("De naam ") + naam +
-                       QStringLiteral(" begint met pg_, het voorvoegsel van de eigen rollen van de databaseserver, en "
-                                      "kan geen documentgroep zijn.") +
-                       keuze);
-    QSqlQuery query(dm.Verbinding());
-    QString fout;
-    if (!dm.VoerQueryUit(query,
-                         QStringLiteral("SELECT r.rolcanlogin, r.rolsuper, r.rolcreaterole, r.rolcreatedb, r.rolreplication, "
-                                        "r.rolbypassrls, (SELECT string_agg(g.rolname, ', ' ORDER BY g.rolname) "
-                                        "FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid) "
-                                        "FROM pg_roles r WHERE r.rolname = ?"),
-                         {naam}, fout))
-        throw ETavFout(fout);
-    if (query.next()) {
-        static const char* const kRedenen[] = {"kan inloggen (LOGIN)",
-                                               "is superuser (SUPERUSER)",
-                                               "mag rollen aanmaken (CREATEROLE)",
-                                               "mag databases aanmaken (CREATEDB)",
-                                               "mag replicatie uitvoeren (REPLICATION)",
-                                               "gaat voorbij aan rijbeveiliging (BYPASSRLS)"};
-        QStringList redenen;
-        for (int i = 0; i < 6; ++i)
-            if (query.value(i).toBool())
-                redenen << QLatin1String(kRedenen[i]);
-        const QString lidVan = query.value(6).toString();
-        if (!lidVan.isEmpty())
-            redenen << QStringLiteral("is lid van de rol ") + lidVan;
-        if (!redenen.isEmpty())
-            throw ETavFout(QStringLiteral("De rol ") + naam + QStringLiteral(" bestaat al en is geen gewone groep: hij ") +
-                           redenen.join(QStringLiteral(", ")) +
-                           QStringLiteral("; zijn rechten zouden overgaan op de adviseurs van de documentgroep.") + keuze);
-    }
-    MaakRolIndienNodig(dm, rol);
-}
-
 // Table rights need the use of the schema that holds the tables.
 void GeefSchemaGebruik(TTavDataModule& dm, const QString& rol)
 {
@@ -118,54 +72,84 @@ void GeefSchemaGebruik(TTavDataModule& dm, const QString& rol)
 // - a user's row in TavGebruikers is made, changed and removed only by that
 //   user (the login of its Gebruikersnaam) or the administrator; every user
 //   reads all rows. A row security policy says it.
+// - ordinary logins make no temporary tables in the database: the program
+//   needs none, and a session's temporary schema could otherwise hold a
+//   table named like a catalog table.
+// Every catalog table, function and type is named with its schema and the
+// function's path ends with pg_temp: a session's temporary schema is
+// searched first unless the path names it, so an unqualified catalog name
+// could be answered by a temporary table of the user's own making.
 // Every statement may run again: an existing database gets the rules when the
 // creation command runs on it.
+
+// The current login is the administrator: a member of the owner of the
+// database (a superuser is a member of every role).
+#define IB_BEHEERDER_CONDITIE                                                                                         \
+    "pg_catalog.pg_has_role(CURRENT_USER, (SELECT d.datdba FROM pg_catalog.pg_database d "                         \
+    "WHERE d.datname = pg_catalog.current_database()), 'MEMBER')"
+
 const char* const kKlantregelFunctie = R"sql(
-CREATE OR REPLACE FUNCTION qx_klantwijziging() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog AS $f$
+CREATE OR REPLACE FUNCTION qx_klantwijziging() RETURNS trigger LANGUAGE plpgsql
+    SET search_path = pg_catalog, pg_temp AS $f$
 DECLARE
-    vrij text[] := ARRAY['datummutatie', 'lockgebruikerid'];
-    nieuw jsonb;
-    oud jsonb;
-    gebruikt boolean;
+    vrij pg_catalog.text[] := ARRAY['datummutatie', 'lockgebruikerid'];
+    nieuw pg_catalog.jsonb;
+    oud pg_catalog.jsonb;
+    gebruikt pg_catalog.bool;
 BEGIN
-    IF pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'MEMBER')
-       OR (pg_has_role(current_user, 'qx_lijstop', 'MEMBER') AND NOT pg_has_role(current_user, 'qx_nawop', 'MEMBER')) THEN
+    IF )sql" IB_BEHEERDER_CONDITIE R"sql(
+       OR (pg_catalog.pg_has_role(CURRENT_USER, 'qx_lijstop', 'MEMBER')
+           AND NOT pg_catalog.pg_has_role(CURRENT_USER, 'qx_nawop', 'MEMBER')) THEN
         IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;
         RETURN NEW;
     END IF;
     IF TG_OP = 'UPDATE' THEN
-        IF COALESCE(to_jsonb(OLD) ->> 'klantguid', '') = '' THEN
-            vrij := vrij || 'klantguid'::text;
+        IF COALESCE(pg_catalog.to_jsonb(OLD) ->> 'klantguid', '') = '' THEN
+            vrij := vrij || 'klantguid'::pg_catalog.text;
         END IF;
         -- An empty text written over NULL changes nothing either.
-        SELECT COALESCE(jsonb_object_agg(key, value), '{}') INTO nieuw FROM jsonb_each(to_jsonb(NEW) - vrij)
-            WHERE value NOT IN ('null'::jsonb, '""'::jsonb);
-        SELECT COALESCE(jsonb_object_agg(key, value), '{}') INTO oud FROM jsonb_each(to_jsonb(OLD) - vrij)
-            WHERE value NOT IN ('null'::jsonb, '""'::jsonb);
+        SELECT COALESCE(pg_catalog.jsonb_object_agg(e.key, e.value), '{}') INTO nieuw
+            FROM pg_catalog.jsonb_each(pg_catalog.to_jsonb(NEW) - vrij) e
+            WHERE e.value NOT IN ('null'::pg_catalog.jsonb, '""'::pg_catalog.jsonb);
+        SELECT COALESCE(pg_catalog.jsonb_object_agg(e.key, e.value), '{}') INTO oud
+            FROM pg_catalog.jsonb_each(pg_catalog.to_jsonb(OLD) - vrij) e
+            WHERE e.value NOT IN ('null'::pg_catalog.jsonb, '""'::pg_catalog.jsonb);
         IF nieuw = oud THEN
             RETURN NEW;
         END IF;
     END IF;
     IF TG_TABLE_NAME = 'tavadressen' THEN
         IF TG_OP = 'INSERT' THEN RETURN NEW; END IF;
-        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %1$I.tavpersonen WHERE adresid = $1) OR '
-                       'EXISTS (SELECT 1 FROM %1$I.tavbedrijven WHERE $1 IN (bezoekadresid, postadresid))',
-                       TG_TABLE_SCHEMA) INTO gebruikt USING OLD.id;
+        -- Every table of a client that refers to an address.
+        EXECUTE pg_catalog.format(
+            'SELECT EXISTS (SELECT 1 FROM %1$I.tavpersonen WHERE adresid = $1) OR '
+            'EXISTS (SELECT 1 FROM %1$I.tavbedrijven WHERE $1 IN (bezoekadresid, postadresid)) OR '
+            'EXISTS (SELECT 1 FROM %1$I.tavsubbedrijven WHERE adresid = $1)',
+            TG_TABLE_SCHEMA) INTO gebruikt USING OLD.id;
         IF NOT gebruikt THEN
             IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;
             RETURN NEW;
         END IF;
     END IF;
     RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege',
-        MESSAGE = format('Geen rechten om klantgegevens te wijzigen (%s): dat mogen alleen leden van qx_lijstop die geen '
-                         'lid zijn van qx_NAWop, en de beheerder.', TG_TABLE_NAME);
+        MESSAGE = pg_catalog.format('Geen rechten om klantgegevens te wijzigen (%s): dat mogen alleen leden van '
+                                    'qx_lijstop die geen lid zijn van qx_NAWop, en de beheerder.', TG_TABLE_NAME);
 END
 $f$)sql";
 
 // The user's own row, or any row for the administrator.
 const char* const kEigenGebruikerConditie =
-    "(lower(gebruikersnaam::text) = lower(current_user::text) OR "
-    "pg_has_role(current_user, (SELECT datdba FROM pg_database WHERE datname = current_database()), 'MEMBER'))";
+    "(pg_catalog.lower(gebruikersnaam::pg_catalog.text) = pg_catalog.lower(CURRENT_USER::pg_catalog.text) OR "
+    IB_BEHEERDER_CONDITIE ")";
+
+#undef IB_BEHEERDER_CONDITIE
+
+// Temporary tables only for the owner of the database (who keeps every
+// right on it).
+const char* const kGeenTijdelijkeTabellen = R"sql(
+DO $d$ BEGIN
+    EXECUTE pg_catalog.format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', pg_catalog.current_database());
+END $d$)sql";
 
 void MaakServerRegels(TTavDataModule& dm)
 {
@@ -181,7 +165,8 @@ void MaakServerRegels(TTavDataModule& dm)
             << QStringLiteral("CREATE POLICY qx_lezen ON tavgebruikers FOR SELECT USING (true)")
             << QStringLiteral("DROP POLICY IF EXISTS qx_eigen_rij ON tavgebruikers")
             << QStringLiteral("CREATE POLICY qx_eigen_rij ON tavgebruikers FOR ALL USING ") + eigen +
-                   QStringLiteral(" WITH CHECK ") + eigen;
+                   QStringLiteral(" WITH CHECK ") + eigen
+            << QString::fromUtf8(kGeenTijdelijkeTabellen);
     for (const QString& sql : stappen)
         if (!dm.ExecSQL(sql, true))
             throw ETavFout(QStringLiteral("De rechten van de rollen konden niet op de server worden vastgelegd: ") +
@@ -273,21 +258,82 @@ const QStringList& AanmaakVolgorde()
     return volgorde;
 }
 
+// A document group's role is a plain group: its members are the advisers,
+// and every right it holds passes to them. The server's own roles ("pg_")
+// and an existing role that holds more than an empty group does (a login, a
+// superuser, a role that may make roles or databases, replicate or pass row
+// security, that is a member of another role, or that owns a database,
+// schema, table or other object anywhere on the server) are refused, so
+// that no adviser inherits rights on the server through the group.
+QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep)
+{
+    if (!IsGeldigeIdentifier(groep) || groep.startsWith(QStringLiteral("qx_"), Qt::CaseInsensitive) || groep.size() > 58)
+        return QStringLiteral("Ongeldige naam voor een documentgroep: \"") + groep +
+               QStringLiteral("\" (letters, cijfers en _, niet beginnend met qx_)");
+    const QString naam = groep.toLower();
+    const QString keuze = QStringLiteral(" Kies een andere naam met \"Documentgroep=\" in sectie \"Algemeen\" van het "
+                                         "instellingenbestand.");
+    if (naam.startsWith(QStringLiteral("pg_")))
+        return QStringLiteral("De naam ") + naam +
+               QStringLiteral(" begint met pg_, het voorvoegsel van de eigen rollen van de databaseserver, en kan geen "
+                              "documentgroep zijn.") +
+               keuze;
+    // What the role owns is kept server-wide: its databases in
+    // pg_database, everything else it owns (in any database) in pg_shdepend.
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "SELECT r.rolcanlogin, r.rolsuper, r.rolcreaterole, r.rolcreatedb, r.rolreplication, r.rolbypassrls, "
+        "(SELECT pg_catalog.string_agg(g.rolname, ', ' ORDER BY g.rolname) FROM pg_catalog.pg_auth_members m "
+        "JOIN pg_catalog.pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid), "
+        "(SELECT pg_catalog.string_agg(d.datname, ', ' ORDER BY d.datname) FROM pg_catalog.pg_database d "
+        "WHERE d.datdba = r.oid), "
+        "(SELECT pg_catalog.string_agg(DISTINCT COALESCE(d.datname, '?'), ', ') FROM pg_catalog.pg_shdepend s "
+        "LEFT JOIN pg_catalog.pg_database d ON d.oid = s.dbid WHERE s.refclassid = 'pg_catalog.pg_authid'::pg_catalog.regclass "
+        "AND s.refobjid = r.oid AND s.deptype = 'o' AND s.classid <> 'pg_catalog.pg_database'::pg_catalog.regclass) "
+        "FROM pg_catalog.pg_roles r WHERE r.rolname = ?"));
+    query.addBindValue(naam);
+    if (!query.exec())
+        return QStringLiteral("De rol ") + naam + QStringLiteral(" kon niet worden gecontroleerd: ") +
+               SqlFoutTekst(query.lastError());
+    if (!query.next())
+        return {};  // a new role, made by the caller
+    static const char* const kRedenen[] = {"kan inloggen (LOGIN)",
+                                           "is superuser (SUPERUSER)",
+                                           "mag rollen aanmaken (CREATEROLE)",
+                                           "mag databases aanmaken (CREATEDB)",
+                                           "mag replicatie uitvoeren (REPLICATION)",
+                                           "gaat voorbij aan rijbeveiliging (BYPASSRLS)"};
+    QStringList redenen;
+    for (int i = 0; i < 6; ++i)
+        if (query.value(i).toBool())
+            redenen << QLatin1String(kRedenen[i]);
+    if (const QString lidVan = query.value(6).toString(); !lidVan.isEmpty())
+        redenen << QStringLiteral("is lid van de rol ") + lidVan;
+    if (const QString databases = query.value(7).toString(); !databases.isEmpty())
+        redenen << QStringLiteral("is eigenaar van de database ") + databases;
+    if (const QString objecten = query.value(8).toString(); !objecten.isEmpty())
+        redenen << QStringLiteral("is eigenaar van objecten (schema's, tabellen of andere) in de database ") + objecten;
+    if (redenen.isEmpty())
+        return {};
+    return QStringLiteral("De rol ") + naam + QStringLiteral(" bestaat al en is geen lege, gewone groep: hij ") +
+           redenen.join(QStringLiteral(", ")) +
+           QStringLiteral("; zijn rechten zouden overgaan op de adviseurs van de documentgroep.") + keuze;
+}
+
 bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep)
 {
     if (!IsBeveiligdeDatabase(dm))
         return true;
     dm.StartTransactie();
     try {
-        if (!IsGeldigeIdentifier(groep) || groep.startsWith(QStringLiteral("qx_"), Qt::CaseInsensitive) ||
-            groep.size() > 58)
-            throw ETavFout(QStringLiteral("Ongeldige naam voor een documentgroep: \"") + groep +
-                           QStringLiteral("\" (letters, cijfers en _, niet beginnend met qx_)"));
+        const QString bezwaar = DocumentgroepBezwaar(dm.Verbinding(), groep);
+        if (!bezwaar.isEmpty())
+            throw ETavFout(bezwaar);
         // The roles that decide who makes clients, who only reads them and
         // who changes the shared settings files.
         for (const QString& rol : {QStringLiteral("qx_lijstop"), QStringLiteral("qx_NAWop"), QStringLiteral("qx_vtoop")})
             MaakRolIndienNodig(dm, rol);
-        MaakGroepRol(dm, groep);
+        MaakRolIndienNodig(dm, groep);
         GeefSchemaGebruik(dm, groep);
         if (!MaakOpslagtabel(dm, DocumentgroepNaarTabel(groep), true))
             throw ETavFout(QStringLiteral("Opslagtabel is niet aangemaakt"));
@@ -339,7 +385,12 @@ QString MaakOntbrekendeDatabase(QSqlDatabase& db, const TVerbindingsParameters& 
 
 }  // namespace
 
-bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, QString& reden)
+QString DocumentgroepNietAangemaakt(const QString& groep, const QString& reden)
+{
+    return QStringLiteral("De documentgroep ") + groep + QStringLiteral(" kon niet worden aangemaakt: ") + reden;
+}
+
+bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, const QString& groep, QString& reden)
 {
     const TVerbindingsParameters p = info.VerbindingsParameters();
     reden.clear();
@@ -358,8 +409,13 @@ bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, QString& reden)
             if (db.open())
                 break;
         }
-        if (db.isOpen())
-            reden = MaakOntbrekendeDatabase(db, p);
+        if (db.isOpen()) {
+            const bool beveiligd = info.Authenticatie == dbauth::Geintegreerd || info.Authenticatie == dbauth::Wachtwoord;
+            if (const QString bezwaar = beveiligd ? DocumentgroepBezwaar(db, groep) : QString(); !bezwaar.isEmpty())
+                reden = DocumentgroepNietAangemaakt(groep, bezwaar);
+            else
+                reden = MaakOntbrekendeDatabase(db, p);
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(verbinding);

@@ -9,6 +9,7 @@
 // The schema that results is the one the upgrade steps lead to: the
 // information row records the last upgrade step, so that no step runs on it.
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +34,7 @@ bool MaakVolledigeDatabase(TTavDataModule& dm);
 // that name, its storage table "TavB_" + name (granted to that role only),
 // and the roles qx_lijstop, qx_NAWop and qx_vtoop when missing. What exists is left as
 // it is. False, with the reason in LaatsteFout and nothing changed, when a
-// step failed, the name is no plain name, begins with "pg_" (the server's
-// own roles) or belongs to an existing role that is no plain group (login,
-// superuser, CREATEROLE, CREATEDB, REPLICATION, BYPASSRLS, or a member of
-// another role).
+// step failed or the name cannot be a group (DocumentgroepBezwaar).
 bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep);
 
 // The name of the first document group that the creation command makes:
@@ -44,8 +42,19 @@ bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep);
 constexpr const char* kStandaardDocumentgroep = "kantoor";
 
 // Makes the PostgreSQL database named by the access settings when it does not
-// exist yet and the login may create databases. False with a Dutch reason
-// that says what the server's administrator must run when it may not. When
-// the server cannot be reached it answers true: the connect that follows
-// names the cause.
-bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, QString& reden);
+// exist yet and the login may create databases. On a secured database the
+// document group `groep` is checked first (DocumentgroepBezwaar): a group
+// that cannot be one makes nothing. False with a Dutch reason, which says
+// what the server's administrator must run when the login may not make
+// databases. When the server cannot be reached it answers true: the connect
+// that follows names the cause.
+bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, const QString& groep, QString& reden);
+
+// Why `groep` cannot be a document group, in Dutch; empty when it can (a
+// plain name of no existing role, or of an empty plain group: no login, no
+// role attributes, member of no role, owner of nothing on the server).
+// Asked on the open PostgreSQL connection db.
+QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep);
+
+// The message of a document group that was refused or failed.
+QString DocumentgroepNietAangemaakt(const QString& groep, const QString& reden);

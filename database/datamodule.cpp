@@ -240,10 +240,18 @@ QSqlDatabase TTavDataModule::MaakEigenVerbinding(const QString& naam) const
 
 bool TTavDataModule::VoerQueryUit(QSqlQuery& query, const QString& sql, const QVariantList& waarden, QString& fout)
 {
-    // Work after a lost connection (outside a transaction, whose work the
-    // server has dropped) connects again first.
-    if (m_verbindingVerloren && !InTransactie())
-        HerstelVerbinding();
+    // Work outside a transaction on a connection that the server has ended
+    // since the last statement (a restart), or that was lost before,
+    // connects again first, so the statement runs. Inside a transaction the
+    // server dropped the earlier work with the connection: the statement
+    // fails and the transaction as a whole is refused.
+    if (!InTransactie()) {
+        if (!m_verbindingVerloren && m_verbindingGemaakt && !m_bewustGesloten &&
+            ServerMeldtZichOpVerbinding(Verbinding()))
+            VerbindingLeeft();
+        if (m_verbindingVerloren)
+            HerstelVerbinding();
+    }
     const bool savepoint = InTransactie() && ProviderSoort() == providersoort::PostgreSQL;
     const bool ok = VoerUitOpVerbinding(Verbinding(), query, sql, waarden, ProviderSoort(), savepoint, fout);
     if (!ok) {

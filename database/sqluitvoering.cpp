@@ -3,7 +3,11 @@
 #include "database/sqlparameters.h"
 #include "foundation/tavfout.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <libpq-fe.h>
+#include <poll.h>
 
 namespace {
 
@@ -66,4 +70,26 @@ bool VoerUitOpVerbinding(QSqlDatabase db, QSqlQuery& query, const QString& sql, 
         Eenvoudig(db, QStringLiteral("RELEASE SAVEPOINT ib_opdracht"));
     }
     return ok;
+}
+
+bool ServerMeldtZichOpVerbinding(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || db.driverName() != QLatin1String("QPSQL") || !db.driver())
+        return false;
+    const QVariant handle = db.driver()->handle();
+    // The driver names the type by its typedef or by its struct.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return false;
+    PGconn* verbinding = *static_cast<PGconn* const*>(handle.constData());
+    if (!verbinding)
+        return false;
+    if (PQstatus(verbinding) == CONNECTION_BAD)
+        return true;
+    const int socket = PQsocket(verbinding);
+    if (socket < 0)
+        return true;
+    // Nothing is asked of an idle connection: anything readable, or a
+    // hang-up, came from the server on its own.
+    pollfd proef{socket, POLLIN, 0};
+    return ::poll(&proef, 1, 0) > 0 && (proef.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }

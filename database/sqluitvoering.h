@@ -18,3 +18,11 @@ bool VoerUitOpVerbinding(QSqlDatabase db, QSqlQuery& query, const QString& sql, 
 
 // The message of a driver error: the database's own text, else Qt's.
 QString SqlFoutTekst(const class QSqlError& fout);
+
+// Whether the server has spoken on an idle PostgreSQL connection: a server
+// that ends a connection (a restart, an administrator's command) sends its
+// reason and closes the socket, which the client only notices at its next
+// statement. Answers true when the socket has something to read or is
+// closed; the caller then asks whether the connection still lives before it
+// sends work. False for other drivers and for a closed connection.
+bool ServerMeldtZichOpVerbinding(const QSqlDatabase& db);

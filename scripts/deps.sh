@@ -11,7 +11,7 @@ PAKKETTEN=(
   dbus-daemon gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
-  postgresql openssl
+  postgresql libpq-dev openssl
   fonts-liberation2
   qt6-translations-l10n
 )

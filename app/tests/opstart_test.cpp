@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/schemaoperaties.h"
 #include "foundation/mappen.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,83 @@ TEST(Opstart, ServerDatabaseZonderInstellingenbestand)
     EXPECT_FALSE(MaakServerDatabase(QStringLiteral("/bestaat/niet.ini"), reden));
     EXPECT_TRUE(reden.startsWith(QStringLiteral("Instellingenbestand niet gevonden")));
     VrijDataModule();
+}
+
+// A document group that cannot be one is refused before anything is made:
+// a database that did not exist is not made, an empty one gets no tables.
+// Refused are the server's own roles and a group in
+// name only that owns a database.
+TEST(Opstart, GeweigerdeDocumentgroepMaaktNiets)
+{
+    IB_REQUIRE_PG();
+    const ibtest::PgTestServer p = ibtest::PgParameters();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString nieuw = QStringLiteral("ib_geweigerd_") + pid, leeg = QStringLiteral("ib_leeg_") + pid;
+    const QString archief = QStringLiteral("ib_archief_") + pid;
+    // The first value of a statement as the test server's superuser, or the error.
+    const auto beheer = [&](const QString& sql, const QString& database = QString()) {
+        QString uitkomst;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("opstart_beheer"));
+            db.setHostName(p.host);
+            db.setPort(p.port);
+            db.setUserName(p.user);
+            db.setPassword(p.password);
+            db.setDatabaseName(database.isEmpty() ? p.database : database);
+            db.setConnectOptions(QStringLiteral("sslmode=disable"));
+            QSqlQuery q(db);
+            if (!db.open())
+                uitkomst = db.lastError().text();
+            else if (!q.exec(sql))
+                uitkomst = q.lastError().text();
+            else if (q.next())
+                uitkomst = q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("opstart_beheer"));
+        return uitkomst;
+    };
+    const auto opruimen = [&] {
+        for (const QString& db : {nieuw, leeg, archief + QStringLiteral("_db")})
+            beheer(QStringLiteral("DROP DATABASE IF EXISTS ") + db + QStringLiteral(" WITH (FORCE)"));
+        beheer(QStringLiteral("DROP ROLE IF EXISTS ") + archief);
+    };
+    opruimen();
+    ASSERT_EQ(beheer(QStringLiteral("CREATE ROLE ") + archief + QStringLiteral(" NOLOGIN")), QString());
+    ASSERT_EQ(beheer(QStringLiteral("CREATE DATABASE ") + archief + QStringLiteral("_db OWNER ") + archief), QString());
+    ASSERT_EQ(beheer(QStringLiteral("CREATE DATABASE ") + leeg), QString());
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    qputenv("PGPASSWORD", p.password.toUtf8());
+    const struct {
+        QString database, groep;
+        const char* reden;
+    } gevallen[] = {
+        {nieuw, QStringLiteral("pg_read_all_data"), "begint met pg_"},
+        {nieuw, archief, "is eigenaar van de database"},
+        {leeg, archief, "is eigenaar van de database"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.database.toStdString() + " " + g.groep.toStdString());
+        const QString ini = map.filePath(QStringLiteral("TarvonikNetwerk.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\nUserID=%4\n"
+                               "dbAuthentication=4\nSslMode=disable\nDocumentgroep=%5\n")
+                    .arg(p.host)
+                    .arg(p.port)
+                    .arg(g.database, p.user, g.groep)
+                    .toUtf8());
+        f.close();
+        QString reden;
+        EXPECT_FALSE(MaakServerDatabase(ini, reden));
+        VrijDataModule();
+        EXPECT_TRUE(reden.startsWith(QStringLiteral("De documentgroep ") + g.groep)) << reden.toStdString();
+        EXPECT_TRUE(reden.contains(QLatin1String(g.reden))) << reden.toStdString();
+        EXPECT_EQ(beheer(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(nieuw)), QStringLiteral("0"));
+    }
+    qunsetenv("PGPASSWORD");
+    EXPECT_EQ(beheer(QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'"), leeg), QStringLiteral("0"));
+    opruimen();
 }
 
 // A password in the shared settings file is read only with a warning that

@@ -81,39 +81,44 @@ protected:
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
         const QString pid = q.value(0).toString();
         const QString fout = ibtest::PgTestDatabase::Beheer([&pid](QSqlQuery& beheer) {
-            return ibtest::PgTestDatabase::Voer(beheer, QStringLiteral("SELECT pg_terminate_backend(") + pid + u')');
+            // Waits until the server process has ended, as after a restart.
+            return ibtest::PgTestDatabase::Voer(beheer, QStringLiteral("SELECT pg_terminate_backend(") + pid +
+                                                            QStringLiteral(", 10000)"));
         });
         ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
     }
     int Rijen() { return Dm().TelRecords(QStringLiteral("proef"), QString()); }
 };
 
-// A statement on a connection the server has ended gets the Dutch message,
-// with the client's text after it; the next statement connects again. Work
-// in a transaction is rolled back without a second error, and a transaction
-// begun after the loss connects again first.
+// A connection the server has ended while it was idle (a restart) is opened
+// anew before the next statement, which runs: a save, a read, a
+// transaction. Lost inside a transaction, the statement gets the Dutch
+// message with the client's text after it, the work of the transaction is
+// rolled back without a second error, and the work after it connects again.
 TEST_P(ServerVerbindingTest, VerlorenVerbindingMeldtEnHerstelt)
 {
     if (!IsPostgres())
         GTEST_SKIP() << "the file database has no server";
     ServerVerbreekt();
-    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (1)")), -1);
-    EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("De databaseserver is niet bereikbaar"))) << Dm().LaatsteFout().toStdString();
-    EXPECT_TRUE(Dm().LaatsteFout().contains(QStringLiteral("Melding van de server")));
-    EXPECT_TRUE(Dm().VerbindingVerloren());
-    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (2)")), 1);
+    EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (1)")), 1) << Dm().LaatsteFout().toStdString();
     EXPECT_FALSE(Dm().VerbindingVerloren());
+    ServerVerbreekt();
+    EXPECT_EQ(Rijen(), 1);
 
     // Lost inside a transaction: its work is gone, the rollback is quiet.
     Dm().StartTransactie();
     EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (3)")), 1);
     ServerVerbreekt();
     EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (4)")), -1);
+    EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("De databaseserver is niet bereikbaar"))) << Dm().LaatsteFout().toStdString();
+    EXPECT_TRUE(Dm().LaatsteFout().contains(QStringLiteral("Melding van de server")));
+    EXPECT_TRUE(Dm().VerbindingVerloren());
     EXPECT_NO_THROW(Dm().RollbackTransactie());
     EXPECT_FALSE(Dm().InTransactie());
+    EXPECT_EQ(Rijen(), 1);
+    EXPECT_FALSE(Dm().VerbindingVerloren());
 
     // Lost while idle: the next transaction begins on a new connection.
-    EXPECT_EQ(Rijen(), 1);
     ServerVerbreekt();
     ASSERT_NO_THROW(Dm().StartTransactie());
     EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (5)")), 1);
@@ -269,6 +274,8 @@ TEST_P(DocumentgroepAanmaakTest, WeigertRolDieGeenGewoneGroepIs)
         QString naam;
         QString maak;  // the role as it exists beforehand; empty: none
         const char* reden;
+        const char* bezit = nullptr;  // what the role owns (%1: its name), and its removal
+        const char* opruimen = nullptr;
     } gevallen[] = {
         {QStringLiteral("pg_execute_server_program"), {}, "begint met pg_"},
         {QStringLiteral("pg_read_all_data"), {}, "begint met pg_"},
@@ -282,10 +289,17 @@ TEST_P(DocumentgroepAanmaakTest, WeigertRolDieGeenGewoneGroepIs)
         {rol("grp_super_"), QStringLiteral("NOLOGIN SUPERUSER"), "is superuser (SUPERUSER)"},
         {rol("grp_login_"), QStringLiteral("LOGIN"), "kan inloggen (LOGIN)"},
         {rol("grp_lid_"), QStringLiteral("NOLOGIN IN ROLE pg_read_all_data"), "is lid van de rol pg_read_all_data"},
+        // A group in name only, that owns a database or a schema.
+        {rol("grp_archief_"), QStringLiteral("NOLOGIN"), "is eigenaar van de database grp_archief_", "CREATE DATABASE %1_db OWNER %1",
+         "DROP DATABASE %1_db"},
+        {rol("grp_schema_"), QStringLiteral("NOLOGIN"), "is eigenaar van objecten", "CREATE SCHEMA %1_s AUTHORIZATION %1",
+         "DROP SCHEMA %1_s"},
     };
     for (const auto& g : gevallen) {
         if (!g.maak.isEmpty())
             VoerUit(QStringLiteral("CREATE ROLE ") + g.naam + u' ' + g.maak);
+        if (g.bezit)
+            VoerUit(QString::fromLatin1(g.bezit).arg(g.naam));
         EXPECT_FALSE(MaakDocumentgroep(Dm(), g.naam)) << g.naam.toStdString();
         EXPECT_TRUE(Dm().LaatsteFout().contains(QLatin1String(g.reden))) << Dm().LaatsteFout().toStdString();
         EXPECT_FALSE(TableExists(Dm(), QStringLiteral("TavB_") + g.naam)) << g.naam.toStdString();
@@ -294,6 +308,8 @@ TEST_P(DocumentgroepAanmaakTest, WeigertRolDieGeenGewoneGroepIs)
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toInt(), g.naam.startsWith(QLatin1String("pg_")) || !g.maak.isEmpty() ? 1 : 0)
             << g.naam.toStdString();
+        if (g.opruimen)
+            VoerUit(QString::fromLatin1(g.opruimen).arg(g.naam));
         if (!g.maak.isEmpty())
             VoerUit(QStringLiteral("DROP ROLE ") + g.naam);
     }

@@ -48,8 +48,11 @@ protected:
             QSqlQuery q(Dm().Verbinding());
             q.exec(QStringLiteral("ALTER DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" OWNER TO ") +
                    ibtest::PgParameters().user);
-            for (const QString& login : {lijst, adviseur, naw, beheer})
+            for (const QString& login : {lijst, adviseur, naw, beheer}) {
+                q.exec(QStringLiteral("REVOKE ALL ON DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" FROM ") +
+                       login);
                 q.exec(QStringLiteral("DROP ROLE IF EXISTS ") + login);
+            }
         }
         for (const QString& login : {lijst, adviseur, naw, beheer})
             QSqlDatabase::removeDatabase(QStringLiteral("regels_") + login);
@@ -101,6 +104,11 @@ TEST_P(ServerRegelsTest, KlantgegevensAlleenDoorLijstoperator)
         GTEST_SKIP() << "the file database has no logins";
     VoerUit(QStringLiteral("ALTER DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" OWNER TO ") + beheer);
     const QString k = QString::number(klant);
+    // A sub-company of the client with an address of its own.
+    VoerUit(QStringLiteral("INSERT INTO TavAdressen (Plaats) VALUES ('Deventer')"));
+    VoerUit(QStringLiteral("INSERT INTO TavSubBedrijven (KlantID, SubNummer, BelastingMiddel, AdresID, Flag) "
+                           "SELECT %1, 1, 1, MAX(ID), 1 FROM TavAdressen").arg(k));
+    const QString subAdres = QStringLiteral("UPDATE TavAdressen SET Plaats = 'Elders' WHERE Plaats = 'Deventer'");
     const struct {
         QString login;
         QString sql;
@@ -114,6 +122,8 @@ TEST_P(ServerRegelsTest, KlantgegevensAlleenDoorLijstoperator)
         {adviseur, QStringLiteral("UPDATE TavAdressen SET Plaats = 'Elders' WHERE ID = %1").arg(adres), -1},
         {naw, QStringLiteral("UPDATE TavAdressen SET Plaats = 'Elders' WHERE ID = %1").arg(adres), -1},
         {adviseur, QStringLiteral("INSERT INTO TavBedrijven (KlantID, Bedrijfsnaam) VALUES (%1, 'BV')").arg(k), -1},
+        {adviseur, subAdres, -1},
+        {naw, subAdres, -1},
         // Claiming a client, and an address of no client.
         {adviseur, QStringLiteral("UPDATE TavKlanten SET LockGebruikerID = 1 WHERE ID = ") + k, 1},
         {naw, QStringLiteral("UPDATE TavKlanten SET LockGebruikerID = NULL WHERE ID = ") + k, 1},
@@ -140,6 +150,50 @@ TEST_P(ServerRegelsTest, KlantgegevensAlleenDoorLijstoperator)
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE Klantnummer = '8'")), 1);
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten")), 2);
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavAdressen WHERE Plaats = 'Elders'")), 0);
+}
+
+// A temporary table named like a catalog table (pg_database, naming the
+// adviser as the owner of the database) does not make an adviser the
+// administrator: neither without qx_lijstop nor with qx_NAWop. Once the
+// rules are installed again, logins make no temporary tables at all.
+TEST_P(ServerRegelsTest, TijdelijkeCatalogustabelGeeftGeenRechten)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VoerUit(QStringLiteral("ALTER DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" OWNER TO ") + beheer);
+    VoerUit(QStringLiteral("GRANT TEMPORARY ON DATABASE ") + ibtest::PgTestDatabase::Naam() + QStringLiteral(" TO ") +
+            adviseur + QStringLiteral(", ") + naw);
+    const QString k = QString::number(klant);
+    for (const QString& login : {adviseur, naw}) {
+        SCOPED_TRACE(login.toStdString());
+        ASSERT_EQ(Als(login, QStringLiteral("CREATE TEMP TABLE pg_database (datname name, datdba oid)")), 0);
+        ASSERT_EQ(Als(login, QStringLiteral("INSERT INTO pg_database SELECT current_database(), oid FROM pg_catalog.pg_roles "
+                                            "WHERE rolname = current_user")),
+                  1);
+        ASSERT_EQ(Als(login, QStringLiteral("SELECT * FROM pg_database")), 1);  // the session sees its own table
+        for (const QString& sql :
+             {QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Anders' WHERE KlantID = ") + k,
+              QStringLiteral("UPDATE TavAdressen SET Plaats = 'Elders' WHERE ID = %1").arg(adres),
+              QStringLiteral("INSERT INTO TavKlanten (TypeKlant, Flag) VALUES ('p', 1)")}) {
+            QString reden;
+            EXPECT_EQ(Als(login, sql, &reden), -1) << sql.toStdString();
+            EXPECT_TRUE(reden.contains(QLatin1String("Geen rechten om klantgegevens te wijzigen"))) << reden.toStdString();
+        }
+        // Nor another user's row.
+        EXPECT_EQ(Als(login, QStringLiteral("UPDATE TavGebruikers SET Naam = 'Overgenomen' WHERE Gebruikersnaam = '%1'")
+                                 .arg(lijst)),
+                  0);
+    }
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten")), 1);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavPersonen WHERE Achternaam = 'Jansen'")), 1);
+
+    // The creation command run again on this database: no login without
+    // an explicit grant makes temporary tables; the owner still may.
+    ASSERT_TRUE(MaakVolledigeDatabase(Dm())) << Dm().LaatsteFout().toStdString();
+    QString reden;
+    EXPECT_EQ(Als(lijst, QStringLiteral("CREATE TEMP TABLE pg_database (datname name, datdba oid)"), &reden), -1);
+    EXPECT_TRUE(reden.contains(QLatin1String("permission denied"))) << reden.toStdString();
+    EXPECT_EQ(Als(beheer, QStringLiteral("CREATE TEMP TABLE t (x int)")), 0);
 }
 
 // A user's row is changed only by that user or the administrator; every
