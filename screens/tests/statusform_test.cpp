@@ -13,8 +13,10 @@
 #include "database/workflow.h"
 #include "screens/statusform.h"
 #include "screens/tests/schermtestform.h"
+#include "shell/tavhoofdframeform.h"
 #include "shell/toclijst.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -74,6 +76,18 @@ protected:
         QCoreApplication::processEvents();
         return dynamic_cast<TsubFrmStatus*>(m_hoofd->ActieveSubForm());
     }
+    // A request of the return for the task, stored as the screen stores it.
+    void BergVerzoek(int status, int taak, const QString& bij, const QString& omschrijving)
+    {
+        TTavOpvraagRec r;
+        r.Nieuw = true;
+        r.AangifteID = m_aangifte;
+        r.OpvraagStatus = status;
+        r.TaakCode = taak;
+        r.OpvragenBij = bij;
+        r.OpvraagOmschr = omschrijving;
+        BergOpvraag(Dm(), r);
+    }
     QTemporaryDir m_map;
     std::unique_ptr<SchermHoofdForm> m_hoofd;
     QStringList m_meldingen, m_resultaten;
@@ -123,14 +137,7 @@ TEST_P(StatusSchermTest, PersoonTabsLatenDeKoppenVrij)
 
 TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
 {
-    TTavOpvraagRec r;
-    r.Nieuw = true;
-    r.AangifteID = m_aangifte;
-    r.OpvraagStatus = 20;
-    r.TaakCode = 300;
-    r.OpvragenBij = QStringLiteral("Klant");
-    r.OpvraagOmschr = QStringLiteral("jaaropgaaf");
-    BergOpvraag(Dm(), r);
+    BergVerzoek(20, 300, QStringLiteral("Klant"), QStringLiteral("jaaropgaaf"));
     TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->dblOpvragen->isVisible());
@@ -143,6 +150,59 @@ TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
     // Breaking the task off is not held up.
     s->bbVoorgaandeTaak->click();
     EXPECT_EQ(m_nieuweStatus, (QList<qint32>{-m_aangifte}));
+}
+
+// In the assessment tasks "Aanslagen..." without a stored assessment (the
+// chooser left without one) moves the task on as finishing does: open
+// requests of this task or an earlier one first, then the forward set-status
+// dialog.
+TEST_P(StatusSchermTest, AanslagenZonderAanslagZetDeTaakVoort)
+{
+    int gekozen = 0;
+    StatusSchermDiensten().kiesAanslag = [&gekozen](qint32) {
+        ++gekozen;
+        return 0;
+    };
+    for (const int taak : {700, 800, 999}) {
+        SCOPED_TRACE(taak);
+        VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = %1 WHERE ID = %2").arg(taak).arg(m_aangifte));
+        m_nieuweStatus.clear();
+        TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->bbAanslagen->isVisible());
+        EXPECT_FALSE(s->bbVolgendeTaak->isVisible());
+        s->bbAanslagen->click();
+        EXPECT_EQ(m_nieuweStatus, (QList<qint32>{m_aangifte}));
+    }
+    EXPECT_EQ(gekozen, 3);
+    BergVerzoek(30, 700, QStringLiteral("Belastingdienst"), QStringLiteral("aanslag"));
+    m_nieuweStatus.clear();
+    Scherm(QStringLiteral("Status"))->bbAanslagen->click();
+    EXPECT_TRUE(m_nieuweStatus.isEmpty());
+    EXPECT_EQ(m_resultaten.value(1), QStringLiteral("Belastingdienst   aanslag"));
+}
+
+// "Instellingen planning..." on the roles and the planning page runs the
+// window's planning-settings action, which the frame holds.
+TEST_P(StatusSchermTest, InstellingenPlanningStartDeActieVanHetFrame)
+{
+    QAction* actie = m_hoofd->TavHoofdFrame1->Actie(QStringLiteral("axInstellingenPlanning"));
+    ASSERT_NE(actie, nullptr);
+    // The dialog itself is not opened here.
+    QObject::disconnect(actie, &QAction::triggered, nullptr, nullptr);
+    int gestart = 0;
+    QObject::connect(actie, &QAction::triggered, [&gestart] { ++gestart; });
+    const std::pair<const char*, const char*> knoppen[] = {{"AssistentAccordant", "bbInstellingenPlanning"},
+                                                           {"Planning", "bbInstellingenPlanning2"}};
+    for (const auto& [pagina, naam] : knoppen) {
+        TsubFrmStatus* s = Scherm(QLatin1String(pagina));
+        ASSERT_NE(s, nullptr);
+        auto* knop = s->findChild<QPushButton*>(QLatin1String(naam));
+        ASSERT_NE(knop, nullptr) << naam;
+        EXPECT_TRUE(knop->isVisible()) << naam;
+        knop->click();
+    }
+    EXPECT_EQ(gestart, 2);
 }
 
 TEST_P(StatusSchermTest, AangifteKanHierNietWordenVerwijderd)
