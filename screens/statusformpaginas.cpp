@@ -701,8 +701,8 @@ void TsubFrmStatus::ToewijzenClick(int taak)
             VoerUitNaFout(
                 [&] {
                     TUitschatveldenRec rij;
-                    if (ZetLegeRol(*dm, klant, 2021, accordant ? rol::Accordant : rol::Assistent, gebruiker, rij))
-                        LaadAssAcc();
+                    ZetLegeRol(*dm, klant, 2021, accordant ? rol::Accordant : rol::Assistent, gebruiker, rij);
+                    LaadAssAcc();
                 },
                 QStringLiteral("Fout bij toewijzen Assistent/Accordant:\r\n"));
         }
