@@ -4,10 +4,12 @@
 // being finished, and the document list's refusal to remove a return.
 #include "calc/invoernummers.h"
 #include "controls/labelsform.h"
+#include "controls/maakkeuzedialog.h"
 #include "controls/tavdblijstform.h"
 #include "database/codetabellen.h"
 #include "database/documentkoppelingen.h"
 #include "database/modulestaat.h"
+#include "database/uitschatvelden.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
@@ -17,6 +19,9 @@
 #include "shell/toclijst.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -203,6 +208,43 @@ TEST_P(StatusSchermTest, InstellingenPlanningStartDeActieVanHetFrame)
         knop->click();
     }
     EXPECT_EQ(gestart, 2);
+}
+
+// "Toewijzen..." of checking makes its first assignee accordant only when
+// no other user holds the client-year row: a held row is refused with the
+// holder's name and keeps its accordant empty.
+TEST_P(StatusSchermTest, ToewijzenSchrijftGeenGeclaimdJaarrecord)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (6, 'g6', 'G6', 1)"));
+    {
+        TStatusObject taken;
+        taken.VulstatusObject(m_aangifte);
+        for (int t = 0; t < 5; ++t) taken.SetTaakActief(t, true);
+        taken.SlaTakenOp();
+    }
+    TUitschatveldenRec rij;
+    if (!GetUitSchatVelden(Dm(), m_klant, 2021, rij))
+        ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2021, QStringLiteral("TavUitSchatVelden")));
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = 6 WHERE KlantID = %1").arg(m_klant));
+    TsubFrmStatus* s = Scherm(QStringLiteral("Planning"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->bbToewijzen[2]->isVisible());
+    bool gekozen = false;
+    QTimer::singleShot(0, [&gekozen] {
+        auto* keuze = qobject_cast<TfrmMaakKeuze*>(QApplication::activeModalWidget());
+        if (!keuze) return;
+        keuze->Knoppen->button(1)->click();  // the logged-in user
+        keuze->bbOk->click();
+        gekozen = true;
+    });
+    s->bbToewijzen[2]->click();
+    EXPECT_TRUE(gekozen);
+    ASSERT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
+    EXPECT_EQ(rij.AccordantID, 0);
+    EXPECT_TRUE(m_meldingen.join(u'|').contains(
+        QStringLiteral("Fout bij toewijzen Assistent/Accordant:\r\nVeld kan niet bijgewerkt worden, \r\nwant het "
+                       "record is in gebruik bij:\r\nG6")))
+        << m_meldingen.join(u'|').toStdString();
 }
 
 TEST_P(StatusSchermTest, AangifteKanHierNietWordenVerwijderd)
