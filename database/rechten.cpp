@@ -391,6 +391,8 @@ void BepaalAutoFilter(TTavDataModule& dm)
     }
 }
 
+bool KlantfilterActief(TTavDataModule& dm) { return IsBeveiligdeDatabase(dm) && ModuleStaat(dm).AutoFilterTabel; }
+
 bool AutoFilterActief()
 {
     TTavDataModule* dm = GetDataModule();

@@ -83,6 +83,9 @@ bool WijzigWachtwoord(TTavDataModule& dm, const QString& oud, const QString& nie
 
 // ---- auto filter ----
 void BepaalAutoFilter(TTavDataModule& dm);
+// The secured database has its client-list filter on (the table TavAutoFilter),
+// whoever is logged in.
+bool KlantfilterActief(TTavDataModule& dm);
 bool AutoFilterActief();
 bool IsLijstOperator();
 bool IsNAWoperatorZonderBeheer();

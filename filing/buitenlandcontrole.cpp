@@ -344,7 +344,9 @@ void ControleerBuitenlandsePersoon(TAangifteControle& c, int p)
                               pre + QStringLiteral("Belastingplichtig in Nederland en woonachtig in Suriname/Aruba, maar niet "
                                                    "gekozen voor non-discriminatieregel"),
                               kPadBuitenlandse, QString(), p);
-    if (t.KwalificatieKandidaat[p])
+    // The claim itself (answer 12079) chooses the rules, not the form kind:
+    // every C/M filer is a candidate, but only a claimant is tested as one.
+    if (t.Kwalificerend[p])
         MetKwalificatie(c, p, pre, k);
     else
         ZonderKwalificatie(c, p, pre, k);

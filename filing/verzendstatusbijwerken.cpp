@@ -27,6 +27,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <vector>
 
 using voortgang::SluitBezig;
 using voortgang::ToonBezig;
@@ -557,6 +558,37 @@ bool BijwerkenVerzendStatussen()
 int HerstelSchatting(int aantal)
 {
     return static_cast<int>(std::nearbyint(aantal * 0.0025)) + 1;
+}
+
+int CorrigeerVerzenddatums(TTavDataModule& dm)
+{
+    // Accepted income-tax returns of the program year whose client-year row
+    // has no send date.
+    std::vector<qint32> ids;
+    {
+        TTavDataSet q(cursorsoort::Vooruit,
+                      QStringLiteral(" SELECT TavVerzendInfo.ID\r\n FROM ") +
+                          MaakJoin(QStringLiteral("TavVerzendInfo"), joinsoort::Inner, QStringLiteral("TavUitSchatVelden"),
+                                   QStringLiteral("(TavUitSchatVelden.KlantID = TavVerzendInfo.KlantID) AND "
+                                                  "(TavUitSchatVelden.Jaar = TavVerzendInfo.Jaar)")) +
+                          MaakWhere(MaakAndConditie(
+                              {MaakIntGelijk(QStringLiteral("TavVerzendInfo.Jaar"), ProgrammaJaar),
+                               MaakIntGelijk(QStringLiteral("TavVerzendInfo.Flag"), 1),
+                               MaakIntGelijk(QStringLiteral("TavVerzendInfo.VerzendStatus"), 170),
+                               MaakIntGelijk(QStringLiteral("TavVerzendInfo.BelastingMiddel"), 1),
+                               MaakIntGelijk(QStringLiteral("TavVerzendInfo.Periode"), 40),
+                               QStringLiteral("(TavVerzendInfo.DatumVerzonden IS NOT NULL)"),
+                               QStringLiteral("(TavUitSchatVelden.AangifteVerzonden IS NULL)")})) +
+                          QStringLiteral(" ORDER BY TavVerzendInfo.ID"));
+        for (; !q.Eof(); q.Next()) ids.push_back(rijhulp::Int(q, "ID"));
+    }
+    int gecorrigeerd = 0;
+    for (const qint32 id : ids) {
+        TVerzendStatusRec rec;
+        if (!GetVerzendInfo(dm, id, rec)) continue;
+        if (BijwerkenDatumVerzonden(dm, rec, StatusFoutLijst()) && rec.DatumVerzonden >= 0.1) ++gecorrigeerd;
+    }
+    return gecorrigeerd;
 }
 
 void HerstelVerzenddata(TTavDataModule& dm, qint32 instantie, qint32 jaar)

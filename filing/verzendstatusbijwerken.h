@@ -45,6 +45,12 @@ void UpdateVerzendStatussenKlant(TTavDataModule& dm, const QString& fiNummer);
 void VerwerkStatusbestanden(TTavDataModule& dm);
 // The refresh after the module ran; true when anything changed.
 bool BijwerkenVerzendStatussen();
+// Repairs the send dates of the program year's client-year rows: a row
+// without a send date whose client has an accepted income-tax return of that
+// year gets the date and medium of that send (as its refresh writes them).
+// Rows with a date are left alone; failures go to the error list. The number
+// of sends whose date was written.
+int CorrigeerVerzenddatums(TTavDataModule& dm);
 // Repair run over the accepted sends of an instance and year (0 = all).
 void HerstelVerzenddata(TTavDataModule& dm, qint32 instantie, qint32 jaar);
 // The estimate in minutes of a repair over `aantal` rows.

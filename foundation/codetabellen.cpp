@@ -455,6 +455,21 @@ QStringList TakenLijst(int taakCode, bool totVerzenden, int& index)
     return lijst;
 }
 
+QStringList OpvraagTakenLijst(int taakCode, int& index)
+{
+    QStringList lijst;
+    index = -1;
+    for (const auto& r : kTaken) {
+        if (Tekst(r.Omschrijving) == QLatin1String("Gereed")) continue;
+        if (r.Code == taakCode) index = int(lijst.size());
+        lijst << Tekst(r.Omschrijving);
+    }
+    // The last remaining task is not offered either.
+    lijst.removeLast();
+    if (index >= lijst.size()) index = -1;
+    return lijst;
+}
+
 int TaakCodeUitTekst(const QString& tekst)
 {
     if (tekst == QLatin1String(TaakIngediendNaam)) return TaakIngediend;

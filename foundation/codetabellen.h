@@ -94,6 +94,10 @@ int PeriodeKolom(int code);
 // index of the task code; with totVerzenden the rows stop after sending and
 // "Ingediend" follows. index is -1 when nothing matches.
 QStringList TakenLijst(int taakCode, bool totVerzenden, int& index);
+// The tasks a request can be needed for ("Nodig voor het"): every task of
+// the table but "Gereed" and the last remaining one, with the index of the
+// task code (-1 when it is not among them).
+QStringList OpvraagTakenLijst(int taakCode, int& index);
 // The task code of a task name as a combo shows it.
 int TaakCodeUitTekst(const QString& tekst);
 int TTAken2TaakCode(int taak);  // ETavFout for a task number outside 0..8

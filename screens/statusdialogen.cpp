@@ -10,6 +10,7 @@
 #include "database/klantopzoeken.h"
 #include "database/modulestaat.h"
 #include "foundation/codekeuzedialog.h"
+#include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/tavfout.h"
@@ -394,7 +395,7 @@ TdlgOpvragen::TdlgOpvragen(TTavOpvraagRec& rec, QWidget* eigenaar) : QDialog(eig
     cbTaak = new QComboBox(this);
     cbTaak->setObjectName(QStringLiteral("cbTaak"));
     int index = 0;
-    VulTakenCombo(cbTaak, rec.TaakCode, index, true);
+    cbTaak->addItems(OpvraagTakenLijst(rec.TaakCode, index));
     cbTaak->setCurrentIndex(index);
     vorm->addRow(QStringLiteral("Nodig voor het"), cbTaak);
     LVerantwoordelijke = new QLabel(GetGebruikersNaam(Dm(), rec.GebruikerID), this);
@@ -493,7 +494,8 @@ void TdlgOpvragen::NaarRecord()
     m_rec.GegKlantGevr = Cijfers(edGevraagd->text());
     m_rec.GegKlantOntv = Cijfers(edOntvangen->text());
     m_rec.DatumDeadline = Cijfers(edDeadline->text());
-    m_rec.TaakCode = TaakCodeUitCombo(cbTaak);
+    // A task the list does not offer stays as it was while none is chosen.
+    if (cbTaak->currentIndex() >= 0) m_rec.TaakCode = TaakCodeUitCombo(cbTaak);
 }
 
 void TdlgOpvragen::Ok()

@@ -13,6 +13,7 @@
 #include "database/gebruikers.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
+#include "database/rechten.h"
 #include "filing/rvxformdll.h"
 #include "filing/verzendstatusbijwerken.h"
 #include "foundation/errormessage.h"
@@ -288,13 +289,12 @@ void TsubFrmStatus::bbVolgendeTaakClick(QPushButton* knop)
                 toonAanslag = true;
             } else if (knop == bbAanslagen) {
                 aanslag = NieuwsteAanslagID(*dm, AangifteID);
-                // Without a stored assessment the user picks one or types it in.
-                if (aanslag == 0) {
-                    if (!StatusSchermDiensten().kiesAanslag)
-                        throw ETavFout(QStringLiteral("Het venster om een aanslag te kiezen is niet beschikbaar."));
+                // Without a stored assessment the user may pick one or type a
+                // paper one in; choosing none moves the task on below, as
+                // finishing a task does (open requests, then the new status).
+                if (aanslag == 0 && StatusSchermDiensten().kiesAanslag)
                     aanslag = StatusSchermDiensten().kiesAanslag(AangifteID);
-                }
-                toonAanslag = true;
+                toonAanslag = aanslag != 0;
             }
             if (toonAanslag) {
                 if (aanslag != 0 && !StatusSchermDiensten().toonAanslag)
@@ -364,6 +364,11 @@ void TsubFrmStatus::OpvraagClick(bool toevoegen)
 void TsubFrmStatus::Initialiseer()
 {
     Geinitialiseerd = true;
+    // Client-year rows left without the send date of an accepted return get it.
+    if (TTavDataModule* dm = Dm()) {
+        VoerUitNaFout([dm] { CorrigeerVerzenddatums(*dm); }, QString());
+        ShowStatusErrorList();
+    }
     bbOvernemenVanAangever->setVisible(false);
     cbxOokVoorPartner->setVisible(false);
     if (TTavIniFile* ini = Hoofd()->GebruikersInstellingen())
@@ -421,6 +426,21 @@ bool TsubFrmStatus::IsAlleenLezen() const
 {
     if (HuidigePagina() == pGegevens && Hoofd() && Hoofd()->AlleenLezen) return true;
     return TOrvSubForm::IsAlleenLezen();
+}
+
+bool TsubFrmStatus::ActieToegestaan(int soort) const
+{
+    TStatusActieRecht r;
+    if (soort == 5) r.dorlinAanwezig = Hoofd() && Hoofd()->DorlinAanwezig();
+    if (TTavDataModule* dm = soort == 6 ? Dm() : nullptr) {
+        r.beveiligd = IsBeveiligdeDatabase(*dm);
+        r.klantfilter = KlantfilterActief(*dm);
+        r.beheerder = IsSysteemBeheerder(*dm);
+        r.klantInLijst = [this, dm] {
+            return KlantInLijstGebruiker(*dm, KlantVan(Persoon()), static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID));
+        };
+    }
+    return StatusActieToegestaan(soort, r) && (soort == 5 || soort == 6 || TOrvSubForm::ActieToegestaan(soort));
 }
 
 void TsubFrmStatus::WisHelpOnderwerp()

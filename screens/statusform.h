@@ -73,6 +73,7 @@ public:
     bool MagPaginaVerlaten() override;
     void ZetAlleenLezen(bool alleenLezen) override;
     bool IsAlleenLezen() const override;
+    bool ActieToegestaan(int soort) const override;
     void BouwToc() override;
 
     // Copies the current person's planning to the other person's return.

@@ -692,18 +692,19 @@ void TsubFrmStatus::ToewijzenClick(int taak)
         clToegewezen[t]->setProperty("gebruiker", gebruiker);
         clToegewezen[t]->SetCaption(ToegewezenTekst(gebruiker, gebruiker ? GetGebruikersNaam(*dm, gebruiker) : QString(),
                                                     TUitschatveldenRec()));
-        // The first assignee of checking or entering becomes accordant or assistant.
+        // The first assignee of checking or entering becomes accordant or
+        // assistant, unless another user holds the client-year row.
         TUitschatveldenRec& eigen = UitSchat[static_cast<std::size_t>(Persoon())];
         const bool accordant = taak == 2 && eigen.AccordantID == 0;
         const bool assistent = taak == 1 && eigen.AssistentID == 0;
         if (gebruiker != 0 && (accordant || assistent)) {
             VoerUitNaFout(
                 [&] {
-                    (accordant ? eigen.AccordantID : eigen.AssistentID) = gebruiker;
-                    BergUitSchatVelden(*dm, eigen);
+                    TUitschatveldenRec rij;
+                    ZetLegeRol(*dm, klant, 2021, accordant ? rol::Accordant : rol::Assistent, gebruiker, rij);
                     LaadAssAcc();
                 },
-                QString());
+                QStringLiteral("Fout bij toewijzen Assistent/Accordant:\r\n"));
         }
         Hoofd()->MarkeerAangifteGewijzigd();
     }

@@ -27,6 +27,7 @@ public:
     QLabel* LGeenRechten = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnAnnuleren = nullptr;
+    QPushButton* btnHelp = nullptr;
 
     void reject() override;
 

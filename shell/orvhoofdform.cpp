@@ -147,7 +147,8 @@ QAction* TOrvHoofdForm::Actie(const QString& naam) const
 {
     for (QAction* a : m_acties)
         if (a->objectName().compare(naam, Qt::CaseInsensitive) == 0) return a;
-    return nullptr;
+    // The frame's actions (settings, user, database) are the window's too.
+    return TavHoofdFrame1 ? TavHoofdFrame1->Actie(naam) : nullptr;
 }
 
 QString TOrvHoofdForm::GeefWeergaveNaam() const { return QStringLiteral("Vexilor Desktop ORV Programma 2022 Database"); }

@@ -72,7 +72,8 @@ public:
 
     TTavHoofdFrame* TavHoofdFrame1 = nullptr;
     TTavActionPanel* TavActionPanel1 = nullptr;
-    // The main form's own actions (the action manager's and "ActieLijstOrv").
+    // An action of the window by name: the main form's own (the action
+    // manager's and "ActieLijstOrv") first, then the frame's; case ignored.
     QAction* Actie(const QString& naam) const;
 
     void BouwTav() override;

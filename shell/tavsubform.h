@@ -121,6 +121,8 @@ public:
     virtual bool IsAlleenLezen() const { return m_alleenLezen; }
     virtual void ToonPagina(int index);
     virtual bool MagPaginaVerlaten() { return true; }
+    // Whether an action of the kind may run on this screen; every kind in the base.
+    virtual bool ActieToegestaan(int /*soort*/) const { return true; }
     // Why the user cannot go to another part of the return from this page
     // now (greyed tabs, disabled keys, pages that cannot be shown); empty
     // when nothing holds the user here.

@@ -80,6 +80,13 @@ TStatusKnoppen BepaalStatusKnoppen(bool geladen, int huidigeTaak, int statusCode
     return k;
 }
 
+bool StatusActieToegestaan(int soort, const TStatusActieRecht& r)
+{
+    if (soort == 5) return r.dorlinAanwezig;
+    if (soort != 6 || !r.beveiligd || !r.klantfilter || r.beheerder) return true;
+    return r.klantInLijst && r.klantInLijst();
+}
+
 QStringList StatusInfoRegels()
 {
     return {QStringLiteral("U kunt de aangifte weer nieuw aanmaken of "),
@@ -265,6 +272,18 @@ void WijsRolToe(TTavDataModule& dm, TStatusObject& status, qint32 klantID, int j
         }
         if (gebruikerID != 0) BijwerkenKlantenlijst(dm, gebruikerID);
     });
+}
+
+bool ZetLegeRol(TTavDataModule& dm, qint32 klantID, int jaar, int r, qint32 gebruikerID, TUitschatveldenRec& rec)
+{
+    rec = LeesOfMaakJaarrecord(dm, klantID, jaar);
+    ControleerJaarrecordVrij(dm, rec, false);
+    qint32& veld = RolVeld(rec, r);
+    if (gebruikerID == 0 || veld != 0) return false;
+    veld = gebruikerID;
+    rec.DatumMutatie = QDateTimeNaarDatumTijd(QDateTime::currentDateTime());
+    BergUitSchatVelden(dm, rec);
+    return true;
 }
 
 std::vector<std::pair<qint32, QString>> OverigeMedewerkers(TTavDataModule&, qint32 klantID,

@@ -38,6 +38,21 @@ QStringList StatusInfoRegels();
 enum class TStatusStap { NieuweStatus, Verzendbestanden, AkkoordKlant };
 TStatusStap BepaalStatusStap(bool vooruit, int statusCode, bool taak400InWorkflow);
 
+// The screen's answer to the window framework's question whether an action
+// of a kind may run: kind 6 is refused in a secured database whose
+// client-list filter is on, for a user who is not system manager, when the
+// current client is not in that user's personal client list (asked last,
+// only when it matters); kind 5 follows whether the sibling client program
+// is present; every other kind is allowed.
+struct TStatusActieRecht {
+    bool beveiligd = false;     // a secured database
+    bool klantfilter = false;   // its client-list filter is on
+    bool beheerder = false;     // the user is system manager
+    bool dorlinAanwezig = false;
+    std::function<bool()> klantInLijst;  // the client is in the user's list
+};
+bool StatusActieToegestaan(int soort, const TStatusActieRecht& r);
+
 // One row of the Status page.
 struct TStatusRij {
     int Taak = 0;  // task number 0..8
@@ -118,6 +133,13 @@ struct TRolToewijzingDiensten {
 // filled for the person's return; `rec` receives the row as written.
 void WijsRolToe(TTavDataModule& dm, TStatusObject& status, qint32 klantID, int jaar, int rol, qint32 gebruikerID,
                 TUitschatveldenRec& rec, const TRolToewijzingDiensten& diensten);
+
+// A task given by hand to its first assignee: the role (assistant for
+// entering, accordant for checking) goes to the user when the client's row
+// of the year, read again, has none yet. Refused (ERecordIsLocked, the
+// role's text) when another user holds the row. `rec` receives the row as
+// read or written; true when the role was written.
+bool ZetLegeRol(TTavDataModule& dm, qint32 klantID, int jaar, int rol, qint32 gebruikerID, TUitschatveldenRec& rec);
 
 // The other employees of a client: users with an active link that hold no
 // role in the row, as (id, name or login name when the name is blank).

@@ -96,6 +96,45 @@ TEST_F(BuitenlandControleTest, ZonderBuitenlandseSituatieGeenLandcodes)
     EXPECT_EQ(Voer(0).Count(), 0);
 }
 
+// The claim of qualifying status (answer 12079), not the form kind, chooses
+// the rules: a C- or M-form filer without the claim gets the without-claim
+// questions (here the unanswered 12076) and never the claim's blocking
+// country and 90% rules; a claimant gets those, with the GBR advice.
+TEST_F(BuitenlandControleTest, RegelsVolgenDeClaim)
+{
+    const QString claimLand = QStringLiteral("Landcode woonland niet juist voor claimen");
+    const QString claim90 = QStringLiteral("Claimt kwalificerende buitenlandse belastingplichtige te zijn");
+    const QString vraag12076 = QStringLiteral("Vul bij buitenlandse situaties s.v.p. de vraag over belastingplicht in");
+    struct TGeval {
+        const char* biljet;
+        const char* claim;
+        bool kwalificerend;
+    } const gevallen[] = {
+        {"c", "n", false}, {"c", "", false}, {"m", "n", false}, {"c", "j", true}, {"m", "j", true},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.biljet) + "/" + g.claim);
+        aangifte.Biljet(0, QString::fromLatin1(g.biljet))
+            .PersoonAntwoord(0, 12079, QString::fromLatin1(g.claim))
+            .PersoonVeld(0, 10151, QStringLiteral("GBR"))
+            .Herbereken();
+        RekenToestand().IsCBiljet[0] = QLatin1String(g.biljet) == QLatin1String("c");
+        RekenToestand().IsMBiljet[0] = QLatin1String(g.biljet) == QLatin1String("m");
+        Item(0, 0, 478) = 4;
+        const TLijst lijst = VoerBijVerzenden(0);
+        const int land = Zoek(lijst, claimLand), negentig = Zoek(lijst, claim90), vraag = Zoek(lijst, vraag12076);
+        EXPECT_EQ(land >= 0, g.kwalificerend);
+        EXPECT_EQ(negentig >= 0, g.kwalificerend);
+        EXPECT_EQ(vraag >= 0, !g.kwalificerend);
+        if (g.kwalificerend && land >= 0) {
+            EXPECT_EQ(lijst.Waarschuwing(land).Soort, 9);
+            EXPECT_TRUE(lijst.Waarschuwing(land).Melding.endsWith(
+                QStringLiteral("\r\nBij GBR, GIB en CYP expliciet aangeven dat woonland EU-land is (zie help)")));
+        }
+        if (vraag >= 0) EXPECT_EQ(lijst.Waarschuwing(vraag).Soort, 9);
+    }
+}
+
 // A C-form filer with Dutch income, wealth or substantial interest must answer
 // "taxable in the Netherlands" (12076) or "income or wealth in the
 // Netherlands" (12081) with yes; each item gives its own warning, its kind,

@@ -168,6 +168,29 @@ TEST_P(VerzendStatusTest, GeaccepteerdeAangifteZetVerzenddatumRegelEnWachttaken)
     EXPECT_EQ(regels.Waarde(QStringLiteral("n")).toInt(), 1);
 }
 
+// The repair of send dates fills a client-year row without one from the
+// accepted return of that year, and leaves a row with a date and sends that
+// were not accepted alone.
+TEST_P(VerzendStatusTest, CorrigeerVerzenddatumsVultAlleenOntbrekendeDatum)
+{
+    TVerzendStatusRec r = Verzending(QStringLiteral("IB1"), bs::IB2021, 1, 170);
+    r.DatumVerzonden = Dag(2022, 3, 1);
+    BergVerzendInfo(Dm(), r);
+    TVerzendStatusRec afgewezen = Verzending(QStringLiteral("IB2"), bs::IB2021, 1, 180);
+    afgewezen.DatumVerzonden = Dag(2022, 4, 1);
+    BergVerzendInfo(Dm(), afgewezen);
+    EXPECT_EQ(CorrigeerVerzenddatums(Dm()), 1);
+    EXPECT_EQ(UitSchat().AangifteVerzonden, QStringLiteral("01032022"));
+    EXPECT_EQ(UitSchat().AangifteMedium, QStringLiteral("d"));
+    // A row with a date is not touched again.
+    TUitschatveldenRec us = UitSchat();
+    us.AangifteVerzonden = QStringLiteral("20032022");
+    BergUitSchatVelden(Dm(), us);
+    EXPECT_EQ(CorrigeerVerzenddatums(Dm()), 0);
+    EXPECT_EQ(UitSchat().AangifteVerzonden, QStringLiteral("20032022"));
+    EXPECT_TRUE(StatusFoutLijst().isEmpty()) << StatusFoutLijst().join(u'|').toStdString();
+}
+
 TEST_P(VerzendStatusTest, BtwPeriodeGaatNietTerug)
 {
     const int soort = 196;  // VAT 2021

@@ -140,6 +140,18 @@ TEST_F(Meldingen, Taken)
     EXPECT_EQ(index, 7);
     EXPECT_FALSE(lijst.contains("Ingediend"));
 
+    // A request can be needed for any task up to the final assessment.
+    lijst = OpvraagTakenLijst(800, index);
+    EXPECT_EQ(lijst, (QStringList{"", "Voorbereiden", "Invoeren", "Controleren", "Accordering klant", "Verzenden",
+                                  "Voorlopige aanslag", "Definitieve aanslag"}));
+    EXPECT_EQ(index, 7);
+    for (const int taak : {200, 700}) {
+        OpvraagTakenLijst(taak, index);
+        EXPECT_EQ(TaakCodeUitTekst(lijst.value(index)), taak);
+    }
+    OpvraagTakenLijst(900, index);
+    EXPECT_EQ(index, -1);
+
     EXPECT_EQ(TaakCodeUitTekst("Ingediend"), 998);
     EXPECT_EQ(TaakCodeUitTekst("Accordering klant"), 500);
     EXPECT_EQ(TaakCodeUitTekst("iets anders"), 100);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,31 @@ TEST_P(StatusDialoogTest, VerzoekUitDePrullenbakWordtWeerOpen)
     EXPECT_EQ(rec.OpvraagStatus, 20);
     EXPECT_EQ(rec.OpvraagOmschr, QStringLiteral("machtiging"));
     EXPECT_EQ(rec.TaakCode, 300);
+}
+
+// A request made in the assessment tasks shows its task in "Nodig voor het"
+// and is stored with it; a task the list does not offer keeps its code.
+TEST_P(StatusDialoogTest, VerzoekHoudtZijnTaak)
+{
+    const struct {
+        int taak;
+        const char* getoond;
+    } gevallen[] = {{700, "Voorlopige aanslag"}, {800, "Definitieve aanslag"}, {300, "Invoeren"}, {900, ""}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.taak);
+        TTavOpvraagRec rec;
+        rec.Nieuw = true;
+        rec.AangifteID = m_aangifte;
+        rec.TaakCode = g.taak;
+        rec.OpvragenBij = QStringLiteral("Klant");
+        TdlgOpvragen d(rec);
+        EXPECT_EQ(d.cbTaak->count(), 8);
+        EXPECT_EQ(d.cbTaak->findText(QStringLiteral("Gereed")), -1);
+        EXPECT_EQ(d.cbTaak->currentText(), QLatin1String(g.getoond));
+        d.edOmschrijving->setText(QStringLiteral("aanslag"));
+        d.findChild<QPushButton*>(QStringLiteral("bbOk"))->click();
+        EXPECT_EQ(rec.TaakCode, g.taak);
+    }
 }
 
 // Each dialog opens its own help topic from its button and from F1, and

@@ -4,17 +4,24 @@
 // being finished, and the document list's refusal to remove a return.
 #include "calc/invoernummers.h"
 #include "controls/labelsform.h"
+#include "controls/maakkeuzedialog.h"
 #include "controls/tavdblijstform.h"
 #include "database/codetabellen.h"
 #include "database/documentkoppelingen.h"
 #include "database/modulestaat.h"
+#include "database/uitschatvelden.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "screens/statusform.h"
 #include "screens/tests/schermtestform.h"
+#include "shell/tavhoofdframeform.h"
 #include "shell/toclijst.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QTimer>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -74,6 +81,18 @@ protected:
         QCoreApplication::processEvents();
         return dynamic_cast<TsubFrmStatus*>(m_hoofd->ActieveSubForm());
     }
+    // A request of the return for the task, stored as the screen stores it.
+    void BergVerzoek(int status, int taak, const QString& bij, const QString& omschrijving)
+    {
+        TTavOpvraagRec r;
+        r.Nieuw = true;
+        r.AangifteID = m_aangifte;
+        r.OpvraagStatus = status;
+        r.TaakCode = taak;
+        r.OpvragenBij = bij;
+        r.OpvraagOmschr = omschrijving;
+        BergOpvraag(Dm(), r);
+    }
     QTemporaryDir m_map;
     std::unique_ptr<SchermHoofdForm> m_hoofd;
     QStringList m_meldingen, m_resultaten;
@@ -123,14 +142,7 @@ TEST_P(StatusSchermTest, PersoonTabsLatenDeKoppenVrij)
 
 TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
 {
-    TTavOpvraagRec r;
-    r.Nieuw = true;
-    r.AangifteID = m_aangifte;
-    r.OpvraagStatus = 20;
-    r.TaakCode = 300;
-    r.OpvragenBij = QStringLiteral("Klant");
-    r.OpvraagOmschr = QStringLiteral("jaaropgaaf");
-    BergOpvraag(Dm(), r);
+    BergVerzoek(20, 300, QStringLiteral("Klant"), QStringLiteral("jaaropgaaf"));
     TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->dblOpvragen->isVisible());
@@ -143,6 +155,96 @@ TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
     // Breaking the task off is not held up.
     s->bbVoorgaandeTaak->click();
     EXPECT_EQ(m_nieuweStatus, (QList<qint32>{-m_aangifte}));
+}
+
+// In the assessment tasks "Aanslagen..." without a stored assessment (the
+// chooser left without one) moves the task on as finishing does: open
+// requests of this task or an earlier one first, then the forward set-status
+// dialog.
+TEST_P(StatusSchermTest, AanslagenZonderAanslagZetDeTaakVoort)
+{
+    int gekozen = 0;
+    StatusSchermDiensten().kiesAanslag = [&gekozen](qint32) {
+        ++gekozen;
+        return 0;
+    };
+    for (const int taak : {700, 800, 999}) {
+        SCOPED_TRACE(taak);
+        VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = %1 WHERE ID = %2").arg(taak).arg(m_aangifte));
+        m_nieuweStatus.clear();
+        TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->bbAanslagen->isVisible());
+        EXPECT_FALSE(s->bbVolgendeTaak->isVisible());
+        s->bbAanslagen->click();
+        EXPECT_EQ(m_nieuweStatus, (QList<qint32>{m_aangifte}));
+    }
+    EXPECT_EQ(gekozen, 3);
+    BergVerzoek(30, 700, QStringLiteral("Belastingdienst"), QStringLiteral("aanslag"));
+    m_nieuweStatus.clear();
+    Scherm(QStringLiteral("Status"))->bbAanslagen->click();
+    EXPECT_TRUE(m_nieuweStatus.isEmpty());
+    EXPECT_EQ(m_resultaten.value(1), QStringLiteral("Belastingdienst   aanslag"));
+}
+
+// "Instellingen planning..." on the roles and the planning page runs the
+// window's planning-settings action, which the frame holds.
+TEST_P(StatusSchermTest, InstellingenPlanningStartDeActieVanHetFrame)
+{
+    QAction* actie = m_hoofd->TavHoofdFrame1->Actie(QStringLiteral("axInstellingenPlanning"));
+    ASSERT_NE(actie, nullptr);
+    // The dialog itself is not opened here.
+    QObject::disconnect(actie, &QAction::triggered, nullptr, nullptr);
+    int gestart = 0;
+    QObject::connect(actie, &QAction::triggered, [&gestart] { ++gestart; });
+    const std::pair<const char*, const char*> knoppen[] = {{"AssistentAccordant", "bbInstellingenPlanning"},
+                                                           {"Planning", "bbInstellingenPlanning2"}};
+    for (const auto& [pagina, naam] : knoppen) {
+        TsubFrmStatus* s = Scherm(QLatin1String(pagina));
+        ASSERT_NE(s, nullptr);
+        auto* knop = s->findChild<QPushButton*>(QLatin1String(naam));
+        ASSERT_NE(knop, nullptr) << naam;
+        EXPECT_TRUE(knop->isVisible()) << naam;
+        knop->click();
+    }
+    EXPECT_EQ(gestart, 2);
+}
+
+// "Toewijzen..." of checking makes its first assignee accordant only when
+// no other user holds the client-year row: a held row is refused with the
+// holder's name and keeps its accordant empty.
+TEST_P(StatusSchermTest, ToewijzenSchrijftGeenGeclaimdJaarrecord)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (6, 'g6', 'G6', 1)"));
+    {
+        TStatusObject taken;
+        taken.VulstatusObject(m_aangifte);
+        for (int t = 0; t < 5; ++t) taken.SetTaakActief(t, true);
+        taken.SlaTakenOp();
+    }
+    TUitschatveldenRec rij;
+    if (!GetUitSchatVelden(Dm(), m_klant, 2021, rij))
+        ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2021, QStringLiteral("TavUitSchatVelden")));
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = 6 WHERE KlantID = %1").arg(m_klant));
+    TsubFrmStatus* s = Scherm(QStringLiteral("Planning"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->bbToewijzen[2]->isVisible());
+    bool gekozen = false;
+    QTimer::singleShot(0, [&gekozen] {
+        auto* keuze = qobject_cast<TfrmMaakKeuze*>(QApplication::activeModalWidget());
+        if (!keuze) return;
+        keuze->Knoppen->button(1)->click();  // the logged-in user
+        keuze->bbOk->click();
+        gekozen = true;
+    });
+    s->bbToewijzen[2]->click();
+    EXPECT_TRUE(gekozen);
+    ASSERT_TRUE(GetUitSchatVelden(Dm(), m_klant, 2021, rij));
+    EXPECT_EQ(rij.AccordantID, 0);
+    EXPECT_TRUE(m_meldingen.join(u'|').contains(
+        QStringLiteral("Fout bij toewijzen Assistent/Accordant:\r\nVeld kan niet bijgewerkt worden, \r\nwant het "
+                       "record is in gebruik bij:\r\nG6")))
+        << m_meldingen.join(u'|').toStdString();
 }
 
 TEST_P(StatusSchermTest, AangifteKanHierNietWordenVerwijderd)

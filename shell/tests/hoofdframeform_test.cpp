@@ -30,6 +30,9 @@
 #include <QStyleFactory>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -335,6 +338,29 @@ TEST_F(HoofdFrameTest, NietBeschikbareActiesBlijvenUitgeschakeld)
     Actie(QStringLiteral("axRekenmachine"))->setEnabled(false);
     QTest::keyClick(hoofd.get(), Qt::Key_F5);
     EXPECT_EQ(afgedrukt, 0);
+}
+
+// Every action a screen or the main form runs by name is found by the
+// window's one lookup, whether the main form or its frame holds it: a name
+// that finds nothing leaves its button doing nothing.
+TEST_F(HoofdFrameTest, ElkeActieOpNaamBestaat)
+{
+    Bouw();
+    static const QRegularExpression aanroep(QStringLiteral(R"re(Actie\((?:QStringLiteral|QLatin1String)\("(ax\w+)"\)\))re"));
+    QSet<QString> namen;
+    for (const char* map : {"screens", "shell"}) {
+        QDirIterator it(QStringLiteral(IB_BRONMAP "/") + QLatin1String(map), {QStringLiteral("*.cpp")}, QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            for (auto m = aanroep.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) namen << m.next().captured(1);
+        }
+    }
+    EXPECT_TRUE(namen.contains(QStringLiteral("axInstellingenPlanning")));
+    for (const QString& naam : namen) EXPECT_NE(hoofd->Actie(naam), nullptr) << naam.toStdString();
+    // The status screen's "Instellingen planning..." reaches the frame's action.
+    EXPECT_EQ(hoofd->Actie(QStringLiteral("axinstellingenplanning")),
+              hoofd->TavHoofdFrame1->Actie(QStringLiteral("axInstellingenPlanning")));
 }
 
 // Each key has one action in the window: a key pressed while the menu bar

@@ -2,6 +2,7 @@
 // after a change asks and keeps the stored values, and without the right to
 // change the network settings file everything is shown only.
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "shell/instellingenplanningdialog.h"
 #include "shell/openaangifte.h"
@@ -13,6 +14,8 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QApplication>
 
 namespace {
 
@@ -79,6 +82,25 @@ TEST_F(InstellingenPlanningDialogTest, ZonderRechtenAlleenTonen)
     EXPECT_FALSE(d.LGeenRechten->isHidden());
     EXPECT_FALSE(d.btnOK->isEnabled());
     EXPECT_FALSE(d.ergAkkoordKlant->button(1)->isEnabled());
+}
+
+// "Help" and F1 open the dialog's topic, which it also carries for the
+// program's help.
+TEST_F(InstellingenPlanningDialogTest, HelpOpentInstellingenPlanning)
+{
+    QStringList getoond;
+    HelpDiensten().toonOnderwerp = [&getoond](const QString& o) { getoond << o; };
+    TdlgInstellingenPlanning d;
+    EXPECT_EQ(d.property("helpOnderwerp").toString(), QStringLiteral("InstellingenPlanning"));
+    ASSERT_NE(d.btnHelp, nullptr);
+    d.btnHelp->click();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&d, Qt::Key_F1);
+    d.hide();
+    EXPECT_EQ(getoond, QStringList(2, QStringLiteral("InstellingenPlanning")));
+    HerstelHelpDiensten();
 }
 
 }  // namespace

@@ -113,6 +113,32 @@ TEST(StatusScherm, DocumentSoortenEnTeksten)
     EXPECT_EQ(OpvraagRegel("Klant", "loonstrook"), QStringLiteral("Klant             loonstrook"));
 }
 
+// Kind 6 is refused only in a secured database with its client filter on,
+// for a user who is no system manager and lacks the client in his list;
+// kind 5 follows the sibling program; other kinds pass.
+TEST(StatusScherm, ActieSoortenToegestaan)
+{
+    const struct {
+        int soort;
+        bool beveiligd, filter, beheerder, inLijst, dorlin, toegestaan;
+    } gevallen[] = {
+        {6, true, true, false, false, true, false}, {6, true, true, false, true, false, true},
+        {6, true, true, true, false, false, true},  {6, true, false, false, false, false, true},
+        {6, false, true, false, false, false, true}, {5, true, true, true, true, false, false},
+        {5, false, false, false, false, true, true}, {3, true, true, false, false, false, true},
+    };
+    for (const auto& g : gevallen) {
+        int gevraagd = 0;
+        TStatusActieRecht r{g.beveiligd, g.filter, g.beheerder, g.dorlin, [&] {
+                                ++gevraagd;
+                                return g.inLijst;
+                            }};
+        EXPECT_EQ(StatusActieToegestaan(g.soort, r), g.toegestaan) << g.soort << g.beveiligd << g.filter << g.beheerder;
+        // The client list is read only when it decides.
+        EXPECT_EQ(gevraagd, g.soort == 6 && g.beveiligd && g.filter && !g.beheerder ? 1 : 0);
+    }
+}
+
 class StatusSchermDbTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
@@ -300,6 +326,30 @@ TEST_P(StatusSchermDbTest, PlanmaandGaatNaarDePartnerZonderHetMedium)
         EXPECT_TRUE(e.Melding().startsWith(QStringLiteral("Het jaarrecord wordt gebruik door G6\r\n")));
     }
     EXPECT_EQ(Jaarrecord(m_klant).PlanMaand, 5);
+}
+
+// A task given by hand makes its user accordant only while the row has none
+// and no other user holds it; a held row is refused with the holder's name.
+TEST_P(StatusSchermDbTest, EersteToegewezeneAlleenOpEenVrijJaarrecord)
+{
+    TUitschatveldenRec rec;
+    if (!GetUitSchatVelden(Dm(), m_klant, 2021, rec))
+        ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), m_klant, 2021, QStringLiteral("TavUitSchatVelden")));
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = 6 WHERE KlantID = %1").arg(m_klant));
+    try {
+        ZetLegeRol(Dm(), m_klant, 2021, rol::Accordant, 5, rec);
+        ADD_FAILURE() << "geen weigering";
+    } catch (const ERecordIsLocked& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("Veld kan niet bijgewerkt worden, \r\nwant het record is in gebruik bij:\r\nG6"));
+    }
+    EXPECT_EQ(Jaarrecord(m_klant).AccordantID, 0);
+
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = NULL WHERE KlantID = %1").arg(m_klant));
+    EXPECT_TRUE(ZetLegeRol(Dm(), m_klant, 2021, rol::Accordant, 5, rec));
+    EXPECT_FALSE(ZetLegeRol(Dm(), m_klant, 2021, rol::Accordant, 8, rec));
+    EXPECT_TRUE(ZetLegeRol(Dm(), m_klant, 2021, rol::Assistent, 8, rec));
+    EXPECT_EQ(Jaarrecord(m_klant).AccordantID, 5);
+    EXPECT_EQ(Jaarrecord(m_klant).AssistentID, 8);
 }
 
 TEST_P(StatusSchermDbTest, AccordantKrijgtZijnTakenEnDeVorigeVerliestDeKoppeling)
