@@ -112,11 +112,13 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
     const QVariant w = query.Waarde(veld);
     const bool leesbaar = !w.isNull() && IsLeesbareDatum(w, veld);
     // A value that reads as no date or as two dates is shown as it stands
-    // (GetDatumVeldOfWaarde); given back unchanged it stays in the column
-    // until a date is entered in its place.
-    if (!w.isNull() && !leesbaar && tekst.trimmed() == w.toString().trimmed())
-        return;
+    // (GetDatumVeldOfWaarde); given back unchanged, also as the digits a date
+    // field keeps of it, it stays in the column until a date is entered in
+    // its place.
     const QString cijfers = AlleenCijfers(tekst);
+    if (!w.isNull() && !leesbaar &&
+        (tekst.trimmed() == w.toString().trimmed() || cijfers == AlleenCijfers(w.toString())))
+        return;
     if (IsGeldigeDatum(cijfers)) {
         const TDatumTijd datum = TekstNaarDatumTijd(cijfers);
         // A date number left by an unconverted write, a date in another

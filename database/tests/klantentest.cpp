@@ -158,10 +158,19 @@ TEST_P(KlantenTest, StoredDatesSurviveCorrectingTheSurname)
         return;
     EXPECT_EQ(Kolom(QStringLiteral("SELECT GeboorteDatum FROM TavPersonen WHERE KlantID = %1").arg(id)).toString(),
               QStringLiteral("maart 2005"));
-    // The date the user enters replaces it.
+    // The person window gives back the digits of what it shows: that is no
+    // date entered either.
     TavKlantenRec k;
     TavPersonenRec p;
     TTavAdresRec a;
+    VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = '1-6-0314' WHERE KlantID = %1").arg(id));
+    OpenPersoon(Dm(), id, k, p, a);
+    EXPECT_EQ(p.GeboorteDatum, QStringLiteral("1-6-0314"));
+    p.GeboorteDatum = QStringLiteral("160314");
+    SavePersoon(Dm(), k, p, a);
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT GeboorteDatum FROM TavPersonen WHERE KlantID = %1").arg(id)).toString(),
+              QStringLiteral("1-6-0314"));
+    // The date the user enters replaces it.
     OpenPersoon(Dm(), id, k, p, a);
     p.GeboorteDatum = QStringLiteral("14032005");
     SavePersoon(Dm(), k, p, a);
