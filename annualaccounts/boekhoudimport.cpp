@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -57,17 +58,24 @@ bool LeesBegrensd(QFile& bestand, QByteArray& inhoud, QStringList& fouten)
     return true;
 }
 
-QString OngeldigeWaarde(qint64 regel, const QString& veld)
+// Reads an amount; a conversion error adds the error line (the place as
+// "Fout " + plaats words it) and gives false: the line is then not booked.
+bool Bedrag(const QString& veld, const QString& plaats, int64_t& waarde, QStringList& fouten)
 {
-    return QStringLiteral("Fout op regel %1: ongeldig waarde [\"%2]").arg(regel).arg(veld);
+    if (TBoekhoudImport::LeesBedrag(veld, waarde)) return true;
+    fouten << QStringLiteral("Fout %1: ongeldig waarde [\"%2]; de regel is niet geïmporteerd.").arg(plaats, veld);
+    return false;
 }
 
-// Reads an amount; a conversion error adds the error line and leaves 0.
-int64_t Bedrag(const QString& veld, qint64 regel, QStringList& fouten)
+// A text export as text: UTF-8 after a byte-order mark or when every byte
+// reads as UTF-8, otherwise Windows-1252 (the code page of the format).
+QString DecodeerTekst(const QByteArray& bytes)
 {
-    int64_t waarde = 0;
-    if (!TBoekhoudImport::LeesBedrag(veld, waarde)) fouten << OngeldigeWaarde(regel, veld);
-    return waarde;
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom)) return QString::fromUtf8(bytes.mid(bom.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString tekst = utf8(bytes);
+    return utf8.hasError() ? ib::VanCp1252(bytes) : tekst;
 }
 
 // The separator of a text export, chosen by count from the first line.
@@ -85,15 +93,16 @@ QChar Scheidingsteken(const QString& regel)
 struct TXmlRegel {
     enum Veld { Code, Bedrag, BedragVJ, Omschrijving, Geen };
     QString Tekst[Geen];
-    qint64 Regel[Geen] = {};
     bool Gezien[Geen] = {};
+    qint64 Element = 0;  // its place among the line elements, from 1
 };
+
+const char* const kXmlVeldNamen[] = {"code", "Bedrag", "Bedrag_VJ", "Omschrijving"};
 
 TXmlRegel::Veld XmlVeld(QStringView naam)
 {
-    static const char* const namen[] = {"code", "Bedrag", "Bedrag_VJ", "Omschrijving"};
     for (int v = 0; v < TXmlRegel::Geen; ++v)
-        if (naam.compare(QLatin1String(namen[v]), Qt::CaseInsensitive) == 0) return static_cast<TXmlRegel::Veld>(v);
+        if (naam.compare(QLatin1String(kXmlVeldNamen[v]), Qt::CaseInsensitive) == 0) return static_cast<TXmlRegel::Veld>(v);
     return TXmlRegel::Geen;
 }
 
@@ -106,17 +115,17 @@ struct TXmlLijst {
     int VeldDiepte = 0;
 
     // False when the line passes the bound of lines.
-    bool Start(QStringView naam, int diepte, qint64 regel)
+    bool Start(QStringView naam, int diepte)
     {
         if (Diepte <= 0 || diepte <= Diepte) return true;
         if (diepte == Diepte + 1) {
             if (std::ssize(Regels) >= MaxRegels) return false;
             Regels.emplace_back();
+            Regels.back().Element = std::ssize(Regels);
         } else if (diepte == Diepte + 2) {
             const TXmlRegel::Veld v = XmlVeld(naam);
             if (v != TXmlRegel::Geen && !Regels.back().Gezien[v]) {
                 Regels.back().Gezien[v] = true;
-                Regels.back().Regel[v] = regel;
                 Veld = v;
                 VeldDiepte = diepte;
             }
@@ -174,7 +183,7 @@ bool LeesXmlRegels(QXmlStreamReader& xml, std::vector<TXmlRegel>& regels, bool& 
             } else if (diepte == 2 && xmlDocument && isRoot && binnen.Diepte == 0) {
                 binnen.Diepte = 2;
             }
-            if (!buiten.Start(naam, diepte, xml.lineNumber()) || !binnen.Start(naam, diepte, xml.lineNumber())) {
+            if (!buiten.Start(naam, diepte) || !binnen.Start(naam, diepte)) {
                 fout = TeVeelRegelsMelding(xml.lineNumber());
                 return false;
             }
@@ -198,7 +207,7 @@ bool LeesXmlRegels(QXmlStreamReader& xml, std::vector<TXmlRegel>& regels, bool& 
         }
     }
     if (xml.hasError()) {
-        fout = QStringLiteral("Regel %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        fout = QStringLiteral("Regel %1, kolom %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
         return false;
     }
     gevonden = buiten.Diepte != 0;
@@ -242,22 +251,36 @@ TWinstMap* TBoekhoudImport::ZoekCode(const QString& importCode)
     return nullptr;
 }
 
-bool TBoekhoudImport::Boek(TWinstMap& code, const QString& omschrijving, int64_t bedrag, int64_t bedragVJ,
-                           qint64 regel)
+bool TBoekhoudImport::Boek(TWinstMap& code, const TEntryData& regel)
 {
     int64_t eind = 0, vorig = 0;
-    if (__builtin_add_overflow(code.EindTotaal, bedrag, &eind) ||
-        __builtin_add_overflow(code.VorigTotaal, bedragVJ, &vorig)) {
-        Fouten << QStringLiteral("Fout op regel %1: het totaal van code %2 wordt te groot; het bestand wordt niet "
+    if (__builtin_add_overflow(code.EindTotaal, regel.Bedrag, &eind) ||
+        __builtin_add_overflow(code.VorigTotaal, regel.BedragVJ, &vorig)) {
+        Fouten << QStringLiteral("Fout %1: het totaal van code %2 wordt te groot; het bestand wordt niet "
                                  "geïmporteerd.")
-                      .arg(regel)
-                      .arg(code.ImportCode);
+                      .arg(ImportPlaats(regel), code.ImportCode);
         return false;
     }
     code.EindTotaal = eind;
     code.VorigTotaal = vorig;
-    code.Regels.push_back({omschrijving, bedrag, bedragVJ, regel});
+    code.Regels.push_back(regel);
     return true;
+}
+
+bool TBoekhoudImport::HeeftBedragen()
+{
+    for (const auto& code : m_codes)
+        if (code->Gevuld) return true;
+    // Nothing to book: with "Alle aanwezige bedragen verwijderen" the import
+    // would only remove what is there.
+    Fouten << QStringLiteral("Het bestand bevat geen enkel bedrag bij een bekende code; er wordt niets geïmporteerd.");
+    WisBoekingen();
+    return false;
+}
+
+QString ImportPlaats(const TEntryData& regel)
+{
+    return (regel.UitXml ? QStringLiteral("bij element %1") : QStringLiteral("op regel %1")).arg(regel.Regel);
 }
 
 void TBoekhoudImport::WisBoekingen()
@@ -318,13 +341,16 @@ bool TBoekhoudImport::LeesTekst(const QByteArray& bytes, const QString& pad)
         Fouten << TeGrootMelding();
         return false;
     }
-    // Counted on the bytes, before a text is made of each line.
-    if (const qsizetype regels = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1); regels > MaxRegels) {
+    // Counted on the bytes, before a text is made of each line: LF, CR LF
+    // and a CR alone each end a line.
+    const qsizetype einden = bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n");
+    if (const qsizetype regels = einden + (bytes.endsWith('\n') || bytes.endsWith('\r') ? 0 : 1); regels > MaxRegels) {
         Fouten << TeVeelRegelsMelding(MaxRegels + 1);
         return false;
     }
-    QString inhoud = ib::VanCp1252(bytes);
+    QString inhoud = DecodeerTekst(bytes);
     inhoud.replace(kCrLf, QStringLiteral("\n"));
+    inhoud.replace(u'\r', u'\n');
     QStringList regels = inhoud.split(u'\n');
     if (!regels.isEmpty() && regels.constLast().isEmpty()) regels.removeLast();
     if (regels.isEmpty()) {
@@ -363,21 +389,23 @@ bool TBoekhoudImport::LeesTekst(const QByteArray& bytes, const QString& pad)
         QStringList velden = regel.split(scheiding);
         while (velden.size() < 5) velden << QString();
         const QString code = velden.at(0).trimmed();
-        const int64_t bedrag = Bedrag(velden.at(1), nummer, Fouten);
-        const int64_t bedragVJ = Bedrag(velden.at(2), nummer, Fouten);
-        if (bedrag == 0 && bedragVJ == 0) continue;
+        TEntryData gelezen{velden.at(3).trimmed(), 0, 0, nummer};
+        const QString plaats = ImportPlaats(gelezen);
+        const bool eind = Bedrag(velden.at(1), plaats, gelezen.Bedrag, Fouten);
+        if (!Bedrag(velden.at(2), plaats, gelezen.BedragVJ, Fouten) || !eind) continue;
+        if (gelezen.Bedrag == 0 && gelezen.BedragVJ == 0) continue;
         TWinstMap* winst = ZoekCode(code);
         if (!winst) {
             Fouten << QStringLiteral("Onbekende code op regel %1. \"%2\"").arg(nummer).arg(regel);
             continue;
         }
         winst->Gevuld = true;
-        if (!Boek(*winst, velden.at(3).trimmed(), bedrag, bedragVJ, nummer)) {
+        if (!Boek(*winst, gelezen)) {
             WisBoekingen();
             return false;
         }
     }
-    return true;
+    return HeeftBedragen();
 }
 
 bool TBoekhoudImport::LeesXmlBestand(const QString& pad)
@@ -405,22 +433,28 @@ bool TBoekhoudImport::LeesXml(const QByteArray& inhoud)
     if (!gevonden) return false;
     for (const TXmlRegel& r : regels) {
         if (!r.Gezien[TXmlRegel::Code]) continue;
-        const QString& code = r.Tekst[TXmlRegel::Code];
-        auto lees = [&](TXmlRegel::Veld v) -> int64_t { return r.Gezien[v] ? Bedrag(r.Tekst[v], r.Regel[v], Fouten) : 0; };
-        const int64_t bedrag = lees(TXmlRegel::Bedrag);
-        const int64_t bedragVJ = lees(TXmlRegel::BedragVJ);
+        const QString code = r.Tekst[TXmlRegel::Code].trimmed();
+        TEntryData gelezen{r.Tekst[TXmlRegel::Omschrijving].trimmed(), 0, 0, r.Element, true};
+        bool leesbaar = true;
+        for (const auto [veld, doel] : {std::pair{TXmlRegel::Bedrag, &gelezen.Bedrag},
+                                        std::pair{TXmlRegel::BedragVJ, &gelezen.BedragVJ}}) {
+            const QString plaats = ImportPlaats(gelezen) + QStringLiteral(" (%1)").arg(QLatin1String(kXmlVeldNamen[veld]));
+            if (r.Gezien[veld] && !Bedrag(r.Tekst[veld], plaats, *doel, Fouten)) leesbaar = false;
+        }
+        if (!leesbaar) continue;
+        const bool bedragen = gelezen.Bedrag != 0 || gelezen.BedragVJ != 0;
         TWinstMap* winst = ZoekCode(code);
         if (!winst) {
-            if (bedrag != 0 || bedragVJ != 0) Fouten << QStringLiteral("Onbekende code gevonden: \"%1\"").arg(code);
+            if (bedragen) Fouten << QStringLiteral("Onbekende code gevonden: \"%1\"").arg(code);
             continue;
         }
-        if (bedrag != 0 || bedragVJ != 0) winst->Gevuld = true;
-        if (!Boek(*winst, r.Tekst[TXmlRegel::Omschrijving], bedrag, bedragVJ, r.Regel[TXmlRegel::Code])) {
+        if (bedragen) winst->Gevuld = true;
+        if (!Boek(*winst, gelezen)) {
             WisBoekingen();
             return false;
         }
     }
-    return true;
+    return HeeftBedragen();
 }
 
 void TBoekhoudImport::Sorteer(int modus)

@@ -22,8 +22,13 @@ struct TEntryData {
     QString Omschrijving;
     int64_t Bedrag = 0;    // end of the year
     int64_t BedragVJ = 0;  // previous year
-    qint64 Regel = 0;      // the line of the file it was read from
+    qint64 Regel = 0;      // the line of a text file, or the element of an XML file, it was read from
+    bool UitXml = false;
 };
+
+// Where a line was read, for messages: "op regel 4" in a text file, "bij
+// element 3" (the third line element) in an XML file.
+QString ImportPlaats(const TEntryData& regel);
 
 using TImpRekening = std::vector<TEntryData>;
 
@@ -56,8 +61,14 @@ public:
 
     // Reads the file as XML when it exists and its extension is ".xml",
     // otherwise as text. False when the file cannot be read as a whole (also
-    // one past 16 MB or 100,000 lines, or a code's total past the range of
-    // its amounts): the errors are then in Fouten and no code holds a line.
+    // one past 16 MB or 100,000 lines, a code's total past the range of its
+    // amounts, or a file without a single amount to book): the errors are
+    // then in Fouten and no code holds a line. A line with an amount that
+    // cannot be read is not booked; Fouten says so.
+    // A text file is UTF-8 when it starts with a byte-order mark or reads as
+    // UTF-8 throughout, otherwise Windows-1252; its lines end in CR LF, LF or
+    // CR alone. XML codes are trimmed as the text form's are, and faults in
+    // XML name the line element ("element 3") rather than the file's line.
     bool LeesBestand(const QString& pad);
     bool LeesTekstBestand(const QString& pad);
     bool LeesXmlBestand(const QString& pad);
@@ -90,7 +101,10 @@ private:
     TWinstMap& Nieuw(const QString& importCode);
     // Books one line; a total that would pass the range of its type refuses
     // the file: false, with the line named in Fouten.
-    bool Boek(TWinstMap& code, const QString& omschrijving, int64_t bedrag, int64_t bedragVJ, qint64 regel);
+    bool Boek(TWinstMap& code, const TEntryData& regel);
+    // True when a line with an amount was booked; otherwise the refusal is
+    // added to Fouten and every code emptied.
+    bool HeeftBedragen();
     // Every code without lines, zero totals, filled mark off.
     void WisBoekingen();
 

@@ -88,8 +88,8 @@ int JaarstukVrijeKaarten()
 
 QString ImportFout(const TImportRegel& r, const QString& reden)
 {
-    return QStringLiteral("Fout op regel %1, code %2: ").arg(r.Regel->Regel).arg(r.Code->ImportCode) + reden +
-           kCrLf + QStringLiteral("Er is niets geïmporteerd; de jaarstukken zijn niet gewijzigd.");
+    return QStringLiteral("Fout %1, code %2: ").arg(ImportPlaats(*r.Regel), r.Code->ImportCode) + reden + kCrLf +
+           QStringLiteral("Er is niets geïmporteerd; de jaarstukken zijn niet gewijzigd.");
 }
 
 }  // namespace
@@ -109,9 +109,8 @@ void ControleerImportBereik(TBoekhoudImport& import)
         for (const TEntryData& regel : code->Regels)
             for (int64_t bedrag : {regel.Bedrag, regel.BedragVJ})
                 if (bedrag < laag || bedrag > hoog)
-                    fouten.emplace_back(regel.Regel, QStringLiteral("Fout op regel %1, code %2: bedrag %3 is te groot.")
-                                                         .arg(regel.Regel)
-                                                         .arg(code->ImportCode)
+                    fouten.emplace_back(regel.Regel, QStringLiteral("Fout %1, code %2: bedrag %3 is te groot.")
+                                                         .arg(ImportPlaats(regel), code->ImportCode)
                                                          .arg(bedrag));
     if (fouten.empty()) return;
     std::stable_sort(fouten.begin(), fouten.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -123,6 +122,15 @@ void ControleerImportBereik(TBoekhoudImport& import)
 void OntvangImport(bool beideSaldi, TBoekhoudImport& import, int keuze)
 {
     ControleerImportBereik(import);
+    // An import without a single amount to book is refused before the
+    // choice removes anything.
+    bool bedragen = false;
+    for (const TWinstMap* code : import.Codes())
+        for (const TEntryData& regel : code->Regels)
+            bedragen = bedragen || regel.Bedrag != 0 || (beideSaldi && regel.BedragVJ != 0);
+    if (!bedragen)
+        throw ETavFout(QStringLiteral("Het importbestand bevat geen enkel bedrag om te boeken.") + kCrLf +
+                       QStringLiteral("Er is niets geïmporteerd; de jaarstukken zijn niet gewijzigd."));
     TJaarstukGegevens& g = JaarstukGegevens();
     const TJaarstukStand voor(g);
     try {

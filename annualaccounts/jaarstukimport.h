@@ -31,7 +31,8 @@ void ControleerImportBereik(TBoekhoudImport& import);
 // "1104.00" is also added to "1101.00". The card totals are recomputed.
 // All or nothing: an amount outside 32 bits, a full card store or a total
 // outside 32 bits raises a message naming the line and the code of the
-// first fault, and the cards and totals are then as they were before.
+// first fault, and the cards and totals are then as they were before. An
+// import without a single amount to book raises before anything is removed.
 void OntvangImport(bool beideSaldi, TBoekhoudImport& import, int keuze = 0);
 
 // WisBedragenDitBoekjaar: this year's amounts leave every card (by the

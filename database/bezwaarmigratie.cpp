@@ -69,7 +69,7 @@ void LeesBezwaarRec(TTavDataModule&, const TTavAdoQuery& query, TTavBezwaarRec& 
     rec.AanslagID = rijhulp::Int(query, QStringLiteral("AanslagID"));
     rec.AanslagUitsprID = rijhulp::Int(query, QStringLiteral("AanslagUitsprID"));
     for (int i = 0; i < 6; ++i)
-        *BezwaarDatum(rec, i) = GetDatumVeld(query, QLatin1String(kBezwaarDatums[i]));
+        *BezwaarDatum(rec, i) = GetDatumVeldOfWaarde(query, QLatin1String(kBezwaarDatums[i]));
     rec.ResultaatCode =
         query.IsNull(QStringLiteral("ResultaatCode")) ? -1 : rijhulp::Int(query, QStringLiteral("ResultaatCode"));
     rec.ProFormaBezwaarID = rijhulp::Int(query, QStringLiteral("ProFormaBezwaarID"));

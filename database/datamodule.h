@@ -171,9 +171,10 @@ qint64 GetIntVeld(const TTavDataSetBasis& data, const QString& veld);
 // field holds no date.
 QString GetDatumVeld(const TTavDataSetBasis& data, const QString& veld);
 // The same for a row that must open whatever an old write left in it: a
-// value that holds no date gives an empty text and a warning line on stderr
-// instead of an error.
-QString GetDatumVeldOfLeeg(const TTavDataSetBasis& data, const QString& veld);
+// value that reads as no date or as two different dates is given as it
+// stands (trimmed) instead of an error, so that the screen shows it and
+// ZetDatumVeldUitTekst leaves it in place when it comes back unchanged.
+QString GetDatumVeldOfWaarde(const TTavDataSetBasis& data, const QString& veld);
 
 // Opens the row of a document kind by its code in the caller's query.
 bool SelectSoortDocument(TTavAdoQuery& query, const QString& code);

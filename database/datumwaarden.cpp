@@ -8,21 +8,101 @@
 
 namespace {
 constexpr double kMsPerDag = 86400000.0;
-// Serial day numbers up to this one (the year 4637) are read as dates; a
-// larger whole number is a date number or no date.
-constexpr double kHoogsteDagnummer = 999999;
+// A stored value is taken as a date only in the years the program works
+// with; any other reading of its digits is a coincidence.
+constexpr int kVroegsteJaar = 1800;
+constexpr int kLaatsteJaar = 2199;
 
-TDatumTijd Dagnummer(double d) { return d >= 1 && d <= kHoogsteDagnummer ? d : 0; }
+bool IsAannemelijk(TDatumTijd d)
+{
+    const int jaar = DatumTijdNaarQDateTime(d).date().year();
+    return jaar >= kVroegsteJaar && jaar <= kLaatsteJaar;
+}
 
-// "ddmmyyyy" as the date it is, or 0.
-TDatumTijd DatumOfNul(const QString& ddmmyyyy) { return IsGeldigeDatum(ddmmyyyy) ? TekstNaarDatumTijd(ddmmyyyy) : 0; }
+// Adds the date to the readings when it is one the program can hold and not
+// already among them.
+void VoegToe(QList<TDatumTijd>& lezingen, TDatumTijd d)
+{
+    if (d == 0 || !IsAannemelijk(d))
+        return;
+    for (const TDatumTijd l : lezingen)
+        if (std::fabs(l - d) <= 1e-8)
+            return;
+    lezingen << d;
+}
+
+// "ddmmyy" or "ddmmyyyy" as the date it is, or 0.
+TDatumTijd DatumOfNul(const QString& cijfers)
+{
+    if (!IsGeldigeDatum(cijfers))
+        return 0;
+    try {
+        return TekstNaarDatumTijd(cijfers);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 // "yyyymmdd" as the date it is, or 0.
 TDatumTijd JaarEerst(const QString& cijfers)
 {
     return cijfers.size() == 8 ? DatumOfNul(cijfers.mid(6, 2) + cijfers.mid(4, 2) + cijfers.left(4)) : 0;
 }
+
+// The readings of a run of digits: "ddmmyyyy" (SQLite keeps 01062022 as
+// 1062022), "yyyymmdd", "ddmmyy" (010622 as 10622) and a serial day number.
+void LeesCijfers(QList<TDatumTijd>& lezingen, const QString& cijfers)
+{
+    if (cijfers.isEmpty() || cijfers.size() > 8)
+        return;
+    if (cijfers.size() >= 7) {
+        VoegToe(lezingen, DatumOfNul(cijfers.rightJustified(8, QLatin1Char('0'))));
+        VoegToe(lezingen, JaarEerst(cijfers));
+    } else if (cijfers.size() >= 5) {
+        VoegToe(lezingen, DatumOfNul(cijfers.rightJustified(6, QLatin1Char('0'))));
+    }
+    VoegToe(lezingen, cijfers.toDouble());
 }
+
+// Every plausible date the stored number or text can mean.
+QList<TDatumTijd> Lezingen(const QVariant& waarde)
+{
+    QList<TDatumTijd> lezingen;
+    switch (waarde.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        if (waarde.toLongLong() > 0)
+            LeesCijfers(lezingen, QString::number(waarde.toLongLong()));
+        break;
+    case QMetaType::Double: {
+        const double d = waarde.toDouble();
+        if (d == std::trunc(d) && d > 0 && d <= 99999999)
+            LeesCijfers(lezingen, QString::number(static_cast<qint64>(d)));
+        else if (d > 0)
+            VoegToe(lezingen, d);  // a serial day number with its time of day
+        break;
+    }
+    case QMetaType::QString: {
+        const QString t = waarde.toString().trimmed();
+        static const QRegularExpression dagEerst(QStringLiteral("^(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})$"));
+        if (const QRegularExpressionMatch m = dagEerst.match(t); m.hasMatch()) {
+            VoegToe(lezingen, DatumOfNul(m.captured(1).rightJustified(2, QLatin1Char('0')) +
+                                         m.captured(2).rightJustified(2, QLatin1Char('0')) + m.captured(3)));
+            break;
+        }
+        static const QRegularExpression getal(QStringLiteral("^\\d{1,8}$"));
+        if (getal.match(t).hasMatch())
+            LeesCijfers(lezingen, t);
+        break;
+    }
+    default:
+        break;
+    }
+    return lezingen;
+}
+}  // namespace
 
 QDateTime NulDatumTijd() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
@@ -41,72 +121,10 @@ TDatumTijd QDateTimeNaarDatumTijd(const QDateTime& moment)
 
 bool IsNulDatumTijd(TDatumTijd x) { return std::fabs(x) <= 1e-8; }
 
-TDatumTijd DatumUitDatumGetal(const QVariant& waarde)
+TDatumTijd DatumUitOpgeslagenVorm(const QVariant& waarde)
 {
-    QString cijfers;
-    switch (waarde.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        cijfers = QString::number(waarde.toLongLong());
-        break;
-    case QMetaType::Double: {
-        const double d = waarde.toDouble();
-        if (d != std::trunc(d) || d < 0 || d > 99999999)
-            return 0;
-        cijfers = QString::number(static_cast<qint64>(d));
-        break;
-    }
-    case QMetaType::QString:
-        cijfers = waarde.toString().trimmed();
-        break;
-    default:
-        return 0;
-    }
-    if (cijfers.size() < 7 || cijfers.size() > 8)
-        return 0;
-    for (const QChar c : cijfers)
-        if (!c.isDigit())
-            return 0;
-    return DatumOfNul(cijfers.rightJustified(8, QLatin1Char('0')));
-}
-
-TDatumTijd DatumUitAndereVorm(const QVariant& waarde)
-{
-    switch (waarde.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: {
-        const qint64 n = waarde.toLongLong();
-        if (const TDatumTijd d = JaarEerst(QString::number(n)); d != 0)
-            return d;
-        return Dagnummer(static_cast<double>(n));
-    }
-    case QMetaType::Double: {
-        const double d = waarde.toDouble();
-        if (d == std::trunc(d) && d >= 10000101 && d <= 99991231)
-            return JaarEerst(QString::number(static_cast<qint64>(d)));
-        return Dagnummer(d);
-    }
-    case QMetaType::QString: {
-        const QString t = waarde.toString().trimmed();
-        static const QRegularExpression dagEerst(QStringLiteral("^(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})$"));
-        if (const QRegularExpressionMatch m = dagEerst.match(t); m.hasMatch()) {
-            return DatumOfNul(m.captured(1).rightJustified(2, QLatin1Char('0')) +
-                              m.captured(2).rightJustified(2, QLatin1Char('0')) + m.captured(3));
-        }
-        static const QRegularExpression getal(QStringLiteral("^\\d{1,8}$"));
-        if (!getal.match(t).hasMatch())
-            return 0;
-        if (const TDatumTijd d = JaarEerst(t); d != 0)
-            return d;
-        return t.size() <= 6 ? Dagnummer(t.toDouble()) : 0;
-    }
-    default:
-        return 0;
-    }
+    const QList<TDatumTijd> lezingen = Lezingen(waarde);
+    return lezingen.size() == 1 ? lezingen.first() : 0;
 }
 
 TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld)
@@ -132,9 +150,7 @@ TDatumTijd VeldNaarDatumTijd(const QVariant& waarde, const QString& veld)
     default:
         break;
     }
-    if (const TDatumTijd bedoeld = DatumUitDatumGetal(waarde); bedoeld != 0)
-        return bedoeld;
-    if (const TDatumTijd bedoeld = DatumUitAndereVorm(waarde); bedoeld != 0)
+    if (const TDatumTijd bedoeld = DatumUitOpgeslagenVorm(waarde); bedoeld != 0)
         return bedoeld;
     throw ETavFout(QStringLiteral("Ongeldige typeconversie: veld '") + veld + QStringLiteral("' is geen datumveld"));
 }

@@ -21,9 +21,11 @@ QString Tekst(const TTavDataSet& rij, const char* veld)
 qint32 Getal(const TTavDataSet& rij, const char* veld) { return rij.Waarde(QLatin1String(veld)).toInt(); }
 
 // The office name as the office window shows and edits it: with its accents.
+// A row with only one of the two name fields filled gives that one.
 QString Kantoornaam(const TTavDataSet& rij)
 {
-    return GetDataModule()->GetTekstVeldMetAccenten(rij, QStringLiteral("Kantoornaam")).left(255);
+    const QString naam = GetDataModule()->GetTekstVeldMetAccenten(rij, QStringLiteral("Kantoornaam"));
+    return (naam.trimmed().isEmpty() ? Tekst(rij, "Kantoornaam_A") : naam).left(255);
 }
 
 TKantoorAdres LeesAdres(qint64 adresID)

@@ -101,9 +101,9 @@ void LeesKlantRec(TTavDataModule&, const TTavAdoQuery& query, TavKlantenRec& rec
     rec.ID = Int(query, QStringLiteral("ID"));
     rec.KantoorID = Int(query, QStringLiteral("KantoorID"));
     rec.Inspectiecode = Int(query, QStringLiteral("Inspectiecode"));
-    rec.DatumKlantTot = GetDatumVeld(query, QStringLiteral("DatumKlantTot"));
-    rec.DatumKlantSinds = GetDatumVeld(query, QStringLiteral("DatumKlantSinds"));
-    rec.VolMachtOntvangen = GetDatumVeld(query, QStringLiteral("VolMachtOntvangen"));
+    rec.DatumKlantTot = GetDatumVeldOfWaarde(query, QStringLiteral("DatumKlantTot"));
+    rec.DatumKlantSinds = GetDatumVeldOfWaarde(query, QStringLiteral("DatumKlantSinds"));
+    rec.VolMachtOntvangen = GetDatumVeldOfWaarde(query, QStringLiteral("VolMachtOntvangen"));
     rec.Klantnummer = Tekst(query, QStringLiteral("Klantnummer"));
     rec.TypeKlant = Tekst(query, QStringLiteral("TypeKlant"));
     rec.TeamDossierNr = Tekst(query, QStringLiteral("TeamDossierNr"));
@@ -257,8 +257,8 @@ void LeesPersoonRec(TTavDataModule& dm, const TTavAdoQuery& query, TavPersonenRe
     rec.TelefoonMobiel = Tekst(query, QStringLiteral("TelefoonMobiel"));
     rec.Fax = Tekst(query, QStringLiteral("Fax"));
     rec.Email = Tekst(query, QStringLiteral("Email"));
-    rec.GeboorteDatum = GetDatumVeld(query, QStringLiteral("GeboorteDatum"));
-    rec.DatumOverlijden = GetDatumVeld(query, QStringLiteral("DatumOverlijden"));
+    rec.GeboorteDatum = GetDatumVeldOfWaarde(query, QStringLiteral("GeboorteDatum"));
+    rec.DatumOverlijden = GetDatumVeldOfWaarde(query, QStringLiteral("DatumOverlijden"));
     rec.SoFiNummer = Tekst(query, QStringLiteral("SoFiNummer"));
     rec.Geslacht = Tekst(query, QStringLiteral("Geslacht"));
     rec.DatumInvoer = DatumTijd(query, QStringLiteral("DatumInvoer"));

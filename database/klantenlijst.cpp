@@ -364,7 +364,7 @@ void LeesNotitieRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavNotitieRe
     rec.Pagina = Tekst(query, "Pagina");
     rec.Kenmerk = Int(query, "Kenmerk");
     rec.Titel = Tekst(query, "Titel");
-    rec.DatumDeadline = GetDatumVeld(query, QStringLiteral("DatumDeadline"));
+    rec.DatumDeadline = GetDatumVeldOfWaarde(query, QStringLiteral("DatumDeadline"));
     rec.Tekst = dm.GetMemoVeld(query, QStringLiteral("Tekst"));
     rec.Severity = Int(query, "Severity");
     rec.DatumMutatie = rijhulp::DatumTijd(query, QStringLiteral("DatumMutatie"));

@@ -144,7 +144,7 @@ void LeesUitSchatVeldenVolledig(TTavDataModule& dm, const TTavAdoQuery& query, T
         rec.*v.veld = w.isNull() ? QString() : w.toString();
     }
     for (const TTekstVeld& v : kDatums)
-        rec.*v.veld = GetDatumVeldOfLeeg(query, QLatin1String(v.naam));
+        rec.*v.veld = GetDatumVeldOfWaarde(query, QLatin1String(v.naam));
     for (const TGetalVeld& v : kGetallen)
         rec.*v.veld = Int(query, v.naam);
     for (const TGetalVeld& v : kGebruikers)

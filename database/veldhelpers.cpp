@@ -72,7 +72,7 @@ void TTavDataModule::ZetTekstWaarde(TTavAdoQuery& query, const QString& veld, co
 void TTavDataModule::ZetDatumWaarde(TTavAdoQuery& query, const QString& veld, TDatumTijd moment)
 {
     const QVariant w = query.Waarde(veld);
-    if (w.isNull() || std::fabs(VeldNaarDatumTijd(w, veld) - moment) > 1e-9) {
+    if (w.isNull() || !IsLeesbareDatum(w, veld) || std::fabs(VeldNaarDatumTijd(w, veld) - moment) > 1e-9) {
         query.ZetVeld(veld, DatumTijdNaarQDateTime(moment));
         IsGewijzigd = true;
     }
@@ -109,26 +109,30 @@ void TTavDataModule::ZetDatumVeld(TTavAdoQuery& query, const QString& veld, TDat
 
 void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& veld, const QString& tekst)
 {
+    const QVariant w = query.Waarde(veld);
+    const bool leesbaar = !w.isNull() && IsLeesbareDatum(w, veld);
+    // A value that reads as no date or as two dates is shown as it stands
+    // (GetDatumVeldOfWaarde); given back unchanged, also as the digits a date
+    // field keeps of it, it stays in the column until a date is entered in
+    // its place.
     const QString cijfers = AlleenCijfers(tekst);
+    if (!w.isNull() && !leesbaar &&
+        (tekst.trimmed() == w.toString().trimmed() || cijfers == AlleenCijfers(w.toString())))
+        return;
     if (IsGeldigeDatum(cijfers)) {
         const TDatumTijd datum = TekstNaarDatumTijd(cijfers);
         // A date number left by an unconverted write, a date in another
         // program's form, or any other value that is no date, is overwritten
         // with the date, even when it meant the same day.
-        const QVariant w = query.Waarde(veld);
         bool gelijk = false;
-        if (!w.isNull() && DatumUitDatumGetal(w) == 0 && DatumUitAndereVorm(w) == 0) {
-            try {
-                gelijk = std::fabs(datum - std::trunc(VeldNaarDatumTijd(w, veld))) <= 1e-8;
-            } catch (const ETavFout&) {
-            }
-        }
+        if (leesbaar && DatumUitOpgeslagenVorm(w) == 0)
+            gelijk = std::fabs(datum - std::trunc(VeldNaarDatumTijd(w, veld))) <= 1e-8;
         if (!gelijk) {
             query.ZetVeld(veld, DatumTijdNaarQDateTime(datum));
             IsGewijzigd = true;
         }
-    } else if (!query.IsNull(veld) && IsLeesbareDatum(query.Waarde(veld), veld)) {
-        // A value that cannot be read as a date was shown empty: it stays as
+    } else if (leesbaar) {
+        // No date entered: the date goes. A value that is no date stays as
         // it is until a date is entered in its place.
         query.ZetNull(veld);
         IsGewijzigd = true;
@@ -199,14 +203,12 @@ QString GetDatumVeld(const TTavDataSetBasis& data, const QString& veld)
     return tekst == QLatin1String("30121899") ? QString() : tekst;
 }
 
-QString GetDatumVeldOfLeeg(const TTavDataSetBasis& data, const QString& veld)
+QString GetDatumVeldOfWaarde(const TTavDataSetBasis& data, const QString& veld)
 {
     try {
         return GetDatumVeld(data, veld);
-    } catch (const ETavFout& e) {
-        qWarning().noquote() << QStringLiteral("Datumveld '%1' bevat geen datum (%2) en wordt als leeg gelezen: %3")
-                                    .arg(veld, data.Waarde(veld).toString(), e.Melding());
-        return {};
+    } catch (const ETavFout&) {
+        return data.Waarde(veld).toString().trimmed();
     }
 }
 

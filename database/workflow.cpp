@@ -226,7 +226,7 @@ void LeesStatusregelRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavStatu
 {
     rec.ID = Int(query, "ID");
     rec.AangifteID = Int(query, "AangifteID");
-    rec.Datum = GetDatumVeld(query, QStringLiteral("Datum"));
+    rec.Datum = GetDatumVeldOfWaarde(query, QStringLiteral("Datum"));
     rec.StatusCode = Int(query, "StatusCode");
     rec.GebruikerID = Int(query, "GebruikerID");
     const QVariant opm = query.Waarde(QStringLiteral("Opmerking"));
@@ -345,7 +345,7 @@ void LeesTaakRec(TTavDataModule& dm, const TTavAdoQuery& query, TTavTaakRec& rec
     const QVariant w = query.Waarde(QStringLiteral("InWorkFlow"));
     rec.InWorkFlow = !w.isNull() && w.toBool();
     rec.Werklast = Int(query, "Werklast");
-    rec.PlanningsDatum = GetDatumVeld(query, QStringLiteral("PlanningsDatum"));
+    rec.PlanningsDatum = GetDatumVeldOfWaarde(query, QStringLiteral("PlanningsDatum"));
     rec.Nieuw = false;
 }
 
@@ -482,9 +482,9 @@ void LeesOpvraagRec(TTavDataModule&, const TTavAdoQuery& query, TTavOpvraagRec& 
     rec.GebruikerID = Int(query, "GebruikerID");
     rec.OpvraagStatus = Int(query, "OpvraagStatus");
     rec.OpvragenBij = tekst("OpvragenBij");
-    rec.GegKlantGevr = GetDatumVeld(query, QStringLiteral("GegKlantGevr"));
-    rec.GegKlantOntv = GetDatumVeld(query, QStringLiteral("GegKlantOntv"));
-    rec.DatumDeadline = GetDatumVeld(query, QStringLiteral("DatumDeadline"));
+    rec.GegKlantGevr = GetDatumVeldOfWaarde(query, QStringLiteral("GegKlantGevr"));
+    rec.GegKlantOntv = GetDatumVeldOfWaarde(query, QStringLiteral("GegKlantOntv"));
+    rec.DatumDeadline = GetDatumVeldOfWaarde(query, QStringLiteral("DatumDeadline"));
     rec.TaakCode = Int(query, "TaakCode");
     rec.OpvraagOmschr = tekst("OpvraagOmschr");
     rec.Samenvatting = tekst("Samenvatting");

@@ -57,7 +57,8 @@ void Rubriek1433(TAangifteControle& c, int p)
     int positie = 0;
     while (ZoekKaart(positie, EigenLetter(p), code)) {
         const TKaart& kaart = HuidigeKaart();
-        const bool geboortedatum = !kaart.Periode1().isEmpty();
+        // The birth date is the box's first date column: the second period text.
+        const bool geboortedatum = !kaart.Periode2().isEmpty();
         if (!geboortedatum && kaart.Bedrag(4) != 0)
             c.VoegWaarschuwingToe(8, titel + QStringLiteral("geen geboortedatum ingevuld?"), code, QString(), p);
         else if (geboortedatum && kaart.Bedrag(1) > 300)

@@ -66,11 +66,13 @@ struct THuidigeGebruiker {
 // The name a database gives the office it makes when it has none; an office
 // that still carries it has no name of its own yet.
 inline constexpr char16_t kStandaardKantoornaam[] = u"Uw (standaard) kantoornaam";
-// The office name as letters and page headers show it: empty while the
-// office still carries the default name.
+// The office name as letters and page headers show it, without surrounding
+// blanks: empty while the office still carries the default name (also with
+// blanks around it).
 inline QString KantoornaamOmTeTonen(const QString& naam)
 {
-    return naam == QStringView(kStandaardKantoornaam) ? QString() : naam;
+    const QString kaal = naam.trimmed();
+    return kaal == QStringView(kStandaardKantoornaam) ? QString() : kaal;
 }
 
 THuidigKantoor& HuidigKantoor();

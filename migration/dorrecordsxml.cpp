@@ -94,8 +94,10 @@ QString DatumTijdTekst(TDatumTijd x) { return DatumTijdNaarTekst(QStringLiteral(
 
 QString DatumTekstNaarDatumTijd(const QString& datum)
 {
+    // A stored value that is no date reaches the record as it stands: it is
+    // left out rather than guessed.
     const QString d = datum.trimmed();
-    return d.isEmpty() ? QString() : DatumTijdTekst(TekstNaarDatumTijd(d));
+    return d.size() == 8 && IsGeldigeDatum(d) ? DatumTijdTekst(TekstNaarDatumTijd(d)) : QString();
 }
 
 TDorRecordsXML::TDorRecordsXML()

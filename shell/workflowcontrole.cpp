@@ -108,7 +108,8 @@ void ShowStatusWarning(int p, const TAangifteControle& c)
                          QStringLiteral(", huidige gebruiker is ") + GetGebruikersNaam(dm, ModuleStaat(dm).HuidigeGebruiker.ID),
                      p, kPadPlanning);
 
-        if (!taak.PlanningsDatum.trimmed().isEmpty()) {
+        // A stored value that is no date (kept as it stands) has no deadline to check.
+        if (IsGeldigeDatum(taak.PlanningsDatum.trimmed())) {
             const bool verlopen = TekstNaarDatumTijd(Vandaag(), NuTijd()) > TekstNaarDatumTijd(taak.PlanningsDatum);
             Warnings(lijst, verlopen ? 8 : 2,
                      pre + QStringLiteral("Taak ") + taak.TaakOmschrijving + QStringLiteral(" af te ronden voor ") +

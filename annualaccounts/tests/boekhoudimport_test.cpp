@@ -72,12 +72,15 @@ TEST_F(BoekhoudImportTest, TekstbestandMetRegelsFoutenEnOnbekendeCodes)
     EXPECT_EQ(goodwill->VorigTotaal, -1000);
     ASSERT_EQ(goodwill->Regels.size(), 2u);
     EXPECT_EQ(goodwill->Regels[0].Omschrijving, QStringLiteral("Goodwill winkel"));
+    // A line whose amount cannot be read is not booked, and the list says so.
     const TWinstMap* vermogen = import.ZoekCode(QStringLiteral("11f"));
-    EXPECT_EQ(vermogen->VorigTotaal, 7);
-    EXPECT_EQ(vermogen->EindTotaal, 0);
-    EXPECT_EQ(import.Fouten, QStringList({QStringLiteral("Onbekende code op regel 8. \"zz;5;0;onbekend\""),
-                                          QStringLiteral("Fout op regel 9: ongeldig waarde [\"abc]"),
-                                          QStringLiteral("Fout op regel 10: ongeldig waarde [\"1.234,56]")}));
+    EXPECT_TRUE(vermogen->Regels.empty());
+    EXPECT_FALSE(vermogen->Gevuld);
+    EXPECT_EQ(vermogen->VorigTotaal, 0);
+    EXPECT_EQ(import.Fouten,
+              QStringList({QStringLiteral("Onbekende code op regel 8. \"zz;5;0;onbekend\""),
+                           QStringLiteral("Fout op regel 9: ongeldig waarde [\"abc]; de regel is niet geïmporteerd."),
+                           QStringLiteral("Fout op regel 10: ongeldig waarde [\"1.234,56]; de regel is niet geïmporteerd.")}));
 }
 
 TEST_F(BoekhoudImportTest, ScheidingstekenVolgtDeEersteRegel)
@@ -164,15 +167,77 @@ TEST_F(BoekhoudImportTest, XmlMetEnZonderOmhullendElement)
     EXPECT_FALSE(import.LeesBestand(Bestand(QStringLiteral("f.xml"), "<Data><Regel><code>3d</code></Regel></Data>")));
 }
 
-// A wrong amount in XML is an error line with amount 0; the rest is read.
+// A wrong amount in XML leaves its line unbooked, with an error line that
+// names the element and its field (all on one line of the file here); the
+// rest is read. Codes and descriptions are trimmed as in the text form.
 TEST_F(BoekhoudImportTest, XmlBedragfoutStoptHetLezenNiet)
 {
     ASSERT_TRUE(import.LeesBestand(Bestand(QStringLiteral("b.xml"),
-                                           "<xml><Root>\n<R><code>3d</code><Bedrag>abc</Bedrag></R>\n"
-                                           "<R><code>11f</code><Bedrag>8</Bedrag></R></Root></xml>")));
-    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 2: ongeldig waarde [\"abc]")));
-    EXPECT_EQ(import.ZoekCode(QStringLiteral("11f"))->EindTotaal, 8);
-    EXPECT_EQ(import.ZoekCode(QStringLiteral("3d"))->EindTotaal, 0);
+                                           "<xml><Root><R><code>3d</code><Bedrag>abc</Bedrag></R>"
+                                           "<R><code>11f</code><Bedrag>8</Bedrag><Bedrag_VJ>12a</Bedrag_VJ></R>"
+                                           "<R><code> 11F </code><Bedrag>9</Bedrag><Omschrijving> Kas </Omschrijving></R>"
+                                           "</Root></xml>")));
+    EXPECT_EQ(import.Fouten,
+              QStringList({QStringLiteral("Fout bij element 1 (Bedrag): ongeldig waarde [\"abc]; de regel is niet geïmporteerd."),
+                           QStringLiteral("Fout bij element 2 (Bedrag_VJ): ongeldig waarde [\"12a]; de regel is niet "
+                                          "geïmporteerd.")}));
+    const TWinstMap* vermogen = import.ZoekCode(QStringLiteral("11f"));
+    EXPECT_EQ(vermogen->EindTotaal, 9);
+    ASSERT_EQ(vermogen->Regels.size(), 1u);
+    EXPECT_EQ(vermogen->Regels[0].Omschrijving, QStringLiteral("Kas"));
+    EXPECT_TRUE(import.ZoekCode(QStringLiteral("3d"))->Regels.empty());
+}
+
+// A file without a single amount to book is refused, so that an import
+// that removes the amounts present never only removes them.
+TEST_F(BoekhoudImportTest, BestandZonderBedragenWordtGeweigerd)
+{
+    const QString geweigerd =
+        QStringLiteral("Het bestand bevat geen enkel bedrag bij een bekende code; er wordt niets geïmporteerd.");
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+    } gevallen[] = {
+        {"kop.txt", "WA2021\nnaam\nkop\n\n"},
+        {"nul.txt", "WA2021\nnaam\nkop\n3d;0;0;a\n11f;-0;-;b\n"},
+        {"onbekend.txt", "WA2021\nnaam\nkop\nzz;5;0;a\n"},
+        {"fout.txt", "WA2021\nnaam\nkop\n3d;12a;500;a\n"},
+        {"nul.xml", "<xml><Root><R><code>3d</code><Bedrag>-0</Bedrag><Bedrag_VJ>0</Bedrag_VJ></R></Root></xml>"},
+        {"leeg.xml", "<xml><Root></Root></xml>"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        import.WisCodes();
+        EXPECT_FALSE(import.LeesBestand(Bestand(QString::fromLatin1(g.naam), g.inhoud)));
+        EXPECT_EQ(import.Fouten.value(import.Fouten.size() - 1), geweigerd);
+        EXPECT_TRUE(import.Codes(true).empty());
+        EXPECT_TRUE(import.ZoekCode(QStringLiteral("3d"))->Regels.empty());
+    }
+}
+
+// The text form reads UTF-8 with or without byte-order mark, otherwise
+// Windows-1252; lines end in CR LF, LF or CR alone.
+TEST_F(BoekhoudImportTest, TekensetEnRegeleinden)
+{
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+    } gevallen[] = {
+        {"bom.txt", "\xEF\xBB\xBFWA2021\r\nnaam\r\nkop\r\n3d;5;0;M\xC3\xBCller \xE2\x82\xAC\r\n"},
+        {"utf8.txt", "WA2021\nnaam\nkop\n3d;5;0;M\xC3\xBCller \xE2\x82\xAC\n"},
+        {"cp1252.txt", "WA2021\nnaam\nkop\n3d;5;0;M\xFCller \x80\n"},
+        {"cr.txt", "WA2021\rnaam\rkop\r3d;5;0;M\xFCller \x80\r"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        import.WisCodes();
+        ASSERT_TRUE(import.LeesBestand(Bestand(QString::fromLatin1(g.naam), g.inhoud))) << import.Fouten.join(u'\n').toStdString();
+        EXPECT_TRUE(import.Fouten.isEmpty()) << import.Fouten.join(u'\n').toStdString();
+        const TWinstMap* goodwill = import.ZoekCode(QStringLiteral("3d"));
+        ASSERT_EQ(goodwill->Regels.size(), 1u);
+        EXPECT_EQ(goodwill->Regels[0].Omschrijving, QStringLiteral("Müller €"));
+        EXPECT_EQ(import.Naamvoorstel, QStringLiteral("naam"));
+    }
 }
 
 TEST_F(BoekhoudImportTest, XmlMetDoctypeWordtGeweigerd)
@@ -231,11 +296,12 @@ TEST_F(BoekhoudImportTest, XmlDiepteEnGrootteBegrensd)
     ASSERT_EQ(import.Fouten.size(), 1);
     EXPECT_TRUE(import.Fouten[0].contains(QStringLiteral("langer dan 65536 tekens"))) << qPrintable(import.Fouten[0]);
 
-    // An amount that is not plain names its line.
+    // An amount that is not plain names its element; nothing else is left to book.
     import.WisCodes();
-    ASSERT_TRUE(import.LeesBestand(Bestand(QStringLiteral("e.xml"),
-                                           "<xml><Root>\n<R><code>3d</code>\n<Bedrag>1,5E+06</Bedrag></R></Root></xml>")));
-    EXPECT_EQ(import.Fouten, QStringList(QStringLiteral("Fout op regel 3: ongeldig waarde [\"1,5E+06]")));
+    EXPECT_FALSE(import.LeesBestand(Bestand(QStringLiteral("e.xml"),
+                                            "<xml><Root>\n<R><code>3d</code>\n<Bedrag>1,5E+06</Bedrag></R></Root></xml>")));
+    EXPECT_EQ(import.Fouten.value(0),
+              QStringLiteral("Fout bij element 1 (Bedrag): ongeldig waarde [\"1,5E+06]; de regel is niet geïmporteerd."));
 }
 
 // An export is bounded in size and in lines before its lines are made:

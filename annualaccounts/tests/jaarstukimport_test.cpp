@@ -98,7 +98,7 @@ TEST_F(JaarstukImportTest, ImportIsAllesOfNiets)
          "Fout op regel 5, code 3d: een totaal van vak 301.00 komt buiten het bereik van 32 bits."},
         {"totaal vorig jaar", "e.txt", "WA2021\nO\nkop\n3d;7;0;b\n" + grootVJ + grootVJ, true,
          "Fout op regel 6, code 3d: een totaal van vak 301.00"},
-        {"xml", "e.xml", xml, true, "Fout op regel 4, code 3d: een totaal van vak 301.00"},
+        {"xml", "e.xml", xml, true, "Fout bij element 3, code 3d: een totaal van vak 301.00"},
         {"bedrag buiten 32 bits", "e.txt", "WA2021\nO\nkop\n11d;500;0;klein\n3d;4294967396;0;te groot\n", false,
          "Fout op regel 5, code 3d: bedrag 4294967396 is te groot."},
     };
@@ -136,6 +136,27 @@ TEST_F(JaarstukImportTest, ImportIsAllesOfNiets)
     Lees(vol);
     OntvangImport(true, import, 1);
     EXPECT_EQ(JaarstukGegevens().Kaarten.VolgendeVrij(), jsd::MaxKaarten);
+}
+
+// With only the end balance taken, a file of previous-year amounts books
+// nothing: it is refused before "Alle aanwezige bedragen verwijderen"
+// removes the cards present.
+TEST_F(JaarstukImportTest, NietsTeBoekenLaatDeKaartenStaan)
+{
+    LeegJaarstukKaarten();
+    VoegKaartToe("301.00", {{4, -50}});
+    Lees("3d;0;500;alleen vorig jaar\n");
+    try {
+        OntvangImport(false, import, 1);
+        ADD_FAILURE() << "geen fout";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().startsWith(QStringLiteral("Het importbestand bevat geen enkel bedrag om te boeken.")))
+            << e.Melding().toStdString();
+    }
+    EXPECT_EQ(Codes(), QStringList({"301.00"}));
+    OntvangImport(true, import, 1);
+    ASSERT_EQ(Codes(), QStringList({"301.00"}));
+    EXPECT_EQ(Kaart(QStringLiteral("301.00"))->Merk(), QStringLiteral("*"));  // the imported card
 }
 
 TEST_F(JaarstukImportTest, BedragenDitBoekjaarVerwijderen)

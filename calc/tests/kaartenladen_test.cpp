@@ -169,6 +169,28 @@ TEST_F(KaartenLadenTest, MerkEnVlagletter)
     EXPECT_EQ(k.Omschrijving2(), QStringLiteral("blijft"));
 }
 
+// A card whose only content is its first date column (the second period
+// text: a child's birth date, a travel period) is filled: a load and a turn
+// of the card kinds keep it; a text in a column the box does not show counts
+// for nothing.
+TEST_F(KaartenLadenTest, CardWithOnlyItsFirstDateIsKept)
+{
+    ASSERT_NE(Rij("1433.00").DatumSoort, 0);
+    ASSERT_EQ(Rij("1433.00").Datum2Soort, 0);
+    const int kind = NieuweKaart("1433.00", "A", {});
+    Kaartenbak().Kaart(kind).ZetPeriode2(QStringLiteral("14032005"));
+    const int reis = NieuweKaart("0220.00", "A", {});
+    Kaartenbak().Kaart(reis).ZetPeriode2(QStringLiteral("0101-3112"));
+    const int verborgen = NieuweKaart("1433.00", "A", {});
+    Kaartenbak().Kaart(verborgen).ZetPeriode1(QStringLiteral("14032005"));
+    LeesKaartenInBerekening();
+    ZetKaartSoortenOm();
+    EXPECT_EQ(Kaartenbak().Status(kind), 1);
+    EXPECT_EQ(Kaartenbak().Kaart(kind).Periode2(), QStringLiteral("14032005"));
+    EXPECT_EQ(Kaartenbak().Status(reis), 1);
+    EXPECT_EQ(Kaartenbak().Status(verborgen), 0);
+}
+
 TEST_F(KaartenLadenTest, KaartsoortenOmzetten)
 {
     QString mBox;

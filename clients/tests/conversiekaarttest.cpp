@@ -30,7 +30,7 @@ TCode Rij(std::initializer_list<int> kolommen)
 {
     TCode r;
     r.OmschrijvingLengte = 40;
-    r.Datum2Soort = 2;
+    r.DatumSoort = 2;
     for (int n : kolommen)
         r.KolomLengte[n] = 10;
     return r;
@@ -112,6 +112,23 @@ TEST(ConversieKaart, TekstenPeriodeEnRelatie)
     EXPECT_EQ(nieuw.Straat(), QString());  // no relation for this code
     ASSERT_TRUE(ConverteerKaart(OudeKaart("3022.00"), kort, 2, nieuw));
     EXPECT_EQ(nieuw.Omschrijving2(), QString());
+
+    // The first date column holds the second period text, the second date
+    // column the first: each is taken over only where the new row shows it.
+    TKaart datums = OudeKaart("1433.00");
+    datums.ZetPeriode1(QStringLiteral("T"));
+    datums.ZetPeriode2(QStringLiteral("14032005"));
+    TCode eenDatum = Rij({});
+    eenDatum.DatumSoort = 1;
+    ASSERT_TRUE(ConverteerKaart(datums, eenDatum, 1, nieuw));
+    EXPECT_EQ(nieuw.Periode2(), QStringLiteral("14032005"));
+    EXPECT_EQ(nieuw.Periode1(), QString());
+    TCode tweedeDatum = Rij({});
+    tweedeDatum.DatumSoort = 0;
+    tweedeDatum.Datum2Soort = 4;
+    ASSERT_TRUE(ConverteerKaart(datums, tweedeDatum, 1, nieuw));
+    EXPECT_EQ(nieuw.Periode1(), QStringLiteral("T"));
+    EXPECT_EQ(nieuw.Periode2(), QString());
 
     EXPECT_THROW(Converteerbedragen(3, QStringLiteral("0941.00")), ETavFout);
 }

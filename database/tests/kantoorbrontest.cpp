@@ -83,6 +83,33 @@ TEST_P(KantoorBronTest, KantoorgegevensMetDeStatementsUitDeReadme)
     EXPECT_EQ(k.PostAdres.StraatPostbus, QStringLiteral("Postbus 55"));
 }
 
+// An office written by another program with only its accented name field
+// has that name; the default name, also with blanks around it, shows none.
+TEST_P(KantoorBronTest, KantoornaamUitHetGevuldeVeld)
+{
+    if (IsSkipped()) return;
+    RegistreerDatabaseKantoorBron();
+    const struct {
+        const char* plat;
+        const char* metAccenten;
+        const char* naam;
+        const char* getoond;
+    } gevallen[] = {
+        {"NULL", "'Kantoor Müller'", "Kantoor Müller", "Kantoor Müller"},
+        {"'Kantoor Muller'", "NULL", "Kantoor Muller", "Kantoor Muller"},
+        {"'Uw (standaard) kantoornaam '", "NULL", "Uw (standaard) kantoornaam ", ""},
+        {"NULL", "'Uw (standaard) kantoornaam'", "Uw (standaard) kantoornaam", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        VoerUit(QStringLiteral("INSERT INTO TavKantoren (BECONnr, Kantoornaam, Kantoornaam_A) VALUES ('1', %1, %2)")
+                    .arg(QString::fromUtf8(g.plat), QString::fromUtf8(g.metAccenten)));
+        ASSERT_TRUE(LaadKantoor(LaatsteID("TavKantoren")));
+        EXPECT_EQ(HuidigKantoor().Naam, QString::fromUtf8(g.naam));
+        EXPECT_EQ(KantoornaamOmTeTonen(HuidigKantoor().Naam), QString::fromUtf8(g.getoond));
+    }
+}
+
 IB_DB_TESTS(KantoorBronTest);
 
 }  // namespace

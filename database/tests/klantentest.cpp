@@ -120,6 +120,64 @@ TEST_P(KlantenTest, OpenAndSavePersonRoundTripAndErrors)
     }
 }
 
+// A birth date another program left in a form of its own survives a save for
+// another field: a value that reads as one date is kept as that date, one
+// that reads two ways or no way stays as it is and is shown as it stands.
+TEST_P(KlantenTest, StoredDatesSurviveCorrectingTheSurname)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Jansen"));
+    struct Geval {
+        QString opgeslagen;  // SQL value of GeboorteDatum
+        QString getoond;     // what the person record shows
+        QString bewaard;     // the column after the save, as GetDatumVeld or as stored
+    };
+    QList<Geval> gevallen = {{QStringLiteral("'2005-03-14 00:00:00'"), QStringLiteral("14032005"), QStringLiteral("14032005")}};
+    if (!IsPostgres()) {
+        gevallen += {{QStringLiteral("20050314"), QStringLiteral("14032005"), QStringLiteral("14032005")},
+                     {QStringLiteral("20111231"), QStringLiteral("31122011"), QStringLiteral("31122011")},
+                     {QStringLiteral("'140305'"), QStringLiteral("14032005"), QStringLiteral("14032005")},
+                     {QStringLiteral("10622"), QStringLiteral("10622"), QStringLiteral("10622")},
+                     {QStringLiteral("'maart 2005'"), QStringLiteral("maart 2005"), QStringLiteral("maart 2005")}};
+    }
+    int n = 0;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.opgeslagen.toStdString());
+        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(g.opgeslagen).arg(id));
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec a;
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_EQ(p.GeboorteDatum, g.getoond);
+        p.Achternaam = QStringLiteral("Janssen %1").arg(++n);
+        SavePersoon(Dm(), k, p, a);
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_EQ(p.Achternaam, QStringLiteral("Janssen %1").arg(n));
+        EXPECT_EQ(p.GeboorteDatum, g.bewaard);
+    }
+    if (IsPostgres())
+        return;
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT GeboorteDatum FROM TavPersonen WHERE KlantID = %1").arg(id)).toString(),
+              QStringLiteral("maart 2005"));
+    // The person window gives back the digits of what it shows: that is no
+    // date entered either.
+    TavKlantenRec k;
+    TavPersonenRec p;
+    TTavAdresRec a;
+    VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = '1-6-0314' WHERE KlantID = %1").arg(id));
+    OpenPersoon(Dm(), id, k, p, a);
+    EXPECT_EQ(p.GeboorteDatum, QStringLiteral("1-6-0314"));
+    p.GeboorteDatum = QStringLiteral("160314");
+    SavePersoon(Dm(), k, p, a);
+    EXPECT_EQ(Kolom(QStringLiteral("SELECT GeboorteDatum FROM TavPersonen WHERE KlantID = %1").arg(id)).toString(),
+              QStringLiteral("1-6-0314"));
+    // The date the user enters replaces it.
+    OpenPersoon(Dm(), id, k, p, a);
+    p.GeboorteDatum = QStringLiteral("14032005");
+    SavePersoon(Dm(), k, p, a);
+    OpenPersoon(Dm(), id, k, p, a);
+    EXPECT_EQ(p.GeboorteDatum, QStringLiteral("14032005"));
+}
+
 TEST_P(KlantenTest, ClientGuidAndDeletedFlag)
 {
     const qint32 id = NieuwePersoon(QStringLiteral("Guid"));

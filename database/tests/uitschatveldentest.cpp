@@ -127,7 +127,8 @@ TEST_P(UitSchatVeldenTest, StoringChecksKeysAndPostsOnlyChanges)
 
 // Objection dates another program wrote in a form of its own read as the
 // date they are; a save of the row for another change keeps the date, and a
-// value that still is no date stays as it is until a date is entered.
+// value that is no date, or could be two, is shown as it stands and stays as
+// it is until a date is entered.
 TEST_P(UitSchatVeldenTest, ObjectionDatesInOtherFormsSurviveASave)
 {
     TUitschatveldenRec r;
@@ -169,13 +170,30 @@ TEST_P(UitSchatVeldenTest, ObjectionDatesInOtherFormsSurviveASave)
     }
     if (IsPostgres())
         return;
+    // yyyymmdd dates before 2013 also read as ddmmyyyy in a year below 1800.
+    VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET BezwaarIn = 20120601, BeroepIn = 20111231, "
+                           "InCassatie = 20101010"));
+    TUitschatveldenRec rij = bewaar(QStringLiteral("vroeg"));
+    EXPECT_EQ(rij.BezwaarIn, QStringLiteral("01062012"));
+    EXPECT_EQ(rij.BeroepIn, QStringLiteral("31122011"));
+    EXPECT_EQ(rij.InCassatie, QStringLiteral("10102010"));
+    const struct {
+        const char* sql;
+        const char* getoond;
+    } blijvend[] = {{"'juni 2022'", "juni 2022"}, {"10622", "10622"}};
+    for (const auto& b : blijvend) {
+        SCOPED_TRACE(b.sql);
+        for (const QString& kolom : kolommen)
+            VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET %1 = %2").arg(kolom, QLatin1String(b.sql)));
+        rij = bewaar(QStringLiteral("blijft %1").arg(QLatin1String(b.sql)));
+        EXPECT_EQ(rij.BezwaarIn, QLatin1String(b.getoond));
+        for (const QString& kolom : kolommen)
+            EXPECT_EQ(Waarde(QStringLiteral("SELECT %1 FROM TavUitSchatVelden").arg(kolom)).toString(),
+                      QLatin1String(b.getoond));
+    }
     for (const QString& kolom : kolommen)
         VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET %1 = 'juni 2022'").arg(kolom));
-    TUitschatveldenRec rij = bewaar(QStringLiteral("nog een"));
-    EXPECT_EQ(rij.BezwaarIn, QString());
-    for (const QString& kolom : kolommen)
-        EXPECT_EQ(Waarde(QStringLiteral("SELECT %1 FROM TavUitSchatVelden").arg(kolom)).toString(),
-                  QStringLiteral("juni 2022"));
+    rij = bewaar(QStringLiteral("nog een"));
     // A date entered in its place replaces it.
     rij.BeroepIn = QStringLiteral("15062022");
     BergUitSchatVelden(Dm(), rij);

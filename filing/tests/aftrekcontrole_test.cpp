@@ -123,6 +123,21 @@ TEST_F(AftrekControleTest, EigenwoningforfaitPeriode)
     EXPECT_EQ(waarschuwingen(), 1);
 }
 
+// A child's birth date stands in the box's first date column: a card with
+// one asks about the days, one without about the birth date.
+TEST_F(AftrekControleTest, Rubriek1433LeestDeGeboortedatumUitZijnKolom)
+{
+    aangifte.Aangever(QStringLiteral("01061980"))
+        .Kaart(QStringLiteral("1433.00"), 0, {{1, 301}, {4, 100}}, QStringLiteral("14032000"))
+        .Herbereken();
+    const auto lijst = [] { return Voer([](TAangifteControle& c) { ControleerKapitaalverzekeringEnVerblijf(c); }); };
+    EXPECT_EQ(Tel(lijst(), QStringLiteral("geen geboortedatum ingevuld?")), 0);
+    EXPECT_EQ(Tel(lijst(), QStringLiteral("meer dan 300 dagen?")), 1);
+    TKaartenbak& bak = Kaartenbak();
+    bak.Kaart(bak.VolgendeVrij() - 1).ZetPeriode2(QString());
+    EXPECT_EQ(Tel(lijst(), QStringLiteral("geen geboortedatum ingevuld?")), 1);
+}
+
 TEST(ExPartnerMelding, Codes)
 {
     EXPECT_EQ(ExPartnerMelding(4), ExPartnerMelding(3));

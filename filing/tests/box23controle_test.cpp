@@ -81,6 +81,18 @@ TEST_F(Box23ControleTest, LandcodeWordtHoofdletterEnLaatsteFouteKaartTelt)
     EXPECT_EQ(lijst.Waarschuwing(i).SchermNaam, QStringLiteral("4110.00"));
 }
 
+// Where the country is the box's first date column it is read from, and
+// upper-cased in, the card's second period text.
+TEST_F(Box23ControleTest, LandInDeEersteDatumkolom)
+{
+    aangifte.Aangever(QStringLiteral("01061980")).Kaart(QStringLiteral("3120.00"), 0, {{1, 1000}}, QStringLiteral("xxx")).Herbereken();
+    TKaart& kaart = Kaartenbak().Kaart(Kaartenbak().VolgendeVrij() - 1);
+    ASSERT_EQ(kaart.Code(), QStringLiteral("3120.00"));
+    const TLijst lijst = Groep11();
+    EXPECT_GE(Zoek(lijst, QStringLiteral("Landcode (XXX) bij 3120.00")), 0);
+    EXPECT_EQ(kaart.Periode2(), QStringLiteral("XXX"));
+}
+
 TEST_F(Box23ControleTest, GeringeVerdelingBox3)
 {
     aangifte.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("01061982")).Herbereken();

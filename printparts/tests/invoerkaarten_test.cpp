@@ -1,6 +1,7 @@
 #include "kaarttestbasis.h"
 
 #include "printparts/invoerkaarten.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/tcode.h"
 
 #include <algorithm>
@@ -82,6 +83,52 @@ TEST_F(InvoerKaartenTest, LettersEnGekoppeldeKaarten)
     TCode vorm = Rij();
     vorm.Soort = 3;
     EXPECT_TRUE(Bevat(Druk(vorm, "A"), "Gekoppeld *c"));
+}
+
+// A line that holds both texts, in this order.
+bool RegelMet(const QStringList& regels, const char* eerste, const char* tweede)
+{
+    const QString a = QString::fromUtf8(eerste), b = QString::fromUtf8(tweede);
+    return std::any_of(regels.begin(), regels.end(), [&](const QString& r) {
+        const qsizetype i = r.indexOf(a);
+        return i >= 0 && r.indexOf(b, i + a.size()) > 0;
+    });
+}
+
+// The date columns print what the box screen shows in them: the first the
+// card's second period text, the second its first, in the table and on the
+// form.
+TEST_F(InvoerKaartenTest, DatumKolommenAlsOpHetScherm)
+{
+    BouwDoostabel();
+    auto rij = [](const char* code) { return Doostabel().Regel(ZoekCodeIndex(QString::fromLatin1(code))); };
+    auto kaart = [](const char* code, const char* tekst, const char* periode1, const char* periode2) {
+        Kaart({code, "A", tekst, "", "", {}});
+        TKaart& k = Kaartenbak().Kaart(Kaartenbak().VolgendeVrij() - 1);
+        k.ZetPeriode1(QString::fromLatin1(periode1));
+        k.ZetPeriode2(QString::fromLatin1(periode2));
+    };
+    kaart("1433.00", "J.", "", "14032005");
+    kaart("0220.00", "Delft", "", "0101-3112");
+    kaart("1110.00", "Dorpsstraat 1", "T", "0101-3112");
+
+    TCode kind = rij("1433.00");
+    QStringList regels = Druk(kind, "A");
+    EXPECT_TRUE(RegelMet(regels, "J.", "14032005")) << regels.join(u'\n').toStdString();
+    kind.Soort = 3;
+    regels = Druk(kind, "A");
+    EXPECT_TRUE(RegelMet(regels, "Geb.datum", "14-03-2005")) << regels.join(u'\n').toStdString();
+
+    TCode reis = rij("0220.00");
+    regels = Druk(reis, "A");
+    EXPECT_TRUE(RegelMet(regels, "Delft", "0101-3112")) << regels.join(u'\n').toStdString();
+    reis.Soort = 3;
+    regels = Druk(reis, "A");
+    EXPECT_TRUE(RegelMet(regels, "Periode", "0101-3112")) << regels.join(u'\n').toStdString();
+
+    regels = Druk(rij("1110.00"), "A");
+    EXPECT_TRUE(RegelMet(regels, "Periode", "0101-3112")) << regels.join(u'\n').toStdString();
+    EXPECT_TRUE(RegelMet(regels, "Tijdelijk/Leeg", "T")) << regels.join(u'\n').toStdString();
 }
 
 // A title over 60 characters gives way to the short title only when there is one.

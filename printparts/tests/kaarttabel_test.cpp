@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -114,6 +115,19 @@ TEST_F(KaartTabelTest, LegeOptioneleKolomAlleenInRapportWeg)
     ASSERT_EQ(r.size(), 6);  // title, heading, two rows, rule and totals; no closing rule
     EXPECT_EQ(r[1], Kop(43, {QStringLiteral("Arbeidskrt."), QStringLiteral("Loonhef."), QStringLiteral("Loon")}));
     EXPECT_EQ(r[2], Regel("Bakkerij", 43, {QStringLiteral("0"), QStringLiteral("9.000"), QStringLiteral("30.000")}));
+}
+
+// The first date column shows the card's second period text, as on screen.
+TEST_F(KaartTabelTest, DatumKolomToontWatHetSchermToont)
+{
+    Kaart({"1433.00", "A", "J.", "", "", {{1, 10}}});
+    TKaart& k = Kaartenbak().Kaart(Kaartenbak().VolgendeVrij() - 1);
+    k.ZetPeriode1(QStringLiteral("verborgen"));
+    k.ZetPeriode2(QStringLiteral("14032005"));
+    const QStringList r = Afdruk([] { DrukKaartTabelStandaard(QStringLiteral("A"), Rij("1433.00")); });
+    EXPECT_TRUE(std::any_of(r.begin(), r.end(), [](const QString& l) { return l.startsWith(u"J.") && l.contains(u"2005"); }))
+        << r.join(u'\n').toStdString();
+    EXPECT_FALSE(r.join(u'\n').contains(u"verborgen"));
 }
 
 TEST_F(KaartTabelTest, WelkeKaartenEnRegels)

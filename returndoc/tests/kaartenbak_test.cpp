@@ -69,6 +69,21 @@ TEST_F(KaartenbakTest, KaartIsIngevuldLooksOnlyAtFieldsTheBoxUses)
     r.Locatie = 1;
     EXPECT_TRUE(KaartIsIngevuld(tekst, r));
 
+    // The first date column holds the second period text, the second date
+    // column the first.
+    TKaart datum;
+    datum.ZetCode("0941.00");
+    datum.ZetPeriode2("14032005");
+    TCode d = Rij({});
+    d.DatumSoort = 1;
+    EXPECT_TRUE(KaartIsIngevuld(datum, d));
+    d.DatumSoort = 0;
+    d.Datum2Soort = 4;
+    EXPECT_FALSE(KaartIsIngevuld(datum, d));
+    datum.ZetPeriode2("");
+    datum.ZetPeriode1("T");
+    EXPECT_TRUE(KaartIsIngevuld(datum, d));
+
     // Against a row without code any text or amount counts.
     TCode leeg;
     InitCode(leeg);

@@ -263,7 +263,7 @@ TEST_P(BezwaarBeroepTest, FilingDatesReachTheClientYearRowAsDates)
 
 // A row in which an older write left a filing date as the number it looks
 // like still opens: the number reads as the date it meant, a value that holds
-// no date at all as empty, and the next store writes a real date.
+// no date at all as it stands, and the next store writes a real date.
 TEST_P(BezwaarBeroepTest, DamagedFilingDateReadsAsMeantAndIsStoredAgain)
 {
     if (IsPostgres()) GTEST_SKIP() << "a timestamp column cannot hold a number";
@@ -272,7 +272,7 @@ TEST_P(BezwaarBeroepTest, DamagedFilingDateReadsAsMeantAndIsStoredAgain)
     TUitschatveldenRec r = JaarRij();
     EXPECT_EQ(r.BezwaarIn, QStringLiteral("01062022"));
     EXPECT_EQ(r.BeroepIn, QStringLiteral("18101933"));  // a serial day number
-    EXPECT_TRUE(r.InCassatie.isEmpty());
+    EXPECT_EQ(r.InCassatie, QStringLiteral("x"));
 
     TBezwaarEnBeroepData d;
     LeesBezwaarEnBeroep(Dm(), m_aangifte, d);
