@@ -119,6 +119,14 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
 
 namespace {
 
+// The lines of a paragraph that fall on one page: from `van` up to `tot`;
+// `metEinde` when its last line is among them.
+struct TRegels {
+    QTextBlock alinea;
+    int van = 0, tot = 0;
+    bool metEinde = false;
+};
+
 QString NietGetekendMelding(const QStringList& nietGetekend)
 {
     QString lijst = nietGetekend.value(0);
@@ -165,19 +173,29 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     doc.tekst->setPageSize(vlak * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
-    // The document is laid out once; each block goes to the page its first
-    // line was laid out on (a clip alone would leave the text of the next
-    // page in the PDF), and each page draws only its own blocks.
+    // The document is laid out once, and the layout moves a line that would
+    // cross the foot of a page to the top of the next. Each line goes to the
+    // page it was laid out on, so that a paragraph running over a page break
+    // goes on on the next page; each page draws only its own lines (a clip
+    // alone would leave the text of the other pages in the PDF).
     const double paginaHoogte = vlak.height() * schaal;
-    std::vector<std::vector<QTextBlock>> perPagina(static_cast<size_t>(paginas));
+    std::vector<std::vector<TRegels>> perPagina(static_cast<size_t>(paginas));
     QAbstractTextDocumentLayout* opmaak = doc.tekst->documentLayout();
     for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
         QTextLayout* laag = b.layout();
         if (!laag || laag->lineCount() == 0) continue;
-        const QPointF plek = opmaak->blockBoundingRect(b).topLeft();
-        // (half a unit of slack: the page start is computed in floating point)
-        const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
-        perPagina[static_cast<size_t>(qBound(0, op, paginas - 1))].push_back(b);
+        const double blokBoven = opmaak->blockBoundingRect(b).top();
+        for (int regel = 0; regel < laag->lineCount();) {
+            // (half a unit of slack: the page start is computed in floating point)
+            const auto paginaVan = [&](int r) {
+                return qBound(0, static_cast<int>((blokBoven + laag->lineAt(r).y() + 0.5) / paginaHoogte), paginas - 1);
+            };
+            const int op = paginaVan(regel);
+            int tot = regel + 1;
+            while (tot < laag->lineCount() && paginaVan(tot) == op) ++tot;
+            perPagina[static_cast<size_t>(op)].push_back({b, regel, tot, tot == laag->lineCount()});
+            regel = tot;
+        }
     }
     // The page numbers in the header: their places are found once.
     std::vector<TMerkTekst> merken;
@@ -210,12 +228,13 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         }
         p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
         p.setClipRect(QRectF(0, pagina * paginaHoogte, vlak.width() * schaal, paginaHoogte));
-        for (const QTextBlock& b : perPagina[static_cast<size_t>(pagina)]) {
-            QTextLayout* laag = b.layout();
-            // The layout keeps its own position inside the frame.
-            const QRectF vak = opmaak->blockBoundingRect(b);
-            laag->draw(&p, vak.topLeft() - laag->position());
-            const QString rand = RtfOnderrand(b.blockFormat());
+        for (const TRegels& r : perPagina[static_cast<size_t>(pagina)]) {
+            QTextLayout* laag = r.alinea.layout();
+            // The lines stand at the layout's own position inside the frame.
+            const QRectF vak = opmaak->blockBoundingRect(r.alinea);
+            for (int regel = r.van; regel < r.tot; ++regel) laag->lineAt(regel).draw(&p, vak.topLeft());
+            // The border under the paragraph, on the page of its last line.
+            const QString rand = r.metEinde ? RtfOnderrand(r.alinea.blockFormat()) : QString();
             if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
         }
         p.restore();

@@ -15,6 +15,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -218,6 +220,71 @@ TEST_F(RtfWeergaveTest, ElkePaginaZijnEigenNummer)
         EXPECT_TRUE(tekst.contains(QStringLiteral("Blad %1 en %1").arg(pagina))) << pagina << ": " << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("inhoud %1").arg(pagina))) << pagina << ": " << tekst.toStdString();
         EXPECT_FALSE(tekst.contains(QStringLiteral("inhoud %1").arg(pagina + 1))) << pagina << ": " << tekst.toStdString();
+    }
+}
+
+// Of each page of the PDF: where its text stands (in points) and the
+// numbers of its words "zN", in order.
+struct TPaginaZinnen {
+    QRectF vak;
+    std::vector<int> zinnen;
+};
+std::vector<TPaginaZinnen> ZinnenVanPdf(const QStringList& regels)
+{
+    QByteArray pdf;
+    if (!Rtf2Pdf(regels, pdf, 0, {})) return {};
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    static const QRegularExpression zinWoord(QStringLiteral("\\bz(\\d+)\\b"));
+    std::vector<TPaginaZinnen> paginas;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        const QPdfSelection tekst = doc.getAllText(i);
+        TPaginaZinnen& pagina = paginas.emplace_back();
+        pagina.vak = tekst.boundingRectangle();
+        for (auto m = zinWoord.globalMatch(tekst.text()); m.hasNext();) pagina.zinnen.push_back(m.next().captured(1).toInt());
+    }
+    return paginas;
+}
+
+// A paragraph that runs over a page break goes on on the next page: every
+// line is printed once, on the page where it falls. Each sentence carries
+// its own word "zN", which a line break cannot split.
+TEST_F(RtfWeergaveTest, AlineaOverDePaginagrensLooptDoorOpDeVolgende)
+{
+    const struct {
+        const char* naam;
+        int korteAlineas;  // before the long one
+        int zinnen;        // of the long paragraph
+        int minstPaginas;
+    } gevallen[] = {
+        {"43 korte alinea's, een van 40 zinnen en een slotregel", 43, 40, 2},
+        {"een alinea van 400 zinnen", 0, 400, 3},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20"};
+        for (int i = 1; i <= g.korteAlineas; ++i) regels << QStringLiteral("Korte alinea a%1.\\par").arg(i);
+        QString alinea;
+        for (int i = 1; i <= g.zinnen; ++i) alinea += QStringLiteral("Dit is zin z%1 van de lange alinea van deze brief. ").arg(i);
+        regels << alinea + QStringLiteral("\\par") << "Met vriendelijke groet, z0\\par}";
+        const std::vector<TPaginaZinnen> paginas = ZinnenVanPdf(regels);
+        ASSERT_GE(paginas.size(), static_cast<size_t>(g.minstPaginas));
+        // Each sentence once, in order, then the closing line; every page
+        // has text, and all of it within the margins of an inch (A4: 842
+        // points high), none drawn outside them.
+        std::vector<int> alle, verwacht;
+        for (size_t pagina = 0; pagina < paginas.size(); ++pagina) {
+            const TPaginaZinnen& p = paginas[pagina];
+            EXPECT_FALSE(p.zinnen.empty()) << "pagina " << pagina + 1;
+            EXPECT_GE(p.vak.top(), 72 - 2) << "pagina " << pagina + 1;
+            EXPECT_LE(p.vak.bottom(), 842 - 72 + 2) << "pagina " << pagina + 1;
+            alle.insert(alle.end(), p.zinnen.begin(), p.zinnen.end());
+        }
+        for (int i = 1; i <= g.zinnen; ++i) verwacht.push_back(i);
+        verwacht.push_back(0);
+        EXPECT_EQ(alle, verwacht);
     }
 }
 
