@@ -209,3 +209,33 @@ void RtfTabsInEditor(benchmark::State& state)
 BENCHMARK(RtfTabsInEditor)->Args({2000, 1000})->Args({20000, 10000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+// One paragraph of many lines joined by \line, each with three tabs (about
+// 44 kB at 1,000 lines); and one paragraph holding the given number of tabs
+// under 20,000 tab stops.
+void RtfRegelsMetTabsInEenAlineaNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\tx2000\\tqr\\tx6000\\tx7000 ";
+    for (int i = 0; i < state.range(0); ++i) rtf += "Regel " + QByteArray::number(i) + "\\tab naam\\tab 1.234\\tab x\\line ";
+    rtf += "\\par}";
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(rtf);
+    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(RtfRegelsMetTabsInEenAlineaNaarPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void RtfVeelTabsInEenAlineaNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = TekstMetTabs(20000, 0);
+    rtf.chop(1);
+    for (int i = 0; i < state.range(0); ++i) rtf += "a\\tab ";
+    rtf += "\\par}";
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(rtf);
+    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(RtfVeelTabsInEenAlineaNaarPdf)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -590,6 +590,11 @@ QString RtfOnderrand(const QTextBlockFormat& opmaak) { return opmaak.stringPrope
 
 void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand)
 {
+    if (rand.isEmpty()) {
+        opmaak.clearProperty(kOnderrand);
+        opmaak.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        return;
+    }
     opmaak.setProperty(kOnderrand, rand);
     // The editor shows the border as a rule under the paragraph.
     opmaak.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));

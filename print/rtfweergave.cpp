@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -127,6 +128,82 @@ struct TRegels {
     bool metEinde = false;
 };
 
+// A line break inside a paragraph ends, for the drawing, a part of it with
+// the paragraph's properties, but without the spacing, the page break and
+// the border between the parts. The layout measures the text before a right
+// or centred stop up to the next tab, past a line break too: the amount
+// before the stop on one line would stand aside by the text that starts the
+// next. Each part is also laid out on its own, not the whole paragraph at
+// every tab.
+void RegeleindenAlsAlineaEinden(QTextDocument& d)
+{
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QString tekst = b.text();
+        if (!tekst.contains(QChar::LineSeparator)) continue;
+        QTextBlockFormat eerste = b.blockFormat(), tussen = eerste, laatste = eerste;
+        eerste.setBottomMargin(0);
+        ZetRtfOnderrand(eerste, QString());
+        for (QTextBlockFormat* f : {&tussen, &laatste}) {
+            f->setTopMargin(0);
+            f->setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        }
+        tussen.setBottomMargin(0);
+        ZetRtfOnderrand(tussen, QString());
+        // From the last line break back: the places before it stay right.
+        bool laatsteDeel = true;
+        for (qsizetype i = tekst.size() - 1; i >= 0; --i) {
+            if (tekst[i] != QChar::LineSeparator) continue;
+            c.setPosition(b.position() + static_cast<int>(i));
+            c.setPosition(b.position() + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+            const QTextCharFormat teken = c.charFormat();
+            c.removeSelectedText();
+            c.insertBlock(laatsteDeel ? laatste : tussen, teken);
+            laatsteDeel = false;
+        }
+        c.setPosition(b.position());
+        c.setBlockFormat(eerste);
+    }
+    c.endEditBlock();
+}
+
+// The layout measures, at every tab to a left stop, the text from there up
+// to the end of the paragraph, which a left stop does not need: a paragraph
+// of many tabs (many lines joined by line breaks, a long list of tabs)
+// then costs the square of its length. A stop aligned on a character the
+// text of a paragraph never holds (the paragraph separator) puts the text
+// where a left stop does, without that measuring.
+void LinkseTabsZonderVooruitMeten(QTextDocument& d)
+{
+    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        auto f = omgezet.find(b.blockFormatIndex());
+        if (f == omgezet.end()) {
+            QTextBlockFormat opmaak = b.blockFormat();
+            QList<QTextOption::Tab> tabs = opmaak.tabPositions();
+            bool links = false;
+            for (QTextOption::Tab& t : tabs)
+                if (t.type == QTextOption::LeftTab) {
+                    t = QTextOption::Tab(t.position, QTextOption::DelimiterTab, QChar::ParagraphSeparator);
+                    links = true;
+                }
+            std::optional<QTextBlockFormat> nieuw;
+            if (links) {
+                opmaak.setTabPositions(tabs);
+                nieuw = opmaak;
+            }
+            f = omgezet.insert(b.blockFormatIndex(), nieuw);
+        }
+        if (!*f) continue;
+        c.setPosition(b.position());
+        c.setBlockFormat(**f);
+    }
+    c.endEditBlock();
+}
+
 QString NietGetekendMelding(const QStringList& nietGetekend)
 {
     QString lijst = nietGetekend.value(0);
@@ -170,6 +247,8 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         boven = qMax(boven, doc.kopAfstand / 20.0 + doc.kop->size().height() / schaal + 6);
     }
     const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onder));
+    RegeleindenAlsAlineaEinden(*doc.tekst);
+    LinkseTabsZonderVooruitMeten(*doc.tekst);
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     doc.tekst->setPageSize(vlak * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());

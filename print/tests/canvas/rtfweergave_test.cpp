@@ -288,6 +288,35 @@ TEST_F(RtfWeergaveTest, AlineaOverDePaginagrensLooptDoorOpDeVolgende)
     }
 }
 
+// Tab stops put the text where they stand: after a left stop the text
+// begins there, before a right stop it ends there, also in a paragraph of
+// lines joined by line breaks and one with more tabs than stops.
+TEST_F(RtfWeergaveTest, TabStopsZettenDeTekstOpZijnPlaats)
+{
+    QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margl1440\\pard\\plain\\f0\\fs20\\tx2880\\tqr\\tx7200",
+                       "Naam\\tab Jansen\\tab 1.234\\line Woonplaats\\tab Utrecht\\tab 56\\line x\\tab Achter\\par"};
+    QString veel = QStringLiteral("\\pard\\tx1440\\tx2880 ");
+    for (int i = 0; i < 300; ++i) veel += QStringLiteral("t%1\\tab ").arg(i);
+    regels << veel + QStringLiteral("Laatste\\par}");
+    QByteArray pdf;
+    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument doc;
+    doc.load(&buffer);
+    const QString tekst = PaginaTekst(doc, 0);
+    const auto vak = [&](const char* woord) {
+        const qsizetype i = tekst.indexOf(QLatin1String(woord));
+        return i < 0 ? QRectF() : doc.getSelectionAtIndex(0, static_cast<int>(i), static_cast<int>(qstrlen(woord))).boundingRectangle();
+    };
+    // The margin of an inch, the stops at 2 and 5 inches from it.
+    for (const char* woord : {"Jansen", "Utrecht", "Achter"}) EXPECT_NEAR(vak(woord).left(), 72 + 144, 1.5) << woord;
+    for (const char* woord : {"1.234", "56"}) EXPECT_NEAR(vak(woord).right(), 72 + 360, 1.5) << woord;
+    EXPECT_NEAR(vak("t1 ").left(), 72 + 72, 1.5);
+    EXPECT_NEAR(vak("t2 ").left(), 72 + 144, 1.5);
+    EXPECT_FALSE(vak("Laatste").isNull());
+}
+
 // \titlepg: the first page has no header, the next ones have; the editor
 // writes it back.
 TEST_F(RtfWeergaveTest, EerstePaginaZonderKop)
