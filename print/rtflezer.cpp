@@ -102,6 +102,8 @@ const QString kVoettekst = QStringLiteral("de voettekst");
 const QString kKopEerstePagina = QStringLiteral("de koptekst van de eerste pagina");
 const QString kKopLinksePaginas = QStringLiteral("de koptekst van de linkse pagina's");
 const QString kVoetnoten = QStringLiteral("voetnoten");
+const QString kTabellen = QStringLiteral("tabellen");
+const QString kKopVolgendeSectie = QStringLiteral("de koptekst van een volgende sectie");
 
 // The name of a field (PAGE, DATE, MERGEFIELD, ...): the first word of its
 // instruction, in capitals.
@@ -342,6 +344,14 @@ private:
         }
     }
 
+    // A page break before the paragraph of the text now being read, or none.
+    void ZetPaginaEinde(bool aan)
+    {
+        QTextBlockFormat f = m_cursor.blockFormat();
+        f.setPageBreakPolicy(aan ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        m_cursor.setBlockFormat(f);
+    }
+
     void SluitParagraaf()
     {
         QTextCursor& c = Cursor();
@@ -377,7 +387,12 @@ private:
         else if (w == QLatin1String("ansicpg") && heeftGetal) m_codepagina = n;
         else if (w == QLatin1String("fcharset") && s.bestemming == TBestemming::Lettertypen)
             m_lettertypeCodepagina[m_lettertypeNummer] = CodepaginaVanTekenset(n);
-        else if (w == QLatin1String("header") || w == QLatin1String("headerr")) {
+        else if ((w == QLatin1String("header") || w == QLatin1String("headerr")) && m_secties > 0 &&
+                 s.bestemming != TBestemming::Overslaan) {
+            // A later section's own header: the drawing has one header for all pages.
+            s.bestemming = TBestemming::Overslaan;
+            NietGetekend(kKopVolgendeSectie);
+        } else if (w == QLatin1String("header") || w == QLatin1String("headerr")) {
             if (!m_doc.kop) {
                 m_doc.kop = std::make_unique<QTextDocument>();
                 m_doc.kop->setUndoRedoEnabled(false);  // as the text: reading is nothing to undo
@@ -418,6 +433,16 @@ private:
         } else if (w == QLatin1String("par")) SluitParagraaf();
         else if (w == QLatin1String("line")) Tekst(QString(QChar(QChar::LineSeparator)));
         else if (w == QLatin1String("tab")) Tekst(QStringLiteral("\t"));
+        else if (w == QLatin1String("sect") && !m_inKop) {
+            // A new section begins a new paragraph, on a new page unless its
+            // properties that follow say \sbknone.
+            SluitParagraaf();
+            ZetPaginaEinde(true);
+            ++m_secties;
+        } else if (w == QLatin1String("sbknone") && m_secties > 0 && !m_inKop) ZetPaginaEinde(false);
+        else if (w == QLatin1String("trowd") || w == QLatin1String("cell") || w == QLatin1String("row") ||
+                 w == QLatin1String("intbl") || w == QLatin1String("cellx"))
+            NietGetekend(kTabellen);  // the cells would run together, without their columns and borders
         else if (w == QLatin1String("page")) {
             QTextBlockFormat f = Cursor().blockFormat();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -505,6 +530,7 @@ private:
     size_t m_veldDiepte = 0;  // the depth of the open field's group, 0 outside one
     bool m_veldResultaat = false;
     bool m_kopEerstePagina = false, m_kopLinks = false, m_linksEnRechts = false;
+    int m_secties = 0;  // the section breaks (\sect) read
     int m_codepagina = 1252;  // \ansicpg
     QHash<int, int> m_lettertypeCodepagina;
     std::map<int, QStringDecoder> m_decoders;

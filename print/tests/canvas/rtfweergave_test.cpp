@@ -317,6 +317,21 @@ TEST_F(RtfWeergaveTest, TabStopsZettenDeTekstOpZijnPlaats)
     EXPECT_FALSE(vak("Laatste").isNull());
 }
 
+// A new section begins a new paragraph, on a new page unless it says
+// \sbknone; without a header of its own it keeps the one before.
+TEST_F(RtfWeergaveTest, VolgendeSectieOpEenNieuweRegelOfPagina)
+{
+    const QString begin = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\header\\pard KOPTEKST\\par}\\pard deel 1");
+    QStringList paginas = PaginaTekstenVanPdf({begin, "\\sect\\sectd\\pard deel 2\\par}"});
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains("deel 1") && !paginas[0].contains("deel 2")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("deel 2") && paginas[1].contains("KOPTEKST")) << paginas[1].toStdString();
+    paginas = PaginaTekstenVanPdf({begin, "\\sect\\sectd\\sbknone\\pard deel 2\\par}"});
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_FALSE(paginas[0].contains("deel 1deel 2")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains("deel 2")) << paginas[0].toStdString();
+}
+
 // \titlepg: the first page has no header, the next ones have; the editor
 // writes it back.
 TEST_F(RtfWeergaveTest, EerstePaginaZonderKop)
@@ -523,6 +538,10 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
         {"\\titlepg{\\headerf\\pard Briefhoofd\\par}{\\header\\pard Kop\\par}tekst\\par", "de koptekst van de eerste pagina"},
         {"\\facingp{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}tekst\\par", "de koptekst van de linkse pagina's"},
         {"tekst{\\footnote\\pard Noot\\par}\\par", "voetnoten"},
+        {"\\trowd\\cellx2000\\cellx4000\\pard\\intbl Naam\\cell Jansen\\cell\\row\\pard tekst\\par", "tabellen"},
+        {"{\\header\\pard KOP1\\par}\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par",
+         "de koptekst van een volgende sectie"},
+        {"\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par", "de koptekst van een volgende sectie"},
         // A first-page header without \titlepg is not used; a first page without header is drawn as such.
         {"{\\headerf\\pard Briefhoofd\\par}tekst\\par", ""},
         {"\\titlepg{\\header\\pard Kop\\par}tekst\\par", ""},
