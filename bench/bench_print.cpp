@@ -3,7 +3,8 @@
 // header) turned into a PDF; a letter whose header holds many page numbers
 // turned into a PDF and laid out as the editor shows it; a letter of one
 // long paragraph read; an RTF text with many tab stops and paragraphs read
-// and written again, turned into a PDF and laid out as the editor shows it.
+// and written again, turned into a PDF and laid out as the editor shows it;
+// paragraphs of many tabs and a paragraph of 1 MB turned into a PDF.
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
@@ -239,3 +240,17 @@ void RtfVeelTabsInEenAlineaNaarPdf(benchmark::State& state)
     state.counters["paginas"] = paginas;
 }
 BENCHMARK(RtfVeelTabsInEenAlineaNaarPdf)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A letter of one paragraph of about 1 MB, some 300 pages.
+void RtfLangeAlineaNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard ";
+    for (int i = 0; rtf.size() < state.range(0) << 10; ++i) rtf += "Dit is zin " + QByteArray::number(i) + " van de lange alinea. ";
+    rtf += "\\par}";
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(rtf);
+    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(RtfLangeAlineaNaarPdf)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);
