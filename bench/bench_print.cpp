@@ -187,15 +187,19 @@ BENCHMARK(RtfTabsLezenEnSchrijven)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Drawn into a PDF.
+// Drawn into a PDF, with the size of the RTF text and the number of pages.
+void MeetNaarPdf(benchmark::State& state, const QByteArray& rtf)
+{
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(rtf);
+    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+
 void RtfTabsNaarPdf(benchmark::State& state)
 {
     ZorgVoorGrafischeOmgeving();
-    const QByteArray bytes = TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    int paginas = 0;
-    for (auto _ : state) paginas = NaarPdf(bytes);
-    state.counters["kB_in"] = static_cast<double>(bytes.size()) / 1024;
-    state.counters["paginas"] = paginas;
+    MeetNaarPdf(state, TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 BENCHMARK(RtfTabsNaarPdf)->Args({2000, 1000})->Args({20000, 10000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -220,10 +224,7 @@ void RtfRegelsMetTabsInEenAlineaNaarPdf(benchmark::State& state)
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\tx2000\\tqr\\tx6000\\tx7000 ";
     for (int i = 0; i < state.range(0); ++i) rtf += "Regel " + QByteArray::number(i) + "\\tab naam\\tab 1.234\\tab x\\line ";
     rtf += "\\par}";
-    int paginas = 0;
-    for (auto _ : state) paginas = NaarPdf(rtf);
-    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
-    state.counters["paginas"] = paginas;
+    MeetNaarPdf(state, rtf);
 }
 BENCHMARK(RtfRegelsMetTabsInEenAlineaNaarPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -234,10 +235,7 @@ void RtfVeelTabsInEenAlineaNaarPdf(benchmark::State& state)
     rtf.chop(1);
     for (int i = 0; i < state.range(0); ++i) rtf += "a\\tab ";
     rtf += "\\par}";
-    int paginas = 0;
-    for (auto _ : state) paginas = NaarPdf(rtf);
-    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
-    state.counters["paginas"] = paginas;
+    MeetNaarPdf(state, rtf);
 }
 BENCHMARK(RtfVeelTabsInEenAlineaNaarPdf)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -248,9 +246,6 @@ void RtfLangeAlineaNaarPdf(benchmark::State& state)
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard ";
     for (int i = 0; rtf.size() < state.range(0) << 10; ++i) rtf += "Dit is zin " + QByteArray::number(i) + " van de lange alinea. ";
     rtf += "\\par}";
-    int paginas = 0;
-    for (auto _ : state) paginas = NaarPdf(rtf);
-    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
-    state.counters["paginas"] = paginas;
+    MeetNaarPdf(state, rtf);
 }
 BENCHMARK(RtfLangeAlineaNaarPdf)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);

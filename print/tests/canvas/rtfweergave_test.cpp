@@ -26,15 +26,25 @@ class RtfWeergaveTest : public AfdrukTestBasis {};
 
 QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
 
+// The PDF that Rtf2Pdf makes of the RTF lines, read back.
+struct TPdfVanRtf {
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfDocument doc;
+
+    explicit TPdfVanRtf(const QStringList& regels)
+    {
+        if (!Rtf2Pdf(regels, bytes, 0, {})) return;
+        buffer.open(QIODevice::ReadOnly);
+        doc.load(&buffer);
+    }
+};
+
 // The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
 QStringList PaginaTekstenVanPdf(const QStringList& regels)
 {
-    QByteArray pdf;
-    if (!Rtf2Pdf(regels, pdf, 0, {})) return {};
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
     QStringList teksten;
     for (int i = 0; i < doc.pageCount(); ++i) teksten << PaginaTekst(doc, i);
     return teksten;
@@ -231,12 +241,8 @@ struct TPaginaZinnen {
 };
 std::vector<TPaginaZinnen> ZinnenVanPdf(const QStringList& regels)
 {
-    QByteArray pdf;
-    if (!Rtf2Pdf(regels, pdf, 0, {})) return {};
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
     static const QRegularExpression zinWoord(QStringLiteral("\\bz(\\d+)\\b"));
     std::vector<TPaginaZinnen> paginas;
     for (int i = 0; i < doc.pageCount(); ++i) {
@@ -298,12 +304,9 @@ TEST_F(RtfWeergaveTest, TabStopsZettenDeTekstOpZijnPlaats)
     QString veel = QStringLiteral("\\pard\\tx1440\\tx2880 ");
     for (int i = 0; i < 300; ++i) veel += QStringLiteral("t%1\\tab ").arg(i);
     regels << veel + QStringLiteral("Laatste\\par}");
-    QByteArray pdf;
-    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
+    ASSERT_EQ(doc.pageCount(), 1);
     const QString tekst = PaginaTekst(doc, 0);
     const auto vak = [&](const char* woord) {
         const qsizetype i = tekst.indexOf(QLatin1String(woord));
