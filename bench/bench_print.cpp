@@ -3,7 +3,8 @@
 // header) turned into a PDF; a letter whose header holds many page numbers
 // turned into a PDF and laid out as the editor shows it; a letter of one
 // long paragraph read; an RTF text with many tab stops and paragraphs read
-// and written again, turned into a PDF and laid out as the editor shows it.
+// and written again, turned into a PDF and laid out as the editor shows it;
+// paragraphs of many tabs and a paragraph of 1 MB turned into a PDF.
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
@@ -186,15 +187,19 @@ BENCHMARK(RtfTabsLezenEnSchrijven)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Drawn into a PDF.
+// Drawn into a PDF, with the size of the RTF text and the number of pages.
+void MeetNaarPdf(benchmark::State& state, const QByteArray& rtf)
+{
+    int paginas = 0;
+    for (auto _ : state) paginas = NaarPdf(rtf);
+    state.counters["kB_in"] = static_cast<double>(rtf.size()) / 1024;
+    state.counters["paginas"] = paginas;
+}
+
 void RtfTabsNaarPdf(benchmark::State& state)
 {
     ZorgVoorGrafischeOmgeving();
-    const QByteArray bytes = TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    int paginas = 0;
-    for (auto _ : state) paginas = NaarPdf(bytes);
-    state.counters["kB_in"] = static_cast<double>(bytes.size()) / 1024;
-    state.counters["paginas"] = paginas;
+    MeetNaarPdf(state, TekstMetTabs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 BENCHMARK(RtfTabsNaarPdf)->Args({2000, 1000})->Args({20000, 10000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -209,3 +214,38 @@ void RtfTabsInEditor(benchmark::State& state)
 BENCHMARK(RtfTabsInEditor)->Args({2000, 1000})->Args({20000, 10000})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+// One paragraph of many lines joined by \line, each with three tabs (about
+// 44 kB at 1,000 lines); and one paragraph holding the given number of tabs
+// under 20,000 tab stops.
+void RtfRegelsMetTabsInEenAlineaNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\tx2000\\tqr\\tx6000\\tx7000 ";
+    for (int i = 0; i < state.range(0); ++i) rtf += "Regel " + QByteArray::number(i) + "\\tab naam\\tab 1.234\\tab x\\line ";
+    rtf += "\\par}";
+    MeetNaarPdf(state, rtf);
+}
+BENCHMARK(RtfRegelsMetTabsInEenAlineaNaarPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void RtfVeelTabsInEenAlineaNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = TekstMetTabs(20000, 0);
+    rtf.chop(1);
+    for (int i = 0; i < state.range(0); ++i) rtf += "a\\tab ";
+    rtf += "\\par}";
+    MeetNaarPdf(state, rtf);
+}
+BENCHMARK(RtfVeelTabsInEenAlineaNaarPdf)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A letter of one paragraph of about 1 MB, some 300 pages.
+void RtfLangeAlineaNaarPdf(benchmark::State& state)
+{
+    ZorgVoorGrafischeOmgeving();
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard ";
+    for (int i = 0; rtf.size() < state.range(0) << 10; ++i) rtf += "Dit is zin " + QByteArray::number(i) + " van de lange alinea. ";
+    rtf += "\\par}";
+    MeetNaarPdf(state, rtf);
+}
+BENCHMARK(RtfLangeAlineaNaarPdf)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -109,6 +109,8 @@ QStringDecoder MaakDecoder(int codepagina)
 // The Dutch names of what the drawing leaves out.
 const QString kAfbeeldingen = QStringLiteral("afbeeldingen in een formaat dat niet getekend kan worden (zoals WMF of EMF)");
 const QString kObjecten = QStringLiteral("ingevoegde objecten en tekenvormen");
+const QString kTabellen = QStringLiteral("tabellen");
+const QString kKopVolgendeSectie = QStringLiteral("de koptekst van een volgende sectie");
 
 // The page-number mark of a PAGE field's instruction: its number format.
 const QString& PaginaMerkVoor(const QString& instructie)
@@ -433,6 +435,14 @@ private:
         }
     }
 
+    // A page break before the paragraph of the text now being read, or none.
+    void ZetPaginaEinde(bool aan)
+    {
+        QTextBlockFormat f = m_cursor.blockFormat();
+        f.setPageBreakPolicy(aan ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        m_cursor.setBlockFormat(f);
+    }
+
     void SluitParagraaf()
     {
         QTextCursor& c = Cursor();
@@ -477,6 +487,13 @@ private:
             if (!inTekst && s.bestemming != TBestemming::VeldResultaat) return;
             s.bestemming = TBestemming::Afbeelding;
             m_beeld = TBeeld();
+        } else if (inTekst && !m_inKop && m_secties > 0 &&
+                   (w == QLatin1String("header") || w == QLatin1String("headerr") || w == QLatin1String("headerf") ||
+                    w == QLatin1String("headerl"))) {
+            // A later section's own header: the drawing has the first
+            // section's headers for all pages.
+            s.bestemming = TBestemming::Overslaan;
+            NietGetekend(kKopVolgendeSectie);
         } else if (inTekst && (w == QLatin1String("header") || w == QLatin1String("headerr")) && !m_inKop)
             OpenGebied(m_doc.kop);
         else if (inTekst && (w == QLatin1String("footer") || w == QLatin1String("footerr")) && !m_inKop)
@@ -533,6 +550,16 @@ private:
         } else if (w == QLatin1String("par")) SluitParagraaf();
         else if (w == QLatin1String("line")) Tekst(QString(QChar(QChar::LineSeparator)));
         else if (w == QLatin1String("tab")) Tekst(QStringLiteral("\t"));
+        else if (w == QLatin1String("sect") && !m_inKop) {
+            // A new section begins a new paragraph, on a new page unless its
+            // properties that follow say \sbknone.
+            SluitParagraaf();
+            ZetPaginaEinde(true);
+            ++m_secties;
+        } else if (w == QLatin1String("sbknone") && m_secties > 0 && !m_inKop) ZetPaginaEinde(false);
+        else if (w == QLatin1String("trowd") || w == QLatin1String("cell") || w == QLatin1String("row") ||
+                 w == QLatin1String("intbl") || w == QLatin1String("cellx"))
+            NietGetekend(kTabellen);  // the cells would run together, without their columns and borders
         else if (w == QLatin1String("page")) {
             // A break after text of the paragraph ends that paragraph there:
             // the rest begins the next page.
@@ -653,6 +680,7 @@ private:
         int breedte = 0, hoogte = 0, schaalX = 0, schaalY = 0;
     } m_beeld;
     int m_beelden = 0;
+    int m_secties = 0;  // the section breaks (\sect) read
     int m_codepagina = 1252;  // \ansicpg
     QHash<int, int> m_lettertypeCodepagina;
     std::map<int, QStringDecoder> m_decoders;
@@ -737,6 +765,11 @@ QString RtfOnderrand(const QTextBlockFormat& opmaak) { return opmaak.stringPrope
 
 void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand)
 {
+    if (rand.isEmpty()) {
+        opmaak.clearProperty(kOnderrand);
+        opmaak.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        return;
+    }
     opmaak.setProperty(kOnderrand, rand);
     // The editor shows the border as a rule under the paragraph.
     opmaak.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));

@@ -17,6 +17,7 @@
 #include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -100,9 +101,10 @@ QString Romeins(int getal)
 }
 
 // Double strike-out (\striked1): the layout draws one line through the
-// text, the second is drawn here, two line widths under it. `plek` is where
-// the block's layout stands on the painter.
-void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, const QPointF& plek)
+// text, the second is drawn here, two line widths under it, on the block's
+// lines from `vanRegel` up to `totRegel`. `plek` is where the block's layout
+// stands on the painter.
+void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, int vanRegel, int totRegel, const QPointF& plek)
 {
     QTextLayout* laag = b.layout();
     for (auto f = b.begin(); !f.atEnd(); ++f) {
@@ -111,7 +113,7 @@ void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, const QPointF& plek)
         if (!opmaak.fontStrikeOut() || !opmaak.boolProperty(kRtfDubbelDoorgehaald)) continue;
         const QFontMetricsF maat(opmaak.font(), p.device());
         const int van = fragment.position() - b.position(), tot = van + fragment.length();
-        for (int i = 0; i < laag->lineCount(); ++i) {
+        for (int i = vanRegel; i < totRegel; ++i) {
             const QTextLine regel = laag->lineAt(i);
             const int begin = qMax(van, regel.textStart()), einde = qMin(tot, regel.textStart() + regel.textLength());
             if (begin >= einde) continue;
@@ -177,6 +179,90 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
 }
 
 namespace {
+
+// The lines of a paragraph that fall on one page: from `van` up to `tot`;
+// `metEinde` when its last line is among them.
+struct TRegels {
+    QTextBlock alinea;
+    int van = 0, tot = 0;
+    bool metEinde = false;
+};
+
+// A line break inside a paragraph ends, for the drawing, a part of it with
+// the paragraph's properties, but without the spacing, the page break and
+// the border between the parts. The layout measures the text before a right
+// or centred stop up to the next tab, past a line break too: the amount
+// before the stop on one line would stand aside by the text that starts the
+// next. Each part is also laid out on its own, not the whole paragraph at
+// every tab.
+void RegeleindenAlsAlineaEinden(QTextDocument& d)
+{
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        const QString tekst = b.text();
+        if (!tekst.contains(QChar::LineSeparator)) continue;
+        QTextBlockFormat eerste = b.blockFormat(), tussen = eerste, laatste = eerste;
+        eerste.setBottomMargin(0);
+        ZetRtfOnderrand(eerste, QString());
+        for (QTextBlockFormat* f : {&tussen, &laatste}) {
+            f->setTopMargin(0);
+            f->setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        }
+        tussen.setBottomMargin(0);
+        ZetRtfOnderrand(tussen, QString());
+        // From the last line break back: the places before it stay right.
+        bool laatsteDeel = true;
+        for (qsizetype i = tekst.size() - 1; i >= 0; --i) {
+            if (tekst[i] != QChar::LineSeparator) continue;
+            c.setPosition(b.position() + static_cast<int>(i));
+            c.setPosition(b.position() + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+            const QTextCharFormat teken = c.charFormat();
+            c.removeSelectedText();
+            c.insertBlock(laatsteDeel ? laatste : tussen, teken);
+            laatsteDeel = false;
+        }
+        c.setPosition(b.position());
+        c.setBlockFormat(eerste);
+    }
+    c.endEditBlock();
+}
+
+// The layout measures, at every tab to a left stop, the text from there up
+// to the end of the paragraph, which a left stop does not need: a paragraph
+// of many tabs (many lines joined by line breaks, a long list of tabs)
+// then costs the square of its length. A stop aligned on a character the
+// text of a paragraph never holds (the paragraph separator) puts the text
+// where a left stop does, without that measuring.
+void LinkseTabsZonderVooruitMeten(QTextDocument& d)
+{
+    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        auto f = omgezet.find(b.blockFormatIndex());
+        if (f == omgezet.end()) {
+            QTextBlockFormat opmaak = b.blockFormat();
+            QList<QTextOption::Tab> tabs = opmaak.tabPositions();
+            bool links = false;
+            for (QTextOption::Tab& t : tabs)
+                if (t.type == QTextOption::LeftTab) {
+                    t = QTextOption::Tab(t.position, QTextOption::DelimiterTab, QChar::ParagraphSeparator);
+                    links = true;
+                }
+            std::optional<QTextBlockFormat> nieuw;
+            if (links) {
+                opmaak.setTabPositions(tabs);
+                nieuw = opmaak;
+            }
+            f = omgezet.insert(b.blockFormatIndex(), nieuw);
+        }
+        if (!*f) continue;
+        c.setPosition(b.position());
+        c.setBlockFormat(**f);
+    }
+    c.endEditBlock();
+}
 
 QString NietGetekendMelding(const QStringList& nietGetekend)
 {
@@ -267,6 +353,8 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         if (kop) boven = qMax(boven, doc.kopAfstand / 20.0 + kop->size().height() / schaal + 6);
     for (const QTextDocument* voet : {doc.voet.get(), doc.voetEerste.get(), doc.voetLinks.get()})
         if (voet) onderRand = qMax(onderRand, doc.voetAfstand / 20.0 + voet->size().height() / schaal + 6);
+    RegeleindenAlsAlineaEinden(*doc.tekst);
+    LinkseTabsZonderVooruitMeten(*doc.tekst);
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     // Footnotes stand at the foot of the page of their mark, above a short
     // rule: every page keeps room for the most any page's notes need.
@@ -285,19 +373,29 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     doc.tekst->setPageSize(vlak * schaal);
     if (!doc.voetnoten.empty()) nootPaginas = VoetnootPaginas(doc, vlak.height() * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
-    // The document is laid out once; each block goes to the page its first
-    // line was laid out on (a clip alone would leave the text of the next
-    // page in the PDF), and each page draws only its own blocks.
+    // The document is laid out once, and the layout moves a line that would
+    // cross the foot of a page to the top of the next. Each line goes to the
+    // page it was laid out on, so that a paragraph running over a page break
+    // goes on on the next page; each page draws only its own lines (a clip
+    // alone would leave the text of the other pages in the PDF).
     const double paginaHoogte = vlak.height() * schaal;
-    std::vector<std::vector<QTextBlock>> perPagina(static_cast<size_t>(paginas));
+    std::vector<std::vector<TRegels>> perPagina(static_cast<size_t>(paginas));
     QAbstractTextDocumentLayout* opmaak = doc.tekst->documentLayout();
     for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
         QTextLayout* laag = b.layout();
         if (!laag || laag->lineCount() == 0) continue;
-        const QPointF plek = opmaak->blockBoundingRect(b).topLeft();
-        // (half a unit of slack: the page start is computed in floating point)
-        const int op = static_cast<int>((plek.y() + laag->lineAt(0).y() + 0.5) / paginaHoogte);
-        perPagina[static_cast<size_t>(qBound(0, op, paginas - 1))].push_back(b);
+        const double blokBoven = opmaak->blockBoundingRect(b).top();
+        for (int regel = 0; regel < laag->lineCount();) {
+            // (half a unit of slack: the page start is computed in floating point)
+            const auto paginaVan = [&](int r) {
+                return qBound(0, static_cast<int>((blokBoven + laag->lineAt(r).y() + 0.5) / paginaHoogte), paginas - 1);
+            };
+            const int op = paginaVan(regel);
+            int tot = regel + 1;
+            while (tot < laag->lineCount() && paginaVan(tot) == op) ++tot;
+            perPagina[static_cast<size_t>(op)].push_back({b, regel, tot, tot == laag->lineCount()});
+            regel = tot;
+        }
     }
     // The page numbers in the headers and footers: their places are found once per document.
     std::map<const QTextDocument*, std::vector<TMerkTekst>> merken;
@@ -348,13 +446,14 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         p.save();
         p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
         p.setClipRect(QRectF(0, pagina * paginaHoogte, vlak.width() * schaal, paginaHoogte));
-        for (const QTextBlock& b : perPagina[static_cast<size_t>(pagina)]) {
-            QTextLayout* laag = b.layout();
-            // The layout keeps its own position inside the frame.
-            const QRectF vak = opmaak->blockBoundingRect(b);
-            laag->draw(&p, vak.topLeft() - laag->position());
-            TekenDubbelDoorhalen(p, b, vak.topLeft());
-            const QString rand = RtfOnderrand(b.blockFormat());
+        for (const TRegels& r : perPagina[static_cast<size_t>(pagina)]) {
+            QTextLayout* laag = r.alinea.layout();
+            // The lines stand at the layout's own position inside the frame.
+            const QRectF vak = opmaak->blockBoundingRect(r.alinea);
+            for (int regel = r.van; regel < r.tot; ++regel) laag->lineAt(regel).draw(&p, vak.topLeft());
+            TekenDubbelDoorhalen(p, r.alinea, r.van, r.tot, vak.topLeft());
+            // The border under the paragraph, on the page of its last line.
+            const QString rand = r.metEinde ? RtfOnderrand(r.alinea.blockFormat()) : QString();
             if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
         }
         p.restore();

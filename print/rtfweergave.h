@@ -68,7 +68,8 @@ QList<QTextOption::Tab> RtfTabStops(const QTextBlockFormat& opmaak);
 // The bottom border of a paragraph as its RTF control words ("\brdrb\brdrs..."),
 // empty without one.
 QString RtfOnderrand(const QTextBlockFormat& opmaak);
-// Sets both on a paragraph format, the tab stops for the given paper length (twips).
+// Sets both on a paragraph format, the tab stops for the given paper length
+// (twips); an empty border takes the border away.
 void ZetRtfTabStops(QTextBlockFormat& opmaak, const QList<QTextOption::Tab>& tabs, int papier);
 void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand);
 

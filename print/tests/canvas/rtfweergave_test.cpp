@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -30,15 +32,25 @@ class RtfWeergaveTest : public AfdrukTestBasis {};
 
 QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
 
+// The PDF that Rtf2Pdf makes of the RTF lines, read back.
+struct TPdfVanRtf {
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfDocument doc;
+
+    explicit TPdfVanRtf(const QStringList& regels)
+    {
+        if (!Rtf2Pdf(regels, bytes, 0, {})) return;
+        buffer.open(QIODevice::ReadOnly);
+        doc.load(&buffer);
+    }
+};
+
 // The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
 QStringList PaginaTekstenVanPdf(const QStringList& regels)
 {
-    QByteArray pdf;
-    if (!Rtf2Pdf(regels, pdf, 0, {})) return {};
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&buffer);
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
     QStringList teksten;
     for (int i = 0; i < doc.pageCount(); ++i) teksten << PaginaTekst(doc, i);
     return teksten;
@@ -233,14 +245,10 @@ TEST_F(RtfWeergaveTest, DubbelDoorgehaaldMetTweeLijnen)
 {
     const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margl1440\\margt1440",
                              "\\pard\\tqr\\tx4000\\sa600 {\\striked1 \\tab}\\striked0\\par {\\strike \\tab}\\strike0\\par}"};
-    QByteArray pdf;
-    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
-    QBuffer lezer(&pdf);
-    lezer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&lezer);
+    TPdfVanRtf pdf(regels);
+    ASSERT_EQ(pdf.doc.pageCount(), 1);
     // At 4 pixels a point, down a column 50 points into the tab: the dark runs.
-    const QImage pagina = doc.render(0, QSize(2382, 3368));
+    const QImage pagina = pdf.doc.render(0, QSize(2382, 3368));
     int lijnen = 0;
     bool donker = false;
     for (int y = 72 * 4; y < 200 * 4; ++y) {
@@ -250,6 +258,108 @@ TEST_F(RtfWeergaveTest, DubbelDoorgehaaldMetTweeLijnen)
         donker = nu;
     }
     EXPECT_EQ(lijnen, 3);
+}
+
+// Of each page of the PDF: where its text stands (in points) and the
+// numbers of its words "zN", in order.
+struct TPaginaZinnen {
+    QRectF vak;
+    std::vector<int> zinnen;
+};
+std::vector<TPaginaZinnen> ZinnenVanPdf(const QStringList& regels)
+{
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
+    static const QRegularExpression zinWoord(QStringLiteral("\\bz(\\d+)\\b"));
+    std::vector<TPaginaZinnen> paginas;
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        const QPdfSelection tekst = doc.getAllText(i);
+        TPaginaZinnen& pagina = paginas.emplace_back();
+        pagina.vak = tekst.boundingRectangle();
+        for (auto m = zinWoord.globalMatch(tekst.text()); m.hasNext();) pagina.zinnen.push_back(m.next().captured(1).toInt());
+    }
+    return paginas;
+}
+
+// A paragraph that runs over a page break goes on on the next page: every
+// line is printed once, on the page where it falls. Each sentence carries
+// its own word "zN", which a line break cannot split.
+TEST_F(RtfWeergaveTest, AlineaOverDePaginagrensLooptDoorOpDeVolgende)
+{
+    const struct {
+        const char* naam;
+        int korteAlineas;  // before the long one
+        int zinnen;        // of the long paragraph
+        int minstPaginas;
+    } gevallen[] = {
+        {"43 korte alinea's, een van 40 zinnen en een slotregel", 43, 40, 2},
+        {"een alinea van 400 zinnen", 0, 400, 3},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20"};
+        for (int i = 1; i <= g.korteAlineas; ++i) regels << QStringLiteral("Korte alinea a%1.\\par").arg(i);
+        QString alinea;
+        for (int i = 1; i <= g.zinnen; ++i) alinea += QStringLiteral("Dit is zin z%1 van de lange alinea van deze brief. ").arg(i);
+        regels << alinea + QStringLiteral("\\par") << "Met vriendelijke groet, z0\\par}";
+        const std::vector<TPaginaZinnen> paginas = ZinnenVanPdf(regels);
+        ASSERT_GE(paginas.size(), static_cast<size_t>(g.minstPaginas));
+        // Each sentence once, in order, then the closing line; every page
+        // has text, and all of it within the margins of an inch (A4: 842
+        // points high), none drawn outside them.
+        std::vector<int> alle, verwacht;
+        for (size_t pagina = 0; pagina < paginas.size(); ++pagina) {
+            const TPaginaZinnen& p = paginas[pagina];
+            EXPECT_FALSE(p.zinnen.empty()) << "pagina " << pagina + 1;
+            EXPECT_GE(p.vak.top(), 72 - 2) << "pagina " << pagina + 1;
+            EXPECT_LE(p.vak.bottom(), 842 - 72 + 2) << "pagina " << pagina + 1;
+            alle.insert(alle.end(), p.zinnen.begin(), p.zinnen.end());
+        }
+        for (int i = 1; i <= g.zinnen; ++i) verwacht.push_back(i);
+        verwacht.push_back(0);
+        EXPECT_EQ(alle, verwacht);
+    }
+}
+
+// Tab stops put the text where they stand: after a left stop the text
+// begins there, before a right stop it ends there, also in a paragraph of
+// lines joined by line breaks and one with more tabs than stops.
+TEST_F(RtfWeergaveTest, TabStopsZettenDeTekstOpZijnPlaats)
+{
+    QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margl1440\\pard\\plain\\f0\\fs20\\tx2880\\tqr\\tx7200",
+                       "Naam\\tab Jansen\\tab 1.234\\line Woonplaats\\tab Utrecht\\tab 56\\line x\\tab Achter\\par"};
+    QString veel = QStringLiteral("\\pard\\tx1440\\tx2880 ");
+    for (int i = 0; i < 300; ++i) veel += QStringLiteral("t%1\\tab ").arg(i);
+    regels << veel + QStringLiteral("Laatste\\par}");
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QString tekst = PaginaTekst(doc, 0);
+    const auto vak = [&](const char* woord) {
+        const qsizetype i = tekst.indexOf(QLatin1String(woord));
+        return i < 0 ? QRectF() : doc.getSelectionAtIndex(0, static_cast<int>(i), static_cast<int>(qstrlen(woord))).boundingRectangle();
+    };
+    // The margin of an inch, the stops at 2 and 5 inches from it.
+    for (const char* woord : {"Jansen", "Utrecht", "Achter"}) EXPECT_NEAR(vak(woord).left(), 72 + 144, 1.5) << woord;
+    for (const char* woord : {"1.234", "56"}) EXPECT_NEAR(vak(woord).right(), 72 + 360, 1.5) << woord;
+    EXPECT_NEAR(vak("t1 ").left(), 72 + 72, 1.5);
+    EXPECT_NEAR(vak("t2 ").left(), 72 + 144, 1.5);
+    EXPECT_FALSE(vak("Laatste").isNull());
+}
+
+// A new section begins a new paragraph, on a new page unless it says
+// \sbknone; without a header of its own it keeps the one before.
+TEST_F(RtfWeergaveTest, VolgendeSectieOpEenNieuweRegelOfPagina)
+{
+    const QString begin = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\header\\pard KOPTEKST\\par}\\pard deel 1");
+    QStringList paginas = PaginaTekstenVanPdf({begin, "\\sect\\sectd\\pard deel 2\\par}"});
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains("deel 1") && !paginas[0].contains("deel 2")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("deel 2") && paginas[1].contains("KOPTEKST")) << paginas[1].toStdString();
+    paginas = PaginaTekstenVanPdf({begin, "\\sect\\sectd\\sbknone\\pard deel 2\\par}"});
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_FALSE(paginas[0].contains("deel 1deel 2")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[0].contains("deel 2")) << paginas[0].toStdString();
 }
 
 // \titlepg: the first page has no header, the next ones have; the editor
@@ -477,8 +587,9 @@ TEST(RtfLezer, LangeTabLijstDunVoorDeOpmaakHeelVoorHetSchrijven)
 }
 
 // Printing and PDF draw what the reader reads; a letter with a picture the
-// program cannot decode (a metafile, broken data) or an embedded object is
-// refused with a message naming it, and no PDF is written.
+// program cannot decode (a metafile, broken data), an embedded object, a
+// table or a later section's own header is refused with a message naming it,
+// and no PDF is written.
 TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
 {
     const struct {
@@ -494,6 +605,20 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
         {"{\\footer\\pard Voet\\par}tekst\\par", ""},
         {"\\facingp{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}tekst\\par", ""},
         {"tekst{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Noot\\par}\\par", ""},
+        {"{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}tekst\\par",
+         "afbeeldingen in een formaat dat niet getekend kan worden"},
+        {"{\\footerf\\pard Voet\\par}tekst\\par", ""},
+        {"\\titlepg{\\headerf\\pard Briefhoofd\\par}{\\header\\pard Kop\\par}tekst\\par", ""},
+        {"\\trowd\\cellx2000\\cellx4000\\pard\\intbl Naam\\cell Jansen\\cell\\row\\pard tekst\\par", "tabellen"},
+        // A later section's own header; the first section's own headers are drawn on every section's pages.
+        {"{\\header\\pard KOP1\\par}\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par",
+         "de koptekst van een volgende sectie"},
+        {"\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par", "de koptekst van een volgende sectie"},
+        {"\\pard deel 1\\sect\\sectd\\titlepg{\\headerf\\pard KOP2\\par}\\pard deel 2\\par", "de koptekst van een volgende sectie"},
+        {"\\titlepg\\facingp{\\headerf\\pard Eerste\\par}{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}"
+         "\\pard deel 1\\sect\\sectd\\pard deel 2\\par",
+         ""},
+        // A first-page header without \titlepg is not used; a first page without header is drawn as such.
         {"{\\headerf\\pard Briefhoofd\\par}tekst\\par", ""},
     };
     for (const auto& g : gevallen) {
