@@ -2,8 +2,10 @@
 
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
+#include "database/documenten.h"
 #include "database/gebruikers.h"
 #include "database/klantopzoeken.h"
+#include "database/modulestaat.h"
 #include "database/sqlbuilders.h"
 #include "database/sqldialect.h"
 #include "database/sqluitvoering.h"
@@ -41,6 +43,17 @@ QString EofTekst(const QString& routine, const TTavAdoQuery& query)
     return routine + QStringLiteral(": ") + query.Tabel() + QStringLiteral(".EOF\r\n") + query.SQL();
 }
 
+const QString kDocumenten = QStringLiteral("TavDocumenten");
+const QString kKlanten = QStringLiteral("TavKlanten");
+
+// The session's own list of the rows it claimed.
+void Onthoud(TTavDataModule& dm, const QString& tabel, qint64 id, qint64 gebruikerID)
+{
+    ModuleStaat(dm).Claims.insert({tabel.toLower(), id}, gebruikerID);
+}
+
+void Vergeet(TTavDataModule& dm, const QString& tabel, qint64 id) { ModuleStaat(dm).Claims.remove({tabel.toLower(), id}); }
+
 // A claim that was released between the refused claim and the reading of
 // the holder is tried again; after that the claim counts as refused.
 constexpr int kPogingen = 3;
@@ -60,8 +73,10 @@ bool LockDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qin
             {gebruikerID, documentID});
         if (aantal < 0)
             return false;
-        if (aantal > 0)
+        if (aantal > 0) {
+            Onthoud(dm, kDocumenten, documentID, gebruikerID);
             return true;
+        }
         if (!LeesClaim(documentID, houder))
             throw ETavFout(QStringLiteral("LockDocument: document met id=") + QString::number(documentID) +
                            QStringLiteral(" niet gevonden"));
@@ -76,6 +91,7 @@ void VrijgevenDocument(TTavDataModule& dm, qint64 documentID)
     if (documentID == 0)
         return;
     VoerClaimUit(dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = NULL WHERE ID = ?"), {documentID});
+    Vergeet(dm, kDocumenten, documentID);
 }
 
 bool NeemClaimOver(TTavDataModule& dm, qint64 documentID, qint64 oudeHouder, qint64 nieuweHouder)
@@ -85,6 +101,8 @@ bool NeemClaimOver(TTavDataModule& dm, qint64 documentID, qint64 oudeHouder, qin
     const int aantal = VoerClaimUit(
         dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = ? WHERE ID = ? AND LockGebruikerID = ?"),
         {nieuweHouder, documentID, oudeHouder});
+    if (aantal > 0)
+        Onthoud(dm, kDocumenten, documentID, nieuweHouder);
     return aantal > 0;
 }
 
@@ -101,8 +119,10 @@ bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, 
         {gebruikerID, documentID, gebruikerID});
     if (aantal < 0)
         throw ETavFout(dm.LaatsteFout());
-    if (aantal > 0)
+    if (aantal > 0) {
+        Onthoud(dm, kDocumenten, documentID, gebruikerID);
         return true;
+    }
     if (!LeesClaim(documentID, houder))
         throw EIDnotFound(QStringLiteral("Document met ID = ") + QString::number(documentID) +
                           QStringLiteral(" niet gevonden"));
@@ -121,8 +141,11 @@ void CheckOutDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
         {gebruikerID, true, documentID});
     if (aantal < 0)
         throw ETavFout(dm.LaatsteFout());
-    if (aantal > 0)
+    if (aantal > 0) {
+        // A document taken out keeps its claim until it is put back.
+        Vergeet(dm, kDocumenten, documentID);
         return;
+    }
     qint64 houder = 0;
     if (!LeesClaim(documentID, houder))
         throw ETavFout(QStringLiteral("CheckOutDocument: document met id=") + QString::number(documentID) +
@@ -134,6 +157,7 @@ bool CheckInDocument(TTavDataModule& dm, qint64 documentID)
 {
     if (documentID == 0)
         return false;
+    Vergeet(dm, kDocumenten, documentID);
     return VoerClaimUit(dm, QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = NULL, AlleenLezen = ? WHERE ID = ?"),
                         {false, documentID}) >= 0;
 }
@@ -183,6 +207,7 @@ bool LockRecord(TTavDataModule& dm, TTavAdoQuery& query, qint64 gebruikerID, qin
         query.Close();
         return false;
     }
+    Onthoud(dm, query.Tabel(), id, gebruikerID);
     query.Close();
     return true;
 }
@@ -194,9 +219,10 @@ void UnLockRecord(TTavDataModule& dm, TTavAdoQuery& query)
     if (query.Eof())
         throw ETavFout(EofTekst(QStringLiteral("UnLockRecord"), query));
     const QString tabel = QuoteIdentifier(query.Tabel(), dm.ProviderSoort());
-    if (dm.ExecSQLAantal(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET LockGebruikerID = NULL WHERE ID = ?"),
-                         {GetIntVeld(query, QStringLiteral("ID"))}) < 0)
+    const qint64 id = GetIntVeld(query, QStringLiteral("ID"));
+    if (dm.ExecSQLAantal(QStringLiteral(" UPDATE ") + tabel + QStringLiteral(" SET LockGebruikerID = NULL WHERE ID = ?"), {id}) < 0)
         throw ETavFout(dm.LaatsteFout());
+    Vergeet(dm, query.Tabel(), id);
     query.Close();
 }
 
@@ -221,8 +247,10 @@ bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& h
         {gebruikerID, klantID, gebruikerID});
     if (aantal < 0)
         throw ETavFout(dm.LaatsteFout());
-    if (aantal > 0)
+    if (aantal > 0) {
+        Onthoud(dm, kKlanten, klantID, gebruikerID);
         return true;
+    }
     TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral(" SELECT LockGebruikerID\r\n FROM TavKlanten") +
                                              MaakWhere(MaakIntGelijk(QStringLiteral("ID"), klantID)));
     if (rij.Eof())
@@ -237,8 +265,36 @@ void UnLockKlant(TTavDataModule& dm, qint32 klantID)
         dm.ExecSQLAantal(QStringLiteral(" UPDATE TavKlanten SET LockGebruikerID = NULL WHERE ID = ?"), {klantID});
     if (aantal < 0)
         throw ETavFout(dm.LaatsteFout());
+    Vergeet(dm, kKlanten, klantID);
     if (aantal == 0)
         throw KlantNietGevonden(klantID);
+}
+
+QString GeefSessieClaimsVrij(TTavDataModule& dm)
+{
+    QString fouten;
+    auto& claims = ModuleStaat(dm).Claims;
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it) {
+        const QString& tabel = it.key().first;
+        const qint64 id = it.key().second;
+        // Only a claim that is still this session's: another user may have
+        // taken the row over meanwhile, and a document taken out stays so.
+        try {
+            QString sql = QStringLiteral(" UPDATE ") + QuoteIdentifier(tabel, dm.ProviderSoort()) +
+                          QStringLiteral(" SET LockGebruikerID = NULL WHERE ID = ? AND LockGebruikerID = ?");
+            QVariantList waarden{id, it.value()};
+            if (tabel == kDocumenten.toLower()) {
+                sql += QStringLiteral(" AND (AlleenLezen IS NULL OR AlleenLezen = ?)");
+                waarden << false;
+            }
+            if (dm.ExecSQLAantal(sql, waarden) < 0)
+                fouten += dm.LaatsteFout() + QStringLiteral("\r\n");
+        } catch (const std::exception& e) {
+            fouten += QString::fromUtf8(e.what()) + QStringLiteral("\r\n");
+        }
+    }
+    claims.clear();
+    return fouten.trimmed();
 }
 
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam)
@@ -247,6 +303,29 @@ QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString&
     GetKlantNaam(dm, klantID, klantNaam);
     return QStringLiteral("De gegevens van ") + klantNaam + QStringLiteral("\r\nworden momenteel bewerkt door ") +
            houderNaam;
+}
+
+QString DocumentInGebruikMelding(TTavDataModule& dm, qint64 documentID, const QString& houderNaam)
+{
+    QString wat;
+    TTavDocumentRec rec;
+    if (GetDocument(dm, documentID, rec, true)) {
+        wat = QStringLiteral("De aangifte ") + DocumentNaamZoalsGetypt(rec.Bestandsnaam, rec.Omschrijving);
+        // The client of its first active link, as the open dialog lists it.
+        TTavDataSet link(cursorsoort::Vooruit,
+                         QStringLiteral(" SELECT KlantID\r\n FROM TavKlantenDocumenten") +
+                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("DocumentID"), documentID),
+                                                        MaakIntGelijk(QStringLiteral("Flag"), 1)})) +
+                             QStringLiteral(" ORDER BY KlantID"));
+        if (!link.Eof()) {
+            QString klantNaam;
+            GetKlantNaam(dm, static_cast<qint32>(GetIntVeld(link, QStringLiteral("KlantID"))), klantNaam);
+            if (!klantNaam.trimmed().isEmpty()) wat += QStringLiteral(" van ") + klantNaam.trimmed();
+        }
+        wat += QStringLiteral("\r\n");
+    }
+    return wat + QStringLiteral("Dit bestand wordt momenteel bewerkt door ") + houderNaam +
+           QStringLiteral("\r\nof is (door een storing) niet op de juiste manier afgesloten.");
 }
 
 bool SelectDocumentGebruiker(TTavDataModule&, TTavAdoQuery& query, qint64 documentID, qint64 gebruikerID)

@@ -53,9 +53,16 @@ bool LockKlant(TTavDataModule& dm, qint32 klantID, qint64 gebruikerID, qint64& h
 // Releases the claim; raises EIDnotFound ("Klant met id = ... niet gevonden
 // in database") when the client is gone.
 void UnLockKlant(TTavDataModule& dm, qint32 klantID);
+// Releases the claims this session took (documents, clients, rows) that
+// are still held by the user who took them, except documents taken out; for
+// the normal end of the program. The errors, one a line; empty when none.
+QString GeefSessieClaimsVrij(TTavDataModule& dm);
 // The warning for a client whose data another user is editing: the client's
 // name, a line break and the holder's name.
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam);
+// The choice text for a return that another user holds: the return and its
+// client, then who holds it.
+QString DocumentInGebruikMelding(TTavDataModule& dm, qint64 documentID, const QString& houderNaam);
 
 void RegistreerDocumentGebruik(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 // Records that the user used the document: one row per user and document,

@@ -75,6 +75,22 @@ bool KlantInLijstGebruiker(TTavDataModule& dm, qint32 klantID, qint32 gebruikerI
            Tekst(query, "Relatie") != QLatin1String("n");
 }
 
+bool DocumentInLijstGebruiker(TTavDataModule&, qint64 documentID, qint32 gebruikerID)
+{
+    // The active links of the document to its clients, and those of them to
+    // a client of the user's list (as the open dialog joins them).
+    const QString koppeling = MaakAndConditie({MaakIntGelijk(QStringLiteral("TavKlantenDocumenten.DocumentID"), documentID),
+                                               MaakIntGelijk(QStringLiteral("TavKlantenDocumenten.Flag"), 1)});
+    TTavDataSet alle(cursorsoort::Vooruit, QStringLiteral(" SELECT COUNT(*) AS Aantal\r\n FROM TavKlantenDocumenten") +
+                                              MaakWhere(koppeling));
+    if (alle.Eof() || GetIntVeld(alle, QStringLiteral("Aantal")) == 0)
+        return true;
+    const QString bron = MaakJoin(MaakJoinKlantenGebruiker(gebruikerID), joinsoort::Inner, QStringLiteral("TavKlantenDocumenten"),
+                                  QStringLiteral("TavKlanten.ID = TavKlantenDocumenten.KlantID"));
+    TTavDataSet eigen(cursorsoort::Vooruit, QStringLiteral(" SELECT COUNT(*) AS Aantal\r\n FROM ") + bron + MaakWhere(koppeling));
+    return !eigen.Eof() && GetIntVeld(eigen, QStringLiteral("Aantal")) > 0;
+}
+
 QString MaakJoinKlantenGebruiker(qint32 gebruikerID)
 {
     return MaakJoin(QStringLiteral("TavKlanten"), joinsoort::Inner, kKlantenGebruikers,

@@ -32,6 +32,9 @@ struct TTavNotitieRec {
 bool SelectKlantGebruiker(TTavDataModule& dm, TTavAdoQuery& query, qint32 klantID, bool ookInactief,
                           qint32 gebruikerID);
 bool KlantInLijstGebruiker(TTavDataModule& dm, qint32 klantID, qint32 gebruikerID);
+// Whether a document belongs to a client of the user's list: true when one
+// of its active client links is to such a client, or when it has none.
+bool DocumentInLijstGebruiker(TTavDataModule& dm, qint64 documentID, qint32 gebruikerID);
 // The inner join of TavKlanten with the user's active rows that are not "n".
 QString MaakJoinKlantenGebruiker(qint32 gebruikerID);
 // "x" (lower case only) removes the row; any other letter is stored.

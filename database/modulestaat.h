@@ -10,7 +10,9 @@
 
 #include "foundation/idstringlist.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -94,6 +96,11 @@ public:
     bool KlantenlijstBijgewerkt = false;  // rebuilt in this run
     bool KlantenlijstBezig = false;       // a rebuild is running
     int HuidigJaarCache = -1;             // -1 until first asked
+
+    // ---- claims ----
+    // The rows this session claimed (table and ID) with the user who holds
+    // each; a normal end of the program releases those still held.
+    QHash<QPair<QString, qint64>, qint64> Claims;
 
     // ---- workflow ----
     // The repair of returns wrongly left at the provisional-assessment task

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <pwd.h>
+
 namespace {
 
 const QString kAlgemeen = QStringLiteral("Algemeen");
@@ -71,7 +73,11 @@ void ZoekNetwerkIniNaam()
     staat.csidl = csidl::LokaleAppData;
     try {
         QString naam;
-        if (LeesNetwerkIniNaamUit(ProgrammaIniNaam(), naam)) {
+        // The program's own file, the all-users file and the companion
+        // program's file are read by every user of the installation: a
+        // central file that lies in a user's home is not taken from them
+        // (it would connect the next user with another user's settings).
+        if (LeesNetwerkIniNaamUit(ProgrammaIniNaam(), naam) && !LigtInThuismap(naam)) {
             staat.netwerkIniNaam = naam;
             LeesCSIDLInstelling();
             WerkNetwerkVerwijzingBij(LokaleIniNaam(), naam);
@@ -81,7 +87,15 @@ void ZoekNetwerkIniNaam()
         for (const QString& kandidaat : {LokaleIniNaam(), AdminIniNaam(), VtoIniNaam()}) {
             if (kandidaat.isEmpty() || !QFileInfo::exists(kandidaat))
                 continue;
-            const bool geldig = LeesNetwerkIniNaamUit(kandidaat, naam);
+            // The user's own settings may name a file in his own folders,
+            // never one in another user's home (a name copied there by an
+            // older version from a shared file).
+            const bool eigen = kandidaat == LokaleIniNaam();
+            bool geldig = LeesNetwerkIniNaamUit(kandidaat, naam);
+            if (LigtInThuismap(naam) && !(eigen && IsEigenPad(naam))) {
+                naam.clear();
+                geldig = false;
+            }
             staat.netwerkIniNaam = naam;
             if (geldig) {
                 LeesCSIDLInstelling();
@@ -178,8 +192,11 @@ bool ReadIniNetwerk(TTavIniFile& ini, QString& naam)
         if (naam.isEmpty() || !QFileInfo(naam).isFile())
             return false;
         TTavIniFile netwerk(naam);
+        // "ProviderType" names the database kind as well as "Provider" does:
+        // an office's file written by hand often has only that one.
         return netwerk.ValueExists(kAlgemeen, QStringLiteral("DataSource")) &&
-               netwerk.ValueExists(kAlgemeen, QStringLiteral("Provider"));
+               (netwerk.ValueExists(kAlgemeen, QStringLiteral("Provider")) ||
+                netwerk.ValueExists(kAlgemeen, QStringLiteral("ProviderType")));
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("ReadIniNetwerk: ") + Fouttekst(e));
         return false;
@@ -251,9 +268,52 @@ bool IsEigenPad(const QString& pad)
            binnen(GeefSpecialeMap(csidl::RoamingAppData)) || binnen(GeefSpecialeMap(csidl::Documenten));
 }
 
+bool LigtInThuismap(const QString& pad)
+{
+    if (pad.trimmed().isEmpty())
+        return false;
+    if (IsEigenPad(pad))
+        return true;
+    const QString vorm = NaarUNCPad(pad);
+    const auto binnen = [&vorm](const QString& map) {
+        const QString m = ZonderSlash(map);
+        if (m.isEmpty() || m == QLatin1String("/"))
+            return false;
+        return vorm == m || vorm.startsWith(MetSlash(m));
+    };
+    // The homes of the people who log in on this machine (root and the
+    // ordinary accounts; the system accounts' homes are program folders).
+    bool gevonden = false;
+    ::setpwent();
+    while (const passwd* pw = ::getpwent()) {
+        if ((pw->pw_uid == 0 || (pw->pw_uid >= 1000 && pw->pw_uid < 65534)) && pw->pw_dir &&
+            binnen(QString::fromLocal8Bit(pw->pw_dir))) {
+            gevonden = true;
+            break;
+        }
+    }
+    ::endpwent();
+    if (gevonden)
+        return true;
+    // Another user's own settings folder: the same folders below his home
+    // as below this user's (".local/share/Tarvonik/Instellingen/").
+    const QString home = MetSlash(NaarUNCPad(QDir::homePath()));
+    const QString map = MetSlash(QFileInfo(vorm).path());
+    for (const int nummer : {csidl::LokaleAppData, csidl::RoamingAppData, csidl::Documenten}) {
+        const QString basis = GeefSpecialeMap(nummer);
+        if (basis.isEmpty())
+            continue;
+        const QString instellingen = MetSlash(NaarUNCPad(basis)) + QStringLiteral("Tarvonik/Instellingen/");
+        if (home.size() > 1 && instellingen.startsWith(home) &&
+            map.endsWith(QLatin1Char('/') + instellingen.mid(home.size())))
+            return true;
+    }
+    return false;
+}
+
 bool MagPadOpnemenIn(const QString& bestand, const QString& pad)
 {
-    if (!IsEigenPad(pad))
+    if (!LigtInThuismap(pad))
         return true;
     return NaarUNCPad(bestand).startsWith(MetSlash(NaarUNCPad(GeefInstellingenMap())));
 }

@@ -11,7 +11,10 @@
 //
 // The central network settings file is the file named under "TarvonikNetwerk.ini"
 // in section "Algemeen" of those files; it is valid when it exists and its
-// section "Algemeen" has both "DataSource" and "Provider".
+// section "Algemeen" has "DataSource" and "Provider" or "ProviderType". A
+// name read from a file that every user reads (the program's own, the
+// all-users or the companion program's file) is not taken when it lies in
+// a user's home.
 
 #include <QString>
 
@@ -52,6 +55,10 @@ bool KanSchrijvenInIni(const QString& bestandsnaam);
 // Whether a path lies in the user's own folders: his home, his data and
 // settings folders, his documents.
 bool IsEigenPad(const QString& pad);
+// Whether a path lies in any user's home: this user's own folders, the home
+// of an account of this machine, or another user's settings folder (the
+// same folders below his home as below this user's).
+bool LigtInThuismap(const QString& pad);
 // Whether the settings file `bestand` may record the path `pad`. A path in
 // the user's own folders goes only into his own settings (the settings
 // folder), never into a file that every user of the installation reads:

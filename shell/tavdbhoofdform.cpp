@@ -16,6 +16,7 @@
 #include "shell/gebruikergegevensdialog.h"
 #include "database/kantoorbron.h"
 #include "database/kantoren.h"
+#include "database/klantenlijst.h"
 #include "database/login.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
@@ -129,11 +130,20 @@ void TTavDbHoofdForm::VerwerkIniBestand()
         Beeindig(0);
         return;
     } catch (const std::exception& e) {
+        // The user reads the reason once: the driver's lines that the
+        // message already holds are not added again.
         TTavDataModule* dm = DataModule();
-        QString ado = dm ? dm->GeefAdoFoutmeldingen() : QString();
-        if (!ado.isEmpty() && !ado.startsWith(kCrLf)) ado.prepend(kCrLf);
-        ErrorMessage(QStringLiteral("TTavDbHoofdForm.VerwerkIniBestand()\r\nFout bij maken verbinding met database: \r\n") +
-                         Tekst(e) + ado + kCrLf + QStringLiteral("Het programma wordt afgesloten."),
+        const QString melding = Tekst(e);
+        QString ado;
+        if (dm)
+            for (const QString& regel : dm->GeefAdoFoutmeldingen().split(kCrLf, Qt::SkipEmptyParts)) {
+                // A line is "<source>, <text>": the text alone may be there.
+                const QString tekst = regel.section(QStringLiteral(", "), 1).trimmed();
+                if (!melding.contains(regel.trimmed()) && (tekst.isEmpty() || !melding.contains(tekst)))
+                    ado += kCrLf + regel;
+            }
+        ErrorMessage(QStringLiteral("Fout bij maken verbinding met database: \r\n") + melding + ado + kCrLf +
+                         QStringLiteral("Het programma wordt afgesloten."),
                      TMsgDlgType::mtError, mb::OK, false, 0);
         ev_Afsluiten();
         Beeindig(1);
@@ -408,6 +418,12 @@ void TTavDbHoofdForm::ev_Afsluiten()
     TTavHoofdForm::ev_Afsluiten();
     TTavDataModule* dm = DataModule();
     if (GeefGebruikerID() == 0 || !dm || !dm->IsVerbonden()) return;
+    // An orderly end leaves nothing claimed: the next user finds the
+    // returns, the next-year documents and the clients of this run free.
+    const QString claims = GeefSessieClaimsVrij(*dm);
+    if (!claims.isEmpty())
+        ErrorMessage(QStringLiteral("Fout bij het vrijgeven van de documenten en klanten van deze sessie:\r\n") + claims,
+                     TMsgDlgType::mtError, mb::OK, false, 0);
     try {
         TTavProgrammaGebruikerRec rij;
         rij.GebruikerID = static_cast<qint32>(GeefGebruikerID());
@@ -606,6 +622,21 @@ bool TTavDbHoofdForm::BestandOk(int documentID)
                             TMsgDlgType::mtWarning, mb::OK, 0);
             return false;
         }
+        // A user limited to his personal client list opens, by whatever way
+        // the document's ID reaches the program (the command line, the recent
+        // list), only what the open dialog would show him.
+        if (AutoFilterActief()) {
+            const auto gebruiker = static_cast<qint32>(GeefGebruikerID());
+            if (!KlantenlijstActueel(dm)) BijwerkenKlantenlijst(dm, gebruiker);
+            if (!DocumentInLijstGebruiker(dm, documentID, gebruiker)) {
+                if (!StilleModus)
+                    ToonMelding(DocumentNaamZoalsGetypt(rec.Bestandsnaam, rec.Omschrijving) + kCrLf +
+                                    QStringLiteral("U bent niet gemachtigd om dit bestand te openen: de klant staat niet "
+                                                   "in uw persoonlijke klantenlijst."),
+                                TMsgDlgType::mtWarning, mb::OK, 0);
+                return false;
+            }
+        }
         IsUitgenomen = false;
         if (!rec.AlleenLezen) {
             ZetAlleenLezen(false);
@@ -656,8 +687,7 @@ bool TTavDbHoofdForm::BestandsToegang(int documentID)
         qint64 houder = 0;
         if (LockDocument(dm, documentID, ik, houder)) return true;
         const QString houderNaam = GetGebruikersNaam(dm, houder);
-        switch (KiesBijClaim(QStringLiteral("Dit bestand wordt momenteel bewerkt door ") + houderNaam + kCrLf +
-                             QStringLiteral("of is (door een storing) niet op de juiste manier afgesloten."))) {
+        switch (KiesBijClaim(DocumentInGebruikMelding(dm, documentID, houderNaam))) {
         case 1:
             Vergrendeling = 2;
             ZetAlleenLezen(true);

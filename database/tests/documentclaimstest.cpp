@@ -170,6 +170,42 @@ TEST_P(ClaimTest, KlantVanEenAndereGebruiker)
     }
 }
 
+// The end of a session releases what it claimed and still holds; a row that
+// another workstation took over meanwhile and a document taken out keep
+// their claims.
+TEST_P(ClaimTest, EindeSessieGeeftZijnClaimsVrij)
+{
+    const auto nieuwDocument = [&](const QString& naam) {
+        TTavDocumentRec rec;
+        rec.Bestandsnaam = naam;
+        rec.SoortDocument = QStringLiteral("Bswkvk9661");
+        BergDocumentUitStream(Dm(), QByteArray("inhoud"), rec);
+        return rec.ID;
+    };
+    const qint64 overgenomen = nieuwDocument(QStringLiteral("overgenomen.ib"));
+    const qint64 uitgenomen = nieuwDocument(QStringLiteral("uitgenomen.ib"));
+    const qint32 klant = ibtest::NieuwePriveKlant(Dm()).ID;
+    qint64 houder = 0;
+    ASSERT_TRUE(LockDocument(Dm(), m_doc, m_piet, houder));
+    ASSERT_TRUE(LockKlant(Dm(), klant, m_piet, houder));
+    ASSERT_TRUE(LockDocument(Dm(), overgenomen, m_piet, houder));
+    VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = %1 WHERE ID = %2").arg(m_klaas).arg(overgenomen));
+    ASSERT_TRUE(LockDocument(Dm(), uitgenomen, m_piet, houder));
+    VrijgevenDocument(Dm(), uitgenomen);
+    CheckOutDocument(Dm(), uitgenomen, m_piet);
+
+    EXPECT_EQ(GeefSessieClaimsVrij(Dm()), QString());
+    EXPECT_EQ(Document().LockGebruikerID, 0);
+    TTavDataSet k(cursorsoort::Vooruit, QStringLiteral("SELECT LockGebruikerID FROM TavKlanten WHERE ID = %1").arg(klant));
+    EXPECT_EQ(GetIntVeld(k, QStringLiteral("LockGebruikerID")), 0);
+    TTavDocumentRec rec;
+    ASSERT_TRUE(GetDocument(Dm(), overgenomen, rec, true));
+    EXPECT_EQ(rec.LockGebruikerID, m_klaas);
+    ASSERT_TRUE(GetDocument(Dm(), uitgenomen, rec, true));
+    EXPECT_EQ(rec.LockGebruikerID, m_piet);
+    EXPECT_TRUE(rec.AlleenLezen);
+}
+
 TEST_P(ClaimTest, GebruikWordtEenRijPerGebruikerEnDocument)
 {
     const TDatumTijd eerste = 44562.5, tweede = 44563.75;  // 01-01-2022 12:00, 02-01-2022 18:00

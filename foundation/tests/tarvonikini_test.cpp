@@ -93,59 +93,95 @@ TEST_F(TarvonikIniTest, NetwerkBestandKiestDeGebruikersMap)
     EXPECT_TRUE(LogBestandsnaam().startsWith(GeefSpecialeMap(csidl::RoamingAppData)));
 }
 
-// Two users of one installation (one program folder). The first user's
-// central file lies in his own settings folder: only his local settings name
-// it, not the program's settings file nor the all-users file, which the
-// second user reads too; the second user does not get it. A central file
-// outside the homes is named in the program's settings file, and the second
-// user finds it there.
-TEST_F(TarvonikIniTest, EigenCentraalBestandBlijftBijDeGebruiker)
-{
-    // The test's own user comes back at the end.
-    struct Omgeving {
-        QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"), config = qgetenv("XDG_CONFIG_HOME");
-        ~Omgeving()
-        {
-            qputenv("HOME", home);
-            qputenv("XDG_DATA_HOME", data);
-            qputenv("XDG_CONFIG_HOME", config);
-        }
-    } omgeving;
-    QTemporaryDir homes;
-    const auto wordGebruiker = [&](const QString& wie) {
+// Users of one installation (one program folder), each with a home of his
+// own below one folder of homes; the test's own user comes back at the end.
+class TweeGebruikersTest : public TarvonikIniTest {
+protected:
+    void TearDown() override
+    {
+        qputenv("HOME", m_home);
+        qputenv("XDG_DATA_HOME", m_data);
+        qputenv("XDG_CONFIG_HOME", m_config);
+        TarvonikIniTest::TearDown();
+    }
+    void WordGebruiker(const QString& wie)
+    {
         const QString home = homes.filePath(wie);
         qputenv("HOME", home.toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
         QDir().mkpath(home + QStringLiteral("/data/Tarvonik/Instellingen"));
         ResetInstellingenStaat(programmaMap.path());
-    };
-    const auto naamIn = [](const QString& bestand) {
+    }
+    static QString NaamIn(const QString& bestand)
+    {
         return TTavIniFile(bestand).ReadString(A, QStringLiteral("TarvonikNetwerk.ini"), QString());
-    };
-    Schrijf(AdminIniNaam(), QStringLiteral("[Algemeen]\n"));
+    }
+
+    QTemporaryDir homes;
     const QString inhoud = QStringLiteral("[Algemeen]\nDataSource=x\nProvider=y\n");
 
-    wordGebruiker(QStringLiteral("piet"));
+private:
+    QByteArray m_home = qgetenv("HOME"), m_data = qgetenv("XDG_DATA_HOME"), m_config = qgetenv("XDG_CONFIG_HOME");
+};
+
+// The first user's central file lies in his own settings folder: only his
+// local settings name it, not the program's settings file nor the all-users
+// file, which the second user reads too; the second user does not get it. A
+// central file outside the homes is named in the program's settings file,
+// and the second user finds it there.
+TEST_F(TweeGebruikersTest, EigenCentraalBestandBlijftBijDeGebruiker)
+{
+    Schrijf(AdminIniNaam(), QStringLiteral("[Algemeen]\n"));
+
+    WordGebruiker(QStringLiteral("piet"));
     const QString eigen = GeefInstellingenMap() + QStringLiteral("TarvonikNetwerk.ini");
     Schrijf(eigen, inhoud);
     SetTarvonikNetwerkIniNaam(eigen);
-    EXPECT_EQ(naamIn(LokaleIniNaam()), NaarUNCPad(eigen));
+    EXPECT_EQ(NaamIn(LokaleIniNaam()), NaarUNCPad(eigen));
     // Found again through his local settings at his next start.
     ResetInstellingenStaat(programmaMap.path());
     EXPECT_EQ(NetwerkIniNaam(), NaarUNCPad(eigen));
-    EXPECT_EQ(naamIn(ProgrammaIniNaam()), QString());
-    EXPECT_EQ(naamIn(AdminIniNaam()), QString());
+    EXPECT_EQ(NaamIn(ProgrammaIniNaam()), QString());
+    EXPECT_EQ(NaamIn(AdminIniNaam()), QString());
 
-    wordGebruiker(QStringLiteral("jan"));
+    WordGebruiker(QStringLiteral("jan"));
     EXPECT_EQ(NetwerkIniNaam(), QString());
 
     const QString gedeeld = programmaMap.filePath(QStringLiteral("kantoor/TarvonikNetwerk.ini"));
     Schrijf(gedeeld, inhoud);
     SetTarvonikNetwerkIniNaam(gedeeld);
-    EXPECT_EQ(naamIn(ProgrammaIniNaam()), NaarUNCPad(gedeeld));
-    wordGebruiker(QStringLiteral("piet"));
+    EXPECT_EQ(NaamIn(ProgrammaIniNaam()), NaarUNCPad(gedeeld));
+    WordGebruiker(QStringLiteral("piet"));
     EXPECT_EQ(NetwerkIniNaam(), NaarUNCPad(gedeeld));
+}
+
+// A name that an older version left in the files every user reads (or
+// copied into a user's own settings) and that points into another user's
+// home is not taken for this user, nor copied into his settings; a shared
+// central file in the office's own form (only "ProviderType") is taken.
+TEST_F(TweeGebruikersTest, GedeeldeVerwijzingNaarEenThuismap)
+{
+    WordGebruiker(QStringLiteral("piet"));
+    const QString vanPiet = GeefInstellingenMap() + QStringLiteral("TarvonikNetwerk.ini");
+    Schrijf(vanPiet, inhoud);
+    const QString gedeeld = programmaMap.filePath(QStringLiteral("kantoor/TarvonikNetwerk.ini"));
+    Schrijf(gedeeld, QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=server:5432\nInitialCatalog=kantoor\n"));
+
+    const QString verwijzing = QStringLiteral("[Algemeen]\nTarvonikNetwerk.ini=") + vanPiet + u'\n';
+    WordGebruiker(QStringLiteral("jan"));
+    for (const QString& bestand : {ProgrammaIniNaam(), AdminIniNaam(), LokaleIniNaam()}) {
+        Schrijf(bestand, verwijzing);
+        ResetInstellingenStaat(programmaMap.path());
+        EXPECT_EQ(NetwerkIniNaam(), QString()) << bestand.toStdString();
+        if (bestand != LokaleIniNaam()) EXPECT_FALSE(QFileInfo::exists(LokaleIniNaam())) << bestand.toStdString();
+        QFile::remove(bestand);
+    }
+
+    Schrijf(ProgrammaIniNaam(), QStringLiteral("[Algemeen]\nTarvonikNetwerk.ini=") + gedeeld + u'\n');
+    ResetInstellingenStaat(programmaMap.path());
+    EXPECT_EQ(NetwerkIniNaam(), NaarUNCPad(gedeeld));
+    EXPECT_EQ(NaamIn(LokaleIniNaam()), NaarUNCPad(gedeeld));
 }
 
 TEST_F(TarvonikIniTest, KanSchrijvenInIni)

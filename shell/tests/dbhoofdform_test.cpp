@@ -315,8 +315,9 @@ TEST_P(DbHoofdFormTest, DocumentVanEenAnderMetDrieKeuzes)
         h.Gelezen.clear();
         EXPECT_EQ(h.LeesGegevens(static_cast<int>(doc)), g.geopend) << g.keuze;
         ASSERT_EQ(h.Keuzes.size(), 1);
-        EXPECT_EQ(h.Keuzes.first(), QStringLiteral("Dit bestand wordt momenteel bewerkt door Klaas Vaak\r\nof is (door "
-                                                   "een storing) niet op de juiste manier afgesloten."));
+        // The return first, then who holds it.
+        EXPECT_EQ(h.Keuzes.first(), QStringLiteral("De aangifte jansen\r\nDit bestand wordt momenteel bewerkt door Klaas Vaak\r\n"
+                                                   "of is (door een storing) niet op de juiste manier afgesloten."));
         EXPECT_EQ(h.AlleenLezen, g.alleenLezen);
         EXPECT_EQ(Rij(doc).LockGebruikerID, g.houder) << g.keuze;
         if (g.geopend) {

@@ -15,17 +15,23 @@
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
 #include "controls/labelsform.h"
+#include "database/datamodule.h"
+#include "database/documentclaims.h"
+#include "database/sqlbuilders.h"
+#include "database/tavdataset.h"
 #include "database/logindialog.h"
 #include "foundation/errormessage.h"
 #include "screens/doosform.h"
 #include "screens/subformdoos.h"
 #include "shell/gebruikergegevensdialog.h"
+#include "shell/instellingenbestandendialog.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -117,6 +123,45 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("VASTHOUDEN"));
             if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
             Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("claim")) {
+            // A client and his return with a wage, saved; the client is
+            // claimed as his name-and-address window claims him. Held until
+            // the sign.
+            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
+            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
+            Opslaan(hoofd, uit, QStringLiteral("EERST"));
+            if (TTavDataModule* dm = GetDataModule(); dm && hoofd.GeefGebruikerID() != 0) {
+                TTavDataSet link(cursorsoort::Vooruit, QStringLiteral(" SELECT KlantID FROM TavKlantenDocumenten") +
+                                                          MaakWhere(MaakIntGelijk(QStringLiteral("DocumentID"), hoofd.DocumentID)));
+                qint64 houder = 0;
+                const auto klant = link.Eof() ? 0 : static_cast<qint32>(GetIntVeld(link, QStringLiteral("KlantID")));
+                Meld(uit, QStringLiteral("KLANT GECLAIMD %1")
+                              .arg(klant != 0 && LockKlant(*dm, klant, hoofd.GeefGebruikerID(), houder) ? 1 : 0));
+            }
+            Meld(uit, QStringLiteral("VASTHOUDEN"));
+            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
+            Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("instellingenbestanden")) {
+            // Instellingen → Instellingenbestanden from the menu: what the
+            // user finds there to choose or make the central file.
+            beantwoorder.eigen = [&uit](QWidget* w) {
+                return WerkEenmaal<TdlgIniInstellingen>(w, [&uit](TdlgIniInstellingen& d) -> QWidget* {
+                    Meld(uit, QStringLiteral("INSTELLINGENBESTANDEN nieuw %1%2 wijzigen %3%4")
+                                  .arg(d.sbNieuw->isVisible() ? 1 : 0)
+                                  .arg(d.sbNieuw->isEnabled() ? 1 : 0)
+                                  .arg(d.sbCentraalINI->isVisible() ? 1 : 0)
+                                  .arg(d.sbCentraalINI->isEnabled() ? 1 : 0));
+                    return Knop(&d, QStringLiteral("Annuleren"));
+                });
+            };
+            auto* actie = hoofd.findChild<QAction*>(QStringLiteral("axInstellingenbestanden"));
+            if (!actie) return Meld(uit, QStringLiteral("GEEN ACTIE"));
+            actie->trigger();
+            for (int i = 0; i < 10; ++i) Verwerk();
             return;
         }
         if (scenario == QLatin1String("houd")) {
@@ -326,8 +371,11 @@ QProcessEnvironment Omgeving(const QString& home)
 }
 
 // An adviser's run of the program, started and left running.
+// `programma`: this test program in another folder (an installation of its
+// own, with its own settings file beside it); by default this one.
 std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, const QString& wachtwoord,
-                                        const QString& scenario, const QStringList& parameters = {})
+                                        const QString& scenario, const QStringList& parameters = {},
+                                        const QString& programma = {})
 {
     QProcessEnvironment env = Omgeving(plek.home.path());
     env.insert(QStringLiteral("IB_ADVISEUR"), login);
@@ -335,7 +383,8 @@ std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, c
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(plek.home.path());
-    p->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
+    p->start(programma.isEmpty() ? QCoreApplication::applicationFilePath() : programma,
+             QStringList{QStringLiteral("--programma"), scenario} + parameters);
     return p;
 }
 
@@ -369,9 +418,9 @@ bool WachtOpRegel(QProcess& p, QString& gelezen, const QString& regel)
 }
 
 Uitkomst Adviseur(TWerkplek& plek, const QString& login, const QString& wachtwoord, const QString& scenario,
-                  const QStringList& parameters = {})
+                  const QStringList& parameters = {}, const QString& programma = {})
 {
-    auto p = StartAdviseur(plek, login, wachtwoord, scenario, parameters);
+    auto p = StartAdviseur(plek, login, wachtwoord, scenario, parameters, programma);
     return Einde(*p);
 }
 
@@ -573,6 +622,8 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     const Uitkomst bezet = Adviseur(werkplekPiet, piet, wachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
     EXPECT_EQ(bezet.code, 0) << Uitslag(bezet);
     EXPECT_TRUE(bezet.uit.contains(QStringLiteral("Dit bestand wordt momenteel bewerkt door"))) << Uitslag(bezet);
+    // The choice names the return and its client, as the client's message does.
+    EXPECT_TRUE(bezet.uit.contains(QStringLiteral("De aangifte Jansen 2021 van "))) << Uitslag(bezet);
     EXPECT_EQ(Regel(bezet.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Uitslag(bezet);
 
     // 6. Jan closes; Piet opens the return, sees Jan's wage, types a savings
@@ -626,19 +677,143 @@ TEST_F(Serverroute, KantoorbestandBijDeEersteStart)
     if (!programmaIniBestond) QFile::remove(programmaIni);
 }
 
+// The installation's settings file beside the program (ib2021.ini), as an
+// administrator sets it for every user of the installation. A name there of
+// a central file in one user's home (an older version wrote it) is not taken
+// for another user, nor copied into his own settings; the office's shared
+// file in the README's own form, on a share, is taken: the user's first start
+// logs in on the server and leaves the file as it is.
+TEST_F(Serverroute, ProgrammabestandNoemtHetKantoorbestand)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    // The installation: this program, linked into a folder of its own.
+    QTemporaryDir installatie(QCoreApplication::applicationDirPath() + QStringLiteral("/installatie-XXXXXX"));
+    ASSERT_TRUE(installatie.isValid());
+    const QString programma = installatie.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    ASSERT_TRUE(::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(),
+                       QFile::encodeName(programma).constData()) == 0 ||
+                QFile::copy(QCoreApplication::applicationFilePath(), programma));
+    const auto zetProgrammabestand = [&](const QString& centraal) {
+        QFile f(installatie.filePath(QStringLiteral("ib2021.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((QStringLiteral("[Algemeen]\r\nTarvonikNetwerk.ini=") + centraal + QStringLiteral("\r\n")).toUtf8());
+    };
+
+    // (a) Piet's own central file, with a "Provider" line, named there.
+    TWerkplek piet;
+    const QString vanPiet = piet.Kantoorbestand();
+    QDir().mkpath(QFileInfo(vanPiet).path());
+    {
+        QFile f(vanPiet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Algemeen]\nProvider=PostgreSQL\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\n"
+                               "dbAuthentication=4\nSslMode=disable\n")
+                    .arg(server.host)
+                    .arg(server.port)
+                    .arg(database)
+                    .toUtf8());
+    }
+    zetProgrammabestand(vanPiet);
+    TWerkplek nieuw;
+    const Uitkomst eigen = Adviseur(nieuw, jan, adviseurWachtwoord, QStringLiteral("lees"), {}, programma);
+    EXPECT_EQ(eigen.code, 0) << Uitslag(eigen);
+    EXPECT_FALSE(eigen.uit.contains(QLatin1String("INLOGGEN"))) << Uitslag(eigen);
+    EXPECT_FALSE(Inhoud(nieuw.home.path() + QStringLiteral("/data/Tarvonik/Instellingen/TarvonikLokaal.ini"))
+                     .contains(QFile::encodeName(vanPiet)))
+        << Uitslag(eigen);
+
+    // (b) The office's file on a share, as the README writes it.
+    QTemporaryDir share;
+    const QString kantoor = share.filePath(QStringLiteral("TarvonikNetwerk.ini"));
+    const QByteArray tekst = QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\nUserID=%4\n"
+                                            "dbAuthentication=4\nDocumentgroep=%5\nSslMode=disable\n")
+                                 .arg(server.host)
+                                 .arg(server.port)
+                                 .arg(database, beheerder, groep)
+                                 .toUtf8();
+    {
+        QFile f(kantoor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tekst);
+    }
+    zetProgrammabestand(kantoor);
+    TWerkplek eerste;
+    const Uitkomst gedeeld = Adviseur(eerste, jan, adviseurWachtwoord, QStringLiteral("lees"), {}, programma);
+    EXPECT_EQ(gedeeld.code, 0) << Uitslag(gedeeld);
+    EXPECT_TRUE(gedeeld.uit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << Uitslag(gedeeld);
+    EXPECT_FALSE(gedeeld.uit.contains(QLatin1String("Er is geen centraal instellingenbestand aangetroffen"))) << Uitslag(gedeeld);
+    EXPECT_EQ(Inhoud(kantoor).toStdString(), tekst.toStdString());
+}
+
+// An adviser without qx_lijstop opens by its ID (/d on the command line) only
+// a return of a client on his personal client list, as the open dialog shows
+// him only those; otherwise he is told why.
+TEST_F(Serverroute, OpenenOpIdBuitenDeKlantenlijst)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Beheer(AdviseurToevoegen(piet, adviseurWachtwoord, groep).mid(0, 4)), QString());
+    TWerkplek werkplekJan, werkplekPiet;
+    werkplekJan.ZetServer(server.host, server.port, database);
+    werkplekPiet.ZetServer(server.host, server.port, database);
+    auto janRun = StartAdviseur(werkplekJan, jan, adviseurWachtwoord, QStringLiteral("maak"));
+    QString janUit;
+    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Uitslag(Einde(*janRun));
+    werkplekJan.Teken(QStringLiteral("sluit"));
+    const Uitkomst janEinde = Einde(*janRun);
+    EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
+    const QString document = Regel(janUit, QStringLiteral("NIEUW ")).mid(6);
+    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << janUit.toStdString();
+
+    const Uitkomst u = Adviseur(werkplekPiet, piet, adviseurWachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
+    EXPECT_EQ(u.code, 0) << Uitslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Uitslag(u);
+    EXPECT_TRUE(u.uit.contains(QLatin1String("U bent niet gemachtigd om dit bestand te openen: de klant staat niet in uw "
+                                             "persoonlijke klantenlijst.")))
+        << Uitslag(u);
+}
+
+// A wrong password, then "Afbreken" in the box that says so: the program ends
+// with one last box that gives the reason once, in Dutch, without the name of
+// a routine of the program.
+TEST_F(Serverroute, AfbrekenNaEenFoutBijHetInloggen)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    TWerkplek plek;
+    plek.ZetServer(server.host, server.port, database);
+    const Uitkomst u = Adviseur(plek, jan, QStringLiteral("Verkeerd-Wachtwoord-1"), QStringLiteral("lees"));
+    EXPECT_EQ(u.code, 1) << Uitslag(u);
+    QStringList meldingen;
+    for (const QString& regel : u.uit.split(u'\n'))
+        if (regel.startsWith(QLatin1String("MELDING "))) meldingen << regel;
+    ASSERT_FALSE(meldingen.isEmpty()) << Uitslag(u);
+    const QString laatste = meldingen.last();
+    EXPECT_TRUE(laatste.contains(QLatin1String("Het programma wordt afgesloten."))) << Uitslag(u);
+    EXPECT_FALSE(laatste.contains(QLatin1String("VerwerkIniBestand"))) << Uitslag(u);
+    EXPECT_LE(laatste.count(QLatin1String("password authentication failed")), 1) << Uitslag(u);
+}
+
 // Four runs of an adviser on his workstation: he makes a return and keeps it
 // open, then closes the window normally; the next start warns of nothing.
 // Then he opens that return again and the process is killed while it is
 // open; the next start says so and asks what to do with the return.
-void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QString& wachtwoord)
+// With `claims` (the claimed documents and clients, "<documents> <clients>")
+// the claims of the first run, held while it is open, are all released by
+// its normal end, and the claim of the killed run stays.
+void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QString& wachtwoord,
+                              const std::function<QString()>& claims = {})
 {
-    // A run that holds a return open ("maak" a new one, "houd" the one of
-    // the parameters), then ends on the sign or is killed.
-    const auto houd = [&](const QString& scenario, const QStringList& parameters, bool doden) {
+    // A run that holds a return open ("claim" a new one, "houd" the one of
+    // the parameters), then ends on the sign or is killed; `open` is asked
+    // while it holds the return.
+    const auto houd = [&](const QString& scenario, const QStringList& parameters, bool doden, QString& open) {
         QFile::remove(plek.home.path() + QStringLiteral("/sluit"));
         auto run = StartAdviseur(plek, login, wachtwoord, scenario, parameters);
         QString gelezen;
         const bool vast = WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"));
+        if (claims) open = claims();
         if (doden)
             run->kill();
         else
@@ -655,18 +830,26 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
             .toStdString();
     };
 
-    const Uitkomst gesloten = houd(QStringLiteral("maak"), {}, false);
+    QString open;
+    const Uitkomst gesloten = houd(QStringLiteral("claim"), {}, false, open);
     EXPECT_EQ(gesloten.code, 0) << Uitslag(gesloten);
     EXPECT_EQ(Regel(gesloten.uit, QStringLiteral("GESLOTEN")), QStringLiteral("GESLOTEN 1")) << Uitslag(gesloten);
     const QString document = Regel(gesloten.uit, QStringLiteral("NIEUW ")).mid(6);
     ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Uitslag(gesloten);
+    if (claims) {
+        // The return and the client were held.
+        EXPECT_EQ(Regel(gesloten.uit, QStringLiteral("KLANT GECLAIMD")), QStringLiteral("KLANT GECLAIMD 1")) << Uitslag(gesloten);
+        EXPECT_EQ(open.toStdString(), "1 1") << Uitslag(gesloten);
+        EXPECT_EQ(claims().toStdString(), "0 0") << Uitslag(gesloten);
+    }
     const Uitkomst naSluiten = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
     EXPECT_EQ(naSluiten.code, 0) << Uitslag(naSluiten);
     EXPECT_EQ(waarschuwingen(naSluiten), "0 0") << Uitslag(naSluiten);
 
-    const Uitkomst gedood = houd(QStringLiteral("houd"), {QStringLiteral("/d") + document}, true);
+    const Uitkomst gedood = houd(QStringLiteral("houd"), {QStringLiteral("/d") + document}, true, open);
     EXPECT_EQ(Regel(gedood.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Uitslag(gedood);
     EXPECT_EQ(Regel(gedood.uit, QStringLiteral("GESLOTEN")), QString()) << Uitslag(gedood);
+    if (claims) EXPECT_EQ(claims().toStdString(), open.toStdString()) << Uitslag(gedood);
     const Uitkomst naDoden = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
     EXPECT_EQ(waarschuwingen(naDoden), "1 1") << Uitslag(naDoden);
 }
@@ -679,7 +862,11 @@ TEST_F(Serverroute, AfsluitenEnVolgendeStart)
     if (HasFatalFailure()) return;
     TWerkplek plek;
     ASSERT_FALSE(plek.ZetKantoorbestand(server.host, server.port, database, beheerder, groep).isEmpty());
-    AfsluitenEnVolgendeStart(plek, jan, adviseurWachtwoord);
+    AfsluitenEnVolgendeStart(plek, jan, adviseurWachtwoord, [this] {
+        return Waarde(server.host, server.port, beheerder, beheerWachtwoord, database,
+                      QStringLiteral("SELECT (SELECT count(*) FROM TavDocumenten WHERE LockGebruikerID IS NOT NULL) || ' ' || "
+                                     "(SELECT count(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL)"));
+    });
 }
 
 // On the embedded database of a workstation of its own.
@@ -687,6 +874,28 @@ TEST(ServerrouteIngebouwd, AfsluitenEnVolgendeStart)
 {
     TWerkplek plek;
     AfsluitenEnVolgendeStart(plek, QString(), QString());
+}
+
+// The README's word on choosing the central file in the program: an adviser
+// without the administrator's login is refused on the server; on the embedded
+// database of a fresh workstation (no writable all-users file) "nieuw..." is
+// greyed and, without a central file, "wijzigen..." is not shown.
+TEST_F(Serverroute, CentraalBestandKiezenInHetProgramma)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    TWerkplek werkplekJan;
+    werkplekJan.ZetServer(server.host, server.port, database);
+    const Uitkomst adviseur = Adviseur(werkplekJan, jan, adviseurWachtwoord, QStringLiteral("instellingenbestanden"));
+    EXPECT_EQ(adviseur.code, 0) << Uitslag(adviseur);
+    EXPECT_TRUE(adviseur.uit.contains(QLatin1String("heeft u minimaal VTO-operator rechten nodig"))) << Uitslag(adviseur);
+    EXPECT_EQ(Regel(adviseur.uit, QStringLiteral("INSTELLINGENBESTANDEN")), QString()) << Uitslag(adviseur);
+
+    TWerkplek ingebouwd;
+    const Uitkomst u = Adviseur(ingebouwd, QString(), QString(), QStringLiteral("instellingenbestanden"));
+    EXPECT_EQ(u.code, 0) << Uitslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("INSTELLINGENBESTANDEN")), QStringLiteral("INSTELLINGENBESTANDEN nieuw 10 wijzigen 00"))
+        << Uitslag(u);
 }
 
 // ------------------------------------------------ a server of the test's own
