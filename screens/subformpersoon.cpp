@@ -278,10 +278,8 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                 TNewLabel* zelfde = naast("cbxZelfdeAdres", "clZelfdeAdres", QString(), loNormaal);
                 zelfde->move(ControlLinks, zelfde->y());
                 zelfde->OnClick = [this] { clZelfdeAdresClick(); };
-                const QWidget* vink = m_controls.value(QStringLiteral("cbxZelfdeAdres"));
-                MaakLabel(blad, QStringLiteral("lZelfdeAdres"), qobject_cast<const QAbstractButton*>(vink)->text(), KopLinks,
-                          zelfde->y())
-                    ->hide();
+                const auto* vink = qobject_cast<const QAbstractButton*>(m_controls.value(QStringLiteral("cbxZelfdeAdres")));
+                MaakLabel(blad, QStringLiteral("lZelfdeAdres"), vink ? vink->text() : QString(), KopLinks, zelfde->y())->hide();
                 sbZelfdeAdres = new QPushButton(QStringLiteral(" Wijzigen"), blad);
                 sbZelfdeAdres->setObjectName(QStringLiteral("sbZelfdeAdres"));
                 sbZelfdeAdres->move(ControlLinks + 60, zelfde->y() - 3);
