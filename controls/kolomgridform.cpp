@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QStyle>
 #include <QTimerEvent>
 
@@ -1521,6 +1522,19 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
         HoudHuidigZichtbaar();
         WerkEditorBij();
         editor_->setFocus();
+        // A check run because the focus was leaving (a click into another
+        // field) is followed by the rest of that change of focus, which
+        // takes the focus or the selection away again: once it has passed,
+        // the refused cell has the focus with its text selected, so that the
+        // correction replaces it there and goes into no other field.
+        QTimer::singleShot(0, this, [this, cel] {
+            if (geweigerdeCel_ != cel || maten_.Huidig() != cel || !isVisible()) return;
+            if (!editor_->hasFocus()) {
+                InvoerRichting() = 0;
+                editor_->setFocus(Qt::OtherFocusReason);
+            }
+            WerkEditorBij();
+        });
     };
     if (code == 0 && k.Validatie() == valPeriode && edit == QStringLiteral("0101-0101") &&
         BindingStatus().MeldWijzigingenAan) {

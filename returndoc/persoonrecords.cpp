@@ -192,6 +192,14 @@ void ZetPeriodeEinde(int persoon)
     PersoonGegevens().PeriodeEinde.Zet(MetNul(datum.left(2) + u'/' + datum.mid(2, 2)));
 }
 
+QString PeriodeEindeDatum(int persoon)
+{
+    const QString jaar = Belastingjaar().JaarTekst;
+    if (!OverledenIn2021(persoon)) return QStringLiteral("31-12-") + jaar;
+    const QString datum = PersoonVeld(persoon, pveld::P_Dat_OVerl);
+    return datum.left(2) + u'-' + datum.mid(2, 2) + u'-' + jaar;
+}
+
 QString LaatsteDatum(const QString& eerste, const QString& tweede)
 {
     const QString a = eerste.left(40), b = tweede.left(40);

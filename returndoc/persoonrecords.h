@@ -250,6 +250,9 @@ void InitPeriode();
 // InitPeriode; for a person who died in the tax year, the period end becomes
 // the day and month of death ("dd/mm").
 void ZetPeriodeEinde(int persoon);
+// The last day of the person's period in the tax year as "dd-mm-jjjj": the
+// date of death for a person who died in the tax year, else 31 December.
+QString PeriodeEindeDatum(int persoon);
 
 // The later of two date texts "ddmmyyyy"; an invalid one yields the other,
 // both invalid an empty text, equal dates the first.

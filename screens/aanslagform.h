@@ -117,7 +117,8 @@ private:
     TKolomGrid* MaakGrid(QWidget* p, int rij, int kolom, const QStringList& koppen, int rijen, const char* naam,
                          int kolomSpan = 1);
     TNewLabel* TekstFiguur(QWidget* p, int rij, int kolom, std::function<QString()> tekst, const char* naam = nullptr);
-    void Toeslagpersoon(QWidget* p, int rij, int kolom, int persoon, const char* caption, int invoer, const char* naam);
+    void Toeslagpersoon(QWidget* p, int rij, int kolom, int persoon, const char* caption, int invoer, const char* naam,
+                        bool uitAangifte = true);
     TTavRadioGroup* Groep(QWidget* p, int rij, int kolom, const QStringList& items, std::function<void*()> antwoord,
                           const char* naam = nullptr);
     TTavRadioGroup* AlgemeenGroep(QWidget* p, int rij, int kolom, const QStringList& items, int antwoord,

@@ -35,10 +35,10 @@ QString Woonlandfactor(int persoon)
     return QString::number(static_cast<double>(f), 'f', 2).replace(u'.', u',').left(5);
 }
 
-// A person's birth date as dates are shown: "dd/mm/yyyy", empty when unknown.
+// A person's birth date as dates are shown: "dd-mm-jjjj", empty when unknown.
 QString Geboortedatum(int persoon)
 {
-    return DatumMetScheidingsteken(PersoonVeld(persoon, 10150), u'/');
+    return DatumMetScheidingsteken(PersoonVeld(persoon, 10150), u'-');
 }
 
 QString Euro(long double bedrag) { return QString::number(static_cast<double>(bedrag), 'f', 2).replace(u'.', u','); }
@@ -172,12 +172,15 @@ void TsubfrmAanslagen::BouwZvwVervolg(QWidget* p)
 // ------------------------------------------------------- allowance checks
 
 // An input cell of a person on an allowance page, its caption before it.
+// A cell that the return fills when the checks are coupled with it (a test
+// income, test assets) is greyed while coupled; the others (hours worked,
+// allowance received) stay the user's own input.
 void TsubfrmAanslagen::Toeslagpersoon(QWidget* p, int rij, int kolom, int persoon, const char* caption, int invoer,
-                                      const char* naam)
+                                      const char* naam, bool uitAangifte)
 {
     Tekst(p, rij, kolom, QString::fromUtf8(caption))->setProperty(persoon == 0 ? "toeslagAangever" : "toeslagPartner", true);
-    Cel(p, rij, kolom + 1, [persoon, invoer] { return &Invoer(persoon, invoer); }, naam)
-        ->setProperty(persoon == 0 ? "toeslagInvoerA" : "toeslagInvoerE", true);
+    TKolomGrid* cel = Cel(p, rij, kolom + 1, [persoon, invoer] { return &Invoer(persoon, invoer); }, naam);
+    if (uitAangifte) cel->setProperty(persoon == 0 ? "toeslagInvoerA" : "toeslagInvoerE", true);
 }
 
 void TsubfrmAanslagen::BouwZorg(QWidget* p)
@@ -215,7 +218,8 @@ void TsubfrmAanslagen::BouwZorg(QWidget* p)
         Raster(p)->addWidget(verzekerd, rij++, 1, 1, -1);
         Tekst(p, rij, 0, QStringLiteral("Woonlandfactor"))->setProperty(eigen, true);
         TekstFiguur(p, rij++, 1, [persoon] { return Woonlandfactor(persoon); });
-        Toeslagpersoon(p, rij++, 0, persoon, "Zorgtoeslag ontvangen over ####  ", 6609, e ? "KgOntvangenE" : "KgOntvangenA");
+        Toeslagpersoon(p, rij++, 0, persoon, "Zorgtoeslag ontvangen over ####  ", 6609, e ? "KgOntvangenE" : "KgOntvangenA",
+                       false);
         Toeslagpersoon(p, rij++, 0, persoon, "Toetsvermogen ####", 6626, e ? "KgVermogenE" : "KgVermogenA");
     };
     persoonBlok(0);
@@ -343,7 +347,7 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
         werkte->setProperty(e ? "toeslagInvoerE" : "toeslagInvoerA", true);
         Overspan(p, werkte);
         Toeslagpersoon(p, rij++, 0, persoon, "Toetsingsinkomen", 6634, e ? "KgToetsKotE" : "KgToetsKotA");
-        Toeslagpersoon(p, rij, 0, persoon, "Gewerkte uren per maand", 6635, e ? "KgUrenE" : "KgUrenA");
+        Toeslagpersoon(p, rij, 0, persoon, "Gewerkte uren per maand", 6635, e ? "KgUrenE" : "KgUrenA", false);
         UrenPerWeek[static_cast<std::size_t>(persoon)] =
             TekstFiguur(p, rij++, 2, [persoon] { return UrenPerWeekTekst(Invoer(persoon, 6635)); },
                         e ? "LUrenPerWeekE" : "LUrenPerWeekA");
@@ -362,6 +366,8 @@ void TsubfrmAanslagen::BouwKinderopvang(QWidget* p)
     kinderen->SetKolomValidatie(1, valPosExt);
     kinderen->SetKolomValidatie(2, valPosExt);
     kinderen->SetKolomValidatie(3, valPosExt);
+    // Hours and rates are read and shown with their cents: "8,00" is € 8,00 an hour.
+    for (int k = 1; k <= 3; ++k) kinderen->Kolom(k).SetDecs(2);
     // The kind of care sets the maximum hourly rate and the hours that count.
     kinderen->SetKolomValidatie(5, val1KarStr);
     kinderen->Kolom(5).SetSpecStr(QStringLiteral("BbDdGgHh"));

@@ -587,6 +587,9 @@ void TJaarstukPagina::Bouw()
     }
     int alsVeld = 0, alsSoort = 0;  // the condition of the next line's visibility (Voorwaarde)
     bool personen = false;          // the page has a column per person
+    // An amount typed beside a box's figures is as wide as an amount, so
+    // that the captions keep their room instead of the field taking it.
+    const int bedragBreedte = fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999.999")) + 16;
     auto waardeLabel = [this, raster](int r, int k) {
         auto* l = new QLabel(this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -672,6 +675,7 @@ void TJaarstukPagina::Bouw()
                 auto* invoer = new QLineEdit(this);
                 invoer->setObjectName(QStringLiteral("detail%1_0").arg(detail));
                 invoer->setAlignment(Qt::AlignRight);
+                invoer->setMaximumWidth(bedragBreedte);
                 raster->addWidget(invoer, rij, 3);
                 m_invoer.push_back(invoer);
                 m_lezers.push_back([=] { invoer->setText(QString::number(Jaarstukdata().Nom(detail))); });
@@ -688,6 +692,7 @@ void TJaarstukPagina::Bouw()
                     auto* invoer = new QLineEdit(this);
                     invoer->setObjectName(QStringLiteral("detail%1_%2").arg(detail).arg(kolom));
                     invoer->setAlignment(Qt::AlignRight);
+                    invoer->setMaximumWidth(bedragBreedte);
                     raster->addWidget(invoer, rij, 3 + kolom);
                     m_invoer.push_back(invoer);
                     const bool kosten = kolom == 0;
@@ -1174,7 +1179,15 @@ void TJaarstukPagina::Bouw()
             break;
         }
         case R::Totaal2: {
-            raster->addWidget(bijschrift(tekst, regel.opties), rij, 0);
+            // A caption that is a box's display code (the depreciation rows
+            // "1902.10" and on) reads as the box rows do: code and title.
+            QString caption = tekst;
+            for (const TJaarstukCode& r : JaarstukRijen())
+                if (r.Code.KorteCode == tekst && r.Code.KorteCode != r.Code.Code) {
+                    caption = tekst + QStringLiteral("  ") + r.Code.Titel;
+                    break;
+                }
+            raster->addWidget(bijschrift(caption, regel.opties), rij, 0);
             QLabel* eerste = waardeLabel(rij, 1);
             QLabel* tweede = regel.b ? waardeLabel(rij, 2) : nullptr;
             const int a = regel.a, b = regel.b;

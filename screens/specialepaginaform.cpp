@@ -155,6 +155,13 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         m_posities.insert(naam.toLower(), control->pos());
         return;
     }
+    // An input without a caption and without column headings leaves the
+    // user guessing what it asks: the page marks it, so that a layout check
+    // can name it.
+    auto* grid = qobject_cast<TKolomGrid*>(control);
+    if (bijschrift.isEmpty() &&
+        (qobject_cast<TTavRadioGroup*>(control) || (grid && grid->Maten().FixedRows() == 0)))
+        control->setProperty("zonderBijschrift", true);
     TNewLabel* label = nullptr;
     if (!bijschrift.isEmpty()) {
         label = new TNewLabel(m_inhoud);
@@ -416,7 +423,7 @@ void TSpecialePagina::PasRegelsToe(int p)
             break;
         case 110:
             Toon("KgLeningDerdenNldPeriode", IsMFiler(p));
-            ZetTekst("NlSchuldEind", QStringLiteral("Schuld op ") + EinddatumTekst(p));
+            ZetTekst("NlSchuldEind", QStringLiteral("Schuld op ") + PeriodeEindeDatum(p));
             ZetTekst("NlPartnerOFAangever", p == 0 ? QStringLiteral("aan partner") : QStringLiteral("aan aangever"));
             break;
         case 114:

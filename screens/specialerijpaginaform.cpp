@@ -14,6 +14,7 @@
 #include "controls/radiogroepform.h"
 #include "foundation/kortetekst.h"
 #include "foundation/varbinding.h"
+#include "returndoc/persoonrecords.h"
 #include "returndoc/investeringsregister.h"
 #include "screens/aandeelhoudingrij.h"
 #include "screens/orvschermlogica.h"
@@ -315,7 +316,7 @@ public:
                     verzending->SetCel(0, verzending->Maten().FixedRows(), AandeelhoudingVerzendTekst(rij));
                 break;
             case 146: {
-                const QString einde = EinddatumTekst(persoon);
+                const QString einde = PeriodeEindeDatum(persoon);
                 ZetTekst("NewLabel534", QStringLiteral("Stand ") + einde.left(5) + QStringLiteral(" in Euro"));
                 ZetTekst("NlEigenschuldEindjaar", QStringLiteral("Eigenwoningschuld op ") + einde);
                 const bool valuta = rij.Tekst(lr::Valuta, lr::CodeLengte) != QLatin1String("EUR");

@@ -272,11 +272,17 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
                                 QStringLiteral("lFBiljetA"), QStringLiteral("lOverlijdenNAW")};
             for (const QString& naam : klikbaar) Label(naam)->OnClick = [this, p] { sbWijzigNAWClick(p ? 1 : 0); };
             if (p) {
+                // Where the check box gives way to the yes/no label, the
+                // label and its button take the check box's place, under the
+                // check box's question as the row's caption.
                 TNewLabel* zelfde = naast("cbxZelfdeAdres", "clZelfdeAdres", QString(), loNormaal);
+                zelfde->move(ControlLinks, zelfde->y());
                 zelfde->OnClick = [this] { clZelfdeAdresClick(); };
+                const auto* vink = qobject_cast<const QAbstractButton*>(m_controls.value(QStringLiteral("cbxZelfdeAdres")));
+                MaakLabel(blad, QStringLiteral("lZelfdeAdres"), vink ? vink->text() : QString(), KopLinks, zelfde->y())->hide();
                 sbZelfdeAdres = new QPushButton(QStringLiteral(" Wijzigen"), blad);
                 sbZelfdeAdres->setObjectName(QStringLiteral("sbZelfdeAdres"));
-                sbZelfdeAdres->move(NaastLinks + 60, zelfde->y() - 3);
+                sbZelfdeAdres->move(ControlLinks + 60, zelfde->y() - 3);
                 sbZelfdeAdres->hide();
                 connect(sbZelfdeAdres, &QPushButton::clicked, this, [this] { clZelfdeAdresClick(); });
             } else {
@@ -602,6 +608,7 @@ void TsubFrmPersoon::ToonAangever(int persoon)
         const bool db = DatabaseModus();
         m_controls.value(QStringLiteral("cbxZelfdeAdres"))->setVisible(!db && !klant);
         label->setVisible(db || klant);
+        Label(QStringLiteral("lZelfdeAdres"))->setVisible(db || klant);
         sbZelfdeAdres->setVisible(db && klant);
         sbZelfdeAdres->setEnabled(!Hoofd()->AlleenLezen);
     }

@@ -88,13 +88,16 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     overzicht->setObjectName(QStringLiteral("Overzicht"));
     overzicht->setAutoFillBackground(true);
     auto* o = new QVBoxLayout(overzicht);
-    auto* koppen = new QHBoxLayout;
-    LAangever = new QLabel(QStringLiteral("Aangever"), overzicht);
-    LPartner = new QLabel(QStringLiteral("Partner"), overzicht);
-    koppen->addStretch();
-    koppen->addWidget(LAangever);
-    koppen->addWidget(LPartner);
-    o->addLayout(koppen);
+    // The headings "Aangever" and "Partner" stand each over its three
+    // columns of the list: a strip above the list, the headings placed by
+    // the list's column positions (PlaatsPersoonKoppen).
+    auto* koppen = new QWidget(overzicht);
+    koppen->setObjectName(QStringLiteral("pPersoonKoppen"));
+    LAangever = new QLabel(QStringLiteral("Aangever"), koppen);
+    LPartner = new QLabel(QStringLiteral("Partner"), koppen);
+    for (QLabel* kop : {LAangever, LPartner}) kop->setAlignment(Qt::AlignCenter);
+    koppen->setFixedHeight(LAangever->sizeHint().height());
+    o->addWidget(koppen);
     lvOndernemingen = new QTreeWidget(overzicht);
     lvOndernemingen->setObjectName(QStringLiteral("lvOndernemingen"));
     lvOndernemingen->setRootIsDecorated(false);
@@ -109,6 +112,11 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     connect(lvOndernemingen, &QTreeWidget::itemActivated, this,
             [this] { Hoofd()->GaNaarTocTekst(QStringLiteral("AltF7")); });
     o->addWidget(lvOndernemingen, 1);
+    QHeaderView* kop = lvOndernemingen->header();
+    connect(kop, &QHeaderView::sectionResized, this, &TSubFrmWinst::PlaatsPersoonKoppen);
+    connect(kop, &QHeaderView::geometriesChanged, this, &TSubFrmWinst::PlaatsPersoonKoppen);
+    connect(kop, &QHeaderView::sectionCountChanged, this, &TSubFrmWinst::PlaatsPersoonKoppen);
+    lvOndernemingen->installEventFilter(this);
     LNietsGekoppeld = new QLabel(QStringLiteral("Er zijn geen jaarstukken bij deze aangifte "), overzicht);
     o->addWidget(LNietsGekoppeld);
     auto* knoppen = new QHBoxLayout;
@@ -179,7 +187,13 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     ZetNotebook(nbWinst);
 }
 
-TSubFrmWinst::~TSubFrmWinst() = default;
+TSubFrmWinst::~TSubFrmWinst()
+{
+    // The list outlives this part of the screen while its parent goes: it
+    // no longer places the headings.
+    lvOndernemingen->removeEventFilter(this);
+    disconnect(lvOndernemingen->header(), nullptr, this, nullptr);
+}
 
 bool TSubFrmWinst::AlleenLezenAangifte() const { return Hoofd() && Hoofd()->AlleenLezen; }
 
@@ -375,6 +389,37 @@ void TSubFrmWinst::NaVerversen()
 
 // -------------------------------------------------------------- the list
 
+void TSubFrmWinst::PlaatsPersoonKoppen()
+{
+    // Each heading spans its three columns (end, start, share), in the
+    // strip's coordinates, which follow the list's left edge.
+    if (!LAangever || !LPartner || !lvOndernemingen) return;
+    const QHeaderView* kop = lvOndernemingen->header();
+    const QWidget* strook = LAangever->parentWidget();
+    // The strip and the list share the overview page.
+    const int x0 = lvOndernemingen->viewport()->mapTo(strook->parentWidget(), QPoint(0, 0)).x() - strook->x();
+    auto plaats = [&](QLabel* label, int eerste) {
+        int links = -1, rechts = -1;
+        for (int k = eerste; k < eerste + 3; ++k) {
+            if (kop->isSectionHidden(k)) continue;
+            const int x = kop->sectionViewportPosition(k);
+            if (links < 0) links = x;
+            rechts = x + kop->sectionSize(k);
+        }
+        if (links < 0) return;
+        label->setGeometry(x0 + links, 0, rechts - links, strook->height());
+    };
+    plaats(LAangever, 1);
+    plaats(LPartner, 4);
+}
+
+bool TSubFrmWinst::eventFilter(QObject* doel, QEvent* e)
+{
+    if (doel == lvOndernemingen && (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show))
+        PlaatsPersoonKoppen();
+    return TOrvSubForm::eventFilter(doel, e);
+}
+
 void TSubFrmWinst::VulOndernemingenLijst()
 {
     struct Vlag {
@@ -394,6 +439,7 @@ void TSubFrmWinst::VulOndernemingenLijst()
         lvOndernemingen->setColumnHidden(k, !partner);
         if (partner) lvOndernemingen->setColumnWidth(k, k == 6 ? 40 : 80);
     }
+    PlaatsPersoonKoppen();
     const int huidig = Ondernemingen().HuidigeIndex();
     if (huidig >= 0 && huidig < lvOndernemingen->topLevelItemCount()) {
         QTreeWidgetItem* item = lvOndernemingen->topLevelItem(huidig);

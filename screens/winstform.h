@@ -32,6 +32,8 @@ public:
     // Refills the main window's contents list of the annual accounts.
     void VulJaarstukKoppelLijst();
     void VulOndernemingenLijst();
+    // Places the headings "Aangever" and "Partner" over their columns.
+    void PlaatsPersoonKoppen();
     void KiesOnderneming(int index);
     // The next enterprise in list order (after the last the first).
     void VolgendeOnderneming();
@@ -80,6 +82,9 @@ public:
 
     // Per box-table row its page marker (5 amounts, 6 imported cards).
     const std::vector<int>& PaginaMarkeringen() const { return m_markeringen; }
+
+protected:
+    bool eventFilter(QObject* doel, QEvent* e) override;
 
 private:
     TJaarstukPagina* SpecialePagina() const;

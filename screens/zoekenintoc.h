@@ -3,7 +3,8 @@
 // The search in the table of contents of the whole return: a record matches
 // when every word of the search text occurs, ignoring case, in its name, its
 // second text or its keywords ("~" between them); each word may match a
-// different one of the three.
+// different one of the three. The record whose box code is the text comes
+// first, then those whose code or title hold every word, then the rest.
 
 #include <QList>
 #include <QString>

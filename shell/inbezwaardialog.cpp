@@ -80,6 +80,18 @@ QString NormaleDatum(const QString& tekst)
     return tekst.size() == 6 ? DatumNaarTekst(TekstNaarDatumTijd(tekst)) : tekst;
 }
 
+// A stored date "ddmmyyyy" as the dialog shows it, "dd-mm-jjjj".
+QString DatumWeergave(const QString& datum) { return DatumMetScheidingsteken(datum, u'-'); }
+
+// A typed date without its separators ("15-06-2022", "15/06/2022", "15062022").
+QString DatumZonderScheiding(const QString& tekst)
+{
+    QString cijfers;
+    for (const QChar c : tekst.trimmed())
+        if (c != u'-' && c != u'/' && c != u'.') cijfers += c;
+    return cijfers;
+}
+
 QString Link(const QString& tekst) { return QStringLiteral("<a href=\"x\">") + tekst.toHtmlEscaped() + QStringLiteral("</a>"); }
 
 }  // namespace
@@ -131,8 +143,8 @@ void TdlgInBezwaar::BouwPagina(int i)
                                QString TTavBezwaarRec::*lid) {
         label = new QLabel(tekst, p.Pagina);
         veld = new QLineEdit(p.Pagina);
-        veld->setMaxLength(8);
-        veld->setPlaceholderText(QStringLiteral("ddmmjjjj"));
+        veld->setMaxLength(10);
+        veld->setPlaceholderText(QStringLiteral("dd-mm-jjjj"));
         rooster->addWidget(label, rij, 0);
         rooster->addWidget(veld, rij, 1);
         QLineEdit* v = veld;
@@ -201,8 +213,8 @@ void TdlgInBezwaar::BouwPagina(int i)
     connect(p.btnKiesUitspraak, &QPushButton::clicked, this, [this, i] { KiesAanslag(i, true); });
     p.LDatUitspraak = new QLabel(T(t.DatUitspraak), p.gbUitspraak);
     p.kgDatUitspraak = new QLineEdit(p.gbUitspraak);
-    p.kgDatUitspraak->setMaxLength(8);
-    p.kgDatUitspraak->setPlaceholderText(QStringLiteral("ddmmjjjj"));
+    p.kgDatUitspraak->setMaxLength(10);
+    p.kgDatUitspraak->setPlaceholderText(QStringLiteral("dd-mm-jjjj"));
     uitspraak->addWidget(p.LDatUitspraak, 1, 0);
     uitspraak->addWidget(p.kgDatUitspraak, 1, 1);
     connect(p.kgDatUitspraak, &QLineEdit::editingFinished, this,
@@ -390,12 +402,12 @@ void TdlgInBezwaar::LaadPagina()
         }
         if (QAbstractButton* k = p.ErgGaanIn->button(letter)) k->setChecked(true);
         if (QAbstractButton* k = p.erxResultaat->button(f.ResultaatCode)) k->setChecked(true);
-        p.kgDagtekening->setText(f.Dagtekening);
-        p.kgDeadline->setText(f.IndienenVoor);
-        p.kgProForma->setText(f.DatumProForma);
-        p.kgIngediend->setText(f.DatumIngediend);
-        p.kgUitsprVoor->setText(f.UitspraakVoor);
-        p.kgDatUitspraak->setText(f.DatumUitspraak);
+        p.kgDagtekening->setText(DatumWeergave(f.Dagtekening));
+        p.kgDeadline->setText(DatumWeergave(f.IndienenVoor));
+        p.kgProForma->setText(DatumWeergave(f.DatumProForma));
+        p.kgIngediend->setText(DatumWeergave(f.DatumIngediend));
+        p.kgUitsprVoor->setText(DatumWeergave(f.UitspraakVoor));
+        p.kgDatUitspraak->setText(DatumWeergave(f.DatumUitspraak));
         // A stage can take its assessment from the one before it.
         const QString nummer = AanslagTekst(f.AanslagID);
         p.LAanslagNr->setText(nummer.isEmpty() ? kGeenAanslag : Link(nummer));
@@ -466,11 +478,12 @@ void TdlgInBezwaar::DatumGewijzigd(int fase, QLineEdit* veld, QString TTavBezwaa
 {
     if (m_laden || veld->isReadOnly()) return;
     QString& waarde = m_data.Huidig[size_t(fase)].*lid;
-    const QString tekst = veld->text().trimmed();
+    const QString getypt = veld->text().trimmed();
+    const QString tekst = DatumZonderScheiding(getypt);
     if (tekst == waarde) return;
     if (!tekst.isEmpty() && !IsGeldigeDatum(tekst)) {
-        veld->setText(waarde);
-        FoutMelding(QStringLiteral("Ongeldige datum: ") + tekst);
+        veld->setText(DatumWeergave(waarde));
+        FoutMelding(QStringLiteral("Ongeldige datum: ") + getypt);
         return;
     }
     waarde = NormaleDatum(tekst);

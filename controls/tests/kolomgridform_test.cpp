@@ -559,6 +559,47 @@ TEST_F(GridFormTest, GeweigerdeCelIsTeVerbeteren)
     EXPECT_TRUE(grid->Editor()->selectedText().isEmpty());
 }
 
+// A value beyond the 32-bit range is refused when the user clicks into
+// another field or presses Enter: the cell keeps the focus with the refused
+// text selected, so the correction replaces it there and never lands in the
+// other field.
+TEST_F(GridFormTest, GeweigerdeCelHaaltFocusTerugVanAnderVeld)
+{
+    grid->Kolom(1).SetMaxKars(10);
+    grid->Kolom(1).SetMaxValueStr({});
+    Binnen();
+    Toets(Qt::Key_Tab);
+    Typ(QStringLiteral("45000"));
+    Toets(Qt::Key_Tab);
+    ASSERT_EQ(grid->GeefWaarde(1, 0).Int, 45000);
+    for (const bool enter : {false, true}) {
+        meldingen.clear();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CelPunt(grid, 1, 1));
+        ASSERT_EQ(grid->HuidigeKolom(), 1);
+        grid->Editor()->selectAll();
+        Typ(QStringLiteral("4500099999"));
+        if (enter)
+            Toets(Qt::Key_Return);
+        else
+            QTest::mouseClick(na, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(meldingen.size(), 1) << enter;
+        EXPECT_TRUE(meldingen[0].startsWith(CelMelding(7))) << enter;
+        EXPECT_TRUE(grid->Editor()->hasFocus()) << enter;
+        EXPECT_EQ(grid->HuidigeKolom(), 1) << enter;
+        EXPECT_EQ(grid->Editor()->selectedText(), QStringLiteral("4500099999")) << enter;
+        Typ(QStringLiteral("46000"));
+        EXPECT_TRUE(na->text().isEmpty()) << enter;
+        Toets(Qt::Key_Tab);
+        EXPECT_EQ(grid->GeefWaarde(1, 0).Int, 46000) << enter;
+        Toets(Qt::Key_Backtab, Qt::ShiftModifier);
+        Typ(QString());
+        grid->Editor()->selectAll();
+        Typ(QStringLiteral("45000"));
+        Toets(Qt::Key_Tab);
+    }
+}
+
 TEST(GridToetsen, CtrlScroltEnBladert)
 {
     QWidget form;

@@ -146,6 +146,8 @@ TEST_F(PersoonRecords, PeriodeBijOverlijden)
     EXPECT_TRUE(OverledenIn2021(0));
     ZetPeriodeEinde(0);
     EXPECT_EQ(PersoonGegevens().PeriodeEinde.Tekst(), "15/03" + nul);
+    EXPECT_EQ(PeriodeEindeDatum(0), "15-03-2021");
+    EXPECT_EQ(PeriodeEindeDatum(1), "31-12-2021");
 
     ZetPersoonVeld(0, pveld::P_Dat_OVerl, "15032020");
     EXPECT_FALSE(OverledenIn2021(0));

@@ -268,7 +268,7 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
     ZetPersoonVeld(1, 10150, QString());
     Open(11);
     Ververs(s);
-    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumA"))->text(), QStringLiteral("01/06/1980"));
+    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumA"))->text(), QStringLiteral("01-06-1980"));
     EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumE"))->text(), QString());
     int details = 0;
     for (QWidget* w : s->findChildren<QWidget*>())
@@ -309,8 +309,38 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
     EXPECT_TRUE(a.top() < v.bottom() && a.bottom() > v.top());
 }
 
+// Coupled with the return, the allowance pages grey the test incomes and
+// test assets (and, on the health-care page, the months without allowance
+// and "Overleden?"); the hours worked and the allowance received stay the
+// user's, so that the childcare estimate and the health-care check work.
+TEST_F(AanslagSchermTest, GekoppeldeToeslagenGrijzenAlleenAangifteInvoer)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ZetAntwoord(18, "j");
+    ZetAntwoord(4, "w");
+    struct Geval {
+        int pagina;
+        const char* control;
+        bool aan;
+    };
+    const Geval gevallen[] = {
+        {10, "KgToetsInkA", false}, {10, "KgVermogenA", false}, {10, "KgMaandenA", false},
+        {10, "KgOntvangenA", true}, {10, "KgOntvangenE", true},  {11, "KgToetsHuurA", false},
+        {11, "KgVermHuurE", false}, {12, "KgToetsKotA", false}, {12, "KgUrenA", true},
+        {12, "KgUrenE", true},      {13, "KgToetsKgbA", false}, {13, "KgVermKgbE", false},
+    };
+    for (const Geval& g : gevallen) {
+        Open(g.pagina);
+        Ververs(s);
+        QWidget* w = s->nbAanslag->widget(g.pagina)->findChild<QWidget*>(QLatin1String(g.control));
+        ASSERT_NE(w, nullptr) << g.control;
+        EXPECT_EQ(w->isEnabled(), g.aan) << g.control;
+    }
+}
+
 // The kind of care typed in the childcare grid sets the maximum hourly rate
-// and the hours that count; the return stores it in lower case.
+// and the hours that count; the return stores it in lower case. The rate is
+// typed and shown with its cents.
 TEST_F(AanslagSchermTest, KinderopvangSoortBepaaltToeslag)
 {
     TsubfrmAanslagen* s = Open(0);
@@ -320,28 +350,41 @@ TEST_F(AanslagSchermTest, KinderopvangSoortBepaaltToeslag)
     Invoer(0, 6634) = 30000;  // 79% for the first child
     Invoer(0, 6635) = 140;    // hours worked per month
     RekenGegevens().Extended.Kinderopvang[0].Uren = 100;
-    RekenGegevens().Extended.Kinderopvang[0].Uurprijs = 9.0L;
     Open(12);
     TKolomGrid* kinderen = Grid(s, "KgKindertoeslagKind");
     ASSERT_NE(kinderen, nullptr);
     EXPECT_EQ(kinderen->Maten().KolomCount(), 7);
     EXPECT_FALSE(kinderen->IsAlleenLezenKolom(5));
+    // "8,00" is eight euros an hour, not eight hundred; "7,5" is 7,50.
+    Typ(s, "KgKindertoeslagKind", 5, 0, QStringLiteral("d"));
+    Typ(s, "KgKindertoeslagKind", 2, 0, QStringLiteral("8,00"));
+    Ververs(s);
+    EXPECT_EQ(RekenGegevens().Extended.Kinderopvang[0].Uurprijs, 8.0L);
+    EXPECT_EQ(kinderen->GeefCel(2, 1).trimmed(), QStringLiteral("8,00"));
+    EXPECT_EQ(kinderen->GeefWaarde(4, 0).Int, 800);
+    Typ(s, "KgKindertoeslagKind", 2, 0, QStringLiteral("7,5"));
+    Ververs(s);
+    EXPECT_EQ(RekenGegevens().Extended.Kinderopvang[0].Uurprijs, 7.5L);
+    EXPECT_EQ(kinderen->GeefCel(2, 1).trimmed(), QStringLiteral("7,50"));
+    Typ(s, "KgKindertoeslagKind", 2, 0, QStringLiteral("9"));
     struct Geval {
         const char* typ;
         char soort;
+        const char* maxUurprijs;  // the "=" column beside the rate
         int32_t vergoed, toeslag;  // reimbursable costs and allowance per month
     };
     const Geval gevallen[] = {
-        {"g", 'g', 649, 513},  // childminder: 6.49 an hour, 140% of the hours worked
-        {"D", 'd', 846, 668},  // day care: 8.46 an hour
-        {"B", 'b', 712, 562},  // out-of-school care: 7.27 an hour, 70% of 140 = 98 hours
-        {"h", 'h', 636, 502},  // childminder out of school: 6.49 an hour, 98 hours
+        {"g", 'g', "6,49", 649, 513},  // childminder: 6.49 an hour, 140% of the hours worked
+        {"D", 'd', "8,46", 846, 668},  // day care: 8.46 an hour
+        {"B", 'b', "7,27", 712, 562},  // out-of-school care: 7.27 an hour, 70% of 140 = 98 hours
+        {"h", 'h', "6,49", 636, 502},  // childminder out of school: 6.49 an hour, 98 hours
     };
     for (const Geval& g : gevallen) {
         Typ(s, "KgKindertoeslagKind", 5, 0, QString::fromLatin1(g.typ));
         Ververs(s);
         EXPECT_EQ(RekenGegevens().Extended.Kinderopvang[0].Soort, g.soort) << g.typ;
         EXPECT_EQ(kinderen->GeefWaarde(5, 0).Tekst, QString(QLatin1Char(g.soort))) << g.typ;
+        EXPECT_EQ(kinderen->GeefCel(3, 1).trimmed(), QString::fromLatin1(g.maxUurprijs)) << g.typ;
         EXPECT_EQ(kinderen->GeefWaarde(4, 0).Int, g.vergoed) << g.typ;
         EXPECT_EQ(kinderen->GeefWaarde(6, 0).Int, g.toeslag) << g.typ;
         EXPECT_EQ(Invoer(0, 6465), g.toeslag) << g.typ;

@@ -163,7 +163,7 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
 // (the exempt EU income pair included), none under a control's own name.
 TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
 {
-    EXPECT_EQ(AantalBijschriften(), 481);
+    EXPECT_EQ(AantalBijschriften(), 486);
     EXPECT_EQ(BijschriftVan(QStringLiteral("clWinstA")), QStringLiteral("Winst uit onderneming"));
     EXPECT_EQ(BijschriftVan(QStringLiteral("ClVrijINtAva")), QStringLiteral("Vrijgesteld inkomen eerdere werkzaamheden EU"));
     EXPECT_TRUE(BijschriftVan(QStringLiteral("clWinstE")).isEmpty());
@@ -498,7 +498,8 @@ TEST_F(SpecialePaginaTest, LeningInValutaAlleenBuitenEuro)
 }
 
 // Page 1180.00 edits the lender's personal data, the interest rate and the
-// redemption form in the current row, each in its own field.
+// redemption form in the current row, each in its own field under its own
+// caption; the balance column is headed by the period's last day.
 TEST_F(SpecialePaginaTest, LeningpaginaBewerktVerstrekkerEnRente)
 {
     RijTeller(146, 0) = 3;
@@ -506,6 +507,18 @@ TEST_F(SpecialePaginaTest, LeningpaginaBewerktVerstrekkerEnRente)
     ib::ZetRecordExtended(rij, lr::Rentepercentage, 2.5L);
     TSpecialePagina* pagina = Open(QStringLiteral("1180.00"));
     ASSERT_NE(pagina, nullptr);
+    pagina->NaVerversen(0);
+    EXPECT_EQ(Control<QLabel>(pagina, "NewLabel534")->text(), QStringLiteral("Stand 31-12 in Euro"));
+    EXPECT_EQ(Control<QLabel>(pagina, "NlEigenschuldEindjaar")->text(), QStringLiteral("Eigenwoningschuld op 31-12-2021"));
+    for (const char* invoer : {"KgLeningVerstrekkerVoorletter", "KgLeningVerstrekkerBSN", "KgLeningPerc", "ErgBijEigenBv",
+                               "ErgAnnuiteit"}) {
+        QWidget* w = Control<QWidget>(pagina, invoer);
+        ASSERT_NE(w, nullptr) << invoer;
+        EXPECT_FALSE(w->property("zonderBijschrift").toBool()) << invoer;
+        auto* bijschrift = Control<QLabel>(pagina, (QStringLiteral("L") + QLatin1String(invoer)).toLatin1().constData());
+        ASSERT_NE(bijschrift, nullptr) << invoer;
+        EXPECT_FALSE(bijschrift->text().trimmed().isEmpty()) << invoer;
+    }
     auto* rente = Control<TKolomGrid>(pagina, "KgLeningPerc");
     ASSERT_NE(rente, nullptr);
     EXPECT_TRUE(rente->GeefCel(0, rente->Maten().FixedRows()).contains(QStringLiteral("2,5")));

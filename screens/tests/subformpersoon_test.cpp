@@ -336,6 +336,16 @@ TEST_F(PersoonSchermTest, DatabaseaangifteWijstNaarDeNAWGegevens)
     EXPECT_TRUE(s->Control(QStringLiteral("cbxZelfdeAdres"))->isHidden());
     EXPECT_FALSE(s->Label(QStringLiteral("clZelfdeAdres"))->isHidden());
     ASSERT_FALSE(s->sbZelfdeAdres->isHidden());
+    // In the check box's place the yes/no label and its button stand on one
+    // row after the check box's question.
+    TNewLabel* vraag = s->Label(QStringLiteral("lZelfdeAdres"));
+    ASSERT_NE(vraag, nullptr);
+    EXPECT_FALSE(vraag->isHidden());
+    EXPECT_EQ(vraag->text(), QStringLiteral("Zelfde adres als aangever"));
+    const QRect v = vraag->geometry(), ja = s->Label(QStringLiteral("clZelfdeAdres"))->geometry();
+    EXPECT_LT(v.right(), ja.left());
+    EXPECT_TRUE(v.top() < ja.bottom() && v.bottom() > ja.top());
+    EXPECT_LT(ja.right(), s->sbZelfdeAdres->geometry().left());
     for (const auto& [knop, wordt] : {std::pair{mr::Yes, "j"}, std::pair{mr::No, "n"}}) {
         meldingen.clear();
         antwoord = knop;

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,62 @@ TEST_F(WinstSchermTest, OverzichtMetOndernemingenEnTotaalregel)
     EXPECT_EQ(lijst->topLevelItem(4)->text(1).trimmed(), QStringLiteral("1.234"));
     // Without a partner the partner's three columns are hidden.
     EXPECT_TRUE(lijst->isColumnHidden(4));
+}
+
+// With a partner the headings "Aangever" and "Partner" stand each over its
+// own three columns of the list, not at the list's far right.
+TEST_F(WinstSchermTest, PersoonKoppenBovenHunKolommen)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    RekenToestand().PartnerAanwezig = true;
+    Onderneming(QStringLiteral("Bakkerij"));
+    hoofd->resize(1200, 700);
+    scherm->VerversVerzoek();
+    QCoreApplication::processEvents();
+    scherm->VulOndernemingenLijst();
+    QCoreApplication::processEvents();
+    QTreeWidget* lijst = scherm->lvOndernemingen;
+    ASSERT_TRUE(lijst->isVisibleTo(scherm));
+    auto kolommen = [&](int eerste) {
+        const QHeaderView* kop = lijst->header();
+        const int x0 = lijst->viewport()->mapTo(scherm, QPoint(0, 0)).x();
+        return std::pair{x0 + kop->sectionViewportPosition(eerste),
+                         x0 + kop->sectionViewportPosition(eerste + 2) + kop->sectionSize(eerste + 2)};
+    };
+    for (const auto& [label, eerste] : {std::pair{scherm->LAangever, 1}, std::pair{scherm->LPartner, 4}}) {
+        ASSERT_TRUE(label->isVisibleTo(scherm)) << eerste;
+        const int midden = label->mapTo(scherm, label->rect().center()).x();
+        const auto [links, rechts] = kolommen(eerste);
+        EXPECT_GE(midden, links) << eerste;
+        EXPECT_LE(midden, rechts) << eerste;
+    }
+    RekenToestand().PartnerAanwezig = false;
+}
+
+// The amounts typed beside the boxes of 300.00, 400.00 and 700.00 are as
+// wide as an amount: the box captions keep the room.
+TEST_F(WinstSchermTest, BedragveldenLatenBijschriftenRuimte)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    hoofd->resize(1200, 700);
+    for (const auto& [code, veld, doos] : {std::tuple{"300.00", "detail1_0", "301.00"}, {"400.00", "detail11_0", "401.40"},
+                                           {"700.00", "detail50_0", "702.00"}}) {
+        TJaarstukPagina* p = Pagina(scherm, code);
+        ASSERT_TRUE(p) << code;
+        auto* invoer = p->findChild<QLineEdit*>(QLatin1String(veld));
+        ASSERT_TRUE(invoer) << code;
+        EXPECT_LT(invoer->width(), 200) << code;
+        QLabel* bijschrift = nullptr;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text().contains(QLatin1String(doos))) bijschrift = l;
+        ASSERT_TRUE(bijschrift) << code;
+        EXPECT_GT(bijschrift->width(), invoer->width()) << code;
+    }
 }
 
 TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
@@ -399,6 +456,17 @@ TEST_F(WinstSchermTest, BijzonderePaginasTonenAlleRijen)
     QTest::mouseClick(indicator, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->HuidigeRij().Code, QStringLiteral("1450.00"));
+
+    // The depreciation rows that share a balance-sheet code read as their
+    // box rows do: the display code and the title.
+    TJaarstukPagina* afschrijvingen = pagina("1900.00");
+    ASSERT_TRUE(afschrijvingen);
+    for (const char* code : {"1902.10", "1902.20", "1902.25"}) {
+        QString gevonden;
+        for (QLabel* l : afschrijvingen->findChildren<QLabel*>())
+            if (l->text().startsWith(QLatin1String(code))) gevonden = l->text();
+        EXPECT_GT(gevonden.size(), 12) << code << " " << gevonden.toStdString();
+    }
 }
 
 // The pages of the enterprise and the shares: the four warnings of their

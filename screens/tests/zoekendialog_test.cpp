@@ -54,6 +54,34 @@ TEST_F(ZoekenTest, ElkWoordInNaamTweedeTekstOfTrefwoorden)
     for (const auto& g : gevallen) EXPECT_EQ(ZoekInToc(toc, QLatin1String(g.tekst)).Regels, g.regels) << g.tekst;
 }
 
+// Matches whose box code is the text, or whose code or title hold every
+// word, come before those found by their keywords; the contents' order holds
+// within each group. "400.00" is the annual accounts' box 0400.00, not 1400.00.
+TEST(ZoekVolgorde, BoxCodeEnTitelEerst)
+{
+    TTocList lijst;
+    auto rec = [](const char* titel, const char* code, const char* verwijzing, const char* trefwoorden) {
+        TTocRec r = Rec(titel, code, trefwoorden);
+        r.Verwijzing = QString::fromUtf8(verwijzing);
+        return r;
+    };
+    for (TTocRec r : {rec("Gegevens aangifte", "", "", "giften~aftrek"), rec("Documenten", "", "", "giften"),
+                      rec("Aanmerkelijk belang", "1400.00  Aanmerkelijk belang", "1400.00", ""),
+                      rec("Giften", "1448.00  Giften", "1448.00", "gift~aftrek"),
+                      rec("Materiele vaste activa", "0400.00  Materiele vaste activa", "0400.00", "")})
+        lijst.VoegToe(r);
+    const struct {
+        const char* tekst;
+        QStringList regels;
+    } gevallen[] = {
+        {"giften", {QStringLiteral("1448.00  Giften"), QStringLiteral("Gegevens aangifte"), QStringLiteral("Documenten")}},
+        {"400.00", {QStringLiteral("0400.00  Materiele vaste activa"), QStringLiteral("1400.00  Aanmerkelijk belang")}},
+        {"0400.00", {QStringLiteral("0400.00  Materiele vaste activa")}},
+        {"aftrek", {QStringLiteral("Gegevens aangifte"), QStringLiteral("1448.00  Giften")}},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(ZoekInToc(lijst, QLatin1String(g.tekst)).Regels, g.regels) << g.tekst;
+}
+
 TEST_F(ZoekenTest, SnelTypenToontAlleenHetNieuwsteResultaat)
 {
     SchermHoofdForm& h = Bouw();

@@ -78,8 +78,8 @@ TEST_P(InBezwaarDialogTest, ObjectionThroughRulingIntoAppeal)
         EXPECT_EQ(dlg.HuidigeFase(), 0);
         TdlgInBezwaar::TFasePagina& p = dlg.Fasen[0];
         // The assessment fills in the date and the deadline, and counts as loaded.
-        EXPECT_EQ(p.kgDagtekening->text(), QStringLiteral("01032021"));
-        EXPECT_EQ(p.kgDeadline->text(), QStringLiteral("12042021"));
+        EXPECT_EQ(p.kgDagtekening->text(), QStringLiteral("01-03-2021"));
+        EXPECT_EQ(p.kgDeadline->text(), QStringLiteral("12-04-2021"));
         EXPECT_TRUE(p.kgDagtekening->isReadOnly());
         EXPECT_TRUE(p.LAanslagNr->text().contains(QStringLiteral("111")));
         EXPECT_FALSE(FaseGewijzigd(dlg.Data().Origineel[0], dlg.Data().Huidig[0]));
@@ -104,7 +104,7 @@ TEST_P(InBezwaarDialogTest, ObjectionThroughRulingIntoAppeal)
         EXPECT_EQ(dlg.HuidigeFase(), 0);
         TdlgInBezwaar::TFasePagina& p = dlg.Fasen[0];
         Typ(p.kgIngediend, QStringLiteral("20032021"));
-        EXPECT_EQ(p.kgUitsprVoor->text(), QStringLiteral("24052021"));
+        EXPECT_EQ(p.kgUitsprVoor->text(), QStringLiteral("24-05-2021"));
         EXPECT_TRUE(p.gbUitspraak->isEnabled());
         EXPECT_FALSE(p.gbResultaat->isEnabled());
 
@@ -117,7 +117,7 @@ TEST_P(InBezwaarDialogTest, ObjectionThroughRulingIntoAppeal)
         });
         p.btnKiesUitspraak->click();
         EXPECT_EQ(dlg.Data().Huidig[0].AanslagUitsprID, uitspraak);
-        EXPECT_EQ(p.kgDatUitspraak->text(), QStringLiteral("01062021"));
+        EXPECT_EQ(p.kgDatUitspraak->text(), QStringLiteral("01-06-2021"));
         EXPECT_TRUE(p.gbResultaat->isEnabled());
         p.erxResultaat->button(3)->click();  // continued in appeal
         p.mmNotitie->setPlainText(QStringLiteral("naar de rechter"));
@@ -125,7 +125,7 @@ TEST_P(InBezwaarDialogTest, ObjectionThroughRulingIntoAppeal)
         dlg.pcFasen->setCurrentIndex(1);
         EXPECT_EQ(dlg.Data().Huidig[1].BezwaarStatus, QStringLiteral("j"));
         EXPECT_EQ(dlg.Data().Huidig[1].AanslagID, uitspraak);
-        EXPECT_EQ(dlg.Fasen[1].kgDagtekening->text(), QStringLiteral("01062021"));
+        EXPECT_EQ(dlg.Fasen[1].kgDagtekening->text(), QStringLiteral("01-06-2021"));
         EXPECT_TRUE(dlg.Fasen[1].ErgGaanIn->button(1)->isChecked());
         dlg.bbSluiten->click();
     }
@@ -156,6 +156,11 @@ TEST_P(InBezwaarDialogTest, ClickedNumberIsHandedBackAndBadInputIsRefused)
         p.kgDagtekening->setText(QStringLiteral("31022021"));
         emit p.kgDagtekening->editingFinished();
         EXPECT_TRUE(p.kgDagtekening->text().isEmpty());
+        // A date is typed and shown as dd-mm-jjjj, and kept as ddmmyyyy.
+        p.kgProForma->setText(QStringLiteral("15-06-2021"));
+        emit p.kgProForma->editingFinished();
+        EXPECT_EQ(dlg->Data().Huidig[1].DatumProForma, QStringLiteral("15062021"));
+        EXPECT_EQ(p.kgProForma->text(), QStringLiteral("15-06-2021"));
         emit dlg->Fasen[0].LAanslagNr->linkActivated(QStringLiteral("x"));
     });
     EXPECT_EQ(OpenBezwaarEnBeroep(aanslag, 0, nullptr), aanslag);
@@ -204,7 +209,7 @@ TEST_P(InBezwaarDialogTest, DocumentIsStoredFillsItsDateAndGoesToTheRecycleBin)
     p.Documenten[0].btnVoegToe->click();
     const qint32 id = dlg.Data().Huidig[0].ProFormaBezwaarID;
     EXPECT_NE(id, 0);
-    EXPECT_EQ(p.kgProForma->text(), QStringLiteral("05032021"));
+    EXPECT_EQ(p.kgProForma->text(), QStringLiteral("05-03-2021"));
     EXPECT_FALSE(p.Documenten[0].btnToon->isHidden());
 
     p.Documenten[0].btnVerwijder->click();  // answered Yes

@@ -6,9 +6,9 @@
 // in the maximised window, the tree at the width the program gives it, and
 // its visible controls are measured: a caption must not run under another
 // control, no text may be cut inside its own control, a heading over a
-// column stands over that column, and a control must lie within the page
-// panel, unless the page scrolls down to it: what only sideways scrolling or
-// dragging the divider brings into view is cut off. A grid must show all of
+// column stands over that column, an input has a caption, and a control
+// must lie within the page panel, unless the page scrolls down to it: what
+// only sideways scrolling or dragging the divider brings into view is cut off. A grid must show all of
 // its columns or offer a scroll bar for them. Then the windows the program
 // opens for this return (the send window among them) are measured against
 // the screen: each fits with its buttons in view.
@@ -242,6 +242,18 @@ QStringList Indelingsfouten(QWidget* scherm, QWidget* venster, QWidget* paneel, 
         }
     }
     for (const QGridLayout* raster : scherm->findChildren<QGridLayout*>()) fouten << KopFouten(raster, controls, venster);
+    // An input that its page placed without a caption or column headings
+    // (a grid that only shows figures asks nothing).
+    for (QWidget* w : scherm->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->property("zonderBijschrift").toBool()) continue;
+        bool invoer = true;
+        if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+            invoer = false;
+            for (int k = grid->Maten().FixedCols(); k < grid->Maten().KolomCount(); ++k)
+                invoer = invoer || !grid->IsAlleenLezenKolom(k);
+        }
+        if (invoer) fouten << QStringLiteral("zonder bijschrift: ") + Naam(w);
+    }
     // A caption that runs under another control.
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QWidget* label = controls.at(i);

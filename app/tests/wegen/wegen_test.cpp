@@ -427,6 +427,51 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
     Verwerk(20);
 }
 
+// The return saved and locked as the send window's "Vergrendelen" does, then
+// unlocked on the return's screen from the menu Controle -> "Ontgrendelen
+// aangifte": what the window, the annual accounts' "Nieuw" and the database
+// then say, and again after the return is opened anew.
+void OntgrendelRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    beantwoorder.antwoord = mr::OK;
+    const int doc = hoofd.DocumentID;
+    auto staat = [&](const QString& wat) {
+        const QStringList db = Kolom(QStringLiteral("SELECT AlleenLezen FROM TavDocumenten WHERE ID = %1").arg(doc),
+                                     QStringLiteral("AlleenLezen"));
+        QAction* ontgrendel = hoofd.Actie(QStringLiteral("axOntgrendel"));
+        Meld(uit, QStringLiteral("%1 ALLEENLEZEN %2 DB %3 MENU %4")
+                      .arg(wat)
+                      .arg(hoofd.AlleenLezen ? 1 : 0)
+                      .arg(db.value(0))
+                      .arg(ontgrendel && ontgrendel->isVisible() ? QStringLiteral("ontgrendelen") : QStringLiteral("vergrendelen")));
+    };
+    hoofd.MarkeerAangifteGewijzigd();
+    hoofd.OpslaanEnVergrendel();
+    Verwerk(20);
+    hoofd.GaNaarSubForm(QStringLiteral("Aangifte"));
+    Verwerk(20);
+    staat(QStringLiteral("VERGRENDELD"));
+    QAction* ontgrendel = hoofd.Actie(QStringLiteral("axOntgrendel"));
+    if (!ontgrendel || !ontgrendel->isEnabled()) return Meld(uit, QStringLiteral("GEEN ONTGRENDELEN"));
+    ontgrendel->trigger();
+    Verwerk(20);
+    staat(QStringLiteral("ONTGRENDELD"));
+    // The annual accounts' "Nieuw" refuses a read-only return.
+    hoofd.GaNaarSubForm(QStringLiteral("Jaarstukken"));
+    Verwerk(20);
+    if (QPushButton* nieuw =
+            hoofd.ActieveSubForm() ? hoofd.ActieveSubForm()->findChild<QPushButton*>(QStringLiteral("bbNieuw")) : nullptr) {
+        beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij De Eik")); };
+        Klik(nieuw);
+        Verwerk(20);
+    }
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    Verwerk(20);
+    hoofd.LeesGegevens(doc);
+    Verwerk(20);
+    staat(QStringLiteral("HEROPEND"));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -449,6 +494,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             AanslagRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("migratie")) {
             MigratieRoute(hoofd, beantwoorder, uit);
+        } else if (scenario == QLatin1String("ontgrendelen")) {
+            OntgrendelRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("documenten")) {
             DocumentRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("escape")) {
@@ -526,6 +573,23 @@ TEST_F(Wegen, JaarstukkenBewarenEnHeropenen)
     EXPECT_EQ(Regel(tweede.uit, QStringLiteral("RESULTAAT ")), QStringLiteral("RESULTAAT -30000")) << Verslag(tweede);
     EXPECT_EQ(Regel(tweede.uit, QStringLiteral("OMSCHRIJVING ")), omschrijving) << Verslag(tweede);
     EXPECT_TRUE(Foutregels(tweede.fout).isEmpty()) << Verslag(tweede);
+}
+
+// A locked return unlocked from the menu Controle is writable at once and
+// stays unlocked when it is opened again.
+TEST_F(Wegen, OntgrendelenVanuitHetMenu)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("ontgrendelen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("VERGRENDELD ")), QStringLiteral("VERGRENDELD ALLEENLEZEN 1 DB 1 MENU ontgrendelen"))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("ONTGRENDELD ")), QStringLiteral("ONTGRENDELD ALLEENLEZEN 0 DB 0 MENU vergrendelen"))
+        << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QLatin1String("De aangifte is alleen-lezen"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("HEROPEND ")), QStringLiteral("HEROPEND ALLEENLEZEN 0 DB 0 MENU vergrendelen"))
+        << Verslag(u);
 }
 
 TEST_F(Wegen, EscapeAntwoordtAnnuleren)
