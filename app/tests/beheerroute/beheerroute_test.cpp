@@ -28,11 +28,13 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -136,10 +138,12 @@ void UitnemenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     const QString map = QDir::homePath() + QStringLiteral("/uitgenomen");
     QDir().mkpath(map);
 
-    beantwoorder.eigen = [&uit, document, map](QWidget* w) {
+    // The first try goes to a folder that cannot be written, the second to the folder.
+    auto doel = std::make_shared<QStringList>(QStringList{QStringLiteral("/proc"), map});
+    beantwoorder.eigen = [&uit, document, doel](QWidget* w) {
         if (WerkKeuze(w, 102) || WerkResultaten(w, uit)) return true;
-        if (WerkEenmaal<TfrmBevestigKeuze>(w, [map](TfrmBevestigKeuze& d) -> QWidget* {
-                d.ZetMap(map);
+        if (WerkEenmaal<TfrmBevestigKeuze>(w, [doel](TfrmBevestigKeuze& d) -> QWidget* {
+                d.ZetMap(doel->size() > 1 ? doel->takeFirst() : doel->first());
                 return d.bbJa;
             }))
             return true;
@@ -161,6 +165,9 @@ void UitnemenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     };
     QAction* beheer = hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot"));
     if (!beheer) return Meld(uit, QStringLiteral("GEEN BESTANDSBEHEER"));
+    beheer->trigger();
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("MISLUKT"));
     beheer->trigger();
     Verwerk(20);
     ToonStaat(hoofd, uit, QStringLiteral("UITGENOMEN"));
@@ -264,9 +271,17 @@ TEST_F(Beheerroute, UitnemenEnTerugplaatsen)
                 Regel(u.uit, QStringLiteral("LIJST ")) == QStringLiteral("LIJST ") + document)
         << Verslag(u);
 
-    const QString resultaten = Regel(u.uit, QStringLiteral("RESULTATEN "));
-    EXPECT_TRUE(resultaten.endsWith(QStringLiteral("Uitgenomen"))) << Verslag(u);
-    EXPECT_FALSE(resultaten.contains(QStringLiteral("FOUT"))) << Verslag(u);
+    // A take-out that fails leaves the return as it was: open, editable and
+    // claimed by the user once more.
+    QStringList resultaten = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^RESULTATEN Uitgenomen")));
+    ASSERT_EQ(resultaten.size(), 2) << Verslag(u);
+    EXPECT_TRUE(resultaten.at(0).contains(QStringLiteral(" FOUT - "))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("MISLUKT ")).startsWith(QStringLiteral("MISLUKT doc=") + document +
+                                                                    QStringLiteral(" scherm=Persoon alleenlezen=0 titel=Jansen 2021 claims=") +
+                                                                    document + QStringLiteral("=ik ")))
+        << Verslag(u);
+    EXPECT_TRUE(resultaten.at(1).endsWith(QStringLiteral("Uitgenomen"))) << Verslag(u);
+    EXPECT_FALSE(resultaten.at(1).contains(QStringLiteral("FOUT"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("BESTANDEN ")).mid(10).split(u',').contains(QStringLiteral("Jansen 2021.a22a"),
                                                                                       Qt::CaseInsensitive))
         << Verslag(u);
