@@ -129,6 +129,19 @@ bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, 
     return false;
 }
 
+bool VrijgevenEigenClaim(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
+{
+    if (documentID == 0 || gebruikerID == 0)
+        return false;
+    const int aantal = dm.ExecSQLAantal(
+        QStringLiteral(" UPDATE TavDocumenten SET LockGebruikerID = NULL WHERE ID = ? AND LockGebruikerID = ? AND "
+                       "(AlleenLezen IS NULL OR AlleenLezen = ?)"),
+        {documentID, gebruikerID, false});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    return aantal > 0;
+}
+
 void CheckOutDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
 {
     if (documentID == 0)

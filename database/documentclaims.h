@@ -36,6 +36,11 @@ bool NeemClaimOver(TTavDataModule& dm, qint64 documentID, qint64 oudeHouder, qin
 // free or held by the user and holds it for him until the commit. False with
 // the holder when another user holds it; raises EIDnotFound when the row is gone.
 bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qint64& houder);
+// Gives up the user's own claim on a document (not a taking out) in one
+// conditional UPDATE, so that a claim another user took meanwhile stays:
+// true when the user held it. Taking out a return the user has open goes
+// through here first, as CheckOutDocument refuses every claim.
+bool VrijgevenEigenClaim(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 void CheckOutDocument(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 bool CheckInDocument(TTavDataModule& dm, qint64 documentID);
 bool CheckInDocumentMetSubs(TTavDataModule& dm, qint64 documentID);

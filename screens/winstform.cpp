@@ -259,6 +259,24 @@ void TSubFrmWinst::BouwToc()
     }
 }
 
+void TSubFrmWinst::VoegPaginaWaarschuwingenToe()
+{
+    if (HuidigeStatus() != ond::KoppelingNietGevonden) m_markeringen = JaarstukPaginaMarkeringen();
+    // Each box-table row's page (page index row + 1) takes the larger of its
+    // mark and the row's marker, for both persons: the page is the
+    // enterprise's, whoever's screen is on display.
+    TTocList& toc = Hoofd()->TocNavigatie().Toc;
+    for (int i = 0; i < toc.Count(); ++i) {
+        TTocRec* rec = toc.GetTocRec(i);
+        if (rec->SubFormIndex != SubFormIndex() || rec->PaginaIndex < 1) continue;
+        const auto rij = static_cast<std::size_t>(rec->PaginaIndex - 1);
+        if (rij >= m_markeringen.size()) continue;
+        const int merk = m_markeringen[rij];
+        if (merk > rec->WaarschuwingAangever) rec->WaarschuwingAangever = static_cast<decltype(rec->WaarschuwingAangever)>(merk);
+        if (merk > rec->WaarschuwingPartner) rec->WaarschuwingPartner = static_cast<decltype(rec->WaarschuwingPartner)>(merk);
+    }
+}
+
 QString TSubFrmWinst::AlmanakTrefwoord() const { return JaarstukAlmanakTrefwoord(std::max(HuidigePagina(), 0)); }
 
 // ------------------------------------------------------------------ loading

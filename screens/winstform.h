@@ -51,6 +51,8 @@ public:
     void VerlaatSubform() override;
     void BouwToc() override;
     void WisselPersoon() override {}
+    // The page markers reach the contents tree in the page-warning cycle.
+    void VoegPaginaWaarschuwingenToe() override;
     void ToetsF6() override { VolgendeOnderneming(); }
     QString AlmanakTrefwoord() const override;
 

@@ -541,8 +541,16 @@ QString TdlgBBuitnemen::VerwerkAangifte(const TBestandsbeheerRij& rij)
         hoofd.ResetAlles();
         return regel;
     }
-    // The claim of the reading becomes the taking out.
-    hoofd.NeemDocumentUit(Map);
+    // The claim of the reading becomes the taking out. When the taking out
+    // fails, the claims the reading took are given up again, so that the
+    // return is free to open afterwards.
+    try {
+        hoofd.NeemDocumentUit(Map);
+    } catch (...) {
+        hoofd.BestandVrijgeven(rij.ID);
+        hoofd.ResetAlles();
+        throw;
+    }
     hoofd.ResetAlles();
     return RegelBegin(rij) + QStringLiteral("Uitgenomen");
 }

@@ -81,7 +81,9 @@ bool AutoOpen(const QString& document, const QString& subformNaam, const QString
         if (!hoofd->VraagOpslaan()) return false;
         bool getal = false;
         const int id = document.toInt(&getal);
-        const bool gelukt = getal && id > 0 && hoofd->OpenDocument(id);
+        // The return is read as an open from the menu reads it: claimed and
+        // shown, in place of the one put away by the save question.
+        const bool gelukt = getal && id > 0 && hoofd->LeesGegevens(id);
         if (TTavSubForm* scherm = hoofd->ActieveSubForm()) scherm->VerversVerzoek();
         if (!gelukt) return false;
         TTavHoofdForm::VerwerkWachtendeBerichten();

@@ -110,3 +110,14 @@ QString AlleenLezenToevoeging(bool uitgenomen)
 {
     return uitgenomen ? QStringLiteral(" (uitgenomen)") : QStringLiteral(" (alleen-lezen)");
 }
+
+QString OndernemingToevoeging(int staat, const QString& houder)
+{
+    switch (staat) {
+    case 2: return QStringLiteral(" (in gebruik bij ") + houder + QLatin1Char(')');
+    case 3: return QStringLiteral(" (alleen-lezen)");
+    case 4: return QStringLiteral(" (uitgenomen door ") + houder + QLatin1Char(')');
+    case 5: return QStringLiteral(" (FOUT bij openen)");
+    default: return {};
+    }
+}

@@ -84,3 +84,7 @@ QString NaamRegel(const QString& klantnummer, const QString& naam);
 QString OrvProductNamen(const QString& basis, const QDate& vandaag);
 // The addition to the caption of a read-only return.
 QString AlleenLezenToevoeging(bool uitgenomen);
+// The addition to the caption of an enterprise's annual accounts by their
+// document state: 2 in use by `houder`, 3 read-only, 4 taken out by
+// `houder`, 5 not opened; nothing for the others.
+QString OndernemingToevoeging(int staat, const QString& houder);

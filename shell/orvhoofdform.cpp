@@ -2,6 +2,7 @@
 #include "shell/orvhoofdform.h"
 
 #include "annualaccounts/investeringsaftrek.h"
+#include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
 #include "calc/invoernummers.h"
 #include "calc/kaartenladen.h"
@@ -304,13 +305,39 @@ void TOrvHoofdForm::VulCaption()
         return;
     }
     QString caption = basis + QStringLiteral("  ") + bestand;
-    const int persoon = m_huidigePersoon;
+    int persoon = m_huidigePersoon;
+    // On the annual accounts, and on the investments while they show an
+    // enterprise's, the window names the enterprise's annual accounts and
+    // the header its owner (both persons for a joint enterprise).
+    if (const TOnderneming* o = OndernemingOpScherm()) {
+        const QString link = o->Link.Tekst(olr::Bestandsnaam, 40);
+        caption = basis + QStringLiteral("  ") +
+                  (link.isEmpty() || link == QLatin1String("*") ? ::GeefBestandsnaam(AangifteJaarstukBestand(bestand))
+                                                                  : link);
+        if (!AlleenLezen) caption += OndernemingToevoeging(o->KoppelStatus, o->Houder);
+        persoon = o->Eigenaar() >= 0 && o->Eigenaar() <= 2 ? o->Eigenaar() : 0;
+    }
     if (Kop) {
         if (persoon == 2) Kop->SetCaption(GeefNaamRegel(0) + QStringLiteral("\r\n") + GeefNaamRegel(1));
         else Kop->SetCaption(GeefNaamRegel(persoon));
     }
     if (AlleenLezen) caption += AlleenLezenToevoeging(IsUitgenomen);
     setWindowTitle(caption);
+}
+
+const TOnderneming* TOrvHoofdForm::OndernemingOpScherm()
+{
+    TTavSubForm* scherm = ActieveSubForm();
+    const TOnderneming* o = Ondernemingen().Huidige();
+    if (!scherm || !o) return nullptr;
+    const QString naam = scherm->GeefWeergaveNaam();
+    if (naam == QLatin1String("Jaarstukken")) return o;
+    // The investments' overview and their enterprise lists (pages 0 to 3)
+    // show the enterprise's figures once it has annual accounts.
+    if (naam == QLatin1String("Investeringen") && scherm->HuidigePagina() >= 0 && scherm->HuidigePagina() <= 3 &&
+        HeeftJaarstuk(*o))
+        return o;
+    return nullptr;
 }
 
 void TOrvHoofdForm::ZetHuidigePersoon(int persoon)

@@ -25,6 +25,7 @@ struct TavPersonenRec;
 struct TTavAdresRec;
 struct TBestandsbeheerParam;
 class TTavHoofdFrame;
+class TOnderneming;
 
 // The section screens of the program. The screens register themselves at
 // start-up (before the main form is built); the main form creates them in
@@ -115,6 +116,10 @@ public:
     // Takes the return out as a file, with the claims of its annual
     // accounts and next-year document; claims that fail are told at the end.
     void NeemDocumentUit(const QString& map) override;
+    // The return's release also gives up the user's claims on its annual
+    // accounts and its next-year document, which the opening took.
+    using TTavDbHoofdForm::BestandVrijgeven;
+    void BestandVrijgeven(int documentID) override;
     // Points the return row to the open document.
     void BijwerkenDocumentID(int aangifteID);
     // The person's 2021 return row is made to point to the open document,
@@ -221,6 +226,9 @@ public:
     // The page icon shows the warning level of the person on view.
     int WaarschuwingPersoon() const override { return m_huidigePersoon; }
     void VerversCaption() { VulCaption(); }
+    // The enterprise whose annual accounts the screen on display shows
+    // (nullptr: the return's own pages).
+    const TOnderneming* OndernemingOpScherm();
     // The name line of a person for the header.
     QString GeefNaamRegel(int persoon) const;
     // The box overview list that the box finder shows (filled by the box screen).
@@ -231,6 +239,11 @@ public:
     bool KiesAangifte(qint32& documentID);
     bool SnelZoekenAangifte(qint32& documentID);
     bool OpenAangifteDialoog(qint32& documentID, const QString& soort, const QString& tekst);
+    // The administrators' chooser over the returns of every flag.
+    bool KiesDocument(qint32& documentID);
+    // A document chosen in a list, read again: false with a message when it
+    // no longer exists, or when its state keeps it from being opened.
+    bool NeemGekozenDocument(qint32 gekozen, qint32& documentID);
     // The steps after a return was opened through Openen.
     void ToonNaOpenen();
     bool OpenMetDialoog = false;

@@ -128,7 +128,17 @@ void TOrvHoofdForm::MaakActies()
         dialoog.exec();
     });
     werk.insert(QStringLiteral("axLogIn"), [this] { InloggenAndereNaam(); });
-    werk.insert(QStringLiteral("axHerstelVerbinding"), [this] { HerstelVerbinding(); });
+    werk.insert(QStringLiteral("axHerstelVerbinding"), [this] {
+        // The connection is dropped only once the user knows what follows.
+        if (ToonMelding(QStringLiteral("Als het contact met de database verloren is gegaan kunt u uw \r\nwerk niet meer "
+                                       "opslaan. Met deze optie kunt u opnieuw contact \r\nleggen met de database zodat "
+                                       "u uw werk op kunt slaan. \r\n\r\nLet op: Bij een beveiligde database wordt "
+                                       "sterk aangeraden \r\nom met dezelfde gebruikersnaam en wachtwoord in te loggen "
+                                       "\r\nwaarmee u de sessie bent begonnen.   "),
+                        TMsgDlgType::mtInformation, mb::OK | mb::Cancel, 0) == mr::Cancel)
+            return;
+        HerstelVerbinding();
+    });
     werk.insert(QStringLiteral("axRapportageInstellingen"), [this] { RapportageInstellingen(); });
     werk.insert(QStringLiteral("axDocumentEigenschappen"), [this] { DocumentEigenschappen(); });
     werk.insert(QStringLiteral("axAlmanakLinkEditor"), [] {
@@ -261,6 +271,9 @@ void TOrvHoofdForm::Afdrukken()
 {
     TTavSubForm* scherm = ActieveSubForm();
     if (scherm && !scherm->RondInvoerAf()) return;
+    // The current enterprise's investment deductions and its take-over of
+    // the return's figures, so that the print shows what the screens show.
+    Calchoofdform();
     int resultaat = 0;
     {
         TfrmAfdruk dialoog(this);

@@ -105,12 +105,17 @@ void TOrvHoofdForm::NeemDocumentUit(const QString& map)
             const TOnderneming& o = ondernemingen.Onderneming(i);
             if (o.KoppelStatus != ond::KoppelingGekoppeld || o.JaarstukDocumentID == 0) continue;
             try {
+                // The claim the opening took becomes the taking out.
+                VrijgevenEigenClaim(dm, o.JaarstukDocumentID, GeefGebruikerID());
                 CheckOutDocument(dm, o.JaarstukDocumentID, GeefGebruikerID());
             } catch (const std::exception& e) {
                 fouten += QStringLiteral("\r\n") + o.Naam().trimmed() + QStringLiteral(": ") + Tekst(e);
             }
         }
-        if (VjDocumentID != 0) CheckOutDocument(dm, VjDocumentID, GeefGebruikerID());
+        if (VjDocumentID != 0) {
+            VrijgevenEigenClaim(dm, VjDocumentID, GeefGebruikerID());
+            CheckOutDocument(dm, VjDocumentID, GeefGebruikerID());
+        }
         TTavDbHoofdForm::NeemDocumentUit(map);
         dm.CommitTransactie();
     } catch (...) {
@@ -118,6 +123,31 @@ void TOrvHoofdForm::NeemDocumentUit(const QString& map)
         throw;
     }
     if (!fouten.isEmpty()) ToonMelding(fouten, TMsgDlgType::mtWarning, mb::OK, 0);
+}
+
+void TOrvHoofdForm::BestandVrijgeven(int documentID)
+{
+    TTavDbHoofdForm::BestandVrijgeven(documentID);
+    // The sub-documents belong to the open return only.
+    TTavDataModule* dm = DataModule();
+    if (documentID == 0 || documentID != DocumentID || !GetDatabaseMode() || !dm || !dm->IsVerbonden() ||
+        ZonderClaimOfAlleenLezen())
+        return;
+    try {
+        // Only claims of this user are given up: a document another user
+        // holds, or one taken out, keeps its holder.
+        const qint64 ik = GeefGebruikerID();
+        TOndernemingen& ondernemingen = Ondernemingen();
+        for (int i = 0; i < ondernemingen.Aantal(); ++i) {
+            const TOnderneming& o = ondernemingen.Onderneming(i);
+            if (o.JaarstukDocumentID != 0 && (o.KoppelStatus == ond::KoppelingGekoppeld || BezigMetVergrendelen))
+                VrijgevenEigenClaim(*dm, o.JaarstukDocumentID, ik);
+        }
+        if (VjDocumentID != 0) VrijgevenEigenClaim(*dm, VjDocumentID, ik);
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("Fout in TOrvHoofdForm.BestandVrijgeven(") + QString::number(documentID) +
+                    QStringLiteral("): ") + Tekst(e));
+    }
 }
 
 void TOrvHoofdForm::BijwerkenDocumentID(int aangifteID) { ::BijwerkenDocumentID(aangifteID, DocumentID); }

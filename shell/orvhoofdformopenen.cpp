@@ -5,6 +5,7 @@
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
+#include "database/documentenlijst.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
@@ -14,6 +15,7 @@
 #include "shell/aangiftedocument.h"
 #include "shell/hoofdberichten.h"
 #include "shell/openaangiftedialog.h"
+#include "shell/opendocumentdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/orvschermdiensten.h"
 #include "shell/toepassingnaam.h"
@@ -88,8 +90,8 @@ bool TOrvHoofdForm::SnelZoekenAangifte(qint32& documentID)
     QString tekst;
     for (;;) {
         const int resultaat = SnelZoekDialoog()(this, QStringLiteral("Openen aangifte ") + ToepassingNaam(), soort, tekst);
-        if (resultaat == kOpenDialoog || resultaat == kDocumentKeuze)
-            return OpenAangifteDialoog(documentID, QString(), QString());
+        if (resultaat == kOpenDialoog) return OpenAangifteDialoog(documentID, QString(), QString());
+        if (resultaat == kDocumentKeuze) return KiesDocument(documentID);
         if (resultaat != kZoeken || tekst.isEmpty()) return false;
         TTavDataModule* dm = DataModule();
         if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
@@ -122,13 +124,40 @@ bool TOrvHoofdForm::OpenAangifteDialoog(qint32& documentID, const QString& soort
     parameters.vraag = ZoekVraag(soort, tekst);
     TdlgBBopen* dialoog = nullptr;
     const int resultaat = DoeModaleDialoog(dialoog, &parameters);
-    if (resultaat == QDialog::Accepted) {
-        if (parameters.DocumentID == 0 || !MagDocumentOpenen(parameters.DocumentID, parameters.Flag)) return false;
-        documentID = parameters.DocumentID;
-        return true;
-    }
+    if (resultaat == QDialog::Accepted) return NeemGekozenDocument(parameters.DocumentID, documentID);
+    // Every document, of every flag, for the database's administrators.
+    if (resultaat == kDocumentKeuze && IsLidRolVtoop(*dm)) return KiesDocument(documentID);
     if (resultaat == kOpenDialoog) QCoreApplication::postEvent(this, new TTavBericht(tavbericht::Bestandsbeheer));
     return false;
+}
+
+bool TOrvHoofdForm::KiesDocument(qint32& documentID)
+{
+    documentID = 0;
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    TOpenDocumentRec rec = DocumentLijstRecord(TDocumentLijstTaak::OpenAangifte);
+    TdlgOpenDocument* lijst = nullptr;
+    if (DoeModaleDialoog(lijst, &rec) != mr::OK) return false;
+    return NeemGekozenDocument(rec.DocumentID, documentID);
+}
+
+bool TOrvHoofdForm::NeemGekozenDocument(qint32 gekozen, qint32& documentID)
+{
+    documentID = 0;
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
+    // The row is read again: the list may show a document that another
+    // workstation has removed or moved to the recycle bin since.
+    TTavDocumentRec rec;
+    if (gekozen == 0 || !GetDocument(*dm, gekozen, rec, true)) {
+        if (gekozen != 0)
+            ErrorMessage(QStringLiteral("Het gekozen document is niet gevonden"), TMsgDlgType::mtError, mb::OK, false, 0);
+        return false;
+    }
+    if (!MagDocumentOpenen(gekozen, rec.Flag)) return false;
+    documentID = gekozen;
+    return true;
 }
 
 bool TOrvHoofdForm::MagDocumentOpenen(qint32 documentID, int flag)

@@ -1027,10 +1027,7 @@ void TTavDbHoofdForm::NeemDocumentUit(const QString& map)
         Databasedocument = false;
         HuidigBestand() = map + QLatin1Char('/') + naam;
         // The user's own claim becomes the taking out, in the same transaction.
-        TTavDocumentRec rec;
-        if (GetDocument(dm, DocumentID, rec, true) && rec.LockGebruikerID != 0 &&
-            rec.LockGebruikerID == GeefGebruikerID())
-            VrijgevenDocument(dm, DocumentID);
+        VrijgevenEigenClaim(dm, DocumentID, GeefGebruikerID());
         CheckOutDocument(dm, DocumentID, GeefGebruikerID());
         OpslaanBestand();
     } catch (...) {

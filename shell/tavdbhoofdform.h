@@ -122,11 +122,12 @@ protected:
     // The forced choice when a document or file is claimed by someone else:
     // 0 do not open, 1 open read-only, 2 release and open.
     virtual int KiesBijClaim(const QString& melding);
+    // The return is opened without claims, or read-only: nothing to release.
+    bool ZonderClaimOfAlleenLezen();
 
 private:
     void ControleerDatabaseID();
     void BeperkCentraalSchrijven();
-    bool ZonderClaimOfAlleenLezen();
 
     std::unique_ptr<TGebruikersInstellingen> m_gebruikersInstellingen;
     QPointer<QDialog> m_debugVenster;

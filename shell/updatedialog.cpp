@@ -129,6 +129,12 @@ TTavUpdate HuidigeUpdate()
         u.Website = hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("Website"), StandaardWebsite());
         u.Versie = hoofd->GeefVersie();
         u.ProductNaam = hoofd->GeefWeergaveNaam();
+        // The edition's product code and module number, as the maker's site
+        // knows them: settings of the program section, by default the
+        // program's own code and module 2.
+        u.ProdIDStr = hoofd->LeesIniTekst(hoofd->ProgrammaSectie(), QStringLiteral("ProdIDStr"), hoofd->ProgrammaSectie())
+                          .trimmed();
+        u.ModuleID = hoofd->LeesIniGetal(hoofd->ProgrammaSectie(), QStringLiteral("ModuleID"), 2);
     }
     return u;
 }

@@ -89,6 +89,27 @@ TEST_P(ClaimTest, ClaimCheckOutEnVrijgeven)
     EXPECT_FALSE(CheckInDocument(Dm(), 0));
 }
 
+// Only the user's own claim is given up: another user's claim and a taking
+// out stay, so that taking out an open return cannot take a colleague's.
+TEST_P(ClaimTest, EigenClaimVrijgeven)
+{
+    qint64 houder = 0;
+    ASSERT_TRUE(LockDocument(Dm(), m_doc, m_klaas, houder));
+    EXPECT_FALSE(VrijgevenEigenClaim(Dm(), m_doc, m_piet));
+    EXPECT_EQ(Document().LockGebruikerID, m_klaas);
+
+    VrijgevenDocument(Dm(), m_doc);
+    ASSERT_TRUE(LockDocument(Dm(), m_doc, m_piet, houder));
+    EXPECT_TRUE(VrijgevenEigenClaim(Dm(), m_doc, m_piet));
+    CheckOutDocument(Dm(), m_doc, m_piet);
+    EXPECT_EQ(Document().LockGebruikerID, m_piet);
+    EXPECT_TRUE(Document().AlleenLezen);
+
+    EXPECT_FALSE(VrijgevenEigenClaim(Dm(), m_doc, m_piet));
+    EXPECT_EQ(Document().LockGebruikerID, m_piet);
+    EXPECT_FALSE(VrijgevenEigenClaim(Dm(), 0, m_piet));
+}
+
 TEST_P(ClaimTest, OngeldigeAanroepen)
 {
     struct Geval {

@@ -8,7 +8,10 @@
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "annualaccounts/wbstream.h"
+#include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/rekenvariabelen.h"
+#include "foundation/tekstfuncties.h"
+#include "returndoc/kaartenbak.h"
 #include "screens/cvsimpdialog.h"
 #include "screens/doosform.h"
 #include "screens/jaarstukpaginaform.h"
@@ -641,6 +644,70 @@ TEST_F(WinstSchermTest, AlmanakTrefwoordVanDePagina)
     hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("1601.00")));
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->AlmanakTrefwoord(), QStringLiteral("JSOpbrengsten"));
+}
+
+// The page markers reach the contents tree: a page with amounts is marked
+// 5 for both persons, a page with imported cards 6, an empty page not at all.
+TEST_F(WinstSchermTest, PaginamarkeringenInDeInhoud)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    TKaartenbak& bak = JaarstukGegevens().Kaarten;
+    const int slot = bak.VolgendeVrij();
+    bak.Kaart(slot) = TKaart{};
+    bak.Kaart(slot).ZetCode(QStringLiteral("301.00"));
+    bak.Kaart(slot).ZetBedrag(4, 50);
+    bak.ZetStatus(slot, 1);
+    bak.ZetVolgendeVrij(slot + 1);
+    BerekenJaarstukTotalen();
+    const int goodwill = scherm->PaginaIndex(QStringLiteral("301.00"));
+    const int voorraad = scherm->PaginaIndex(QStringLiteral("601.00"));
+    ASSERT_GT(goodwill, 0);
+    ASSERT_GT(voorraad, 0);
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), voorraad);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->PaginaMarkeringen().at(static_cast<std::size_t>(goodwill - 1)), 5);
+    const auto merk = [&](int pagina) {
+        int index = -1;
+        const TTocNavigatie& toc = hoofd->TocNavigatie();
+        for (int i = 0; i < toc.Toc.Count(); ++i)
+            if (toc.Toc.GetTocRec(i)->SubFormIndex == scherm->SubFormIndex() && toc.Toc.GetTocRec(i)->PaginaIndex == pagina)
+                index = i;
+        if (index < 0) return std::pair<int, int>{-1, -1};
+        const TTocRec* rec = toc.Toc.GetTocRec(index);
+        return std::pair<int, int>{rec->WaarschuwingAangever, rec->WaarschuwingPartner};
+    };
+    EXPECT_EQ(merk(goodwill), (std::pair<int, int>{5, 5}));
+    EXPECT_EQ(merk(voorraad), (std::pair<int, int>{0, 0}));
+}
+
+// On the annual accounts the window names the enterprise's annual-accounts
+// file and its state; a read-only return shows only that it is read-only.
+TEST_F(WinstSchermTest, TitelNoemtDeJaarstukken)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    HuidigBestand() = QStringLiteral("Jansen 2021");
+    TOnderneming& o = Ondernemingen().Onderneming(Onderneming(QStringLiteral("Bakkerij"), 2));
+    o.Houder = QStringLiteral("Piet");
+    o.ZetEigenaar(2);
+    hoofd->VulCaption();
+    const QString eigen = GeefBestandsnaam(AangifteJaarstukBestand(QStringLiteral("Jansen 2021")));
+    EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral("  ") + eigen + QStringLiteral(" (in gebruik bij Piet)")))
+        << hoofd->windowTitle().toStdString();
+    o.Link.ZetTekst(olr::Bestandsnaam, 40, QStringLiteral("molen.a22w"));
+    o.KoppelStatus = 4;
+    hoofd->VulCaption();
+    EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral("  molen.a22w (uitgenomen door Piet)")))
+        << hoofd->windowTitle().toStdString();
+    hoofd->AlleenLezen = true;
+    hoofd->VulCaption();
+    hoofd->AlleenLezen = false;
+    EXPECT_TRUE(hoofd->windowTitle().endsWith(QStringLiteral("  molen.a22w (alleen-lezen)")))
+        << hoofd->windowTitle().toStdString();
 }
 
 // A page taller than the window scrolls: its rows keep their height.

@@ -22,6 +22,8 @@
 #include "shell/tavsubform.h"
 #include "shell/tests/ealschrijver.h"
 #include "shell/updatedialog.h"
+#include "shell/tests/modaalantwoord.h"
+#include "print/afdrukdialog.h"
 #include "testsupport/sneltoetsen.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +184,8 @@ public:
 class TestHoofdForm : public TOrvHoofdForm {
 public:
     void AanmakenTarvonikNetwerkIni() override {}
-    void Calchoofdform() override {}
+    void Calchoofdform() override { ++Berekend; }
+    int Berekend = 0;
 };
 
 // The communication module of a test: its start, version and mode.
@@ -624,6 +627,35 @@ TEST_F(HoofdFrameTest, UpdateMeldingNietMeerWeergeven)
         melding.btnAfsluiten->click();
         EXPECT_EQ(hoofd->LeesIniGetal(hoofd->ProgrammaSectie(), QStringLiteral("UpdateMelding"), -1), vink ? 0 : -1);
     }
+}
+
+// The update check names this edition and its module: from the program
+// section's settings, by default the program's code and module 2.
+TEST_F(HoofdFrameTest, UpdatecheckMetProductcodeEnModule)
+{
+    Bouw();
+    const QString sectie = hoofd->ProgrammaSectie();
+    EXPECT_TRUE(HuidigeUpdate().UpdateCheckAdres().contains(QStringLiteral("&ProdID=") + sectie + QStringLiteral("&Versie=")));
+    EXPECT_TRUE(HuidigeUpdate().UpdateCheckAdres().endsWith(QStringLiteral("&ModuleID=2")));
+    hoofd->SchrijfIniTekst(sectie, QStringLiteral("ProdIDStr"), QStringLiteral("IB21"));
+    hoofd->SchrijfIniGetal(sectie, QStringLiteral("ModuleID"), 3);
+    EXPECT_TRUE(HuidigeUpdate().UpdateCheckAdres().contains(QStringLiteral("&ProdID=IB21&Versie=")));
+    EXPECT_TRUE(HuidigeUpdate().UpdateCheckAdres().endsWith(QStringLiteral("&ModuleID=3")));
+}
+
+// The print dialog opens on figures recalculated for the current
+// enterprise (its investment deductions and the return's take-over).
+TEST_F(HoofdFrameTest, AfdrukkenRekentEerst)
+{
+    Bouw();
+    const int voor = hoofd->Berekend;
+    int bijDialoog = -1;
+    Beantwoord<TfrmAfdruk>([&](TfrmAfdruk* d) {
+        bijDialoog = hoofd->Berekend;
+        d->reject();
+    });
+    hoofd->Afdrukken();
+    EXPECT_GT(bijDialoog, voor);
 }
 
 // Leaving the program commits the field being edited on the page on screen;

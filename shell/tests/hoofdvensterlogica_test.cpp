@@ -254,6 +254,13 @@ TEST(HoofdFormTeksten, UpdateMeldingNaamregelEnProductnamen)
               QStringLiteral("X;inkomstenbelasting;IB2021; ORV; SBA; VIA; IB"));
     EXPECT_EQ(AlleenLezenToevoeging(true), QStringLiteral(" (uitgenomen)"));
     EXPECT_EQ(AlleenLezenToevoeging(false), QStringLiteral(" (alleen-lezen)"));
+    const struct {
+        int staat;
+        const char* toevoeging;
+    } staten[] = {{0, ""}, {1, ""}, {2, " (in gebruik bij Piet)"}, {3, " (alleen-lezen)"},
+                  {4, " (uitgenomen door Piet)"}, {5, " (FOUT bij openen)"}};
+    for (const auto& s : staten)
+        EXPECT_EQ(OndernemingToevoeging(s.staat, QStringLiteral("Piet")), QString::fromUtf8(s.toevoeging)) << s.staat;
 }
 
 }  // namespace

@@ -1,0 +1,310 @@
+// The roads of returns in and out of the database, each walked in the real
+// program as main() starts it, offscreen, on a throw-away home with a fresh
+// embedded database: a return opened at another program's request, and a
+// return taken out as a file from file management and placed back. Every run
+// of the program is a process of its own (this test program starts itself).
+
+#include "app/programma.h"
+#include "app/tests/deur/deurhulp.h"
+#include "app/tests/deur/routehulp.h"
+#include "controls/resultatenwindow.h"
+#include "database/tavdataset.h"
+#include "foundation/inilocaties.h"
+#include "foundation/tavinifile.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/bevestigkeuzeform.h"
+#include "shell/fileform.h"
+#include "shell/helpdeskform.h"
+#include "shell/kiesbestandsbeheerdialog.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
+#include "shell/tavsubform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+using namespace deur;
+
+// ------------------------------------------------------------ the child
+
+// The holder of a document's claim as "ik" (the logged-in user), "vrij" or
+// another user's id, with "/uit" when it is taken out.
+QString Claim(TOrvHoofdForm& hoofd, int document)
+{
+    TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral("SELECT LockGebruikerID, AlleenLezen FROM TavDocumenten WHERE ID = ") +
+                                              QString::number(document));
+    if (rij.Eof()) return QStringLiteral("weg");
+    const qint64 houder = rij.Waarde(QStringLiteral("LockGebruikerID")).toLongLong();
+    QString tekst = houder == 0                       ? QStringLiteral("vrij")
+                    : houder == hoofd.GeefGebruikerID() ? QStringLiteral("ik")
+                                                        : QString::number(houder);
+    if (rij.Waarde(QStringLiteral("AlleenLezen")).toBool()) tekst += QStringLiteral("/uit");
+    return tekst;
+}
+
+// Every document of the database with its claim, in order of id.
+QString Claims(TOrvHoofdForm& hoofd)
+{
+    QStringList lijst;
+    for (TTavDataSet q(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavDocumenten ORDER BY ID")); !q.Eof(); q.Next()) {
+        const int id = q.Waarde(QStringLiteral("ID")).toInt();
+        lijst << QStringLiteral("%1=%2").arg(id).arg(Claim(hoofd, id));
+    }
+    return lijst.join(u' ');
+}
+
+void ToonStaat(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    Meld(uit, QStringLiteral("%1 doc=%2 scherm=%3 alleenlezen=%4 titel=%5 claims=%6")
+                  .arg(wat)
+                  .arg(hoofd.DocumentID)
+                  .arg(scherm ? scherm->GeefWeergaveNaam() : QString())
+                  .arg(hoofd.AlleenLezen ? 1 : 0)
+                  .arg(hoofd.windowTitle().section(QStringLiteral("  "), 1))
+                  .arg(Claims(hoofd)));
+}
+
+// Two returns, then another program asks for the first: on the command line
+// ("/s <id>"), then for the second through the settings keys ("/s").
+void AutoOpenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const int eerste = NieuweAangifte(hoofd);
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kPartner, QStringLiteral("Visser 2021")); };
+    const int tweede = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("DOCUMENTEN %1 %2").arg(eerste).arg(tweede));
+    ToonStaat(hoofd, uit, QStringLiteral("VOOR"));
+
+    const bool opdracht = CheckAutoOpenBestand({QStringLiteral("/s"), QString::number(eerste)});
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("OPDRACHT %1").arg(opdracht ? 1 : 0));
+
+    {
+        TTavIniFile lokaal(LokaleIniNaam());
+        lokaal.WriteString(hoofd.ProgrammaSectie(), QStringLiteral("OpenAangifteBestand"), QString::number(tweede));
+        lokaal.WriteString(hoofd.ProgrammaSectie(), QStringLiteral("OpenAangifteTijd"),
+                           QDateTime::currentDateTime().toString(Qt::ISODate));
+    }
+    const bool sleutels = CheckAutoOpenBestand({QStringLiteral("/S")});
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("SLEUTELS %1").arg(sleutels ? 1 : 0));
+}
+
+// What the results window shows, on one line.
+bool WerkResultaten(QWidget* w, QTextStream& uit)
+{
+    auto* resultaten = qobject_cast<TfrmResults*>(w);
+    if (!resultaten) return false;
+    if (Eenmaal(w)) {
+        Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->mResults->toPlainText().simplified());
+        QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
+    }
+    return true;
+}
+
+// File management's choice: the button of `keuze`.
+bool WerkKeuze(QWidget* w, int keuze)
+{
+    return WerkEenmaal<TdlgKiesBestandsbeheer>(w, [keuze](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(keuze); });
+}
+
+// The open return taken out to a folder through "Bestandsbeheer..." and
+// "Aangiften uitnemen...", then placed back from that folder.
+void UitnemenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const int document = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(document));
+    // Saved once more, as a return worked on is: it then has its next-year
+    // document, which its opening claims as well.
+    AangifteGewijzigd() = true;
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("OPEN"));
+    const QString map = QDir::homePath() + QStringLiteral("/uitgenomen");
+    QDir().mkpath(map);
+
+    // The first try goes to a folder that cannot be written, the second to the folder.
+    auto doel = std::make_shared<QStringList>(QStringList{QStringLiteral("/proc"), map});
+    beantwoorder.eigen = [&uit, document, doel](QWidget* w) {
+        if (WerkKeuze(w, 102) || WerkResultaten(w, uit)) return true;
+        if (WerkEenmaal<TfrmBevestigKeuze>(w, [doel](TfrmBevestigKeuze& d) -> QWidget* {
+                d.ZetMap(doel->size() > 1 ? doel->takeFirst() : doel->first());
+                return d.bbJa;
+            }))
+            return true;
+        auto* lijst = qobject_cast<TdlgBBuitnemen*>(w);
+        if (!lijst) return false;
+        if (Eenmaal(w)) {
+            QStringList ids;
+            for (const TBestandsbeheerRij& r : lijst->Rijen()) ids << QString::number(r.ID);
+            Meld(uit, QStringLiteral("LIJST ") + ids.join(u','));
+            for (int r = 0; r < lijst->Rijen().size(); ++r)
+                if (lijst->Rijen().at(r).ID == document) lijst->Lijst->selectRow(r);
+            // The button runs the taking out with its questions; then the list is closed.
+            QTimer::singleShot(0, lijst, [lijst] {
+                Klik(lijst->bbOk);
+                Klik(lijst->bbTerug);
+            });
+        }
+        return true;
+    };
+    QAction* beheer = hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot"));
+    if (!beheer) return Meld(uit, QStringLiteral("GEEN BESTANDSBEHEER"));
+    beheer->trigger();
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("MISLUKT"));
+    beheer->trigger();
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("UITGENOMEN"));
+    Meld(uit, QStringLiteral("BESTANDEN ") + QDir(map).entryList(QDir::Files).join(u','));
+
+    beantwoorder.eigen = [&uit](QWidget* w) {
+        if (WerkKeuze(w, 103) || WerkResultaten(w, uit)) return true;
+        if (auto* venster = qobject_cast<TfrmFile*>(w)) {
+            if (Eenmaal(w)) {
+                Meld(uit, QStringLiteral("TERUGPLAATSEN %1 rijen").arg(venster->sgLijstOverzicht->rowCount()));
+                venster->sgLijstOverzicht->selectAll();
+                KlikStraks(venster->bbTerugplaatsen);
+            }
+            return true;
+        }
+        // Where placing asks for the office first, its proposal is taken.
+        if (w->windowTitle() == QLatin1String("Terugplaatsen aangiften")) {
+            for (QPushButton* knop : w->findChildren<QPushButton*>())
+                if (knop->isVisible() && knop->text().remove(u'&').compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
+                    if (Eenmaal(w)) KlikStraks(knop);
+                    return true;
+                }
+        }
+        return false;
+    };
+    beheer->trigger();
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("TERUGGEPLAATST"));
+    beantwoorder.eigen = nullptr;
+    hoofd.OpenDocumentNaVraag(document);
+    Verwerk(20);
+    ToonStaat(hoofd, uit, QStringLiteral("HEROPEND"));
+}
+
+THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
+{
+    return [scenario, &uit](TOrvHoofdForm& hoofd) {
+        BeginRoute(hoofd);
+        TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
+        if (scenario == QLatin1String("autoopen")) AutoOpenRoute(hoofd, beantwoorder, uit);
+        else if (scenario == QLatin1String("uitnemen")) UitnemenRoute(hoofd, beantwoorder, uit);
+        AangifteGewijzigd() = false;
+    };
+}
+
+// ------------------------------------------------------------ the tests
+
+class Beheerroute : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
+    deur::Uitkomst Run(const QString& scenario)
+    {
+        const deur::Uitkomst u = Draai(home.path(), scenario);
+        if (qEnvironmentVariableIsSet("IB_BEHEER_VERSLAG")) std::cout << Verslag(u) << std::flush;
+        return u;
+    }
+    QTemporaryDir home;
+};
+
+// The requested return is read and shown with its claim; the one on screen
+// before is released, so that no colleague can take the return on screen.
+TEST_F(Beheerroute, AutomatischOpenenLeestDeAangifte)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("autoopen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QStringList ids = Regel(u.uit, QStringLiteral("DOCUMENTEN ")).split(u' ');
+    ASSERT_EQ(ids.size(), 3) << Verslag(u);
+    const QString eerste = ids.at(1), tweede = ids.at(2);
+    ASSERT_NE(eerste.toInt(), 0) << Verslag(u);
+    ASSERT_NE(tweede.toInt(), 0) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("VOOR ")).startsWith(QStringLiteral("VOOR doc=") + tweede + u' ')) << Verslag(u);
+
+    const QString opdracht = Regel(u.uit, QStringLiteral("OPDRACHT "));
+    EXPECT_TRUE(opdracht.startsWith(QStringLiteral("OPDRACHT 1 doc=") + eerste + u' ')) << Verslag(u);
+    EXPECT_TRUE(opdracht.contains(QStringLiteral(" alleenlezen=0 titel=Jansen 2021 "))) << Verslag(u);
+    EXPECT_TRUE(opdracht.contains(QStringLiteral(" claims=") + eerste + QStringLiteral("=ik"))) << Verslag(u);
+    EXPECT_TRUE(opdracht.contains(u' ' + tweede + QStringLiteral("=vrij"))) << Verslag(u);
+
+    const QString sleutels = Regel(u.uit, QStringLiteral("SLEUTELS "));
+    EXPECT_TRUE(sleutels.startsWith(QStringLiteral("SLEUTELS 1 doc=") + tweede + u' ')) << Verslag(u);
+    EXPECT_TRUE(sleutels.contains(QStringLiteral(" titel=Visser 2021 "))) << Verslag(u);
+    EXPECT_TRUE(sleutels.contains(QStringLiteral(" claims=") + eerste + QStringLiteral("=vrij"))) << Verslag(u);
+    EXPECT_TRUE(sleutels.contains(u' ' + tweede + QStringLiteral("=ik"))) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
+
+// The open return, saved twice so that it has its next-year document, is
+// taken out as a file; the window then shows it read-only as taken out.
+// Placed back, it opens for editing again, and nothing stays claimed that
+// the user does not have open.
+TEST_F(Beheerroute, UitnemenEnTerugplaatsen)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("uitnemen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString document = Regel(u.uit, QStringLiteral("DOCUMENT ")).section(u' ', 1);
+    ASSERT_NE(document.toInt(), 0) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("LIJST ")).split(u',').contains(document) ||
+                Regel(u.uit, QStringLiteral("LIJST ")) == QStringLiteral("LIJST ") + document)
+        << Verslag(u);
+
+    // A take-out that fails leaves the return as it was: open, editable and
+    // claimed by the user once more.
+    QStringList resultaten = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^RESULTATEN Uitgenomen")));
+    ASSERT_EQ(resultaten.size(), 2) << Verslag(u);
+    EXPECT_TRUE(resultaten.at(0).contains(QStringLiteral(" FOUT - "))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("MISLUKT ")).startsWith(QStringLiteral("MISLUKT doc=") + document +
+                                                                    QStringLiteral(" scherm=Persoon alleenlezen=0 titel=Jansen 2021 claims=") +
+                                                                    document + QStringLiteral("=ik ")))
+        << Verslag(u);
+    EXPECT_TRUE(resultaten.at(1).endsWith(QStringLiteral("Uitgenomen"))) << Verslag(u);
+    EXPECT_FALSE(resultaten.at(1).contains(QStringLiteral("FOUT"))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("BESTANDEN ")).mid(10).split(u',').contains(QStringLiteral("Jansen 2021.a22a"),
+                                                                                      Qt::CaseInsensitive))
+        << Verslag(u);
+    // The return is taken out, and the window shows it as such.
+    const QString uitgenomen = Regel(u.uit, QStringLiteral("UITGENOMEN "));
+    EXPECT_TRUE(uitgenomen.startsWith(QStringLiteral("UITGENOMEN doc=") + document + u' ')) << Verslag(u);
+    EXPECT_TRUE(uitgenomen.contains(QStringLiteral(" alleenlezen=1 titel=Jansen 2021 (uitgenomen) claims=") + document +
+                                    QStringLiteral("=ik/uit")))
+        << Verslag(u);
+
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("TERUGPLAATSEN ")), QStringLiteral("TERUGPLAATSEN 1 rijen")) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QStringLiteral(" Teruggeplaatst"))) << Verslag(u);
+    const QString terug = Regel(u.uit, QStringLiteral("TERUGGEPLAATST "));
+    EXPECT_FALSE(terug.contains(QStringLiteral("/uit"))) << Verslag(u);
+    EXPECT_FALSE(terug.contains(QStringLiteral("=ik"))) << Verslag(u);
+    const QString heropend = Regel(u.uit, QStringLiteral("HEROPEND "));
+    EXPECT_TRUE(heropend.startsWith(QStringLiteral("HEROPEND doc=") + document + u' ')) << Verslag(u);
+    EXPECT_TRUE(heropend.contains(QStringLiteral(" alleenlezen=0 titel=Jansen 2021 claims=") + document +
+                                  QStringLiteral("=ik")))
+        << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder, true); }
