@@ -183,13 +183,11 @@ void UitnemenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
             }
             return true;
         }
-        // Where placing asks for the office first, its proposal is taken.
+        // Placing asks for the office first in the conversion window: its proposal is taken.
         if (w->windowTitle() == QLatin1String("Terugplaatsen aangiften")) {
-            for (QPushButton* knop : w->findChildren<QPushButton*>())
-                if (knop->isVisible() && knop->text().remove(u'&').compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
-                    if (Eenmaal(w)) KlikStraks(knop);
-                    return true;
-                }
+            Meld(uit, QStringLiteral("VENSTER ") + w->windowTitle());
+            if (auto* start = w->findChild<QPushButton*>(QStringLiteral("bbStart")); start && Eenmaal(w)) KlikStraks(start);
+            return true;
         }
         return false;
     };
@@ -258,8 +256,8 @@ TEST_F(Beheerroute, AutomatischOpenenLeestDeAangifte)
 
 // The open return, saved twice so that it has its next-year document, is
 // taken out as a file; the window then shows it read-only as taken out.
-// Placed back, it opens for editing again, and nothing stays claimed that
-// the user does not have open.
+// Placed back (after the conversion window), it opens for editing again,
+// and nothing stays claimed that the user does not have open.
 TEST_F(Beheerroute, UitnemenEnTerugplaatsen)
 {
     const deur::Uitkomst u = Run(QStringLiteral("uitnemen"));
@@ -293,10 +291,13 @@ TEST_F(Beheerroute, UitnemenEnTerugplaatsen)
         << Verslag(u);
 
     EXPECT_EQ(Regel(u.uit, QStringLiteral("TERUGPLAATSEN ")), QStringLiteral("TERUGPLAATSEN 1 rijen")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("VENSTER ")), QStringLiteral("VENSTER Terugplaatsen aangiften")) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QStringLiteral(" Teruggeplaatst"))) << Verslag(u);
     const QString terug = Regel(u.uit, QStringLiteral("TERUGGEPLAATST "));
     EXPECT_FALSE(terug.contains(QStringLiteral("/uit"))) << Verslag(u);
-    EXPECT_FALSE(terug.contains(QStringLiteral("=ik"))) << Verslag(u);
+    // The single return placed back is opened for editing at once.
+    EXPECT_TRUE(terug.contains(QStringLiteral(" alleenlezen=0 titel=Jansen 2021 claims=") + document + QStringLiteral("=ik")))
+        << Verslag(u);
     const QString heropend = Regel(u.uit, QStringLiteral("HEROPEND "));
     EXPECT_TRUE(heropend.startsWith(QStringLiteral("HEROPEND doc=") + document + u' ')) << Verslag(u);
     EXPECT_TRUE(heropend.contains(QStringLiteral(" alleenlezen=0 titel=Jansen 2021 claims=") + document +
