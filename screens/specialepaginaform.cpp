@@ -255,6 +255,7 @@ void TSpecialePagina::BouwUitTabel()
                     // A fraction between 0 and 1, with the decimals that tell it.
                     label->SetHetType(valExt);
                     label->Decimalen = 4;
+                    label->SetMaxLength(6);  // "0,2500"
                 }
                 Plaats(label, naam, Bijschrift(naam));
                 break;
