@@ -588,13 +588,13 @@ void TsubfrmAanslagen::BouwBox3(QWidget* p, bool bezit)
         Tekst(p, rij, 0, QStringLiteral("Gezamenlijke rendementsgrondslag "), "LGezGrondslag");
         Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenAangever, 270}, 0); }, "ClGezRendementsGrondslag");
         // The divided figures of the declarant and the partner beside the partner's share.
-        Tekst(p, rij, 0, QStringLiteral("Rendementsgrondslag (evt. verdeeld)"));
+        Tekst(p, rij, 0, QStringLiteral("Rendementsgrondslag (evt. verdeeld)"), "LVerdeeldeGrondslag");
         Cel(p, rij, 1, [] { return &Invoer(0, 6329); }, "KgVerdeelRendementsgrondslag");
         Figuur(p, rij, 2, [] { return AanslagWaarde({TBron::AangeverSectie, 270}, 0); }, "ClVerdeeldeRendementsGrondslagaang");
         Figuur(p, rij++, 3, [] { return AanslagWaarde({TBron::AangeverSectie, 270}, 1); }, "ClVerdeeldeRendementsGrondslagEcht");
         Tekst(p, rij, 0, QStringLiteral("Gezamenlijke vrijstelling groen beleggen"), "LGezVrijstellingGroen");
         Figuur(p, rij++, 1, [] { return AanslagWaarde({TBron::SamenAangever, 243}, 0); }, "ClGezVrijstellingGroenBeleggen");
-        Tekst(p, rij, 0, QStringLiteral("Vrijstelling groen beleggen (evt. verd.)"));
+        Tekst(p, rij, 0, QStringLiteral("Vrijstelling groen beleggen (evt. verd.)"), "LVerdeeldeGroen");
         Cel(p, rij, 1, [] { return &Invoer(0, 6330); }, "KgVerdeelVrijstellingGroenBeleggen");
         Figuur(p, rij, 2, [] { return AanslagWaarde({TBron::AangeverSectie, 243}, 0); }, "ClVerdeeldeVijrstellingGroenBeleggenAang");
         Figuur(p, rij++, 3, [] { return AanslagWaarde({TBron::AangeverSectie, 243}, 1); }, "ClVerdeeldeVijrstellingGroenBeleggenEcht");

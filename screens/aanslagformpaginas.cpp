@@ -302,6 +302,11 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
     TekstFiguur(p, 9, 1, [] { return Euro(ToeslagGegevens().HuurTotaal[0]); }, "LHuurtoeslag");
     Tekst(p, 10, 0, QStringLiteral("Volgend jaar indicatie"));
     TekstFiguur(p, 10, 1, [] { return Euro(ToeslagGegevens().HuurTotaal[1]); }, "LHuurtoeslagVolgend");
+    // After the reform the allowance no longer follows the rent paid: the
+    // norm rent for the household's age less its basic rent (the estimate's
+    // room value).
+    Tekst(p, 11, 0, QStringLiteral("Indicatie na hervorming"));
+    TekstFiguur(p, 11, 1, [] { return Euro(ToeslagGegevens().Kamerwaarde); }, "LHuurtoeslagHervorming");
     // The working figures of the estimate: never shown to the user.
     struct TDetail {
         const char* caption;
@@ -684,10 +689,15 @@ void TsubfrmAanslagen::VerversSparen()
     Zichtbaar(p, "KgGrondslagPartnerBuit", s.BuitenlandsDeelZichtbaar);
     // The joint and divided yield base and green exemption: only where the
     // return has joint box-3 figures.
-    for (const char* naam : {"LGezGrondslag", "ClGezRendementsGrondslag", "ClVerdeeldeRendementsGrondslagaang",
-                             "ClVerdeeldeRendementsGrondslagEcht", "LGezVrijstellingGroen", "ClGezVrijstellingGroenBeleggen",
-                             "ClVerdeeldeVijrstellingGroenBeleggenAang", "ClVerdeeldeVijrstellingGroenBeleggenEcht"})
+    for (const char* naam : {"LGezGrondslag", "ClGezRendementsGrondslag", "LGezVrijstellingGroen",
+                             "ClGezVrijstellingGroenBeleggen", "LVerdeeldeGroen", "ClVerdeeldeVijrstellingGroenBeleggenAang",
+                             "ClVerdeeldeVijrstellingGroenBeleggenEcht"})
         Zichtbaar(p, naam, s.GezamenlijkZichtbaar);
+    for (const char* naam : {"LVerdeeldeGrondslag", "ClVerdeeldeRendementsGrondslagaang", "ClVerdeeldeRendementsGrondslagEcht"})
+        Zichtbaar(p, naam, s.VerdeeldeGrondslagZichtbaar);
+    // The partners' own division only where the calculation used it.
+    Zichtbaar(p, "KgVerdeelRendementsgrondslag", s.GrondslagInvoerZichtbaar);
+    Zichtbaar(p, "KgVerdeelVrijstellingGroenBeleggen", s.GroenInvoerZichtbaar);
     // The savings variant with debts does not apply to this year.
     for (const char* naam : {"LVerbeteringSchulden", "ergToepassenVerbeteringSchulden", "KgVOordeel1aRHDecVerbeterd"})
         Zichtbaar(p, naam, false);

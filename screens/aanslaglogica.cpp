@@ -7,6 +7,7 @@
 #include "calc/partnerverdeling.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/box3.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/persoonsteksten.h"
 #include "calc/steps/rekenvragen.h"
@@ -438,6 +439,13 @@ TSparenStand BepaalSparenStand()
     s.VerdelingZichtbaar = EigenSectie(0) == 1 || beideM;
     s.BuitenlandsDeelZichtbaar = EigenSectie(0) == 1 && IsMBiljet(0) && partner && IsMBiljet(1);
     s.GezamenlijkZichtbaar = EigenSectie(0) == 1 || beideM;
+    // [0]: the yield base divided by the partners' choice, the green
+    // exemption by ratio; [1]: the yield base in halves, the green
+    // exemption by the partners' choice.
+    const bool* deling = Box3Toestand().VerdelingGrondslagToeslagen;
+    s.GrondslagInvoerZichtbaar = deling[0];
+    s.VerdeeldeGrondslagZichtbaar = s.GezamenlijkZichtbaar && !deling[1];
+    s.GroenInvoerZichtbaar = deling[1];
     return s;
 }
 

@@ -171,6 +171,13 @@ struct TSparenStand {
     bool VerkoopAan = false, TijdsevenredigAan = false;
     bool VerdelingZichtbaar = false, BuitenlandsDeelZichtbaar = false;
     bool GezamenlijkZichtbaar = false;
+    // The partners' own division of the joint yield base (input 6329) and
+    // of the green exemption (input 6330): each input only where the
+    // calculation divided that item by it; the divided yield base only
+    // while the yield base itself was not split in halves.
+    bool GrondslagInvoerZichtbaar = false;
+    bool VerdeeldeGrondslagZichtbaar = false;
+    bool GroenInvoerZichtbaar = false;
 };
 TSparenStand BepaalSparenStand();
 

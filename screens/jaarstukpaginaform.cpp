@@ -1,4 +1,5 @@
 #include "screens/jaarstukpaginaform.h"
+#include "controls/kleinecontrolsform.h"
 #include "controls/schuifvlakform.h"
 
 #include "annualaccounts/jaarstukdata.h"
@@ -766,16 +767,17 @@ void TJaarstukPagina::Bouw()
                                     this);
             connect(link, &QLabel::linkActivated, this, &TJaarstukPagina::GaNaar);
             raster->addWidget(link, rij, 0);
-            // An indicator with a target of its own shows also when empty, to be clicked.
-            const bool eigenDoel = *regel.doel2 != 0;
-            QLabel* gevuld = eigenDoel ? klikLabel(QString(), QString::fromUtf8(regel.doel2)) : new QLabel(this);
+            // The indicator links to a target of its own (the explanation)
+            // or to the line's box.
+            auto* gevuld = new TTavGevuld(this);
             gevuld->setObjectName(QStringLiteral("gevuld%1").arg(rij));
+            gevuld->Hyperlink = QString::fromUtf8(*regel.doel2 != 0 ? regel.doel2 : regel.opties);
+            gevuld->setCursor(Qt::PointingHandCursor);
+            connect(gevuld, &TTavGevuld::clicked, this, [this, gevuld] { GaNaar(gevuld->Hyperlink); });
             raster->addWidget(gevuld, rij, 1);
             const int totaal = regel.a;
             // The indicator is filled when the box it names holds amounts.
-            m_lezers.push_back([=] {
-                gevuld->setText(Totaal(totaal) != 0 ? QStringLiteral("\u25CF") : eigenDoel ? QStringLiteral("\u25CB") : QString());
-            });
+            m_lezers.push_back([=] { gevuld->SetGevuld(Totaal(totaal) != 0); });
             break;
         }
         case R::RijTekst:

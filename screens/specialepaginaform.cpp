@@ -4,8 +4,11 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/aftrekposten.h"
+#include "calc/steps/belastingperbox.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/eigenwoningleningen.h"
+#include "controls/kleinecontrolsform.h"
 #include "controls/kolomgridform.h"
 #include "controls/kolomwaarden.h"
 #include "controls/labelsform.h"
@@ -255,6 +258,12 @@ void TSpecialePagina::BouwUitTabel()
             case TControlAard::Label: {
                 auto* label = new TPaginaCalcLabel(m_inhoud);
                 label->setFixedWidth(WaardeBreedte);
+                if (k.bron == TPaginaBron::Breuk) {
+                    // A fraction between 0 and 1, with the decimals that tell it.
+                    label->SetHetType(valExt);
+                    label->Decimalen = 4;
+                    label->SetMaxLength(6);  // "0,2500"
+                }
                 Plaats(label, naam, Bijschrift(naam));
                 break;
             }
@@ -323,7 +332,11 @@ void TSpecialePagina::Koppel(int persoon)
         } else if (auto* groep = qobject_cast<TTavRadioGroup*>(w)) {
             KoppelRadioGroepTekst(groep, TVariabele(AntwoordAdres(a.persoon, k.nummer)));
         } else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w)) {
-            KoppelCalcLabel(label, TVariabele(GetalAdres(k, a)));
+            if (k.bron == TPaginaBron::Breuk)
+                KoppelCalcLabelBedrag(
+                    label, TVariabele(&BelastingPerBoxGegevens().Verminderingsbreuk(a.sectie, a.persoon, k.nummer)));
+            else
+                KoppelCalcLabel(label, TVariabele(GetalAdres(k, a)));
         }
     }
 }
@@ -374,6 +387,9 @@ void TSpecialePagina::NaVerversen(int p)
 void TSpecialePagina::PasRegelsToe(int p)
 {
     const int status = RekenToestand().FiscalePartnerStatus;
+    for (const TGevuldMarkering& m : MarkeringenVanDoos(m_doos))
+        if (auto* marker = qobject_cast<TTavGevuld*>(Gevonden(QLatin1String(m.control))))
+            marker->SetGevuld(MarkeringGevuld(m, p));
     switch (m_soort) {
         case 101: {
             int32_t maximum = std::numeric_limits<int32_t>::max();
@@ -409,6 +425,7 @@ void TSpecialePagina::PasRegelsToe(int p)
             break;
         }
         case 109:
+            ZetTekst("Lmaxres", AftrekpostenGegevens().ReserveringsToelichting[p]);
             Toon("KGOverrulePremies", !AntwoordIs(p, 35, "j"));
             Toon("ClJaarruimteVJ", Invoer(p, 6385) != 0);
             break;
@@ -478,6 +495,19 @@ void TSpecialePagina::PasRegelsToe(int p)
 // Controls of a page that show a text of their own rather than a bound value.
 void TSpecialePagina::BouwExtra()
 {
+    // The filled-state markers: each goes to the box it names when clicked.
+    for (const TGevuldMarkering& m : MarkeringenVanDoos(m_doos)) {
+        auto* marker = new TTavGevuld(m_inhoud);
+        marker->Hyperlink = QString::fromLatin1(m.link);
+        marker->setCursor(Qt::PointingHandCursor);
+        const QString naam = QString::fromLatin1(m.control);
+        Plaats(marker, naam, Bijschrift(naam));
+        // At the right of its column, where the figures above it end.
+        marker->move(marker->x() + WaardeBreedte - marker->width(), marker->y() + 3);
+        connect(marker, &TTavGevuld::clicked, this, [this, marker] {
+            if (OnLink) OnLink(marker->Hyperlink);
+        });
+    }
     switch (m_soort) {
         case 101: {
             auto* label = new TPaginaCalcLabel(m_inhoud);
@@ -491,6 +521,7 @@ void TSpecialePagina::BouwExtra()
             Plaats(etiket, QStringLiteral("eeTeOudFOR"), QString(), etiket->height());
             break;
         }
+        case 109: MaakTekstLabel(QStringLiteral("Lmaxres")); break;
         case 110:
             MaakTekstLabel(QStringLiteral("NlSchuldEind"));
             MaakTekstLabel(QStringLiteral("NlPartnerOFAangever"));

@@ -65,6 +65,8 @@ public:
     // the profit overview, set by the box screen.
     std::function<void()> OnImporteerAanslagen;
     std::function<void(const QString&)> OnHelpOnderwerp;
+    // A clicked filled-state marker, with the box it names.
+    std::function<void(const QString&)> OnLink;
     // Told with the page once its controls were made, so the screen gives
     // them what its other controls got when the screen was made.
     std::function<void(QWidget*)> OnInhoudGebouwd;

@@ -562,10 +562,12 @@ constexpr std::array kKoppelingen{
     K("4100.00", "clBox1inkNC", B::Reken, 538, W::Huidig, Eigen),
     K("4100.00", "clInkBelBox1", B::Reken, 599, W::Huidig, Eigen),
     K("4100.00", "clAfEldersBox1", B::Reken, 546, W::Huidig, Eigen),
+    K("4100.00", "clCorrFacBox1", B::Breuk, 3, W::Huidig, Eigen),
     K("4100.00", "clBuitinkbox3", B::Reken, 938, W::Huidig, Eigen),
     K("4100.00", "clBox3inkNC", B::Reken, 537, W::Huidig, Eigen),
     K("4100.00", "clInkBelBox3", B::Reken, 621, W::Huidig, Eigen),
     K("4100.00", "clAfEldersBox3", B::Reken, 548, W::Huidig, Eigen),
+    K("4100.00", "clCorrFacBox3", B::Breuk, 5, W::Huidig, Eigen),
     K("4100.00", "clBuitBronBox1", B::Reken, 558, W::Huidig, Eigen),
     K("4100.00", "clBuitBronBox2", B::Reken, 559, W::Huidig, Eigen),
     K("4100.00", "clBuitBronBox3", B::Reken, 560, W::Huidig, Eigen),
@@ -684,6 +686,17 @@ constexpr std::array<TGridKoppen, 7> kGridKoppen{{
     {"KgRestNaCB", "Jaar|Verlies|Resteert"},
 }};
 
+// The filled-state markers, by page; each links to the box its data is in.
+constexpr std::array<TGevuldMarkering, 7> kMarkeringen{{
+    {"0100.00", "egBox3A", A, 0, "3000.00"},
+    {"0100.00", "egBox3E", E, 0, "3000.00"},
+    {"0800.00", "TavgevExplA", A, 1269, "0801.00"},
+    {"0800.00", "TavGevExplE", E, 1269, "0801.00"},
+    {"0805.00", "TavGOndv", W::Huidig, 1268, "0813.00"},
+    {"3800.00", "TavGevuldAPV", W::Huidig, 1117, "3805.00"},
+    {"4000.00", "EslPhToelA", W::Huidig, 1206, "4020.00"},
+}};
+
 constexpr std::array<TRijLijst, 3> kRijLijsten{{{147, la::Rijen}, {146, la::Rijen}, {120, inv::LandRijen}}};
 
 }  // namespace
@@ -735,6 +748,22 @@ const TRadioItems* RadioItemsVan(const QString& control)
     for (const TRadioItems& r : kRadioItems)
         if (control == QLatin1String(r.control)) return &r;
     return nullptr;
+}
+
+std::span<const TGevuldMarkering> MarkeringenVanDoos(const QString& doos)
+{
+    const auto gelijk = [&doos](const TGevuldMarkering& m) { return doos == QLatin1String(m.doos); };
+    const auto begin = std::find_if(kMarkeringen.begin(), kMarkeringen.end(), gelijk);
+    return {begin, std::find_if_not(begin, kMarkeringen.end(), gelijk)};
+}
+
+bool MarkeringGevuld(const TGevuldMarkering& m, int persoon)
+{
+    const int p = m.wie == W::Aangever ? 0 : m.wie == W::Partner ? 1 : persoon;
+    // Box 3: the person's calculation items 296 and 334 together, added
+    // wide so that two large amounts cannot overflow.
+    if (m.code == 0) return int64_t{Item(0, p, 296)} + int64_t{Item(0, p, 334)} != 0;
+    return Codetotaal(p, m.code) != 0;
 }
 
 TBindingAdres ResolveerAdres(const TPaginaKoppeling& k, int persoon)

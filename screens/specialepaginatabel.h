@@ -35,6 +35,8 @@ enum class TPaginaBron : uint8_t {
     VerliesAB,    // box-2 losses, 10 x 6
     VerliesOud,   // earlier box-1 losses, 10 x 6
     Andertarief,  // the person's reduced-rate percentage 0..1 (extended)
+    // A relief fraction of the tax per box (extended): 3 box 1, 5 box 3.
+    Breuk,
 };
 
 // Whose value a row shows.
@@ -120,6 +122,20 @@ struct TTabelPlek {
 };
 TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon);
 bool IsTabelBron(TPaginaBron bron);
+
+// A filled-state marker of a page: filled when the box it links to holds
+// data (a code total of the person that is not 0, or for box 3 the
+// person's calculation items 296 and 334); clicked, it goes to that box.
+struct TGevuldMarkering {
+    const char* doos;     // the page's box
+    const char* control;  // the marker's name
+    TPaginaWie wie;       // Huidig, Aangever or Partner
+    int16_t code;         // own code total; 0 for the box-3 items
+    const char* link;     // the box it names
+};
+std::span<const TGevuldMarkering> MarkeringenVanDoos(const QString& doos);
+// Whether the marker is filled for the person on screen `persoon`.
+bool MarkeringGevuld(const TGevuldMarkering& m, int persoon);
 
 // The calculation step of page type `soort` for person `persoon`, run
 // before every refresh of the page.

@@ -60,6 +60,7 @@ TSubFrmDoos::TSubFrmDoos(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     for (int i = 1; i < awbx->count(); ++i)
         if (auto* speciaal = qobject_cast<TSpecialePagina*>(awbx->widget(i))) {
             speciaal->OnImporteerAanslagen = [this] { bbImportAangClick(); };
+            speciaal->OnLink = [this](const QString& link) { LLooninkomstenClick(link); };
             speciaal->OnHelpOnderwerp = [](const QString& onderwerp) {
                 if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
             };

@@ -354,6 +354,10 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             kortingen->HotTrack = true;
             kortingen->setCursor(Qt::PointingHandCursor);
             kortingen->OnHyperlink = [this](const QString& link) { Hoofd()->GaNaarTocTekst(link); };
+            // Whether the calculation gives each person the income-dependent
+            // combination credit.
+            MaakLabel(blad, QStringLiteral("clCombiKorting"), QString(), KopLinks, y + 30);
+            MaakLabel(blad, QStringLiteral("clCombiKortingE"), QString(), KopLinks, y + 50);
             break;
         }
         case ps::PaginaBuitenland: {
@@ -683,6 +687,16 @@ void TsubFrmPersoon::ToonKind()
                         Item(RekenToestand().Berekeningsvariant[1], 1, 467) == 2;
     m_controls.value(QStringLiteral("ERGstrengePartner"))->setVisible(streng);
     Label(QStringLiteral("lblERGstrengePartner"))->setVisible(streng);
+    // Item 469: entitled to the combination credit (1 yes), in each
+    // person's own section.
+    static const char* const wie[2] = {"aangever", "partner"};
+    for (int p = 0; p < 2; ++p) {
+        TNewLabel* combi = Label(p == 0 ? QStringLiteral("clCombiKorting") : QStringLiteral("clCombiKortingE"));
+        const bool recht = Item(RekenToestand().Berekeningsvariant[p], p, 469) == 1;
+        combi->SetCaption(QStringLiteral("Inkomensafhankelijke combinatiekorting ") + QLatin1String(wie[p]) +
+                          QStringLiteral(": ") + (recht ? QStringLiteral("Ja") : QStringLiteral("Nee")));
+        combi->setVisible(p == 0 || v.PartnerStatus != 0);
+    }
 }
 
 void TsubFrmPersoon::ToonBuitenland()

@@ -10,6 +10,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/toeslagen.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
@@ -277,6 +278,14 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
             EXPECT_TRUE(w->isHidden());
         }
     EXPECT_GT(details, 0);
+    // The indication after the reform: the estimate's room value of the
+    // household, shown as the other monthly amounts are.
+    auto* hervorming = s->findChild<TNewLabel*>(QStringLiteral("LHuurtoeslagHervorming"));
+    ASSERT_NE(hervorming, nullptr);
+    EXPECT_FALSE(hervorming->isHidden());
+    EXPECT_GT(ToeslagGegevens().Kamerwaarde, 0.0L);
+    EXPECT_EQ(hervorming->text().trimmed(),
+              QString::number(static_cast<double>(ToeslagGegevens().Kamerwaarde), 'f', 2).replace(u'.', u','));
 
     struct Geval {
         const char* partner;
@@ -490,8 +499,10 @@ TEST_F(AanslagSchermTest, LevensloopVerliezenEnSpaarvariant)
     QWidget* p2 = s->nbAanslag->widget(2);
     EXPECT_FALSE(p2->findChild<QWidget*>(QStringLiteral("Verschil0"))->isHidden());
     EXPECT_EQ(p2->findChild<TNewLabel*>(QStringLiteral("Percentage0"))->text(), QStringLiteral("0,00%"));
+    // Nor the partners' own division where the calculation did not use it.
     for (const char* naam : {"ClGezVrijstellingGroenBeleggen", "ClVerdeeldeRendementsGrondslagaang",
-                             "ergToepassenVerbeteringSchulden", "KgVOordeel1aRHDecVerbeterd"})
+                             "ergToepassenVerbeteringSchulden", "KgVOordeel1aRHDecVerbeterd",
+                             "KgVerdeelRendementsgrondslag", "KgVerdeelVrijstellingGroenBeleggen"})
         EXPECT_TRUE(p2->findChild<QWidget*>(QString::fromLatin1(naam))->isHidden()) << naam;
 }
 

@@ -8,6 +8,7 @@
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/box3.h"
 #include "calc/steps/wereldinkomen.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -289,6 +290,34 @@ TEST_F(AanslagLogica, WereldBox3KolommenPerBiljet)
         EXPECT_EQ(s.BuitPeriode, g.buit) << g.c << g.m;
         EXPECT_EQ(s.Koppen, g.koppen) << g.c << g.m;
     }
+}
+
+// Page 2: the partners' own division of the yield base (input 6329) and of
+// the green exemption (input 6330) shows only where the calculation divided
+// that item by it; the divided yield base hides when it was split in halves.
+TEST_F(AanslagLogica, SparenToontDeVerdelingDieDeBerekeningGebruikte)
+{
+    struct Geval {
+        int sectie;
+        bool keuze, helften;
+        bool grondslagInvoer, verdeeldeGrondslag, groenInvoer;
+    };
+    const Geval gevallen[] = {
+        {1, false, false, false, true, false},
+        {1, true, false, true, true, false},
+        {1, false, true, false, false, true},
+        {0, false, false, false, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        RekenToestand().Berekeningsvariant[0] = g.sectie;
+        Box3Toestand().VerdelingGrondslagToeslagen[0] = g.keuze;
+        Box3Toestand().VerdelingGrondslagToeslagen[1] = g.helften;
+        const TSparenStand s = BepaalSparenStand();
+        EXPECT_EQ(s.GrondslagInvoerZichtbaar, g.grondslagInvoer) << g.sectie << g.keuze << g.helften;
+        EXPECT_EQ(s.VerdeeldeGrondslagZichtbaar, g.verdeeldeGrondslag) << g.sectie << g.keuze << g.helften;
+        EXPECT_EQ(s.GroenInvoerZichtbaar, g.groenInvoer) << g.sectie << g.keuze << g.helften;
+    }
+    ResetBox3Toestand();
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/aftrekposten.h"
+#include "calc/steps/belastingperbox.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/studiejaren.h"
+#include "controls/kleinecontrolsform.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
@@ -30,6 +33,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +90,9 @@ void ZetKenmerk(const TPaginaKoppeling& k, int persoon, int index)
         case TPaginaBron::CodeSamen: Codetotaal(a.persoon, k.nummer) = waarde; break;
         case TPaginaBron::Veld: ZetPersoonVeld(a.persoon, k.nummer, QStringLiteral("T%1").arg(index)); break;
         case TPaginaBron::Andertarief: RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer) = 12.5L + index; break;
+        case TPaginaBron::Breuk:
+            BelastingPerBoxGegevens().Verminderingsbreuk(a.sectie, a.persoon, k.nummer) = waarde / 10000.0L;
+            break;
         case TPaginaBron::Antwoord: {
             const TRadioItems* items = RadioItemsVan(QLatin1String(k.control));
             const QString letters = items ? QLatin1String(items->letters) : QStringLiteral("jn");
@@ -112,6 +122,10 @@ QString Waarde(const TPaginaKoppeling& k, int persoon)
             return QString::number(static_cast<double>(RekenGegevens().Extended.Andertariefactor(a.persoon, k.nummer)), 'f', 2)
                 .replace(u'.', u',') +
                    u'%';
+        case TPaginaBron::Breuk:
+            return QString::number(static_cast<double>(BelastingPerBoxGegevens().Verminderingsbreuk(a.sectie, a.persoon, k.nummer)),
+                                   'f', 4)
+                .replace(u'.', u',');
         default: break;
     }
     return {};
@@ -163,7 +177,7 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
 // (the exempt EU income pair included), none under a control's own name.
 TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
 {
-    EXPECT_EQ(AantalBijschriften(), 486);
+    EXPECT_EQ(AantalBijschriften(), 493);
     EXPECT_EQ(BijschriftVan(QStringLiteral("clWinstA")), QStringLiteral("Winst uit onderneming"));
     EXPECT_EQ(BijschriftVan(QStringLiteral("ClVrijINtAva")), QStringLiteral("Vrijgesteld inkomen eerdere werkzaamheden EU"));
     EXPECT_TRUE(BijschriftVan(QStringLiteral("clWinstE")).isEmpty());
@@ -600,6 +614,85 @@ TEST_F(SpecialePaginaTest, PremiepaginaTeltDeDagen)
         EXPECT_EQ(Control<QLabel>(pagina, "NlDagenPhAow")->text(), QLatin1String(aow)) << leeftijd;
         EXPECT_EQ(Control<QLabel>(pagina, "NlDagenPHAwbz")->text(), QStringLiteral("Aantal dagen = 310"));
     }
+}
+
+// The filled-state markers: each is empty while its box holds nothing,
+// filled once its code total (for box 3 the items 296 and 334 of that
+// person) is not 0, and a click goes to the box it names.
+TEST_F(SpecialePaginaTest, GevuldMarkeringenTonenEnGaanNaarHunDoos)
+{
+    struct Geval {
+        const char* doos;
+        const char* marker;
+        int persoon;  // on screen
+        std::function<void()> vul;
+        const char* naar;
+    };
+    const Geval gevallen[] = {
+        {"0100.00", "egBox3A", 1, [] { Item(0, 0, 296) = 1500; }, "3000.00"},
+        {"0100.00", "egBox3E", 0, [] { Item(0, 1, 334) = -20; }, "3000.00"},
+        {"3800.00", "TavGevuldAPV", 0, [] { Codetotaal(0, 1117) = 7; }, "3805.00"},
+        {"3800.00", "TavGevuldAPV", 1, [] { Codetotaal(1, 1117) = 7; }, "3805.00"},
+        {"4000.00", "EslPhToelA", 0, [] { Codetotaal(0, 1206) = 1; }, "4020.00"},
+        {"0800.00", "TavGevExplE", 0, [] { Codetotaal(1, 1269) = 1; }, "0801.00"},
+        {"0805.00", "TavGOndv", 0, [] { Codetotaal(0, 1268) = 3; }, "0813.00"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.doos) + " " + g.marker);
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        auto* marker = Control<TTavGevuld>(pagina, g.marker);
+        ASSERT_NE(marker, nullptr);
+        pagina->NaVerversen(g.persoon);
+        EXPECT_FALSE(marker->Gevuld());
+        g.vul();
+        pagina->NaVerversen(g.persoon);
+        EXPECT_TRUE(marker->Gevuld());
+        // The other person's data does not fill the declarant's or the
+        // partner's own marker.
+        if (QLatin1String(g.marker).endsWith(u'A') && QLatin1String(g.doos) == QLatin1String("0100.00")) {
+            EXPECT_FALSE(Control<TTavGevuld>(pagina, "egBox3E")->Gevuld());
+        }
+        QTest::mouseClick(marker, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(HuidigeDoosCode().Code, QLatin1String(g.naar));
+        Item(0, 0, 296) = Item(0, 1, 334) = 0;
+        for (int p : {0, 1})
+            for (int code : {1117, 1206, 1268, 1269}) Codetotaal(p, code) = 0;
+    }
+    // Two large amounts that cancel out leave the marker empty.
+    TSpecialePagina* pagina = Open(QStringLiteral("0100.00"));
+    ASSERT_NE(pagina, nullptr);
+    Item(0, 0, 296) = std::numeric_limits<int32_t>::max();
+    Item(0, 0, 334) = std::numeric_limits<int32_t>::min() + 1;
+    pagina->NaVerversen(0);
+    EXPECT_FALSE(Control<TTavGevuld>(pagina, "egBox3A")->Gevuld());
+}
+
+// What the calculation computes for a page's explanation shows on it: the
+// person's annuity-room explanation on 0601.00 and the relief fractions of
+// boxes 1 and 3 on 4100.00.
+TEST_F(SpecialePaginaTest, BerekendeToelichtingenStaanOpHunPagina)
+{
+    TSpecialePagina* pagina = Open(QStringLiteral("0601.00"));
+    ASSERT_NE(pagina, nullptr);
+    AftrekpostenGegevens().ReserveringsToelichting[0] = QStringLiteral("Reserveringsruimte = wettelijk maximum");
+    AftrekpostenGegevens().ReserveringsToelichting[1] = QStringLiteral("Reserveringsruimte = wettelijk leeftijdsmaximum");
+    for (int p : {0, 1}) {
+        pagina->NaVerversen(p);
+        ASSERT_NE(Control<QLabel>(pagina, "Lmaxres"), nullptr);
+        EXPECT_EQ(Control<QLabel>(pagina, "Lmaxres")->text(), AftrekpostenGegevens().ReserveringsToelichting[p]);
+    }
+
+    pagina = Open(QStringLiteral("4100.00"));
+    ASSERT_NE(pagina, nullptr);
+    BelastingPerBoxGegevens().Verminderingsbreuk(RekenToestand().Berekeningsvariant[0], 0, 3) = 0.25L;
+    BelastingPerBoxGegevens().Verminderingsbreuk(RekenToestand().Berekeningsvariant[0], 0, 5) = 0.4L;
+    ToonAlleVariabelen();
+    ASSERT_NE(Control<QLabel>(pagina, "clCorrFacBox1"), nullptr);
+    ASSERT_NE(Control<QLabel>(pagina, "clCorrFacBox3"), nullptr);
+    EXPECT_EQ(Control<QLabel>(pagina, "clCorrFacBox1")->text().trimmed(), QStringLiteral("0,2500"));
+    EXPECT_EQ(Control<QLabel>(pagina, "clCorrFacBox3")->text().trimmed(), QStringLiteral("0,4000"));
 }
 
 // The almanac line of the main frame, the import button and the help link.

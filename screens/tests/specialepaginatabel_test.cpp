@@ -58,6 +58,7 @@ TEST(SpecialePaginaTabel, ElkeRijHoudtZichAanDeRegels)
                 case TPaginaBron::Antwoord: return {0, 124};
                 case TPaginaBron::Jaarruimte: return {0, 8 * 21 - 1};
                 case TPaginaBron::Andertarief: return {0, 1};
+                case TPaginaBron::Breuk: return {0, 9};
                 default: return {0, 59};
             }
             return {0, -1};

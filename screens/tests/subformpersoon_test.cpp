@@ -426,6 +426,17 @@ TEST_F(PersoonSchermTest, KindpaginaLinktNaarDeHeffingskortingen)
     link->Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(hoofd->TocTeksten, QStringList{QStringLiteral("Heffingskortingen")});
+    // Under it, whether the calculation gives each person the income-
+    // dependent combination credit (item 469).
+    Item(RekenToestand().Berekeningsvariant[0], 0, 469) = 1;
+    Item(RekenToestand().Berekeningsvariant[1], 1, 469) = 0;
+    s->NaVerversen();
+    TNewLabel* aangever = s->Label(QStringLiteral("clCombiKorting"));
+    TNewLabel* partner = s->Label(QStringLiteral("clCombiKortingE"));
+    ASSERT_TRUE(aangever && partner);
+    EXPECT_EQ(aangever->text().trimmed(), QStringLiteral("Inkomensafhankelijke combinatiekorting aangever: Ja"));
+    EXPECT_EQ(partner->text().trimmed(), QStringLiteral("Inkomensafhankelijke combinatiekorting partner: Nee"));
+    EXPECT_FALSE(partner->isHidden());
 }
 
 // A whole return through the windows: the declarant's and the partner's birth

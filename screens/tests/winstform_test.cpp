@@ -10,6 +10,7 @@
 #include "annualaccounts/wbstream.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/rekenvariabelen.h"
+#include "controls/kleinecontrolsform.h"
 #include "foundation/tekstfuncties.h"
 #include "returndoc/kaartenbak.h"
 #include "screens/cvsimpdialog.h"
@@ -207,8 +208,18 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     ASSERT_EQ(pagina->objectName(), QStringLiteral("015.00"));
     JaarstukTotaal(17625) = 5;
     pagina->Koppel();
-    EXPECT_TRUE(pagina->findChild<QLabel*>(QStringLiteral("gevuld1"))->text().isEmpty());
-    EXPECT_FALSE(pagina->findChild<QLabel*>(QStringLiteral("gevuld2"))->text().isEmpty());
+    auto* leeg = pagina->findChild<TTavGevuld*>(QStringLiteral("gevuld1"));
+    auto* vol = pagina->findChild<TTavGevuld*>(QStringLiteral("gevuld2"));
+    ASSERT_TRUE(leeg && vol);
+    EXPECT_FALSE(leeg->Gevuld());
+    EXPECT_TRUE(vol->Gevuld());
+    // Clicked, an indicator goes to the box its line names.
+    QString naar;
+    const auto link = pagina->OnLink;
+    pagina->OnLink = [&naar](const QString& doel) { naar = doel; };
+    QTest::mouseClick(vol, Qt::LeftButton);
+    pagina->OnLink = link;
+    EXPECT_TRUE(naar.startsWith(QLatin1String("023.00"))) << naar.toStdString();
     // The row tables: the row buttons stop at row 1 and at row 50; a parcel
     // without a sale price has its book value label disabled.
     hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("030.00")));
@@ -451,11 +462,11 @@ TEST_F(WinstSchermTest, BijzonderePaginasTonenAlleRijen)
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("400.00"));
     balans = pagina("200.00");
-    auto* indicator = qobject_cast<QLabel*>(CelNaast(balans, QStringLiteral("Toelichting op passiva"), 1));
+    auto* indicator = qobject_cast<TTavGevuld*>(CelNaast(balans, QStringLiteral("Toelichting op passiva"), 1));
     ASSERT_TRUE(indicator);
     JaarstukTotaal(17638) = 1;
     balans->Koppel();
-    EXPECT_EQ(indicator->text(), QStringLiteral("\u25CF"));
+    EXPECT_TRUE(indicator->Gevuld());
     QTest::mouseClick(indicator, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(scherm->HuidigeRij().Code, QStringLiteral("1450.00"));
