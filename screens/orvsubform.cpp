@@ -313,7 +313,9 @@ void TOrvSubForm::ZetAangifteActies()
     TAangifteActieInvoer invoer;
     invoer.aangifteBeschikbaar = AangifteBeschikbaar();
     invoer.heeftPartner = AangifteHeeftPartner();
-    invoer.vergrendeld = IsAlleenLezen();
+    // Locking belongs to the return, not to the screen: the workflow screen
+    // stays editable on a locked return, and its menu must still offer the unlock.
+    invoer.vergrendeld = Hoofd()->AlleenLezen;
     invoer.dorlinAanwezig = Hoofd()->DorlinAanwezig();
     if (TOrvHoofdForm* orv = OrvHoofd()) {
         orv->StatusRegels.VolgAkkoordVlaggen();

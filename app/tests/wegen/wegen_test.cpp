@@ -27,6 +27,7 @@
 #include "screens/jaarstukoverzichtdialog.h"
 #include "screens/nieuwejaarstukkendialog.h"
 #include "screens/statusdialogen.h"
+#include "screens/statusform.h"
 #include "screens/tavtreeviewform.h"
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/afdrukjaarstukkendialog.h"
@@ -451,6 +452,11 @@ void OntgrendelRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
     hoofd.GaNaarSubForm(QStringLiteral("Aangifte"));
     Verwerk(20);
     staat(QStringLiteral("VERGRENDELD"));
+    // The workflow screen stays editable on a locked return; its menu still
+    // offers the unlock of the return.
+    hoofd.ToonSubForm(QStringLiteral("Algemeen"), QString(), TsubFrmStatus::pPlanning);
+    Verwerk(20);
+    staat(QStringLiteral("PLANNING"));
     QAction* ontgrendel = hoofd.Actie(QStringLiteral("axOntgrendel"));
     if (!ontgrendel || !ontgrendel->isEnabled()) return Meld(uit, QStringLiteral("GEEN ONTGRENDELEN"));
     ontgrendel->trigger();
@@ -584,6 +590,8 @@ TEST_F(Wegen, OntgrendelenVanuitHetMenu)
     EXPECT_EQ(u.code, 0) << Verslag(u);
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("VERGRENDELD ")), QStringLiteral("VERGRENDELD ALLEENLEZEN 1 DB 1 MENU ontgrendelen"))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("PLANNING ")), QStringLiteral("PLANNING ALLEENLEZEN 1 DB 1 MENU ontgrendelen"))
         << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("ONTGRENDELD ")), QStringLiteral("ONTGRENDELD ALLEENLEZEN 0 DB 0 MENU vergrendelen"))
         << Verslag(u);
