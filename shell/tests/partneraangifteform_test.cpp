@@ -90,13 +90,7 @@ protected:
     {
         ShellDbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        TTavGebruikerRec gebruiker;
-        gebruiker.Gebruikersnaam = QStringLiteral("klaas");
-        gebruiker.Naam = QStringLiteral("Klaas Vaak");
-        gebruiker.KantoorID = GetHoofdkantoorID(Dm());
-        BergGebruiker(Dm(), gebruiker);
-        ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker.ID;
-        ik = gebruiker.ID;
+        ik = MaakHuidigeGebruiker(QStringLiteral("klaas"), QStringLiteral("Klaas Vaak"));
         adres = 0;
     }
 

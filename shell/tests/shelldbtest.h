@@ -9,6 +9,8 @@
 #include "calc/middeling.h"
 #include "calc/rekenvariabelen.h"
 #include "database/codetabellen.h"
+#include "database/kantoren.h"
+#include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/mappen.h"
@@ -60,6 +62,18 @@ protected:
     {
         HerstelFoutRoutineDiensten();
         VolledigeDbTest::TearDown();
+    }
+
+    // A user of the head office, made the program's current user.
+    qint64 MaakHuidigeGebruiker(const QString& naam, const QString& weergave)
+    {
+        TTavGebruikerRec gebruiker;
+        gebruiker.Gebruikersnaam = naam;
+        gebruiker.Naam = weergave;
+        gebruiker.KantoorID = GetHoofdkantoorID(Dm());
+        BergGebruiker(Dm(), gebruiker);
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker.ID;
+        return gebruiker.ID;
     }
 
     QStringList meldingen;
