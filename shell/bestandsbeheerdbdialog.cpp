@@ -70,11 +70,11 @@ std::vector<TDbKolom> BeginKolommen()
     const auto kolom = [](const char* veld, int breedte, const char* titel) {
         return TDbKolom{QLatin1String(veld), breedte, QLatin1String(titel), Qt::AlignLeft};
     };
-    return {kolom("Bestandsnaam", 130, "Bestandsnaam"), kolom("Naam", 170, "Naam"),
-            kolom("Sofi", 80, "Sofi"),                   kolom("Partner", 55, "Partner"),
-            kolom("Klantnummer", 80, "Klantnummer"),     kolom("Omschrijving", 110, "Omschrijving"),
-            kolom("Gewijzigd", 75, "Gewijzigd"),         kolom("Gebruikersnaam", 100, "Gebruikersnaam"),
-            kolom("DatumConversie", 85, "Geconverteerd")};
+    return {kolom("Bestandsnaam", 130, "Bestandsnaam"), kolom("Naam", 150, "Naam"),
+            kolom("Sofi", 95, "Sofi"),                   kolom("Partner", 55, "Partner"),
+            kolom("Klantnummer", 90, "Klantnummer"),     kolom("Omschrijving", 110, "Omschrijving"),
+            kolom("Gewijzigd", 85, "Gewijzigd"),         kolom("Gebruikersnaam", 110, "Gebruikersnaam"),
+            kolom("DatumConversie", 100, "Geconverteerd")};
 }
 
 // A date of the list as "dd-mm-jjjj"; empty without one.
@@ -85,7 +85,7 @@ QString LijstDatum(TDatumTijd datum) { return DatumTijdNaarTekst(QStringLiteral(
 TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 {
     setWindowTitle(QStringLiteral("Kies aangifte"));
-    resize(920, 440);
+    resize(960, 440);
     auto* indeling = new QVBoxLayout(this);
     Lijst = new TTavDbGrid(this);
     Lijst->setObjectName(QStringLiteral("DBgridKlanten"));
