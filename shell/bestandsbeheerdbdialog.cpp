@@ -26,16 +26,17 @@
 #include "shell/conversieform.h"
 #include "shell/orvhoofdform.h"
 #include "clients/conversiebestand.h"
+#include "foundation/datums.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QColor>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -52,24 +53,48 @@ TTavDbHoofdForm& DbHoofd(QWidget* dialoog)
     return *hoofd;
 }
 
+// The fields of a row of the list, in the order Ververs gives their values.
+const QStringList& LijstVelden()
+{
+    static const QStringList velden{QStringLiteral("Bestandsnaam"), QStringLiteral("Naam"),
+                                    QStringLiteral("Sofi"),         QStringLiteral("Partner"),
+                                    QStringLiteral("Klantnummer"),  QStringLiteral("Omschrijving"),
+                                    QStringLiteral("Gewijzigd"),    QStringLiteral("Gebruikersnaam"),
+                                    QStringLiteral("DatumConversie")};
+    return velden;
+}
+
+// The columns before the user chose any.
+std::vector<TDbKolom> BeginKolommen()
+{
+    const auto kolom = [](const char* veld, int breedte, const char* titel) {
+        return TDbKolom{QLatin1String(veld), breedte, QLatin1String(titel), Qt::AlignLeft};
+    };
+    return {kolom("Bestandsnaam", 130, "Bestandsnaam"), kolom("Naam", 150, "Naam"),
+            kolom("Sofi", 95, "Sofi"),                   kolom("Partner", 55, "Partner"),
+            kolom("Klantnummer", 90, "Klantnummer"),     kolom("Omschrijving", 110, "Omschrijving"),
+            kolom("Gewijzigd", 85, "Gewijzigd"),         kolom("Gebruikersnaam", 110, "Gebruikersnaam"),
+            kolom("DatumConversie", 100, "Geconverteerd")};
+}
+
+// A date of the list as "dd-mm-jjjj"; empty without one.
+QString LijstDatum(TDatumTijd datum) { return DatumTijdNaarTekst(QStringLiteral("dd-mm-yyyy"), datum); }
+
 }  // namespace
 
 TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eigenaar)
 {
     setWindowTitle(QStringLiteral("Kies aangifte"));
-    resize(680, 440);
+    resize(960, 440);
     auto* indeling = new QVBoxLayout(this);
-    Lijst = new QTableWidget(0, 8, this);
-    Lijst->setObjectName(QStringLiteral("Lijst"));
-    Lijst->setHorizontalHeaderLabels({QStringLiteral("Bestandsnaam"), QStringLiteral("Naam"), QStringLiteral("Sofi"),
-                                      QStringLiteral("Partner"), QStringLiteral("Klantnummer"),
-                                      QStringLiteral("Omschrijving"), QStringLiteral("Gewijzigd"),
-                                      QStringLiteral("Gebruikersnaam")});
-    Lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lijst = new TTavDbGrid(this);
+    Lijst->setObjectName(QStringLiteral("DBgridKlanten"));
     Lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lijst->verticalHeader()->hide();
-    Lijst->horizontalHeader()->setStretchLastSection(true);
+    Lijst->ZetGridKolommen(BeginKolommen());
+    // "Beginwaarden" of the column chooser returns to these columns.
+    Lijst->OnthoudBeginwaarden();
+    Lijst->Model()->Voorgrond = [this](int r) { return RijKleur(r); };
+    Lijst->Model()->Lettertype = [this](int r) { return RijLettertype(r); };
     LStatus = new QLabel(this);
     LStatus->setObjectName(QStringLiteral("LStatus"));
     LInstellingen = new QLabel(this);
@@ -105,15 +130,16 @@ TdlgBestandsbeheerDB::TdlgBestandsbeheerDB(QWidget* eigenaar) : TTavDlgForm(eige
     connect(bbSnelZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::SnelZoeken);
     connect(bbStopZoeken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::StopZoeken);
     connect(bbSelectie, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Selectie);
-    connect(Lijst, &QTableWidget::cellDoubleClicked, this, [this] { VerwerkSelectie(); });
+    connect(Lijst, &QAbstractItemView::doubleClicked, this, [this] { VerwerkSelectie(); });
     connect(bbInstellingen, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Instellingen);
     connect(bbAfdrukken, &QPushButton::clicked, this, &TdlgBestandsbeheerDB::Afdrukken);
     connect(bbHelp, &QPushButton::clicked, this, [this] {
         if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(HelpOnderwerp);
     });
     // A click on a column heading sorts the list on that column's field.
-    connect(Lijst->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolom) {
-        m_sorteerKolom = Lijst->horizontalHeaderItem(kolom)->text();
+    connect(Lijst, &TTavDbGrid::KolomTitelGeklikt, this, [this](int kolom) {
+        if (kolom < 0 || kolom >= int(Lijst->Kolommen().size())) return;
+        m_sorteerKolom = Lijst->Kolommen().at(size_t(kolom)).VeldNaam;
         Ververs();
     });
 }
@@ -222,6 +248,7 @@ void TdlgBestandsbeheerDB::LeesInstellingen()
         rec.GeenPartners = ini->ReadInteger(sectie, QStringLiteral("GeenPartners"), 0);
         rec.AchternaamEerst = ini->ReadInteger(sectie, QStringLiteral("AchternaamEerst"), 0);
         rec.KantoorID = ini->ReadInteger(sectie, QStringLiteral("KantoorID"), 0);
+        Lijst->LeesKolomInstellingen(sectie, *ini);
     }
     rec.ToonGeenConv = true;
     rec.ToonGeenPartners = true;
@@ -249,6 +276,7 @@ void TdlgBestandsbeheerDB::SchrijfInstellingen()
     schrijf("GeenPartners", &TInstellingenBBRec::GeenPartners, rec.ToonGeenPartners);
     schrijf("AchternaamEerst", &TInstellingenBBRec::AchternaamEerst, true);
     schrijf("KantoorID", &TInstellingenBBRec::KantoorID, true);
+    Lijst->SchrijfKolomInstellingen(sectie, *ini);
     if (PersoonlijkeInstellingenDiensten().schrijfVensterPositie)
         PersoonlijkeInstellingenDiensten().schrijfVensterPositie(this, *ini, sectie);
 }
@@ -323,28 +351,13 @@ void TdlgBestandsbeheerDB::Ververs()
         m_rijen.clear();
         FoutMelding(QStringLiteral("De lijst met aangiften kon niet worden gelezen: ") + FoutTekst(e));
     }
-    Lijst->clearSelection();
-    Lijst->setRowCount(static_cast<int>(m_rijen.size()));
-    for (int r = 0; r < m_rijen.size(); ++r) {
-        const TBestandsbeheerRij& rij = m_rijen.at(r);
-        const QStringList waarden{rij.Bestandsnaam, rij.Naam, rij.Sofi, rij.Partner, rij.Klantnummer,
-                                  rij.Omschrijving, DatumNaarTekst(rij.DatumMutatie), rij.Gebruikersnaam};
-        for (int k = 0; k < waarden.size(); ++k) Lijst->setItem(r, k, new QTableWidgetItem(waarden.at(k)));
-        // Held underlined, read-only italic; converted blue, flag 2 grey, flag 3 green.
-        const QColor kleur = rij.Geconverteerd ? QColor(Qt::blue)
-                             : rij.Flag == 2   ? QColor(Qt::gray)
-                             : rij.Flag == 3   ? QColor(Qt::darkGreen)
-                                               : Lijst->palette().color(QPalette::Text);
-        for (int k = 0; k < Lijst->columnCount(); ++k) {
-            QTableWidgetItem* cel = Lijst->item(r, k);
-            QFont letter = cel->font();
-            letter.setUnderline(rij.Vergrendeld);
-            letter.setItalic(rij.AlleenLezen);
-            cel->setFont(letter);
-            cel->setForeground(kleur);
-        }
-    }
-    Lijst->resizeColumnToContents(0);
+    // One value per field of LijstVelden; the grid shows the columns the user chose.
+    std::vector<QVariantList> waarden;
+    waarden.reserve(size_t(m_rijen.size()));
+    for (const TBestandsbeheerRij& rij : m_rijen)
+        waarden.push_back({rij.Bestandsnaam, rij.Naam, rij.Sofi, rij.Partner, rij.Klantnummer, rij.Omschrijving,
+                           LijstDatum(rij.DatumMutatie), rij.Gebruikersnaam, LijstDatum(rij.DatumConversie)});
+    Lijst->Model()->ZetRijen(LijstVelden(), std::move(waarden));
     bbOk->setEnabled(!m_rijen.isEmpty());
     // With a search the status line names it; otherwise it counts the rows
     // and every return of the program in the database.
@@ -362,6 +375,28 @@ void TdlgBestandsbeheerDB::Ververs()
     }
     if (m_beheerder) LStatus->setText(QStringLiteral("F12 - alle aangiften   ") + LStatus->text());
     LInstellingen->setText(InstellingenStatusTekst(vraag));
+}
+
+// Held underlined, read-only italic; converted blue, flag 2 grey, flag 3 green.
+QVariant TdlgBestandsbeheerDB::RijKleur(int r) const
+{
+    if (r < 0 || r >= m_rijen.size()) return {};
+    const TBestandsbeheerRij& rij = m_rijen.at(r);
+    if (rij.DatumConversie != 0) return QColor(Qt::blue);
+    if (rij.Flag == 2) return QColor(Qt::gray);
+    if (rij.Flag == 3) return QColor(Qt::darkGreen);
+    return {};
+}
+
+QVariant TdlgBestandsbeheerDB::RijLettertype(int r) const
+{
+    if (r < 0 || r >= m_rijen.size()) return {};
+    const TBestandsbeheerRij& rij = m_rijen.at(r);
+    if (!rij.Vergrendeld && !rij.AlleenLezen) return {};
+    QFont letter = Lijst->font();
+    letter.setUnderline(rij.Vergrendeld);
+    letter.setItalic(rij.AlleenLezen);
+    return letter;
 }
 
 QString TdlgBestandsbeheerDB::RegelBegin(const TBestandsbeheerRij& rij)
@@ -447,7 +482,7 @@ TdlgBBverwijderen::TdlgBBverwijderen(QWidget* eigenaar) : TdlgBestandsbeheerDB(e
     bbOk->setText(QStringLiteral("Verwijderen"));
     bbOk->setDefault(false);
     // Only the Delete key and the button act; a double click does nothing.
-    disconnect(Lijst, &QTableWidget::cellDoubleClicked, this, nullptr);
+    disconnect(Lijst, &QAbstractItemView::doubleClicked, this, nullptr);
     Lijst->installEventFilter(this);
 }
 
@@ -683,7 +718,7 @@ TdlgBBopen::TdlgBBopen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
 QStringList TdlgBBopen::VerwerkSelectie()
 {
     if (Rijen().isEmpty()) return {};
-    int rij = Lijst->currentRow();
+    int rij = Lijst->HuidigeRij();
     // Past the end of the list the last row counts.
     if (rij < 0 || rij >= Rijen().size()) rij = static_cast<int>(Rijen().size()) - 1;
     if (m_param) {

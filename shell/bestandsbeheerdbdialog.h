@@ -8,6 +8,7 @@
 // a row that fails gives its error as its line and the run goes on with the
 // next. The lines are shown in the results window.
 
+#include "controls/tavdbgridform.h"
 #include "shell/bestandsbeheerquery.h"
 #include "shell/serieafdrukdialog.h"
 #include "shell/snelzoeken.h"
@@ -17,7 +18,6 @@ class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 
 // What the main form hands the dialogs and gets back: the search to start
 // with, and the document to open after the dialog (none: 0) with its flag.
@@ -33,7 +33,10 @@ public:
     explicit TdlgBestandsbeheerDB(QWidget* eigenaar = nullptr);
 
     QLabel* LStatus = nullptr;
-    QTableWidget* Lijst = nullptr;
+    // The list ("DBgridKlanten"): its columns are chosen, ordered and sized
+    // by the user (Ctrl+K, or "Kolommen..." of the settings) and kept with
+    // the settings under "Bestandsbeheer".
+    TTavDbGrid* Lijst = nullptr;
     QProgressBar* Voortgang = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbStop = nullptr;
@@ -100,6 +103,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The text colour and the font of a row of the list.
+    QVariant RijKleur(int rij) const;
+    QVariant RijLettertype(int rij) const;
     void LeesInstellingen();
     void SchrijfInstellingen();
     QList<TBestandsbeheerRij> m_rijen;

@@ -1,5 +1,6 @@
 #include "shell/instellingenbbdialog.h"
 
+#include "controls/tavdbgridform.h"
 #include "database/datamodule.h"
 #include "database/kantoren.h"
 #include "database/rechten.h"
@@ -11,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -69,6 +71,16 @@ TdlgInstellingenBB::TdlgInstellingenBB(QWidget* eigenaar) : TTavDlgForm(eigenaar
 void TdlgInstellingenBB::EersteKeerGetoond(void* startParameter)
 {
     m_rec = static_cast<TInstellingenBBRec*>(startParameter);
+    // Without a chooser of its own the window offers that of the list on
+    // the file-management window that started it.
+    if (!KiesKolommen && Starter()) {
+        if (auto* lijst = Starter()->findChild<TTavDbGrid*>(QStringLiteral("DBgridKlanten"))) {
+            QPointer<TTavDbGrid> grid(lijst);
+            KiesKolommen = [grid] {
+                if (grid) grid->KiesKolommen();
+            };
+        }
+    }
     bbKolommen->setEnabled(static_cast<bool>(KiesKolommen));
     if (!m_rec) return;
     m_kopie = *m_rec;

@@ -30,8 +30,9 @@ public:
     QPushButton* bbOk = nullptr;
     QPushButton* bbAnnuleren = nullptr;
 
-    // The column chooser of the list that the settings belong to; without
-    // it "Kolommen..." is disabled.
+    // The column chooser of the list that the settings belong to: when the
+    // caller sets none, that of the list ("DBgridKlanten") of the window
+    // that started this one. Without a list "Kolommen..." is disabled.
     std::function<void()> KiesKolommen;
 
 protected:

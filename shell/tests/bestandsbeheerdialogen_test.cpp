@@ -21,6 +21,7 @@
 #include "shell/tests/shelldbtest.h"
 #include "shell/bestandsbeheerquery.h"
 #include "controls/persoonlijkeinstellingen.h"
+#include "controls/zetkolommendialog.h"
 #include "database/klanten.h"
 #include "database/klantenlijst.h"
 #include "foundation/tavinifile.h"
@@ -29,11 +30,13 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QListWidget>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,7 +289,7 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     EXPECT_EQ(d.Rijen()[0].Bestandsnaam, QStringLiteral("a.a22a"));
     EXPECT_EQ(d.Rijen()[1].Bestandsnaam, QStringLiteral("c.j22"));
     // A held document shows underlined.
-    EXPECT_TRUE(d.Lijst->item(0, 0)->font().underline());
+    EXPECT_TRUE(d.Lijst->model()->index(0, 0).data(Qt::FontRole).value<QFont>().underline());
     EXPECT_EQ(d.Verwerk(d.Rijen()[0]), QStringLiteral("  ") + VeldTekst(QStringLiteral("a.a22a"), 43) + QStringLiteral("Vrijgegeven"));
     TTavDocumentRec rec;
     ASSERT_TRUE(GetDocument(Dm(), a, rec, true));
@@ -555,6 +558,118 @@ TEST_P(BestandsbeheerStatusTest, InstellingenTerugEnFilteren)
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Bestandsbeheer"), QStringLiteral("GeenPartners"), -1), -1);
 }
 
+// The user's settings file for one test, in a folder of its own.
+struct EigenInstellingen {
+    QTemporaryDir map;
+    TTavIniFile ini{map.filePath(QStringLiteral("gebruiker.ini"))};
+    std::function<TTavIniFile*()> vorige = PersoonlijkeInstellingenDiensten().gebruikersInstellingen;
+    EigenInstellingen() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = [this] { return &ini; }; }
+    ~EigenInstellingen() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = vorige; }
+};
+
+// The list's column names and widths as stored: "Bestandsnaam;Naam;...|130;170;...".
+std::string Indeling(const TTavDbGrid& lijst)
+{
+    QString namen, breedten;
+    lijst.GeefKolomInstellingen(namen, breedten);
+    return (namen + QLatin1Char('|') + breedten).toStdString();
+}
+
+// The list's columns are the user's: the chooser opens on the list with
+// Ctrl+K and from "Kolommen..." of the settings; a column hidden and one
+// moved there come back so when a file-management dialog opens again.
+TEST_P(BestandsbeheerStatusTest, KolomIndelingBlijftBewaard)
+{
+    EigenInstellingen instellingen;
+    Aangifte("a.a22a");
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    std::string gekozen;
+    {
+        Getoond<TdlgBBverwijderen> d;
+        d.Toon(&param);
+        const std::string begin = Indeling(*d.Lijst);
+        int geopend = 0;
+        Beantwoord<TfrmZetKolommen>([&geopend](TfrmZetKolommen* w) {
+            ++geopend;
+            w->bbOk->click();
+        });
+        QTest::keyClick(d.Lijst, Qt::Key_K, Qt::ControlModifier);
+        EXPECT_EQ(geopend, 1);
+
+        bool kolommenAan = false;
+        QStringList titels;
+        Beantwoord<TdlgInstellingenBB>([&](TdlgInstellingenBB* w) {
+            kolommenAan = w->bbKolommen->isEnabled();
+            Beantwoord<TfrmZetKolommen>([&titels](TfrmZetKolommen* k) {
+                for (int i = 0; i < k->CheckListBox1->count(); ++i) titels << k->CheckListBox1->item(i)->text();
+                k->CheckListBox1->item(3)->setCheckState(Qt::Unchecked);  // Partner
+                k->CheckListBox1->setCurrentRow(8);                        // the conversion date
+                k->sbUp->click();
+                k->bbOk->click();
+            });
+            w->bbKolommen->click();
+            w->bbAnnuleren->click();
+        });
+        d.bbInstellingen->click();
+        EXPECT_TRUE(kolommenAan);
+        EXPECT_EQ(titels, (QStringList{"Bestandsnaam", "Naam", "Sofi", "Partner", "Klantnummer", "Omschrijving",
+                                       "Gewijzigd", "Gebruikersnaam", "Geconverteerd"}));
+        EXPECT_TRUE(d.Lijst->isColumnHidden(3));
+        EXPECT_EQ(d.Lijst->Kolommen().at(7).VeldNaam, QStringLiteral("DatumConversie"));
+        gekozen = Indeling(*d.Lijst);
+        EXPECT_NE(gekozen, begin);
+        d.bbTerug->click();
+    }
+    EXPECT_EQ(instellingen.ini.ReadString(QStringLiteral("Bestandsbeheer"), QStringLiteral("KolomNamen"), QString())
+                  .toStdString(),
+              gekozen.substr(0, gekozen.find('|')));
+    Getoond<TdlgBBopen> d;
+    d.Toon(&param);
+    EXPECT_EQ(Indeling(*d.Lijst), gekozen);
+    EXPECT_TRUE(d.Lijst->isColumnHidden(3));
+    EXPECT_EQ(d.Lijst->Kolommen().at(7).VeldNaam, QStringLiteral("DatumConversie"));
+}
+
+// A converted return shows the date of its conversion (dd-mm-jjjj) in blue;
+// one without stays empty in the normal colour. A click on the column's
+// title sorts on the conversion's date.
+TEST_P(BestandsbeheerStatusTest, DatumConversieKolom)
+{
+    const qint64 a = Aangifte("a.a22a");
+    const qint64 b = Aangifte("b.a22a");
+    Aangifte("c.a22a");
+    VoerUit(QStringLiteral("INSERT INTO TavConversie (DocumentID_VJ, DocumentID_DJ, DatumMutatie) VALUES "
+                           "(%1, %2, '2021-03-15 10:30:00')")
+                .arg(a)
+                .arg(b));
+    VoerUit(QStringLiteral("INSERT INTO TavConversie (DocumentID_VJ, DocumentID_DJ, DatumMutatie) VALUES "
+                           "(%1, %2, '2021-02-01 09:00:00')")
+                .arg(b)
+                .arg(a));
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBverwijderen> d;
+    d.Toon(&param);
+    ASSERT_EQ(Namen(d.Rijen()), (QStringList{"a.a22a", "b.a22a", "c.a22a"}));
+    int kolom = -1;
+    for (int i = 0; i < int(d.Lijst->Kolommen().size()); ++i)
+        if (d.Lijst->Kolommen().at(size_t(i)).VeldNaam == QLatin1String("DatumConversie")) kolom = i;
+    ASSERT_GE(kolom, 0);
+    EXPECT_FALSE(d.Lijst->isColumnHidden(kolom));
+    const QAbstractItemModel& m = *d.Lijst->model();
+    EXPECT_EQ(m.index(0, kolom).data().toString(), QStringLiteral("15-03-2021"));
+    EXPECT_EQ(m.index(1, kolom).data().toString(), QStringLiteral("01-02-2021"));
+    EXPECT_TRUE(m.index(2, kolom).data().toString().isEmpty());
+    EXPECT_EQ(m.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_FALSE(m.index(2, 0).data(Qt::ForegroundRole).isValid());
+
+    emit d.Lijst->KolomTitelGeklikt(kolom);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+    const QStringList namen = Namen(d.Rijen());
+    EXPECT_LT(namen.indexOf(QStringLiteral("b.a22a")), namen.indexOf(QStringLiteral("a.a22a")));
+}
+
 // The open form hands the chosen row's id and flag over; a double click
 // does the same, "overig" asks for the chooser. The conversion form lists
 // last year's returns of last year's clients and converts nothing when its
@@ -571,7 +686,7 @@ TEST_P(BestandsbeheerStatusTest, OpenenEnConversieLijst)
         Getoond<TdlgBBopen> d;
         d.Toon(&param);
         ASSERT_EQ(Namen(d.Rijen()), (QStringList{"a.a22a", "b.a22a"}));
-        d.Lijst->setCurrentCell(1, 0);
+        d.Lijst->setCurrentIndex(d.Lijst->model()->index(1, 0));
         d.bbOk->click();
         EXPECT_EQ(d.result(), mr::OK);
         EXPECT_EQ(param.DocumentID, b);

@@ -314,7 +314,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 }
                 if (auto* lijst = qobject_cast<TdlgBBconversie*>(w)) {
                     w->setProperty("deurGedaan", true);
-                    Meld(uit, QStringLiteral("DBCONVERSIE %1 %2").arg(lijst->windowTitle()).arg(lijst->Lijst->rowCount()));
+                    Meld(uit, QStringLiteral("DBCONVERSIE %1 %2").arg(lijst->windowTitle()).arg(lijst->Lijst->model()->rowCount()));
                     QTimer::singleShot(0, lijst->bbTerug, &QPushButton::click);
                     return true;
                 }
@@ -342,8 +342,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                 }
                 if (auto* lijst = qobject_cast<TdlgBBopen*>(w)) {
                     w->setProperty("deurGedaan", true);
-                    Meld(uit, QStringLiteral("OPENDIALOOG %1 %2").arg(lijst->Lijst->rowCount()).arg(lijst->Lijst->item(0, 0)->text()));
-                    lijst->Lijst->setCurrentCell(0, 0);
+                    Meld(uit, QStringLiteral("OPENDIALOOG %1 %2")
+                                  .arg(lijst->Lijst->model()->rowCount())
+                                  .arg(lijst->Lijst->model()->index(0, 0).data().toString()));
+                    lijst->Lijst->setCurrentIndex(lijst->Lijst->model()->index(0, 0));
                     QTimer::singleShot(0, lijst->bbOk, &QPushButton::click);
                     return true;
                 }
