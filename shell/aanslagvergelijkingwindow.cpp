@@ -4,6 +4,7 @@
 #include "foundation/codetabellen.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
@@ -29,6 +30,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -830,6 +832,25 @@ void TfrmAanslagVerg::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TfrmAanslagVerg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    PlaatsOpScherm();
+}
+
+void TfrmAanslagVerg::PlaatsOpScherm()
+{
+    // Centred over its owner, a window as tall as this one stands on a small
+    // screen with its title bar above the top: it keeps its whole frame in
+    // the screen's free area and is no larger than that area.
+    const QRect werk = VensterRuimte(this);
+    QRect plek = geometry();
+    plek.setSize(plek.size().boundedTo(werk.size()).expandedTo(minimumSize()));
+    plek.moveLeft(std::max(werk.left(), std::min(plek.left(), werk.right() + 1 - plek.width())));
+    plek.moveTop(std::max(werk.top(), std::min(plek.top(), werk.bottom() + 1 - plek.height())));
+    if (plek != geometry()) setGeometry(plek);
 }
 
 int ToonAanslagVergelijking(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar)

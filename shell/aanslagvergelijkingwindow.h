@@ -24,6 +24,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QShowEvent;
 class QStackedWidget;
 class TdlgShowEKA;
 
@@ -165,8 +166,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // Keeps the window with its title bar within the free area of its screen.
+    void PlaatsOpScherm();
     void ZetStatusLetter(const QString& letter);
     void VulBezwaarPagina();
     void BezwaarEnBeroep();

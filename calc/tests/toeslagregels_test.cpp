@@ -79,6 +79,7 @@ TEST(Toeslagregels, Kinderopvang)
         {'d', 9.00L, 100, 120, 1015, 1080},  // rate capped at 8.46, 120 hours
         {'b', 7.00L, 100, 120, 490, 840},    // 0.7 x hours worked = 70 hours
         {'g', 6.00L, 500, 300, 1380, 1800},  // at most 230 hours
+        {' ', 9.00L, 100, 120, 779, 1080},   // no kind given: the childminder's 6.49 and 140%
     };
     for (const Geval& g : gevallen) {
         TKinderopvangUren uit;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
@@ -213,6 +214,33 @@ TEST_P(AanslagVensterTest, F1OpensTheirHelpTopic)
     HerstelHelpDiensten();
     EXPECT_EQ(onderwerpen, QStringList(4, QStringLiteral("SchermEKA")));
     EXPECT_FALSE(dlg.isVisible() || verg.isVisible() || kopie.isVisible());
+}
+
+// Centred over an owner at the top of the screen, the comparison window
+// still opens with its title bar and its whole frame within the screen's
+// free area.
+TEST_P(AanslagVensterTest, ComparisonWindowOpensWithItsFrameOnTheScreen)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    QWidget eigenaar;
+    const QRect scherm = eigenaar.screen()->availableGeometry();
+    eigenaar.setGeometry(scherm.left(), scherm.top(), scherm.width(), 120);
+    eigenaar.show();
+    TfrmAanslagVerg verg(Dm(), &eigenaar);
+    verg.ToonAanslag(id);
+    verg.show();
+    QCoreApplication::processEvents();
+    // A title bar stands above the window, also where the platform draws none.
+    constexpr int kTitelbalk = 30;
+    QRect rand = verg.frameGeometry();
+    rand.setTop(std::min(rand.top(), verg.geometry().top() - kTitelbalk));
+    EXPECT_GE(rand.top(), scherm.top()) << rand.y();
+    EXPECT_LE(rand.bottom(), scherm.bottom()) << rand.y() << ' ' << rand.height();
+    // The test screen (800 wide) is narrower than the window: it starts at
+    // the screen's left edge, and on a wider screen it fits sideways too.
+    EXPECT_GE(rand.left(), scherm.left()) << rand.x();
+    if (verg.minimumSizeHint().width() <= scherm.width()) EXPECT_LE(rand.right(), scherm.right()) << rand.x();
+    verg.bbSluiten->click();
 }
 
 IB_DB_TESTS(AanslagVensterTest);
