@@ -49,6 +49,12 @@ public:
     QList<QTreeWidgetItem*> AlleNodes() const;
     // Places the name column after a change of size, expansion or mode.
     void PasKolomBreedteAan();
+    // The width that shows every entry uncut, also those of a collapsed
+    // branch: the widest name at its indentation, the marker columns and a
+    // vertical scroll bar; 0 for an empty tree.
+    int BenodigdeBreedte() const;
+    // The main window gives the tree its width from this hint.
+    QSize sizeHint() const override;
 
 protected:
     void VerwerkVerversBericht() override {}

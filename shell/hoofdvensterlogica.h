@@ -3,7 +3,8 @@
 // Rules of the main window and its frame that need no window: the captions
 // of the recently-opened menu, the communication module's version check, the
 // ticks of the assessment-copy alert timer, the scale of a printed image,
-// the update notice at start and the texts the main form shows.
+// the update notice at start, the texts the main form shows and the tree's
+// width in the maximised window.
 
 #include <QDate>
 #include <QString>
@@ -88,3 +89,15 @@ QString AlleenLezenToevoeging(bool uitgenomen);
 // document state: 2 in use by `houder`, 3 read-only, 4 taken out by
 // `houder`, 5 not opened; nothing for the others.
 QString OndernemingToevoeging(int staat, const QString& houder);
+
+// ---- the tree beside the pages in a maximised window
+// The width of the tree panel in a maximised window whose tree and page
+// share `ruimte` (the divider cannot be moved there). The page of width
+// `pagina` takes the room while its widest rows (five thirds of its width)
+// do not fit, beside a tree of its own share (136 beside a page of 592);
+// the tree then widens to `nodig`, the width its entries need uncut, up to
+// a third of the room, never below what the page leaves it. A page on show
+// whose controls reach `tekort` past its panel beside that tree gets that
+// room back from the tree, down to the tree of the page's rule. At least
+// `minimum`.
+int BoomBreedteMaximaal(int ruimte, int pagina, int nodig, int minimum, int tekort = 0);

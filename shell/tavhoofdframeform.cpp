@@ -27,14 +27,21 @@
 #include "shell/tavsubform.h"
 #include "workflow/ekawaarschuwing.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -45,9 +52,6 @@ namespace {
 constexpr int kRandBreedte = 9;
 constexpr int kSplitterBreedte = 8;
 constexpr int kMinBoomBreedte = 40;
-// The tree's width beside a page of 592 (the page at text size 8): in the
-// same proportion at every text size.
-constexpr int kBoomBijPagina = 136, kPaginaBijBoom = 592;
 
 QString Tekst(const std::exception& e)
 {
@@ -240,6 +244,8 @@ void TTavHoofdFrame::BouwBesturing()
     indeling->addWidget(InfoBar);
 
     pFormulier->installEventFilter(this);
+    // The tree asks for the width of its entries once it is filled.
+    pTreeList->installEventFilter(this);
     connect(cxSplitter1, &QSplitter::splitterMoved, this, [this] {
         // The page keeps its width: the window follows the tree panel. A
         // maximised window stays maximised; the page takes the room then.
@@ -333,7 +339,12 @@ void TTavHoofdFrame::KoppelHoofdForm()
     h->OnKleurSchemaGewijzigd = [this] { PasKleurenAan(); };
     h->OnBestandenGewijzigd = [this](const QStringList& lijst) { WerkHeropenMenuBij(lijst); };
     h->OnVensterResizing = [this](int toestand) { VensterStatusGewijzigd(toestand); };
-    h->OnPaginaGestart = [this] { WerkActiesBij(); };
+    h->OnPaginaGestart = [this] {
+        WerkActiesBij();
+        // A wide page takes room from the tree of a maximised window, a
+        // narrow one gives it back.
+        if (IsMaximaal()) VerdeelBoomEnPagina();
+    };
     h->OnVensterGebouwd = [this] { NaOpbouw(); };
     // The frame is a child of the window and goes after the window's own
     // members: it must not touch them then.
@@ -358,20 +369,82 @@ int TTavHoofdFrame::PaginaBreedte() const { return m_hoofd ? m_hoofd->PaneelBree
 void TTavHoofdFrame::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (VastePagina && PaginaBreedte() > 0) {
-        const int ruimte = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth());
-        int pagina = PaginaBreedte();
-        // A maximised window, whose divider the user cannot move, gives the
-        // tree no more than its own width while the page's widest rows (five
-        // thirds of the page width) do not fit: on a small screen the room
-        // goes to the page, on a large one the rest to the tree.
-        if (m_hoofd && (m_hoofd->isMaximized() || m_hoofd->isFullScreen()))
-            pagina = std::clamp(ruimte - PaginaBreedte() * kBoomBijPagina / kPaginaBijBoom, pagina,
-                                PaginaBreedte() * 5 / 3);
-        cxSplitter1->setSizes({std::max(ruimte - pagina, kMinBoomBreedte), pagina});
-    }
+    VerdeelBoomEnPagina();
     BewaakBoomBreedte();
     SchikPaginaKnoppen();
+}
+
+bool TTavHoofdFrame::IsMaximaal() const { return m_hoofd && (m_hoofd->isMaximized() || m_hoofd->isFullScreen()); }
+
+int TTavHoofdFrame::BoomNodig() const
+{
+    // The tree placed on the panel gives the width of its entries as its size hint.
+    const QSize hint = pTreeList->layout() ? pTreeList->layout()->sizeHint() : QSize();
+    return hint.isValid() ? hint.width() : 0;
+}
+
+int TTavHoofdFrame::PaginaTekort() const
+{
+    // The section screen on show lies over the page panel, as wide as it.
+    const QWidget* scherm = m_hoofd ? m_hoofd->ActieveSubForm() : nullptr;
+    if (!scherm || !scherm->isVisible()) return 0;
+    // What a user reads or works: a label with text, a button, an input, a
+    // list or grid; the bars over the page are cut at its edge on purpose.
+    const auto bediening = [](const QWidget* w) {
+        if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+        if (qobject_cast<const QScrollArea*>(w)) return false;
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+               qobject_cast<const QAbstractScrollArea*>(w);
+    };
+    // Each control against every widget around it up to the screen: a
+    // scrolled page's view is narrower than the screen by its scroll bar.
+    int tekort = 0;
+    for (const QWidget* w : scherm->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0 || !bediening(w)) continue;
+        bool binnen = false;
+        for (const QWidget* o = w->parentWidget(); o && o != scherm && !binnen; o = o->parentWidget())
+            binnen = bediening(o);
+        if (binnen) continue;
+        for (const QWidget* o = w->parentWidget(); o; o = o->parentWidget()) {
+            tekort = std::max(tekort, w->mapTo(o, QPoint(w->width(), 0)).x() - o->width());
+            if (o == scherm) break;
+        }
+    }
+    // A scrolled page whose view would scroll sideways lacks that much.
+    for (const QScrollArea* vlak : scherm->findChildren<QScrollArea*>())
+        if (vlak->isVisible() && vlak->horizontalScrollBar()->isVisible())
+            tekort = std::max(tekort, vlak->horizontalScrollBar()->maximum());
+    return tekort;
+}
+
+void TTavHoofdFrame::VerdeelBoomEnPagina()
+{
+    if (!VastePagina || PaginaBreedte() <= 0) return;
+    const int ruimte = width() - (pWitRandjeLinks->width() + cxSplitter1->handleWidth());
+    // A normal window keeps the page width and the tree takes the rest: the
+    // user sets the tree's width by dragging the divider, the window follows.
+    // A maximised window, whose divider cannot be moved, shares the room
+    // between the page's widest rows and the tree's entries.
+    if (!IsMaximaal()) {
+        cxSplitter1->setSizes({std::max(ruimte - PaginaBreedte(), kMinBoomBreedte), PaginaBreedte()});
+        return;
+    }
+    // The tree its entries' width first; a page on show that then reaches
+    // past its panel takes that room back.
+    const int boom = BoomBreedteMaximaal(ruimte, PaginaBreedte(), BoomNodig(), kMinBoomBreedte);
+    cxSplitter1->setSizes({boom, ruimte - boom});
+    // A page that places its controls by its width may reach further once
+    // wider: measured again, a few times at most.
+    int tekort = 0;
+    for (int keer = 0; keer < 4; ++keer) {
+        const int verder = PaginaTekort();
+        if (verder <= 0) return;
+        tekort += verder;
+        const int smaller = BoomBreedteMaximaal(ruimte, PaginaBreedte(), BoomNodig(), kMinBoomBreedte, tekort);
+        if (smaller == cxSplitter1->sizes().value(0)) return;
+        cxSplitter1->setSizes({smaller, ruimte - smaller});
+    }
 }
 
 void TTavHoofdFrame::BewaakBoomBreedte()
@@ -387,6 +460,9 @@ void TTavHoofdFrame::BewaakBoomBreedte()
 bool TTavHoofdFrame::eventFilter(QObject* doel, QEvent* e)
 {
     if (doel == pFormulier && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) SchikPaginaKnoppen();
+    // A tree filled anew (another section, another text size) may need
+    // another width beside the page of a maximised window.
+    if (doel == pTreeList && e->type() == QEvent::LayoutRequest && IsMaximaal()) VerdeelBoomEnPagina();
     return QWidget::eventFilter(doel, e);
 }
 

@@ -110,6 +110,13 @@ private:
     void LaatHoofdFormLos();
     void SchikPaginaKnoppen();
     void BewaakBoomBreedte();
+    // The widths of the tree panel and the page panel by the window's state.
+    void VerdeelBoomEnPagina();
+    bool IsMaximaal() const;
+    // The width the tree's entries need; 0 without a tree.
+    int BoomNodig() const;
+    // How far the controls of the page on show reach past the page panel.
+    int PaginaTekort() const;
 
     // Action handlers of the frame's own work.
     void Heropen(int k);

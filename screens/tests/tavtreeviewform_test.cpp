@@ -5,6 +5,9 @@
 #include "screens/tests/schermtestform.h"
 
 #include <gtest/gtest.h>
+#include <QLayout>
+
+#include <deque>
 
 namespace {
 
@@ -156,6 +159,51 @@ TEST_F(BoomTest, NaamKolomMaaktAlleenPlaatsVoorEenNodigeSchuifbalk)
     boom->resize(200, rij * 3);
     QCoreApplication::processEvents();
     EXPECT_EQ(lijst->columnWidth(boomkolom::Naam), lijst->width() - marker - balk);
+}
+
+// In a maximised window the tree is as wide as its entries need, also those
+// of a collapsed branch, up to a third of the room beside the page; a
+// section with short names gives it back the width the page leaves it.
+TEST_F(BoomTest, MaximaalVensterGeeftDeBoomDeBreedteVanZijnRegels)
+{
+    SchermHoofdForm& h = Bouw();
+    h.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h.isMaximized());
+    TfrmTavTreeView* boom = Boom();
+    QTreeWidget* lijst = boom->Boom();
+    QWidget* paneel = h.BoomPaneel();
+    // Each section its own list: the tree keeps itself for the list it shows.
+    std::deque<TTocList> lijsten;
+    auto bouw = [&](const QStringList& titels) {
+        TTocList& toc = lijsten.emplace_back();
+        VulToc(toc, {2, 3, 2});
+        for (int i = 0; i < titels.size(); ++i) toc.GetTocRec(i + 1)->Titel = titels.at(i);
+        boom->BouwBoom(toc, 0);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    auto ruimte = [&] { return paneel->width() + h.FormulierPaneel()->width(); };
+    bouw({QStringLiteral("Loon"), QStringLiteral("Rente"), QStringLiteral("Giften")});
+    const int kort = paneel->width();
+
+    // "Premies inkomensvoorzieningen" stands under a collapsed branch.
+    bouw({QStringLiteral("Vrijgestelde inkomsten"), QStringLiteral("Premies inkomensvoorzieningen"),
+          QStringLiteral("Giften")});
+    EXPECT_GT(paneel->width(), kort);
+    EXPECT_LE(paneel->width(), ruimte() / 3 + 1);
+    lijst->expandAll();
+    QCoreApplication::processEvents();
+    // Every row, as the tree itself measures it, within the name column.
+    EXPECT_LE(static_cast<QAbstractItemView*>(lijst)->sizeHintForColumn(boomkolom::Naam),
+              lijst->columnWidth(boomkolom::Naam));
+
+    // An entry wider than a third of the room is cut there.
+    bouw({QStringLiteral("Vrijgestelde inkomsten uit sparen en beleggen en uit aanmerkelijk belang in het buitenland"),
+          QStringLiteral("Rente"), QStringLiteral("Giften")});
+    EXPECT_NEAR(paneel->width(), ruimte() / 3, 1);
+
+    bouw({QStringLiteral("Loon"), QStringLiteral("Rente"), QStringLiteral("Giften")});
+    EXPECT_EQ(paneel->width(), kort);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 // column stands over that column, an input has a caption, and a control
 // must lie within the page panel, unless the page scrolls down to it: what
 // only sideways scrolling or dragging the divider brings into view is cut off. A grid must show all of
-// its columns or offer a scroll bar for them. Then the windows the program
-// opens for this return (the send window among them) are measured against
+// its columns or offer a scroll bar for them. The tree of the maximised
+// window shows its first-level entries uncut within a third of the room.
+// Then the windows the program opens for this return (the send window among them) are measured against
 // the screen: each fits with its buttons in view.
 //
 // To look at one page: run this program with "--programma pagina:<screen>:<page>"
@@ -53,6 +54,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QThread>
 
 namespace {
@@ -272,6 +274,27 @@ QStringList Indelingsfouten(QWidget* scherm, QWidget* venster, QWidget* paneel, 
     return fouten;
 }
 
+// The faults of the navigation tree beside the pages of the maximised main
+// window: a first-level entry whose name the tree cuts, or a tree panel
+// wider than a third of the room it shares with the page.
+QStringList BoomFouten(TOrvHoofdForm& hoofd)
+{
+    QStringList fouten;
+    auto* lijst = hoofd.BoomForm ? hoofd.BoomForm->findChild<QTreeWidget*>() : nullptr;
+    if (!lijst) return {QStringLiteral("geen boom")};
+    // The tree draws a name within its cell less a margin on either side.
+    const int marge = 2 * (lijst->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lijst) + 1);
+    for (int i = 0; i < lijst->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* regel = lijst->topLevelItem(i);
+        const int nodig = lijst->fontMetrics().horizontalAdvance(regel->text(0)) + marge;
+        const int cel = lijst->visualItemRect(regel).width();
+        if (nodig > cel) fouten << QStringLiteral("afgekapt: \"%1\" (%2 van %3)").arg(regel->text(0)).arg(cel).arg(nodig);
+    }
+    const int boom = hoofd.BoomPaneel()->width(), ruimte = boom + hoofd.FormulierPaneel()->width();
+    if (boom > ruimte / 3 + 1) fouten << QStringLiteral("te breed: %1 van %2").arg(boom).arg(ruimte);
+    return fouten;
+}
+
 // ------------------------------------------------------------ the child
 
 // Annual accounts for the client, with a turnover row, so that the
@@ -339,6 +362,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         // Every page in the window as it stands (`venster` names it in the
         // lines); `opzij`: a page may scroll sideways to show a control.
         auto meet = [&](const QString& venster, bool opzij) {
+        // The screen whose tree was measured last.
+        QString boomGemeten;
         for (const TSectieScherm& s : SectieSchermVolgorde()) {
             const QString naam = QString::fromLatin1(s.naam);
             if (!alleenScherm.isEmpty() && naam != alleenScherm) continue;
@@ -377,6 +402,12 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                     Verwerk(3);
                 }
                 ++paginas;
+                // The tree of the maximised window shows the section's entries uncut.
+                if (venster == QLatin1String("maximaal") && boomGemeten != naam) {
+                    boomGemeten = naam;
+                    for (const QString& fout : BoomFouten(hoofd))
+                        Meld(uit, QStringLiteral("BOOM %1 %2: %3").arg(venster, naam, fout));
+                }
                 for (const QString& fout : Indelingsfouten(scherm, &hoofd, hoofd.FormulierPaneel(), opzij))
                     Meld(uit, QStringLiteral("INDELING %1 %2/%3: %4").arg(venster, naam, pagina, fout));
                 if (!alleenPagina.isEmpty()) {
@@ -450,7 +481,7 @@ TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
     QStringList fouten;
     for (const QString& r : u.uit.split(u'\n'))
         if (r.startsWith(QLatin1String("INDELING ")) || r.startsWith(QLatin1String("PAGINA FOUT ")) ||
-            r.startsWith(QLatin1String("TE GROOT ")))
+            r.startsWith(QLatin1String("TE GROOT ")) || r.startsWith(QLatin1String("BOOM ")))
             fouten << r;
     EXPECT_TRUE(fouten.isEmpty()) << fouten.size() << " fouten:\n" << fouten.join(u'\n').toStdString();
 }
