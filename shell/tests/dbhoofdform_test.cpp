@@ -31,6 +31,7 @@
 #include "shell/tavdbhoofdform.h"
 #include "shell/tavdbhoofdformnotities.h"
 #include "shell/tavsubform.h"
+#include "shell/tests/shelldbtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -160,15 +161,7 @@ protected:
         VolledigeDbTest::TearDown();
     }
 
-    qint64 MaakGebruiker(const QString& naam, const QString& weergave)
-    {
-        TTavGebruikerRec rec;
-        rec.Gebruikersnaam = naam;
-        rec.Naam = weergave;
-        rec.KantoorID = GetHoofdkantoorID(Dm());
-        BergGebruiker(Dm(), rec);
-        return rec.ID;
-    }
+    qint64 MaakGebruiker(const QString& naam, const QString& weergave) { return MaakKantoorGebruiker(Dm(), naam, weergave); }
     TestDbHoofdForm& Bouw()
     {
         hoofd.reset();

@@ -41,6 +41,17 @@ inline void ResetAangifteStaat()
     HerstelOpenAangifte();
 }
 
+// A user of the head office; his ID.
+inline qint64 MaakKantoorGebruiker(TTavDataModule& dm, const QString& naam, const QString& weergave)
+{
+    TTavGebruikerRec gebruiker;
+    gebruiker.Gebruikersnaam = naam;
+    gebruiker.Naam = weergave;
+    gebruiker.KantoorID = GetHoofdkantoorID(dm);
+    BergGebruiker(dm, gebruiker);
+    return gebruiker.ID;
+}
+
 class ShellDbTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
@@ -67,13 +78,9 @@ protected:
     // A user of the head office, made the program's current user.
     qint64 MaakHuidigeGebruiker(const QString& naam, const QString& weergave)
     {
-        TTavGebruikerRec gebruiker;
-        gebruiker.Gebruikersnaam = naam;
-        gebruiker.Naam = weergave;
-        gebruiker.KantoorID = GetHoofdkantoorID(Dm());
-        BergGebruiker(Dm(), gebruiker);
-        ModuleStaat(Dm()).HuidigeGebruiker.ID = gebruiker.ID;
-        return gebruiker.ID;
+        const qint64 id = MaakKantoorGebruiker(Dm(), naam, weergave);
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = id;
+        return id;
     }
 
     QStringList meldingen;
