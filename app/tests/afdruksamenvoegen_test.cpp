@@ -11,13 +11,12 @@
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
+#include "testsupport/pngbeeld.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -86,17 +85,11 @@ TEST_F(AfdrukSamenvoegen, RtfTekensInEenNaamBlijvenTekstInDeEditor)
 TEST_F(AfdrukSamenvoegen, BriefOpBriefpapierAlsPdf)
 {
     Start(QStringLiteral("Jansen"));
-    QImage logo(40, 20, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
     const QString sjabloon = map.filePath(QStringLiteral("Aanbieding.rtf"));
     QFile f(sjabloon);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margt2880\\titlepg\r\n"
-            "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + png.toHex() + "}\\par}\r\n"
+            "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + ibtest::PngHex(Qt::red, 40, 20) + "}\\par}\r\n"
             "{\\footerf\\pard Kantoor Postbus 12, inzake [naam]\\par}{\\header\\pard Vervolgblad\\par}\r\n"
             "\\pard Geachte [naam],\\page Met vriendelijke groet\\par}");
     f.close();

@@ -5,13 +5,12 @@
 #include "foundation/cp1252.h"
 #include "foundation/errormessage.h"
 #include "print/rtfeditor.h"
+#include "testsupport/pngbeeld.h"
 #include "print/rtfschrijver.h"
 #include "print/winrtf.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -209,17 +208,12 @@ TEST_F(EditorVenster, AlleenLezenBriefGaatHeelNaarPdfOfKopie)
 // edit saved keeps all of it.
 TEST_F(EditorVenster, BriefOpBriefpapierBlijftBewerkbaarEnHeel)
 {
-    QImage logo(8, 4, QImage::Format_RGB32);
-    logo.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
+    const QByteArray png = ibtest::PngHex(Qt::blue, 8, 4);
     TRTFDocInfo& d = WinRtf().NieuwDocument(QStringLiteral("Briefpapier"));
     d.Regels = QStringList{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\titlepg"),
                            QStringLiteral("{\\headerf\\pard Briefhoofd\\par}"),
                            QStringLiteral("{\\footerf\\pard Postbus 12\\par}{\\footer\\pard Vervolg\\par}"),
-                           QStringLiteral("\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip %1}\\par").arg(QString::fromLatin1(png.toHex())),
+                           QStringLiteral("\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip %1}\\par").arg(QString::fromLatin1(png)),
                            QStringLiteral("\\pard Geachte heer{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Noot\\par}\\par}")};
     TRTFView v;
     v.Start();
@@ -235,7 +229,7 @@ TEST_F(EditorVenster, BriefOpBriefpapierBlijftBewerkbaarEnHeel)
     for (const char* deel : {"\\titlepg", "{\\headerf", "Briefhoofd", "\\picwgoal1440\\pichgoal720\\pngblip", "Postbus 12", "{\\footer", "Vervolg",
                              "Beste klant. ", "{\\footnote", "Noot"})
         EXPECT_TRUE(terug.contains(deel)) << deel << "\n" << terug.toStdString();
-    EXPECT_TRUE(terug.contains(png.toHex().left(64)));
+    EXPECT_TRUE(terug.contains(png.left(64)));
     EXPECT_TRUE(IsLeesbareRtf(terug));
 }
 

@@ -33,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -217,12 +216,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 class Beheerroute : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
-    deur::Uitkomst Run(const QString& scenario)
-    {
-        const deur::Uitkomst u = Draai(home.path(), scenario);
-        if (qEnvironmentVariableIsSet("IB_BEHEER_VERSLAG")) std::cout << Verslag(u) << std::flush;
-        return u;
-    }
+    deur::Uitkomst Run(const QString& scenario) { return DraaiMetVerslag(home.path(), scenario, "IB_BEHEER_VERSLAG"); }
     QTemporaryDir home;
 };
 

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iostream>
 #include <memory>
 
 namespace deur {
@@ -227,6 +228,13 @@ Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& 
     u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     u.uit = QString::fromLocal8Bit(p.readAllStandardOutput());
     u.fout = QString::fromLocal8Bit(p.readAllStandardError());
+    return u;
+}
+
+Uitkomst DraaiMetVerslag(const QString& home, const QString& scenario, const char* verslagVariabele)
+{
+    const Uitkomst u = Draai(home, scenario);
+    if (qEnvironmentVariableIsSet(verslagVariabele)) std::cout << Verslag(u) << std::flush;
     return u;
 }
 

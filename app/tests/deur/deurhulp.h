@@ -108,6 +108,9 @@ struct Uitkomst {
 // The parent: starts this test program as the child for `scenario` with a
 // home of its own, and waits for it.
 Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters = {});
+// As Draai; with the environment variable `verslagVariabele` set the child's
+// whole report goes to stdout, to read a road that passes.
+Uitkomst DraaiMetVerslag(const QString& home, const QString& scenario, const char* verslagVariabele);
 
 // The lines of stderr that report an error.
 QStringList Foutregels(const QString& fout);

@@ -63,8 +63,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <iostream>
-
 namespace {
 
 using namespace deur;
@@ -535,12 +533,7 @@ protected:
         const QString map = qEnvironmentVariable("IB_DEUR_AFDRUKMAP");
         if (!map.isEmpty()) QDir().mkpath(map);
     }
-    deur::Uitkomst Run(const QString& scenario)
-    {
-        const deur::Uitkomst u = Draai(home.path(), scenario);
-        if (qEnvironmentVariableIsSet("IB_WEGEN_VERSLAG")) std::cout << Verslag(u) << std::flush;
-        return u;
-    }
+    deur::Uitkomst Run(const QString& scenario) { return DraaiMetVerslag(home.path(), scenario, "IB_WEGEN_VERSLAG"); }
     QTemporaryDir home;
 };
 

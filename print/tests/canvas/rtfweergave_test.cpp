@@ -10,6 +10,7 @@
 #include "print/rtfschrijver.h"
 #include "print/rtfweergave.h"
 #include "print/winrtf.h"
+#include "testsupport/pngbeeld.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -706,19 +707,11 @@ TEST_F(RtfWeergaveTest, BriefOpBriefpapierMetLogoVoettekstEnEigenEerstePagina)
 {
     // A red logo of 1 by 1/2 inch (72 by 36 points), at the header's place:
     // 36 points from the top, the left margin of 72 points.
-    const QImage rood = [] {
-        QImage b(40, 20, QImage::Format_RGB32);
-        b.fill(Qt::red);
-        return b;
-    }();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(rood.save(&buffer, "PNG"));
+    const QByteArray png = ibtest::PngHex(Qt::red, 40, 20);
     const QStringList brief{
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\paperw11909\\paperh16834\\margl1440\\margr1440"
         "\\margt2880\\margb1440\\titlepg",
-        "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + QString::fromLatin1(png.toHex()) + "}\\par Briefhoofd Kantoor blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
+        "{\\headerf\\pard{\\pict\\picwgoal1440\\pichgoal720\\pngblip " + QString::fromLatin1(png) + "}\\par Briefhoofd Kantoor blad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
         "{\\footerf\\pard\\qc Postbus 12, 1000 AA Amsterdam\\par}",
         "{\\header\\pard\\qr Vervolgblad {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
         "{\\footer\\pard\\qc Vervolgvoet\\par}",
