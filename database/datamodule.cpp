@@ -101,8 +101,11 @@ void ZetServerVerbinding(QSqlDatabase& db, const TVerbindingsParameters& p, int 
     db.setPassword(p.Wachtwoord);
     // The server's notices ("... already exists, skipping") are no news for
     // the user and would go to standard error: only warnings and errors come.
+    // The session's own temporary tables come last in the search path, so
+    // that a temporary table named like a catalog table (pg_roles,
+    // pg_database) never answers the program's questions about rights.
     QStringList opties{QStringLiteral("connect_timeout=%1").arg(wachttijdSeconden),
-                       QStringLiteral("options=-cclient_min_messages=warning")};
+                       QStringLiteral("options='-cclient_min_messages=warning -csearch_path=public,pg_temp'")};
     if (!p.Opties.isEmpty())
         opties << p.Opties;
     db.setConnectOptions(opties.join(QLatin1Char(';')));

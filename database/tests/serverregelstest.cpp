@@ -196,6 +196,21 @@ TEST_P(ServerRegelsTest, TijdelijkeCatalogustabelGeeftGeenRechten)
     EXPECT_EQ(Als(beheer, QStringLiteral("CREATE TEMP TABLE t (x int)")), 0);
 }
 
+// The program's own catalog questions on its connection are not answered
+// by a temporary table of the session named like a catalog table.
+TEST_P(ServerRegelsTest, TijdelijkeTabelVerdringtDeCatalogusNiet)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no catalog";
+    VoerUit(QStringLiteral("CREATE TEMP TABLE pg_roles (rolname name, rolsuper boolean)"));
+    VoerUit(QStringLiteral("INSERT INTO pg_temp.pg_roles VALUES ('nep_%1', true)").arg(pid));
+    QSqlQuery q(Dm().Verbinding());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname = 'nep_%1'").arg(pid)))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
 // A user's row is changed only by that user or the administrator; every
 // user reads them all.
 TEST_P(ServerRegelsTest, GebruikersrijAlleenDoorDieGebruiker)
