@@ -440,7 +440,7 @@ bool TsubFrmStatus::ActieToegestaan(int soort) const
             return KlantInLijstGebruiker(*dm, KlantVan(Persoon()), static_cast<qint32>(ModuleStaat(*dm).HuidigeGebruiker.ID));
         };
     }
-    return StatusActieToegestaan(soort, r) && (soort == 5 || soort == 6 || TOrvSubForm::ActieToegestaan(soort));
+    return soort == 5 || soort == 6 ? StatusActieToegestaan(soort, r) : TOrvSubForm::ActieToegestaan(soort);
 }
 
 void TsubFrmStatus::WisHelpOnderwerp()

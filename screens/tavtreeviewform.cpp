@@ -168,7 +168,7 @@ void TfrmTavTreeView::BouwBoom(TTocList& toc, int subFormIndex)
     m_bijwerken = was;
     PasKolomBreedteAan();
     // Other entries may need another width beside the page.
-    updateGeometry();
+    MeetBreedte();
     // The record on screen stays selected when it belongs to this section.
     if (TTavHoofdForm* hoofd = HoofdForm(); hoofd && ZoekNode(hoofd->HuidigeToc())) SelecteerToc(hoofd->HuidigeToc());
 }
@@ -291,7 +291,7 @@ void TfrmTavTreeView::ZetPartnerModus(bool partner)
     cxTreeList1->setColumnHidden(boomkolom::PartnerMarkering, !partner);
     if (partner) VerversMarkeringen();
     PasKolomBreedteAan();
-    updateGeometry();
+    MeetBreedte();
 }
 
 // ------------------------------------------------------------ sizes, colours
@@ -314,31 +314,34 @@ void TfrmTavTreeView::PasKolomBreedteAan()
     cxTreeList1->setColumnWidth(boomkolom::Naam, std::max(0, breedte));
 }
 
-int TfrmTavTreeView::BenodigdeBreedte() const
+void TfrmTavTreeView::MeetBreedte()
 {
-    if (cxTreeList1->topLevelItemCount() == 0) return 0;
-    // Each name measured as the tree draws it, at the indentation of its
-    // level; the rows on view as the tree itself measures them.
-    QStyleOptionViewItem optie;
-    optie.initFrom(cxTreeList1);
-    optie.font = cxTreeList1->font();
-    optie.fontMetrics = QFontMetrics(optie.font);
-    optie.widget = cxTreeList1;
-    const QAbstractItemDelegate* tekenaar = cxTreeList1->itemDelegate();
-    const int wortel = cxTreeList1->rootIsDecorated() ? 1 : 0;
-    int naam = static_cast<const QAbstractItemView*>(cxTreeList1)->sizeHintForColumn(boomkolom::Naam);
-    for (QTreeWidgetItem* node : AlleNodes()) {
-        int niveau = wortel;
-        for (QTreeWidgetItem* o = node->parent(); o; o = o->parent()) ++niveau;
-        const QModelIndex index = cxTreeList1->indexFromItem(node, boomkolom::Naam);
-        naam = std::max(naam, niveau * cxTreeList1->indentation() + tekenaar->sizeHint(optie, index).width());
+    m_benodigd = 0;
+    if (cxTreeList1->topLevelItemCount() > 0) {
+        // Each name measured as the tree draws it, at the indentation of its level.
+        QStyleOptionViewItem optie;
+        optie.initFrom(cxTreeList1);
+        optie.font = cxTreeList1->font();
+        optie.fontMetrics = QFontMetrics(optie.font);
+        optie.widget = cxTreeList1;
+        const QAbstractItemDelegate* tekenaar = cxTreeList1->itemDelegate();
+        const int wortel = cxTreeList1->rootIsDecorated() ? 1 : 0;
+        int naam = 0;
+        for (QTreeWidgetItem* node : AlleNodes()) {
+            int niveau = wortel;
+            for (QTreeWidgetItem* o = node->parent(); o; o = o->parent()) ++niveau;
+            const QModelIndex index = cxTreeList1->indexFromItem(node, boomkolom::Naam);
+            naam = std::max(naam, niveau * cxTreeList1->indentation() + tekenaar->sizeHint(optie, index).width());
+        }
+        const int markering = m_partnerModus ? 2 * MarkeringBreedte : MarkeringBreedte;
+        m_benodigd = naam + markering + cxTreeList1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cxTreeList1) +
+                     2 * cxTreeList1->frameWidth();
     }
-    const int markering = m_partnerModus ? 2 * MarkeringBreedte : MarkeringBreedte;
-    return naam + markering + cxTreeList1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cxTreeList1) +
-           2 * cxTreeList1->frameWidth();
+    // The main window gives the tree its width from the size hint.
+    updateGeometry();
 }
 
-QSize TfrmTavTreeView::sizeHint() const { return {BenodigdeBreedte(), TTavChildForm::sizeHint().height()}; }
+QSize TfrmTavTreeView::sizeHint() const { return {m_benodigd, TTavChildForm::sizeHint().height()}; }
 
 void TfrmTavTreeView::ZetKleuren()
 {
@@ -377,7 +380,7 @@ void TfrmTavTreeView::changeEvent(QEvent* e)
     if (e->type() == QEvent::FontChange) {
         cxTreeList1->setFont(font());
         PasKolomBreedteAan();
-        updateGeometry();
+        MeetBreedte();
     }
 }
 

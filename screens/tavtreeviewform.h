@@ -51,8 +51,9 @@ public:
     void PasKolomBreedteAan();
     // The width that shows every entry uncut, also those of a collapsed
     // branch: the widest name at its indentation, the marker columns and a
-    // vertical scroll bar; 0 for an empty tree.
-    int BenodigdeBreedte() const;
+    // vertical scroll bar; 0 for an empty tree. Measured when the tree is
+    // built, its mode or its font changes.
+    int BenodigdeBreedte() const { return m_benodigd; }
     // The main window gives the tree its width from this hint.
     QSize sizeHint() const override;
 
@@ -65,6 +66,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Measures the width the entries need and has the main window ask for it again.
+    void MeetBreedte();
     void SelectieGewijzigd();
     bool Toets(QKeyEvent* e);
     bool ZoekIncrementeel(const QString& tekst);
@@ -72,6 +75,7 @@ private:
     QTreeWidget* cxTreeList1;
     bool m_bijwerken = false;
     bool m_partnerModus = false;
+    int m_benodigd = 0;
     int m_subFormIndex = -2;
     const TTocList* m_toc = nullptr;
     int m_tocAantal = -1;
