@@ -283,6 +283,8 @@ bool ZetLegeRol(TTavDataModule& dm, qint32 klantID, int jaar, int r, qint32 gebr
     veld = gebruikerID;
     rec.DatumMutatie = QDateTimeNaarDatumTijd(QDateTime::currentDateTime());
     BergUitSchatVelden(dm, rec);
+    // The client joins the new assignee's personal client list.
+    BijwerkenKlantenlijst(dm, gebruikerID);
     return true;
 }
 

@@ -345,11 +345,16 @@ TEST_P(StatusSchermDbTest, EersteToegewezeneAlleenOpEenVrijJaarrecord)
     EXPECT_EQ(Jaarrecord(m_klant).AccordantID, 0);
 
     VoerUit(QStringLiteral("UPDATE TavUitSchatVelden SET LockGebruikerID = NULL WHERE KlantID = %1").arg(m_klant));
+    // The personal client lists are of the program's year.
+    VoerUit(QStringLiteral("INSERT INTO TavSoortDocumenten (Code, Jaar) VALUES ('Dorlin2022', 2022)"));
     EXPECT_TRUE(ZetLegeRol(Dm(), m_klant, 2021, rol::Accordant, 5, rec));
     EXPECT_FALSE(ZetLegeRol(Dm(), m_klant, 2021, rol::Accordant, 8, rec));
     EXPECT_TRUE(ZetLegeRol(Dm(), m_klant, 2021, rol::Assistent, 8, rec));
     EXPECT_EQ(Jaarrecord(m_klant).AccordantID, 5);
     EXPECT_EQ(Jaarrecord(m_klant).AssistentID, 8);
+    // Both find the client on their personal client list.
+    EXPECT_TRUE(KlantInLijstGebruiker(Dm(), m_klant, 5));
+    EXPECT_TRUE(KlantInLijstGebruiker(Dm(), m_klant, 8));
 }
 
 TEST_P(StatusSchermDbTest, AccordantKrijgtZijnTakenEnDeVorigeVerliestDeKoppeling)
