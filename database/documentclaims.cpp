@@ -139,6 +139,8 @@ bool VrijgevenEigenClaim(TTavDataModule& dm, qint64 documentID, qint64 gebruiker
         {documentID, gebruikerID, false});
     if (aantal < 0)
         throw ETavFout(dm.LaatsteFout());
+    if (aantal > 0)
+        Vergeet(dm, kDocumenten, documentID);
     return aantal > 0;
 }
 

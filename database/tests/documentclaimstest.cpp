@@ -110,6 +110,18 @@ TEST_P(ClaimTest, EigenClaimVrijgeven)
     EXPECT_FALSE(VrijgevenEigenClaim(Dm(), 0, m_piet));
 }
 
+// A claim given up is this session's no more: when the same login claims
+// the document again elsewhere, the end of this session leaves that claim.
+TEST_P(ClaimTest, EigenClaimVrijgegevenHoortNietMeerBijDeSessie)
+{
+    qint64 houder = 0;
+    ASSERT_TRUE(LockDocument(Dm(), m_doc, m_piet, houder));
+    ASSERT_TRUE(VrijgevenEigenClaim(Dm(), m_doc, m_piet));
+    VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = %1 WHERE ID = %2").arg(m_piet).arg(m_doc));
+    EXPECT_EQ(GeefSessieClaimsVrij(Dm()), QString());
+    EXPECT_EQ(Document().LockGebruikerID, m_piet);
+}
+
 TEST_P(ClaimTest, OngeldigeAanroepen)
 {
     struct Geval {
