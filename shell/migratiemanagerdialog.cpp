@@ -51,7 +51,7 @@ void ToonMigratieManager(TTavHoofdForm* hoofd, int tab)
     // The export loads each migrated return as the current one: the return
     // that was open comes back, or the program is left with an empty return.
     if (document != 0)
-        hoofd->OpenDocument(document);
+        hoofd->LeesGegevens(document);
     else
         hoofd->ResetAlles();
     hoofd->VerversActieveForm();
@@ -99,7 +99,7 @@ bool SyncVexilorAangifte(TTavHoofdForm* hoofd, const QString& tekst)
         }
         if (!ok) {
             FoutMelding(QStringLiteral("Synchronisatie is niet gelukt:\r\n") + fout);
-            hoofd->OpenDocument(document);
+            hoofd->LeesGegevens(document);
             return false;
         }
         int status = 20;
@@ -108,7 +108,7 @@ bool SyncVexilorAangifte(TTavHoofdForm* hoofd, const QString& tekst)
             if (!sync.VraagSmfStatus(sessie, status)) status = 30;
         }
         ZetMigratieStatus(document, status, sessie);
-        hoofd->OpenDocument(document);
+        hoofd->LeesGegevens(document);
         ToonMigratieManager(hoofd, MigratieStatusTab(status));
         return true;
     } catch (const std::exception& e) {

@@ -339,6 +339,13 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     for (int i = 0; i < 3; ++i) ZetMigratieStatus(documenten.value(2 + i), staten[i], QStringLiteral("sessie-%1").arg(i));
     if (QAction* actie = hoofd.Actie(QStringLiteral("axMigratieManager"))) actie->trigger();
     Verwerk(20);
+    // The return that was open is read again, with its claim.
+    Meld(uit, QStringLiteral("NA MANAGER %1 %2 %3")
+                  .arg(hoofd.DocumentID == documenten.last() ? 1 : 0)
+                  .arg(HuidigBestand())
+                  .arg(Kolom(QStringLiteral("SELECT LockGebruikerID FROM TavDocumenten WHERE ID = %1").arg(documenten.last()),
+                             QStringLiteral("LockGebruikerID"))
+                           .value(0)));
 }
 
 // The return's tasks finished on "Algemeen" until the assessment is
@@ -609,6 +616,10 @@ TEST_F(Wegen, MigratieManagerToontElkeStaat)
     ASSERT_TRUE(u.klaar) << Verslag(u);
     EXPECT_EQ(u.code, 0) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("AANGIFTEN ")).count(u','), 4) << Verslag(u);
+    const QStringList na = Regel(u.uit, QStringLiteral("NA MANAGER ")).split(u' ');
+    EXPECT_EQ(na.value(2), QStringLiteral("1")) << Verslag(u);
+    EXPECT_FALSE(na.value(3).isEmpty()) << Verslag(u);
+    EXPECT_NE(na.value(4).toInt(), 0) << Verslag(u);
     const struct {
         const char* tab;
         const char* klant;
