@@ -119,11 +119,17 @@ QString Fragment(const QTextFragment& fragment, const QTextDocument& doc, TTabel
     code += QLatin1Char(' ');
     // A footnote's number: the automatic number, in the text followed by its note.
     if (f.hasProperty(kRtfVoetnoot)) {
+        const QString opmaak = code;
         code += QStringLiteral("\\chftn}");
         const int index = f.intProperty(kRtfVoetnoot);
         if (noten && index >= 0 && static_cast<size_t>(index) < noten->voetnoten.size())
             code += QStringLiteral("{\\footnote") + Paragrafen(*noten->voetnoten[static_cast<size_t>(index)], tabellen, true, nullptr).join(QLatin1String("\r\n")) +
                     QLatin1Char('}');
+        // Text typed right after the mark takes the mark's format: it is
+        // written as ordinary text after the mark, never dropped.
+        const QString tekst = fragment.text();
+        const qsizetype merk = QString::number(index + 1).size();
+        if (tekst.size() > merk) code += opmaak.chopped(1) + QStringLiteral("\\nosupersub ") + Escape(tekst.mid(merk)) + QLatin1Char('}');
         return code;
     }
     if (kop) return code + MetPaginaVelden(fragment.text()) + QLatin1Char('}');

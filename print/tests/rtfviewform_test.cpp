@@ -225,7 +225,14 @@ TEST_F(EditorVenster, BriefOpBriefpapierBlijftBewerkbaarEnHeel)
     EXPECT_EQ(e->document()->begin().layout()->lineAt(0).naturalTextWidth(), 96);
     QTextCursor c(e->document());
     c.insertText(QStringLiteral("Beste klant. "));
+    // Typed right after the footnote's mark: kept as text.
+    QTextCursor na = e->document()->find(QStringLiteral("Geachte heer"));
+    na.clearSelection();
+    na.movePosition(QTextCursor::NextCharacter);
+    na.insertText(QStringLiteral("Xyz"));
     const QByteArray terug = RtfRegelsNaarBytes(v.RtfVan(0));
+    EXPECT_TRUE(terug.contains("Xyz")) << terug.toStdString();
+    EXPECT_EQ(terug.count("{\\footnote"), 1) << terug.toStdString();
     for (const char* deel : {"\\titlepg", "{\\headerf", "Briefhoofd", "\\picwgoal1440\\pichgoal720\\pngblip", "Postbus 12", "{\\footer", "Vervolg",
                              "Beste klant. ", "{\\footnote", "Noot"})
         EXPECT_TRUE(terug.contains(deel)) << deel << "\n" << terug.toStdString();
