@@ -111,6 +111,7 @@ const QString kAfbeeldingen = QStringLiteral("afbeeldingen in een formaat dat ni
 const QString kObjecten = QStringLiteral("ingevoegde objecten en tekenvormen");
 const QString kTabellen = QStringLiteral("tabellen");
 const QString kKopVolgendeSectie = QStringLiteral("de koptekst van een volgende sectie");
+const QString kVoetVolgendeSectie = QStringLiteral("de voettekst van een volgende sectie");
 
 // The page-number mark of a PAGE field's instruction: its number format.
 const QString& PaginaMerkVoor(const QString& instructie)
@@ -494,6 +495,12 @@ private:
             // section's headers for all pages.
             s.bestemming = TBestemming::Overslaan;
             NietGetekend(kKopVolgendeSectie);
+        } else if (inTekst && !m_inKop && m_secties > 0 &&
+                   (w == QLatin1String("footer") || w == QLatin1String("footerr") || w == QLatin1String("footerf") ||
+                    w == QLatin1String("footerl"))) {
+            // Its own footer likewise.
+            s.bestemming = TBestemming::Overslaan;
+            NietGetekend(kVoetVolgendeSectie);
         } else if (inTekst && (w == QLatin1String("header") || w == QLatin1String("headerr")) && !m_inKop)
             OpenGebied(m_doc.kop);
         else if (inTekst && (w == QLatin1String("footer") || w == QLatin1String("footerr")) && !m_inKop)
@@ -597,7 +604,11 @@ private:
         else if (w == QLatin1String("i")) s.teken.setFontItalic(aan);
         else if (w == QLatin1String("ul")) s.teken.setFontUnderline(aan);
         else if (w == QLatin1String("ulnone")) s.teken.setFontUnderline(false);
-        else if (w == QLatin1String("strike")) s.teken.setFontStrikeOut(aan);
+        else if (w == QLatin1String("strike")) {
+            // A single strike-out ends a double one.
+            s.teken.setFontStrikeOut(aan);
+            s.teken.clearProperty(kRtfDubbelDoorgehaald);
+        }
         else if (w == QLatin1String("striked")) {
             s.teken.setFontStrikeOut(aan);
             if (aan) s.teken.setProperty(kRtfDubbelDoorgehaald, true);

@@ -495,6 +495,7 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
         // characters
         {"vet cursief onderstreept doorgehaald", "\\pard {\\b\\i\\ul\\strike opmaak}\\par", "\\b\\i\\ul\\strike opmaak", true},
         {"dubbel doorgehaald", "\\pard {\\striked1 dubbel}\\striked0 enkel\\par", "\\striked1 dubbel", true},
+        {"enkel na dubbel doorgehaald", "\\pard {\\striked1 dubbel\\strike enkel}\\par", "\\strike enkel", true},
         {"markering", "\\pard {\\highlight1 geel}\\par", "\\highlight1 geel", true},
         {"superschrift en subschrift", "\\pard x{\\super 2} H{\\sub 2}O\\par", "\\super 2", true},
         {"standaardlettertype", "{\\fonttbl{\\f0\\froman Times New Roman;}}\\deff0\\pard tekst\\par", "Times New Roman", true},
@@ -615,6 +616,7 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
         {"{\\header\\pard KOP1\\par}\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par",
          "de koptekst van een volgende sectie"},
         {"\\pard deel 1\\sect\\sectd{\\header\\pard KOP2\\par}\\pard deel 2\\par", "de koptekst van een volgende sectie"},
+        {"\\pard deel 1\\sect\\sectd{\\footer\\pard V2\\par}\\pard deel 2\\par", "de voettekst van een volgende sectie"},
         {"\\pard deel 1\\sect\\sectd\\titlepg{\\headerf\\pard KOP2\\par}\\pard deel 2\\par", "de koptekst van een volgende sectie"},
         {"\\titlepg\\facingp{\\headerf\\pard Eerste\\par}{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}"
          "\\pard deel 1\\sect\\sectd\\pard deel 2\\par",
