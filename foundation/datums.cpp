@@ -334,7 +334,8 @@ TDatumTijd JaarLater(bool vrijdag, TDatumTijd x)
 
 QString DatumVolgendJaar(const QString& datum, bool vrijdag)
 {
-    if (datum.isEmpty()) return {};
+    // A stored value that is no date (kept as it stands) has no next year.
+    if (!IsGeldigeDatum(datum)) return {};
     return DatumNaarTekst(JaarLater(vrijdag, TekstNaarDatumTijd(datum)));
 }
 

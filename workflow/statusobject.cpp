@@ -290,7 +290,9 @@ void TStatusObject::BepaalPlanning()
         if (periode != 40)
             return;
         TUitschatveldenRec& u = UitSchatVelden;
-        if (!verzenden.PlanningsDatum.isEmpty()) {
+        // A stored value that is no date is kept as it stands: it plans
+        // nothing and is not planned over.
+        if (IsGeldigeDatum(verzenden.PlanningsDatum)) {
             // An extension granted (status above 1) before the planned date
             // moves the plan to the day before the extension ends.
             if (!u.TerugkopUit.isEmpty() && !u.UitstelTot.isEmpty() && u.UitstelStatus > 1) {
@@ -303,7 +305,7 @@ void TStatusObject::BepaalPlanning()
                 u.PlanMaand = planMaand;
                 SchrijfPlanMaand();
             }
-        } else if (u.PlanMaand != 0) {
+        } else if (verzenden.PlanningsDatum.isEmpty() && u.PlanMaand != 0) {
             zetPlanning(PlanMaand2Datum(u.PlanMaand, jaar + 1));
         }
     } else if (IsBtwOfIcp(middel)) {

@@ -91,6 +91,7 @@ TEST(Datums, DatumTijdWaarden)
     EXPECT_EQ(DatumNaarTekst(JaarLater(false, TekstNaarDatumTijd("29022020"))), "28022021");
     EXPECT_EQ(JaarLater(true, 0), 0);
     EXPECT_EQ(DatumVolgendJaar("", false), "");
+    EXPECT_EQ(DatumVolgendJaar("maart 2005", true), "");
     EXPECT_EQ(Vandaag().size(), 8);
     EXPECT_EQ(VandaagDDMMJJ().size(), 6);
 

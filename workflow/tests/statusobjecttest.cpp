@@ -313,6 +313,26 @@ TEST_P(StatusObjectTest, PlanningFollowsExtensionAndPlanningMonth)
     EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
 }
 
+// A planned date another program stored as text that is no date is kept as
+// it stands: it plans no month, says nothing and is not planned over.
+TEST_P(StatusObjectTest, PlanningThatIsNoDateStaysAsItStands)
+{
+    if (IsPostgres())
+        GTEST_SKIP() << "only the file database stores text in a date column";
+    const qint32 id = NieuweAangifte(2021, 200);
+    TUitschatveldenRec u;
+    u.KlantID = m_klant;
+    u.Jaar = 2021;
+    u.PlanMaand = 14;
+    BergUitSchatVelden(Dm(), u);
+    Taak(id, 600, true, 0, QString());
+    VoerUit(QStringLiteral("UPDATE TavTaken SET PlanningsDatum = 'maart 2022' WHERE AangifteID = %1 AND TaakCode = 600").arg(id));
+    TStatusObject status;
+    status.VulstatusObject(id);
+    EXPECT_EQ(GelezenTaak(id, 600).PlanningsDatum, QStringLiteral("maart 2022"));
+    EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
+}
+
 TEST_P(StatusObjectTest, LastYearsPlanningIsTakenOverForNewTasks)
 {
     const qint32 vorig = NieuweAangifte(2020, 999);
