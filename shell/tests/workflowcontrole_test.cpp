@@ -121,6 +121,13 @@ TEST_P(WorkflowControleTest, InspectieTaakPlanningEnOpvragen)
         EXPECT_TRUE(w[1].tekst.startsWith(QStringLiteral("Taak Invoeren af te ronden voor "))) << w[1].tekst.toStdString();
         EXPECT_EQ(w[1].soort, p.soort);
     }
+    // A planned date another program stored as text that is no date gives
+    // no deadline (only the file database stores text in a date column).
+    if (!IsPostgres()) {
+        VoerUit(QStringLiteral("UPDATE TavTaken SET PlanningsDatum = 'maart 2022' WHERE AangifteID = %1 AND TaakCode = 300").arg(id));
+        w = Voer(false);
+        EXPECT_EQ(w.size(), 1);
+    }
     Planning(QString());
 
     Opvraag("Bank", 20, 500);
