@@ -1,12 +1,14 @@
 #include "foundation/formhulp.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "foundation/jaarcodes.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavform.h"
 #include "foundation/varbinding.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -349,4 +352,21 @@ void DrukSchermAf(QWidget* form, QPrinter* printer)
         maat = QSize(beeld.height() ? beeld.width() * pagina.height() / beeld.height() : 0, pagina.height());
     p.drawImage(QRect(QPoint(0, 0), maat), beeld);
     p.end();
+}
+
+QPushButton* HelpKnop(QDialog* venster, const QString& onderwerp)
+{
+    venster->setProperty("helpOnderwerp", onderwerp);
+    const auto toon = [onderwerp] {
+        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
+    };
+    auto* knop = new QPushButton(QStringLiteral("&Help"), venster);
+    knop->setObjectName(QStringLiteral("bbHelp"));
+    knop->setAutoDefault(false);
+    QObject::connect(knop, &QPushButton::clicked, venster, toon);
+    auto* f1 = new QAction(venster);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    QObject::connect(f1, &QAction::triggered, venster, toon);
+    venster->addAction(f1);
+    return knop;
 }

@@ -20,12 +20,14 @@
 #include <bitset>
 #include <initializer_list>
 
+class QDialog;
 class QFont;
 class QLabel;
 class QMetaObject;
 class QObject;
 class QPainter;
 class QPrinter;
+class QPushButton;
 class QRect;
 class QWidget;
 
@@ -100,3 +102,8 @@ void TekenBedragInCel(const QString& tekst, const QRect& cel, QPainter& p, const
 // Asks "Afdruk scherm naar <printer>?" and prints an image of the form on
 // one page; `printer` null: the default printer.
 void DrukSchermAf(QWidget* form, QPrinter* printer = nullptr);
+
+// A dialog's help: the button "&Help" (object name "bbHelp", not a default
+// button) and F1 open the topic, which the dialog also carries as its
+// property "helpOnderwerp". The button is made, not placed.
+QPushButton* HelpKnop(QDialog* venster, const QString& onderwerp);

@@ -12,7 +12,7 @@
 #include "foundation/codekeuzedialog.h"
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
-#include "foundation/helpdiensten.h"
+#include "foundation/formhulp.h"
 #include "foundation/tavfout.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/afmeldenuitstel.h"
@@ -70,24 +70,6 @@ QPushButton* Knop(QWidget* ouder, const QString& tekst, const char* naam)
     auto* k = new QPushButton(tekst, ouder);
     k->setObjectName(QString::fromLatin1(naam));
     return k;
-}
-
-// The dialog's help: its button "Help" and F1 open the topic, which the
-// dialog also carries as its property "helpOnderwerp".
-QPushButton* HelpKnop(QDialog* venster, const QString& onderwerp)
-{
-    venster->setProperty("helpOnderwerp", onderwerp);
-    const auto toon = [onderwerp] {
-        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(onderwerp);
-    };
-    auto* knop = Knop(venster, QStringLiteral("&Help"), "bbHelp");
-    knop->setAutoDefault(false);
-    QObject::connect(knop, &QPushButton::clicked, venster, toon);
-    auto* f1 = new QAction(venster);
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    QObject::connect(f1, &QAction::triggered, venster, toon);
-    venster->addAction(f1);
-    return knop;
 }
 
 // Asks whether the person's recorded send date is to be cleared.

@@ -1,12 +1,11 @@
 #include "shell/instellingenplanningdialog.h"
 
 #include "foundation/errormessage.h"
-#include "foundation/helpdiensten.h"
+#include "foundation/formhulp.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "shell/openaangifte.h"
 #include "workflow/planninginstellingen.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,18 +77,7 @@ TdlgInstellingenPlanning::TdlgInstellingenPlanning(QWidget* eigenaar) : QDialog(
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
     // Its help topic opens from "Help" and from F1.
-    setProperty("helpOnderwerp", QStringLiteral("InstellingenPlanning"));
-    btnHelp = new QPushButton(QStringLiteral("&Help"), this);
-    btnHelp->setObjectName(QStringLiteral("bbHelp"));
-    btnHelp->setAutoDefault(false);
-    const auto help = [] {
-        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("InstellingenPlanning"));
-    };
-    connect(btnHelp, &QPushButton::clicked, this, help);
-    auto* f1 = new QAction(this);
-    f1->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(f1, &QAction::triggered, this, help);
-    addAction(f1);
+    btnHelp = HelpKnop(this, QStringLiteral("InstellingenPlanning"));
     knoppen->addWidget(btnOK);
     knoppen->addWidget(btnAnnuleren);
     knoppen->addWidget(btnHelp);

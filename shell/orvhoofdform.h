@@ -134,12 +134,12 @@ public:
     // Fills the person's workflow rows for the open return (flagged as
     // converted with `geconverteerd`).
     void VulWorkflow(int persoon, bool geconverteerd);
-    // After a converted or taken-over return was opened: saves it and
-    // writes its status lines; a failure is shown, not passed on.
     // Opens a document that a file-management run made or placed (a
     // converted one passes its check first and is saved with its status);
     // false when there is none or it may not be opened.
     bool OpenVerwerktDocument(qint32 documentID);
+    // After a converted or taken-over return was opened: saves it and
+    // writes its status lines; a failure is shown, not passed on.
     void OpslaanMetStatus();
     // A read-only return that nobody took out, whose document is writable
     // again and whose workflow is at most in task 300, is re-read so that
