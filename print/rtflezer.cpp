@@ -114,8 +114,10 @@ const QString kKopVolgendeSectie = QStringLiteral("de koptekst van een volgende 
 const QString kVoetVolgendeSectie = QStringLiteral("de voettekst van een volgende sectie");
 
 // The page-number mark of a PAGE field's instruction: its number format.
-const QString& PaginaMerkVoor(const QString& instructie)
+const QString& PaginaMerkVoor(const QString& veldInstructie)
 {
+    // Read as the check of what the editor keeps reads it: blanks as one.
+    const QString instructie = veldInstructie.simplified();
     if (instructie.contains(QLatin1String("\\* ROMAN")) || instructie.contains(QLatin1String("\\* Roman"))) return kRtfPaginaMerkRomeins;
     if (instructie.contains(QLatin1String("\\* roman"))) return kRtfPaginaMerkRomeinsKlein;
     return kRtfPaginaMerk;

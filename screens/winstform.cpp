@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -116,6 +117,8 @@ TSubFrmWinst::TSubFrmWinst(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     connect(kop, &QHeaderView::sectionResized, this, &TSubFrmWinst::PlaatsPersoonKoppen);
     connect(kop, &QHeaderView::geometriesChanged, this, &TSubFrmWinst::PlaatsPersoonKoppen);
     connect(kop, &QHeaderView::sectionCountChanged, this, &TSubFrmWinst::PlaatsPersoonKoppen);
+    // The person headings follow their columns when the list scrolls sideways.
+    connect(lvOndernemingen->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TSubFrmWinst::PlaatsPersoonKoppen);
     lvOndernemingen->installEventFilter(this);
     LNietsGekoppeld = new QLabel(QStringLiteral("Er zijn geen jaarstukken bij deze aangifte "), overzicht);
     o->addWidget(LNietsGekoppeld);

@@ -146,13 +146,23 @@ TEST_F(WinstSchermTest, PersoonKoppenBovenHunKolommen)
         return std::pair{x0 + kop->sectionViewportPosition(eerste),
                          x0 + kop->sectionViewportPosition(eerste + 2) + kop->sectionSize(eerste + 2)};
     };
-    for (const auto& [label, eerste] : {std::pair{scherm->LAangever, 1}, std::pair{scherm->LPartner, 4}}) {
-        ASSERT_TRUE(label->isVisibleTo(scherm)) << eerste;
-        const int midden = label->mapTo(scherm, label->rect().center()).x();
-        const auto [links, rechts] = kolommen(eerste);
-        EXPECT_GE(midden, links) << eerste;
-        EXPECT_LE(midden, rechts) << eerste;
-    }
+    const auto controleer = [&] {
+        for (const auto& [label, eerste] : {std::pair{scherm->LAangever, 1}, std::pair{scherm->LPartner, 4}}) {
+            ASSERT_TRUE(label->isVisibleTo(scherm)) << eerste;
+            const int midden = label->mapTo(scherm, label->rect().center()).x();
+            const auto [links, rechts] = kolommen(eerste);
+            EXPECT_GE(midden, links) << eerste;
+            EXPECT_LE(midden, rechts) << eerste;
+        }
+    };
+    controleer();
+    // In a narrow window the list scrolls sideways; the headings go along.
+    for (int i = 0; i < lijst->columnCount(); ++i) lijst->setColumnWidth(i, 150);
+    QCoreApplication::processEvents();
+    ASSERT_GE(lijst->horizontalScrollBar()->maximum(), 300);
+    lijst->horizontalScrollBar()->setValue(300);
+    QCoreApplication::processEvents();
+    controleer();
     RekenToestand().PartnerAanwezig = false;
 }
 

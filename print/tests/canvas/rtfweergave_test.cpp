@@ -461,6 +461,8 @@ TEST(RtfLeesbaar, ElkeOpmaakKomtTerugOfOpentAlleenLezen)
         {"paginanummers in romeinse cijfers", "\\pgnlcrm{\\header\\pard \\chpgn\\par}\\pard tekst\\par", "pgnlcrm", false},
         {"paginaveld in romeinse cijfers", "{\\header\\pard {\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}\\par}\\pard tekst\\par",
          "PAGE \\\\* roman", true},
+        {"paginaveld in romeinse cijfers met twee spaties",
+         "{\\header\\pard {\\field{\\*\\fldinst PAGE \\\\*  roman}{\\fldrslt i}}\\par}\\pard tekst\\par", "PAGE \\\\* roman", true},
         {"paginaveld in romeinse hoofdletters", "{\\header\\pard {\\field{\\*\\fldinst { PAGE \\\\* ROMAN \\\\* MERGEFORMAT }}{\\fldrslt I}}\\par}\\pard tekst\\par",
          "PAGE \\\\* ROMAN", true},
         {"paginaveld in letters", "{\\header\\pard {\\field{\\*\\fldinst PAGE \\\\* alphabetic}{\\fldrslt a}}\\par}\\pard tekst\\par",
