@@ -128,11 +128,10 @@ bool ConverteerKaart(const TKaart& oud, const TCode& regel, int niveau, TKaart& 
     const int lengte2 = regel.TekstLengte;
     if (lengte2 > 0 && lengte <= 40)
         nieuw.ZetOmschrijving2(oud.Omschrijving2().left(std::min(lengte2, 26)));
-    // The first date column holds the second period text, the second the first.
     if (regel.DatumSoort > 0)
-        nieuw.ZetPeriode2(oud.Periode2());
+        nieuw.ZetExtraveld1(oud.Extraveld1());
     if (regel.Datum2Soort > 0)
-        nieuw.ZetPeriode1(oud.Periode1());
+        nieuw.ZetExtraveld2(oud.Extraveld2());
 
     if (const TKaartConversieRegel* r = RegelVan(code)) {
         if (code == QLatin1String("1110.00")) {

@@ -57,8 +57,8 @@ void Rubriek1433(TAangifteControle& c, int p)
     int positie = 0;
     while (ZoekKaart(positie, EigenLetter(p), code)) {
         const TKaart& kaart = HuidigeKaart();
-        // The birth date is the box's first date column: the second period text.
-        const bool geboortedatum = !kaart.Periode2().isEmpty();
+        // The birth date is the box's first date column.
+        const bool geboortedatum = !kaart.Extraveld1().isEmpty();
         if (!geboortedatum && kaart.Bedrag(4) != 0)
             c.VoegWaarschuwingToe(8, titel + QStringLiteral("geen geboortedatum ingevuld?"), code, QString(), p);
         else if (geboortedatum && kaart.Bedrag(1) > 300)

@@ -61,7 +61,7 @@ QString LeesLand(const TKaart& k, TLandVeld veld)
     switch (veld) {
     case TLandVeld::Omschrijving: return k.Omschrijving();
     case TLandVeld::Tekst: return k.Omschrijving2();
-    case TLandVeld::Extra1: return k.Periode2();  // the first date column
+    case TLandVeld::Extra1: return k.Extraveld1();  // the first date column
     }
     return QString();
 }
@@ -71,7 +71,7 @@ void SchrijfLand(TKaart& k, TLandVeld veld, const QString& land)
     switch (veld) {
     case TLandVeld::Omschrijving: k.ZetOmschrijving(land); break;
     case TLandVeld::Tekst: k.ZetOmschrijving2(land); break;
-    case TLandVeld::Extra1: k.ZetPeriode2(land); break;
+    case TLandVeld::Extra1: k.ZetExtraveld1(land); break;
     }
 }
 

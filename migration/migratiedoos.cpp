@@ -60,12 +60,6 @@ bool IsPeriodeTekst(const QString& tekst)
     return true;
 }
 
-// The card's extra fields as the box shows them: extra field 1 (the period
-// or date the calculation reads) is kept in the card's second period field,
-// extra field 2 (such as the mark "T"/"L" of the own home) in the first.
-QString Extraveld1(const TKaart& kaart) { return kaart.Periode2(); }
-QString Extraveld2(const TKaart& kaart) { return kaart.Periode1(); }
-
 // An extra field (date, period or text) of the card.
 void SchrijfExtraVeld(TMigratieMapping& x, int soort, const QString& kop, const QString& waarde,
                       const QString& periodeAchtervoegsel, const QString& tekstStandaard, const QString& datumNaam)
@@ -180,8 +174,8 @@ void SchrijfJaarstukRij(TMigratieMapping& x, const TCode& regel, const TKaart& k
     if (regel.OmschrijvingLengte > 0) x.SchrijfTekstVeld(QStringLiteral("Omsch"), kaart.Omschrijving(), false);
     if (regel.TekstLengte > 0)
         x.SchrijfTekstVeld(KopNaam(regel.TekstKop, QStringLiteral("Omsch2"), true), kaart.Omschrijving2(), false);
-    SchrijfJaarstukExtraVeld(x, regel.Datum2Soort, regel.Datum2Kop, Extraveld2(kaart), QStringLiteral("datum2"));
-    SchrijfJaarstukExtraVeld(x, regel.DatumSoort, regel.DatumKop, Extraveld1(kaart), QStringLiteral("datum"));
+    SchrijfJaarstukExtraVeld(x, regel.Datum2Soort, regel.Datum2Kop, kaart.Extraveld2(), QStringLiteral("datum2"));
+    SchrijfJaarstukExtraVeld(x, regel.DatumSoort, regel.DatumKop, kaart.Extraveld1(), QStringLiteral("datum"));
     if (regel.ItemNummers[0] != 0) x.SchrijfInt(QStringLiteral("Tijd"), kaart.Int32(kb::OffBedrag0), false);
     if (regel.HeeftAdres) {
         x.SchrijfTekstVeld(QStringLiteral("Straat"), kaart.Straat(), false);
@@ -217,9 +211,9 @@ void SchrijfRij(TMigratieMapping& x, const TCode& regel, const TKaart& kaart)
         if (regel.Code == u"1110.00" || regel.Code == u"3040.00") omsch2 = AlleenCijfers(omsch2);
         x.SchrijfTekstVeld(KopNaam(regel.TekstKop, QStringLiteral("Omsch2"), false), omsch2, false);
     }
-    SchrijfExtraVeld(x, regel.DatumSoort, regel.DatumKop, Extraveld1(kaart), QString(), QStringLiteral("Omsch3"),
+    SchrijfExtraVeld(x, regel.DatumSoort, regel.DatumKop, kaart.Extraveld1(), QString(), QStringLiteral("Omsch3"),
                      QStringLiteral("Datum"));
-    SchrijfExtraVeld(x, regel.Datum2Soort, regel.Datum2Kop, Extraveld2(kaart),
+    SchrijfExtraVeld(x, regel.Datum2Soort, regel.Datum2Kop, kaart.Extraveld2(),
                      regel.DatumSoort == 2 ? QStringLiteral("2") : QString(), QStringLiteral("Omsch4"),
                      regel.DatumSoort == 1 ? QStringLiteral("Datum2") : QStringLiteral("Datum"));
     if (regel.Datum2Soort != 0 && regel.Datum2Lengte > 9) {

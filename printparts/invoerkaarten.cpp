@@ -144,9 +144,8 @@ void DrukKaartRegel(const TCode& rij)
         }
     }
     if (d.tekst2 > 0 && !overspannen) regel += MaakLinksVeld(T(kaart.Omschrijving2().trimmed()), d.tekst2);
-    // The first date column shows the second period text, the second the first.
-    if (d.extra1 > 0) regel += MaakLinksVeld(T(kaart.Periode2().trimmed()), d.extra1);
-    if (d.extra2 > 0) regel += MaakLinksVeld(T(kaart.Periode1().trimmed()), d.extra2);
+    if (d.extra1 > 0) regel += MaakLinksVeld(T(kaart.Extraveld1().trimmed()), d.extra1);
+    if (d.extra2 > 0) regel += MaakLinksVeld(T(kaart.Extraveld2().trimmed()), d.extra2);
     if (d.jaNee > 0) regel += MaakLinksVeld(T(JaNeeVanLetter(kaart.Indicator())), 4);
     regel += MaakLinksVeld("", d.rest);
     for (int k : kKolomVolgorde) {
@@ -203,9 +202,9 @@ void DrukKaartFormulier(const TCode& rij)
         SchrijfLabelTekst(T(rij.TekstKop), T(kaart.Omschrijving2().trimmed()), kFormulierKolom);
     QString label = rij.DatumSoort != 0 ? rij.DatumKop : QString();
     if (label.isEmpty()) label = QStringLiteral("Datum");
-    SchrijfExtraVeld(rij.DatumSoort, label, rij.DatumKop, kaart.Periode2().trimmed());
+    SchrijfExtraVeld(rij.DatumSoort, label, rij.DatumKop, kaart.Extraveld1().trimmed());
     if (rij.Datum2Soort != 0) {
-        const QString tweede = kaart.Periode1().trimmed();
+        const QString tweede = kaart.Extraveld2().trimmed();
         if (!tweede.isEmpty() && rij.Datum2Lengte <= 9) label = rij.Datum2Kop;
         if (label.isEmpty()) label = QStringLiteral("Datum");
         SchrijfExtraVeld(rij.Datum2Soort, label, rij.Datum2Kop, tweede);

@@ -106,8 +106,7 @@ std::pair<QByteArray, QString> MaakKaartTabelRegel(const TCode& rij, int kolom, 
             overloop = s.rest;
         }
         regel += LinksUitlijnen(AfdrukDataTekst(kaart.Omschrijving().trimmed()), b - 1);
-        // The first date column holds the card's second period text.
-        if (w1 > 0) regel += MaakLinksVeld(AfdrukDataTekst(kaart.Periode2()), w1);
+        if (w1 > 0) regel += MaakLinksVeld(AfdrukDataTekst(kaart.Extraveld1()), w1);
         if (w2 > 0) regel += MaakLinksVeld(AfdrukDataTekst(kaart.Omschrijving2()), w2);
     } else {
         regel += LinksUitlijnen(AfdrukDataTekst(kaart.Omschrijving().left(rij.OmschrijvingLengte)), kolom - 1);

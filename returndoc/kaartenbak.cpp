@@ -114,10 +114,8 @@ bool KaartIsIngevuld(const TKaart& kaart, const TCode& regel)
 
     if (regel.OmschrijvingLengte > 0 && !kaart.Omschrijving().isEmpty()) return true;
     if (regel.TekstLengte > 0 && !kaart.Omschrijving2().isEmpty()) return true;
-    // The first date column holds the second period text, the second date
-    // column the first (as the box screen shows them).
-    if (regel.DatumSoort > 0 && !kaart.Periode2().isEmpty()) return true;
-    if (regel.Datum2Soort > 0 && !kaart.Periode1().isEmpty()) return true;
+    if (regel.DatumSoort > 0 && !kaart.Extraveld1().isEmpty()) return true;
+    if (regel.Datum2Soort > 0 && !kaart.Extraveld2().isEmpty()) return true;
     if (regel.HeeftAdres > 0 && !(kaart.Straat() + kaart.Huisnr() + kaart.Toevoeging()).isEmpty()) return true;
     if ((regel.HeeftAdres > 0 || regel.Locatie > 0) && !(kaart.Postcode() + kaart.Plaats()).isEmpty()) return true;
     // A column is used when it is shown or when it feeds a code total

@@ -81,6 +81,13 @@ public:
     void ZetPeriode1(const QString& t) { ZetTekst(kb::OffPeriode1, 9, t); }
     QString Periode2() const { return Tekst(kb::OffPeriode2, 9); }
     void ZetPeriode2(const QString& t) { ZetTekst(kb::OffPeriode2, 9, t); }
+    // The box's date columns: the first (extra field 1, the period or date
+    // the calculation reads) is kept in the second period field, the second
+    // (extra field 2, such as the mark "T"/"L" of the own home) in the first.
+    QString Extraveld1() const { return Periode2(); }
+    void ZetExtraveld1(const QString& t) { ZetPeriode2(t); }
+    QString Extraveld2() const { return Periode1(); }
+    void ZetExtraveld2(const QString& t) { ZetPeriode1(t); }
     QString Straat() const { return Tekst(kb::OffStraat, 40); }
     void ZetStraat(const QString& t) { ZetTekst(kb::OffStraat, 40, t); }
     QString Plaats() const { return Tekst(kb::OffPlaats, 35); }
