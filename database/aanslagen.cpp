@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/klanten.h"
+#include "database/reparaties.h"
 #include "database/rijhulp.h"
 #include "database/sqlbuilders.h"
 #include "database/sqlexecutors.h"
@@ -334,10 +335,8 @@ void repareerAanslagen(TTavDataModule& dm)
         voerUit(QStringLiteral(" UPDATE TavAanslagen SET BelastingSoort = 180 WHERE BelastingSoort = 150 AND Jaar >= 2006"));
         voerUit(QStringLiteral(" UPDATE TavAanslagen SET BelastingSoort = 180 WHERE EkaID IN "
                                "(SELECT ID FROM TavEKA WHERE BelastingCode = 'ZO')"));
-        voerUit(QStringLiteral(" UPDATE TavAanslagen SET BelastbaarBedragExt = BelastbaarBedrag"
-                               " WHERE BelastbaarBedragExt IS NULL AND BelastbaarBedrag IS NOT NULL"));
-        voerUit(QStringLiteral(" UPDATE TavAanslagen SET BelastingExt = Belasting"
-                               " WHERE BelastingExt IS NULL AND Belasting IS NOT NULL"));
+        // The money columns still NULL take the integer amounts.
+        KopieerAanslagBedragenExt(dm);
     } catch (const std::exception& e) {
         ErrorMessage(QStringLiteral("Fout in repareerAanslagen:\r\n") + QString::fromUtf8(e.what()), TMsgDlgType::mtError,
                      mb::OK, false, 0);

@@ -53,10 +53,8 @@ bool IsPlusNul(const long double& x)
     return significand == 0 && tekenExponent == 0;
 }
 
-// Splits the credits of r. With `geleegd` the record was cleared before its
-// amounts were set, so a nil credit already holds +0 in every part and is
-// left as it is.
-void Splits(THeffingskortingRecord& r, bool geleegd)
+// Splits the credits of r into their tax and premium parts.
+void Splits(THeffingskortingRecord& r)
 {
     THeffingskorting& totaal = r[hk::Totalen];
     totaal.Belasting = 0;
@@ -68,7 +66,7 @@ void Splits(THeffingskortingRecord& r, bool geleegd)
         // start at +0 and so are never -0): the entry is cleared with plain
         // stores instead of extended multiplications.
         if (IsPlusNul(k.Bedrag)) {
-            if (!geleegd) std::memset(static_cast<void*>(&k), 0, sizeof k);
+            std::memset(static_cast<void*>(&k), 0, sizeof k);
             continue;
         }
         const bool ouderen = i == hk::Ouderen || i == hk::AlleenstaandeOuderen || i == hk::GroeneBeleggingen;
@@ -219,10 +217,10 @@ void BerekenHeffingskortingen(THeffingskortingRecord& r, const THeffingskortingI
     r[hk::MaximumArbeid].Bedrag = maximum;
     r[hk::Arbeid].Bedrag = std::min(static_cast<long double>(maximum), r[hk::Arbeid].Bedrag);
     r[hk::GroeneBeleggingen].Bedrag = HeffingskortingGroeneBeleggingen(in.GroeneBeleggingen);
-    Splits(r, true);
+    SplitsHeffingskortingen(r);
 }
 
-void SplitsHeffingskortingen(THeffingskortingRecord& r) { Splits(r, false); }
+void SplitsHeffingskortingen(THeffingskortingRecord& r) { Splits(r); }
 
 void BeperkHeffingskortingen(long double bedrag, THeffingskortingRecord& r)
 {

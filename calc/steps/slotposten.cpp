@@ -117,8 +117,7 @@ void BerekenPosten787tot798()
 // ---------------------------------------------------------------------------
 void VulAlgemenePosten()
 {
-    ZetCodeMarkeringen(0);
-    ZetCodeMarkeringen(1);
+    ZetCodeMarkeringenBeide();
     BerekenPosten787tot798();
     NormaliseerOptimalisatieKeuze();
     const TRekenToestand& t = RekenToestand();
