@@ -91,6 +91,9 @@ TPrinterGegevens VraagPrinter()
         eigen = std::make_unique<QPrinter>(QPrinter::HighResolution);
         const QString naam = AfdrukStaat().PrinterNaam;
         if (!naam.isEmpty()) eigen->setPrinterName(naam);
+        // Measured in the orientation the job will print in, as a wide list
+        // that the preview shows landscape.
+        eigen->setPageOrientation(AfdrukStaat().PrinterLiggend ? QPageLayout::Landscape : QPageLayout::Portrait);
         printer = eigen.get();
     }
     TPrinterGegevens p;
@@ -402,13 +405,15 @@ void MaakPrinter(bool pdf)
 {
     TUitvoerApparaat& a = Apparaat();
     a.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!pdf) a.printer->setPageOrientation(AfdrukStaat().PrinterLiggend ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The printer and the PDF printer both take the remembered orientation.
+    const QPageLayout::Orientation orientatie =
+        AfdrukStaat().PrinterLiggend ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!pdf) a.printer->setPageOrientation(orientatie);
     if (pdf) {
         a.printer->setOutputFormat(QPrinter::PdfFormat);
         a.printer->setResolution(600);
         const QMarginsF marges(100 / 600.0 * 25.4, 100 / 600.0 * 25.4, 100 / 600.0 * 25.4, 100 / 600.0 * 25.4);
-        a.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, marges,
-                                             QPageLayout::Millimeter));
+        a.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientatie, marges, QPageLayout::Millimeter));
     }
 }
 

@@ -87,6 +87,11 @@ void SchrijfABVennootschappen(int persoon)
         if (naam.isEmpty()) continue;
         SchrijfLabelTekst(" _" + Veld(naam.left(kNaamBreedte), kNaamBreedte),
                           Veld(h.Tekst(lr::AantalAandelen, lr::AantalAandelenLengte), kAantalBreedte), Kolom4 + 5);
+        // Under it the kind of shares and of holding, as the calculation wrote them.
+        const QString soort = h.Tekst(lr::SoortAandelen, lr::SoortLengte);
+        const QString bezit = h.Tekst(lr::SoortBezit, lr::SoortLengte);
+        if (!(soort + bezit).isEmpty())
+            VoegRegelToe(" _" + Veld((soort + QLatin1Char(' ') + bezit).left(kNaamBreedte), kNaamBreedte));
     }
 }
 

@@ -198,6 +198,15 @@ void SchrijfBox3Details(int p, bool rapport)
     }
     if (rapport && AntwoordJa(kAntwPerPersoon)) b = p;
 
+    // The rows of both partners are walked person by person (the declarant's
+    // cards first), not in the order they were entered; the card walk goes
+    // back to entry order afterwards, also when a table raises.
+    struct TPerPersoon {
+        TPerPersoon() { Doostabel().VolgendeKaartPerLetter = true; }
+        ~TPerPersoon() { Doostabel().VolgendeKaartPerLetter = false; }
+        TPerPersoon(const TPerPersoon&) = delete;
+        TPerPersoon& operator=(const TPerPersoon&) = delete;
+    } perPersoon;
     SchrijfTabel(b, "3010.00", "Bank- en spaartegoeden, premiedepots in Nederland", "Rekeningnummer", "Naam bank",
                  "Rente", false);
     {

@@ -118,7 +118,9 @@ void SchrijfForfaitRegels(int s, int b)
         QByteArray label = "WOZ-Waarde";
         if (r.B(2) != 100) label += " (" + QByteArray::number(r.B(2)) + "% eigendom)";
         label += " en forfait";
-        const QString status = r.T(2).left(1).toUpper();
+        // The dwelling's mark, empty ("L") or temporary ("T"), stands in the
+        // card's second date column, which the rows carry as text 4.
+        const QString status = r.T(4).left(1).toUpper();
         if (status == u"L") label += " (Leeg)";
         if (status == u"T") label += " (Tijdelijk)";
         SchrijfLabel2Bedragen(label, k3, r.B(1), r.B(3));

@@ -25,6 +25,7 @@ constexpr std::array<int, 18> kKolomVolgorde{4, 5, 6, 7, 8, 1, 2, 3, 9, 10, 11, 
 QByteArray T(const QString& tekst) { return AfdrukDataTekst(tekst); }
 
 struct TIndeling {
+    bool heeftTekst1 = false;  // the row has a first text column (it may be narrowed to 0)
     int tekst1 = 0;
     int tekst2 = 0;
     int extra1 = 0;
@@ -35,6 +36,7 @@ struct TIndeling {
 };
 TIndeling g_indeling;
 QString g_letter;
+TVersmalling g_versmalling = TVersmalling::HeelTekort;
 
 bool Gebruikt(const TCode& rij, int k) { return rij.KolomLengte[k] != 0; }
 bool HeeftJaNee(const TCode& rij) { return !rij.VlagLetters.isEmpty(); }
@@ -77,7 +79,8 @@ QString ExtraKop(const QString& kop, int soort)
 void ZetBreedtes(const TCode& rij, int verschuiving)
 {
     TIndeling& d = g_indeling;
-    d.tekst1 = rij.OmschrijvingLengte != 0 ? std::max(1, rij.OmschrijvingLengte + 1 + verschuiving) : 0;
+    d.heeftTekst1 = rij.OmschrijvingLengte != 0;
+    d.tekst1 = d.heeftTekst1 ? std::max(0, rij.OmschrijvingLengte + 1 + verschuiving) : 0;
     d.tekst2 = rij.TekstLengte != 0 ? rij.TekstLengte + 1 : 0;
     d.extra1 = ExtraBreedte(rij.DatumSoort) + (rij.DatumSoort != 0 && rij.Datum2Soort != 0 ? 1 : 0);
     d.extra2 = ExtraBreedte(rij.Datum2Soort);
@@ -88,7 +91,7 @@ QByteArray MaakKopTekst(const TCode& rij)
 {
     const TIndeling& d = g_indeling;
     QByteArray kop;
-    if (d.tekst1 > 0) kop += MaakKopVeld(rij.OmschrijvingKop, d.tekst1);
+    if (d.heeftTekst1) kop += MaakKopVeld(rij.OmschrijvingKop, d.tekst1);
     if (d.tekst2 > 0) kop += MaakKopVeld(rij.TekstKop, d.tekst2);
     if (d.extra1 > 0) kop += MaakKopVeld(ExtraKop(rij.DatumKop, rij.DatumSoort), d.extra1);
     if (d.extra2 > 0) kop += MaakKopVeld(ExtraKop(rij.Datum2Kop, rij.Datum2Soort), d.extra2);
@@ -107,12 +110,18 @@ void DrukKaartTabelKop(const TCode& rij, const QByteArray& rechts)
     ZetBreedtes(rij, 0);
     QByteArray kop = MaakKopTekst(rij);
     int rest = AfdrukStaat().Regellengte - ZichtbareLengte(kop) - kKolomBreedte * kolommen;
-    // The first text column absorbs a shortfall, in one pass, but keeps room
-    // for its whole heading: a table that still does not fit (no first text
-    // column, or too narrow a one) keeps that width and runs over the line.
-    if (rest < 0 && rij.OmschrijvingLengte != 0) {
-        const int kopRuimte = static_cast<int>(rij.OmschrijvingKop.size()) + 1;
-        ZetBreedtes(rij, std::max(rest, std::min(0, kopRuimte - (rij.OmschrijvingLengte + 1))));
+    // The first text column absorbs the whole shortfall, in one pass; its
+    // heading is cut to what is left, and a text that no longer fits prints
+    // on a line of its own above its row. A table that still does not fit
+    // (no first text column, a shortfall wider than it, or a heading kept
+    // whole) runs over the line.
+    if (rest < 0 && g_indeling.heeftTekst1) {
+        int verschuiving = rest;
+        if (g_versmalling == TVersmalling::KopHeel) {
+            const int kopRuimte = static_cast<int>(rij.OmschrijvingKop.size()) + 1;
+            verschuiving = std::max(rest, std::min(0, kopRuimte - (rij.OmschrijvingLengte + 1)));
+        }
+        ZetBreedtes(rij, verschuiving);
         kop = MaakKopTekst(rij);
         rest = AfdrukStaat().Regellengte - ZichtbareLengte(kop) - kKolomBreedte * kolommen;
     }
@@ -130,7 +139,7 @@ void DrukKaartRegel(const TCode& rij)
     QByteArray regel;
     QByteArray losseRegel;
     bool overspannen = false;
-    if (d.tekst1 > 0) {
+    if (d.heeftTekst1) {
         const QString tekst = kaart.Omschrijving().trimmed();
         if (tekst.size() <= d.tekst1 - 1) {
             regel += MaakLinksVeld(T(tekst), d.tekst1);
@@ -263,9 +272,10 @@ void DrukDoosKop(const QByteArray& rechts)
 }
 
 void DrukDoosKaarten(const TCode& rij, TKaartenbak& kaarten, const QString& letter, const TRubriekRoutine& routine,
-                     const QByteArray& rechts)
+                     const QByteArray& rechts, TVersmalling versmalling)
 {
     HuidigeCode() = rij;
+    g_versmalling = versmalling;
     if (!rij.KorteCode.isEmpty() && rij.KorteCode != rij.Code) return;
     if (rij.SchermNummer != kKaartRoutine) {
         if (routine) routine(rij.SchermNummer);

@@ -14,10 +14,15 @@ class TKaartenbak;
 
 using TRubriekRoutine = std::function<void(int routineNummer)>;
 
+// How a card table wider than the line narrows its first text column: by
+// the whole shortfall (the return's input print), or no further than its
+// whole heading (the annual accounts' input listing, which then may run over).
+enum class TVersmalling { HeelTekort, KopHeel };
+
 // Prints the row's cards of the letter (its first character) from the card
 // store; the right-hand text (at most 15 characters) closes the heading.
 void DrukDoosKaarten(const TCode& rij, TKaartenbak& kaarten, const QString& letter, const TRubriekRoutine& routine,
-                     const QByteArray& rechts);
+                     const QByteArray& rechts, TVersmalling versmalling = TVersmalling::HeelTekort);
 // The heading of the current row: its title, or the short title when the
 // title is over 60 characters and a short title exists.
 void DrukDoosKop(const QByteArray& rechts);

@@ -79,7 +79,7 @@ void DrukJaarstukInvoer()
     DrukJaarstukAandachtspunten();
     for (const TJaarstukCode& rij : JaarstukRijen())
         DrukDoosKaarten(rij.Code, JaarstukGegevens().Kaarten, QStringLiteral("A"), &DrukBijzondereJaarstukRubriek,
-                        QByteArray());
+                        QByteArray(), TVersmalling::KopHeel);
     if (Jaarstukdata().AgrarischZonderVraag) {
         SchrijfHoofdKop("Fout bij invullen agrarische onderneming");
         VoegRegelToe(" Niet gekozen voor agrarische onderneming (100.00) maar wel:");

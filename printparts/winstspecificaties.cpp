@@ -304,11 +304,12 @@ void SchrijfMaximumverliesMedegerechtigde(int p)
 void SchrijfOnttrekkingGrond(int p)
 {
     if (Code(p, 1207) == 0) return;
-    // The person's land rows: municipality, cadastral section and number,
-    // the date of purchase or disposal, sale price, book value and the
-    // cessation profit; the used mark at the end.
+    // The person's land rows as the relation-row step leaves them:
+    // municipality, cadastral section and number, the date of purchase or
+    // disposal, sale price, book value and the cessation profit it computed;
+    // the used mark at the end.
     constexpr int kGemeente = 0, kSectie = 41, kDatum = 123, kTekstLengte = 40, kDatumLengte = 20;
-    constexpr int kVerkoopprijs = 168, kBoekwaarde = 172, kStakingswinst = 176;
+    constexpr int kVerkoopprijs = 168, kBoekwaarde = 172, kStakingswinst = 184;
     const int k2 = K(2);
     SchrijfHoofdKop(T("Onttrekking door overbrenging grond naar privé"));
     for (int r = 1; r <= inv::LandRijen; ++r) {

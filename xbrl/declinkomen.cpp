@@ -21,6 +21,9 @@
 
 namespace {
 const QString kJ = QStringLiteral("j");
+// Text variant of the collector that also takes the card's second text: the
+// policy number of an annuity or disability insurance.
+constexpr int kMetPolisnummer = 2;
 
 QString Antwoord(int p, int n) { return PersoonAntwoord(p, pr::EerstePersoonAntwoord + n); }
 }  // namespace
@@ -55,11 +58,12 @@ bool TIDeclDJ::SchrijfRegelTuples(const char* tuple, int aantal, bool genummerd)
 }
 
 bool TIDeclDJ::SchrijfRegels(const char* tuple, const char* code, int indeling, bool genummerd, int modus, int persoon,
-                             int kaartSoort)
+                             int kaartSoort, int tekstVariant)
 {
     const int p = persoon < 0 ? Persoon() : persoon;
     const int soort = kaartSoort >= 0 ? kaartSoort : (RekenToestand().IsMBiljet[Persoon()] ? 12 : 0);
-    const int n = VerzamelSpecificaties(p, 0, indeling, QLatin1String(code), 99, modus, false, QString(), soort);
+    const int n =
+        VerzamelSpecificaties(p, tekstVariant, indeling, QLatin1String(code), 99, modus, false, QString(), soort);
     return SchrijfRegelTuples(tuple, n, genummerd);
 }
 
@@ -193,7 +197,8 @@ bool TIDeclDJ::SchrijfInkomen()
     if (RubriekGevuld(29)) {
         const int32_t marges = ib::ChkAdd(item(118), item(119));
         if (!Bedrag("bd-i:PremiumsAnnuitiesPaidTotal", item(128) != 0 ? item(128) : marges) ||
-            !SchrijfRegels("bd-t:PremiumsAnnuitiesSpecification", "0610.20", 3, false, srmodus::Stop) ||
+            !SchrijfRegels("bd-t:PremiumsAnnuitiesSpecification", "0610.20", 3, false, srmodus::Stop, -1, -1,
+                           kMetPolisnummer) ||
             !Bedrag("bd-i:PremiumsAnnuitiesUponUseOfAnnualMarginTotal", item(118)) ||
             !Bedrag("bd-i:PremiumsAnnuitiesUponUseOfReserveMarginTotal", item(119)) ||
             !Bedrag("bd-i:PremiumsAnnuityTransferredOldAgeReserveContinuationBusinessTotal", item(99)) ||
@@ -204,7 +209,8 @@ bool TIDeclDJ::SchrijfInkomen()
             !Bedrag("bd-i:PremiumsConsideredNextYearAmount", item(117)) ||
             !SchrijfRegels("bd-t:PremiumsAnnuitiesDisabledChildrenSpecification", "0611.00", 3) ||
             !SchrijfRegels("bd-t:PremiumsSettlementOldAgeReserveDiscontinuationProfitSpecification", "0610.40", 3) ||
-            !SchrijfRegels("bd-t:PremiumsPrivateInsurancePoliciesSpecification", "0620.00", 3, false, srmodus::Stop))
+            !SchrijfRegels("bd-t:PremiumsPrivateInsurancePoliciesSpecification", "0620.00", 3, false, srmodus::Stop, -1,
+                           -1, kMetPolisnummer))
             return false;
         if (Antwoord(p, 35) != QLatin1String("x") && marges != 0) {
             if (!Bedrag("bd-i:PremiumBase", Invoerwaarde(6373)) || !Bedrag("bd-i:YearSpace", Invoerwaarde(6386)) ||

@@ -70,8 +70,10 @@ bool TIDeclDJ::SchrijfVermogensvergelijking()
         !WriteJN(priveGebruik, true, Begrip("bd-i:CarPrivateUseExists"), true))
         return false;
     if (priveGebruik != kJ) return true;
-    // Input 6113 goes to the collector as its mode, as the return has always passed it.
-    return SchrijfCodeTuples(p, 0, 127, "0820.10", KaartSoort(), "bd-t:CarPrivateUseSpecification", Invoerwaarde(6113)) &&
+    // Input 6113 is the collector's text variant, as in the print: 1 fills the
+    // calculated addition and its percentage of each car row.
+    return SchrijfCodeTuples(p, Invoerwaarde(6113), 127, "0820.10", KaartSoort(),
+                             "bd-t:CarPrivateUseSpecification") &&
            SchrijfCodeTuples(p, 0, 3, "0820.20", KaartSoort(), "bd-t:CarPrivateUseSpecialSituationsSpecification");
 }
 

@@ -138,9 +138,9 @@ private:
     bool SchrijfRegelTuples(const char* tuple, int aantal, bool genummerd = false);
     // Collects the rows of `code` (limit 99) and writes them as `tuple`. The
     // person defaults to the part's person with card kind 12 for an M-form
-    // filer, 0 otherwise.
+    // filer, 0 otherwise; text variant 2 also takes each card's second text.
     bool SchrijfRegels(const char* tuple, const char* code, int indeling, bool genummerd = false, int modus = 0,
-                       int persoon = -1, int kaartSoort = -1);
+                       int persoon = -1, int kaartSoort = -1, int tekstVariant = 0);
     bool SchrijfEigenWoning();
     bool SchrijfSchuldRegels(const char* tuple, const char* code, int eigenIndeling, int partnerIndeling);
     // The loans of other lenders that are in the return, when the deductible

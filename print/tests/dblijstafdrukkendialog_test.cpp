@@ -5,10 +5,13 @@
 #include "print/afdrukinstellingendialog.h"
 #include "print/afdrukjob.h"
 #include "print/dblijstafdrukkendialog.h"
+#include "print/schermvoorbeeld.h"
 
 #include <QApplication>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -106,6 +109,49 @@ TEST_F(DbLijstAfdrukkenTest, PrintSettingsOfferTheListGroupsAndRestoreTheOthers)
     EXPECT_TRUE(kantNaam);
     EXPECT_TRUE(AfdrukInstellingenOpslag().Aangeboden.BovenM);
     EXPECT_TRUE(AfdrukInstellingenOpslag().Aangeboden.Kop1);
+}
+
+// A list wider than a portrait line is previewed on a landscape page, and
+// the PDF written from that preview has landscape pages too. The page is
+// measured by the printer itself, as in the program.
+TEST_F(DbLijstAfdrukkenTest, WideListIsLandscapeInPreviewAndPdf)
+{
+    RegistreerMeetbron({});
+    std::vector<TKolomDefinitie> kolommen;
+    QStringList velden;
+    for (int k = 0; k < 8; ++k) {
+        const QString veld = QStringLiteral("Kolom%1").arg(k + 1);
+        kolommen.push_back({veld, 150, Qt::AlignLeft, veld, true});
+        velden << veld;
+    }
+    lijst.ZetKolommen(kolommen);
+    std::vector<QVariantList> rijen;
+    for (int i = 1; i <= 3; ++i) {
+        QVariantList rij;
+        for (int k = 0; k < 8; ++k) rij << QStringLiteral("Waarde %1.%2").arg(i).arg(k + 1);
+        rijen.push_back(rij);
+    }
+    lijst.Model()->ZetRijen(velden, std::move(rijen));
+
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    const QString bestand = map.filePath(QStringLiteral("lijst.pdf"));
+    double breedte = 0, hoogte = 0;
+    TfrmTavDBlijstAfdrukken dlg(&lijst);
+    BijVenster<TfrmSchermPrtStrList>([&](TfrmSchermPrtStrList* voorbeeld) {
+        breedte = AfdrukStaat().PaginaWijdte;
+        hoogte = AfdrukStaat().PaginaHoogte;
+        voorbeeld->Voorbeeld().DrukDocumentAf(TUitvoerSoort::Pdf, bestand);
+        voorbeeld->reject();
+    });
+    dlg.bbAfdrukken->click();
+    EXPECT_GT(breedte, hoogte);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(bestand), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 1);
+    const QSizeF pagina = pdf.pagePointSize(0);
+    EXPECT_GT(pagina.width(), pagina.height());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "xbrl/begrippentabel.h"
 #include "foundation/tavinifile.h"
 #include "xbrl/xbrlorv.h"
+#include "returndoc/persoonrecords.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -214,6 +215,42 @@ TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
     EXPECT_EQ(xbrltest::TInstantie(zonder.XbrlTekst)
                   .Aantal(QStringLiteral("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification")),
               0);
+}
+
+// The policy numbers typed beside an annuity premium and a disability
+// insurance premium, and the private-use addition the car's card computes
+// for a car without a kilometre record, reach the declarant's instance of a
+// profit return.
+TEST_F(HeleInstantie, PolisnummersEnBijtellingAuto)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975")).Biljet(0, QStringLiteral("w"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{2, 12000}, {3, 45000}});
+    a.Kaart(QStringLiteral("0610.20"), 0, {{3, 2500}});
+    a.Kaart(QStringLiteral("0620.00"), 0, {{3, 800}});
+    // The car: catalogue value 30,000, emission class 3, no private kilometres recorded.
+    a.Kaart(QStringLiteral("0820.10"), 0, {{1, 30000}, {4, 3}}, QStringLiteral("12ABC3"));
+    a.PersoonAntwoord(0, pr::EerstePersoonAntwoord + 17, QStringLiteral("j"));
+    TKaartenbak& bak = Kaartenbak();
+    bak.Kaart(bak.VolgendeVrij() - 3).ZetOmschrijving2(QStringLiteral("LR-2019-17"));
+    bak.Kaart(bak.VolgendeVrij() - 2).ZetOmschrijving2(QStringLiteral("AOV-88"));
+    bak.Kaart(bak.VolgendeVrij() - 1).ZetPeriode1(QStringLiteral("0101-3112"));
+    a.Herbereken();
+
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{});
+    const xbrltest::TInstantie x(orv.XbrlTekst);
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsAnnuitiesPaidAmount")), QStringList{QStringLiteral("2500")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsAnnuitiesPolicyNumber")), QStringList{QStringLiteral("LR-2019-17")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsPrivateInsurancePoliciesAmount")), QStringList{QStringLiteral("800")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsPrivateInsurancePolicyNumberAccountNumber")),
+              QStringList{QStringLiteral("AOV-88")});
+    // Class 3: 25 % of 30,000 for the whole year, as the card shows it.
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:CarPrivateUseRegistration")), QStringList{QStringLiteral("12ABC3")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:CarPrivateUseCalculated")), QStringList{QStringLiteral("7500")});
 }
 
 // Kept instances: what this program files for a few whole returns must stay
