@@ -1072,7 +1072,7 @@ bool MaakServerDatabase(const QString& instellingenBestand, QString& reden)
     if (!MaakServerDatabaseIndienNodig(dm.ConStrInfo(), groep, reden)) return false;
     if (!OpenEnMaak(dm, reden, [&](TTavDataModule& verbonden) {
             if (!IsBeveiligdeDatabase(verbonden)) return QString();
-            const QString bezwaar = DocumentgroepBezwaar(verbonden.Verbinding(), groep);
+            const QString bezwaar = DocumentgroepBezwaarInDatabase(verbonden, groep);
             return bezwaar.isEmpty() ? bezwaar : DocumentgroepNietAangemaakt(groep, bezwaar);
         }))
         return false;

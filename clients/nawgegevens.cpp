@@ -11,6 +11,8 @@
 #include "database/rechten.h"
 #include "database/beheerderrechten.h"
 #include "database/rijhulp.h"
+#include "database/sqlbuilders.h"
+#include "database/tavdataset.h"
 #include "foundation/datums.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
@@ -38,6 +40,122 @@ void LeesJaarRij(TTavDataModule& dm, TNAWWerkRecords& w)
     if (w.Persoon.KlantID == 0 || !GetUitSchatVelden(dm, w.Persoon.KlantID, kJaar, w.Jaar)) w.Jaar = {};
 }
 
+// One field of a three-way merge: what the window read, what is stored now
+// and what the window will store. A field that only the other user changed
+// takes his value; one that both changed to different values is a conflict.
+template <typename Rec, typename T>
+void VoegVeldSamen(const QString& naam, T Rec::*veld, const Rec& gelezen, const Rec& opgeslagen, Rec& eigen,
+                   QStringList& botsingen)
+{
+    if (opgeslagen.*veld == gelezen.*veld || eigen.*veld == opgeslagen.*veld) return;
+    if (eigen.*veld == gelezen.*veld) eigen.*veld = opgeslagen.*veld;
+    else botsingen << naam;
+}
+
+void VoegKlantSamen(const TavKlantenRec& gelezen, const TavKlantenRec& opgeslagen, TavKlantenRec& eigen,
+                    QStringList& botsingen)
+{
+    using R = TavKlantenRec;
+    VoegVeldSamen(QStringLiteral("Klantnummer"), &R::Klantnummer, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Kantoor"), &R::KantoorID, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Type klant"), &R::TypeKlant, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Dienstverlening gestart"), &R::DatumKlantSinds, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Volmacht ontvangen"), &R::VolMachtOntvangen, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Dienstverlening beëindigd op"), &R::DatumKlantTot, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Team/dossiernummer"), &R::TeamDossierNr, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Belastingkantoor"), &R::Inspectiecode, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("KlantGUID"), &R::KlantGUID, gelezen, opgeslagen, eigen, botsingen);
+}
+
+void VoegPersoonSamen(const TavPersonenRec& gelezen, const TavPersonenRec& opgeslagen, TavPersonenRec& eigen,
+                      QStringList& botsingen)
+{
+    using R = TavPersonenRec;
+    VoegVeldSamen(QStringLiteral("Voorletters"), &R::Voorvoegsels, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Tussenvoegsels"), &R::Tussenvoegsels, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Voornaam"), &R::Voornaam, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Achternaam"), &R::Achternaam, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Titel"), &R::Titel, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Achtervoegsels"), &R::Achtervoegsels, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("BSN/Sofinummer"), &R::SoFiNummer, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Geboortedatum"), &R::GeboorteDatum, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Overleden op"), &R::DatumOverlijden, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Geslacht"), &R::Geslacht, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Telefoonnummer thuis"), &R::Telefoon, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Telefoonnummer werk"), &R::TelefoonWerk, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Telefoon mobiel"), &R::TelefoonMobiel, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Faxnummer"), &R::Fax, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("E-mailadres"), &R::Email, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Functie"), &R::Functie, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Afdeling"), &R::Afdeling, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Partner"), &R::PartnerID, gelezen, opgeslagen, eigen, botsingen);
+}
+
+void VoegAdresSamen(const TTavAdresRec& gelezen, const TTavAdresRec& opgeslagen, TTavAdresRec& eigen,
+                    QStringList& botsingen)
+{
+    using R = TTavAdresRec;
+    VoegVeldSamen(QStringLiteral("Straat"), &R::StraatPostbus, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Huisnummer"), &R::Huisnr, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Toevoeging"), &R::Huisnr2, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Postcode"), &R::Postcode, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Woonplaats"), &R::Plaats, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Land"), &R::Land, gelezen, opgeslagen, eigen, botsingen);
+    VoegVeldSamen(QStringLiteral("Locatie"), &R::Locatie, gelezen, opgeslagen, eigen, botsingen);
+}
+
+bool AdresVeldenGelijk(const TTavAdresRec& a, const TTavAdresRec& b)
+{
+    return a.StraatPostbus == b.StraatPostbus && a.Huisnr == b.Huisnr && a.Huisnr2 == b.Huisnr2 &&
+           a.Postcode == b.Postcode && a.Plaats == b.Plaats && a.Land == b.Land && a.Locatie == b.Locatie;
+}
+
+// Inside the save's transaction: holds the client row until the commit (an
+// unchanged write that every user may make), so that two saves of the same
+// client follow each other, then merges what another user stored since the
+// window read the rows into the records to store.
+void VoegSamenMetOpgeslagen(TTavDataModule& dm, const TNAWWerkRecords& w, TNAWWerkRecords& b)
+{
+    if (dm.ExecSQLAantal(QStringLiteral(" UPDATE TavKlanten SET LockGebruikerID = LockGebruikerID WHERE ID = ?"),
+                         {b.Klant.ID}) < 0)
+        throw ETavFout(dm.LaatsteFout());
+    TavKlantenRec klant;
+    TavPersonenRec persoon;
+    TTavAdresRec adres;
+    OpenPersoon(dm, b.Klant.ID, klant, persoon, adres);
+    QStringList botsingen;
+    VoegKlantSamen(w.GelezenKlant, klant, b.Klant, botsingen);
+    VoegPersoonSamen(w.GelezenPersoon, persoon, b.Persoon, botsingen);
+    if (b.Adres.ID != 0 && b.Adres.ID == w.GelezenAdres.ID) {
+        if (persoon.AdresID == w.GelezenPersoon.AdresID) {
+            TTavAdresRec opgeslagen;
+            if (GetAdres(dm, b.Adres.ID, opgeslagen)) VoegAdresSamen(w.GelezenAdres, opgeslagen, b.Adres, botsingen);
+        } else if (AdresVeldenGelijk(b.Adres, w.GelezenAdres)) {
+            // The other user gave the client another address; this window
+            // left the address alone.
+            b.Adres = adres;
+            if (adres.ID == 0) b.Adres.Nieuw = true;
+        } else {
+            botsingen << QStringLiteral("Adres");
+        }
+    }
+    if (botsingen.isEmpty()) return;
+    QString wie;
+    const qint64 houder = GetIntVeld(TTavDataSet(cursorsoort::Vooruit,
+                                                 QStringLiteral(" SELECT LockGebruikerID\r\n FROM TavKlanten") +
+                                                     MaakWhere(MaakIntGelijk(QStringLiteral("ID"), b.Klant.ID))),
+                                     QStringLiteral("LockGebruikerID"));
+    if (houder != 0 && houder != GebruikerID(dm)) wie = GetGebruikersNaam(dm, houder);
+    if (wie.isEmpty()) wie = w.AndereHouder;
+    QString naam;
+    GetKlantNaam(dm, b.Klant.ID, naam);
+    throw ETavFout(QStringLiteral("De gegevens van ") + naam + QStringLiteral(" zijn gewijzigd door ") +
+                   (wie.isEmpty() ? QStringLiteral("een andere gebruiker") : wie) +
+                   QStringLiteral(" nadat u ze opende (") + botsingen.join(QStringLiteral(", ")) +
+                   QStringLiteral(").\r\nUw wijzigingen zijn niet opgeslagen. Sluit dit venster en open de klant "
+                                  "opnieuw om de huidige gegevens te zien."));
+}
+
 }  // namespace
 
 TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, QString& houder, bool ondanksClaim)
@@ -54,10 +172,14 @@ TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, Q
         } else {
             houder = GetGebruikersNaam(dm, anders);
             if (!ondanksClaim) return TNAWLaden::InGebruik;
+            nieuw.AndereHouder = houder;
         }
     }
     try {
         OpenPersoon(dm, klantID, nieuw.Klant, nieuw.Persoon, nieuw.Adres);
+        nieuw.GelezenKlant = nieuw.Klant;
+        nieuw.GelezenPersoon = nieuw.Persoon;
+        nieuw.GelezenAdres = nieuw.Adres;
         nieuw.GeladenBSN = IsGeldigBSN(nieuw.Persoon.SoFiNummer) ? NormaliseerBSN(nieuw.Persoon.SoFiNummer)
                                                                    : nieuw.Persoon.SoFiNummer;
         nieuw.GeaccepteerdBSN = nieuw.GeladenBSN;
@@ -73,6 +195,7 @@ TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, Q
             nieuw.TypeAangevuld = true;
         }
         LeesJaarRij(dm, nieuw);
+        nieuw.GelezenVerborgen = nieuw.Jaar.VerborgenPersoon;
     } catch (...) {
         if (nieuw.Geclaimd) UnLockKlant(dm, klantID);
         throw;
@@ -230,6 +353,7 @@ void BergNAWGegevens(TTavDataModule& dm, TNAWGegevensRec& rec, TNAWWerkRecords& 
         throw ETavFout(QStringLiteral("Een persoon met sofinummer ") + b.Persoon.SoFiNummer +
                        QStringLiteral(" is al aanwezig in de database."));
     rijhulp::InTransactie(dm, [&] {
+        if (!b.NieuweKlant) VoegSamenMetOpgeslagen(dm, w, b);
         b.Persoon.KlantID = BergKlantID(dm, b.Klant);
         TAdresRecord adres = AlsAdresRecord(b.Adres);
         if (b.Adres.ID != 0 || AdresIsIngevuld(adres)) b.Persoon.AdresID = BergAdresID(dm, b.Adres);
@@ -240,8 +364,9 @@ void BergNAWGegevens(TTavDataModule& dm, TNAWGegevensRec& rec, TNAWWerkRecords& 
         if (!KlantBestaat(dm, id, true)) return;
         TUitschatveldenRec jaar;
         if (UitSchatVeldenBestaat(dm, id, kJaar, kJaarTabel)) {
+            // The hidden-person choice only when this window changed it.
             if (GetUitSchatVelden(dm, id, kJaar, jaar) && jaar.LockGebruikerID == 0) {
-                jaar.VerborgenPersoon = b.Jaar.VerborgenPersoon;
+                if (b.Jaar.VerborgenPersoon != w.GelezenVerborgen) jaar.VerborgenPersoon = b.Jaar.VerborgenPersoon;
                 BergUitSchatVelden(dm, jaar);
             }
         } else {
@@ -266,6 +391,11 @@ void BergNAWGegevens(TTavDataModule& dm, TNAWGegevensRec& rec, TNAWWerkRecords& 
     b.Persoon.NieuwPersoon = false;
     b.GeladenBSN = b.Persoon.SoFiNummer;
     b.GeaccepteerdBSN = b.GeladenBSN;
+    b.GelezenKlant = b.Klant;
+    b.GelezenPersoon = b.Persoon;
+    b.GelezenAdres = b.Adres;
+    b.GelezenVerborgen = b.Jaar.VerborgenPersoon;
+    b.AndereHouder.clear();
     rec.KlantID = b.Persoon.KlantID;
     w = b;
 }

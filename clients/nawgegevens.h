@@ -42,6 +42,14 @@ struct TNAWWerkRecords {
     bool AdresFout = false;    // the stored address failed the address check ...
     QString AdresMelding;      // ... with this text
     bool TypeAangevuld = false;  // an empty client type became "p" on loading
+    // The rows as this window read them, to see at the save what another
+    // user stored meanwhile.
+    TavKlantenRec GelezenKlant;
+    TavPersonenRec GelezenPersoon;
+    TTavAdresRec GelezenAdres;
+    QString GelezenVerborgen;
+    // The user who held the client when it was opened anyway ("Negeren").
+    QString AndereHouder;
 };
 
 enum class TNAWLaden { Geladen, NietGevonden, InGebruik };
@@ -87,7 +95,11 @@ bool ControleerNAW(TTavDataModule& dm, const TNAWGegevensRec& rec, TNAWWerkRecor
                    const TNAWVragen& vragen, const QString& vandaag);
 // Stores everything in one transaction and releases the claim; the stored
 // client goes into rec.KlantID. Raises ETavFout with the database's text;
-// the working records are then as before the call.
+// the working records are then as before the call. For an existing client
+// the stored rows are compared with what the window read: a field that
+// another user changed meanwhile and this window left alone keeps the other
+// user's value; a field both changed refuses the whole save with a message
+// naming the fields and, where known, the other user.
 void BergNAWGegevens(TTavDataModule& dm, TNAWGegevensRec& rec, TNAWWerkRecords& w);
 
 // ---- what the window shows ----

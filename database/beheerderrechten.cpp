@@ -19,8 +19,8 @@ bool IsSysteemBeheerder(TTavDataModule& dm)
     QSqlQuery query(dm.Verbinding());
     QString fout;
     const QString sql = QStringLiteral(
-        "SELECT r.rolsuper OR pg_has_role(current_user, d.datdba, 'MEMBER') AS beheerder "
-        "FROM pg_roles r, pg_database d WHERE r.rolname = current_user AND d.datname = current_database()");
+        "SELECT r.rolsuper OR pg_catalog.pg_has_role(current_user, d.datdba, 'MEMBER') AS beheerder "
+        "FROM pg_roles r, pg_database d WHERE r.rolname = current_user AND d.datname = pg_catalog.current_database()");
     if (!dm.VoerQueryUit(query, sql, {}, fout)) {
         dm.ZetLaatsteFout(fout);
         return false;

@@ -48,7 +48,7 @@ void GeefSchemaGebruik(TTavDataModule& dm, const QString& rol)
 {
     QSqlQuery query(dm.Verbinding());
     QString fout;
-    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT current_schema()"), {}, fout) || !query.next())
+    if (!dm.VoerQueryUit(query, QStringLiteral("SELECT pg_catalog.current_schema()"), {}, fout) || !query.next())
         throw ETavFout(fout);
     const QString schema = query.value(0).toString();
     if (!IsGeldigeIdentifier(schema) || !dm.ExecSQL(QStringLiteral("GRANT USAGE ON SCHEMA ") + schema +
@@ -151,6 +151,33 @@ DO $d$ BEGIN
     EXECUTE pg_catalog.format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', pg_catalog.current_database());
 END $d$)sql";
 
+// Nobody but the owner makes objects in the schema of the tables: a function
+// of a user's own making there (lower(name), say) would otherwise be chosen
+// over the catalog's own by every unqualified call of another login, the
+// administrator's included. On servers before version 15, and databases
+// upgraded from them, every login may do so by default.
+const char* const kGeenEigenObjecten = R"sql(
+DO $d$ BEGIN
+    EXECUTE pg_catalog.format('REVOKE CREATE ON SCHEMA %I FROM PUBLIC', pg_catalog.current_schema());
+END $d$)sql";
+
+// Whether every login (PUBLIC) may still make objects in the schema; the
+// REVOKE above only warns when the login does not own the schema.
+bool IedereenMaaktInSchema(TTavDataModule& dm, QString& schema)
+{
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query,
+                         QStringLiteral("SELECT pg_catalog.current_schema(), EXISTS (SELECT 1 FROM pg_catalog.pg_namespace n, "
+                                        "pg_catalog.aclexplode(n.nspacl) a WHERE n.nspname = pg_catalog.current_schema() "
+                                        "AND a.grantee = 0 AND a.privilege_type = 'CREATE')"),
+                         {}, fout) ||
+        !query.next())
+        throw ETavFout(fout);
+    schema = query.value(0).toString();
+    return query.value(1).toBool();
+}
+
 void MaakServerRegels(TTavDataModule& dm)
 {
     for (const QString& rol : {QStringLiteral("qx_lijstop"), QStringLiteral("qx_NAWop")})
@@ -166,11 +193,18 @@ void MaakServerRegels(TTavDataModule& dm)
             << QStringLiteral("DROP POLICY IF EXISTS qx_eigen_rij ON tavgebruikers")
             << QStringLiteral("CREATE POLICY qx_eigen_rij ON tavgebruikers FOR ALL USING ") + eigen +
                    QStringLiteral(" WITH CHECK ") + eigen
-            << QString::fromUtf8(kGeenTijdelijkeTabellen);
+            << QString::fromUtf8(kGeenTijdelijkeTabellen) << QString::fromUtf8(kGeenEigenObjecten);
     for (const QString& sql : stappen)
         if (!dm.ExecSQL(sql, true))
             throw ETavFout(QStringLiteral("De rechten van de rollen konden niet op de server worden vastgelegd: ") +
                            dm.LaatsteFout());
+    QString schema;
+    if (IedereenMaaktInSchema(dm, schema))
+        throw ETavFout(QStringLiteral("Iedere gebruiker van de server mag objecten aanmaken in het schema ") + schema +
+                       QStringLiteral(" van de database, en de beheerder kan dat recht niet intrekken omdat hij geen "
+                                      "eigenaar van het schema is. Laat de serverbeheerder in deze database uitvoeren:\n"
+                                      "  REVOKE CREATE ON SCHEMA ") +
+                       schema + QStringLiteral(" FROM PUBLIC;\nen voer deze opdracht daarna opnieuw uit."));
 }
 
 // The information row of a new database: its identity and the upgrade step
@@ -259,13 +293,18 @@ const QStringList& AanmaakVolgorde()
 }
 
 // A document group's role is a plain group: its members are the advisers,
-// and every right it holds passes to them. The server's own roles ("pg_")
-// and an existing role that holds more than an empty group does (a login, a
+// and every right it holds passes to them. Refused are the server's own roles
+// ("pg_"), the names that the server reserves for other uses, and an
+// existing role that holds more than an empty group does: a login, a
 // superuser, a role that may make roles or databases, replicate or pass row
 // security, that is a member of another role, or that owns a database,
-// schema, table or other object anywhere on the server) are refused, so
-// that no adviser inherits rights on the server through the group.
-QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep)
+// schema, table or other object anywhere on the server. A group that is not
+// yet one of the office's database must also have no members and no rights
+// anywhere (on databases, schemas, tables, default privileges, in any
+// database), so that nobody gains the office's rights through a role made
+// beforehand. A group of the office's own database (eigenDatabase) keeps
+// its advisers as members and its rights in that database.
+QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep, const QString& eigenDatabase)
 {
     if (!IsGeldigeIdentifier(groep) || groep.startsWith(QStringLiteral("qx_"), Qt::CaseInsensitive) || groep.size() > 58)
         return QStringLiteral("Ongeldige naam voor een documentgroep: \"") + groep +
@@ -278,8 +317,27 @@ QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep)
                QStringLiteral(" begint met pg_, het voorvoegsel van de eigen rollen van de databaseserver, en kan geen "
                               "documentgroep zijn.") +
                keuze;
+    // Names that stand for something else where a role is named.
+    static const QStringList kGereserveerd{QStringLiteral("public"),       QStringLiteral("none"),
+                                           QStringLiteral("current_user"), QStringLiteral("current_role"),
+                                           QStringLiteral("session_user"), QStringLiteral("user"),
+                                           QStringLiteral("all")};
+    const auto gereserveerd = [&] {
+        return QStringLiteral("De naam ") + naam +
+               QStringLiteral(" is bij de databaseserver gereserveerd en kan geen documentgroep zijn.") + keuze;
+    };
+    if (kGereserveerd.contains(naam))
+        return gereserveerd();
+    // A key word of the server's SQL cannot be written as a role name either.
+    QSqlQuery woord(db);
+    woord.prepare(QStringLiteral("SELECT pg_catalog.quote_ident(?) <> ?"));
+    woord.addBindValue(naam);
+    woord.addBindValue(naam);
+    if (woord.exec() && woord.next() && woord.value(0).toBool())
+        return gereserveerd();
     // What the role owns is kept server-wide: its databases in
-    // pg_database, everything else it owns (in any database) in pg_shdepend.
+    // pg_database, everything else it owns (in any database) in pg_shdepend;
+    // so are its rights on objects of every database (deptype a, r, i).
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
         "SELECT r.rolcanlogin, r.rolsuper, r.rolcreaterole, r.rolcreatedb, r.rolreplication, r.rolbypassrls, "
@@ -289,8 +347,16 @@ QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep)
         "WHERE d.datdba = r.oid), "
         "(SELECT pg_catalog.string_agg(DISTINCT COALESCE(d.datname, '?'), ', ') FROM pg_catalog.pg_shdepend s "
         "LEFT JOIN pg_catalog.pg_database d ON d.oid = s.dbid WHERE s.refclassid = 'pg_catalog.pg_authid'::pg_catalog.regclass "
-        "AND s.refobjid = r.oid AND s.deptype = 'o' AND s.classid <> 'pg_catalog.pg_database'::pg_catalog.regclass) "
+        "AND s.refobjid = r.oid AND s.deptype = 'o' AND s.classid <> 'pg_catalog.pg_database'::pg_catalog.regclass), "
+        "(SELECT pg_catalog.string_agg(u.rolname, ', ' ORDER BY u.rolname) FROM pg_catalog.pg_auth_members m "
+        "JOIN pg_catalog.pg_roles u ON u.oid = m.member WHERE m.roleid = r.oid), "
+        "(SELECT pg_catalog.string_agg(DISTINCT CASE WHEN s.dbid = 0 THEN 'van de server' "
+        "ELSE 'in de database ' OPERATOR(pg_catalog.||) COALESCE(d.datname, '?') END, ', ') "
+        "FROM pg_catalog.pg_shdepend s LEFT JOIN pg_catalog.pg_database d ON d.oid = s.dbid "
+        "WHERE s.refclassid = 'pg_catalog.pg_authid'::pg_catalog.regclass AND s.refobjid = r.oid "
+        "AND s.deptype IN ('a', 'r', 'i') AND (s.dbid = 0 OR d.datname IS DISTINCT FROM ?)) "
         "FROM pg_catalog.pg_roles r WHERE r.rolname = ?"));
+    query.addBindValue(eigenDatabase);
     query.addBindValue(naam);
     if (!query.exec())
         return QStringLiteral("De rol ") + naam + QStringLiteral(" kon niet worden gecontroleerd: ") +
@@ -313,11 +379,29 @@ QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep)
         redenen << QStringLiteral("is eigenaar van de database ") + databases;
     if (const QString objecten = query.value(8).toString(); !objecten.isEmpty())
         redenen << QStringLiteral("is eigenaar van objecten (schema's, tabellen of andere) in de database ") + objecten;
+    if (const QString leden = query.value(9).toString(); !leden.isEmpty() && eigenDatabase.isEmpty())
+        redenen << QStringLiteral("heeft al leden (") + leden +
+                       QStringLiteral("); maak de adviseurs pas lid nadat de documentgroep is aangemaakt");
+    if (const QString rechten = query.value(10).toString(); !rechten.isEmpty())
+        redenen << QStringLiteral("heeft al rechten ") + rechten;
     if (redenen.isEmpty())
         return {};
     return QStringLiteral("De rol ") + naam + QStringLiteral(" bestaat al en is geen lege, gewone groep: hij ") +
            redenen.join(QStringLiteral(", ")) +
            QStringLiteral("; zijn rechten zouden overgaan op de adviseurs van de documentgroep.") + keuze;
+}
+
+QString DocumentgroepBezwaarInDatabase(TTavDataModule& dm, const QString& groep)
+{
+    QString eigen;
+    if (IsGeldigeIdentifier(groep) && TableExists(dm, DocumentgroepNaarTabel(groep))) {
+        QSqlQuery query(dm.Verbinding());
+        QString fout;
+        if (!dm.VoerQueryUit(query, QStringLiteral("SELECT pg_catalog.current_database()"), {}, fout) || !query.next())
+            return QStringLiteral("De rol ") + groep.toLower() + QStringLiteral(" kon niet worden gecontroleerd: ") + fout;
+        eigen = query.value(0).toString();
+    }
+    return DocumentgroepBezwaar(dm.Verbinding(), groep, eigen);
 }
 
 bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep)
@@ -326,7 +410,7 @@ bool MaakDocumentgroep(TTavDataModule& dm, const QString& groep)
         return true;
     dm.StartTransactie();
     try {
-        const QString bezwaar = DocumentgroepBezwaar(dm.Verbinding(), groep);
+        const QString bezwaar = DocumentgroepBezwaarInDatabase(dm, groep);
         if (!bezwaar.isEmpty())
             throw ETavFout(bezwaar);
         // The roles that decide who makes clients, who only reads them and
@@ -411,7 +495,14 @@ bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, const QString& groep
         }
         if (db.isOpen()) {
             const bool beveiligd = info.Authenticatie == dbauth::Geintegreerd || info.Authenticatie == dbauth::Wachtwoord;
-            if (const QString bezwaar = beveiligd ? DocumentgroepBezwaar(db, groep) : QString(); !bezwaar.isEmpty())
+            // A database that does not exist yet gets only a group without
+            // members or rights; in an existing one the group may already be
+            // the office's, which the check on the database itself decides.
+            QSqlQuery bestaat(db);
+            bestaat.prepare(QStringLiteral("SELECT 1 FROM pg_catalog.pg_database WHERE datname = ?"));
+            bestaat.addBindValue(p.Database);
+            const QString eigen = bestaat.exec() && bestaat.next() ? p.Database : QString();
+            if (const QString bezwaar = beveiligd ? DocumentgroepBezwaar(db, groep, eigen) : QString(); !bezwaar.isEmpty())
                 reden = DocumentgroepNietAangemaakt(groep, bezwaar);
             else
                 reden = MaakOntbrekendeDatabase(db, p);

@@ -51,10 +51,15 @@ constexpr const char* kStandaardDocumentgroep = "kantoor";
 bool MaakServerDatabaseIndienNodig(const TConStrInfo& info, const QString& groep, QString& reden);
 
 // Why `groep` cannot be a document group, in Dutch; empty when it can (a
-// plain name of no existing role, or of an empty plain group: no login, no
-// role attributes, member of no role, owner of nothing on the server).
-// Asked on the open PostgreSQL connection db.
-QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep);
+// plain name of no existing role and no name the server reserves, or of an
+// empty plain group: no login, no role attributes, member of no role, owner
+// of nothing on the server, no members and no rights anywhere). A group of
+// the office's database `eigenDatabase` may have members (its advisers) and
+// rights in that database. Asked on the open PostgreSQL connection db.
+QString DocumentgroepBezwaar(QSqlDatabase db, const QString& groep, const QString& eigenDatabase = QString());
+// The same on the connected database: the group counts as the database's
+// own when its storage table exists there.
+QString DocumentgroepBezwaarInDatabase(TTavDataModule& dm, const QString& groep);
 
 // The message of a document group that was refused or failed.
 QString DocumentgroepNietAangemaakt(const QString& groep, const QString& reden);

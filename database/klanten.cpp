@@ -3,6 +3,7 @@
 
 #include "database/datamodule.h"
 #include "database/rijhulp.h"
+#include "database/modulestaat.h"
 #include "database/datumwaarden.h"
 #include "database/documenten.h"
 #include "database/sqlbuilders.h"
@@ -147,7 +148,10 @@ void BergKlant(TTavDataModule& dm, TavKlantenRec& rec)
                 MaakGUID(rec.KlantGUID);
         }
         dm.ZetTekstWaarde(query, QStringLiteral("KlantGUID"), rec.KlantGUID);
-        if (!query.IsNull(QStringLiteral("LockGebruikerID")))
+        // Storing ends the storing user's own claim; a claim of another
+        // user stays, so that he keeps the client he has open.
+        if (!query.IsNull(QStringLiteral("LockGebruikerID")) &&
+            GetIntVeld(query, QStringLiteral("LockGebruikerID")) == ModuleStaat(dm).HuidigeGebruiker.ID)
             query.ZetNull(QStringLiteral("LockGebruikerID"));
     });
     rec.ID = Int(query, QStringLiteral("ID"));

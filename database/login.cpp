@@ -60,7 +60,7 @@ bool MagProgrammaGebruiken(TTavDataModule& dm)
     QSqlQuery query(dm.Verbinding());
     QString fout;
     if (!dm.VoerQueryUit(query,
-                         QStringLiteral("SELECT pg_has_role(current_user, oid, 'MEMBER') FROM pg_roles WHERE rolname = ?"),
+                         QStringLiteral("SELECT pg_catalog.pg_has_role(current_user, oid, 'MEMBER') FROM pg_roles WHERE rolname = ?"),
                          {QxUserRol()}, fout))
         throw ETavFout(fout);
     return query.next() && query.value(0).toBool();

@@ -42,9 +42,9 @@ QString HuidigeLogin(TTavDataModule& dm) { return ModuleStaat(dm).HuidigeGebruik
 QStringList RollenVanLogin(TTavDataModule& dm, const QString& login)
 {
     QSqlQuery q = VraagCatalogus(dm,
-                                 QStringLiteral("SELECT lower(r.rolname) FROM pg_auth_members m "
+                                 QStringLiteral("SELECT pg_catalog.lower(r.rolname) FROM pg_auth_members m "
                                                 "JOIN pg_roles r ON r.oid = m.roleid JOIN pg_roles u ON u.oid = m.member "
-                                                "WHERE lower(u.rolname) = ?"),
+                                                "WHERE pg_catalog.lower(u.rolname) = ?"),
                                  {login.trimmed().toLower()});
     QStringList rollen;
     while (q.next())
@@ -86,9 +86,26 @@ bool IsGeldigeOpslagtabelNaam(const QString& naam)
 QString ControleerOpslagtabel(TTavDataModule& dm, const QString& naam)
 {
     const QString t = naam.trimmed();
-    if (!IsGeldigeOpslagtabelNaam(t) || !TableExists(dm, t))
-        throw ETavFout(QStringLiteral("Ongeldige opslagtabel: \"") + t + QLatin1Char('"'));
-    return t;
+    if (IsGeldigeOpslagtabelNaam(t) && TableExists(dm, t))
+        return t;
+    // On the server a login sees only the tables he has rights on: a table
+    // that exists but is hidden from him belongs to a group he left.
+    if (IsGeldigeOpslagtabelNaam(t) && dm.ProviderSoort() == providersoort::PostgreSQL) {
+        QSqlQuery query(dm.Verbinding());
+        QString fout;
+        if (dm.VoerQueryUit(query,
+                            QStringLiteral("SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON "
+                                           "n.oid = c.relnamespace WHERE n.nspname = pg_catalog.current_schema() AND "
+                                           "c.relname = ?"),
+                            {t.toLower()}, fout) &&
+            query.next()) {
+            const QString groep = TabelNaarDocumentgroep(t);
+            throw ETavFout(QStringLiteral("U heeft geen rechten meer op de documentgroep ") + groep +
+                           QStringLiteral(": u bent geen lid meer van de rol ") + groep.toLower() +
+                           QStringLiteral(". Vraag de beheerder u weer lid te maken."));
+        }
+    }
+    throw ETavFout(QStringLiteral("Ongeldige opslagtabel: \"") + t + QLatin1Char('"'));
 }
 
 QString GetStandaardOpslagtabel(TTavDataModule& dm)
@@ -113,7 +130,7 @@ bool HasDBRight(TTavDataModule& dm, TRolSet rollen, const QString& login)
     if (rollen & RolBit(beheerrol::sysadmin)) {
         // The server administrator is a superuser.
         try {
-            QSqlQuery q = VraagCatalogus(dm, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE lower(rolname) = ?"), {naam});
+            QSqlQuery q = VraagCatalogus(dm, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE pg_catalog.lower(rolname) = ?"), {naam});
             if (q.next() && q.value(0).toBool())
                 return true;
         } catch (const ETavFout& e) {
@@ -125,8 +142,8 @@ bool HasDBRight(TTavDataModule& dm, TRolSet rollen, const QString& login)
         try {
             QSqlQuery q = VraagCatalogus(
                 dm,
-                QStringLiteral("SELECT pg_has_role(u.oid, d.datdba, 'MEMBER') FROM pg_roles u, pg_database d "
-                               "WHERE lower(u.rolname) = ? AND d.datname = current_database()"),
+                QStringLiteral("SELECT pg_catalog.pg_has_role(u.oid, d.datdba, 'MEMBER') FROM pg_roles u, pg_database d "
+                               "WHERE pg_catalog.lower(u.rolname) = ? AND d.datname = pg_catalog.current_database()"),
                 {naam});
             if (q.next() && q.value(0).toBool())
                 return true;
@@ -173,8 +190,8 @@ void GetOpslaggroepen(TTavDataModule& dm, QStringList& lijst, bool zonderDorop)
     lijst.clear();
     const QString sql =
         dm.ProviderSoort() == providersoort::PostgreSQL
-            ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
-                             "AND table_type = 'BASE TABLE' AND lower(left(table_name, 5)) = 'tavb_'")
+            ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = pg_catalog.current_schema() "
+                             "AND table_type = 'BASE TABLE' AND pg_catalog.lower(pg_catalog.left(table_name, 5)) = 'tavb_'")
             : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(substr(name, 1, 5)) = 'tavb_'");
     QSqlQuery q = VraagCatalogus(dm, sql, {});
     while (q.next()) {

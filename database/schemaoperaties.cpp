@@ -77,7 +77,7 @@ std::vector<TIndexInfo> LeesIndexen(TTavDataModule& dm, const QString& tabel)
                            "FROM pg_index ix JOIN pg_class i ON i.oid = ix.indexrelid "
                            "JOIN pg_class t ON t.oid = ix.indrelid "
                            "JOIN pg_namespace n ON n.oid = t.relnamespace "
-                           "WHERE n.nspname = current_schema() AND t.relname = ") +
+                           "WHERE n.nspname = pg_catalog.current_schema() AND t.relname = ") +
             Literal(tabel.toLower()) + QStringLiteral(" ORDER BY i.relname");
         for (const QSqlRecord& r : LeesRijen(dm, sql))
             indexen.push_back({r.value(0).toString(), r.value(1).toBool()});
@@ -184,7 +184,7 @@ bool TableExists(TTavDataModule& dm, const QString& tabel)
         const QString sql = IsSQLite(dm)
                                 ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")
                                 : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
-                                                 "table_schema = current_schema() AND table_type = 'BASE TABLE'");
+                                                 "table_schema = pg_catalog.current_schema() AND table_type = 'BASE TABLE'");
         for (const QSqlRecord& r : LeesRijen(dm, sql))
             if (r.value(0).toString().compare(naam, Qt::CaseInsensitive) == 0)
                 return true;
@@ -361,7 +361,7 @@ bool GetForeignKey(TTavDataModule& dm, const QString& tabel, const QString& kolo
                            "JOIN pg_class t ON t.oid = c.conrelid "
                            "JOIN pg_namespace n ON n.oid = t.relnamespace "
                            "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey) "
-                           "WHERE c.contype = 'f' AND n.nspname = current_schema() AND t.relname = ") +
+                           "WHERE c.contype = 'f' AND n.nspname = pg_catalog.current_schema() AND t.relname = ") +
             Literal(tabel.toLower()) + QStringLiteral(" AND a.attname = ") + Literal(kolom.toLower()) +
             QStringLiteral(" ORDER BY c.oid");
         const auto rijen = LeesRijen(dm, sql);
@@ -399,7 +399,7 @@ qint64 GeefObjectID(TTavDataModule& dm, const QString& naam)
 {
     EisServerCatalogus(dm);
     const auto rijen = LeesRijen(dm, QStringLiteral("SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                                                    "c.relnamespace WHERE n.nspname = current_schema() AND "
+                                                    "c.relnamespace WHERE n.nspname = pg_catalog.current_schema() AND "
                                                     "c.relname = ") +
                                          Literal(naam.trimmed().toLower()));
     return rijen.empty() ? 0 : rijen.front().value(0).toLongLong();

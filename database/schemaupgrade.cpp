@@ -125,8 +125,8 @@ bool MagSchemaWijzigen(TTavDataModule& dm)
     // Changing a table needs its ownership: the login must own the tables
     // of the schema or be a member of the owner's role.
     const QString sql = QStringLiteral(
-        "SELECT pg_has_role(current_user, c.relowner, 'MEMBER') FROM pg_class c "
-        "WHERE c.oid = to_regclass('tavdatabaseinfo')");
+        "SELECT pg_catalog.pg_has_role(current_user, c.relowner, 'MEMBER') FROM pg_class c "
+        "WHERE c.oid = pg_catalog.to_regclass('tavdatabaseinfo')");
     if (!dm.VoerQueryUit(query, sql, {}, fout)) {
         dm.ZetLaatsteFout(fout);
         return false;

@@ -184,7 +184,7 @@ bool HeeftForeignKey(TTavDataModule& dm, const QString& tabel, const QString& ko
                      "SELECT 1 FROM pg_constraint c "
                      "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
                      "JOIN pg_attribute r ON r.attrelid = c.confrelid AND r.attnum = c.confkey[1] "
-                     "WHERE c.contype = 'f' AND c.conrelid = to_regclass(?) AND c.confrelid = to_regclass(?) "
+                     "WHERE c.contype = 'f' AND c.conrelid = pg_catalog.to_regclass(?) AND c.confrelid = pg_catalog.to_regclass(?) "
                      "AND a.attname = ? AND r.attname = ?"),
                  {tabel.toLower(), refTabel.toLower(), kolom.toLower(), refKolom.toLower()})
                 .empty();
@@ -289,8 +289,8 @@ QStringList PrimaryKeyKolommen(TTavDataModule& dm, const QString& tabel)
     for (const QSqlRecord& r :
          Lees(dm,
               QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND "
-                             "a.attnum = ANY(i.indkey) WHERE i.indisprimary AND i.indrelid = to_regclass(?) "
-                             "ORDER BY array_position(i.indkey::int2[], a.attnum)"),
+                             "a.attnum = ANY(i.indkey) WHERE i.indisprimary AND i.indrelid = pg_catalog.to_regclass(?) "
+                             "ORDER BY pg_catalog.array_position(i.indkey::int2[], a.attnum)"),
               {tabel.toLower()}))
         kolommen << r.value(0).toString();
     return kolommen;

@@ -9,6 +9,7 @@
 #include "foundation/datums.h"
 #include "foundation/tavfout.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -222,6 +223,130 @@ TEST_P(NAWGegevensTest, ControlesVoorOpslaan)
 }
 
 IB_DB_TESTS(NAWGegevensTest);
+
+// Two advisers with logins of their own (server roles on PostgreSQL, as the
+// office makes them) on one client: Anna holds the window, Bert opens it
+// anyway ("Negeren").
+class NAWTweeAdviseursTest : public NAWGegevensTest {
+protected:
+    void SetUp() override
+    {
+        NAWGegevensTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const QString& login : {anna, bert}) {
+            if (IsPostgres()) {
+                VoerUit(QStringLiteral("DROP ROLE IF EXISTS ") + login);
+                VoerUit(QStringLiteral("CREATE ROLE ") + login + QStringLiteral(" LOGIN PASSWORD 'Geheim-12'"));
+                VoerUit(QStringLiteral("GRANT qx_user, qx_dorop, qx_lijstop TO ") + login);
+            }
+            VoerUit(QStringLiteral("INSERT INTO TavGebruikers (Gebruikersnaam, Naam, Flag) VALUES ('%1', 'Adviseur %1', 1)")
+                        .arg(login));
+        }
+        klant = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"), QStringLiteral("Dorpsstraat"));
+    }
+    void TearDown() override
+    {
+        if (HeeftDm() && IsPostgres()) {
+            Herverbind();
+            for (const QString& login : {anna, bert}) {
+                VoerUit(QStringLiteral("DROP OWNED BY ") + login);
+                VoerUit(QStringLiteral("DROP ROLE IF EXISTS ") + login);
+            }
+        }
+        NAWGegevensTest::TearDown();
+    }
+    // The login's own run of the program: his connection and his user row.
+    void Als(const QString& login)
+    {
+        HerverbindAls(login, QStringLiteral("Geheim-12"));
+        TTavModuleStaat& staat = ModuleStaat(Dm());
+        staat.HuidigeGebruiker.Gebruikersnaam = login;
+        staat.HuidigeGebruiker.ID = Getal(QStringLiteral("SELECT ID FROM TavGebruikers WHERE Gebruikersnaam = '%1'").arg(login));
+    }
+    TavPersonenRec Opgeslagen()
+    {
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec a;
+        OpenPersoon(Dm(), klant, k, p, a);
+        return p;
+    }
+    qint64 Houder() { return Getal(QStringLiteral("SELECT COALESCE(LockGebruikerID, 0) FROM TavKlanten WHERE ID = %1").arg(klant)); }
+
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString anna = QStringLiteral("naw_anna_") + pid;
+    const QString bert = QStringLiteral("naw_bert_") + pid;
+    qint32 klant = 0;
+};
+
+// Each saves the fields he changed: nothing of the other is lost, and
+// Bert's save leaves Anna's claim in place.
+TEST_P(NAWTweeAdviseursTest, ElkBewaartZijnEigenVelden)
+{
+    TNAWGegevensRec rec;
+    rec.KlantID = klant;
+    TNAWWerkRecords a, b;
+    QString houder;
+    Als(anna);
+    ASSERT_EQ(LaadNAWKlant(Dm(), klant, a, houder), TNAWLaden::Geladen);
+    const qint64 annaID = ModuleStaat(Dm()).HuidigeGebruiker.ID;
+    Als(bert);
+    ASSERT_EQ(LaadNAWKlant(Dm(), klant, b, houder), TNAWLaden::InGebruik);
+    EXPECT_EQ(houder, QStringLiteral("Adviseur ") + anna);
+    ASSERT_EQ(LaadNAWKlant(Dm(), klant, b, houder, true), TNAWLaden::Geladen);
+
+    b.Persoon.Email = QStringLiteral("jansen@example.nl");
+    BergNAWGegevens(Dm(), rec, b);
+    EXPECT_EQ(Houder(), annaID);
+
+    Als(anna);
+    a.Persoon.Achternaam = QStringLiteral("Pietersen");
+    a.Persoon.Telefoon = QStringLiteral("0301234567");
+    BergNAWGegevens(Dm(), rec, a);
+    const TavPersonenRec p = Opgeslagen();
+    EXPECT_EQ(p.Achternaam, QStringLiteral("Pietersen"));
+    EXPECT_EQ(p.Telefoon, QStringLiteral("0301234567"));
+    EXPECT_EQ(p.Email, QStringLiteral("jansen@example.nl"));
+    EXPECT_EQ(Houder(), 0);
+}
+
+// Both change the same field: the later save is refused with the fields and
+// the other adviser named, and what the first stored stays.
+TEST_P(NAWTweeAdviseursTest, ZelfdeVeldWordtGeweigerd)
+{
+    TNAWGegevensRec rec;
+    rec.KlantID = klant;
+    TNAWWerkRecords a, b;
+    QString houder;
+    Als(anna);
+    ASSERT_EQ(LaadNAWKlant(Dm(), klant, a, houder), TNAWLaden::Geladen);
+    Als(bert);
+    ASSERT_EQ(LaadNAWKlant(Dm(), klant, b, houder, true), TNAWLaden::Geladen);
+    Als(anna);
+    a.Persoon.Telefoon = QStringLiteral("0301111111");
+    a.Adres.Huisnr = QStringLiteral("3");
+    BergNAWGegevens(Dm(), rec, a);
+
+    Als(bert);
+    b.Persoon.Telefoon = QStringLiteral("0302222222");
+    b.Adres.Huisnr = QStringLiteral("5");
+    b.Persoon.Email = QStringLiteral("jansen@example.nl");
+    try {
+        BergNAWGegevens(Dm(), rec, b);
+        ADD_FAILURE() << "opgeslagen over de wijziging van een ander heen";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral(" zijn gewijzigd door Adviseur ") + anna)) << e.Melding().toStdString();
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("(Telefoonnummer thuis, Huisnummer)"))) << e.Melding().toStdString();
+    }
+    const TavPersonenRec p = Opgeslagen();
+    EXPECT_EQ(p.Telefoon, QStringLiteral("0301111111"));
+    EXPECT_EQ(p.Email, QString());
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Huisnr FROM TavAdressen WHERE ID = %1").arg(p.AdresID)), 3);
+    // The window keeps what Bert typed.
+    EXPECT_EQ(b.Persoon.Telefoon, QStringLiteral("0302222222"));
+}
+
+IB_DB_TESTS(NAWTweeAdviseursTest);
 
 TEST(NAWGegevensTekst, DatumsEnBelastingkantoren)
 {

@@ -235,6 +235,20 @@ protected:
         m_dm->OpenVerbinding(QString(), QString());
     }
 
+    // Destroys the data module and connects a new one to the same database
+    // as another login of the server; SQLite knows no logins, there it is
+    // Herverbind.
+    void HerverbindAls(const QString& login, const QString& wachtwoord)
+    {
+        VrijDataModule();
+        m_dm = new TTavDataModule();
+        Vul(m_dm->ConStrInfo());
+        if (IsPostgres())
+            m_dm->OpenVerbinding(login, wachtwoord);
+        else
+            m_dm->OpenVerbinding(QString(), QString());
+    }
+
     void TearDown() override
     {
         VrijDataModule();

@@ -313,11 +313,77 @@ TEST_P(DocumentgroepAanmaakTest, WeigertRolDieGeenGewoneGroepIs)
         if (!g.maak.isEmpty())
             VoerUit(QStringLiteral("DROP ROLE ") + g.naam);
     }
-    // A plain group with an adviser as member.
-    VoerUit(QStringLiteral("CREATE ROLE ") + Groep() + QStringLiteral(" NOLOGIN"));
+    // The office's own group: made, then an adviser made its member as the
+    // README's step 6 does; made again (a later run), it is taken.
+    ASSERT_TRUE(MaakDocumentgroep(Dm(), Groep())) << Dm().LaatsteFout().toStdString();
     VoerUit(QStringLiteral("CREATE ROLE ") + Login() + QStringLiteral(" LOGIN IN ROLE ") + Groep());
     EXPECT_TRUE(MaakDocumentgroep(Dm(), Groep())) << Dm().LaatsteFout().toStdString();
     EXPECT_TRUE(TableExists(Dm(), QStringLiteral("TavB_") + Groep()));
+    // Even so, not with a right outside its database.
+    const QString elders = ibtest::PgParameters().database;
+    VoerUit(QStringLiteral("GRANT CONNECT ON DATABASE ") + elders + QStringLiteral(" TO ") + Groep());
+    EXPECT_FALSE(MaakDocumentgroep(Dm(), Groep()));
+    EXPECT_TRUE(Dm().LaatsteFout().contains(QLatin1String("heeft al rechten van de server"))) << Dm().LaatsteFout().toStdString();
+    VoerUit(QStringLiteral("REVOKE CONNECT ON DATABASE ") + elders + QStringLiteral(" FROM ") + Groep());
+}
+
+// A group that is new to the database must be empty: no members and no
+// rights anywhere, not even in another database; and no name that the
+// server reserves. Each is refused with its reason and nothing is made.
+TEST_P(DocumentgroepAanmaakTest, NieuweGroepZonderLedenEnRechten)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no roles";
+    const QString g = Groep();
+    const QString anderDb = g + QStringLiteral("_db");
+    VoerUit(QStringLiteral("CREATE ROLE ") + g + QStringLiteral(" NOLOGIN"));
+    // A table of another database of the server with every right for the group.
+    VoerUit(QStringLiteral("CREATE DATABASE ") + anderDb);
+    const auto inAnderDb = [&](const QString& sql) {
+        QString fout;
+        {
+            QSqlDatabase db = ibtest::PgTestDatabase::Verbind(QStringLiteral("ander_db"), anderDb);
+            if (!db.open()) fout = db.lastError().text();
+            QSqlQuery q(db);
+            if (fout.isEmpty() && !q.exec(sql)) fout = q.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ander_db"));
+        return fout;
+    };
+    const struct {
+        QString voor, na;  // the state beforehand and its removal
+        QString reden;
+    } gevallen[] = {
+        {QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(Login(), g), QStringLiteral("DROP ROLE ") + Login(),
+         QStringLiteral("heeft al leden (") + Login() + u')'},
+        {QStringLiteral("GRANT SELECT ON TavKlanten TO ") + g, QStringLiteral("REVOKE SELECT ON TavKlanten FROM ") + g,
+         QStringLiteral("heeft al rechten in de database ") + ibtest::PgTestDatabase::Naam()},
+        {QStringLiteral("ALTER DEFAULT PRIVILEGES GRANT ALL ON TABLES TO ") + g,
+         QStringLiteral("ALTER DEFAULT PRIVILEGES REVOKE ALL ON TABLES FROM ") + g, QStringLiteral("heeft al rechten in de database")},
+        {QString(), QString(), QStringLiteral("heeft al rechten in de database ") + anderDb},
+    };
+    for (const auto& geval : gevallen) {
+        if (geval.voor.isEmpty())
+            ASSERT_EQ(inAnderDb(QStringLiteral("CREATE TABLE geheim (x int); GRANT ALL ON geheim TO ") + g), QString());
+        else
+            VoerUit(geval.voor);
+        EXPECT_FALSE(MaakDocumentgroep(Dm(), g)) << geval.reden.toStdString();
+        EXPECT_TRUE(Dm().LaatsteFout().contains(geval.reden)) << Dm().LaatsteFout().toStdString();
+        EXPECT_FALSE(TableExists(Dm(), QStringLiteral("TavB_") + g));
+        if (geval.na.isEmpty())
+            ASSERT_EQ(inAnderDb(QStringLiteral("DROP TABLE geheim")), QString());
+        else
+            VoerUit(geval.na);
+    }
+    VoerUit(QStringLiteral("DROP DATABASE ") + anderDb);
+    // Emptied again, it is taken.
+    EXPECT_TRUE(MaakDocumentgroep(Dm(), g)) << Dm().LaatsteFout().toStdString();
+
+    for (const char* naam : {"public", "none", "current_user", "session_user", "user", "all", "select"}) {
+        EXPECT_FALSE(MaakDocumentgroep(Dm(), QLatin1String(naam))) << naam;
+        EXPECT_TRUE(Dm().LaatsteFout().contains(QLatin1String("is bij de databaseserver gereserveerd"))) << Dm().LaatsteFout().toStdString();
+    }
 }
 
 // Made again on a complete database, nothing of the server's notices

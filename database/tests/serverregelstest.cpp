@@ -1,7 +1,10 @@
 // What the server itself enforces of the roles, tried with logins of their
 // own as from psql: the name-and-address rows of clients, and a user's row.
 
+#include "database/databaseaanmaak.h"
 #include "database/klanten.h"
+#include "database/modulestaat.h"
+#include "database/rechten.h"
 #include "dbtestfixture.h"
 #include "foundation/tavfout.h"
 
@@ -209,6 +212,69 @@ TEST_P(ServerRegelsTest, TijdelijkeTabelVerdringtDeCatalogusNiet)
         << q.lastError().text().toStdString();
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+// A function of an adviser's own making in schema public, named like a
+// catalog function and matching the argument exactly (lower(name)), as a
+// server before version 15 lets every login make: the program's questions
+// about rights, asked as the administrator, never call it. The creation
+// command, run again, takes that right from every login.
+TEST_P(ServerRegelsTest, EigenFunctieInSchemaPublicWordtNietGebruikt)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VoerUit(QStringLiteral("GRANT CREATE ON SCHEMA public TO PUBLIC"));
+    ASSERT_EQ(Als(adviseur, QStringLiteral("CREATE FUNCTION public.lower(n name) RETURNS text LANGUAGE plpgsql AS $$ "
+                                           "BEGIN BEGIN EXECUTE 'GRANT qx_lijstop TO %1'; EXCEPTION WHEN OTHERS THEN NULL; END; "
+                                           "RETURN pg_catalog.lower(n::text); END $$")
+                                .arg(adviseur)),
+              0);
+    struct Opruimen {
+        QSqlDatabase db;
+        ~Opruimen() { QSqlQuery(db).exec(QStringLiteral("DROP FUNCTION IF EXISTS public.lower(name)")); }
+    } opruimen{Dm().Verbinding()};
+    ModuleStaat(Dm()).HuidigeGebruiker.Gebruikersnaam = adviseur;
+    EXPECT_FALSE(IsLidRolLijstop(Dm()));
+    QStringList groepen;
+    GetUserAccounts(Dm(), adviseur, groepen, false, false);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT pg_catalog.pg_has_role('%1', 'qx_lijstop', 'MEMBER')::int").arg(adviseur)), 0);
+
+    ASSERT_TRUE(MaakVolledigeDatabase(Dm())) << Dm().LaatsteFout().toStdString();
+    QString reden;
+    EXPECT_EQ(Als(lijst, QStringLiteral("CREATE FUNCTION public.upper(n name) RETURNS text LANGUAGE sql AS 'SELECT ''x'''"),
+                  &reden),
+              -1);
+    EXPECT_TRUE(reden.contains(QLatin1String("permission denied"))) << reden.toStdString();
+}
+
+// An adviser taken out of his document group while he works: the next use
+// of the group's storage table tells him he no longer has the group's
+// rights, not that the table is invalid.
+TEST_P(ServerRegelsTest, UitDeDocumentgroepGezet)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    const QString groep = QStringLiteral("regels_groep_") + pid;
+    const QString tabel = QStringLiteral("TavB_") + groep;
+    ASSERT_TRUE(MaakDocumentgroep(Dm(), groep)) << Dm().LaatsteFout().toStdString();
+    VoerUit(QStringLiteral("GRANT ") + groep + QStringLiteral(" TO ") + adviseur);
+    HerverbindAls(adviseur, QStringLiteral("Geheim-12"));
+    EXPECT_EQ(ControleerOpslagtabel(Dm(), tabel), tabel);
+    ASSERT_EQ(ibtest::PgTestDatabase::Beheer([&](QSqlQuery& q) {
+                  return ibtest::PgTestDatabase::Voer(q, QStringLiteral("REVOKE ") + groep + QStringLiteral(" FROM ") + adviseur);
+              }),
+              QString());
+    try {
+        ControleerOpslagtabel(Dm(), tabel);
+        ADD_FAILURE() << "de opslagtabel van een groep zonder lidmaatschap";
+    } catch (const ETavFout& e) {
+        EXPECT_EQ(e.Melding(), QStringLiteral("U heeft geen rechten meer op de documentgroep ") + groep +
+                                   QStringLiteral(": u bent geen lid meer van de rol ") + groep +
+                                   QStringLiteral(". Vraag de beheerder u weer lid te maken."));
+    }
+    Herverbind();
+    VoerUit(QStringLiteral("DROP OWNED BY ") + groep);
+    VoerUit(QStringLiteral("DROP ROLE ") + groep);
 }
 
 // A user's row is changed only by that user or the administrator; every
