@@ -39,6 +39,12 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The least height of the text on a page (points).
+constexpr double kMinsteTekstHoogte = 72.0;
+// What does not fit on the paper, by name.
+const QString kKopTeHoog = QStringLiteral("een koptekst die te hoog is voor de pagina");
+const QString kVoetTeHoog = QStringLiteral("een voettekst die te hoog is voor de pagina");
+const QString kBeeldTeHoog = QStringLiteral("een afbeelding die te hoog is voor de pagina");
 // A document of this many pages shows its progress while it is drawn.
 constexpr int kPaginasMetVoortgang = 20;
 
@@ -316,6 +322,73 @@ double VoetnootRuimte(const TRtfDocument& doc, const std::vector<int>& paginas, 
     return ruimte;
 }
 
+// A part of a note on a page: its lines from `van` up to `tot` (the
+// note's own device units).
+struct TNootStuk {
+    size_t noot = 0;
+    double van = 0, tot = 0;
+};
+
+// The bottoms of a note's lines, top to bottom (device units).
+std::vector<double> RegelBodems(QTextDocument& noot)
+{
+    std::vector<double> bodems;
+    QAbstractTextDocumentLayout* opmaak = noot.documentLayout();
+    for (QTextBlock b = noot.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* laag = b.layout();
+        const double boven = opmaak->blockBoundingRect(b).top();
+        for (int r = 0; laag && r < laag->lineCount(); ++r) bodems.push_back(boven + laag->lineAt(r).y() + laag->lineAt(r).height());
+    }
+    if (bodems.empty() || bodems.back() < noot.size().height()) bodems.push_back(noot.size().height());
+    return bodems;
+}
+
+// The notes of each page: those whose marks stand on it, after what the
+// notes of earlier pages left, as far as whole lines fit in `ruimte`; the
+// rest goes on on the next page. A page takes at least one line, so that
+// every line is drawn. At least `paginas` pages.
+std::vector<std::vector<TNootStuk>> VerdeelVoetnoten(const TRtfDocument& doc, const std::vector<int>& nootPaginas, int paginas,
+                                                     double ruimte)
+{
+    std::vector<std::vector<TNootStuk>> perPagina(static_cast<size_t>(paginas));
+    struct TWachtend {
+        size_t noot;
+        double van;
+        std::vector<double> bodems;
+    };
+    std::vector<TWachtend> wachtrij;
+    size_t voor = 0;  // the first waiting note
+    for (size_t pagina = 0; pagina < perPagina.size() || voor < wachtrij.size(); ++pagina) {
+        if (pagina >= perPagina.size()) perPagina.emplace_back();
+        for (size_t i = 0; i < nootPaginas.size(); ++i)
+            if (nootPaginas[i] == static_cast<int>(pagina)) wachtrij.push_back({i, 0, RegelBodems(*doc.voetnoten[i])});
+        double over = ruimte;
+        while (voor < wachtrij.size()) {
+            TWachtend& w = wachtrij[voor];
+            if (w.bodems.back() <= w.van + 0.5) {  // nothing (more) to draw
+                ++voor;
+                continue;
+            }
+            double tot = w.van;
+            for (const double bodem : w.bodems) {
+                if (bodem <= w.van + 0.5) continue;
+                if (bodem - w.van > over + 0.5 && (tot > w.van || !perPagina[pagina].empty())) break;
+                tot = bodem;
+            }
+            if (tot <= w.van) break;  // not one more line on this page
+            perPagina[pagina].push_back({w.noot, w.van, tot});
+            over -= tot - w.van;
+            if (tot + 0.5 >= w.bodems.back()) {
+                ++voor;
+            } else {
+                w.van = tot;
+                break;
+            }
+        }
+    }
+    return perPagina;
+}
+
 }  // namespace
 
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
@@ -338,8 +411,6 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     double boven = doc.margT / 20.0, onderRand = onder;
     const double breedteTekst = qMax(72.0, paginaB - links - rechts);
 
-    QPainter p;
-    if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
     // Lay out with the metrics of the device, drawn in points.
     const double schaal = apparaat.logicalDpiX() / 72.0;
     // Headers and footers, footnotes: laid out at the text's width. A header
@@ -353,6 +424,18 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         if (kop) boven = qMax(boven, doc.kopAfstand / 20.0 + kop->size().height() / schaal + 6);
     for (const QTextDocument* voet : {doc.voet.get(), doc.voetEerste.get(), doc.voetLinks.get()})
         if (voet) onderRand = qMax(onderRand, doc.voetAfstand / 20.0 + voet->size().height() / schaal + 6);
+    // A header or footer that leaves no room for the text would draw the
+    // text over it or leave it out: such a letter is refused by name.
+    {
+        const double tekstRuimte = paginaH - boven - onderRand;
+        if (tekstRuimte < kMinsteTekstHoogte) {
+            const double metKop = paginaH - boven - onder, metVoet = paginaH - doc.margT / 20.0 - onderRand;
+            QStringList teHoog;
+            if (metKop < kMinsteTekstHoogte || metVoet >= kMinsteTekstHoogte) teHoog << kKopTeHoog;
+            if (metVoet < kMinsteTekstHoogte) teHoog << kVoetTeHoog;
+            throw ETavFout(NietGetekendMelding(teHoog));
+        }
+    }
     RegeleindenAlsAlineaEinden(*doc.tekst);
     LinkseTabsZonderVooruitMeten(*doc.tekst);
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
@@ -362,14 +445,14 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     double nootRuimte = 0;
     std::vector<int> nootPaginas;
     for (int ronde = 0; ronde < 3 && !doc.voetnoten.empty(); ++ronde) {
-        const QSizeF proef(breedteTekst, qMax(72.0, paginaH - boven - onderRand - nootRuimte / schaal));
+        const QSizeF proef(breedteTekst, qMax(kMinsteTekstHoogte, paginaH - boven - onderRand - nootRuimte / schaal));
         doc.tekst->setPageSize(proef * schaal);
         nootPaginas = VoetnootPaginas(doc, proef.height() * schaal);
         const double nodig = qMin(VoetnootRuimte(doc, nootPaginas, nootLijn), (paginaH - boven - onderRand) / 2 * schaal);
         if (nodig <= nootRuimte) break;
         nootRuimte = nodig;
     }
-    const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onderRand - nootRuimte / schaal));
+    const QSizeF vlak(breedteTekst, qMax(kMinsteTekstHoogte, paginaH - boven - onderRand - nootRuimte / schaal));
     doc.tekst->setPageSize(vlak * schaal);
     if (!doc.voetnoten.empty()) nootPaginas = VoetnootPaginas(doc, vlak.height() * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
@@ -379,11 +462,20 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     // goes on on the next page; each page draws only its own lines (a clip
     // alone would leave the text of the other pages in the PDF).
     const double paginaHoogte = vlak.height() * schaal;
-    std::vector<std::vector<TRegels>> perPagina(static_cast<size_t>(paginas));
+    // Each page's notes, a note longer than the room at the foot of a page
+    // going on at the foot of the next (pages after the text's last when
+    // needed).
+    const std::vector<std::vector<TNootStuk>> nootStukken =
+        VerdeelVoetnoten(doc, nootPaginas, paginas, nootRuimte - nootLijn);
+    const int allePaginas = qMax(paginas, static_cast<int>(nootStukken.size()));
+    std::vector<std::vector<TRegels>> perPagina(static_cast<size_t>(allePaginas));
     QAbstractTextDocumentLayout* opmaak = doc.tekst->documentLayout();
     for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
         QTextLayout* laag = b.layout();
         if (!laag || laag->lineCount() == 0) continue;
+        // A line taller than the text's room on a page (a picture) would be cut.
+        for (int r = 0; r < laag->lineCount(); ++r)
+            if (laag->lineAt(r).height() > paginaHoogte + 0.5) throw ETavFout(NietGetekendMelding({kBeeldTeHoog}));
         const double blokBoven = opmaak->blockBoundingRect(b).top();
         for (int regel = 0; regel < laag->lineCount();) {
             // (half a unit of slack: the page start is computed in floating point)
@@ -397,12 +489,17 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             regel = tot;
         }
     }
+    // Drawing begins when all is laid out and nothing is refused: a refused
+    // letter leaves no page behind.
+    QPainter p;
+    if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
     // The page numbers in the headers and footers: their places are found once per document.
     std::map<const QTextDocument*, std::vector<TMerkTekst>> merken;
     for (QTextDocument* gebied : RtfGebieden(doc)) merken[gebied] = PaginaMerken(*gebied);
     // Draws a header, footer or note with its top at y (device units) and
-    // answers its height.
-    const auto tekenGebied = [&](QTextDocument* gebied, double y, int pagina) {
+    // answers its height; of a note only the part from `van` to `tot` (its
+    // own device units) when given.
+    const auto tekenGebied = [&](QTextDocument* gebied, double y, int pagina, double van = 0, double tot = -1) {
         std::unique_ptr<QTextDocument> eigen;
         if (!merken[gebied].empty()) {
             eigen.reset(gebied->clone());
@@ -412,13 +509,30 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             gebied = eigen.get();
         }
         p.save();
-        p.translate(links * schaal, y);
-        gebied->drawContents(&p);
+        if (tot < 0) {
+            p.translate(links * schaal, y);
+            gebied->drawContents(&p);
+        } else {
+            // Only the lines of the part, each drawn by itself: the others
+            // are not drawn at all, so that they stand in the PDF once, on
+            // their own page (a clip would leave them in it).
+            p.translate(links * schaal, y - van);
+            QAbstractTextDocumentLayout* nootOpmaak = gebied->documentLayout();
+            for (QTextBlock b = gebied->begin(); b.isValid(); b = b.next()) {
+                QTextLayout* laag = b.layout();
+                const QPointF plek = nootOpmaak->blockBoundingRect(b).topLeft();
+                for (int r = 0; laag && r < laag->lineCount(); ++r) {
+                    const QTextLine regel = laag->lineAt(r);
+                    const double top = plek.y() + regel.y();
+                    if (top >= van - 0.5 && top + regel.height() <= tot + 0.5) regel.draw(&p, plek);
+                }
+            }
+        }
         p.restore();
-        return gebied->size().height();
+        return tot < 0 ? gebied->size().height() : tot - van;
     };
     const int eerstePagina = vanPagina > 0 ? vanPagina - 1 : 0;
-    const int laatstePagina = totPagina > 0 ? qMin(totPagina, paginas) : paginas;
+    const int laatstePagina = totPagina > 0 ? qMin(totPagina, allePaginas) : allePaginas;
     std::optional<voortgang::TBereik> bereik;
     if (laatstePagina - eerstePagina >= kPaginasMetVoortgang)
         bereik.emplace(QStringLiteral("Pagina's tekenen"), laatstePagina - eerstePagina);
@@ -430,8 +544,8 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         // The notes of the page under a rule of a third of the text's width.
         double nootY = (boven + vlak.height()) * schaal;
         bool metLijn = false;
-        for (size_t i = 0; i < nootPaginas.size(); ++i) {
-            if (nootPaginas[i] != pagina) continue;
+        const std::vector<TNootStuk> geen;
+        for (const TNootStuk& stuk : static_cast<size_t>(pagina) < nootStukken.size() ? nootStukken[static_cast<size_t>(pagina)] : geen) {
             if (!metLijn) {
                 p.save();
                 p.setPen(QPen(Qt::black, 0.5 * schaal));
@@ -441,7 +555,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
                 nootY += nootLijn;
                 metLijn = true;
             }
-            nootY += tekenGebied(doc.voetnoten[i].get(), nootY, pagina);
+            nootY += tekenGebied(doc.voetnoten[stuk.noot].get(), nootY, pagina, stuk.van, stuk.tot);
         }
         p.save();
         p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
@@ -460,7 +574,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         if (bereik) voortgang::Stap();
     }
     if (!p.end()) throw ETavFout(QStringLiteral("Het document is mogelijk niet (helemaal) getekend."));
-    return paginas;
+    return allePaginas;
 }
 
 QByteArray RtfRegelsNaarBytes(const QStringList& regels)

@@ -657,6 +657,82 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
     EXPECT_FALSE(QFile::exists(map.filePath("brief.pdf")));
 }
 
+// A footnote longer than the room at the foot of a page goes on at the
+// foot of the next: every sentence of it is printed once, in order, above
+// the footer of its page.
+TEST_F(RtfWeergaveTest, LangeVoetnootLooptDoorOpDeVolgendePagina)
+{
+    QString noot;
+    for (int i = 1; i <= 120; ++i) noot += QStringLiteral("Notezin n%1 van de lange voetnoot bij deze brief. ").arg(i);
+    const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20",
+                             "{\\footer\\pard Voettekst\\par}",
+                             "Zie de noot{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs20{\\super\\chftn} " + noot + "\\par}.\\par",
+                             "Met vriendelijke groet\\par}"};
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
+    ASSERT_GE(doc.pageCount(), 2);
+    static const QRegularExpression zinWoord(QStringLiteral("\\bn(\\d+)\\b"));
+    std::vector<int> alle, verwacht;
+    for (int pagina = 0; pagina < doc.pageCount(); ++pagina) {
+        const QString tekst = PaginaTekst(doc, pagina);
+        const qsizetype voet = tekst.indexOf(QLatin1String("Voettekst"));
+        ASSERT_GE(voet, 0) << "pagina " << pagina + 1;
+        const double voetBoven = doc.getSelectionAtIndex(pagina, static_cast<int>(voet), 9).boundingRectangle().top();
+        for (auto m = zinWoord.globalMatch(tekst); m.hasNext();) {
+            const QRegularExpressionMatch zin = m.next();
+            alle.push_back(zin.captured(1).toInt());
+            const QRectF plek = doc.getSelectionAtIndex(pagina, static_cast<int>(zin.capturedStart()), 3).boundingRectangle();
+            EXPECT_LT(plek.bottom(), voetBoven) << "n" << alle.back() << " op pagina " << pagina + 1;
+        }
+    }
+    for (int i = 1; i <= 120; ++i) verwacht.push_back(i);
+    QStringList gelezen;
+    for (const int n : alle) gelezen << QString::number(n);
+    EXPECT_EQ(alle, verwacht) << gelezen.join(QLatin1Char(' ')).toStdString();
+}
+
+// A header, footer or picture taller than the page would leave the letter's
+// text off the paper: such a letter is refused, naming it. A header of a
+// few lines pushes the text down and is printed.
+TEST_F(RtfWeergaveTest, KopVoetOfAfbeeldingHogerDanDePaginaWordtGeweigerd)
+{
+    QString lang;
+    for (int i = 1; i <= 60; ++i) lang += QStringLiteral("Regel %1\\par ").arg(i);
+    const QString beeld = QString::fromLatin1(ibtest::PngHex(Qt::blue, 4, 40));
+    const struct {
+        QString rtf;
+        const char* genoemd;  // empty: printed
+    } gevallen[] = {
+        {"{\\header\\pard " + lang + "}", "een koptekst die te hoog is voor de pagina"},
+        {"{\\footer\\pard " + lang + "}", "een voettekst die te hoog is voor de pagina"},
+        {"\\titlepg{\\headerf\\pard " + lang + "}", "een koptekst die te hoog is voor de pagina"},
+        {"\\pard{\\pict\\picwgoal1440\\pichgoal20000\\pngblip " + beeld + "}\\par", "een afbeelding die te hoog is voor de pagina"},
+        {"{\\header\\pard Regel 1\\par Regel 2\\par Regel 3\\par Regel 4\\par Regel 5\\par}", ""},
+        {"\\pard{\\pict\\picwgoal1440\\pichgoal7200\\pngblip " + beeld + "}\\par", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.genoemd);
+        QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20", g.rtf};
+        for (int i = 1; i <= 20; ++i) regels << QStringLiteral("Tekstregel t%1 van de brief.\\par").arg(i);
+        regels << "}";
+        QByteArray pdf;
+        QString fout;
+        try {
+            Rtf2Pdf(regels, pdf, 0, {});
+        } catch (const std::exception& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+        if (*g.genoemd) {
+            EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
+            EXPECT_TRUE(pdf.isEmpty());
+        } else {
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+            const QStringList teksten = PaginaTekstenVanPdf(regels);
+            EXPECT_TRUE(teksten.join(QLatin1Char(' ')).contains(QLatin1String("t20"))) << teksten.join('|').toStdString();
+        }
+    }
+}
+
 // A picture takes the size the RTF text gives it (\picwgoal, \pichgoal in
 // twips, else its own pixels at 96 per inch) times its scale in per cent;
 // the editor writes it back with its own bytes at that size.
