@@ -77,7 +77,9 @@ QString MetPaginaVelden(const QString& tekst)
         const char* veld;
     } kMerken[] = {{kRtfPaginaMerk, "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"},
                    {kRtfPaginaMerkRomeins, "{\\field{\\*\\fldinst PAGE \\\\* ROMAN}{\\fldrslt I}}"},
-                   {kRtfPaginaMerkRomeinsKlein, "{\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}"}};
+                   {kRtfPaginaMerkRomeinsKlein, "{\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}"},
+                   {kRtfPaginaMerkLetters, "{\\field{\\*\\fldinst PAGE \\\\* ALPHABETIC}{\\fldrslt A}}"},
+                   {kRtfPaginaMerkLettersKlein, "{\\field{\\*\\fldinst PAGE \\\\* alphabetic}{\\fldrslt a}}"}};
     QString uit;
     qsizetype van = 0;
     for (;;) {

@@ -85,7 +85,8 @@ namespace {
 
 bool BevatPaginaMerk(const QString& tekst)
 {
-    return tekst.contains(kRtfPaginaMerk) || tekst.contains(kRtfPaginaMerkRomeins) || tekst.contains(kRtfPaginaMerkRomeinsKlein);
+    return tekst.contains(kRtfPaginaMerk) || tekst.contains(kRtfPaginaMerkRomeins) || tekst.contains(kRtfPaginaMerkRomeinsKlein) ||
+           tekst.contains(kRtfPaginaMerkLetters) || tekst.contains(kRtfPaginaMerkLettersKlein);
 }
 
 // A page number in Roman capitals (to 3999; beyond that in figures).
@@ -104,6 +105,13 @@ QString Romeins(int getal)
             getal -= t.waarde;
         }
     return uit;
+}
+
+// A page number in capital letters: A to Z, then AA to ZZ, AAA, ...
+QString Letters(int getal)
+{
+    if (getal <= 0) return QString::number(getal);
+    return QString(static_cast<qsizetype>((getal - 1) / 26 + 1), QChar(u'A' + (getal - 1) % 26));
 }
 
 // Double strike-out (\striked1): the layout draws one line through the
@@ -127,6 +135,56 @@ void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, int vanRegel, int to
             p.save();
             p.setPen(QPen(opmaak.foreground().style() != Qt::NoBrush ? opmaak.foreground().color() : QColor(Qt::black), maat.lineWidth()));
             p.drawLine(plek + QPointF(regel.cursorToX(begin), y), plek + QPointF(regel.cursorToX(einde), y));
+            p.restore();
+        }
+    }
+}
+
+// Leaders (\tldot, \tlhyph, \tlul, ...): the layout leaves the space
+// before a stop empty; the leader's character is drawn here, from the end of
+// the text before the tab up to the text after it, on the block's lines from
+// `vanRegel` up to `totRegel`. A tab goes to the first stop past the text
+// before it; `tabSchaal` takes the stops' positions to the device.
+void TekenVullingen(QPainter& p, const QTextBlock& b, int vanRegel, int totRegel, const QPointF& plek, double tabSchaal)
+{
+    const QList<QTextOption::Tab> vullingen = RtfTabVullingen(b.blockFormat());
+    if (vullingen.isEmpty()) return;
+    const QList<QTextOption::Tab> stops = b.blockFormat().tabPositions();
+    const QString tekst = b.text();
+    QTextLayout* laag = b.layout();
+    for (int i = vanRegel; i < totRegel; ++i) {
+        const QTextLine regel = laag->lineAt(i);
+        for (int k = regel.textStart(); k < regel.textStart() + regel.textLength() && k < tekst.size(); ++k) {
+            if (tekst[k] != QLatin1Char('\t')) continue;
+            const double van = regel.cursorToX(k), tot = regel.cursorToX(k + 1);
+            QChar vulling;
+            for (const QTextOption::Tab& stop : stops) {
+                if (stop.position * tabSchaal <= van + 0.5) continue;
+                for (const QTextOption::Tab& v : vullingen)
+                    if (qAbs(v.position - stop.position) < 0.01) vulling = v.delimiter;
+                break;
+            }
+            if (vulling.isNull()) continue;
+            QTextCharFormat opmaak;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().isValid() && f.fragment().position() - b.position() <= k &&
+                    k < f.fragment().position() - b.position() + f.fragment().length())
+                    opmaak = f.fragment().charFormat();
+            const QFont letter(opmaak.font(), p.device());
+            const QFontMetricsF maat(letter, p.device());
+            const double basis = plek.y() + regel.y() + regel.ascent();
+            p.save();
+            p.setPen(QPen(Qt::black, maat.lineWidth()));
+            if (vulling == QLatin1Char('_')) {
+                p.drawLine(QPointF(plek.x() + van, basis + maat.underlinePos()), QPointF(plek.x() + tot, basis + maat.underlinePos()));
+            } else {
+                const double breedte = maat.horizontalAdvance(vulling);
+                const int aantal = breedte > 0 ? static_cast<int>((tot - van) / breedte) - 1 : 0;
+                if (aantal > 0) {
+                    p.setFont(letter);
+                    p.drawText(QPointF(plek.x() + tot - (aantal + 0.5) * breedte, basis), QString(aantal, vulling));
+                }
+            }
             p.restore();
         }
     }
@@ -170,7 +228,7 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
     // page number.
     kop.setUndoRedoEnabled(false);
     QTextCursor c(&kop);
-    const QString tekst = QString::number(nummer), romeins = Romeins(nummer);
+    const QString tekst = QString::number(nummer), romeins = Romeins(nummer), letters = Letters(nummer);
     c.beginEditBlock();
     for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
         c.setPosition(m->positie);
@@ -178,7 +236,9 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
         c.insertText(QString(m->tekst)
                          .replace(kRtfPaginaMerk, tekst)
                          .replace(kRtfPaginaMerkRomeins, romeins)
-                         .replace(kRtfPaginaMerkRomeinsKlein, romeins.toLower()),
+                         .replace(kRtfPaginaMerkRomeinsKlein, romeins.toLower())
+                         .replace(kRtfPaginaMerkLetters, letters)
+                         .replace(kRtfPaginaMerkLettersKlein, letters.toLower()),
                      m->opmaak);
     }
     c.endEditBlock();
@@ -259,6 +319,33 @@ void LinkseTabsZonderVooruitMeten(QTextDocument& d)
             std::optional<QTextBlockFormat> nieuw;
             if (links) {
                 opmaak.setTabPositions(tabs);
+                nieuw = opmaak;
+            }
+            f = omgezet.insert(b.blockFormatIndex(), nieuw);
+        }
+        if (!*f) continue;
+        c.setPosition(b.position());
+        c.setBlockFormat(**f);
+    }
+    c.endEditBlock();
+}
+
+// Indents (\li, \ri, \fi) are kept in pixels of 96 per inch, as the editor
+// shows them; the layout on a device takes them in the device's own units.
+void InspringingVoorApparaat(QTextDocument& d, double factor)
+{
+    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        auto f = omgezet.find(b.blockFormatIndex());
+        if (f == omgezet.end()) {
+            QTextBlockFormat opmaak = b.blockFormat();
+            std::optional<QTextBlockFormat> nieuw;
+            if (opmaak.leftMargin() != 0 || opmaak.rightMargin() != 0 || opmaak.textIndent() != 0) {
+                opmaak.setLeftMargin(opmaak.leftMargin() * factor);
+                opmaak.setRightMargin(opmaak.rightMargin() * factor);
+                opmaak.setTextIndent(opmaak.textIndent() * factor);
                 nieuw = opmaak;
             }
             f = omgezet.insert(b.blockFormatIndex(), nieuw);
@@ -416,7 +503,10 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     // Headers and footers, footnotes: laid out at the text's width. A header
     // taller than the top margin pushes the text down, a footer taller than
     // the bottom margin pushes its end up, as word processors do.
+    const double pixelSchaal = apparaat.logicalDpiX() / 96.0;
+    InspringingVoorApparaat(*doc.tekst, pixelSchaal);
     for (QTextDocument* gebied : RtfGebieden(doc)) {
+        InspringingVoorApparaat(*gebied, pixelSchaal);
         gebied->documentLayout()->setPaintDevice(&apparaat);
         gebied->setTextWidth(breedteTekst * schaal);
     }
@@ -566,6 +656,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             const QRectF vak = opmaak->blockBoundingRect(r.alinea);
             for (int regel = r.van; regel < r.tot; ++regel) laag->lineAt(regel).draw(&p, vak.topLeft());
             TekenDubbelDoorhalen(p, r.alinea, r.van, r.tot, vak.topLeft());
+            TekenVullingen(p, r.alinea, r.van, r.tot, vak.topLeft(), pixelSchaal);
             // The border under the paragraph, on the page of its last line.
             const QString rand = r.metEinde ? RtfOnderrand(r.alinea.blockFormat()) : QString();
             if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
