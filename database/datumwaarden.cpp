@@ -106,17 +106,23 @@ QList<TDatumTijd> Lezingen(const QVariant& waarde)
 
 QDateTime NulDatumTijd() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
+// The whole days count from 30-12-1899, back for a day before it; the
+// fraction is the time of day counted forward from midnight on either side
+// (-1.25 is 29-12-1899 06:00), as DatumTijdNaarTekst reads it.
 QDateTime DatumTijdNaarQDateTime(TDatumTijd x)
 {
-    return NulDatumTijd().addMSecs(static_cast<qint64>(std::llround(x * kMsPerDag)));
+    const double dagen = std::trunc(x);
+    const qint64 ms = std::llround(std::fabs(x - dagen) * kMsPerDag);
+    return NulDatumTijd().addDays(static_cast<qint64>(dagen)).addMSecs(ms);
 }
 
 TDatumTijd QDateTimeNaarDatumTijd(const QDateTime& moment)
 {
     if (!moment.isValid())
         return 0.0;
-    const QDateTime lokaal(moment.date(), moment.time(), Qt::UTC);  // the wall-clock time, as stored
-    return static_cast<double>(NulDatumTijd().msecsTo(lokaal)) / kMsPerDag;
+    const double dagen = static_cast<double>(NulDatumTijd().date().daysTo(moment.date()));
+    const double tijd = moment.time().msecsSinceStartOfDay() / kMsPerDag;  // the wall-clock time, as stored
+    return dagen < 0 ? dagen - tijd : dagen + tijd;
 }
 
 bool IsNulDatumTijd(TDatumTijd x) { return std::fabs(x) <= 1e-8; }

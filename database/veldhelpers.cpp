@@ -115,6 +115,14 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
     // (GetDatumVeldOfWaarde); given back unchanged, also as the digits a date
     // field keeps of it, it stays in the column until a date is entered in
     // its place.
+    // An emptied field clears whatever the column held, a date or not.
+    if (tekst.trimmed().isEmpty()) {
+        if (!w.isNull()) {
+            query.ZetNull(veld);
+            IsGewijzigd = true;
+        }
+        return;
+    }
     const QString cijfers = AlleenCijfers(tekst);
     if (!w.isNull() && !leesbaar &&
         (tekst.trimmed() == w.toString().trimmed() || cijfers == AlleenCijfers(w.toString())))
@@ -132,8 +140,9 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
             IsGewijzigd = true;
         }
     } else if (leesbaar) {
-        // No date entered: the date goes. A value that is no date stays as
-        // it is until a date is entered in its place.
+        // No valid date entered: the date goes. A value that is no date
+        // stays as it is until a date is entered in its place or the field
+        // is emptied.
         query.ZetNull(veld);
         IsGewijzigd = true;
     }

@@ -207,7 +207,9 @@ bool DatumEerder(const QString& a, const QString& b) { return DatumSorteerbaar(a
 
 QString DatumTijdNaarTekst(const QString& patroon, TDatumTijd x)
 {
-    if (x < 0.1) return {};
+    // Only the zero value is no date: a day before 30-12-1899 counts back
+    // from it and is shown like any other.
+    if (std::fabs(x) < 0.1) return {};
     QDate datum;
     long long ms = 0;
     Ontleed(x, datum, ms);

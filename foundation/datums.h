@@ -48,7 +48,7 @@ bool DatumEerder(const QString& a, const QString& b);
 
 // Date-time values. Patterns: d dd m mm yy yyyy h hh n nn s ss z zzz, text
 // between quotes literally; "m" right after an hour means minutes.
-QString DatumTijdNaarTekst(const QString& patroon, TDatumTijd x);  // empty below 0.1
+QString DatumTijdNaarTekst(const QString& patroon, TDatumTijd x);  // empty within 0.1 of zero
 QString DatumNaarTekst(TDatumTijd x);                              // "ddmmyyyy"; empty below 0.1
 QString DatumTijdXML(TDatumTijd x);
 TDatumTijd MaakDatumTijd(int jaar, int maand, int dag);  // EConversieFout for an impossible date

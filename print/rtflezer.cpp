@@ -23,6 +23,8 @@
 const QString kRtfPaginaMerk = QStringLiteral("#PAGINA#");
 const QString kRtfPaginaMerkRomeins = QStringLiteral("#PAGINA-I#");
 const QString kRtfPaginaMerkRomeinsKlein = QStringLiteral("#PAGINA-i#");
+const QString kRtfPaginaMerkLetters = QStringLiteral("#PAGINA-A#");
+const QString kRtfPaginaMerkLettersKlein = QStringLiteral("#PAGINA-a#");
 const int kRtfVoetnoot = QTextFormat::UserProperty + 11;
 const int kRtfBeeldData = QTextFormat::UserProperty + 12;
 const int kRtfBeeldSoort = QTextFormat::UserProperty + 13;
@@ -52,11 +54,15 @@ struct TParagraaf {
     bool regelMaal = false;  // \slmult1: \sl in 240ths of a single line
     QString rand;            // the bottom border's control words
     bool randOnder = false;  // the border words now read belong to \brdrb
+    int links = 0, rechts = 0, eerste = 0;  // \li, \ri, \fi (twips)
+    bool rechtsNaarLinks = false;           // \rtlpar
+    QList<QTextOption::Tab> vullingen;      // the stops with a leader (\tldot, ...): position and character
 
     bool operator==(const TParagraaf& p) const
     {
         return uitlijning == p.uitlijning && voor == p.voor && na == p.na && regel == p.regel && regelMaal == p.regelMaal &&
-               rand == p.rand && (tabs.isSharedWith(p.tabs) || tabs == p.tabs);
+               rand == p.rand && links == p.links && rechts == p.rechts && eerste == p.eerste &&
+               rechtsNaarLinks == p.rechtsNaarLinks && vullingen == p.vullingen && (tabs.isSharedWith(p.tabs) || tabs == p.tabs);
     }
 };
 
@@ -65,6 +71,7 @@ struct TGroepStaat {
     QTextCharFormat teken;
     TParagraaf paragraaf;
     QTextOption::TabType volgendeTab = QTextOption::LeftTab;
+    QChar volgendeVulling;    // the leader of the next tab stop, none when null
     bool paginaVeld = false;  // inside a field whose instruction is PAGE
     bool verborgen = false;   // hidden text (\v): not shown or printed
     int uc = 1;               // fallback characters after \uN (\ucN)
@@ -112,6 +119,8 @@ const QString kObjecten = QStringLiteral("ingevoegde objecten en tekenvormen");
 const QString kTabellen = QStringLiteral("tabellen");
 const QString kKopVolgendeSectie = QStringLiteral("de koptekst van een volgende sectie");
 const QString kVoetVolgendeSectie = QStringLiteral("de voettekst van een volgende sectie");
+const QString kNootInGebied = QStringLiteral("een voetnoot in een koptekst, voettekst of voetnoot");
+const QString kTweedeGebied = QStringLiteral("een tweede koptekst of voettekst van dezelfde soort");
 
 // The page-number mark of a PAGE field's instruction: its number format.
 const QString& PaginaMerkVoor(const QString& veldInstructie)
@@ -120,6 +129,9 @@ const QString& PaginaMerkVoor(const QString& veldInstructie)
     const QString instructie = veldInstructie.simplified();
     if (instructie.contains(QLatin1String("\\* ROMAN")) || instructie.contains(QLatin1String("\\* Roman"))) return kRtfPaginaMerkRomeins;
     if (instructie.contains(QLatin1String("\\* roman"))) return kRtfPaginaMerkRomeinsKlein;
+    if (instructie.contains(QLatin1String("\\* ALPHABETIC")) || instructie.contains(QLatin1String("\\* Alphabetic")))
+        return kRtfPaginaMerkLetters;
+    if (instructie.contains(QLatin1String("\\* alphabetic"))) return kRtfPaginaMerkLettersKlein;
     return kRtfPaginaMerk;
 }
 
@@ -219,6 +231,8 @@ private:
     void OpenGebied(std::unique_ptr<QTextDocument>& doel)
     {
         if (doel || m_gebiedOpen) {
+            // Passed over: the drawing would miss it.
+            NietGetekend(m_gebiedOpen ? kNootInGebied : kTweedeGebied);
             m_staat.bestemming = TBestemming::Overslaan;
             return;
         }
@@ -401,8 +415,15 @@ private:
     {
         // Tab positions are laid out in pixels of 96 per inch, which the
         // layout scales to the device: 15 twips to such a pixel.
-        m_staat.paragraaf.tabs.append(QTextOption::Tab(twips / 15.0, m_staat.volgendeTab));
+        // A decimal stop aligns the decimal comma of the Dutch amounts; a
+        // number without one ends at the stop.
+        m_staat.paragraaf.tabs.append(m_staat.volgendeTab == QTextOption::DelimiterTab
+                                          ? QTextOption::Tab(twips / 15.0, QTextOption::DelimiterTab, QLatin1Char(','))
+                                          : QTextOption::Tab(twips / 15.0, m_staat.volgendeTab));
+        if (!m_staat.volgendeVulling.isNull())
+            m_staat.paragraaf.vullingen.append(QTextOption::Tab(twips / 15.0, QTextOption::LeftTab, m_staat.volgendeVulling));
         m_staat.volgendeTab = QTextOption::LeftTab;
+        m_staat.volgendeVulling = QChar();
     }
 
     // Gives the cursor's paragraph the paragraph properties of the moment.
@@ -424,6 +445,12 @@ private:
             else if (p.regel > 0) m_paragraafOpmaak.setLineHeight(p.regel / 15.0, QTextBlockFormat::MinimumHeight);
             else if (p.regel < 0) m_paragraafOpmaak.setLineHeight(-p.regel / 15.0, QTextBlockFormat::FixedHeight);
             if (!p.rand.isEmpty()) ZetRtfOnderrand(m_paragraafOpmaak, p.rand);
+            // Indents in pixels of 96 per inch, as the tab stops.
+            if (p.links) m_paragraafOpmaak.setLeftMargin(p.links / 15.0);
+            if (p.rechts) m_paragraafOpmaak.setRightMargin(p.rechts / 15.0);
+            if (p.eerste) m_paragraafOpmaak.setTextIndent(p.eerste / 15.0);
+            if (p.rechtsNaarLinks) m_paragraafOpmaak.setLayoutDirection(Qt::RightToLeft);
+            if (!p.vullingen.isEmpty()) ZetRtfTabVullingen(m_paragraafOpmaak, p.vullingen);
             m_paragraafOpmaakGemaakt = true;
         }
         // The list itself is kept, shared: the next paragraph with the same
@@ -527,8 +554,11 @@ private:
             m_lettertypeCodepagina[m_lettertypeNummer] = CodepaginaVanTekenset(n);
         else if (w == QLatin1String("header") || w == QLatin1String("headerr") || w == QLatin1String("footer") ||
                  w == QLatin1String("footerr") || w == QLatin1String("headerf") || w == QLatin1String("footerf") ||
-                 w == QLatin1String("headerl") || w == QLatin1String("footerl") || w == QLatin1String("footnote"))
+                 w == QLatin1String("headerl") || w == QLatin1String("footerl") || w == QLatin1String("footnote")) {
+            // A note inside a header, footer or note would be missing from the drawing.
+            if (w == QLatin1String("footnote") && m_inKop && inTekst) NietGetekend(kNootInGebied);
             s.bestemming = TBestemming::Overslaan;  // outside the text, or a region inside a region
+        }
         else if (w == QLatin1String("field") && s.bestemming != TBestemming::Overslaan) {
             m_veldDiepte = m_stapel.size();
             m_veldResultaat = false;
@@ -579,6 +609,7 @@ private:
         } else if (w == QLatin1String("pard")) {
             s.paragraaf = TParagraaf();
             s.volgendeTab = QTextOption::LeftTab;
+            s.volgendeVulling = QChar();
         } else if (w == QLatin1String("chpgn") && m_inKop) Cursor().insertText(kRtfPaginaMerk, s.teken);
         else if (w == QLatin1String("sb") && heeftGetal) s.paragraaf.voor = n;
         else if (w == QLatin1String("sa") && heeftGetal) s.paragraaf.na = n;
@@ -633,7 +664,20 @@ private:
                 s.teken.clearBackground();
                 s.teken.clearProperty(kRtfArceerCode);
             }
-        } else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
+        } else if (w == QLatin1String("caps") || w == QLatin1String("scaps")) {
+            s.teken.setFontCapitalization(!aan ? QFont::MixedCase : w == QLatin1String("caps") ? QFont::AllUppercase : QFont::SmallCaps);
+        } else if (w == QLatin1String("li") && heeftGetal) s.paragraaf.links = n;
+        else if (w == QLatin1String("ri") && heeftGetal) s.paragraaf.rechts = n;
+        else if (w == QLatin1String("fi") && heeftGetal) s.paragraaf.eerste = n;
+        else if (w == QLatin1String("rtlpar")) s.paragraaf.rechtsNaarLinks = true;
+        else if (w == QLatin1String("ltrpar")) s.paragraaf.rechtsNaarLinks = false;
+        else if (w == QLatin1String("tqdec")) s.volgendeTab = QTextOption::DelimiterTab;
+        else if (w == QLatin1String("tldot")) s.volgendeVulling = QLatin1Char('.');
+        else if (w == QLatin1String("tlmdot")) s.volgendeVulling = QChar(0x00B7);
+        else if (w == QLatin1String("tlhyph")) s.volgendeVulling = QLatin1Char('-');
+        else if (w == QLatin1String("tlul") || w == QLatin1String("tlth")) s.volgendeVulling = QLatin1Char('_');
+        else if (w == QLatin1String("tleq")) s.volgendeVulling = QLatin1Char('=');
+        else if (w == QLatin1String("tqr")) s.volgendeTab = QTextOption::RightTab;
         else if (w == QLatin1String("tqc")) s.volgendeTab = QTextOption::CenterTab;
         else if (w == QLatin1String("tx") && heeftGetal) ZetTab(n);
         else if (w == QLatin1String("u") && heeftGetal) {
@@ -738,6 +782,7 @@ namespace {
 // Properties of a paragraph format beyond Qt's own.
 constexpr int kAlleTabs = QTextFormat::UserProperty + 1;  // the whole list, when the layout has fewer
 constexpr int kOnderrand = QTextFormat::UserProperty + 2;
+constexpr int kTabVullingen = QTextFormat::UserProperty + 3;
 
 // A list of tab stops no letter exceeds; a longer one is thinned for the layout.
 constexpr qsizetype kGewoonAantalTabs = 64;
@@ -775,6 +820,17 @@ void ZetRtfTabStops(QTextBlockFormat& opmaak, const QList<QTextOption::Tab>& tab
 }
 
 QString RtfOnderrand(const QTextBlockFormat& opmaak) { return opmaak.stringProperty(kOnderrand); }
+
+QList<QTextOption::Tab> RtfTabVullingen(const QTextBlockFormat& opmaak)
+{
+    return opmaak.property(kTabVullingen).value<QList<QTextOption::Tab>>();
+}
+
+void ZetRtfTabVullingen(QTextBlockFormat& opmaak, const QList<QTextOption::Tab>& vullingen)
+{
+    if (vullingen.isEmpty()) opmaak.clearProperty(kTabVullingen);
+    else opmaak.setProperty(kTabVullingen, QVariant::fromValue(vullingen));
+}
 
 void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand)
 {

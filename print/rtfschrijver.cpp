@@ -3,13 +3,17 @@
 #include "print/rtftekst.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QColor>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QUrl>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -73,13 +77,15 @@ QString MetPaginaVelden(const QString& tekst)
         const char* veld;
     } kMerken[] = {{kRtfPaginaMerk, "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"},
                    {kRtfPaginaMerkRomeins, "{\\field{\\*\\fldinst PAGE \\\\* ROMAN}{\\fldrslt I}}"},
-                   {kRtfPaginaMerkRomeinsKlein, "{\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}"}};
+                   {kRtfPaginaMerkRomeinsKlein, "{\\field{\\*\\fldinst PAGE \\\\* roman}{\\fldrslt i}}"},
+                   {kRtfPaginaMerkLetters, "{\\field{\\*\\fldinst PAGE \\\\* ALPHABETIC}{\\fldrslt A}}"},
+                   {kRtfPaginaMerkLettersKlein, "{\\field{\\*\\fldinst PAGE \\\\* alphabetic}{\\fldrslt a}}"}};
     QString uit;
     qsizetype van = 0;
     for (;;) {
         qsizetype plek = -1;
         int welk = -1;
-        for (int m = 0; m < 3; ++m) {
+        for (int m = 0; m < static_cast<int>(std::size(kMerken)); ++m) {
             const qsizetype p = tekst.indexOf(kMerken[m].merk, van);
             if (p >= 0 && (plek < 0 || p < plek)) {
                 plek = p;
@@ -117,20 +123,24 @@ QString Fragment(const QTextFragment& fragment, const QTextDocument& doc, TTabel
         code += QLatin1Char('\\') + (arceer.isEmpty() ? QStringLiteral("cb") : arceer) + QString::number(tabellen.Kleur(f.background().color()));
     }
     code += QLatin1Char(' ');
-    // A footnote's number: the automatic number, in the text followed by its note.
+    // A footnote's mark: the automatic number, in the text followed by its
+    // note. Text typed before or after the mark takes the mark's format; the
+    // mark is its own number only, the rest is written as ordinary text. A
+    // mark typed over is no mark any more: its text is written as text.
     if (f.hasProperty(kRtfVoetnoot)) {
-        const QString opmaak = code;
-        code += QStringLiteral("\\chftn}");
-        const int index = f.intProperty(kRtfVoetnoot);
-        if (noten && index >= 0 && static_cast<size_t>(index) < noten->voetnoten.size())
-            code += QStringLiteral("{\\footnote") + Paragrafen(*noten->voetnoten[static_cast<size_t>(index)], tabellen, true, nullptr).join(QLatin1String("\r\n")) +
-                    QLatin1Char('}');
-        // Text typed right after the mark takes the mark's format: it is
-        // written as ordinary text after the mark, never dropped.
         const QString tekst = fragment.text();
-        const qsizetype merk = QString::number(index + 1).size();
-        if (tekst.size() > merk) code += opmaak.chopped(1) + QStringLiteral("\\nosupersub ") + Escape(tekst.mid(merk)) + QLatin1Char('}');
-        return code;
+        const int index = f.intProperty(kRtfVoetnoot);
+        const QString nummer = QString::number(index + 1);
+        const qsizetype merk = tekst.indexOf(nummer);
+        const auto gewoon = [&](const QString& deel) {
+            return deel.isEmpty() ? QString() : code.chopped(1) + QStringLiteral("\\nosupersub ") + Escape(deel) + QLatin1Char('}');
+        };
+        if (merk < 0) return gewoon(tekst);
+        QString uit = gewoon(tekst.left(merk)) + code + QStringLiteral("\\chftn}");
+        if (noten && index >= 0 && static_cast<size_t>(index) < noten->voetnoten.size())
+            uit += QStringLiteral("{\\footnote") + Paragrafen(*noten->voetnoten[static_cast<size_t>(index)], tabellen, true, nullptr).join(QLatin1String("\r\n")) +
+                   QLatin1Char('}');
+        return uit + gewoon(tekst.mid(merk + nummer.size()));
     }
     if (kop) return code + MetPaginaVelden(fragment.text()) + QLatin1Char('}');
     return code + Escape(fragment.text()) + QLatin1Char('}');
@@ -244,4 +254,120 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
                   .arg(document.linksEnRechts ? QStringLiteral("\\facingp") : QString());
     regels << kop << tekst << QStringLiteral("}");
     return regels;
+}
+
+TRtfDocument RtfVanSelectie(const QTextCursor& selectie, const TRtfDocument& bron)
+{
+    TRtfDocument uit;
+    uit.standaardTab = bron.standaardTab;
+    QTextCursor(uit.tekst.get()).insertFragment(selectie.selection());
+    // A picture without its bytes in its format takes them from the letter's own picture.
+    const QTextDocument* van = selectie.document();
+    for (QTextBlock b = uit.tekst->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat() && van) {
+                const QUrl naam(f.toImageFormat().name());
+                uit.tekst->addResource(QTextDocument::ImageResource, naam, van->resource(QTextDocument::ImageResource, naam));
+            }
+        }
+    // The marks keep their numbers: every note goes along, the writer writes those the text points to.
+    for (const auto& noot : bron.voetnoten) uit.voetnoten.emplace_back(noot->clone());
+    return uit;
+}
+
+namespace {
+
+// A change of a run of text: its place, length, new text and format.
+struct TVervanging {
+    int positie = 0, lengte = 0;
+    QString tekst;
+    QTextCharFormat opmaak;
+};
+
+// Gives the footnote marks of a document the indexes of `nieuw` (old index
+// to new), their numbers with them.
+void NummerMarkenOm(QTextDocument& doc, const std::map<int, int>& nieuw)
+{
+    std::vector<TVervanging> vervangingen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat f = fragment.charFormat();
+            if (!fragment.isValid() || !f.hasProperty(kRtfVoetnoot)) continue;
+            const int oud = f.intProperty(kRtfVoetnoot);
+            const auto naar = nieuw.find(oud);
+            if (naar == nieuw.end()) continue;
+            f.setProperty(kRtfVoetnoot, naar->second);
+            QString tekst = fragment.text();
+            const QString was = QString::number(oud + 1);
+            if (const qsizetype p = tekst.indexOf(was); p >= 0) tekst.replace(p, was.size(), QString::number(naar->second + 1));
+            vervangingen.push_back({fragment.position(), fragment.length(), tekst, f});
+        }
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    // From the last back: the places before each stay right.
+    for (auto v = vervangingen.rbegin(); v != vervangingen.rend(); ++v) {
+        c.setPosition(v->positie);
+        c.setPosition(v->positie + v->lengte, QTextCursor::KeepAnchor);
+        c.insertText(v->tekst, v->opmaak);
+    }
+    c.endEditBlock();
+}
+
+}  // namespace
+
+void VoegRtfIn(QTextCursor& cursor, TRtfDocument& doel, TRtfDocument& bron)
+{
+    QTextDocument* hier = cursor.document();
+    QTextDocument& tekst = *bron.tekst;
+    // Pictures: each under a name made of its own bytes, so that it never
+    // takes the place of another picture of the letter.
+    std::vector<TVervanging> beelden;
+    std::map<int, int> nieuw;  // note index in `bron` to its index in `doel`
+    for (QTextBlock b = tekst.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!fragment.isValid()) continue;
+            if (f.hasProperty(kRtfVoetnoot)) {
+                const int index = f.intProperty(kRtfVoetnoot);
+                if (index >= 0 && static_cast<size_t>(index) < bron.voetnoten.size() && !nieuw.count(index)) {
+                    const int volgende = static_cast<int>(doel.voetnoten.size());
+                    nieuw[index] = volgende;
+                    doel.voetnoten.emplace_back(bron.voetnoten[static_cast<size_t>(index)]->clone());
+                }
+                continue;
+            }
+            if (!f.isImageFormat()) continue;
+            QTextImageFormat beeld = f.toImageFormat();
+            const QVariant bronBeeld = tekst.resource(QTextDocument::ImageResource, QUrl(beeld.name()));
+            QByteArray data = beeld.property(kRtfBeeldData).toByteArray();
+            if (data.isEmpty()) {
+                QImage i = bronBeeld.value<QImage>();
+                if (i.isNull()) continue;
+                QBuffer buffer(&data);
+                buffer.open(QIODevice::WriteOnly);
+                i.save(&buffer, "PNG");
+                beeld.setProperty(kRtfBeeldData, data);
+                beeld.setProperty(kRtfBeeldSoort, QStringLiteral("png"));
+            }
+            const QString naam = QStringLiteral("rtfbeeld:") +
+                                 QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex());
+            if (hier) hier->addResource(QTextDocument::ImageResource, QUrl(naam), bronBeeld);
+            beeld.setName(naam);
+            beelden.push_back({fragment.position(), fragment.length(), fragment.text(), beeld});
+        }
+    {
+        QTextCursor c(&tekst);
+        for (const TVervanging& v : beelden) {
+            c.setPosition(v.positie);
+            c.setPosition(v.positie + v.lengte, QTextCursor::KeepAnchor);
+            c.setCharFormat(v.opmaak);
+        }
+    }
+    // The marks in the text and the numbers at the start of their notes point to the letter's notes.
+    NummerMarkenOm(tekst, nieuw);
+    for (const auto& [oud, index] : nieuw) NummerMarkenOm(*doel.voetnoten[static_cast<size_t>(index)], {{oud, index}});
+    cursor.insertFragment(QTextDocumentFragment(&tekst));
 }

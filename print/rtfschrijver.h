@@ -17,3 +17,17 @@ QStringList SchrijfRtf(const TRtfDocument& document);
 // The same for edited text and header with the page set-up, the footers,
 // the other headers and the footnotes of `pagina`.
 QStringList SchrijfRtf(const QTextDocument& tekst, const QTextDocument* kop, const TRtfDocument& pagina);
+
+class QTextCursor;
+
+// The selection of a letter as a document of its own, for the clipboard:
+// its text with the pictures' bytes and the notes of `bron` its marks point
+// to (written with SchrijfRtf, read back with LeesRtf).
+TRtfDocument RtfVanSelectie(const QTextCursor& selectie, const TRtfDocument& bron);
+
+// Inserts the text of a document read from RTF (a file, the clipboard) at
+// the cursor of a letter whose page set-up and notes are `doel`: each
+// picture comes with its own bytes under a name of its own in the letter,
+// each footnote's note is added to the letter's notes and its mark points
+// to it.
+void VoegRtfIn(QTextCursor& cursor, TRtfDocument& doel, TRtfDocument& bron);

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -78,6 +79,56 @@ public:
     }
     int Keuze() const { return groep.checkedId(); }
     QButtonGroup groep;
+};
+
+}  // namespace
+
+namespace {
+
+// The clipboard form of a letter's text: RTF with the pictures' bytes and the notes.
+const QString kBriefMime = QStringLiteral("application/x-ib2021-brief-rtf");
+
+// A letter's editor: copied text carries its pictures and footnotes, and
+// text pasted from a letter brings them into this one.
+class TBriefEditor : public QTextEdit {
+public:
+    TBriefEditor(QWidget* ouder, TRtfDocument* opmaak) : QTextEdit(ouder), m_opmaak(opmaak) {}
+    // Text only (a document the editor cannot keep): nothing beyond the text to carry.
+    void AlleenTekst() { m_opmaak = nullptr; }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        QMimeData* eigen = QTextEdit::createMimeDataFromSelection();
+        if (!m_opmaak || !eigen) return eigen;
+        // The editor's own data names a fixed list of formats: the letter's
+        // form goes into data of the clipboard's ordinary kind, with the
+        // editor's formats beside it.
+        auto* data = new QMimeData;
+        for (const QString& vorm : eigen->formats()) data->setData(vorm, eigen->data(vorm));
+        delete eigen;
+        data->setData(kBriefMime, RtfRegelsNaarBytes(SchrijfRtf(RtfVanSelectie(textCursor(), *m_opmaak))));
+        return data;
+    }
+    bool canInsertFromMimeData(const QMimeData* bron) const override
+    {
+        return (m_opmaak && bron->hasFormat(kBriefMime)) || QTextEdit::canInsertFromMimeData(bron);
+    }
+    void insertFromMimeData(const QMimeData* bron) override
+    {
+        if (!m_opmaak || !bron->hasFormat(kBriefMime)) {
+            QTextEdit::insertFromMimeData(bron);
+            return;
+        }
+        TRtfDocument geplakt = LeesRtf(bron->data(kBriefMime));
+        QTextCursor c = textCursor();
+        VoegRtfIn(c, *m_opmaak, geplakt);
+        setTextCursor(c);
+        ensureCursorVisible();
+    }
+
+private:
+    TRtfDocument* m_opmaak;
 };
 
 }  // namespace
@@ -302,7 +353,8 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
 {
     auto doc = std::make_unique<TDoc>();
     doc->info = &info;
-    doc->editor = new QTextEdit(m_stapel);
+    auto* briefEditor = new TBriefEditor(m_stapel, &doc->opmaak);
+    doc->editor = briefEditor;
     const QByteArray rtf = RtfRegelsNaarBytes(info.Regels);
     TRtfDocument gelezen = LeesRtf(rtf);
     if (IsLeesbareRtf(rtf) && gelezen.nietGetekend.isEmpty()) {
@@ -314,6 +366,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
         gelezen.tekst.reset();  // the editor holds its own copy of the text
         info.AlleenLezen = true;
         doc->alsTekst = true;
+        briefEditor->AlleenTekst();
         ToonMelding(info.Titel + kCrLf +
                         QStringLiteral("Dit document bevat opmaak die de tekstverwerker niet kan bewaren; het wordt "
                                        "alleen-lezen als tekst getoond."),
@@ -620,12 +673,11 @@ void TRTFView::BestandInvoegen()
     TRTFDocInfo tijdelijk;
     if (!tijdelijk.LaadBestand(bestanden.first())) return;
     TRtfDocument gelezen = LeesRtf(RtfRegelsNaarBytes(tijdelijk.Regels));
-    QTextEdit hulp;
-    hulp.setDocument(gelezen.tekst.get());
-    hulp.selectAll();
-    hulp.copy();
-    hulp.setDocument(new QTextDocument(&hulp));
-    e->paste();
+    // Straight into the letter, not through the clipboard: the pictures
+    // come with their own bytes and the footnotes with their notes.
+    QTextCursor c = e->textCursor();
+    VoegRtfIn(c, m_docs.at(static_cast<size_t>(Huidig()))->opmaak, gelezen);
+    e->setTextCursor(c);
 }
 
 void TRTFView::DrukDocumentAf(int tab)

@@ -39,6 +39,12 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+// The least height of the text on a page (points).
+constexpr double kMinsteTekstHoogte = 72.0;
+// What does not fit on the paper, by name.
+const QString kKopTeHoog = QStringLiteral("een koptekst die te hoog is voor de pagina");
+const QString kVoetTeHoog = QStringLiteral("een voettekst die te hoog is voor de pagina");
+const QString kBeeldTeHoog = QStringLiteral("een afbeelding die te hoog is voor de pagina");
 // A document of this many pages shows its progress while it is drawn.
 constexpr int kPaginasMetVoortgang = 20;
 
@@ -79,7 +85,8 @@ namespace {
 
 bool BevatPaginaMerk(const QString& tekst)
 {
-    return tekst.contains(kRtfPaginaMerk) || tekst.contains(kRtfPaginaMerkRomeins) || tekst.contains(kRtfPaginaMerkRomeinsKlein);
+    return tekst.contains(kRtfPaginaMerk) || tekst.contains(kRtfPaginaMerkRomeins) || tekst.contains(kRtfPaginaMerkRomeinsKlein) ||
+           tekst.contains(kRtfPaginaMerkLetters) || tekst.contains(kRtfPaginaMerkLettersKlein);
 }
 
 // A page number in Roman capitals (to 3999; beyond that in figures).
@@ -98,6 +105,13 @@ QString Romeins(int getal)
             getal -= t.waarde;
         }
     return uit;
+}
+
+// A page number in capital letters: A to Z, then AA to ZZ, AAA, ...
+QString Letters(int getal)
+{
+    if (getal <= 0) return QString::number(getal);
+    return QString(static_cast<qsizetype>((getal - 1) / 26 + 1), QChar(u'A' + (getal - 1) % 26));
 }
 
 // Double strike-out (\striked1): the layout draws one line through the
@@ -121,6 +135,56 @@ void TekenDubbelDoorhalen(QPainter& p, const QTextBlock& b, int vanRegel, int to
             p.save();
             p.setPen(QPen(opmaak.foreground().style() != Qt::NoBrush ? opmaak.foreground().color() : QColor(Qt::black), maat.lineWidth()));
             p.drawLine(plek + QPointF(regel.cursorToX(begin), y), plek + QPointF(regel.cursorToX(einde), y));
+            p.restore();
+        }
+    }
+}
+
+// Leaders (\tldot, \tlhyph, \tlul, ...): the layout leaves the space
+// before a stop empty; the leader's character is drawn here, from the end of
+// the text before the tab up to the text after it, on the block's lines from
+// `vanRegel` up to `totRegel`. A tab goes to the first stop past the text
+// before it; `tabSchaal` takes the stops' positions to the device.
+void TekenVullingen(QPainter& p, const QTextBlock& b, int vanRegel, int totRegel, const QPointF& plek, double tabSchaal)
+{
+    const QList<QTextOption::Tab> vullingen = RtfTabVullingen(b.blockFormat());
+    if (vullingen.isEmpty()) return;
+    const QList<QTextOption::Tab> stops = b.blockFormat().tabPositions();
+    const QString tekst = b.text();
+    QTextLayout* laag = b.layout();
+    for (int i = vanRegel; i < totRegel; ++i) {
+        const QTextLine regel = laag->lineAt(i);
+        for (int k = regel.textStart(); k < regel.textStart() + regel.textLength() && k < tekst.size(); ++k) {
+            if (tekst[k] != QLatin1Char('\t')) continue;
+            const double van = regel.cursorToX(k), tot = regel.cursorToX(k + 1);
+            QChar vulling;
+            for (const QTextOption::Tab& stop : stops) {
+                if (stop.position * tabSchaal <= van + 0.5) continue;
+                for (const QTextOption::Tab& v : vullingen)
+                    if (qAbs(v.position - stop.position) < 0.01) vulling = v.delimiter;
+                break;
+            }
+            if (vulling.isNull()) continue;
+            QTextCharFormat opmaak;
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().isValid() && f.fragment().position() - b.position() <= k &&
+                    k < f.fragment().position() - b.position() + f.fragment().length())
+                    opmaak = f.fragment().charFormat();
+            const QFont letter(opmaak.font(), p.device());
+            const QFontMetricsF maat(letter, p.device());
+            const double basis = plek.y() + regel.y() + regel.ascent();
+            p.save();
+            p.setPen(QPen(Qt::black, maat.lineWidth()));
+            if (vulling == QLatin1Char('_')) {
+                p.drawLine(QPointF(plek.x() + van, basis + maat.underlinePos()), QPointF(plek.x() + tot, basis + maat.underlinePos()));
+            } else {
+                const double breedte = maat.horizontalAdvance(vulling);
+                const int aantal = breedte > 0 ? static_cast<int>((tot - van) / breedte) - 1 : 0;
+                if (aantal > 0) {
+                    p.setFont(letter);
+                    p.drawText(QPointF(plek.x() + tot - (aantal + 0.5) * breedte, basis), QString(aantal, vulling));
+                }
+            }
             p.restore();
         }
     }
@@ -164,7 +228,7 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
     // page number.
     kop.setUndoRedoEnabled(false);
     QTextCursor c(&kop);
-    const QString tekst = QString::number(nummer), romeins = Romeins(nummer);
+    const QString tekst = QString::number(nummer), romeins = Romeins(nummer), letters = Letters(nummer);
     c.beginEditBlock();
     for (auto m = merken.rbegin(); m != merken.rend(); ++m) {
         c.setPosition(m->positie);
@@ -172,7 +236,9 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
         c.insertText(QString(m->tekst)
                          .replace(kRtfPaginaMerk, tekst)
                          .replace(kRtfPaginaMerkRomeins, romeins)
-                         .replace(kRtfPaginaMerkRomeinsKlein, romeins.toLower()),
+                         .replace(kRtfPaginaMerkRomeinsKlein, romeins.toLower())
+                         .replace(kRtfPaginaMerkLetters, letters)
+                         .replace(kRtfPaginaMerkLettersKlein, letters.toLower()),
                      m->opmaak);
     }
     c.endEditBlock();
@@ -264,6 +330,33 @@ void LinkseTabsZonderVooruitMeten(QTextDocument& d)
     c.endEditBlock();
 }
 
+// Indents (\li, \ri, \fi) are kept in pixels of 96 per inch, as the editor
+// shows them; the layout on a device takes them in the device's own units.
+void InspringingVoorApparaat(QTextDocument& d, double factor)
+{
+    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        auto f = omgezet.find(b.blockFormatIndex());
+        if (f == omgezet.end()) {
+            QTextBlockFormat opmaak = b.blockFormat();
+            std::optional<QTextBlockFormat> nieuw;
+            if (opmaak.leftMargin() != 0 || opmaak.rightMargin() != 0 || opmaak.textIndent() != 0) {
+                opmaak.setLeftMargin(opmaak.leftMargin() * factor);
+                opmaak.setRightMargin(opmaak.rightMargin() * factor);
+                opmaak.setTextIndent(opmaak.textIndent() * factor);
+                nieuw = opmaak;
+            }
+            f = omgezet.insert(b.blockFormatIndex(), nieuw);
+        }
+        if (!*f) continue;
+        c.setPosition(b.position());
+        c.setBlockFormat(**f);
+    }
+    c.endEditBlock();
+}
+
 QString NietGetekendMelding(const QStringList& nietGetekend)
 {
     QString lijst = nietGetekend.value(0);
@@ -316,6 +409,73 @@ double VoetnootRuimte(const TRtfDocument& doc, const std::vector<int>& paginas, 
     return ruimte;
 }
 
+// A part of a note on a page: its lines from `van` up to `tot` (the
+// note's own device units).
+struct TNootStuk {
+    size_t noot = 0;
+    double van = 0, tot = 0;
+};
+
+// The bottoms of a note's lines, top to bottom (device units).
+std::vector<double> RegelBodems(QTextDocument& noot)
+{
+    std::vector<double> bodems;
+    QAbstractTextDocumentLayout* opmaak = noot.documentLayout();
+    for (QTextBlock b = noot.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* laag = b.layout();
+        const double boven = opmaak->blockBoundingRect(b).top();
+        for (int r = 0; laag && r < laag->lineCount(); ++r) bodems.push_back(boven + laag->lineAt(r).y() + laag->lineAt(r).height());
+    }
+    if (bodems.empty() || bodems.back() < noot.size().height()) bodems.push_back(noot.size().height());
+    return bodems;
+}
+
+// The notes of each page: those whose marks stand on it, after what the
+// notes of earlier pages left, as far as whole lines fit in `ruimte`; the
+// rest goes on on the next page. A page takes at least one line, so that
+// every line is drawn. At least `paginas` pages.
+std::vector<std::vector<TNootStuk>> VerdeelVoetnoten(const TRtfDocument& doc, const std::vector<int>& nootPaginas, int paginas,
+                                                     double ruimte)
+{
+    std::vector<std::vector<TNootStuk>> perPagina(static_cast<size_t>(paginas));
+    struct TWachtend {
+        size_t noot;
+        double van;
+        std::vector<double> bodems;
+    };
+    std::vector<TWachtend> wachtrij;
+    size_t voor = 0;  // the first waiting note
+    for (size_t pagina = 0; pagina < perPagina.size() || voor < wachtrij.size(); ++pagina) {
+        if (pagina >= perPagina.size()) perPagina.emplace_back();
+        for (size_t i = 0; i < nootPaginas.size(); ++i)
+            if (nootPaginas[i] == static_cast<int>(pagina)) wachtrij.push_back({i, 0, RegelBodems(*doc.voetnoten[i])});
+        double over = ruimte;
+        while (voor < wachtrij.size()) {
+            TWachtend& w = wachtrij[voor];
+            if (w.bodems.back() <= w.van + 0.5) {  // nothing (more) to draw
+                ++voor;
+                continue;
+            }
+            double tot = w.van;
+            for (const double bodem : w.bodems) {
+                if (bodem <= w.van + 0.5) continue;
+                if (bodem - w.van > over + 0.5 && (tot > w.van || !perPagina[pagina].empty())) break;
+                tot = bodem;
+            }
+            if (tot <= w.van) break;  // not one more line on this page
+            perPagina[pagina].push_back({w.noot, w.van, tot});
+            over -= tot - w.van;
+            if (tot + 0.5 >= w.bodems.back()) {
+                ++voor;
+            } else {
+                w.van = tot;
+                break;
+            }
+        }
+    }
+    return perPagina;
+}
+
 }  // namespace
 
 int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int vanPagina, int totPagina)
@@ -338,14 +498,15 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     double boven = doc.margT / 20.0, onderRand = onder;
     const double breedteTekst = qMax(72.0, paginaB - links - rechts);
 
-    QPainter p;
-    if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
     // Lay out with the metrics of the device, drawn in points.
     const double schaal = apparaat.logicalDpiX() / 72.0;
     // Headers and footers, footnotes: laid out at the text's width. A header
     // taller than the top margin pushes the text down, a footer taller than
     // the bottom margin pushes its end up, as word processors do.
+    const double pixelSchaal = apparaat.logicalDpiX() / 96.0;
+    InspringingVoorApparaat(*doc.tekst, pixelSchaal);
     for (QTextDocument* gebied : RtfGebieden(doc)) {
+        InspringingVoorApparaat(*gebied, pixelSchaal);
         gebied->documentLayout()->setPaintDevice(&apparaat);
         gebied->setTextWidth(breedteTekst * schaal);
     }
@@ -353,6 +514,18 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         if (kop) boven = qMax(boven, doc.kopAfstand / 20.0 + kop->size().height() / schaal + 6);
     for (const QTextDocument* voet : {doc.voet.get(), doc.voetEerste.get(), doc.voetLinks.get()})
         if (voet) onderRand = qMax(onderRand, doc.voetAfstand / 20.0 + voet->size().height() / schaal + 6);
+    // A header or footer that leaves no room for the text would draw the
+    // text over it or leave it out: such a letter is refused by name.
+    {
+        const double tekstRuimte = paginaH - boven - onderRand;
+        if (tekstRuimte < kMinsteTekstHoogte) {
+            const double metKop = paginaH - boven - onder, metVoet = paginaH - doc.margT / 20.0 - onderRand;
+            QStringList teHoog;
+            if (metKop < kMinsteTekstHoogte || metVoet >= kMinsteTekstHoogte) teHoog << kKopTeHoog;
+            if (metVoet < kMinsteTekstHoogte) teHoog << kVoetTeHoog;
+            throw ETavFout(NietGetekendMelding(teHoog));
+        }
+    }
     RegeleindenAlsAlineaEinden(*doc.tekst);
     LinkseTabsZonderVooruitMeten(*doc.tekst);
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
@@ -362,14 +535,14 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     double nootRuimte = 0;
     std::vector<int> nootPaginas;
     for (int ronde = 0; ronde < 3 && !doc.voetnoten.empty(); ++ronde) {
-        const QSizeF proef(breedteTekst, qMax(72.0, paginaH - boven - onderRand - nootRuimte / schaal));
+        const QSizeF proef(breedteTekst, qMax(kMinsteTekstHoogte, paginaH - boven - onderRand - nootRuimte / schaal));
         doc.tekst->setPageSize(proef * schaal);
         nootPaginas = VoetnootPaginas(doc, proef.height() * schaal);
         const double nodig = qMin(VoetnootRuimte(doc, nootPaginas, nootLijn), (paginaH - boven - onderRand) / 2 * schaal);
         if (nodig <= nootRuimte) break;
         nootRuimte = nodig;
     }
-    const QSizeF vlak(breedteTekst, qMax(72.0, paginaH - boven - onderRand - nootRuimte / schaal));
+    const QSizeF vlak(breedteTekst, qMax(kMinsteTekstHoogte, paginaH - boven - onderRand - nootRuimte / schaal));
     doc.tekst->setPageSize(vlak * schaal);
     if (!doc.voetnoten.empty()) nootPaginas = VoetnootPaginas(doc, vlak.height() * schaal);
     const int paginas = qMax(1, doc.tekst->pageCount());
@@ -379,11 +552,20 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     // goes on on the next page; each page draws only its own lines (a clip
     // alone would leave the text of the other pages in the PDF).
     const double paginaHoogte = vlak.height() * schaal;
-    std::vector<std::vector<TRegels>> perPagina(static_cast<size_t>(paginas));
+    // Each page's notes, a note longer than the room at the foot of a page
+    // going on at the foot of the next (pages after the text's last when
+    // needed).
+    const std::vector<std::vector<TNootStuk>> nootStukken =
+        VerdeelVoetnoten(doc, nootPaginas, paginas, nootRuimte - nootLijn);
+    const int allePaginas = qMax(paginas, static_cast<int>(nootStukken.size()));
+    std::vector<std::vector<TRegels>> perPagina(static_cast<size_t>(allePaginas));
     QAbstractTextDocumentLayout* opmaak = doc.tekst->documentLayout();
     for (QTextBlock b = doc.tekst->begin(); b.isValid(); b = b.next()) {
         QTextLayout* laag = b.layout();
         if (!laag || laag->lineCount() == 0) continue;
+        // A line taller than the text's room on a page (a picture) would be cut.
+        for (int r = 0; r < laag->lineCount(); ++r)
+            if (laag->lineAt(r).height() > paginaHoogte + 0.5) throw ETavFout(NietGetekendMelding({kBeeldTeHoog}));
         const double blokBoven = opmaak->blockBoundingRect(b).top();
         for (int regel = 0; regel < laag->lineCount();) {
             // (half a unit of slack: the page start is computed in floating point)
@@ -397,12 +579,17 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             regel = tot;
         }
     }
+    // Drawing begins when all is laid out and nothing is refused: a refused
+    // letter leaves no page behind.
+    QPainter p;
+    if (!p.begin(&apparaat)) throw ETavFout(QStringLiteral("Het document kan niet worden getekend."));
     // The page numbers in the headers and footers: their places are found once per document.
     std::map<const QTextDocument*, std::vector<TMerkTekst>> merken;
     for (QTextDocument* gebied : RtfGebieden(doc)) merken[gebied] = PaginaMerken(*gebied);
     // Draws a header, footer or note with its top at y (device units) and
-    // answers its height.
-    const auto tekenGebied = [&](QTextDocument* gebied, double y, int pagina) {
+    // answers its height; of a note only the part from `van` to `tot` (its
+    // own device units) when given.
+    const auto tekenGebied = [&](QTextDocument* gebied, double y, int pagina, double van = 0, double tot = -1) {
         std::unique_ptr<QTextDocument> eigen;
         if (!merken[gebied].empty()) {
             eigen.reset(gebied->clone());
@@ -412,13 +599,30 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             gebied = eigen.get();
         }
         p.save();
-        p.translate(links * schaal, y);
-        gebied->drawContents(&p);
+        if (tot < 0) {
+            p.translate(links * schaal, y);
+            gebied->drawContents(&p);
+        } else {
+            // Only the lines of the part, each drawn by itself: the others
+            // are not drawn at all, so that they stand in the PDF once, on
+            // their own page (a clip would leave them in it).
+            p.translate(links * schaal, y - van);
+            QAbstractTextDocumentLayout* nootOpmaak = gebied->documentLayout();
+            for (QTextBlock b = gebied->begin(); b.isValid(); b = b.next()) {
+                QTextLayout* laag = b.layout();
+                const QPointF plek = nootOpmaak->blockBoundingRect(b).topLeft();
+                for (int r = 0; laag && r < laag->lineCount(); ++r) {
+                    const QTextLine regel = laag->lineAt(r);
+                    const double top = plek.y() + regel.y();
+                    if (top >= van - 0.5 && top + regel.height() <= tot + 0.5) regel.draw(&p, plek);
+                }
+            }
+        }
         p.restore();
-        return gebied->size().height();
+        return tot < 0 ? gebied->size().height() : tot - van;
     };
     const int eerstePagina = vanPagina > 0 ? vanPagina - 1 : 0;
-    const int laatstePagina = totPagina > 0 ? qMin(totPagina, paginas) : paginas;
+    const int laatstePagina = totPagina > 0 ? qMin(totPagina, allePaginas) : allePaginas;
     std::optional<voortgang::TBereik> bereik;
     if (laatstePagina - eerstePagina >= kPaginasMetVoortgang)
         bereik.emplace(QStringLiteral("Pagina's tekenen"), laatstePagina - eerstePagina);
@@ -430,8 +634,8 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         // The notes of the page under a rule of a third of the text's width.
         double nootY = (boven + vlak.height()) * schaal;
         bool metLijn = false;
-        for (size_t i = 0; i < nootPaginas.size(); ++i) {
-            if (nootPaginas[i] != pagina) continue;
+        const std::vector<TNootStuk> geen;
+        for (const TNootStuk& stuk : static_cast<size_t>(pagina) < nootStukken.size() ? nootStukken[static_cast<size_t>(pagina)] : geen) {
             if (!metLijn) {
                 p.save();
                 p.setPen(QPen(Qt::black, 0.5 * schaal));
@@ -441,7 +645,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
                 nootY += nootLijn;
                 metLijn = true;
             }
-            nootY += tekenGebied(doc.voetnoten[i].get(), nootY, pagina);
+            nootY += tekenGebied(doc.voetnoten[stuk.noot].get(), nootY, pagina, stuk.van, stuk.tot);
         }
         p.save();
         p.translate(links * schaal, boven * schaal - pagina * paginaHoogte);
@@ -452,6 +656,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
             const QRectF vak = opmaak->blockBoundingRect(r.alinea);
             for (int regel = r.van; regel < r.tot; ++regel) laag->lineAt(regel).draw(&p, vak.topLeft());
             TekenDubbelDoorhalen(p, r.alinea, r.van, r.tot, vak.topLeft());
+            TekenVullingen(p, r.alinea, r.van, r.tot, vak.topLeft(), pixelSchaal);
             // The border under the paragraph, on the page of its last line.
             const QString rand = r.metEinde ? RtfOnderrand(r.alinea.blockFormat()) : QString();
             if (!rand.isEmpty()) TekenOnderrand(p, rand, vak, schaal);
@@ -460,7 +665,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         if (bereik) voortgang::Stap();
     }
     if (!p.end()) throw ETavFout(QStringLiteral("Het document is mogelijk niet (helemaal) getekend."));
-    return paginas;
+    return allePaginas;
 }
 
 QByteArray RtfRegelsNaarBytes(const QStringList& regels)

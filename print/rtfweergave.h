@@ -1,8 +1,9 @@
 #pragma once
 
 // Showing an RTF document on paper or in a PDF: the RTF text is read into a
-// text document (paragraphs, tab stops, fonts, bold, italic, underline,
-// strike-out, shading, page breaks, pictures, footnotes) with its page
+// text document (paragraphs, indents, tab stops with their leaders, fonts,
+// bold, italic, underline, strike-out, capitals, shading, right-to-left
+// paragraphs, page breaks, pictures, footnotes) with its page
 // headers and footers (of every page, the first page, the left pages) and
 // drawn page by page on the paper size and margins the RTF text gives.
 // Used to turn RTF files (letters, print parts made as RTF) into PDF files
@@ -71,6 +72,11 @@ QString RtfOnderrand(const QTextBlockFormat& opmaak);
 // Sets both on a paragraph format, the tab stops for the given paper length
 // (twips); an empty border takes the border away.
 void ZetRtfTabStops(QTextBlockFormat& opmaak, const QList<QTextOption::Tab>& tabs, int papier);
+// The tab stops of a paragraph with a leader (\tldot, \tlhyph, \tlul, ...):
+// each its position and, as its delimiter, the character the space before
+// the stop is filled with ('_' for a line).
+QList<QTextOption::Tab> RtfTabVullingen(const QTextBlockFormat& opmaak);
+void ZetRtfTabVullingen(QTextBlockFormat& opmaak, const QList<QTextOption::Tab>& vullingen);
 void ZetRtfOnderrand(QTextBlockFormat& opmaak, const QString& rand);
 
 // The Windows code page of an RTF text's bytes (\ansicpg, a font's
@@ -86,6 +92,10 @@ TRtfDocument LeesRtf(const QByteArray& rtf);
 extern const QString kRtfPaginaMerk;
 extern const QString kRtfPaginaMerkRomeins;
 extern const QString kRtfPaginaMerkRomeinsKlein;
+// The same for a number in letters (PAGE \* ALPHABETIC, \* alphabetic: a,
+// b, ..., z, aa, bb, ...).
+extern const QString kRtfPaginaMerkLetters;
+extern const QString kRtfPaginaMerkLettersKlein;
 
 // A run of a header paragraph's text in one character format that holds
 // page-number marks: its place, its length, its format and its text.

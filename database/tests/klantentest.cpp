@@ -178,6 +178,62 @@ TEST_P(KlantenTest, StoredDatesSurviveCorrectingTheSurname)
     EXPECT_EQ(p.GeboorteDatum, QStringLiteral("14032005"));
 }
 
+// Birth dates before 30-12-1899 are shown and survive a save for another
+// field; a stored value that is no date goes when the field is emptied.
+TEST_P(KlantenTest, OldBirthDatesShowAndSurviveAndAnEmptiedFieldClears)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Oud"));
+    struct Geval {
+        QString opgeslagen;  // SQL value of GeboorteDatum
+        QString getoond;     // what the person record shows, before and after the save
+    };
+    QList<Geval> gevallen = {{QStringLiteral("'1850-05-05 00:00:00'"), QStringLiteral("05051850")},
+                             {QStringLiteral("'1850-05-05 13:30:00'"), QStringLiteral("05051850")},
+                             {QStringLiteral("'1899-12-29 00:00:00'"), QStringLiteral("29121899")},
+                             {QStringLiteral("'1800-01-01 00:00:00'"), QStringLiteral("01011800")}};
+    if (!IsPostgres())
+        gevallen += {{QStringLiteral("'01-01-1800'"), QStringLiteral("01011800")},
+                     {QStringLiteral("18000101"), QStringLiteral("01011800")},
+                     {QStringLiteral("'29-12-1899'"), QStringLiteral("29121899")}};
+    int n = 0;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.opgeslagen.toStdString());
+        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(g.opgeslagen).arg(id));
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec a;
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_EQ(p.GeboorteDatum, g.getoond);
+        p.Achternaam = QStringLiteral("Oud %1").arg(++n);
+        SavePersoon(Dm(), k, p, a);
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_EQ(p.Achternaam, QStringLiteral("Oud %1").arg(n));
+        EXPECT_EQ(p.GeboorteDatum, g.getoond);
+    }
+    // A date typed before 1900 is stored as that date.
+    TavKlantenRec k;
+    TavPersonenRec p;
+    TTavAdresRec a;
+    OpenPersoon(Dm(), id, k, p, a);
+    p.GeboorteDatum = QStringLiteral("02031875");
+    SavePersoon(Dm(), k, p, a);
+    OpenPersoon(Dm(), id, k, p, a);
+    EXPECT_EQ(p.GeboorteDatum, QStringLiteral("02031875"));
+    if (IsPostgres())
+        return;
+    for (const char* geenDatum : {"'maart 2005'", "10622"}) {
+        SCOPED_TRACE(geenDatum);
+        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(QLatin1String(geenDatum)).arg(id));
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_FALSE(p.GeboorteDatum.isEmpty());
+        p.GeboorteDatum.clear();
+        SavePersoon(Dm(), k, p, a);
+        EXPECT_TRUE(Kolom(QStringLiteral("SELECT GeboorteDatum FROM TavPersonen WHERE KlantID = %1").arg(id)).isNull());
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_EQ(p.GeboorteDatum, QString());
+    }
+}
+
 TEST_P(KlantenTest, ClientGuidAndDeletedFlag)
 {
     const qint32 id = NieuwePersoon(QStringLiteral("Guid"));

@@ -70,6 +70,11 @@ TEST(Datums, DatumTijdWaarden)
     EXPECT_EQ(DatumNaarTekst(TekstNaarDatumTijd("010125")), "01012025");
     EXPECT_EQ(DatumNaarTekst(TekstNaarDatumTijd("010126")), "01011926");
     EXPECT_EQ(DatumNaarTekst(0), "");
+    // Days before 30-12-1899 are dates like any other; the time of day still
+    // counts forward from midnight.
+    EXPECT_EQ(DatumNaarTekst(TekstNaarDatumTijd("29121899")), "29121899");
+    EXPECT_EQ(DatumNaarTekst(TekstNaarDatumTijd("01011800")), "01011800");
+    EXPECT_EQ(DatumTijdXML(TekstNaarDatumTijd("05051850", "1330")), "1850-05-05T13:30:00");
     EXPECT_THROW(TekstNaarDatumTijd("1-1-2021"), EConversieFout);  // day 11, month 20
     EXPECT_THROW(TekstNaarDatumTijd("1234567"), ETavFout);
     EXPECT_THROW(TekstNaarDatumTijd("01012021", "123"), ETavFout);

@@ -9,8 +9,10 @@
 #include "print/rtfschrijver.h"
 #include "print/winrtf.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfDocument>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -238,6 +240,126 @@ TEST_F(EditorVenster, BriefOpBriefpapierBlijftBewerkbaarEnHeel)
         EXPECT_TRUE(terug.contains(deel)) << deel << "\n" << terug.toStdString();
     EXPECT_TRUE(terug.contains(png.left(64)));
     EXPECT_TRUE(IsLeesbareRtf(terug));
+}
+
+// The pictures' bytes (hex) and the notes' texts of a letter saved by the editor.
+struct TBewaard {
+    QStringList beelden, noten;
+    QString tekst;
+};
+TBewaard Bewaard(const QStringList& regels)
+{
+    const TRtfDocument doc = LeesRtf(RtfRegelsNaarBytes(regels));
+    TBewaard b;
+    b.tekst = doc.tekst->toPlainText();
+    for (QTextBlock blok = doc.tekst->begin(); blok.isValid(); blok = blok.next())
+        for (auto f = blok.begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().isImageFormat())
+                b.beelden << QString::fromLatin1(f.fragment().charFormat().property(kRtfBeeldData).toByteArray().toHex());
+    for (const auto& noot : doc.voetnoten) b.noten << noot->toPlainText().simplified();
+    return b;
+}
+
+// A file inserted into a letter, or a letter's text pasted into another,
+// brings its own pictures and its footnotes with their notes: into a letter
+// with a logo of its own, and into one without pictures.
+TEST_F(EditorVenster, IngevoegdeEnGeplakteTekstHoudtAfbeeldingenEnVoetnoten)
+{
+    const QString logo = QString::fromLatin1(ibtest::PngHex(Qt::red, 4, 4));
+    const QString foto = QString::fromLatin1(ibtest::PngHex(Qt::green, 6, 2));
+    const QStringList bijlage{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"),
+                              QStringLiteral("\\pard Bijlage {\\pict\\picwgoal300\\pichgoal100\\pngblip %1} zie{\\super\\chftn}"
+                                             "{\\footnote\\pard{\\super\\chftn} Noot van de bijlage.\\par}.\\par}")
+                                  .arg(foto)};
+    const QString bestand = map.filePath(QStringLiteral("bijlage.rtf"));
+    {
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(RtfRegelsNaarBytes(bijlage));
+    }
+    const struct {
+        const char* naam;
+        bool metLogo, plakken;
+    } gevallen[] = {{"invoegen bij een logo", true, false},
+                    {"invoegen zonder afbeeldingen", false, false},
+                    {"plakken bij een logo", true, true},
+                    {"plakken zonder afbeeldingen", false, true}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        WinRtf().WisDocumenten();
+        TRTFDocInfo& brief = WinRtf().NieuwDocument(QStringLiteral("Brief"));
+        brief.Regels = QStringList{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"),
+                                   QStringLiteral("\\pard Geachte heer%1{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Eigen noot.\\par}\\par}")
+                                       .arg(g.metLogo ? QStringLiteral("{\\pict\\pngblip %1}").arg(logo) : QString())};
+        if (g.plakken) WinRtf().NieuwDocument(QStringLiteral("Bijlage")).Regels = bijlage;
+        TRTFView v;
+        v.kiesOpenen = [&](const QString&, const QString&, bool, bool& alleenLezen) {
+            alleenLezen = false;
+            return QStringList{bestand};
+        };
+        v.Start();
+        EXPECT_TRUE(vragen.isEmpty()) << vragen.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(IsLeesbareRtf(RtfRegelsNaarBytes(bijlage)));
+        if (g.plakken) {
+            v.Editor(1)->selectAll();
+            v.Editor(1)->copy();
+            v.KiesTab(0);
+        }
+        v.Editor(0)->moveCursor(QTextCursor::End);
+        if (g.plakken) v.Editor(0)->paste();
+        else v.BestandInvoegen();
+        const TBewaard b = Bewaard(v.RtfVan(0));
+        EXPECT_TRUE(b.tekst.contains(QStringLiteral("Bijlage \uFFFC zie2."))) << b.tekst.toStdString();
+        QStringList beelden{foto};
+        if (g.metLogo) beelden.prepend(logo);
+        EXPECT_EQ(b.beelden, beelden);
+        EXPECT_EQ(b.noten, (QStringList{QStringLiteral("1 Eigen noot."), QStringLiteral("2 Noot van de bijlage.")}));
+        // On paper: both notes.
+        QByteArray pdf;
+        ASSERT_TRUE(Rtf2Pdf(v.RtfVan(0), pdf, 0, {}));
+        QBuffer lezer(&pdf);
+        lezer.open(QIODevice::ReadOnly);
+        QPdfDocument doc;
+        doc.load(&lezer);
+        ASSERT_GE(doc.pageCount(), 1);
+        const QString papier = doc.getAllText(0).text().simplified();
+        EXPECT_TRUE(papier.contains(QStringLiteral("Noot van de bijlage."))) << papier.toStdString();
+        EXPECT_TRUE(papier.contains(QStringLiteral("Eigen noot."))) << papier.toStdString();
+    }
+}
+
+// Text typed at a footnote's mark is saved as typed: before a mark that
+// opens its paragraph, and over the mark itself (which then is gone).
+TEST_F(EditorVenster, GetyptBijEenVoetnootMerkWordtBewaardZoalsGetypt)
+{
+    const struct {
+        const char* naam;
+        int van, tot;  // the selection typed over
+        const char* getypt;
+        const char* tekst;
+        int noten;
+    } gevallen[] = {
+        {"voor het merk", 0, 0, "Zie ", "Zie 1 staat hier.", 1},
+        {"na het merk", 1, 1, "0", "10 staat hier.", 1},
+        {"over het merk", 0, 1, " ", "  staat hier.", 0},
+        {"over het merk met tekst", 0, 1, "Zie bijlage", "Zie bijlage staat hier.", 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        WinRtf().WisDocumenten();
+        WinRtf().NieuwDocument(QStringLiteral("Noot")).Regels =
+            QStringList{QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}"),
+                        QStringLiteral("\\pard{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} De noot.\\par} staat hier.\\par}")};
+        TRTFView v;
+        v.Start();
+        QTextCursor c = v.Editor(0)->textCursor();
+        c.setPosition(g.van);
+        c.setPosition(g.tot, QTextCursor::KeepAnchor);
+        c.insertText(QString::fromLatin1(g.getypt));
+        const TBewaard b = Bewaard(v.RtfVan(0));
+        EXPECT_EQ(b.tekst, QString::fromLatin1(g.tekst) + QLatin1Char('\n'));  // and the empty paragraph after the last \par
+        EXPECT_EQ(static_cast<int>(b.noten.size()), g.noten);
+    }
 }
 
 TEST_F(EditorVenster, KoptekstBewerkenSchakeltAfdrukkenUitTotEenAndereTab)

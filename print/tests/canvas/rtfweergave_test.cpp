@@ -625,6 +625,10 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
          ""},
         // A first-page header without \titlepg is not used; a first page without header is drawn as such.
         {"{\\headerf\\pard Briefhoofd\\par}tekst\\par", ""},
+        // A note where it would not be drawn, a second header of one kind.
+        {"{\\header\\pard Kop{\\super\\chftn}{\\footnote\\pard Noot\\par}\\par}tekst\\par", "een voetnoot in een koptekst, voettekst of voetnoot"},
+        {"tekst{\\super\\chftn}{\\footnote\\pard Noot{\\footnote\\pard In de noot\\par}\\par}\\par", "een voetnoot in een koptekst, voettekst of voetnoot"},
+        {"{\\header\\pard Kop 1\\par}{\\header\\pard Kop 2\\par}tekst\\par", "een tweede koptekst of voettekst van dezelfde soort"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.rtf);
@@ -655,6 +659,125 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
     ASSERT_EQ(meldingen.size(), 1);
     EXPECT_TRUE(meldingen[0].contains("(zoals WMF of EMF) en ingevoegde objecten en tekenvormen.")) << meldingen[0].toStdString();
     EXPECT_FALSE(QFile::exists(map.filePath("brief.pdf")));
+}
+
+// A footnote longer than the room at the foot of a page goes on at the
+// foot of the next: every sentence of it is printed once, in order, above
+// the footer of its page.
+TEST_F(RtfWeergaveTest, LangeVoetnootLooptDoorOpDeVolgendePagina)
+{
+    QString noot;
+    for (int i = 1; i <= 120; ++i) noot += QStringLiteral("Notezin n%1 van de lange voetnoot bij deze brief. ").arg(i);
+    const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20",
+                             "{\\footer\\pard Voettekst\\par}",
+                             "Zie de noot{\\super\\chftn}{\\footnote\\pard\\plain\\f0\\fs20{\\super\\chftn} " + noot + "\\par}.\\par",
+                             "Met vriendelijke groet\\par}"};
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
+    ASSERT_GE(doc.pageCount(), 2);
+    static const QRegularExpression zinWoord(QStringLiteral("\\bn(\\d+)\\b"));
+    std::vector<int> alle, verwacht;
+    for (int pagina = 0; pagina < doc.pageCount(); ++pagina) {
+        const QString tekst = PaginaTekst(doc, pagina);
+        const qsizetype voet = tekst.indexOf(QLatin1String("Voettekst"));
+        ASSERT_GE(voet, 0) << "pagina " << pagina + 1;
+        const double voetBoven = doc.getSelectionAtIndex(pagina, static_cast<int>(voet), 9).boundingRectangle().top();
+        for (auto m = zinWoord.globalMatch(tekst); m.hasNext();) {
+            const QRegularExpressionMatch zin = m.next();
+            alle.push_back(zin.captured(1).toInt());
+            const QRectF plek = doc.getSelectionAtIndex(pagina, static_cast<int>(zin.capturedStart()), 3).boundingRectangle();
+            EXPECT_LT(plek.bottom(), voetBoven) << "n" << alle.back() << " op pagina " << pagina + 1;
+        }
+    }
+    for (int i = 1; i <= 120; ++i) verwacht.push_back(i);
+    QStringList gelezen;
+    for (const int n : alle) gelezen << QString::number(n);
+    EXPECT_EQ(alle, verwacht) << gelezen.join(QLatin1Char(' ')).toStdString();
+}
+
+// A header, footer or picture taller than the page would leave the letter's
+// text off the paper: such a letter is refused, naming it. A header of a
+// few lines pushes the text down and is printed.
+TEST_F(RtfWeergaveTest, KopVoetOfAfbeeldingHogerDanDePaginaWordtGeweigerd)
+{
+    QString lang;
+    for (int i = 1; i <= 60; ++i) lang += QStringLiteral("Regel %1\\par ").arg(i);
+    const QString beeld = QString::fromLatin1(ibtest::PngHex(Qt::blue, 4, 40));
+    const struct {
+        QString rtf;
+        const char* genoemd;  // empty: printed
+    } gevallen[] = {
+        {"{\\header\\pard " + lang + "}", "een koptekst die te hoog is voor de pagina"},
+        {"{\\footer\\pard " + lang + "}", "een voettekst die te hoog is voor de pagina"},
+        {"\\titlepg{\\headerf\\pard " + lang + "}", "een koptekst die te hoog is voor de pagina"},
+        {"\\pard{\\pict\\picwgoal1440\\pichgoal20000\\pngblip " + beeld + "}\\par", "een afbeelding die te hoog is voor de pagina"},
+        {"{\\header\\pard Regel 1\\par Regel 2\\par Regel 3\\par Regel 4\\par Regel 5\\par}", ""},
+        {"\\pard{\\pict\\picwgoal1440\\pichgoal7200\\pngblip " + beeld + "}\\par", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.genoemd);
+        QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20", g.rtf};
+        for (int i = 1; i <= 20; ++i) regels << QStringLiteral("Tekstregel t%1 van de brief.\\par").arg(i);
+        regels << "}";
+        QByteArray pdf;
+        QString fout;
+        try {
+            Rtf2Pdf(regels, pdf, 0, {});
+        } catch (const std::exception& e) {
+            fout = QString::fromUtf8(e.what());
+        }
+        if (*g.genoemd) {
+            EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
+            EXPECT_TRUE(pdf.isEmpty());
+        } else {
+            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+            const QStringList teksten = PaginaTekstenVanPdf(regels);
+            EXPECT_TRUE(teksten.join(QLatin1Char(' ')).contains(QLatin1String("t20"))) << teksten.join('|').toStdString();
+        }
+    }
+}
+
+// What a read-only letter asks for is drawn: capitals and small capitals,
+// indents, a decimal stop, right-to-left, a dot leader and page numbers in
+// letters. Where each stands is read from the PDF (A4: 595 points wide,
+// margins of an inch).
+TEST_F(RtfWeergaveTest, HoofdlettersInspringingTabsEnPaginaLettersWordenGetekend)
+{
+    const QStringList regels{
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\margl1440\\margr1440\\pard\\plain\\f0\\fs20",
+        "{\\header\\pard Blad {\\field{\\*\\fldinst PAGE \\\\* alphabetic}{\\fldrslt a}} en "
+        "{\\field{\\*\\fldinst PAGE \\\\* ALPHABETIC}{\\fldrslt A}}\\par}",
+        "\\pard {\\caps hoofdletters} en {\\scaps kleinkapitaal}\\par",
+        "\\pard\\li1440 Ingesprongen\\par",
+        "\\pard\\li1440\\fi-720 Eerstregel\\par",
+        "\\pard\\tqdec\\tx5760 Bedrag\\tab 1.234,56\\par Bedrag\\tab 7,5\\par",
+        "\\pard\\tldot\\tqr\\tx8640 Totaal\\tab 12,50\\par",
+        "\\pard\\rtlpar Rechtsaf\\par",
+        "\\pard\\page Tweede\\par}"};
+    TPdfVanRtf pdf(regels);
+    QPdfDocument& doc = pdf.doc;
+    ASSERT_EQ(doc.pageCount(), 2);
+    const QString een = PaginaTekst(doc, 0);
+    const auto plek = [&](const QString& woord, qsizetype van = 0) {
+        const qsizetype i = een.indexOf(woord, van);
+        return i < 0 ? QRectF() : doc.getSelectionAtIndex(0, static_cast<int>(i), static_cast<int>(woord.size())).boundingRectangle();
+    };
+    for (const char* tekst : {"Blad a en A", "HOOFDLETTERS", "KLEINKAPITAAL"})
+        EXPECT_TRUE(een.contains(QLatin1String(tekst))) << tekst << ": " << een.toStdString();
+    EXPECT_TRUE(PaginaTekst(doc, 1).contains(QLatin1String("Blad b en B"))) << PaginaTekst(doc, 1).toStdString();
+    // \li1440: an inch in from the margin; \fi-720 half an inch back.
+    EXPECT_NEAR(plek(QStringLiteral("Ingesprongen")).left(), 144, 3);
+    EXPECT_NEAR(plek(QStringLiteral("Eerstregel")).left(), 108, 3);
+    // The decimal commas under each other at the stop (4 inches in).
+    const QRectF eerste = plek(QStringLiteral(",56")), tweede = plek(QStringLiteral(",5"), een.indexOf(QLatin1String(",56")) + 3);
+    EXPECT_NEAR(eerste.left(), 72 + 288, 3);
+    EXPECT_NEAR(tweede.left(), eerste.left(), 1);
+    // The leader: dots between the word and the amount at the right stop.
+    static const QRegularExpression punten(QStringLiteral("Totaal\\s*\\.{10,}\\s*12,50"));
+    EXPECT_TRUE(punten.match(een).hasMatch()) << een.toStdString();
+    EXPECT_NEAR(plek(QStringLiteral("12,50")).right(), 72 + 432, 3);
+    // Right to left: the paragraph stands against the right margin.
+    EXPECT_NEAR(plek(QStringLiteral("Rechtsaf")).right(), 595 - 72, 3);
 }
 
 // A picture takes the size the RTF text gives it (\picwgoal, \pichgoal in
