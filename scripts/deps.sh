@@ -14,6 +14,7 @@ PAKKETTEN=(
   postgresql libpq-dev openssl
   fonts-liberation2
   qt6-translations-l10n
+  xvfb openbox xdotool x11-utils
 )
 
 ontbreekt=()

@@ -211,7 +211,12 @@ int DraaiTestsOfProgramma(int argc, char** argv,
 
 Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters)
 {
-    const QProcessEnvironment env = ibtest::OmgevingMetHome(home);
+    return DraaiInOmgeving(ibtest::OmgevingMetHome(home), home, scenario, parameters);
+}
+
+Uitkomst DraaiInOmgeving(const QProcessEnvironment& env, const QString& home, const QString& scenario,
+                         const QStringList& parameters)
+{
     QProcess p;
     p.setProcessEnvironment(env);
     // The program writes files into its working folder (a file return, its

@@ -5,6 +5,7 @@
 // parent that starts the child on a throw-away home and reads what it saw.
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -108,6 +109,9 @@ struct Uitkomst {
 // The parent: starts this test program as the child for `scenario` with a
 // home of its own, and waits for it.
 Uitkomst Draai(const QString& home, const QString& scenario, const QStringList& parameters = {});
+// As Draai, the child with the environment `env` (a home of its own and more).
+Uitkomst DraaiInOmgeving(const QProcessEnvironment& env, const QString& home, const QString& scenario,
+                         const QStringList& parameters = {});
 // As Draai; with the environment variable `verslagVariabele` set the child's
 // whole report goes to stdout, to read a road that passes.
 Uitkomst DraaiMetVerslag(const QString& home, const QString& scenario, const char* verslagVariabele);

@@ -1,0 +1,148 @@
+// Roads of the real program on a real screen: a virtual screen of 1280 × 800
+// with a window manager, the main window maximised, and the user's clicks and
+// key presses as real X events. Each run of the program is a process of its
+// own (this test program starts itself) on a fresh home and a screen of its own.
+
+#include "app/programma.h"
+#include "app/tests/deur/deurhulp.h"
+#include "app/tests/deur/routehulp.h"
+#include "app/tests/deur/xscherm.h"
+#include "controls/kolomgridform.h"
+#include "returndoc/kaartenbak.h"
+#include "screens/doosform.h"
+#include "shell/orvhoofdform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace deur;
+
+// ------------------------------------------------------------ the child
+
+// The stored cards of a box: description and the amounts that are not 0.
+QStringList Kaarten(const QString& code)
+{
+    QStringList kaarten;
+    TKaartenbak& bak = Kaartenbak();
+    for (int s = 1; bak.Aangemaakt() && s < bak.VolgendeVrij(); ++s) {
+        if (bak.Status(s) != 1 || bak.Kaart(s).Code() != code) continue;
+        const TKaart& k = bak.Kaart(s);
+        QStringList bedragen;
+        for (int i = 1; i <= 18; ++i)
+            if (k.Bedrag(i) != 0) bedragen << QStringLiteral("%1=%2").arg(i).arg(k.Bedrag(i));
+        kaarten << k.Letter() + u':' + k.Omschrijving().trimmed() + u'[' + bedragen.join(u',') + u']';
+    }
+    return kaarten;
+}
+
+// Where the grid's editor stands and what it holds.
+QString EditorStaat(TKolomGrid* grid)
+{
+    QLineEdit* e = grid->Editor();
+    return QStringLiteral("focus=%1 cel=%2,%3 tekst=%4 selectie=%5")
+        .arg(QApplication::focusWidget() == e ? 1 : 0)
+        .arg(grid->HuidigeKolom())
+        .arg(grid->HuidigeRij())
+        .arg(e->text(), e->selectedText());
+}
+
+// The centre of a cell (data row) in the grid's viewport, where the editor shows over it.
+QPoint CelMidden(TKolomGrid* grid, int kolom, int rij)
+{
+    grid->GaNaarCel(kolom, rij);
+    Verwerk();
+    return grid->Editor()->geometry().center();
+}
+
+// The column whose heading holds `kop`.
+int KolomMetKop(TKolomGrid* grid, const QString& kop)
+{
+    for (int k = 0; k < grid->KolomCount(); ++k)
+        for (int r = 0; r < grid->Maten().FixedRows(); ++r)
+            if (grid->GeefCel(k, r).contains(kop, Qt::CaseInsensitive)) return k;
+    return -1;
+}
+
+// A wage too large for the return typed on the wage page, then the cell
+// left by a click into another row ("klik") or by Return ("enter"); what
+// the screen shows after the warning; then Escape ("klik") or a correction
+// typed over the refused value ("enter").
+void WeigerLoon(TOrvHoofdForm& hoofd, const QString& wijze, QTextStream& uit)
+{
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QString(), QStringLiteral("40000")}}, uit);
+    TDoos* doos = ZichtbareDoos(hoofd);
+    auto* grid = doos ? qobject_cast<TKolomGrid*>(doos->Grid()) : nullptr;
+    if (!grid) return Meld(uit, QStringLiteral("GEEN GRID"));
+    const int loon = KolomMetKop(grid, QStringLiteral("loon"));
+    Meld(uit, QStringLiteral("LOONKOLOM %1 TOTAAL VOOR %2").arg(loon).arg(GridTotalen(hoofd)));
+    const QPoint eersteRij = CelMidden(grid, 0, 0);
+    const QPoint tweedeRij = CelMidden(grid, 0, 1);
+    XKlik(grid->viewport(), tweedeRij);
+    XTyp(QStringLiteral("Bakkerij"));
+    for (int i = 0; i < 6 && grid->HuidigeKolom() != loon; ++i) XToets(QStringLiteral("Tab"));
+    XTyp(QStringLiteral("4500099999"));
+    if (wijze == QLatin1String("klik")) XKlik(grid->viewport(), eersteRij);
+    else XToets(QStringLiteral("Return"));
+    Wacht(500);
+    Meld(uit, QStringLiteral("GEWEIGERD ") + EditorStaat(grid));
+    Meld(uit, QStringLiteral("KAARTEN GEWEIGERD ") + Kaarten(QStringLiteral("0110.00")).join(u' '));
+    if (wijze == QLatin1String("klik")) {
+        XToets(QStringLiteral("Escape"));
+        Meld(uit, QStringLiteral("NA ESCAPE ") + EditorStaat(grid));
+    }
+    XTyp(QStringLiteral("45000"));
+    XToets(QStringLiteral("Return"));
+    Wacht(300);
+    Meld(uit, QStringLiteral("VERBETERD ") + EditorStaat(grid));
+    Meld(uit, QStringLiteral("TOTAAL NA %1").arg(GridTotalen(hoofd)));
+    Meld(uit, QStringLiteral("KAARTEN NA ") + Kaarten(QStringLiteral("0110.00")).join(u' '));
+}
+
+THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
+{
+    return [scenario, &uit](TOrvHoofdForm& hoofd) {
+        if (!BeginSchermRoute(hoofd, uit)) return;
+        TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        beantwoorder.eigen = [&](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
+        if (scenario == QLatin1String("start")) {
+            // A real key press reaches the program: Ctrl+N opens the new-return wizard.
+            XToets(QStringLiteral("ctrl+n"));
+            Wacht(500);
+            Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
+            return;
+        }
+        if (scenario.startsWith(QLatin1String("weiger-"))) return WeigerLoon(hoofd, scenario.mid(7), uit);
+    };
+}
+
+// ------------------------------------------------------------ the tests
+
+using EchtScherm = XSchermTest;
+
+// The harness itself: the program comes up maximised on the screen of
+// 1280 × 800 under the window manager, active, and takes real key presses.
+TEST_F(EchtScherm, ProgrammaGemaximaliseerdEnBedienbaar)
+{
+    const Uitkomst u = Draai(QStringLiteral("start"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("SCHERM")).section(u' ', 1, 1), QStringLiteral("xcb")) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM")).contains(QLatin1String(" 1280x"))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("SCHERM")).endsWith(QLatin1String("actief=1"))) << Verslag(u);
+    // The wizard answered by the driver made a return.
+    EXPECT_FALSE(Regel(u.uit, QStringLiteral("WIZARD")).isEmpty()) << Verslag(u);
+    EXPECT_NE(Regel(u.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Verslag(u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder, true); }
