@@ -68,13 +68,16 @@ void ZetBuitenlandsePlichtVlag()
         Item(0, p, 458) = 1;
         Item(1, p, 458) = 1;
         // Not qualifying (section 2): the tax part of the labour credit for
-        // the time as a non-resident is kept only with work income by a
-        // resident of an EU/EEA state, Switzerland or the BES islands (answer
-        // 12004), or with profit. The same test for a C-form filer and for
-        // the foreign period of an M-form filer; the Dutch period of an
-        // M-form filer keeps its part in proportion to its days (see
-        // VerrekenAftrekOverBoxenStap, item 806).
-        if ((Item(2, p, 402) > 0 && AntwoordJa(p, pantw::jn_WoontInKwalificatieLand)) || Item(2, p, 8) != 0)
+        // the time as a non-resident is kept only with Dutch work income in
+        // that time by a resident of an EU/EEA state, Switzerland or the BES
+        // islands (answer 12004), or with profit. For a C-form filer that time
+        // is the whole year; for an M-form filer it is the foreign period
+        // (block p + 8), since the whole-year work income also holds the
+        // months as a resident. The Dutch period of an M-form filer keeps its
+        // part in proportion to its days (see VerrekenAftrekOverBoxenStap,
+        // item 806).
+        const int buitenland = t.IsMBiljet[p] ? p + rv::OffsetBuitenland : p;
+        if ((Item(2, buitenland, 402) > 0 && AntwoordJa(p, pantw::jn_WoontInKwalificatieLand)) || Item(2, p, 8) != 0)
             Item(2, p, 458) = 1;
     }
 }

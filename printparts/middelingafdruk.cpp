@@ -3,6 +3,7 @@
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/middeling.h"
 #include "calc/nextyear/indicatieberekening.h"
+#include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
@@ -139,6 +140,13 @@ void SchrijfMiddeling()
 
 void SchrijfIndicatie()
 {
+    // Before the next-year tab is filled the figures mean nothing (no ages,
+    // no partners): only the notice is printed.
+    if (!IndicatieIngevuld()) {
+        VoegRegelToe("De indicatie 2022 is nog niet ingevuld. Vul eerst het tabblad \"Volgend jaar 2022\".");
+        LeegRegelBuffer();
+        return;
+    }
     BerekenIndicatie();
     DrukIndicatieVoorPersoon(OnderdeelStaat().AfdrukPersoon);
 }

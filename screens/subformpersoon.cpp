@@ -800,7 +800,7 @@ void TsubFrmPersoon::ToonDossier()
             Label(QStringLiteral("lKantoor%1Regel%2").arg(p).arg(r))->SetCaption(regels.value(r));
     }
     QString uren, minuten;
-    MsNaarUrenMinuten(Hoofd()->WerktijdTeller ? *Hoofd()->WerktijdTeller : 0, uren, minuten);
+    MsNaarUrenMinuten(Hoofd()->WerktijdTeller ? Hoofd()->WerktijdTeller() : 0, uren, minuten);
     Label(QStringLiteral("lTijdgebruik"))
         ->SetCaption(QStringLiteral("Tijdgebruik gegevensinvoer ") + uren + QStringLiteral(" uur ") + minuten + QStringLiteral(" minuten"));
     Label(QStringLiteral("clDatAang"))->SetCaption(DatumMetScheidingsteken(PersoonVeld(0, 10080), u'-'));

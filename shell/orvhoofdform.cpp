@@ -176,7 +176,8 @@ void TOrvHoofdForm::BouwTav()
     ZonderClaim = false;
     TTavDbHoofdForm::BouwTav();
     if (IsBeeindigd()) return;
-    WerktijdTeller = &m_werktijd;
+    // The time spent on entry is the open return's input, saved with it.
+    WerktijdTeller = []() -> int32_t& { return Invoer(0, b_BestedeTijd); };
     m_huidigePersoon = 0;
     m_huidigePeriode = 0;
     for (const char* naam : {"axAlgemeen", "axVrijgevenAangiften", "axHerstelVerbinding", "axDocumentEigenschappen",

@@ -467,7 +467,6 @@ private:
     bool MagDocumentOpenen(qint32 documentID, int flag);
 
     QList<QAction*> m_acties;
-    qint64 m_werktijd = 0;
     int m_huidigePersoon = 0;
     int m_huidigePeriode = 0;
 };

@@ -35,8 +35,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -427,7 +430,9 @@ void TTavHoofdForm::TelWerktijd(const QDateTime& nu)
              qint64(nu.time().minute() - vorig.time().minute()) * 60000 +
              qint64(nu.time().second() - vorig.time().second()) * 1000 + (nu.time().msec() - vorig.time().msec());
     }
-    *WerktijdTeller += ms;
+    // The counter is a 32-bit input of the return: it stops at its maximum.
+    int32_t& teller = WerktijdTeller();
+    teller = static_cast<int32_t>(std::clamp<qint64>(qint64(teller) + ms, 0, std::numeric_limits<int32_t>::max()));
     VorigTijdstip = nu;
     Activiteit = false;
 }

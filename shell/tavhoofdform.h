@@ -388,8 +388,9 @@ public:
     int VorigDocumentID() const { return m_vorigDocumentID; }
     QTimer& OpslagTimer() { return m_opslagTimer; }
 
-    // The activity clock: working time of the return (milliseconds).
-    qint64* WerktijdTeller = nullptr;
+    // The activity clock: the counter of the open return's working time
+    // (milliseconds) that it adds to; empty in the base (no clock).
+    std::function<int32_t&()> WerktijdTeller;
     bool Activiteit = false;
     void TelWerktijd(const QDateTime& nu = QDateTime::currentDateTimeUtc());
     QDateTime VorigTijdstip;

@@ -103,9 +103,11 @@ int32_t BerekenKortingenPersoon(int p, bool combinatie, bool alleenstaand)
 {
     TIndicatieKortingen& k = I().Kortingen[static_cast<std::size_t>(p)];
     k = TIndicatieKortingen{};
-    // 89 income for the allowance, 35 earned income, 3 self-employed
-    // deduction, 80 age for the state pension, 81 its month.
-    k.Algemeen = AlgemeneHeffingskortingVolgjaar(W(p, 89));
+    // 59 taxable income from work and home, over which alone the general
+    // credit of 2022 is phased out; 89 the collective income (boxes 1, 2 and
+    // 3) for the elderly credit; 35 earned income, 3 self-employed deduction,
+    // 80 age for the state pension, 81 its month.
+    k.Algemeen = AlgemeneHeffingskortingVolgjaar(W(p, 59));
     k.Arbeid = ArbeidskortingVolgjaar(W(p, 35), kMaximumArbeidskorting);
     if (combinatie) k.Combinatie = CombinatiekortingVolgjaar(W(p, 35), W(p, 3));
     const int32_t leeftijd = W(p, 80);

@@ -34,3 +34,5 @@ void InitIndicatie()
     for (int n = ind::EerstePercentage; n < ind::EerstePercentage + 16; ++n) g.Gemeen(n) = 100;
     g.Waarde(0, 91) = 100;
 }
+
+bool IndicatieIngevuld() { return !Eigenaar().Teksten[ind::TekstGeboorteAangever].trimmed().isEmpty(); }

@@ -86,3 +86,8 @@ TIndicatieGegevens& IndicatieGegevens();
 
 // Clears everything; the 16 percentages and the declarant's value 91 become 100.
 void InitIndicatie();
+
+// The indication has been filled from the return: the declarant's birth date
+// is known, without which the ages and the credits that depend on them are
+// not.
+bool IndicatieIngevuld();

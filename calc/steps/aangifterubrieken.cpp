@@ -9,6 +9,7 @@
 #include "calc/steps/blokrekenen.h"
 #include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
+#include "returndoc/biljetantwoorden.h"
 #include "returndoc/persoonrecords.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ std::unique_ptr<TAangifteRubrieken>& RubriekenPtr()
 constexpr int kAfwijkendeRekening = pantw::jn_wijktafRekening;
 
 [[gnu::always_inline]] inline int32_t I(int s, int b, int n) { return Item(s, b, n); }
+
+bool BiljetJa(int p, int n) { return BiljetAntwoord(p, n) == QLatin1String("j"); }
 
 bool NietNul(int s, int b, std::initializer_list<int> items)
 {
@@ -118,7 +121,9 @@ void VulVlaggen(int s, int b)
     V(40) = I(s, gez, 148) != 0;
     V(42) = I(s, b, 392) != 0;
     V(43) = I(s, b, 399) != 0;
-    V(44) = I(s, b, 47) > 0;
+    // Labour credit in the payroll tax, or the work-income statement of a
+    // C- or M-form filer who keeps the tax part of the credit.
+    V(44) = I(s, b, 47) > 0 || ((t.IsCBiljet[b] || t.IsMBiljet[b]) && I(s, b, 458) == 1);
     V(45) = I(s, b, 664) != 0;
     V(46) = I(s, b, 689) == 1;
     V(47) = I(s, b, 484) != 0;
@@ -133,7 +138,13 @@ void VulVlaggen(int s, int b)
     int32_t som56 = I(s, GezamenlijkeKeuze(s, b), 533);
     for (int n : {531, 541, 542, 543, 633}) som56 = ChkAdd(som56, I(s, b, n));
     V(56) = som56 != 0;
-    V(57) = I(s, b, 589) != 0 && I(s, b, 5) != 6;
+    // The form's answers: separated private assets (52), the Belgian
+    // compensation schemes (57) and the German treaty by the foreign-levy
+    // mark (58).
+    V(52) = BiljetJa(b, ba::AfgezonderdVermogen);
+    V(57) = (BiljetJa(b, ba::AlgemeneCompensatie) || BiljetJa(b, ba::BijzondereCompensatie) || I(s, b, 589) != 0) &&
+            I(s, b, 5) != 6;
+    V(58) = AangifteTekst(b, at::BuitenlandseHeffing) == QLatin1String("j");
     V(61) = EenNietNul(s, b, {683, 684, 681, 680, 608}) && !cZonderPremie;
     if (I(s, b, 684) != 1) V(67) = V(13) || NietNul(s, b, {739, 716, 79, 78, 90});
 }

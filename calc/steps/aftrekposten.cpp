@@ -35,7 +35,9 @@ void ResetAftrekpostenGegevens() { Gegevens() = TAftrekpostenGegevens{}; }
 
 void NeemInvoerPostenOver()
 {
-    BoekCodesInItem(397, {1253, 1257, 1258, 1254, 1256, 1255, 1161}, boek::Alles, false);
+    // Alimony and other maintenance paid; an M-form filer's whole year is the
+    // sum of both periods, as for every other period item.
+    BoekCodesInItem(397, {1253, 1257, 1258, 1254, 1256, 1255, 1161}, boek::Alles, true);
     static constexpr int kPosten1[][2] = {{344, 1331}, {347, 1080}, {340, 1071}, {345, 1073}, {346, 1079},
                                           {343, 1078}, {348, 1072}, {341, 1075}, {336, 1326}, {337, 1327}};
     for (const auto& r : kPosten1) BoekCodeInItem(r[0], r[1], boek::Alles);

@@ -11,6 +11,7 @@
 #include "foundation/sofinummer.h"
 #include "foundation/tekstfuncties.h"
 #include "calc/winstoverdracht.h"
+#include "returndoc/biljetantwoorden.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -50,6 +51,22 @@ QString Ja() { return QStringLiteral("j"); }
 QString Nee() { return QStringLiteral("n"); }
 
 TAntwoordWaarde PAntw(int p, int nummer) { return PersoonAntwoordWaarde(p, nummer); }
+
+// The further answers of the return form that the person screen asks:
+// 2 and 4 the general and the special Belgian compensation scheme, 16 a
+// change of employer in Belgium (only asked with the special scheme), 5 the
+// separated private assets and 17 the collective income of at least 90% from
+// another country. The others are not asked on the person screen and stay
+// empty.
+void VulBiljetAntwoorden(int p, const QString& algemeen, const QString& bijzonder)
+{
+    for (int n = 0; n < 20; ++n) ZetBiljetAntwoord(p, n, QString());
+    ZetBiljetAntwoord(p, ba::AlgemeneCompensatie, algemeen);
+    ZetBiljetAntwoord(p, ba::BijzondereCompensatie, bijzonder);
+    if (bijzonder == Ja()) ZetBiljetAntwoord(p, ba::WerkgeverBelgie, PAntw(p, pantw::JN_WerkgevergewijzigdBelgie));
+    ZetBiljetAntwoord(p, ba::AfgezonderdVermogen, PAntw(p, pantw::xjn_trustvermogen));
+    ZetBiljetAntwoord(p, ba::NegentigProcentElders, PAntw(p, pantw::xJN_VErzamelInkomen90ProcentNederland));
+}
 QString Veld(int p, int nummer) { return PersoonVeld(p, nummer); }
 
 // A plain ASCII field is upper-cased where it is stored; any other goes
@@ -394,6 +411,7 @@ void VulAangifteTeksten()
         AangifteTekst(p, at::Antwoord73) = algemeen;
         AangifteTekst(p, at::Antwoord74) = bijzonder;
         if (bijzonder == Ja()) AangifteTekst(p, at::Antwoord55) = PAntw(p, pantw::JN_WerkgevergewijzigdBelgie);
+        VulBiljetAntwoorden(p, algemeen, bijzonder);
 
         const QString kind = PAntw(p, pantw::jn_degroot3);
         if (kind == QLatin1String("1")) AangifteTekst(p, at::SoortMarkering1) = Ja();

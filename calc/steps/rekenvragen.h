@@ -90,6 +90,16 @@ constexpr int SoortMarkering2 = 38;
 constexpr int BuitenlandseHeffing = 39;
 }  // namespace at
 
+// The further answers of the return form (BiljetAntwoord) that the
+// calculation fills and the form sections read.
+namespace ba {
+constexpr int AlgemeneCompensatie = 2;     // general Belgian compensation scheme
+constexpr int BijzondereCompensatie = 4;   // special Belgian compensation scheme
+constexpr int AfgezonderdVermogen = 5;     // separated private assets (trust capital)
+constexpr int WerkgeverBelgie = 16;        // changed employer in Belgium
+constexpr int NegentigProcentElders = 17;  // collective income at least 90% from another country
+}  // namespace ba
+
 struct TPersoonTekstTabellen {
     // GerelateerdePersonen: the name-and-address blocks of both persons ...
     std::array<TNaamAdresBlok, 2> NaamAdres;

@@ -13,6 +13,7 @@
 #include "calc/steps/rekenvragen.h"
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
@@ -43,6 +44,10 @@ constexpr int kStakingsaftrek = pantw::JN_StakingsAfN;
 constexpr int kTweedeJaarGeenUren = pantw::JN_urenKritVorigJaar;
 
 int32_t& CT(int p, int code) { return Codetotaal(p, code); }
+// The code-total arrays of the person's cards for qualifying ("B"/"F") and of
+// the Dutch period of an M-form filer ("C"/"G").
+int KwalArray(int p) { return KaartSoortIndex(p == 0 ? 'B' : 'F'); }
+int NLArray(int p) { return KaartSoortIndex(p == 0 ? 'C' : 'G'); }
 int32_t& IN(int p, int n) { return Invoer(p, n); }
 int32_t& I(int p, int n) { return Item(0, p, n); }
 int32_t AOW(int p) { return RekenToestand().AOWCode[p]; }
@@ -171,9 +176,11 @@ void BerekenWinstUitOnderneming(int p)
     const TRekenToestand& t = RekenToestand();
     int32_t lijfrente = 0;
     if (t.KwalificatieKandidaat[p]) {
-        if (t.Kwalificerend[p]) lijfrente = ChkAdd(Codetotaal(4 + p, 1184), Codetotaal(4 + p, 1185));
+        // The cards for qualifying ("B"/"F") count when the person qualifies,
+        // the Dutch-period cards ("C"/"G") of an M-form filer always.
+        if (t.Kwalificerend[p]) lijfrente = ChkAdd(Codetotaal(KwalArray(p), 1184), Codetotaal(KwalArray(p), 1185));
         if (t.IsMBiljet[p])
-            lijfrente = ChkAdd(lijfrente, ChkAdd(Codetotaal(2 + p, 1184), Codetotaal(2 + p, 1185)));
+            lijfrente = ChkAdd(lijfrente, ChkAdd(Codetotaal(NLArray(p), 1184), Codetotaal(NLArray(p), 1185)));
     } else {
         lijfrente = ChkAdd(CT(p, 1184), CT(p, 1185));
     }
@@ -359,7 +366,8 @@ void BoekLijfrenteItems()
             Item(s, p, 118) = IN(p, 6362);
             Item(s, p, 119) = IN(p, 6363);
             if (!t.IsMBiljet[p]) continue;
-            const int32_t b = Codetotaal(2 + p, 1183);
+            // The premiums typed on the Dutch-period tab ("C"/"G").
+            const int32_t b = Codetotaal(NLArray(p), 1183);
             const int nl = p + rv::OffsetNederland;
             const int bl = p + rv::OffsetBuitenland;
             Item(s, nl, 119) = std::max(0, std::min(Item(s, p, 119), b));
@@ -377,7 +385,9 @@ void BoekLijfrenteItems()
 void BerekenLoonItems()
 {
     BoekCodeInItem(715, 1081, boek::Alles);
-    BoekCodesInItem(722, {1082, 1083}, boek::Alles, false);
+    // The health-insurance contribution withheld, summed over both periods
+    // of an M-form filer.
+    BoekCodesInItem(722, {1082, 1083}, boek::Alles, true);
     const TRekenToestand& t = RekenToestand();
     for (int p = 0; p <= 1; ++p) {
         I(p, 825) = IN(p, 6738);

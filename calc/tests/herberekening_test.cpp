@@ -405,23 +405,26 @@ TEST_F(HerberekeningTest, Posten320tot325)
 
 TEST_F(HerberekeningTest, BuitenlandsePlichtVlag)
 {
+    // Work income of the whole year (item 402 of block 1) and of the foreign
+    // period (block 9).
     struct Geval {
         const char* naam;
         bool kandidaat, c, m;
-        int item402, item8;
+        int item402, item402Buitenland, item8;
         const char* antwoord;
         int s0, s1, s2;
     };
     const Geval gevallen[] = {
-        {"geen kandidaat", false, false, false, 5, 1, "j", 0, 0, 0},
+        {"geen kandidaat", false, false, false, 5, 0, 1, "j", 0, 0, 0},
         // An M-form filer's foreign period takes the C-form's test.
-        {"M, inkomen en kwalificatieland", true, false, true, 5, 0, "j", 1, 1, 1},
-        {"M, inkomen zonder kwalificatieland", true, false, true, 5, 0, "n", 1, 1, 0},
-        {"M, zonder inkomen", true, false, true, 0, 0, "", 1, 1, 0},
-        {"C, inkomen en kwalificatieland", true, true, false, 5, 0, "j", 1, 1, 1},
-        {"C, inkomen zonder kwalificatieland", true, true, false, 5, 0, "n", 1, 1, 0},
-        {"C, kwalificatieland zonder inkomen", true, true, false, 0, 0, "j", 1, 1, 0},
-        {"C, item 8", true, true, false, 0, -3, "", 1, 1, 1},
+        {"M, inkomen en kwalificatieland", true, false, true, 5, 5, 0, "j", 1, 1, 1},
+        {"M, inkomen zonder kwalificatieland", true, false, true, 5, 5, 0, "n", 1, 1, 0},
+        {"M, inkomen alleen in de Nederlandse periode", true, false, true, 5, 0, 0, "j", 1, 1, 0},
+        {"M, zonder inkomen", true, false, true, 0, 0, 0, "", 1, 1, 0},
+        {"C, inkomen en kwalificatieland", true, true, false, 5, 0, 0, "j", 1, 1, 1},
+        {"C, inkomen zonder kwalificatieland", true, true, false, 5, 0, 0, "n", 1, 1, 0},
+        {"C, kwalificatieland zonder inkomen", true, true, false, 0, 0, 0, "j", 1, 1, 0},
+        {"C, item 8", true, true, false, 0, 0, -3, "", 1, 1, 1},
     };
     for (const Geval& g : gevallen) {
         for (int s = 0; s < 3; ++s) Item(s, 1, 458) = 7;
@@ -429,6 +432,7 @@ TEST_F(HerberekeningTest, BuitenlandsePlichtVlag)
         T().IsCBiljet[1] = g.c;
         T().IsMBiljet[1] = g.m;
         Item(2, 1, 402) = g.item402;
+        Item(2, 1 + rv::OffsetBuitenland, 402) = g.item402Buitenland;
         Item(2, 1, 8) = g.item8;
         ZetPersoonAntwoord(1, 12004, QString::fromLatin1(g.antwoord));
         ZetBuitenlandsePlichtVlag();

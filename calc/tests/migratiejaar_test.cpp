@@ -9,12 +9,14 @@
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
+#include "foundation/checkedint.h"
 #include "testsupport/testaangifte.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using ib::ChkAdd;
 using ibtest::TTestAangifte;
 
 constexpr int kLoon = 41;
@@ -76,9 +78,10 @@ TEST(Migratiejaar, ElkeTabInZijnPeriode)
 //   labour credit 4,205 - 6% x (36,000 - 35,652) = 4,184.12, of which the
 //     tax part 9.45 / 37.10 = 1,065.75 and the premium part 3,118.37, the
 //     latter for the insured half year: 1,559.19. The tax part is whole when
-//     qualifying and for a non-resident period in an EU/EEA state, for the
-//     Dutch half year only (532.87) after moving to the United States:
-//     1,066 + 1,560 = 2,626 and 533 + 1,560 = 2,093 (each part rounded up);
+//     qualifying; without qualifying it is for the Dutch half year only
+//     (532.87), after moving to Belgium too, as there is no Dutch work
+//     income in the foreign period: 1,066 + 1,560 = 2,626 and 533 + 1,560 =
+//     2,093 (each part rounded up);
 //   general credit 2,837 - 5.977% x (36,000 - 21,043) = 1,943.02: tax part
 //     494.92, premium part 1,448.10 of which half 724.05; without qualifying
 //     the tax part for the Dutch half year (247.46): 495 + 726 = 1,221 and
@@ -94,7 +97,7 @@ TEST(Migratiejaar, LoonInDeNederlandsePeriode)
     };
     const Geval gevallen[] = {
         {"e", false, "USA", 2, 2093, 973},
-        {"e", false, "BEL", 2, 2626, 973},
+        {"e", false, "BEL", 2, 2093, 973},
         {"e", true, "USA", 0, 2626, 1221},
         {"i", false, "USA", 2, 2093, 973},
         {"i", true, "BEL", 0, 2626, 1221},
@@ -117,6 +120,95 @@ TEST(Migratiejaar, LoonInDeNederlandsePeriode)
         EXPECT_EQ(Item(s, 0, 603), 4856) << naam;
         EXPECT_EQ(Item(s, 0, 482), g.arbeidskorting) << naam;
         EXPECT_EQ(Item(s, 0, 481), g.algemeen) << naam;
+    }
+}
+
+// Without qualifying, the tax part of the labour credit for the foreign
+// period is kept in an EU/EEA state only with Dutch work income in that
+// period (the own tab): then more credit than after moving to the United
+// States; with the same wage in the Dutch period only, the same credit.
+TEST(Migratiejaar, ArbeidskortingMetWerkInDeBuitenlandsePeriode)
+{
+    const auto arbeidskorting = [](const char* land, const char* tab) {
+        TTestAangifte a;
+        Migrant(a, "e", false, land);
+        a.Kaart("0110.00", 0, {{3, 30000}});
+        OpTab("C");
+        a.Kaart("0110.00", 0, {{3, 6000}});
+        OpTab(tab);
+        a.Herbereken();
+        EXPECT_EQ(RekenToestand().Berekeningsvariant[0], 2) << land << tab;
+        return Item(2, 0, 482);
+    };
+    EXPECT_GT(arbeidskorting("BEL", "A"), arbeidskorting("USA", "A"));
+    EXPECT_EQ(arbeidskorting("BEL", "C"), arbeidskorting("USA", "C"));
+}
+
+// Deductions and withheld amounts typed on the Dutch-period tab count in the
+// whole year of an M-form filer in every section, the fiscal-partner section
+// included: alimony paid (1410.00, item 397), the health-insurance
+// contribution withheld on a pension (0111.00, item 722) and annuity
+// premiums (0610.20, item 119 of the Dutch period).
+TEST(Migratiejaar, PeriodepostenVanDeNederlandsePeriode)
+{
+    // A qualifying emigrant with a resident partner: fiscal partners, and the
+    // alimony paid in the Dutch period is the whole year's deduction.
+    {
+        TTestAangifte a;
+        Migrant(a, "e", true, "BEL");
+        a.Partner("01061982").Biljet(1, "p");
+        a.Kaart("0110.00", 0, {{3, 30000}});
+        OpTab("C");
+        a.Kaart("1410.00", 0, {{2, 6000}});
+        OpTab("C");
+        a.Kaart("0110.00", 1, {{3, 20000}});
+        a.Herbereken();
+        const int s = RekenToestand().Berekeningsvariant[0];
+        ASSERT_EQ(s, 1);
+        EXPECT_EQ(Item(1, kNederland, 397), 6000);
+        EXPECT_EQ(Item(1, 0, 397), 6000);
+        EXPECT_EQ(Item(1, 2, 397), 6000);  // the joint deduction that is divided
+        EXPECT_EQ(Item(0, 0, 397), 6000);
+    }
+    // A pensioner who emigrated, with contribution withheld on his pension in
+    // the Dutch period: the withheld amount counts for the year.
+    {
+        TTestAangifte a;
+        Migrant(a, "e", false, "USA");
+        a.Kaart("0111.00", 0, {{2, 20000}, {3, 1100}});
+        OpTab("C");
+        a.Herbereken();
+        const int s = RekenToestand().Berekeningsvariant[0];
+        ASSERT_GT(Item(s, kNederland, 722), 0);
+        EXPECT_EQ(Item(s, 0, 722), Item(s, kNederland, 722));
+        EXPECT_EQ(Item(0, 0, 722), Item(0, kNederland, 722));
+    }
+}
+
+// Annuity premiums typed on the Dutch-period tab ("C") are the premiums of
+// the Dutch period; those on the foreign-period tab ("A") are not.
+TEST(Migratiejaar, LijfrentepremieVanDeNederlandsePeriode)
+{
+    struct Geval {
+        const char* tab;
+        int32_t nederland, buitenland;
+    } gevallen[] = {{"C", 3000, 0}, {"A", 0, 3000}};
+    for (const Geval& g : gevallen) {
+        TTestAangifte a;
+        Migrant(a, "e", false, "USA");
+        a.Kaart("0110.00", 0, {{3, 40000}});
+        OpTab("C");
+        a.Kaart("0610.20", 0, {{3, 3000}});
+        OpTab(g.tab);
+        // The deductible premium typed on the premium screen (no room computed).
+        a.PersoonAntwoord(0, pantw::jn_GebruikRuimtes, "x").Invoer(0, 6360, 3000);
+        a.Herbereken();
+        const int32_t premie = ChkAdd(Item(0, 0, 118), Item(0, 0, 119));
+        ASSERT_EQ(premie, 3000) << g.tab;
+        EXPECT_EQ(ChkAdd(Item(0, kNederland, 118), Item(0, kNederland, 119)), g.nederland) << g.tab;
+        EXPECT_EQ(ChkAdd(Item(0, kBuitenland, 118), Item(0, kBuitenland, 119)), g.buitenland) << g.tab;
+        // A non-qualifying person is computed in section 2: the Dutch period only.
+        EXPECT_EQ(ChkAdd(Item(2, 0, 118), Item(2, 0, 119)), g.nederland) << g.tab;
     }
 }
 

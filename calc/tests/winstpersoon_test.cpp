@@ -5,6 +5,7 @@
 #include "calc/fiscal/ondernemersregels.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenvariabelen.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
@@ -105,7 +106,7 @@ TEST_F(WinstPersoonTest, LijfrenteItemsMBiljet)
     RekenToestand().IsMBiljet[0] = true;
     Invoer(0, 6362) = 3000;
     Invoer(0, 6363) = 2000;
-    Codetotaal(2, 1183) = 2500;  // premiums of the Dutch period
+    Codetotaal(KaartSoortIndex('C'), 1183) = 2500;  // premiums of the Dutch period
     BoekLijfrenteItems();
     EXPECT_EQ(Item(0, 0, 118), 3000);
     EXPECT_EQ(Item(0, 4, 119), 2000);

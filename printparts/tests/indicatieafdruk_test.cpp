@@ -1,5 +1,6 @@
 #include "printinhoudtestbasis.h"
 
+#include "calc/fiscal/volgjaarregels.h"
 #include "calc/nextyear/indicatiegegevens.h"
 #include "print/afdrukjob.h"
 #include "print/afdrukonderdelen.h"
@@ -60,6 +61,17 @@ protected:
     static bool BegintMet(const QStringList& regels, const QString& begin)
     {
         return std::any_of(regels.begin(), regels.end(), [&begin](const QString& r) { return r.startsWith(begin); });
+    }
+    // The print part as the print dialog runs it, for the indication as the
+    // next-year screen holds it: the visible lines, trimmed.
+    static QStringList DrukDeel(int persoon)
+    {
+        OnderdeelDiensten().inhoud[onderdeel::Indicatie] = &SchrijfIndicatie;
+        ZetVoorbeeldJob();
+        DrukOnderdeel(persoon, onderdeel::Indicatie);
+        QStringList regels;
+        for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) regels << Zichtbaar(r).trimmed();
+        return regels;
     }
     static int Index(const QStringList& regels, const QString& begin)
     {
@@ -224,12 +236,47 @@ TEST_F(IndicatieAfdrukTest, PartnerOpNieuwePaginaEnOnderdeel)
     EXPECT_GE(regels.lastIndexOf(titel), laatste);
 
     OnderdeelDiensten().inhoud[onderdeel::Indicatie] = &SchrijfIndicatie;
+    IndicatieGegevens().Teksten[ind::TekstGeboorteAangever] = QStringLiteral("15061980");
     ZetVoorbeeldJob();
     DrukOnderdeel(pr::Aangever, onderdeel::Indicatie);
     QStringList deel;
     for (const QByteArray& r : AfdrukStaat().VoorbeeldRegels) deel << Zichtbaar(r).trimmed();
     EXPECT_TRUE(deel.contains(titel)) << deel.join(u'\n').toStdString();
     EXPECT_TRUE(deel.contains(QStringLiteral("Berekening belasting")));
+}
+
+// Before the next-year screen is filled nothing is known of the household (no
+// ages, no partner): only the notice is printed, not a statement with the
+// credits of an elderly single person.
+TEST_F(IndicatieAfdrukTest, NietIngevuldAlleenDeMelding)
+{
+    const QStringList regels = DrukDeel(pr::Aangever);
+    const QString melding =
+        QStringLiteral("De indicatie 2022 is nog niet ingevuld. Vul eerst het tabblad \"Volgend jaar 2022\".");
+    EXPECT_TRUE(regels.contains(melding)) << regels.join(u'\n').toStdString();
+    EXPECT_FALSE(BegintMet(regels, QStringLiteral("Ouderenkorting")));
+    EXPECT_FALSE(BegintMet(regels, QStringLiteral("Berekening belasting")));
+}
+
+// The general credit of 2022 is phased out over the income from work and
+// home only: a director with a wage of 30,000 and a dividend of 40,000 keeps
+// 2,888 - 6.007% x (30,000 - 21,317) = 2,367; the statement carries the
+// person's name and number.
+TEST_F(IndicatieAfdrukTest, AlgemeneKortingOverBox1)
+{
+    InitIndicatieParameters();
+    IndicatieGegevens().Teksten[ind::TekstGeboorteAangever] = QStringLiteral("15061975");
+    Zet(0, {{11, 30000}});
+    Groep(2, 9, 40000);  // the joint benefit from substantial interest
+    const QStringList regels = DrukDeel(pr::Aangever);
+    EXPECT_TRUE(regels.contains(Op(55, QStringLiteral("Algemene heffingskorting"), QStringLiteral("2.367")).trimmed()))
+        << regels.join(u'\n').toStdString();
+    EXPECT_TRUE(BegintMet(regels, QStringLiteral("Inkomsten uit aanmerkelijk belang (box 2)")));
+    EXPECT_FALSE(BegintMet(regels, QStringLiteral("Ouderenkorting")));
+    const QStringList kop = KopRegels();
+    EXPECT_TRUE(BegintMet(kop, QStringLiteral("J.P. Jansen"))) << kop.join(u'\n').toStdString();
+    EXPECT_TRUE(kop.join(u'\n').contains(QStringLiteral("Burgerservicenummer: .... .. 782")));
+    ResetIndicatieParameters();
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
 TEST_F(BiljetOverzichtTest, ZonderPartnerEnSchuifbalkBovenTienRegels)
 {
     const int s = RekenToestand().Berekeningsvariant[0];
-    for (int vraag = 1; vraag <= 66; ++vraag) RubriekVlag(s, 0, vraag) = vraag <= 10 ? 1 : 0;
+    // Question q is flagged by section flag q + 1: questions 1 to 10.
+    for (int vlag = 1; vlag <= 67; ++vlag) RubriekVlag(s, 0, vlag) = vlag >= 2 && vlag <= 11 ? 1 : 0;
     Item(s, 0, 674) = 0;
     TfrmBiljet& v = Open();
     EXPECT_FALSE(v.btnAangever->isVisibleTo(&v));
@@ -51,7 +52,7 @@ TEST_F(BiljetOverzichtTest, ZonderPartnerEnSchuifbalkBovenTienRegels)
     EXPECT_EQ(v.TavMemo1->toPlainText().split(QLatin1Char('\n')).size(), 10);
     EXPECT_EQ(v.TavMemo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-    RubriekVlag(s, 0, 11) = 1;
+    RubriekVlag(s, 0, 12) = 1;
     Item(s, 0, 674) = 6;
     v.ToonPersoon();
     EXPECT_EQ(v.LTeSturenBiljet->text(), QStringLiteral("C"));

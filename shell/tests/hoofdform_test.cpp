@@ -575,15 +575,15 @@ TEST_F(HoofdFormTest, ProductNamenNoemenDeToepassing)
 TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
 {
     TestHoofdForm& h = Bouw();
-    qint64 teller = 0;
-    h.WerktijdTeller = &teller;
+    int32_t teller = 0;
+    h.WerktijdTeller = [&teller]() -> int32_t& { return teller; };
     const auto t = [](int maand, int dag, int uur, int minuut, int ms) {
         return QDateTime(QDate(2022, maand, dag), QTime(uur, minuut).addMSecs(ms), QTimeZone::utc());
     };
     struct Geval {
         QDateTime van, tot;
         bool activiteit;
-        qint64 ms;
+        int32_t ms;
     } gevallen[] = {
         {t(3, 1, 10, 0, 0), t(3, 1, 10, 5, 250), true, 300250},
         {t(3, 1, 23, 59, 0), t(3, 2, 0, 1, 0), true, 120000},
@@ -600,6 +600,23 @@ TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
     }
 }
 
+// The program's main form counts the time spent on entry into the open
+// return's input 6364, which the person screen shows and the return saves:
+// a key pressed and five minutes later the save question.
+TEST_F(HoofdFormTest, WerktijdTeltInDeOpenAangifte)
+{
+    TestHoofdForm& h = Bouw();
+    ASSERT_TRUE(h.WerktijdTeller);
+    Invoer(0, b_BestedeTijd) = 60000;  // a minute from an earlier session
+    h.VorigTijdstip = QDateTime::currentDateTimeUtc().addSecs(-300);
+    QTest::keyClick(&h, Qt::Key_Shift);
+    ASSERT_TRUE(h.VraagOpslaan());
+    EXPECT_GE(Invoer(0, b_BestedeTijd), 360000);
+    EXPECT_LT(Invoer(0, b_BestedeTijd), 420000);
+    EXPECT_EQ(&h.WerktijdTeller(), &Invoer(0, b_BestedeTijd));
+}
+
+// ---------------------------------------------------------- notes per page
 // ---------------------------------------------------------- notes per page
 
 const QString FF = QString(QChar(12));
