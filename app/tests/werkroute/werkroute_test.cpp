@@ -562,6 +562,8 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
     ASSERT_EQ(instanties.size(), 2) << instanties.join(u',').toStdString() << Verslag(heropen);
     // The declarant's BSN of each instance (its "IDecl" context) with the wage it files.
     std::map<QString, QString> loonPerBsn;
+    // The income facts of each person's instance, by BSN and element.
+    std::map<QString, std::map<QString, QString>> feitenPerBsn;
     for (const QString& pad : instanties) {
         EXPECT_TRUE(pad.contains(QLatin1String("/Zendvalk/Verzenden/EDIfact/"))) << pad.toStdString();
         QFile f(pad);
@@ -586,8 +588,50 @@ TEST_F(Werkroute, VanKlantTotVerzendbestand)
         const QDomNodeList lonen = doc.elementsByTagName(QStringLiteral("bd-i:PresentWorkWages"));
         if (!lonen.isEmpty()) loon = lonen.at(0).toElement().text();
         loonPerBsn[bsn] = loon;
+        for (const char* feit : {"bd-i:IncomeAfterPersonAttachedDeductionBox1", "bd-i:IncomeAfterPersonAttachedDeductionBox3",
+                                 "bd-i:OverallIncome"}) {
+            const QDomNodeList l = doc.elementsByTagName(QLatin1String(feit));
+            if (!l.isEmpty()) feitenPerBsn[bsn][QLatin1String(feit)] = l.at(0).toElement().text();
+        }
     }
     for (const auto& p : personen) EXPECT_EQ(loonPerBsn[QLatin1String(p.bsn)], QLatin1String(p.loon)) << p.naam;
+    // One return's figures agree on the assessments screen, in each person's
+    // printed assessment and in the person's filed instance (a figure that is
+    // left out counts as 0); the balance to pay is on the screen and in the
+    // print only.
+    {
+        const auto getal = [](QString t) { return t.isEmpty() ? 0 : t.remove(u'.').toInt(); };
+        const struct {
+            const char* scherm;
+            const char* afdruk;
+            const char* feit;
+        } cijfers[] = {
+            {"Belastbaar inkomen uit werk en woning", "Box 1: uw belastbaar inkomen uit werk en woning",
+             "bd-i:IncomeAfterPersonAttachedDeductionBox1"},
+            {"Belastbaar inkomen uit sparen en beleggen", "Box 3: uw belastbaar inkomen uit sparen en beleggen",
+             "bd-i:IncomeAfterPersonAttachedDeductionBox3"},
+            {"Verzamelinkomen", "Verzamelinkomen", "bd-i:OverallIncome"},
+            {"Te betalen/terug te ontvangen (\u2013) belasting", "Saldo", nullptr},
+        };
+        const QString bestanden[] = {QStringLiteral("Jansen 2021 Aanslagen.pdf"),
+                                     QStringLiteral("Jansen 2021 Aanslagen partner.pdf")};
+        for (int p = 0; p < 2; ++p) {
+            const QString afdruk = PdfPaginas(teksten + u'/' + bestanden[p]).join(u'\n');
+            ASSERT_FALSE(afdruk.isEmpty()) << bestanden[p].toStdString() << pdfs.join(u',').toStdString();
+            const std::map<QString, QString>& feiten = feitenPerBsn[QLatin1String(personen[p].bsn)];
+            for (const auto& c : cijfers) {
+                const QStringList scherm = Uitkomst(heropen.uit, QString::fromUtf8(c.scherm));
+                ASSERT_EQ(scherm.size(), 2) << c.scherm << Verslag(heropen);
+                const int getoond = getal(scherm.at(p));
+                EXPECT_EQ(getal(BedragNa(afdruk, QString::fromUtf8(c.afdruk))), getoond)
+                    << c.afdruk << " " << p << "\n" << afdruk.toStdString();
+                if (c.feit) {
+                    const auto f = feiten.find(QLatin1String(c.feit));
+                    EXPECT_EQ(getal(f == feiten.end() ? QString() : f->second), getoond) << c.feit << " " << p;
+                }
+            }
+        }
+    }
     // 8. Made again to wait for the client's approval, the approval action is
     // offered and the approval places both returns.
     const deur::Uitkomst akkoord = Draai(home.path(), QStringLiteral("akkoord"));
