@@ -312,6 +312,17 @@ QString GeefSessieClaimsVrij(TTavDataModule& dm)
     return fouten.trimmed();
 }
 
+int GeefKlantClaimsVrijNaCrash(TTavDataModule& dm, qint64 gebruikerID)
+{
+    if (gebruikerID == 0)
+        return 0;
+    const int aantal =
+        dm.ExecSQLAantal(QStringLiteral(" UPDATE TavKlanten SET LockGebruikerID = NULL WHERE LockGebruikerID = ?"), {gebruikerID});
+    if (aantal < 0)
+        throw ETavFout(dm.LaatsteFout());
+    return aantal;
+}
+
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam)
 {
     QString klantNaam;

@@ -62,6 +62,11 @@ void UnLockKlant(TTavDataModule& dm, qint32 klantID);
 // are still held by the user who took them, except documents taken out; for
 // the normal end of the program. The errors, one a line; empty when none.
 QString GeefSessieClaimsVrij(TTavDataModule& dm);
+// After a run of the user that ended without closing (a crash, a killed
+// process): releases every client claim that user still holds, so that
+// other users no longer meet the in-use warning for them. The number of
+// clients released; raises ETavFout when the statement fails.
+int GeefKlantClaimsVrijNaCrash(TTavDataModule& dm, qint64 gebruikerID);
 // The warning for a client whose data another user is editing: the client's
 // name, a line break and the holder's name.
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam);

@@ -76,7 +76,9 @@ bool InsertFoutmelding(TTavDataModule& dm, const QString& programma, const QStri
                                   SqlTekstWaarde(venster.Bestandsnaam, 150),
                                   SqlTekstWaarde(GeefComputernaam(), 15),
                                   SqlIntWaarde(false, ModuleStaat(dm).HuidigeGebruiker.ID)};
-        return InsertRecord(QStringLiteral("TavFoutMeldingen"), velden, waarden);
+        // The error is being shown to the user already; when it cannot be
+        // recorded (the server that caused it is gone) no second box follows.
+        return InsertRecord(QStringLiteral("TavFoutMeldingen"), velden, waarden, false);
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("fout in InsertFoutmelding:\r\n") + QString::fromUtf8(e.what()), TMsgDlgType::mtError,
                     mb::OK, 0);

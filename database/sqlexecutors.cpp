@@ -40,7 +40,7 @@ int VoerSQLuitMetParameters(const QString& sql, const QVariantList& parameters)
 
 int VoerSQLuitAantal(const QString& sql) { return VoerSQLuitMetParameters(sql, {}); }
 
-bool InsertRecord(const QString& tabel, const QStringList& velden, const QStringList& waarden)
+bool InsertRecord(const QString& tabel, const QStringList& velden, const QStringList& waarden, bool toon)
 {
     if (velden.size() != waarden.size())
         throw ETavFout(QStringLiteral("foutieve aanroep INSERT commando"));
@@ -58,7 +58,7 @@ bool InsertRecord(const QString& tabel, const QStringList& velden, const QString
     if (!namen.isEmpty())
         sql += QStringLiteral(" (") + namen.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                teksten.join(QLatin1Char(',')) + QLatin1Char(')');
-    return VoerSQLuit(sql, true);
+    return VoerSQLuit(sql, toon);
 }
 
 int VerwijderOpVeld(const QString& tabel, const QString& veld, qint64 n)

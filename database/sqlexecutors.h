@@ -20,7 +20,9 @@ int VoerSQLuitAantal(const QString& sql);
 
 // " INSERT INTO T (fields) VALUES (values)" with the pairs whose value text is
 // not empty; raises "foutieve aanroep INSERT commando" for arrays of unequal length.
-bool InsertRecord(const QString& tabel, const QStringList& velden, const QStringList& waarden);
+// toon: a failure is shown to the user (not when the row records an error
+// that is being shown already).
+bool InsertRecord(const QString& tabel, const QStringList& velden, const QStringList& waarden, bool toon = true);
 
 // Deletes the rows whose field equals n; 0 without a statement for n = 0.
 // Raises ETavFout with the data module's last error when the statement fails.

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTextDocument>
 
 namespace {
 
@@ -35,6 +38,36 @@ std::function<void(int)>& HelpWeergave()
     return toonHelp;
 }
 
+// A word wider than the box can be (a long login name, a path) gets points
+// where the line may break, without a visible sign, so that the box wraps it
+// instead of cutting it off; other words and rich text are left alone. The
+// box is at most as wide as the screen allows (QMessageBox's own limit),
+// less the icon and margins.
+QString MetAfbreekpunten(const QString& tekst, const QFontMetrics& maat, int schermbreedte)
+{
+    constexpr int kStuk = 30;
+    if (Qt::mightBeRichText(tekst)) return tekst;
+    const int grens = (schermbreedte <= 1024 ? schermbreedte : qMin(schermbreedte - 480, 1000)) - 120;
+    QString uit;
+    qsizetype begin = 0;
+    while (begin < tekst.size()) {
+        qsizetype eind = begin;
+        while (eind < tekst.size() && !tekst.at(eind).isSpace()) ++eind;
+        const QString woord = tekst.mid(begin, eind - begin);
+        if (woord.size() > kStuk && maat.horizontalAdvance(woord) > grens) {
+            for (qsizetype i = 0; i < woord.size(); i += kStuk) {
+                if (i > 0) uit += QChar(0x200B);
+                uit += woord.mid(i, kStuk);
+            }
+        } else {
+            uit += woord;
+        }
+        while (eind < tekst.size() && tekst.at(eind).isSpace()) uit += tekst.at(eind++);
+        begin = eind;
+    }
+    return uit;
+}
+
 QString Titel(TMsgDlgType soort)
 {
     switch (soort) {
@@ -64,6 +97,8 @@ QMessageBox::Icon Icoon(TMsgDlgType soort)
 QMessageBox* MaakMeldingDialoog(const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen)
 {
     auto* box = new QMessageBox(Icoon(soort), Titel(soort), melding);
+    const QScreen* scherm = box->screen();
+    box->setText(MetAfbreekpunten(melding, QFontMetrics(box->font()), scherm ? scherm->availableGeometry().width() : 1024));
     if ((knoppen & ~mb::Help) == 0) knoppen |= mb::OK;  // a box needs a button that closes it
     const TMsgDlgButtons annuleer = AnnuleerKnop(knoppen);
     QAbstractButton* escape = nullptr;

@@ -203,7 +203,8 @@ void TKlantGegevens::MaakUitstelSchattingRecord(int persoon)
     try {
         bestaat = GetUitSchatVelden(dm, klant, kJaar, rec);
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout bij openen uitstel/schattingsrecord:\r\n") + Tekst(e), Stil());
+        // A lost server is told by the work that needed it (a save), once.
+        FoutMelding(QStringLiteral("Fout bij openen uitstel/schattingsrecord:\r\n") + Tekst(e), Stil() || dm.VerbindingVerloren());
         return;
     }
     if (bestaat) {
@@ -237,7 +238,7 @@ void TKlantGegevens::MaakUitstelSchattingRecord(int persoon)
                 ZetPersoonVeld(persoon, pveld::P_behandeldDoor, gebruiker.Naam);
             }
         } catch (const std::exception& e) {
-            FoutMelding(QStringLiteral("Fout bij openen uitstel/schattingsrecord:\r\n") + Tekst(e), Stil());
+            FoutMelding(QStringLiteral("Fout bij openen uitstel/schattingsrecord:\r\n") + Tekst(e), Stil() || dm.VerbindingVerloren());
         }
         return;
     }
@@ -245,7 +246,7 @@ void TKlantGegevens::MaakUitstelSchattingRecord(int persoon)
         // The database keeps no year row for a deleted client: nothing to make.
         if (!KlantBestaat(dm, klant, false)) return;
     } catch (const std::exception& e) {
-        FoutMelding(QStringLiteral("Fout bij aanmaken uitstel/schattingsrecord:\r\n") + Tekst(e), Stil());
+        FoutMelding(QStringLiteral("Fout bij aanmaken uitstel/schattingsrecord:\r\n") + Tekst(e), Stil() || dm.VerbindingVerloren());
         return;
     }
     if (!MaakUitSchatVeldenJaar(dm, klant, kJaar, kJaarTabel))

@@ -1000,6 +1000,19 @@ bool TTavDbHoofdForm::Openen()
     return geopend;
 }
 
+void TTavDbHoofdForm::CrashControle()
+{
+    if (TTavDataModule* dm = DataModule(); dm && dm->IsVerbonden() && GeefGebruikerID() != 0) {
+        try {
+            GeefKlantClaimsVrijNaCrash(*dm, GeefGebruikerID());
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("De klanten die bij het vorige gebruik in bewerking waren, konden niet worden "
+                                       "vrijgegeven:\r\n") + Tekst(e));
+        }
+    }
+    TTavHoofdForm::CrashControle();
+}
+
 void TTavDbHoofdForm::HerstelDocumentNaCrash(int documentID)
 {
     TTavDataModule* dm = DataModule();

@@ -80,6 +80,9 @@ public:
     // A database return that was never stored gets its name first.
     bool Opslaan() override;
     void HerstelDocumentNaCrash(int documentID) override;
+    // After a run that did not end normally: the user's client claims of
+    // that run are released first, then the return as the frame does it.
+    void CrashControle() override;
     bool DocumentBestaat(int documentID) override;
     int AantalBestanden() override;
     virtual void NeemDocumentUit(const QString& map);

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,24 @@ TEST(MeldingDialoogTest, KnoppenEnResultaten)
         EXPECT_EQ(ToonMeldingDialoog(QStringLiteral("vraag"), TMsgDlgType::mtConfirmation, g.knoppen, 0), g.resultaat)
             << g.klik;
     }
+}
+
+// A login name of the server's greatest length (63 characters, here of the
+// widest letter) in a message: the box shows it whole, wrapped over lines;
+// no piece of it is wider than the box's text field.
+TEST(MeldingDialoogTest, LangeNaamWordtAfgebrokenNietAfgesneden)
+{
+    const QString login(63, QLatin1Char('W'));
+    const QString melding = QStringLiteral("Geen documentgroep voor gebruiker ") + login + QStringLiteral(" gevonden");
+    std::unique_ptr<QMessageBox> box(MaakMeldingDialoog(melding, TMsgDlgType::mtError, mb::OK));
+    box->show();
+    QApplication::processEvents();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)), melding);
+    const QFontMetrics maat(label->font());
+    for (const QString& stuk : label->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]")), Qt::SkipEmptyParts))
+        EXPECT_LE(maat.horizontalAdvance(stuk), label->contentsRect().width()) << stuk.toStdString();
 }
 
 TEST(MeldingDialoogTest, SoortBepaaltTitelEnIcoonEnEscape)

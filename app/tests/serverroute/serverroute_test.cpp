@@ -107,6 +107,19 @@ void Opslaan(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wanneer)
     Meld(uit, QStringLiteral("OPGESLAGEN %1 %2 GEWIJZIGD %3").arg(wanneer).arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
 }
 
+// Claims the client of the open return as his name-and-address window
+// claims him.
+void ClaimKlant(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || hoofd.GeefGebruikerID() == 0) return;
+    TTavDataSet link(cursorsoort::Vooruit, QStringLiteral(" SELECT KlantID FROM TavKlantenDocumenten") +
+                                              MaakWhere(MaakIntGelijk(QStringLiteral("DocumentID"), hoofd.DocumentID)));
+    qint64 houder = 0;
+    const auto klant = link.Eof() ? 0 : static_cast<qint32>(GetIntVeld(link, QStringLiteral("KlantID")));
+    Meld(uit, QStringLiteral("KLANT GECLAIMD %1").arg(klant != 0 && LockKlant(*dm, klant, hoofd.GeefGebruikerID(), houder) ? 1 : 0));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -132,14 +145,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
             TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
             Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            if (TTavDataModule* dm = GetDataModule(); dm && hoofd.GeefGebruikerID() != 0) {
-                TTavDataSet link(cursorsoort::Vooruit, QStringLiteral(" SELECT KlantID FROM TavKlantenDocumenten") +
-                                                          MaakWhere(MaakIntGelijk(QStringLiteral("DocumentID"), hoofd.DocumentID)));
-                qint64 houder = 0;
-                const auto klant = link.Eof() ? 0 : static_cast<qint32>(GetIntVeld(link, QStringLiteral("KlantID")));
-                Meld(uit, QStringLiteral("KLANT GECLAIMD %1")
-                              .arg(klant != 0 && LockKlant(*dm, klant, hoofd.GeefGebruikerID(), houder) ? 1 : 0));
-            }
+            ClaimKlant(hoofd, uit);
             Meld(uit, QStringLiteral("VASTHOUDEN"));
             if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
             Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
@@ -165,7 +171,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return;
         }
         if (scenario == QLatin1String("houd")) {
-            // The return of the /d parameter, held open until the sign.
+            // The return of the /d parameter and its client, held open until
+            // the sign.
+            ClaimKlant(hoofd, uit);
             Meld(uit, QStringLiteral("VASTHOUDEN"));
             if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
             Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
@@ -654,6 +662,54 @@ QByteArray Inhoud(const QString& pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The creation command on a server without the office's database, with a
+// document group that cannot be one (a name the server reserves, a role
+// that already has a login as member): refused with the reason before
+// anything is made, so no database is left. The README's own way (the
+// group made by the command, the advisers added after it) is taken again
+// on a later run.
+TEST_F(Serverroute, DocumentgroepGeweigerdVoordatErIetsIsGemaakt)
+{
+    ASSERT_EQ(Superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
+              QString());
+    SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
+    QFile ini(instellingen);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(ini.readAll());
+    ini.close();
+    ASSERT_EQ(Superuser(QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(groep)), QString());
+    ASSERT_EQ(Superuser(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2").arg(vreemd, groep)), QString());
+    const struct {
+        QString groep;
+        const char* reden;
+    } gevallen[] = {
+        {QStringLiteral("user"), "is bij de databaseserver gereserveerd"},
+        {QStringLiteral("public"), "is bij de databaseserver gereserveerd"},
+        {groep, "heeft al leden"},
+    };
+    for (const auto& g : gevallen) {
+        const QString ander = beheerHome.path() + QStringLiteral("/ander.ini");
+        QFile f(ander);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString(tekst).replace(QStringLiteral("Documentgroep=kantoor_") + pid, QStringLiteral("Documentgroep=") + g.groep).toUtf8());
+        f.close();
+        const Uitkomst u = MaakDatabase(beheerHome.path(), ander);
+        EXPECT_EQ(u.code, 1) << Uitslag(u);
+        EXPECT_TRUE(u.fout.contains(QLatin1String(g.reden))) << Uitslag(u);
+        EXPECT_EQ(Waarde(server.host, server.port, server.user, server.password, server.database,
+                         QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(database)),
+                  QStringLiteral("0"))
+            << g.groep.toStdString();
+    }
+    // The group emptied, the README's order: the command, then the advisers.
+    ASSERT_EQ(Superuser(QStringLiteral("DROP ROLE %1").arg(vreemd)), QString());
+    const Uitkomst maak = MaakDatabase(beheerHome.path(), instellingen);
+    ASSERT_EQ(maak.code, 0) << Uitslag(maak);
+    ASSERT_EQ(Beheer(AdviseurToevoegen(jan, adviseurWachtwoord, groep)), QString());
+    const Uitkomst nogmaals = MaakDatabase(beheerHome.path(), instellingen);
+    EXPECT_EQ(nogmaals.code, 0) << Uitslag(nogmaals);
+}
+
 // README step 4 done before the first start: the office's settings file lies
 // where the program looks for its central file. The first start takes it up
 // and logs in on the server; the file stays as the office wrote it, and the
@@ -801,7 +857,8 @@ TEST_F(Serverroute, AfbrekenNaEenFoutBijHetInloggen)
 // open; the next start says so and asks what to do with the return.
 // With `claims` (the claimed documents and clients, "<documents> <clients>")
 // the claims of the first run, held while it is open, are all released by
-// its normal end, and the claim of the killed run stays.
+// its normal end; those of the killed run stay until the user's next start,
+// which releases its client and, on the user's answer, its return.
 void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QString& wachtwoord,
                               const std::function<QString()>& claims = {})
 {
@@ -849,9 +906,15 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
     const Uitkomst gedood = houd(QStringLiteral("houd"), {QStringLiteral("/d") + document}, true, open);
     EXPECT_EQ(Regel(gedood.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT ") + document) << Uitslag(gedood);
     EXPECT_EQ(Regel(gedood.uit, QStringLiteral("GESLOTEN")), QString()) << Uitslag(gedood);
-    if (claims) EXPECT_EQ(claims().toStdString(), open.toStdString()) << Uitslag(gedood);
+    if (claims) {
+        EXPECT_EQ(Regel(gedood.uit, QStringLiteral("KLANT GECLAIMD")), QStringLiteral("KLANT GECLAIMD 1")) << Uitslag(gedood);
+        EXPECT_EQ(open.section(u' ', 1).toStdString(), "1") << Uitslag(gedood);
+        EXPECT_EQ(claims().toStdString(), open.toStdString()) << Uitslag(gedood);
+    }
     const Uitkomst naDoden = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
     EXPECT_EQ(waarschuwingen(naDoden), "1 1") << Uitslag(naDoden);
+    // The client is free again; the return waits for the user's answer.
+    if (claims) EXPECT_EQ(claims().section(u' ', 1).toStdString(), "0") << Uitslag(naDoden);
 }
 
 // On the server, with the office's central file that the adviser may not
@@ -1052,6 +1115,10 @@ TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
     // The failed save: a Dutch message that names the cause; the return and
     // its wage stay in the program, still to be saved.
     EXPECT_TRUE(u.uit.contains(QLatin1String("De databaseserver is niet bereikbaar"))) << Uitslag(u);
+    // One box for the failed save, which names the return.
+    const QString bijOpslaan = u.uit.section(QStringLiteral("KLAAR\n"), 1).section(QStringLiteral("OPGESLAGEN GESTOPT"), 0, 0);
+    EXPECT_EQ(bijOpslaan.count(QStringLiteral("MELDING ")), 1) << Uitslag(u);
+    EXPECT_TRUE(bijOpslaan.contains(QLatin1String("Fout bij het opslaan van Jansen 2021"))) << Uitslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("OPGESLAGEN GESTOPT")), QStringLiteral("OPGESLAGEN GESTOPT %1 GEWIJZIGD 1").arg(document))
         << Uitslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("40.000"))) << Uitslag(u);
