@@ -792,6 +792,10 @@ void TKolomGrid::WerkEditorBij()
         return;
     }
     editor_->setGeometry(r.adjusted(1, 0, 0, 0));
+    if (c != bewaardeCel_) {
+        bewaardeCel_ = c;
+        bewaardeTekst_ = GeefCel(c.Kolom, c.Rij);
+    }
     editor_->setText(GeefCel(c.Kolom, c.Rij));
     if (OverwriteMode || c == geweigerdeCel_) editor_->selectAll();
     editor_->show();
@@ -1108,6 +1112,8 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
             const bool wijzigbaar = !editor_->isReadOnly();
+            // Escape in a refused cell brings back its stored text.
+            if (k->key() == Qt::Key_Escape && mod == Qt::NoModifier && HerstelGeweigerdeCel()) return true;
             if (mod == Qt::ControlModifier) {
                 switch (k->key()) {
                     case Qt::Key_Z:
@@ -1163,7 +1169,8 @@ bool TKolomGrid::eventFilter(QObject* o, QEvent* e)
             auto* k = static_cast<QKeyEvent*>(e);
             const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
             const bool eigen = PopupItemVoorToets(QKeySequence(k->keyCombination())) >= 0 ||
-                               (k->key() == Qt::Key_F10 && mod == Qt::ShiftModifier);
+                               (k->key() == Qt::Key_F10 && mod == Qt::ShiftModifier) ||
+                               (k->key() == Qt::Key_Escape && mod == Qt::NoModifier && maten_.Huidig() == teHerstellenCel_);
             if (eigen) e->accept();
             return false;
         }
@@ -1198,7 +1205,23 @@ void TKolomGrid::FocusErin(Qt::FocusReason reden)
 
 void TKolomGrid::FocusEruit(Qt::FocusReason reden)
 {
-    if (reden != Qt::PopupFocusReason) BijVerlaten();
+    if (reden == Qt::PopupFocusReason) return;
+    // A refused cell that the window leaves (its warning, another window)
+    // stays refused and is not stored: it is not checked and warned about
+    // once more.
+    if (reden == Qt::ActiveWindowFocusReason && maten_.Huidig() == teHerstellenCel_) return;
+    BijVerlaten();
+}
+
+bool TKolomGrid::HerstelGeweigerdeCel()
+{
+    if (maten_.Huidig() != teHerstellenCel_ || teHerstellenCel_ != bewaardeCel_) return false;
+    const TGridCel c = teHerstellenCel_;
+    teHerstellenCel_ = geweigerdeCel_ = {-1, -1};
+    SetCel(c.Kolom, c.Rij, bewaardeTekst_);
+    WerkEditorBij();
+    editor_->selectAll();
+    return true;
 }
 
 // Without an editor in view the grid itself has the focus.
@@ -1517,7 +1540,7 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
     // The refused cell becomes current again with its text selected, so
     // that what is typed next replaces the refused value.
     auto terug = [&] {
-        geweigerdeCel_ = cel;
+        geweigerdeCel_ = teHerstellenCel_ = cel;
         ZetHuidigeCel(cel);
         HoudHuidigZichtbaar();
         WerkEditorBij();
@@ -1569,6 +1592,8 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
         }
         SetCel(cel.Kolom, cel.Rij, CelWeergave(edit, k));
         if (cel == geweigerdeCel_) geweigerdeCel_ = {-1, -1};
+        if (cel == teHerstellenCel_) teHerstellenCel_ = {-1, -1};
+        if (cel == bewaardeCel_) bewaardeTekst_ = edit;
         controleBezig_ = false;
         if (doelKolom >= 0 && doelRij >= 0 && doelKolom < maten_.KolomCount() && doelRij < maten_.RijCount()) {
             const int fysiek = doelRij + maten_.FixedRows();
@@ -2062,3 +2087,4 @@ void TKolomGrid::SchaalAan(int vermenigvuldiger, int deler)
     setFont(f);
     SetSizeGridGoed();
 }
+

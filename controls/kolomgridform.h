@@ -203,6 +203,9 @@ public:
 
     // Checks and stores the cell that is left; 0 when accepted.
     int ControleerCel(int doelKolom, int doelRij);
+    // When the current cell holds a refused input: its stored text comes
+    // back, selected, and nothing is checked or stored. False otherwise.
+    bool HerstelGeweigerdeCel();
     void RondCelAf();
     QString FoutTekst;
     // Extra check when a cell is left: the edit form, CanExit by reference.
@@ -404,6 +407,12 @@ private:
     // The cell whose input was refused last: its text shows selected until
     // it is edited or accepted.
     TGridCel geweigerdeCel_{-1, -1};
+    // The cell whose input was refused and not accepted since: Escape
+    // brings back its stored text, the text it had when it became current
+    // (or was last accepted).
+    TGridCel teHerstellenCel_{-1, -1};
+    TGridCel bewaardeCel_{-1, -1};
+    QString bewaardeTekst_;
     bool actief_ = true, vergrendeld_ = false, alleenLezen_ = false, negeerAlleenLezen_ = false;
     bool editBezig_ = false, layoutBezig_ = false, controleBezig_ = false;
     mutable TKolomPopUp* popup_ = nullptr;

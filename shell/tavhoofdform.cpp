@@ -839,6 +839,11 @@ void TTavHoofdForm::DialoogGedeactiveerd()
         EindeDialoogKeten();
     } else if (m_actieveSubForm) {
         m_actieveSubForm->show();
+        // A control of the screen that had the focus when the window was
+        // left gets it back from the window itself: taking it away would
+        // leave a refused cell, and check and warn about it once more.
+        QWidget* vorige = focusWidget();
+        if (vorige && m_actieveSubForm->isAncestorOf(vorige) && vorige->isVisible() && vorige->isEnabled()) return;
         m_actieveSubForm->ZetFocus();
     }
 }
@@ -896,12 +901,21 @@ bool TTavHoofdForm::eventFilter(QObject* doel, QEvent* e)
                 form->PlaatsOver(m_formulierPaneel, m_formulierPaneel->width(), m_formulierPaneel->height());
     }
     // A left click in the main window while a dialog is open hands the
-    // focus back to the dialog; without a dialog it commits the field.
+    // focus back to the dialog; without a dialog it commits the field. A
+    // click into the control that has the focus (another cell of its grid)
+    // is left to that control, which checks its field itself: one check,
+    // one warning.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         auto* w = qobject_cast<QWidget*>(doel);
         if (w && w->window() == this && m_actieveSubForm) {
+            const auto control = [](QWidget* x) -> QWidget* {
+                for (QWidget* p = x; p; p = p->parentWidget())
+                    if (dynamic_cast<TBindbaarControl*>(p)) return p;
+                return nullptr;
+            };
+            QWidget* focusControl = control(QApplication::focusWidget());
             if (m_actieveDialoog) QCoreApplication::postEvent(this, new TTavBericht(tavbericht::ActiveerDialoog));
-            else m_actieveSubForm->RondVeldAf();
+            else if (!focusControl || focusControl != control(w)) m_actieveSubForm->RondVeldAf();
         }
     }
     return TTavForm::eventFilter(doel, e);

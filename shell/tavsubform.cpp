@@ -4,6 +4,7 @@
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
 #include "foundation/varbinding.h"
+#include "controls/kolomgridform.h"
 #include "controls/tavheaderform.h"
 #include "shell/hoofdberichten.h"
 #include "shell/hoofdvensterlogica.h"
@@ -540,10 +541,18 @@ bool TTavSubForm::VerwerkToets(QKeyEvent* e)
     // A key that acted is consumed, so that it does not act again in the
     // screen or window it led to.
     switch (toets) {
-        case Qt::Key_Escape:
+        case Qt::Key_Escape: {
             if (!geen) return false;
+            // Escape in a refused cell of a grid brings back its stored
+            // value; the screen does not act on it then.
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (auto* grid = qobject_cast<TKolomGrid*>(w)) {
+                    if (grid->HerstelGeweigerdeCel()) return true;
+                    break;
+                }
             Escape();
             return true;
+        }
         case Qt::Key_PageUp:
         case Qt::Key_PageDown: {
             const bool neer = toets == Qt::Key_PageDown;

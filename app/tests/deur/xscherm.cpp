@@ -124,6 +124,12 @@ void XSchermTest::SetUp()
     ASSERT_TRUE(m_scherm->Klaar()) << m_scherm->Fout().toStdString();
 }
 
+void XSchermTest::NieuweHome()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_home->isValid());
+}
+
 void XSchermTest::TearDown()
 {
     m_scherm.reset();

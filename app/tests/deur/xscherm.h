@@ -66,6 +66,9 @@ protected:
     // child's whole report goes to stdout, to read a road that passes.
     Uitkomst Draai(const QString& scenario, const QStringList& parameters = {});
     QString Home() const { return m_home->path(); }
+    // A fresh home for the next run (a row of a table of cases): the last
+    // one is removed.
+    void NieuweHome();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;

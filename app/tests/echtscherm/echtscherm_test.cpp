@@ -59,12 +59,12 @@ QPoint CelMidden(TKolomGrid* grid, int kolom, int rij)
     return grid->Editor()->geometry().center();
 }
 
-// The column whose heading holds `kop`.
+// The column headed `kop`.
 int KolomMetKop(TKolomGrid* grid, const QString& kop)
 {
     for (int k = 0; k < grid->KolomCount(); ++k)
         for (int r = 0; r < grid->Maten().FixedRows(); ++r)
-            if (grid->GeefCel(k, r).contains(kop, Qt::CaseInsensitive)) return k;
+            if (grid->GeefCel(k, r).simplified() == kop) return k;
     return -1;
 }
 
@@ -82,8 +82,10 @@ void WeigerLoon(TOrvHoofdForm& hoofd, const QString& wijze, QTextStream& uit)
     TDoos* doos = ZichtbareDoos(hoofd);
     auto* grid = doos ? qobject_cast<TKolomGrid*>(doos->Grid()) : nullptr;
     if (!grid) return Meld(uit, QStringLiteral("GEEN GRID"));
-    const int loon = KolomMetKop(grid, QStringLiteral("loon"));
-    Meld(uit, QStringLiteral("LOONKOLOM %1 TOTAAL VOOR %2").arg(loon).arg(GridTotalen(hoofd)));
+    const int loon = KolomMetKop(grid, QStringLiteral("Loon"));
+    QStringList koppen;
+    for (int k = 0; k < grid->KolomCount(); ++k) koppen << grid->GeefCel(k, 0).simplified();
+    Meld(uit, QStringLiteral("LOONKOLOM %1 TOTAAL VOOR %2 KOPPEN %3").arg(loon).arg(GridTotalen(hoofd), koppen.join(u'|')));
     const QPoint eersteRij = CelMidden(grid, 0, 0);
     const QPoint tweedeRij = CelMidden(grid, 0, 1);
     XKlik(grid->viewport(), tweedeRij);
@@ -141,6 +143,36 @@ TEST_F(EchtScherm, ProgrammaGemaximaliseerdEnBedienbaar)
     // The wizard answered by the driver made a return.
     EXPECT_FALSE(Regel(u.uit, QStringLiteral("WIZARD")).isEmpty()) << Verslag(u);
     EXPECT_NE(Regel(u.uit, QStringLiteral("DOCUMENT")), QStringLiteral("DOCUMENT 0")) << Verslag(u);
+}
+
+// A wage above the limit of the return, typed on the wage page, left by a
+// click into another row or by Return: one warning; the refused value keeps
+// the focus with its text selected, so that what is typed next replaces it;
+// Escape brings back the stored value (none); nothing is stored until an
+// accepted value is, and that value counts in the total.
+TEST_F(EchtScherm, GeweigerdBedragHoudtDeFocusEnWordtNietOpgeslagen)
+{
+    for (const QString wijze : {QStringLiteral("klik"), QStringLiteral("enter")}) {
+        SCOPED_TRACE(wijze.toStdString());
+        NieuweHome();
+        const Uitkomst u = Draai(QStringLiteral("weiger-") + wijze);
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        EXPECT_EQ(u.uit.count(QStringLiteral("2,1 miljard")), 1) << Verslag(u);
+        const QString loon = Regel(u.uit, QStringLiteral("LOONKOLOM ")).section(u' ', 1, 1);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("GEWEIGERD ")),
+                  QStringLiteral("GEWEIGERD focus=1 cel=%1,1 tekst=4500099999 selectie=4500099999").arg(loon))
+            << Verslag(u);
+        // Nothing of the refused value is stored: the new employer has no wage yet.
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("KAARTEN GEWEIGERD ")),
+                  QStringLiteral("KAARTEN GEWEIGERD A:Bouwbedrijf BV[3=40000] A:Bakkerij[]"))
+            << Verslag(u);
+        if (wijze == QLatin1String("klik"))
+            EXPECT_EQ(Regel(u.uit, QStringLiteral("NA ESCAPE ")), QStringLiteral("NA ESCAPE focus=1 cel=%1,1 tekst= selectie=").arg(loon))
+                << Verslag(u);
+        EXPECT_TRUE(Regel(u.uit, QStringLiteral("TOTAAL NA ")).contains(QLatin1String("85.000"))) << Verslag(u);
+        EXPECT_TRUE(Regel(u.uit, QStringLiteral("KAARTEN NA ")).contains(QLatin1String("A:Bakkerij[3=45000]"))) << Verslag(u);
+    }
 }
 
 }  // namespace
