@@ -189,7 +189,8 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
                         ? KopHoogte
                         : 0;
     hoogte += kop;
-    if (m_y + hoogte > InhoudHoogte && m_y > 0 && !m_enkeleKolom) {
+    // The rows of column headings do not count toward a column's height.
+    if (m_y - m_kopRuimte + hoogte - kop > InhoudHoogte && m_y > 0 && !m_enkeleKolom) {
         // A next column only where it stays within the page's room; else
         // the rest of the page follows under the column, to scroll down to.
         const int x = Omvang(m_inhoud).right() + 30;
@@ -197,11 +198,13 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         if (rechts <= SpecialePaginaRuimte) {
             m_x = x;
             m_y = 0;
+            m_kopRuimte = 0;
         } else {
             m_enkeleKolom = true;
         }
     }
     m_y += kop;
+    m_kopRuimte += kop;
     if (label && m_x + BijschriftBreedte + control->width() + PaneelMarge > SpecialePaginaRuimte) {
         // A control too wide to stand beside its caption (a grid of years)
         // stands under it.

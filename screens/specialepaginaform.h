@@ -119,6 +119,7 @@ private:
     int m_boven = 100;
     int m_x = 24;
     int m_y = 0;
+    int m_kopRuimte = 0;  // the rows of column headings in the current column
     bool m_gebouwd = false;
     // A column did not fit beside the others: the flow goes on downward.
     bool m_enkeleKolom = false;
