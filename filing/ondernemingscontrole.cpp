@@ -122,13 +122,13 @@ void Medegerechtigde(TAangifteControle& c)
         if (v.KapitaalMutatieZonderWinst)
             c.VoegWaarschuwingToe(8,
                                   pre + QStringLiteral("Jaarstuk gemarkeerd als CV-scheepvaart of SV+Commanditair vennoot, maar "
-                                                       "winst niet nogmaals gemoemd") +
+                                                       "winst niet nogmaals genoemd") +
                                       nogmaals,
                                   winst, kHelpMedegerechtigde, p);
         if (v.KapitaalZonderWinst)
             c.VoegWaarschuwingToe(8,
                                   pre + QStringLiteral("Jaarstukwinst gemarkeerd met medegerechtigde winst, maar winst niet "
-                                                       "nogmaals gemoemd") +
+                                                       "nogmaals genoemd") +
                                       nogmaals,
                                   winst, kHelpMedegerechtigde, p);
     });

@@ -121,7 +121,7 @@ void DrukAlgemeneGegevens()
 {
     SchrijfVetKop("Algemene gegevens");
     Vraag("Heeft in dit boekjaar het stelsel van waardering van activa en/of",
-          "passiva een een wijziging ondergaan?", T(17624) != 0);
+          "passiva een wijziging ondergaan?", T(17624) != 0);
     Vraag("Heeft in dit boekjaar willekeurige afschrijving plaatsgevonden", "van bedrijfsmiddelen?", T(17625) != 0);
     Vraag("Hebt u een toegekende of ontvangen schadeloosstellingen geheel of",
           "gedeeltelijk buiten de fiscale winst gehouden?", T(17619) != 0);

@@ -345,9 +345,11 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
         Tekst(p, rij, 1, QString(), "LPremiedeelA");
         Tekst(p, rij++, 2, QString(), "LPremiedeelE");
         Tekst(p, rij++, 0, QStringLiteral("x Korting geldt niet (ivm inkomen)"), "LKruisje");
-        Tekst(p, rij++, 0,
-              QStringLiteral("Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  minstverdiener."),
-              "LBeperkt")
+        // A note across the page: in the captions' column it would push the
+        // amounts beside them out of view.
+        Notitie(p, rij++,
+                QStringLiteral("Zie de afdruk van Aanslag voor de berekening van de verhoging heffingskorting bij de  minstverdiener."),
+                "LBeperkt")
             ->SetLabelOpmaak(loInfo);
         break;
     }

@@ -35,12 +35,6 @@ QString Woonlandfactor(int persoon)
     return QString::number(static_cast<double>(f), 'f', 2).replace(u'.', u',').left(5);
 }
 
-// A person's birth date as dates are shown: "dd-mm-jjjj", empty when unknown.
-QString Geboortedatum(int persoon)
-{
-    return DatumMetScheidingsteken(PersoonVeld(persoon, 10150), u'-');
-}
-
 QString Euro(long double bedrag) { return QString::number(static_cast<double>(bedrag), 'f', 2).replace(u'.', u','); }
 
 const QStringList kKoppelItems{QStringLiteral("Ja"), QStringLiteral("Nee")};
@@ -263,9 +257,16 @@ void TsubfrmAanslagen::BouwHuur(QWidget* p)
     AlgemeenGroep(p, 1, 1, kKoppelItems, 18, "ERgKoppelHuur");
     Tekst(p, 1, 2, QStringLiteral("Ja =gebruik cijfers en situatie  uit de aangifte"));
     Tekst(p, 2, 0, QStringLiteral("Uw geboortedatum"))->setProperty("toeslagAangever", true);
-    TekstFiguur(p, 2, 1, [] { return Geboortedatum(0); }, "LGebDatumA");
+    // The birth dates are the user's input when the check is not coupled
+    // (the ages follow from them); coupled, the return fills them.
+    const auto geboortedatum = [this, p](int kolom, int persoon, const char* naam) {
+        TKolomGrid* cel = Cel(p, 2, kolom, [persoon] { return TVariabele(&PersoonGegevens().Record(persoon).BindbaarVeld(10150)); },
+                              naam, valDatumEE);
+        cel->setProperty(persoon == 0 ? "toeslagInvoerA" : "toeslagInvoerE", true);
+    };
+    geboortedatum(1, 0, "KgGebDatumA");
     Tekst(p, 2, 2, QStringLiteral("Geboortedatum toeslagpartner"))->setProperty("toeslagPartner", true);
-    TekstFiguur(p, 2, 3, [] { return Geboortedatum(1); }, "LGebDatumE");
+    geboortedatum(3, 1, "KgGebDatumE");
     Toeslagpersoon(p, 3, 0, 0, "Toetsingsinkomen", 6618, "KgToetsHuurA");
     Toeslagpersoon(p, 3, 2, 1, "Toetsingsinkomen", 6618, "KgToetsHuurE");
     Toeslagpersoon(p, 4, 0, 0, "Toetsvermogen ####", 6132, "KgVermHuurA");

@@ -467,7 +467,9 @@ TKortingStand BepaalKortingStand()
         s.Premiedeel[p] = JaNeeDeelsTekst(premiedeel);
         s.PremiedeelZichtbaar[p] = telt && (IsCOfMBiljet(p) || premiedeel != 0);
     }
-    s.StrengeControle = partner;
+    // The stricter partner check of the combination credit is asked only
+    // where the calculation found it applies (item 467 = 2 of either person).
+    s.StrengeControle = Item(EigenSectie(0), 0, 467) == 2 || (partner && Item(EigenSectie(1), 1, 467) == 2);
     return s;
 }
 

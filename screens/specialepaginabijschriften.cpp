@@ -1,6 +1,7 @@
 // The captions of the hand-built box pages: per control the text the user
 // reads beside it. A partner's control beside the declarant's shares the
-// declarant's caption and has no row of its own.
+// declarant's caption and has no row of its own, as does a value at the end
+// of the period beside the one at its start.
 
 #include "screens/specialepaginatabel.h"
 
@@ -228,8 +229,8 @@ constexpr TBijschrift kBijschriften[] = {
     {"clbijstand", "Verhaalde bijstand"},
     {"clpensioenrechten", "Verrekening van pensioenrechten"},
     {"cltotalim", "Totaal alimentatie en onderhoudsverplichtingen"},
-    {"clondernemersvermogen", "Ondernemingsvermogen begin jaar"},
-    {"clondernemersvermeindjaar", "Ondernemingsvermogen einde jaar"},
+    {"clondernemersvermogen", "Ondernemingsvermogen einde jaar"},
+    {"clondernemersvermeindjaar", "Ondernemingsvermogen begin jaar"},
     {"clontrautowon", "Onttrekkingen auto en woning"},
     {"cloverontreindjaar", "Overige onttrekkingen"},
     {"clstakingswinst", "Stakingswinst dit jaar"},
@@ -240,7 +241,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"clverliesmg", "Verlies als medegerechtigde"},
     {"clfiscwinstaangifte", "Fiscale winst volgens de aangifte"},
     {"claantaleenmanszaak", "Aantal eenmanszaken"},
-    {"claantalsamenw", "Aantal samenwerkingsverbanden"},
+    {"claantalsamenw", "Aantal jaarstukken"},
     {"clwinstuitjaarstukken", "Winst uit de jaarstukken"},
     {"clverschilb_wa", "Verschil balans en winstaangifte"},
     {"clcoropwinst", "Correcties op de winst"},
@@ -288,12 +289,9 @@ constexpr TBijschrift kBijschriften[] = {
     {"cvlovink", "Overige inkomsten"},
     {"cltbsvrij", "Vrijgesteld resultaat terbeschikkingstelling"},
     {"clalimentkst", "Kosten alimentatie"},
-    {"cltbsoz0101", "Ondernemingsvermogen tbs 1 januari"},
-    {"cltbsoz3112", "Ondernemingsvermogen tbs 31 december"},
-    {"cltbsob0101", "Overige bezittingen tbs 1 januari"},
-    {"cltbsob3112", "Overige bezittingen tbs 31 december"},
-    {"cltbsschuld0101", "Schulden tbs 1 januari"},
-    {"cltbsschuld3112", "Schulden tbs 31 december"},
+    {"cltbsoz0101", "Ondernemingsvermogen tbs"},
+    {"cltbsob0101", "Overige bezittingen tbs"},
+    {"cltbsschuld0101", "Schulden tbs"},
     {"clalfa", "Resultaat overige werkzaamheden"},
     {"clmeewerk", "Meewerkbeloning"},
     {"clalfakst", "Kosten overige werkzaamheden"},

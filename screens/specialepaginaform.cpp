@@ -75,6 +75,8 @@ bool AntwoordIs(int p, int nummer, const char* letter)
 constexpr int PaginaBoven = 100;
 constexpr int InhoudHoogte = 520;
 constexpr int BijschriftBreedte = 190;
+// The row that column headings take above the controls they head.
+constexpr int KopHoogte = 18;
 // The room between a caption and its control.
 constexpr int BijschriftRuimte = 8;
 constexpr int WaardeBreedte = 110;
@@ -120,6 +122,7 @@ void TSpecialePagina::Bouw()
     if (m_gebouwd) return;
     m_gebouwd = true;
     BouwInhoud();
+    BouwKolomKoppen();
     PasInhoudAan();
     if (OnInhoudGebouwd) OnInhoudGebouwd(this);
 }
@@ -131,7 +134,9 @@ void TSpecialePagina::BouwInhoud()
 }
 
 // The declarant's control of a partner's control ("...E" beside "...A",
-// "...E" beside "...", "...Echt" beside "...Aang"), when the page has it.
+// "...E" beside "...", "...Echt" beside "...Aang"), or the start-of-period
+// control of an end-of-period one ("...3112" beside "...0101"), when the
+// page has it.
 QString TSpecialePagina::Tweeling(const QString& naam) const
 {
     if (naam.size() < 2) return {};
@@ -142,6 +147,7 @@ QString TSpecialePagina::Tweeling(const QString& naam) const
     }
     if (naam.endsWith(QLatin1String("Echt"))) kandidaten << naam.chopped(4) + QStringLiteral("Aang");
     if (naam.endsWith(QLatin1String("EVA"), Qt::CaseInsensitive)) kandidaten << naam.chopped(3) + QStringLiteral("AVA");
+    if (naam.endsWith(QLatin1String("3112"))) kandidaten << naam.chopped(4) + QStringLiteral("0101");
     for (const QString& k : kandidaten)
         if (m_posities.contains(k.toLower())) return k.toLower();
     return {};
@@ -176,7 +182,15 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         m_controls.insert(label->objectName().toLower(), label);
         hoogte = std::max(hoogte, label->height() + 3);
     }
-    if (m_y + hoogte > InhoudHoogte && m_y > 0 && !m_enkeleKolom) {
+    // A row under column headings leaves room for them above it.
+    const auto koppen = KolomKoppenVanDoos(m_doos);
+    const int kop = std::any_of(koppen.begin(), koppen.end(),
+                                [&naam](const TPaginaKop& k) { return naam.compare(QLatin1String(k.rij), Qt::CaseInsensitive) == 0; })
+                        ? KopHoogte
+                        : 0;
+    hoogte += kop;
+    // The rows of column headings do not count toward a column's height.
+    if (m_y - m_kopRuimte + hoogte - kop > InhoudHoogte && m_y > 0 && !m_enkeleKolom) {
         // A next column only where it stays within the page's room; else
         // the rest of the page follows under the column, to scroll down to.
         const int x = Omvang(m_inhoud).right() + 30;
@@ -184,14 +198,52 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
         if (rechts <= SpecialePaginaRuimte) {
             m_x = x;
             m_y = 0;
+            m_kopRuimte = 0;
         } else {
             m_enkeleKolom = true;
         }
     }
+    m_y += kop;
+    m_kopRuimte += kop;
+    if (label && m_x + BijschriftBreedte + control->width() + PaneelMarge > SpecialePaginaRuimte) {
+        // A control too wide to stand beside its caption (a grid of years)
+        // stands under it.
+        label->move(m_x, m_y + 3);
+        m_y += label->height() + 4;
+        control->move(m_x, m_y);
+        m_posities.insert(naam.toLower(), control->pos());
+        m_y += control->height() + 4;
+        return;
+    }
     if (label) label->move(m_x, m_y + 3);
     control->move(m_x + (bijschrift.isEmpty() ? 0 : BijschriftBreedte), m_y);
     m_posities.insert(naam.toLower(), control->pos());
-    m_y += hoogte + 4;
+    m_y += hoogte - kop + 4;
+}
+
+void TSpecialePagina::BouwKolomKoppen()
+{
+    for (const TPaginaKop& k : KolomKoppenVanDoos(m_doos)) {
+        QWidget* onder = Gevonden(QLatin1String(k.boven));
+        if (!onder) continue;
+        auto* kop = new TNewLabel(m_inhoud);
+        kop->setObjectName(QLatin1String(k.naam));
+        kop->SetAutoSize(false);
+        kop->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        m_controls.insert(kop->objectName().toLower(), kop);
+    }
+    PlaatsKolomKoppen();
+}
+
+void TSpecialePagina::PlaatsKolomKoppen() const
+{
+    // Over the control's whole width, right-aligned with it: a grid sizes
+    // itself to its cells once bound.
+    for (const TPaginaKop& k : KolomKoppenVanDoos(m_doos)) {
+        QWidget* kop = Gevonden(QLatin1String(k.naam));
+        const QWidget* onder = Gevonden(QLatin1String(k.boven));
+        if (kop && onder) kop->setGeometry(onder->x(), onder->y() - KopHoogte, onder->width(), KopHoogte - 2);
+    }
 }
 
 void TSpecialePagina::PasInhoudAan() const
@@ -216,7 +268,7 @@ void TSpecialePagina::ZetBoven(int boven)
 }
 
 TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
-                                      const QStringList& koppen)
+                                      const QStringList& koppen, const std::function<void(TKolomGrid*)>& kolomSoorten)
 {
     auto* grid = new TKolomGrid(m_inhoud);
     const int vast = koppen.isEmpty() ? 0 : 1;
@@ -227,6 +279,8 @@ TKolomGrid* TSpecialePagina::MaakGrid(const QString& naam, int kolommen, int rij
         grid->Kolom(k).SetMaxKars(tekst ? 20 : 9);
         if (k < koppen.size()) grid->SetKolomKopRegel(k, koppen.at(k));
     }
+    // The columns of their own kind first: the grid is placed at its width.
+    if (kolomSoorten) kolomSoorten(grid);
     grid->SetSizeGridGoed();
     Plaats(grid, naam, bijschrift, grid->height());
     return grid;
@@ -289,17 +343,20 @@ void TSpecialePagina::BouwUitTabel()
                     if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
                     if (c.bron == TPaginaBron::Andertarief) procentKolommen << c.kolom;
                 }
-                TKolomGrid* grid = MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), GridKoppenVan(naam));
-                for (int k : tekstKolommen) {
-                    grid->SetKolomValidatie(k, valTekst);
-                    grid->Kolom(k).SetMaxKars(20);
-                }
-                for (int k : procentKolommen) {
-                    grid->SetKolomValidatie(k, valPercExt);
-                    grid->Kolom(k).SetDecs(2);
-                }
-
-                grid->SetSizeGridGoed();
+                const QStringList koppen = GridKoppenVan(naam);
+                MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), koppen, [&](TKolomGrid* grid) {
+                    // A year reads as a year, without a thousands point.
+                    for (int k = 0; k < koppen.size() && k < kolommen; ++k)
+                        if (koppen.at(k) == QLatin1String("Jaar")) grid->SetKolomValidatie(k, valJaarInt);
+                    for (int k : tekstKolommen) {
+                        grid->SetKolomValidatie(k, valTekst);
+                        grid->Kolom(k).SetMaxKars(20);
+                    }
+                    for (int k : procentKolommen) {
+                        grid->SetKolomValidatie(k, valPercExt);
+                        grid->Kolom(k).SetDecs(2);
+                    }
+                });
                 break;
             }
         }
@@ -387,6 +444,8 @@ void TSpecialePagina::NaVerversen(int p)
 void TSpecialePagina::PasRegelsToe(int p)
 {
     const int status = RekenToestand().FiscalePartnerStatus;
+    for (const TPaginaKop& k : KolomKoppenVanDoos(m_doos)) ZetTekst(k.naam, KolomKopTekst(k, p));
+    PlaatsKolomKoppen();
     for (const TGevuldMarkering& m : MarkeringenVanDoos(m_doos))
         if (auto* marker = qobject_cast<TTavGevuld*>(Gevonden(QLatin1String(m.control))))
             marker->SetGevuld(MarkeringGevuld(m, p));

@@ -29,10 +29,11 @@ class TTavBasisForm;
 class TTavRadioGroup;
 
 // The width the controls of a page have (with the panel's right margin):
-// the page beside the tree in the main window maximised on a screen 1280
-// pixels wide, less the page's vertical scroll bar. Wider pages would have
-// to be scrolled sideways there.
-constexpr int SpecialePaginaRuimte = 1096;
+// the page beside a tree of a third of the room (the widest the tree gets)
+// in the main window maximised on a screen 1280 pixels wide, less the
+// page's vertical scroll bar. Wider pages would have to be scrolled
+// sideways there, or would lie under the tree.
+constexpr int SpecialePaginaRuimte = 820;
 
 class TSpecialePagina : public QWidget {
     Q_OBJECT
@@ -84,8 +85,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // Places a control with its caption in the page's flow of rows.
     void Plaats(QWidget* control, const QString& naam, const QString& bijschrift, int hoogte = 22);
+    // `kolomSoorten` gives columns their own kind before the grid is placed.
     TKolomGrid* MaakGrid(const QString& naam, int kolommen, int rijen, bool tekst, const QString& bijschrift,
-                         const QStringList& koppen = {});
+                         const QStringList& koppen = {}, const std::function<void(TKolomGrid*)>& kolomSoorten = {});
     TNewLabel* MaakTekstLabel(const QString& naam);
     QPushButton* MaakKnop(const QString& naam, const QString& tekst, const std::function<void()>& klik);
     void Toon(const char* naam, bool zichtbaar) const;
@@ -102,6 +104,9 @@ private:
     void PasInhoudAan() const;
     void BouwUitTabel();
     void BouwExtra();
+    // The column headings of the page, above the controls they head.
+    void BouwKolomKoppen();
+    void PlaatsKolomKoppen() const;
     QString Tweeling(const QString& naam) const;
 
     QString m_doos;
@@ -114,6 +119,7 @@ private:
     int m_boven = 100;
     int m_x = 24;
     int m_y = 0;
+    int m_kopRuimte = 0;  // the rows of column headings in the current column
     bool m_gebouwd = false;
     // A column did not fit beside the others: the flow goes on downward.
     bool m_enkeleKolom = false;

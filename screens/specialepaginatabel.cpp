@@ -19,6 +19,8 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "returndoc/investeringsregister.h"
+#include "returndoc/persoonrecords.h"
+#include "screens/orvschermlogica.h"
 
 #include <QStringList>
 
@@ -470,7 +472,9 @@ constexpr std::array kKoppelingen{
     K("0970.00", "clSOaftrek", B::Invoer, 6063),
     K("0970.00", "clMeeAf", B::Invoer, 6061),
     K("0970.00", "clStakingsAf", B::Invoer, 6268),
-    K("0970.00", "clOndernemersaftrek", B::Invoer, 6607),
+    // The total of the entrepreneur's deductions (6269), not the profit
+    // left after them (6607), which the SME exemption is taken from.
+    K("0970.00", "clOndernemersaftrek", B::Invoer, 6269),
     K("0970.00", "ClMkb", B::Invoer, 6608),
     K("0970.00", "ClBelwinst", B::Invoer, 6267),
     K("0970.00", "ClMedegerecht1", B::Code, 1037),
@@ -697,6 +701,25 @@ constexpr std::array<TGevuldMarkering, 7> kMarkeringen{{
     {"4000.00", "EslPhToelA", W::Huidig, 1206, "4020.00"},
 }};
 
+// The headings of the pages that show both persons side by side: the
+// partner's column is headed by the kind of partner, above its first
+// amount. The other-income page shows the values at the start and at the
+// end of the person's period side by side.
+constexpr std::array<TPaginaKop, 12> kKolomKoppen{{
+    {"0100.00", "LPartner", "clWinstE", "clWinstA", TKopTekst::PartnerSoort},
+    {"1430.00", "LechtBuitengw", "ClMedicijnE", "ClMedicijnA", TKopTekst::PartnerSoortSpatie},
+    {"0500.00", "LEchtIB", "ClKapverzE", "ClKapverza", TKopTekst::PartnerSoort},
+    {"3000.00", "LechtBox3", "kgBox3E", "kgBox3A", TKopTekst::PartnerSoort},
+    {"0600.00", "LechtLR", "ClAllePremiesE", "ClAllePremiesA", TKopTekst::PartnerSoort},
+    {"2000.00", "LechtAB", "clRegulierABE", "clRegulierABA", TKopTekst::PartnerSoort},
+    {"0105.00", "LpartnerLoon", "ClLoonTaE", "ClLoonTAa", TKopTekst::PartnerSoort},
+    {"0800.00", "LEchtWinst", "clCommWinstE", "clCommWinst", TKopTekst::PartnerSoort},
+    {"0300.00", "LBeginJaar", "clTBSoz0101", "clTBSoz0101", TKopTekst::BeginJaar},
+    {"0300.00", "NewLabel381", "clTBSoz3112", "clTBSoz0101", TKopTekst::PeriodeEinde},
+    {"5000.00", "LpartnerVA", "ClvoorlE", "ClVoorlA", TKopTekst::PartnerSoort},
+    {"1448.00", "LpartnerPGA", "ClGlijfE", "ClGlijfA", TKopTekst::PartnerSoort},
+}};
+
 constexpr std::array<TRijLijst, 3> kRijLijsten{{{147, la::Rijen}, {146, la::Rijen}, {120, inv::LandRijen}}};
 
 }  // namespace
@@ -755,6 +778,24 @@ std::span<const TGevuldMarkering> MarkeringenVanDoos(const QString& doos)
     const auto gelijk = [&doos](const TGevuldMarkering& m) { return doos == QLatin1String(m.doos); };
     const auto begin = std::find_if(kMarkeringen.begin(), kMarkeringen.end(), gelijk);
     return {begin, std::find_if_not(begin, kMarkeringen.end(), gelijk)};
+}
+
+std::span<const TPaginaKop> KolomKoppenVanDoos(const QString& doos)
+{
+    const auto gelijk = [&doos](const TPaginaKop& k) { return doos == QLatin1String(k.doos); };
+    const auto begin = std::find_if(kKolomKoppen.begin(), kKolomKoppen.end(), gelijk);
+    return {begin, std::find_if_not(begin, kKolomKoppen.end(), gelijk)};
+}
+
+QString KolomKopTekst(const TPaginaKop& kop, int persoon)
+{
+    switch (kop.tekst) {
+        case TKopTekst::PartnerSoort: return HuidigePartnerSoortTekst();
+        case TKopTekst::PartnerSoortSpatie: return HuidigePartnerSoortTekst() + u' ';
+        case TKopTekst::BeginJaar: return QStringLiteral("1 januari");
+        case TKopTekst::PeriodeEinde: return PeriodeEindeDatum(persoon);
+    }
+    return {};
 }
 
 bool MarkeringGevuld(const TGevuldMarkering& m, int persoon)

@@ -98,6 +98,26 @@ struct TGridKoppen {
 };
 QStringList GridKoppenVan(const QString& control);
 
+// A column heading of a page: a label right-aligned above the control it
+// heads, in a row of its own above the row that `rij` starts.
+enum class TKopTekst : uint8_t {
+    PartnerSoort,        // "Huisgenoot", "Echtgenoot" or empty
+    PartnerSoortSpatie,  // the same with a blank after it
+    BeginJaar,           // "1 januari"
+    PeriodeEinde,        // the last day of the person's period, "dd-mm-jjjj"
+};
+struct TPaginaKop {
+    const char* doos;
+    const char* naam;   // the label's name
+    const char* boven;  // the control it heads
+    const char* rij;    // the control that starts the heading's row
+    TKopTekst tekst;
+};
+// The column headings of a page, in page order.
+std::span<const TPaginaKop> KolomKoppenVanDoos(const QString& doos);
+// What a heading reads for person `persoon` on screen.
+QString KolomKopTekst(const TPaginaKop& kop, int persoon);
+
 // The caption the user reads beside a figure of the income overviews, by
 // the declarant's (or an unpaired) control; empty for a control without one,
 // which then shows its own name without the prefix of its kind.

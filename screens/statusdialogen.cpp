@@ -4,6 +4,7 @@
 #include "calc/rekenvariabelen.h"
 #include "clients/uitschatveldenopslag.h"
 #include "controls/kiesdatumdialog.h"
+#include "controls/maskerinvoerform.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
 #include "database/gebruikers.h"
@@ -85,6 +86,7 @@ QLineEdit* DatumVeld(QWidget* ouder, const char* naam)
     auto* e = new QLineEdit(ouder);
     e->setObjectName(QString::fromLatin1(naam));
     e->setInputMask(QStringLiteral("99-99-9999;_"));
+    ZetMaskerCursorBijKlik(e);
     return e;
 }
 

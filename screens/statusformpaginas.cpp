@@ -5,6 +5,7 @@
 #include "calc/rekenvariabelen.h"
 #include "controls/labelsform.h"
 #include "controls/maakkeuzedialog.h"
+#include "controls/maskerinvoerform.h"
 #include "controls/radiogroepform.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
@@ -426,6 +427,7 @@ void TsubFrmStatus::BouwPlanning(QWidget* p)
         kgDat[t] = new QLineEdit(p);
         kgDat[t]->setObjectName(QStringLiteral("kgDat") + n);
         kgDat[t]->setInputMask(QStringLiteral("99-99-9999;_"));
+        ZetMaskerCursorBijKlik(kgDat[t]);
         kgDat[t]->setMaximumWidth(100);
         r->addWidget(kgDat[t], rij, 1);
         kgWL[t] = new QSpinBox(p);

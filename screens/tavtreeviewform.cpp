@@ -326,12 +326,12 @@ void TfrmTavTreeView::MeetBreedte()
         optie.widget = cxTreeList1;
         const QAbstractItemDelegate* tekenaar = cxTreeList1->itemDelegate();
         const int wortel = cxTreeList1->rootIsDecorated() ? 1 : 0;
+        // The first-level entries: the tree keeps their width beside every
+        // page; an entry of a branch below them may be cut.
         int naam = 0;
-        for (QTreeWidgetItem* node : AlleNodes()) {
-            int niveau = wortel;
-            for (QTreeWidgetItem* o = node->parent(); o; o = o->parent()) ++niveau;
-            const QModelIndex index = cxTreeList1->indexFromItem(node, boomkolom::Naam);
-            naam = std::max(naam, niveau * cxTreeList1->indentation() + tekenaar->sizeHint(optie, index).width());
+        for (int i = 0; i < cxTreeList1->topLevelItemCount(); ++i) {
+            const QModelIndex index = cxTreeList1->indexFromItem(cxTreeList1->topLevelItem(i), boomkolom::Naam);
+            naam = std::max(naam, wortel * cxTreeList1->indentation() + tekenaar->sizeHint(optie, index).width());
         }
         const int markering = m_partnerModus ? 2 * MarkeringBreedte : MarkeringBreedte;
         m_benodigd = naam + markering + cxTreeList1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cxTreeList1) +

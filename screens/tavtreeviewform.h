@@ -49,10 +49,10 @@ public:
     QList<QTreeWidgetItem*> AlleNodes() const;
     // Places the name column after a change of size, expansion or mode.
     void PasKolomBreedteAan();
-    // The width that shows every entry uncut, also those of a collapsed
-    // branch: the widest name at its indentation, the marker columns and a
-    // vertical scroll bar; 0 for an empty tree. Measured when the tree is
-    // built, its mode or its font changes.
+    // The width that shows every first-level entry uncut: the widest name
+    // at its indentation, the marker columns and a vertical scroll bar; 0
+    // for an empty tree. Measured when the tree is built, its mode or its
+    // font changes.
     int BenodigdeBreedte() const { return m_benodigd; }
     // The main window gives the tree its width from this hint.
     QSize sizeHint() const override;

@@ -1,5 +1,6 @@
 #include "shell/aanslagvergelijkingwindow.h"
 
+#include "controls/maskerinvoerform.h"
 #include "database/bezwaarmigratie.h"
 #include "foundation/codetabellen.h"
 #include "foundation/datums.h"
@@ -10,6 +11,7 @@
 #include "foundation/tavfout.h"
 #include "shell/aanslagafdrukwindow.h"
 #include "shell/ekawindow.h"
+#include "shell/hoofdinstellingenform.h"
 #include "workflow/ekacodes.h"
 
 #include <QButtonGroup>
@@ -17,7 +19,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -311,6 +315,7 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     kgJaarAanslag = Invoer(m_aanslagKant, "kgJaarAanslag", 4);
     kgEKAdatum = Invoer(m_aanslagKant, "kgEKAdatum", 8);
     kgEKAdatum->setInputMask(QStringLiteral("99999999;_"));
+    ZetMaskerCursorBijKlik(kgEKAdatum);
     kgIbEkaOms = Invoer(m_aanslagKant, "kgIbEkaOms", 27);
     lblOmsF9 = new QLabel(m_aanslagKant);
     lblOmsF9->setObjectName(QStringLiteral("lblOmsF9"));
@@ -837,7 +842,15 @@ void TfrmAanslagVerg::keyPressEvent(QKeyEvent* e)
 void TfrmAanslagVerg::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The place the user left it, except for a computed assessment alone.
+    if (!e->spontaneous() && !Frame->Vergelijking().AlleenBerekend) VensterPositieGebruiker(this, objectName(), true);
     PlaatsOpScherm();
+}
+
+void TfrmAanslagVerg::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous() && !Frame->Vergelijking().AlleenBerekend) VensterPositieGebruiker(this, objectName(), false);
+    QDialog::hideEvent(e);
 }
 
 void TfrmAanslagVerg::PlaatsOpScherm()

@@ -166,7 +166,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Its place is read when it shows and kept when it hides.
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // Keeps the window with its title bar within the free area of its screen.

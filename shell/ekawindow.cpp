@@ -11,6 +11,7 @@
 #include "print/rtfweergave.h"
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/ekapdf.h"
+#include "shell/hoofdinstellingenform.h"
 #include "shell/tavhoofdform.h"
 #include "workflow/documentweergave.h"
 #include "workflow/ekabewerkingen.h"
@@ -20,7 +21,9 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -320,6 +323,18 @@ void TdlgShowEKA::done(int resultaat)
     AanslagVensterGewijzigd() = m_vorigGewijzigd;
     BergStatus();
     QDialog::done(resultaat);
+}
+
+void TdlgShowEKA::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) VensterPositieGebruiker(this, objectName(), true);
+}
+
+void TdlgShowEKA::hideEvent(QHideEvent* e)
+{
+    if (!e->spontaneous()) VensterPositieGebruiker(this, objectName(), false);
+    QDialog::hideEvent(e);
 }
 
 void TdlgShowEKA::keyPressEvent(QKeyEvent* e)

@@ -57,6 +57,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Its place is read when it shows and kept when it hides.
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     bool LaadEKA();

@@ -122,15 +122,12 @@ QString OndernemingToevoeging(int staat, const QString& houder)
     }
 }
 
-int BoomBreedteMaximaal(int ruimte, int pagina, int nodig, int minimum, int tekort)
+int BoomBreedteMaximaal(int ruimte, int pagina, int nodig, int minimum)
 {
     constexpr int kBoomBijPagina = 136, kPaginaBijBoom = 592;
     const int eigen = pagina * kBoomBijPagina / kPaginaBijBoom;
     // The room the page's widest rows take beside the tree's own share.
     const int paginaRuimte = std::clamp(ruimte - eigen, pagina, pagina * 5 / 3);
     const int boom = ruimte - paginaRuimte;
-    const int wens = std::max(boom, std::min(nodig, ruimte / 3));
-    // A page that reaches past its panel beside that tree takes the room
-    // back, down to the tree of the page's rule.
-    return std::max({wens - std::max(tekort, 0), boom, minimum});
+    return std::max({boom, std::min(nodig, ruimte / 3), minimum});
 }

@@ -96,8 +96,7 @@ QString OndernemingToevoeging(int staat, const QString& houder);
 // `pagina` takes the room while its widest rows (five thirds of its width)
 // do not fit, beside a tree of its own share (136 beside a page of 592);
 // the tree then widens to `nodig`, the width its entries need uncut, up to
-// a third of the room, never below what the page leaves it. A page on show
-// whose controls reach `tekort` past its panel beside that tree gets that
-// room back from the tree, down to the tree of the page's rule. At least
-// `minimum`.
-int BoomBreedteMaximaal(int ruimte, int pagina, int nodig, int minimum, int tekort = 0);
+// a third of the room, never below what the page leaves it, and at least
+// `minimum`. The tree keeps that width whatever page is on show: a page
+// fits itself into the room beside it.
+int BoomBreedteMaximaal(int ruimte, int pagina, int nodig, int minimum);

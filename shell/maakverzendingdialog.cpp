@@ -310,7 +310,14 @@ void TdlgMaakVerzending::PasHoogteAan()
     const int extra = TavCheckList1->TotaleHoogte() - TavCheckList1->viewport()->height();
     const int hoogte = std::clamp(height() + std::max(extra, 0), kMinimaleHoogte, std::max(kMinimaleHoogte, werk.height()));
     resize(width(), hoogte);
-    move(x(), werk.top() - (geometry().top() - frameGeometry().top()) + std::max(0, (werk.height() - hoogte) / 2));
+    // Sideways centred over the window it belongs to (over the free area
+    // without one): placed here before it shows, it gets no place of Qt's.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect midden = over && over->isVisible() ? over->frameGeometry() : werk;
+    const int breedte = frameGeometry().width();
+    const int links =
+        std::clamp(midden.left() + (midden.width() - breedte) / 2, werk.left(), std::max(werk.left(), werk.right() + 1 - breedte));
+    move(links, werk.top() - (geometry().top() - frameGeometry().top()) + std::max(0, (werk.height() - hoogte) / 2));
 }
 
 void TdlgMaakVerzending::AntwoordGewijzigd()

@@ -1,5 +1,6 @@
 #include "shell/nieuweaanslagdialog.h"
 
+#include "controls/maskerinvoerform.h"
 #include "database/aangifteinfo.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
@@ -69,6 +70,7 @@ TdlgNieuweAanslag::TdlgNieuweAanslag(TAanslagRec& aanslag, QWidget* eigenaar) : 
     form->addRow(QStringLiteral("Klant"), lKlant);
     edDatum = new QLineEdit(this);
     edDatum->setInputMask(QStringLiteral("99-99-9999"));
+    ZetMaskerCursorBijKlik(edDatum);
     form->addRow(QStringLiteral("Datum"), edDatum);
     cmbMiddel = new QComboBox(this);
     for (const auto& m : kMiddelen) cmbMiddel->addItem(QString::fromUtf8(m.Tekst));

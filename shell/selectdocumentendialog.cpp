@@ -1,5 +1,6 @@
 #include "shell/selectdocumentendialog.h"
 
+#include "controls/maskerinvoerform.h"
 #include "database/datamodule.h"
 #include "foundation/helpdiensten.h"
 
@@ -35,6 +36,7 @@ QLineEdit* DatumCel(QWidget* ouder, const char* naam)
     auto* cel = new QLineEdit(ouder);
     cel->setObjectName(QLatin1String(naam));
     cel->setInputMask(QStringLiteral("99-99-9999;_"));
+    ZetMaskerCursorBijKlik(cel);
     cel->setFixedWidth(110);
     return cel;
 }

@@ -341,8 +341,7 @@ void TTavHoofdFrame::KoppelHoofdForm()
     h->OnVensterResizing = [this](int toestand) { VensterStatusGewijzigd(toestand); };
     h->OnPaginaGestart = [this] {
         WerkActiesBij();
-        // A wide page takes room from the tree of a maximised window, a
-        // narrow one gives it back.
+        // A maximised window keeps its tree beside the page's panel.
         if (IsMaximaal()) VerdeelBoomEnPagina();
     };
     h->OnVensterGebouwd = [this] { NaOpbouw(); };
@@ -383,41 +382,6 @@ int TTavHoofdFrame::BoomNodig() const
     return hint.isValid() ? hint.width() : 0;
 }
 
-int TTavHoofdFrame::PaginaTekort() const
-{
-    // The section screen on show lies over the page panel, as wide as it.
-    const QWidget* scherm = m_hoofd ? m_hoofd->ActieveSubForm() : nullptr;
-    if (!scherm || !scherm->isVisible()) return 0;
-    // What a user reads or works: a label with text, a button, an input, a
-    // list or grid; the bars over the page are cut at its edge on purpose.
-    const auto bediening = [](const QWidget* w) {
-        if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
-        if (qobject_cast<const QScrollArea*>(w)) return false;
-        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-               qobject_cast<const QAbstractScrollArea*>(w);
-    };
-    // Each control against every widget around it up to the screen: a
-    // scrolled page's view is narrower than the screen by its scroll bar.
-    int tekort = 0;
-    for (const QWidget* w : scherm->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->width() <= 0 || !bediening(w)) continue;
-        bool binnen = false;
-        for (const QWidget* o = w->parentWidget(); o && o != scherm && !binnen; o = o->parentWidget())
-            binnen = bediening(o);
-        if (binnen) continue;
-        for (const QWidget* o = w->parentWidget(); o; o = o->parentWidget()) {
-            tekort = std::max(tekort, w->mapTo(o, QPoint(w->width(), 0)).x() - o->width());
-            if (o == scherm) break;
-        }
-    }
-    // A scrolled page whose view would scroll sideways lacks that much.
-    for (const QScrollArea* vlak : scherm->findChildren<QScrollArea*>())
-        if (vlak->isVisible() && vlak->horizontalScrollBar()->isVisible())
-            tekort = std::max(tekort, vlak->horizontalScrollBar()->maximum());
-    return tekort;
-}
-
 void TTavHoofdFrame::VerdeelBoomEnPagina()
 {
     if (!VastePagina || PaginaBreedte() <= 0) return;
@@ -430,21 +394,10 @@ void TTavHoofdFrame::VerdeelBoomEnPagina()
         cxSplitter1->setSizes({std::max(ruimte - PaginaBreedte(), kMinBoomBreedte), PaginaBreedte()});
         return;
     }
-    // The tree its entries' width first; a page on show that then reaches
-    // past its panel takes that room back.
+    // The tree its entries' width, the same beside every page of the
+    // section: a page lays itself out within the room it leaves.
     const int boom = BoomBreedteMaximaal(ruimte, PaginaBreedte(), BoomNodig(), kMinBoomBreedte);
     cxSplitter1->setSizes({boom, ruimte - boom});
-    // A page that places its controls by its width may reach further once
-    // wider: measured again, a few times at most.
-    int tekort = 0;
-    for (int keer = 0; keer < 4; ++keer) {
-        const int verder = PaginaTekort();
-        if (verder <= 0) return;
-        tekort += verder;
-        const int smaller = BoomBreedteMaximaal(ruimte, PaginaBreedte(), BoomNodig(), kMinBoomBreedte, tekort);
-        if (smaller == cxSplitter1->sizes().value(0)) return;
-        cxSplitter1->setSizes({smaller, ruimte - smaller});
-    }
 }
 
 void TTavHoofdFrame::BewaakBoomBreedte()

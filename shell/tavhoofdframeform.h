@@ -115,8 +115,6 @@ private:
     bool IsMaximaal() const;
     // The width the tree's entries need; 0 without a tree.
     int BoomNodig() const;
-    // How far the controls of the page on show reach past the page panel.
-    int PaginaTekort() const;
 
     // Action handlers of the frame's own work.
     void Heropen(int k);

@@ -264,13 +264,19 @@ TEST_F(AanslagSchermTest, ToeslagPaginas)
     EXPECT_EQ(kinderen->GeefWaarde(0, 1).Tekst, QStringLiteral("J.P."));
     EXPECT_EQ(kinderen->GeefWaarde(1, 1).Tekst, QStringLiteral("01022015"));
 
-    // The rent page shows the birth dates as dates, an unknown one empty.
+    // The rent page shows the birth dates as dates, an unknown one empty;
+    // not coupled, the user types them (the ages of the check follow from them).
     ZetPersoonVeld(0, 10150, QStringLiteral("01061980"));
     ZetPersoonVeld(1, 10150, QString());
     Open(11);
     Ververs(s);
-    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumA"))->text(), QStringLiteral("01-06-1980"));
-    EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("LGebDatumE"))->text(), QString());
+    ASSERT_TRUE(Grid(s, "KgGebDatumA") && Grid(s, "KgGebDatumE"));
+    EXPECT_EQ(Grid(s, "KgGebDatumA")->GeefCel(0, 0).trimmed(), QStringLiteral("01/06/1980"));
+    EXPECT_TRUE(Grid(s, "KgGebDatumE")->GeefWaarde(0, 0).Tekst.isEmpty());
+    EXPECT_TRUE(Grid(s, "KgGebDatumE")->isEnabled());
+    Typ(s, "KgGebDatumE", 0, 0, QStringLiteral("15031975"));
+    Ververs(s);
+    EXPECT_EQ(PersoonVeld(1, 10150), QStringLiteral("15031975"));
     int details = 0;
     for (QWidget* w : s->findChildren<QWidget*>())
         if (w->property("tag").toInt() == 101) {
@@ -335,7 +341,8 @@ TEST_F(AanslagSchermTest, GekoppeldeToeslagenGrijzenAlleenAangifteInvoer)
     const Geval gevallen[] = {
         {10, "KgToetsInkA", false}, {10, "KgVermogenA", false}, {10, "KgMaandenA", false},
         {10, "KgOntvangenA", true}, {10, "KgOntvangenE", true},  {11, "KgToetsHuurA", false},
-        {11, "KgVermHuurE", false}, {12, "KgToetsKotA", false}, {12, "KgUrenA", true},
+        {11, "KgVermHuurE", false}, {11, "KgGebDatumA", false}, {11, "KgGebDatumE", false},
+        {12, "KgToetsKotA", false}, {12, "KgUrenA", true},
         {12, "KgUrenE", true},      {13, "KgToetsKgbA", false}, {13, "KgVermKgbE", false},
     };
     for (const Geval& g : gevallen) {

@@ -124,6 +124,30 @@ TEST_F(AanslagLogica, PartnerschapUitStatusEnKeuze)
     }
 }
 
+// Page 4 asks for the stricter partner check of the combination credit only
+// where the calculation applies it: item 467 = 2 of the declarant or of the
+// partner, each in its own section; a partner by itself is no reason.
+TEST_F(AanslagLogica, StrengePartnercontroleAlleenBijSoortTwee)
+{
+    struct Geval {
+        int status;
+        int aangever, partner;  // item 467
+        bool gevraagd;
+    };
+    const Geval gevallen[] = {
+        {1, 1, 1, false}, {2, 0, 0, false}, {1, 2, 2, true}, {1, 0, 2, true}, {0, 2, 0, true}, {0, 0, 2, false},
+    };
+    RekenToestand().Berekeningsvariant[0] = 0;
+    RekenToestand().Berekeningsvariant[1] = 2;
+    for (const Geval& g : gevallen) {
+        RekenToestand().FiscalePartnerStatus = g.status;
+        Item(0, 0, 467) = g.aangever;
+        Item(2, 1, 467) = g.partner;
+        Item(0, 1, 467) = 2;  // the partner's item in another section than the partner's own
+        EXPECT_EQ(BepaalKortingStand().StrengeControle, g.gevraagd) << g.status << " " << g.aangever << " " << g.partner;
+    }
+}
+
 // Every source reads its own section and block: a distinct value in each
 // candidate place shows a wrong binding at once.
 TEST_F(AanslagLogica, BronnenLezenHunBlok)

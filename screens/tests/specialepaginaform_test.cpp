@@ -14,6 +14,7 @@
 #include "calc/steps/belastingperbox.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/studiejaren.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "controls/kleinecontrolsform.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
@@ -30,6 +31,8 @@
 #include "screens/tests/schermtestform.h"
 
 #include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -177,7 +180,7 @@ TEST_F(SpecialePaginaTest, ElkeControlToontZijnVariabele)
 // (the exempt EU income pair included), none under a control's own name.
 TEST_F(SpecialePaginaTest, InkomensoverzichtenHebbenNederlandseBijschriften)
 {
-    EXPECT_EQ(AantalBijschriften(), 493);
+    EXPECT_EQ(AantalBijschriften(), 490);
     EXPECT_EQ(BijschriftVan(QStringLiteral("clWinstA")), QStringLiteral("Winst uit onderneming"));
     EXPECT_EQ(BijschriftVan(QStringLiteral("ClVrijINtAva")), QStringLiteral("Vrijgesteld inkomen eerdere werkzaamheden EU"));
     EXPECT_TRUE(BijschriftVan(QStringLiteral("clWinstE")).isEmpty());
@@ -238,13 +241,143 @@ TEST_F(SpecialePaginaTest, GeenPaginaToontEenVeldnaamAlsBijschrift)
         for (const TPaginaKoppeling& k : KoppelingenVanDoos(doos)) {
             QWidget* w = pagina->Control(QLatin1String(k.control));
             ASSERT_NE(w, nullptr) << d.doos << " " << k.control;
+            // Beside it, or right above it when it is too wide for that.
             const bool naastKop = std::any_of(labels.cbegin(), labels.cend(), [w](TNewLabel* l) {
-                return l->objectName().startsWith(u'L') && !l->text().trimmed().isEmpty() && l->y() == w->y() + 3;
+                return l->objectName().startsWith(u'L') && !l->text().trimmed().isEmpty() &&
+                       (l->y() == w->y() + 3 || (l->x() == w->x() && l->geometry().bottom() < w->y() && l->geometry().bottom() + 8 >= w->y()));
             });
             EXPECT_TRUE(naastKop)
                 << d.doos << " " << k.control;
         }
     }
+}
+
+// The figure the user reads beside a caption: the value control on the
+// caption's row, right of it.
+QString FiguurNaast(TSpecialePagina* pagina, const QString& bijschrift)
+{
+    for (TNewLabel* l : pagina->findChildren<TNewLabel*>()) {
+        if (l->text().trimmed() != bijschrift) continue;
+        for (QLabel* w : pagina->findChildren<QLabel*>())
+            if (w != l && w->y() + 3 == l->y() && w->x() > l->x()) return w->text().trimmed();
+        return QStringLiteral("<geen figuur naast %1>").arg(bijschrift);
+    }
+    return QStringLiteral("<geen bijschrift %1>").arg(bijschrift);
+}
+
+// Each caption of the capital comparison and of the entrepreneur's
+// deductions stands beside the calculation item it names, each item given
+// its own value so that a figure of a neighbouring item shows; the years of
+// the carried-forward deductions read as years.
+TEST_F(SpecialePaginaTest, BijschriftenStaanBijHunItem)
+{
+    const struct {
+        const char* doos;
+        const char* bijschrift;
+        int invoer;
+    } gevallen[] = {
+        {"0805.00", "Ondernemingsvermogen einde jaar", 6366},
+        {"0805.00", "Ondernemingsvermogen begin jaar", 6367},
+        {"0805.00", "Aantal eenmanszaken", 6700},
+        {"0805.00", "Aantal jaarstukken", 6708},
+        {"0970.00", "Ondernemersaftrek totaal", 6269},
+        {"0970.00", "MKB-winstvrijstelling", 6608},
+    };
+    const std::pair<int, int32_t> waarden[] = {{6366, 201234}, {6367, 187650}, {6700, 1},    {6708, 3},
+                                               {6269, 8793},   {6607, 56130},  {6608, 7652}, {6056, 64923}};
+    for (const auto& g : gevallen) {
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr) << g.doos;
+        for (const auto& [invoer, waarde] : waarden) Invoer(0, invoer) = waarde;
+        pagina->NaVerversen(0);
+        ToonAlleVariabelen();
+        EXPECT_EQ(FiguurNaast(pagina, QLatin1String(g.bijschrift)), QLocale(QLocale::Dutch).toString(Invoer(0, g.invoer)))
+            << g.doos << " " << g.bijschrift;
+    }
+
+    TSpecialePagina* pagina = Open(QStringLiteral("0970.00"));
+    ASSERT_NE(pagina, nullptr);
+    for (const TPaginaKoppeling& k : KoppelingenVanDoos(QStringLiteral("0970.00")))
+        if (k.bron == TPaginaBron::NietGerZA && k.kolom == 0) {
+            const TTabelPlek plek = TabelPlek(k, 0);
+            plek.record->ZetInt32(plek.offset, 2021 - k.rij - 1);
+        }
+    ToonAlleVariabelen();
+    auto* grid = Control<TKolomGrid>(pagina, "KgNietGerZAVJ");
+    ASSERT_NE(grid, nullptr);
+    const int vast = grid->Maten().FixedRows();
+    EXPECT_EQ(grid->GeefCel(0, vast).trimmed(), QStringLiteral("2020"));
+    EXPECT_EQ(grid->GeefCel(0, vast + 1).trimmed(), QStringLiteral("2019"));
+}
+
+// Where a control shows itself: a label's text within its box, by its
+// alignment; any other control its whole box.
+QRect Inkt(const QWidget* w)
+{
+    auto* label = qobject_cast<const QLabel*>(w);
+    if (!label) return w->geometry();
+    const QFontMetrics maat(label->font());
+    const QSize tekst(maat.horizontalAdvance(label->text()), maat.height());
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), tekst.boundedTo(label->contentsRect().size()),
+                               label->contentsRect())
+        .translated(label->pos());
+}
+
+// The pages that show both persons head the partner's column with the kind
+// of partner, right above its first figure and clear of every other
+// control; the other-income page heads its end-of-period column with the
+// last day of the person's period.
+TEST_F(SpecialePaginaTest, KolommenHebbenEenKop)
+{
+    const QStringList paginas{"0100.00", "1430.00", "0500.00", "3000.00", "0600.00", "2000.00",
+                              "0105.00", "0800.00", "0300.00", "5000.00", "1448.00"};
+    int koppen = 0;
+    for (const QString& doos : paginas) {
+        TSpecialePagina* pagina = Open(doos);
+        ASSERT_NE(pagina, nullptr) << doos.toStdString();
+        BerekeningsvariantGegevens().PartnerSoort = 2;
+        RekenToestand().FiscalePartnerStatus = 1;
+        pagina->NaVerversen(0);
+        const auto alle = KolomKoppenVanDoos(doos);
+        EXPECT_FALSE(alle.empty()) << doos.toStdString();
+        for (const TPaginaKop& k : alle) {
+            SCOPED_TRACE(doos.toStdString() + " " + k.naam);
+            ++koppen;
+            auto* kop = Control<QLabel>(pagina, k.naam);
+            QWidget* onder = pagina->Control(QLatin1String(k.boven));
+            ASSERT_TRUE(kop && onder);
+            const QString verwacht = doos == QLatin1String("0300.00")
+                                         ? (k.tekst == TKopTekst::BeginJaar ? QStringLiteral("1 januari")
+                                                                            : QStringLiteral("31-12-2021"))
+                                     : doos == QLatin1String("1430.00") ? QStringLiteral("Echtgenoot ")
+                                                                        : QStringLiteral("Echtgenoot");
+            EXPECT_EQ(kop->text(), verwacht);
+            EXPECT_TRUE(kop->isVisibleTo(pagina));
+            EXPECT_LE(kop->geometry().bottom(), onder->y());
+            EXPECT_GE(kop->geometry().bottom(), onder->y() - 6);
+            EXPECT_EQ(kop->geometry().right(), onder->geometry().right());
+            EXPECT_GE(QFontMetrics(kop->font()).horizontalAdvance(kop->text().trimmed()), 1);
+            for (QWidget* w : kop->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != kop && w->isVisibleTo(pagina)) {
+                    EXPECT_FALSE(Inkt(w).intersects(Inkt(kop))) << w->objectName().toStdString();
+                }
+        }
+    }
+    EXPECT_EQ(koppen, 12);
+    // The tbs values at the end of the period stand beside those at the start.
+    TSpecialePagina* pagina = Open(QStringLiteral("0300.00"));
+    ASSERT_NE(pagina, nullptr);
+    for (const char* naam : {"clTBSoz", "clTbsOB", "clTBSschuld"}) {
+        QWidget* begin = pagina->Control(QLatin1String(naam) + QStringLiteral("0101"));
+        QWidget* einde = pagina->Control(QLatin1String(naam) + QStringLiteral("3112"));
+        ASSERT_TRUE(begin && einde) << naam;
+        EXPECT_EQ(einde->y(), begin->y()) << naam;
+        EXPECT_GT(einde->x(), begin->x()) << naam;
+    }
+    // A declarant who died in the year: his period ends on the day of death.
+    ZetPersoonVeld(0, 10020, QStringLiteral("14082021"));
+    pagina->NaVerversen(0);
+    EXPECT_EQ(Control<QLabel>(pagina, "NewLabel381")->text(), QStringLiteral("14-08-2021"));
 }
 
 // Page 1000.00: one column without a fiscal partner, five (the third

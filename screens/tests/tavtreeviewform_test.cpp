@@ -161,9 +161,10 @@ TEST_F(BoomTest, NaamKolomMaaktAlleenPlaatsVoorEenNodigeSchuifbalk)
     EXPECT_EQ(lijst->columnWidth(boomkolom::Naam), lijst->width() - marker - balk);
 }
 
-// In a maximised window the tree is as wide as its entries need, also those
-// of a collapsed branch, up to a third of the room beside the page; a
-// section with short names gives it back the width the page leaves it.
+// In a maximised window the tree is as wide as its first-level entries
+// need, up to a third of the room beside the page, whatever the entries of
+// a branch below them need; a section with short names gives it back the
+// width the page leaves it.
 TEST_F(BoomTest, MaximaalVensterGeeftDeBoomDeBreedteVanZijnRegels)
 {
     SchermHoofdForm& h = Bouw();
@@ -186,15 +187,20 @@ TEST_F(BoomTest, MaximaalVensterGeeftDeBoomDeBreedteVanZijnRegels)
     bouw({QStringLiteral("Loon"), QStringLiteral("Rente"), QStringLiteral("Giften")});
     const int kort = paneel->width();
 
-    // "Premies inkomensvoorzieningen" stands under a collapsed branch.
-    bouw({QStringLiteral("Vrijgestelde inkomsten"), QStringLiteral("Premies inkomensvoorzieningen"),
+    // A long entry under a branch leaves the tree at the width of the first level.
+    bouw({QStringLiteral("Loon"), QStringLiteral("Premies inkomensvoorzieningen en andere lange titels"),
           QStringLiteral("Giften")});
-    EXPECT_GT(paneel->width(), kort);
-    EXPECT_LE(paneel->width(), ruimte() / 3 + 1);
+    EXPECT_EQ(paneel->width(), kort);
     lijst->expandAll();
     QCoreApplication::processEvents();
-    // Every row, as the tree itself measures it, within the name column.
-    EXPECT_LE(static_cast<QAbstractItemView*>(lijst)->sizeHintForColumn(boomkolom::Naam),
+    EXPECT_EQ(paneel->width(), kort);
+
+    // A longer first-level entry widens it.
+    bouw({QStringLiteral("Vrijgestelde inkomsten"), QStringLiteral("Rente"), QStringLiteral("Giften")});
+    EXPECT_GT(paneel->width(), kort);
+    EXPECT_LE(paneel->width(), ruimte() / 3 + 1);
+    // Every first-level row, as the tree itself measures it, within the name column.
+    EXPECT_LE(lijst->sizeHintForIndex(lijst->indexFromItem(lijst->topLevelItem(0))).width(),
               lijst->columnWidth(boomkolom::Naam));
 
     // An entry wider than a third of the room is cut there.

@@ -243,6 +243,34 @@ TEST_P(AanslagVensterTest, ComparisonWindowOpensWithItsFrameOnTheScreen)
     verg.bbSluiten->click();
 }
 
+// The comparison window opens where the user left it, a computed
+// assessment alone in the place it is given.
+TEST_P(AanslagVensterTest, ComparisonWindowOpensWhereItWasLeft)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    QRect plek;
+    {
+        TfrmAanslagVerg verg(Dm());
+        verg.ToonAanslag(id);
+        verg.show();
+        QCoreApplication::processEvents();
+        // Lower on the screen and less tall, as the user drags it.
+        plek = verg.geometry().adjusted(0, 40, 0, 0);
+        plek.setHeight(std::max(verg.minimumHeight(), plek.height() - 40));
+        verg.setGeometry(plek);
+        QCoreApplication::processEvents();
+        plek = verg.geometry();
+        verg.bbSluiten->click();
+    }
+    TfrmAanslagVerg verg(Dm());
+    verg.ToonAanslag(id);
+    verg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(verg.geometry().topLeft(), plek.topLeft());
+    EXPECT_EQ(verg.height(), plek.height());
+    verg.bbSluiten->click();
+}
+
 IB_DB_TESTS(AanslagVensterTest);
 
 }  // namespace

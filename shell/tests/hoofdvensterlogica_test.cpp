@@ -266,27 +266,23 @@ TEST(HoofdFormTeksten, UpdateMeldingNaamregelEnProductnamen)
 
 // The tree of a maximised window on a screen of 1280 (1263 beside the left
 // border and the divider) widens to its entries, up to a third of the room,
-// never falls below the width the page's rows leave it, and gives a wide
-// page on show the room it lacks.
+// and never falls below the width the page's rows leave it.
 TEST(BoomBreedte, MaximaalVensterNaarDeRegelsVanDeBoom)
 {
     const struct {
-        int ruimte, pagina, nodig, tekort, boom;
+        int ruimte, pagina, nodig, boom;
     } gevallen[] = {
-        {1263, 740, 0, 0, 170},      // no tree yet: the page's rule alone
-        {1263, 740, 150, 0, 170},    // short entries keep that width
-        {1263, 740, 230, 0, 230},    // entries that fit within a third
-        {1263, 740, 900, 0, 421},    // longer ones are cut at a third
-        {1263, 592, 100, 0, 277},    // beside a narrow page the tree already has more
-        {783, 592, 900, 0, 261},     // a screen of 800: a third of its room
-        {300, 592, 0, 0, 40},        // never below the tree's minimum
-        {1263, 740, 900, 100, 321},  // a wide page on show takes what it lacks back
-        {1263, 740, 900, 400, 170},  // but no more than the page's rule gives it
-        {1263, 740, 150, 50, 170},   // a tree at the rule's width gives nothing
+        {1263, 740, 0, 170},    // no tree yet: the page's rule alone
+        {1263, 740, 150, 170},  // short entries keep that width
+        {1263, 740, 230, 230},  // entries that fit within a third
+        {1263, 740, 900, 421},  // longer ones are cut at a third
+        {1263, 592, 100, 277},  // beside a narrow page the tree already has more
+        {783, 592, 900, 261},   // a screen of 800: a third of its room
+        {300, 592, 0, 40},      // never below the tree's minimum
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(BoomBreedteMaximaal(g.ruimte, g.pagina, g.nodig, 40, g.tekort), g.boom)
-            << g.ruimte << ' ' << g.pagina << ' ' << g.nodig << ' ' << g.tekort;
+        EXPECT_EQ(BoomBreedteMaximaal(g.ruimte, g.pagina, g.nodig, 40), g.boom)
+            << g.ruimte << ' ' << g.pagina << ' ' << g.nodig;
 }
 
 }  // namespace

@@ -73,6 +73,25 @@ TEST(LandDialoog, KiezenEnFouten)
     EXPECT_EQ(dialoog.GetLandCode(), QStringLiteral("JPN"));
     QTest::keyClick(&dialoog, Qt::Key_B);
     EXPECT_EQ(dialoog.GetLandCode(), QStringLiteral("BHR"));
+    QTest::keyClick(&dialoog, Qt::Key_U);
+    EXPECT_EQ(dialoog.GetLandCode(), QStringLiteral("UGA"));
+}
+
+// The short list names the countries as the user looks them up: the first
+// letter typed lands on them.
+TEST(Landenlijst, KorteLijstNamen)
+{
+    const auto kort = Landenlijst(4);
+    const std::pair<const char*, const char16_t*> namen[] = {
+        {"BLR", u"Belarus (Wit-Rusland)"}, {"BES", u"Bonaire,Saba,St Eustat"}, {"BIH", u"Bosnië-Herzegovina"},
+        {"PHL", u"Filippijnen"},           {"UKR", u"Oekraïne"},               {"SAU", u"Saudi-Arabië"},
+        {"UGA", u"Uganda"},                {"ARE", u"Ver.Arabische Emiraten"},
+    };
+    for (const auto& [code, naam] : namen) {
+        const int i = LandIndex(kort, 4, QLatin1String(code));
+        ASSERT_GE(i, 0) << code;
+        EXPECT_EQ(kort[static_cast<size_t>(i)].Naam.trimmed(), QString::fromUtf16(naam)) << code;
+    }
 }
 
 }  // namespace

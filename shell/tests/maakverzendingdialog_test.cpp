@@ -14,9 +14,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -106,6 +108,28 @@ TEST_F(MaakVerzendingDialoogTest, FollowedLinkClosesWithCancel)
     EXPECT_EQ(d.result(), mr::Cancel);
     EXPECT_EQ(d.GevolgdeLink().Tekst, QStringLiteral("Partner"));
     EXPECT_EQ(d.GevolgdeLink().Persoon, 1);
+}
+
+// The dialog opens centred over the window it belongs to, not at the
+// screen's left edge.
+TEST_F(MaakVerzendingDialoogTest, OpensCentredOverItsWindow)
+{
+    Standaard("v");
+    QWidget eigenaar;
+    const QRect werk = eigenaar.screen()->availableGeometry();
+    eigenaar.setGeometry(werk.left() + werk.width() / 4, werk.top() + 40, werk.width() / 2, 300);
+    eigenaar.show();
+    QCoreApplication::processEvents();
+    TdlgMaakVerzending d(&eigenaar);
+    d.Laad();
+    d.show();
+    QCoreApplication::processEvents();
+    const int breedte = d.frameGeometry().width();
+    ASSERT_LT(breedte, werk.width());
+    const int verwacht = std::clamp(eigenaar.frameGeometry().center().x() - breedte / 2, werk.left(), werk.right() + 1 - breedte);
+    EXPECT_NEAR(d.frameGeometry().left(), verwacht, 2);
+    EXPECT_GT(d.frameGeometry().left(), werk.left());
+    d.reject();
 }
 
 // Waiting for approval by e-mail needs a send report; with one the dialog

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -58,6 +59,22 @@ TEST_P(NieuweAanslagTest, ProvisionalIncomeTaxBeforeTheReturnIsStoredAsProvision
     ASSERT_TRUE(GetAanslag(Dm(), aanslag.ID, opgeslagen));
     EXPECT_EQ(opgeslagen.Aanslagnummer, aanslag.Aanslagnummer);
     EXPECT_TRUE(opgeslagen.Aanslagnummer.endsWith(QStringLiteral("01")));
+}
+
+// A click in the empty date field, right of where a date ends, and the
+// digits typed fill it from its first place; a click amid what is filled
+// stays where it was made, to correct a digit.
+TEST_P(NieuweAanslagTest, DateTypedAfterAClickFillsTheFieldFromItsStart)
+{
+    TdlgNieuweAanslag dlg(aanslag);
+    dlg.show();
+    QTest::mouseClick(dlg.edDatum, Qt::LeftButton, {}, QPoint(dlg.edDatum->width() - 4, dlg.edDatum->height() / 2));
+    QTest::keyClicks(dlg.edDatum, QStringLiteral("10062021"));
+    EXPECT_EQ(dlg.edDatum->text(), QStringLiteral("10-06-2021"));
+    int x = 0;
+    while (x < dlg.edDatum->width() && dlg.edDatum->cursorPositionAt(QPoint(x, dlg.edDatum->height() / 2)) < 1) ++x;
+    QTest::mouseClick(dlg.edDatum, Qt::LeftButton, {}, QPoint(x, dlg.edDatum->height() / 2));
+    EXPECT_EQ(dlg.edDatum->cursorPosition(), 1);
 }
 
 TEST_P(NieuweAanslagTest, VatWithoutSubNumberIsRefused)

@@ -52,9 +52,13 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QThread>
 
 namespace {
@@ -323,6 +327,51 @@ void MaakLoon(TOrvHoofdForm& hoofd, QTextStream& uit)
     TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QString(), QStringLiteral("90000")}}, uit);
 }
 
+// The maximised window on a real display: each entry of the tree of the
+// person screen and of the return clicked as the user clicks it. The tree keeps one width on every page of a screen, shows its
+// entries uncut, and every page fits beside it.
+void KlikDoorDeBoom(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    hoofd.setWindowState(Qt::WindowMaximized);
+    // The window manager maximises the window in its own time.
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < 5000 && (!hoofd.isMaximized() || hoofd.width() < kBreedte)) {
+        Verwerk();
+        QThread::msleep(20);
+    }
+    Verwerk(20);
+    Meld(uit, QStringLiteral("MAXIMAAL %1x%2").arg(hoofd.width()).arg(hoofd.height()));
+    int geklikt = 0;
+    for (const char* scherm : {"Persoon", "Aangifte"}) {
+        hoofd.GaNaarSubForm(QLatin1String(scherm));
+        Verwerk(10);
+        auto* lijst = hoofd.BoomForm ? hoofd.BoomForm->findChild<QTreeWidget*>() : nullptr;
+        if (!lijst) return Meld(uit, QStringLiteral("GEEN BOOM ") + QLatin1String(scherm));
+        int breedte = -1;
+        lijst->expandAll();
+        Verwerk(2);
+        QList<QTreeWidgetItem*> regels;
+        for (QTreeWidgetItemIterator it(lijst); *it; ++it) regels << *it;
+        for (QTreeWidgetItem* regel : regels) {
+            lijst->scrollToItem(regel);
+            Verwerk(2);
+            QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->visualItemRect(regel).center());
+            Verwerk(5);
+            ++geklikt;
+            const QString waar = QLatin1String(scherm) + u'/' + regel->text(0);
+            const int boom = hoofd.BoomPaneel()->width();
+            if (breedte < 0) breedte = boom;
+            if (boom != breedte) Meld(uit, QStringLiteral("BOOM %1: breedte %2, eerst %3").arg(waar).arg(boom).arg(breedte));
+            for (const QString& fout : BoomFouten(hoofd)) Meld(uit, QStringLiteral("BOOM %1: %2").arg(waar, fout));
+            if (TTavSubForm* actief = hoofd.ActieveSubForm())
+                for (const QString& fout : Indelingsfouten(actief, &hoofd, hoofd.FormulierPaneel(), false))
+                    Meld(uit, QStringLiteral("INDELING %1: %2").arg(waar, fout));
+        }
+    }
+    Meld(uit, QStringLiteral("GEKLIKT %1").arg(geklikt));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -356,6 +405,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         Meld(uit, QStringLiteral("PARTNER %1").arg(RekenToestand().PartnerAanwezig ? 1 : 0));
         MaakLoon(hoofd, uit);
         MaakJaarstukken(hoofd, uit);
+        if (scenario == QLatin1String("boomklik")) {
+            KlikDoorDeBoom(hoofd, uit);
+            AangifteGewijzigd() = false;
+            return;
+        }
         // "pagina:<screen>:<page>[:maximaal]" shows one page only, to look at.
         const QString alleenScherm = scenario.section(u':', 1, 1), alleenPagina = scenario.section(u':', 2, 2);
         int paginas = 0;
@@ -482,6 +536,86 @@ TEST(PaginaIndeling, ElkePaginaPastOp1280Bij800)
     for (const QString& r : u.uit.split(u'\n'))
         if (r.startsWith(QLatin1String("INDELING ")) || r.startsWith(QLatin1String("PAGINA FOUT ")) ||
             r.startsWith(QLatin1String("TE GROOT ")) || r.startsWith(QLatin1String("BOOM ")))
+            fouten << r;
+    EXPECT_TRUE(fouten.isEmpty()) << fouten.size() << " fouten:\n" << fouten.join(u'\n').toStdString();
+}
+
+// A virtual display with a window manager, for as long as it lives; not
+// there when Xvfb or openbox is missing.
+class TEchtScherm {
+public:
+    TEchtScherm()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || wm.isEmpty()) return;
+        // The server picks a free display and writes its number.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QElapsedTimer klok;
+        klok.start();
+        QByteArray nummer;
+        while (klok.elapsed() < 10000 && !nummer.contains('\n') && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(200);
+            nummer += m_server.readAllStandardOutput();
+        }
+        if (nummer.trimmed().isEmpty()) return;
+        m_display = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(wm, {});
+        m_wm.waitForStarted();
+        // Give the window manager time to take the screen over.
+        QThread::msleep(1500);
+    }
+    ~TEchtScherm()
+    {
+        for (QProcess* p : {&m_wm, &m_server}) {
+            if (p->state() == QProcess::NotRunning) continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
+    }
+    QString Display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QProcess m_wm;
+    QString m_display;
+};
+
+// The maximised window on a display of 1280 × 800 with a window manager,
+// every entry of the person screen's and the return's tree clicked: the
+// tree stays at its width with its first-level entries uncut, and each page
+// fits beside it.
+TEST(PaginaIndeling, BoomEnPaginasOpEenEchtScherm)
+{
+    TEchtScherm scherm;
+    if (scherm.Display().isEmpty()) GTEST_SKIP() << "geen Xvfb met openbox";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), display = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", scherm.Display().toLatin1());
+    qputenv("IB_DEUR_SCHERM", "1");
+    const Uitkomst u = Draai(home.path(), QStringLiteral("boomklik"));
+    qunsetenv("IB_DEUR_SCHERM");
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (display.isEmpty()) qunsetenv("DISPLAY");
+    else qputenv("DISPLAY", display);
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("MAXIMAAL ")), QStringLiteral("MAXIMAAL 1280x%1").arg(Regel(u.uit, QStringLiteral("MAXIMAAL ")).section(u'x', 1)))
+        << Verslag(u);
+    EXPECT_GT(Regel(u.uit, QStringLiteral("GEKLIKT ")).mid(8).toInt(), 100) << Verslag(u);
+    QStringList fouten;
+    for (const QString& r : u.uit.split(u'\n'))
+        if (r.startsWith(QLatin1String("INDELING ")) || r.startsWith(QLatin1String("BOOM ")) || r.startsWith(QLatin1String("GEEN ")))
             fouten << r;
     EXPECT_TRUE(fouten.isEmpty()) << fouten.size() << " fouten:\n" << fouten.join(u'\n').toStdString();
 }
