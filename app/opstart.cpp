@@ -121,6 +121,7 @@
 #include "database/modulestaat.h"
 #include "database/rechten.h"
 #include "returndoc/orvvjstream.h"
+#include "returndoc/verzendgegevens.h"
 #include "shell/hoofdinstellingenform.h"
 #include "shell/kapitalisatiedialog.h"
 #include "shell/landdialog.h"
@@ -274,6 +275,7 @@ void RegistreerAfdrukOnderdelen()
     o.TekstenMap = GeefGebruikersDataMap() + QStringLiteral("Teksten");
     o.BrievenMap = GeefGebruikersDataMap() + QStringLiteral("Brieven");
     o.VerzendverslagMap = GeefGebruikersDataMap() + QStringLiteral("Verzendverslagen");
+    ZetVerzendbestandenMap(o.VerzendverslagMap);
     TAfdrukInstellingenVensterDiensten& venster = AfdrukInstellingenVensterDiensten();
     venster.zetInDatabase = [](bool inDatabase) {
         if (TTavHoofdForm* hoofd = HoofdForm())

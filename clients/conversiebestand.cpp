@@ -46,12 +46,6 @@ TConversieDiensten& ConversieHoofdDiensten()
     return diensten;
 }
 
-bool& NotitiesConverteren()
-{
-    static bool aan = false;
-    return aan;
-}
-
 TOvernemenKeuze OvernemenKeuze(int conversieBron)
 {
     TOvernemenKeuze keuze;

@@ -77,8 +77,6 @@ struct TConversieDiensten {
 // plaatsInDatabase, opslaanBestand). Unset, a conversion ends with a result
 // text saying the step is not available.
 TConversieDiensten& ConversieHoofdDiensten();
-// The switch that tells the conversion to take last year's notes over.
-bool& NotitiesConverteren();
 
 // Converts one return. bronDocumentID empty: a return file `naam` in
 // bronMap, converted into doelMap. `modus` (in and out) is the overwrite

@@ -90,7 +90,9 @@ void BewaarVerzendDocument(TTavDataModule& dm, const QByteArray& stream, qint32&
                        QString::number(rec.Jaar) + u' ' + rec.Naam;
     doc.Bestandsnaam = rec.BerichtGUID + u'.' + QLatin1String(s->extensie);
     BergDocumentInfo(dm, doc);
-    if (doc.Nieuw) CreateKlantenDocumentenRec(dm, klantID, doc.ID, QString());
+    // The client's link is made for a new row and kept for an existing one
+    // (the store clears the row's new mark, and the link may be missing).
+    CreateKlantenDocumentenRec(dm, klantID, doc.ID, QString());
     RegistreerDocumentGebruik(dm, doc.ID, Gebruiker(dm));
     const qint64 hoofd = PlaatsDiensten().huidigDatabaseDocument ? PlaatsDiensten().huidigDatabaseDocument() : 0;
     if (hoofd != 0 && (IsIBofVPBSoort(rec.WelkProgramma) || IsOmzetbelastingSoort(rec.WelkProgramma)))

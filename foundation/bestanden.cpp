@@ -344,6 +344,20 @@ bool WisBestand(const QString& bestand)
     return VerwijderBestand(bestand, fout);
 }
 
+QString BestandMetExtensie(const QString& stam, const QString& extensie)
+{
+    const QString ext = extensie.startsWith(QLatin1Char('.')) ? extensie.mid(1) : extensie;
+    const QString gegeven = stam + QLatin1Char('.') + ext;
+    if (QFileInfo::exists(gegeven)) return gegeven;
+    const QFileInfo info(gegeven);
+    const QString begin = info.fileName().left(info.fileName().size() - ext.size());
+    const QDir map = info.dir();
+    for (const QString& naam : map.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (naam.size() == begin.size() + ext.size() && naam.startsWith(begin) && naam.endsWith(ext, Qt::CaseInsensitive))
+            return map.filePath(naam);
+    return gegeven;
+}
+
 QString ZetExtensie(const QString& bestandsnaam, const QString& extensie)
 {
     if (extensie.isEmpty())

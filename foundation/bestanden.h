@@ -41,6 +41,11 @@ bool ForceRename(const QString& oudeNaam, const QString& nieuweNaam);
 bool VerwijderBestand(const QString& bestand, QString& fout);
 bool WisBestand(const QString& bestand);
 QString ZetExtensie(const QString& bestandsnaam, const QString& extensie);
+// The file `stam` + "." + `extensie` as it is spelled on disk: a file whose
+// extension differs only in case ("Jansen.a21a" for "Jansen.A21A") is found
+// too, as on a file system that ignores case. The name as given when no such
+// file exists.
+QString BestandMetExtensie(const QString& stam, const QString& extensie);
 bool WaitForFile(const QString& bestand, int pogingen, QString& fout);
 bool IsNieuwerBestand(const QString& a, const QString& b);
 int IsAlleenLezen(const QString& bestand);

@@ -177,13 +177,14 @@ QString AfmeldBevestiging(const QString& datum, bool alleenLezen, const QString&
 }
 
 void LegAfmeldingVast(TTavDataModule& dm, int persoon, const QString& datum, const QString& medium,
-                      int32_t aangifteID, int32_t gebruikerID)
+                      int32_t aangifteID, int32_t gebruikerID, const std::function<void()>& naOpslaan)
 {
     const int status = AfmeldStatus(datum, medium);
     rijhulp::InTransactie(dm, [&] {
         SlaBerekendeAanslagOp(dm, persoon, datum, medium, !datum.isEmpty());
         if (status != 0) AddStatusregel(dm, aangifteID, static_cast<qint16>(status), datum, gebruikerID, QString());
     });
+    if (naOpslaan) naOpslaan();
     ZetPersoonVeld(persoon, pveld::p_BerichtID, AfmeldKenmerk(PersoonVeld(persoon, pveld::P_Sofi), datum));
     ZetPersoonAntwoord(persoon, pantw::P_AangifteMedium, medium);
     AangifteGewijzigd() = true;

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class TTavDataModule;
 
@@ -111,9 +112,10 @@ QString AfmeldKenmerk(const QString& bsn, const QString& datum);
 QString AfmeldBevestiging(const QString& datum, bool alleenLezen, const QString& statusOmschrijving);
 
 // Records the mark in one transaction (the client's year row, the computed
-// assessments with a date, the status line when one applies) and then
-// updates the person's send reference and medium. `aangifteID` is the
-// person's return row for the status line. Any error rolls back and is
-// raised; then the person's fields are unchanged.
+// assessments with a date, the status line when one applies), runs
+// `naOpslaan` (the re-read of a locked return, which would replace the
+// fields in memory) and then updates the person's send reference and
+// medium. `aangifteID` is the person's return row for the status line. Any
+// error rolls back and is raised; then the person's fields are unchanged.
 void LegAfmeldingVast(TTavDataModule& dm, int persoon, const QString& datum, const QString& medium,
-                      int32_t aangifteID, int32_t gebruikerID);
+                      int32_t aangifteID, int32_t gebruikerID, const std::function<void()>& naOpslaan = {});

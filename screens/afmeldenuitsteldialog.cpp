@@ -134,8 +134,11 @@ void TdlgAfmeldenUitstel::bbOkClick()
             AfmeldBevestiging(datum, alleenLezen, status != 0 ? GetStatusOmschrijving(*dm, static_cast<qint16>(status)) : QString());
         if (ToonMelding(vraag, TMsgDlgType::mtInformation, mb::OK | mb::Cancel, 0) != mr::OK) return;
         const qint32 aangifteID = status != 0 ? hoofd->StatusRegels.GetAangifteIDs(Persoon) : 0;
-        LegAfmeldingVast(*dm, Persoon, datum, Medium, aangifteID, IngelogdeGebruikerID(*dm));
-        if (datum.isEmpty() && alleenLezen) hoofd->HerlaadDocument();
+        // A locked return is read again before the mark is cleared in it, so
+        // that the cleared reference and medium stay in the return.
+        LegAfmeldingVast(*dm, Persoon, datum, Medium, aangifteID, IngelogdeGebruikerID(*dm), [&] {
+            if (datum.isEmpty() && alleenLezen) hoofd->HerlaadDocument();
+        });
         done(mr::OK);
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("Afmelden uitstel mislukt:\r\n") + FoutTekst(e));

@@ -6,6 +6,7 @@
 #include "controls/labelsform.h"
 #include "controls/tavheaderform.h"
 #include "controls/schuifvlakform.h"
+#include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/ondernemingen.h"
@@ -107,6 +108,19 @@ TOrvSubForm::~TOrvSubForm() = default;
 int TOrvSubForm::BovenMargeOnderBalken() { return BalkBoven + BalkHoogte + 6; }
 
 TOrvHoofdForm* TOrvSubForm::OrvHoofd() const { return dynamic_cast<TOrvHoofdForm*>(Hoofd()); }
+
+void TOrvSubForm::DoApplicationActivate()
+{
+    TOrvHoofdForm* hoofd = OrvHoofd();
+    if (hoofd && hoofd->Databasedocument && hoofd->DocumentID != 0) {
+        try {
+            hoofd->VerversKlantGegevens();
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("Fout in DoApplicationActivate: ") + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        }
+    }
+    TTavSubForm::DoApplicationActivate();
+}
 
 int TOrvSubForm::HuidigePersoon() const { return OrvHoofd() ? OrvHoofd()->HuidigePersoon() : 0; }
 

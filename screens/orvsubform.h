@@ -74,6 +74,9 @@ public:
     void ToetsF6() override {}
     void ToetsF9() override;
     void ToetsF11() override {}
+    // With a database return open, the client data are copied in again
+    // first: another user may have changed them meanwhile.
+    void DoApplicationActivate() override;
 
     // Tab clicks.
     void PersoonTabKlik(const QString& tab);

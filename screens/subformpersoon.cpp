@@ -974,8 +974,10 @@ void TsubFrmPersoon::LeesGegevens()
     struct Herstel {
         ~Herstel() { QApplication::restoreOverrideCursor(); }
     } herstel;
-    if (TOrvHoofdForm* hoofd = OrvHoofd()) hoofd->LeesAangifte();
+    TOrvHoofdForm* hoofd = OrvHoofd();
+    if (hoofd) hoofd->LeesAangifte();
     Ondernemingen().HerlaadAlle();
+    if (hoofd && hoofd->Databasedocument) hoofd->WerkKlantEnStatusBijNaLezen();
 }
 
 void TsubFrmPersoon::SchrijfGegevens()

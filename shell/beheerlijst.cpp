@@ -1,5 +1,6 @@
 #include "shell/beheerlijst.h"
 
+#include "foundation/bestanden.h"
 #include "foundation/namen.h"
 #include "foundation/recordbytes.h"
 #include "foundation/sofinummer.h"
@@ -153,7 +154,7 @@ bool NummerOngeformatteerd(int soort) { return Programma(soort) == bsoort::Grenm
 
 QString RijBestand(const QString& map, const Toverzicht& rij)
 {
-    return QDir(map).filePath(rij.Bestandsnaam + QLatin1Char('.') + ExtensieVanSoort(rij.Soort));
+    return BestandMetExtensie(QDir(map).filePath(rij.Bestandsnaam), ExtensieVanSoort(rij.Soort));
 }
 
 const Toverzicht& TDataList::Rij(int index) const
@@ -191,7 +192,7 @@ TAangifteKop LeesAangifteKop(const QByteArray& bytes)
 
 QString VergrendelBestand(const QString& map, const QString& naam, const QString& extensie)
 {
-    return QDir(map).filePath(naam + QLatin1Char('.') + extensie.left(3) + QLatin1Char('$'));
+    return BestandMetExtensie(QDir(map).filePath(naam), extensie.left(3) + QLatin1Char('$'));
 }
 
 void MaakSorteerNamen(const QString& naam, QString& achteraan, QString& vooraan)
@@ -215,7 +216,7 @@ bool LeesKop(TDataList& lijst, const QString& map, const QString& naam, int soor
     TAangifteKop kop;
     try {
         if (programma != bsoort::Stradon && programma != bsoort::Stradix) {
-            QFile bestand(QDir(map).filePath(naam + QLatin1Char('.') + ext));
+            QFile bestand(BestandMetExtensie(QDir(map).filePath(naam), ext));
             bool geenBestand = false;
             QString fout;
             if (!OpenGewoonBestand(bestand, geenBestand, fout)) {

@@ -266,8 +266,10 @@ bool TfrmConversie::ConverteerBestand(const QString& bronMap, const QString& doe
 {
     TConversieKeuzes keuzes;
     keuzes.niveau = Niveau();
-    keuzes.notitiesOvernemen = cbNotitiesOvernemen->isVisible() && cbNotitiesOvernemen->isChecked();
-    keuzes.onderdrukFoutmeldingen = cbxOnderdrukFoutMeldingen->isVisible() && cbxOnderdrukFoutMeldingen->isChecked();
+    // The conversion runs once the dialog has closed: a choice counts when
+    // the dialog offered it.
+    keuzes.notitiesOvernemen = cbNotitiesOvernemen->isVisibleTo(this) && cbNotitiesOvernemen->isChecked();
+    keuzes.onderdrukFoutmeldingen = cbxOnderdrukFoutMeldingen->isVisibleTo(this) && cbxOnderdrukFoutMeldingen->isChecked();
     TTavHoofdForm* hoofd = HoofdForm();
     keuzes.databaseModus = !hoofd || hoofd->GetDatabaseMode();
     keuzes.extensie = hoofd ? hoofd->GeefExtensie() : QString();

@@ -378,7 +378,7 @@ void TdlgMaakVerzending::InstellingenClick()
     }
     if (!ToonVerzendInstellingen(this)) return;
     Laad();
-    if (TOrvHoofdForm* hoofd = Hoofd()) hoofd->VerzendverslagMap = GetVerzendVerslagDir();
+    if (TOrvHoofdForm* hoofd = Hoofd()) hoofd->ZetVerzendverslagMap(GetVerzendVerslagDir());
     StandaardClick();
 }
 

@@ -134,7 +134,7 @@ void ToonOpslaggebieden(TOrvHoofdForm& hoofd)
     TOnderdeelStaat& afdruk = OnderdeelStaat();
     if (!hoofd.BrievenMap.isEmpty()) afdruk.BrievenMap = hoofd.BrievenMap;
     if (!hoofd.TekstenMap.isEmpty()) afdruk.TekstenMap = hoofd.TekstenMap;
-    if (!hoofd.VerzendverslagMap.isEmpty()) afdruk.VerzendverslagMap = hoofd.VerzendverslagMap;
+    hoofd.ZetVerzendverslagMap(hoofd.VerzendverslagMap);
     hoofd.AfdrukinstellingenMap = AfdrukInstellingenOpslag().PrinterBestandMap;
     WinRtf().SetOpslagMap(MetSlash(hoofd.TekstenMap) + QStringLiteral("tijdelijke bestanden/"));
 }

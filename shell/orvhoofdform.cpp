@@ -28,6 +28,7 @@
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
+#include "returndoc/verzendgegevens.h"
 #include "shell/actionpanelform.h"
 #include "shell/aangifteopslag.h"
 #include "shell/hoofdberichten.h"
@@ -238,6 +239,14 @@ QString TOrvHoofdForm::Getopslaggebied(const QString& sleutel, const QString& ba
     }
 }
 
+void TOrvHoofdForm::ZetVerzendverslagMap(const QString& map)
+{
+    VerzendverslagMap = map;
+    if (map.isEmpty()) return;
+    OnderdeelStaat().VerzendverslagMap = map;
+    ZetVerzendbestandenMap(map);
+}
+
 void TOrvHoofdForm::VerwerkIniBestand()
 {
     TTavDbHoofdForm::VerwerkIniBestand();
@@ -245,13 +254,12 @@ void TOrvHoofdForm::VerwerkIniBestand()
     BrievenMap = Getopslaggebied(QStringLiteral("Dir_Brieven"), GeefDocumentMap(), QStringLiteral("Brieven"));
     if (!BrievenMap.isEmpty()) ZetDocumentMap(QFileInfo(ZonderSlash(BrievenMap)).absolutePath());
     TekstenMap = Getopslaggebied(QStringLiteral("Dir_Teksten"), GeefDocumentMap(), QStringLiteral("Teksten"));
-    VerzendverslagMap =
-        Getopslaggebied(QStringLiteral("Dir_Verzendverslag"), GeefDocumentMap(), QStringLiteral("Verzendverslagen"));
+    ZetVerzendverslagMap(
+        Getopslaggebied(QStringLiteral("Dir_Verzendverslag"), GeefDocumentMap(), QStringLiteral("Verzendverslagen")));
     // The print parts read the letters and the own text from the folders the user set.
     TOnderdeelStaat& afdruk = OnderdeelStaat();
     if (!BrievenMap.isEmpty()) afdruk.BrievenMap = BrievenMap;
     if (!TekstenMap.isEmpty()) afdruk.TekstenMap = TekstenMap;
-    if (!VerzendverslagMap.isEmpty()) afdruk.VerzendverslagMap = VerzendverslagMap;
     // The program's own covering letter, for an office that has none yet.
     if (QString fout; !afdruk.BrievenMap.isEmpty() && !PlaatsStandaardAanbiedingsbrief(afdruk.BrievenMap, fout))
         ErrorMessage(QStringLiteral("De standaard aanbiedingsbrief is niet geplaatst:") + QStringLiteral("\r\n") + fout,
@@ -457,7 +465,7 @@ int TOrvHoofdForm::GeefVorigJaarAangifteID()
 void TOrvHoofdForm::LeesAangifte()
 {
     if (Databasedocument) LeesAangifteInhoud(Documentbuffer, DocumentID);
-    else LeesAangifteBestand(HuidigBestand() + QLatin1Char('.') + GeefExtensie());
+    else LeesAangifteBestand(BestandMetExtensie(HuidigBestand(), GeefExtensie()));
 }
 
 void TOrvHoofdForm::SchrijfAangifte()

@@ -145,6 +145,14 @@ public:
     // again and whose workflow is at most in task 300, is re-read so that
     // it opens writable; failures are logged only.
     void CheckhaalvanReadOnly();
+    // After a database return was read: the persons' client data from the
+    // database; then, unless returns are being joined or converted and when
+    // the declarant is a client, the deferred "work started" lines armed,
+    // the return rows pointed to this document, the 4000 line written for a
+    // return in the checking task (the partner too when the return has a
+    // partner client) and a read-only return whose document was released
+    // read again.
+    void WerkKlantEnStatusBijNaLezen();
     // The display name: the persons' names and " - IB-aangifte 2021".
     QString GeefBestandsnaam() const override;
     // "AltF1", "AltF7", "Kantoorgegevens" and "Gebruikergegevens" run their
@@ -283,6 +291,10 @@ public:
 
     // The program's storage folders.
     QString BrievenMap, TekstenMap, VerzendverslagMap, DigiDMap, KantoorMap;
+    // The send-report folder: kept here, where the print parts write the
+    // reports and where the return resolves the report names it stores
+    // (an empty folder changes nothing).
+    void ZetVerzendverslagMap(const QString& map);
     QString AfdrukSelectie;
     bool DorlinGeinstalleerd = false;
     QString DorlinProgramma = QStringLiteral("*");

@@ -69,7 +69,8 @@ void RegistreerConversieHoofdDiensten()
         if (TfrmConversie* dialoog = TfrmConversie::Actief()) return dialoog->VraagOverschrijven(vraag);
         return ToonMelding(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No | mb::Cancel | mb::All, 0);
     };
-    d.zetNotitiesConverteren = [](bool aan) { NotitiesConverteren() = aan; };
+    // The next-year stream reads the choice when it reads last year's notes.
+    d.zetNotitiesConverteren = [](bool aan) { NotitiesVorigJaarOvernemen() = aan; };
     d.converteer = [](int niveau, QString& documentID) {
         TTavDataModule* dm = GetDataModule();
         int32_t id = documentID.toInt();

@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
+#include "foundation/bestanden.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
@@ -42,10 +43,10 @@ void TOrvHoofdForm::LeesEerdereAangifte(const QString& naam, int documentID, boo
         QString bestand;
         if (vorigJaar) {
             HuidigBestand() = naam;
-            bestand = naam + QStringLiteral(".A21A");
+            bestand = BestandMetExtensie(naam, QStringLiteral("A21A"));
         } else {
             HuidigBestand() = VerwijderExtensieAls(naam, GeefExtensie());
-            bestand = VoegExtensieToe(naam, GeefExtensie());
+            bestand = BestandMetExtensie(HuidigBestand(), GeefExtensie());
         }
         QString fout;
         if (!stream.LaadUitBestand(bestand, fout)) throw ETavFout(QStringLiteral("Document is niet leesbaar"));
@@ -78,8 +79,8 @@ void TOrvHoofdForm::LeesEerderVjDeel(const QString& naam, int documentID, bool v
         }
         if (vorigJaar) VjDocumentID = 0;
     } else {
-        const QString bestand = vorigJaar ? naam + QStringLiteral(".A21v")
-                                          : VerwijderExtensieAls(naam, GeefExtensie()) + QStringLiteral(".a22v");
+        const QString bestand = vorigJaar ? BestandMetExtensie(naam, QStringLiteral("A21v"))
+                                          : BestandMetExtensie(VerwijderExtensieAls(naam, GeefExtensie()), QStringLiteral("a22v"));
         // Last year's companion is optional; this year's belongs with the return.
         if (!vorigJaar || QFileInfo::exists(bestand)) {
             QString fout;

@@ -214,6 +214,21 @@ void TOrvHoofdForm::OpslaanMetStatus()
     }
 }
 
+void TOrvHoofdForm::WerkKlantEnStatusBijNaLezen()
+{
+    VerversKlantGegevens();
+    if (IsConversieModus() || KlantIDVanPersoon(0) == 0) return;
+    StatusRegels.ZetStatusBijwerken();
+    ControleerDubbelDocument(0);
+    StatusRegels.ZetStatusAlsNodig(0, 400, statuscode::BezigMetControleren);
+    if (AangifteMetPartner() && KlantIDVanPersoon(1) != 0) {
+        ControleerDubbelDocument(1);
+        StatusRegels.ZetStatusAlsNodig(1, 400, statuscode::BezigMetControleren);
+    }
+    // The re-read it may start runs these steps again; it is not repeated there.
+    if (!BezigMetHerladen) CheckhaalvanReadOnly();
+}
+
 void TOrvHoofdForm::CheckhaalvanReadOnly()
 {
     try {

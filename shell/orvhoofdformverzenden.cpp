@@ -257,8 +257,7 @@ void TOrvHoofdForm::VerzendInstellingen()
     if (scherm && !scherm->RondInvoerAf()) return;
     ToonVerzendInstellingen(this);
     // The send reports go to the folder the settings now name.
-    VerzendverslagMap = GetVerzendVerslagDir();
-    if (!VerzendverslagMap.isEmpty()) OnderdeelStaat().VerzendverslagMap = VerzendverslagMap;
+    ZetVerzendverslagMap(GetVerzendVerslagDir());
     if (TTavSubForm* actief = ActieveSubForm()) actief->VerversVerzoek();
 }
 

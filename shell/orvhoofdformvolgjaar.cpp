@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
+#include "foundation/bestanden.h"
 #include "foundation/tavfout.h"
 #include "returndoc/orvdatabasediensten.h"
 #include "returndoc/orvvjstream.h"
@@ -46,8 +47,10 @@ void TOrvHoofdForm::LeesVolgjaarDocument()
         stream.Inlezen();
         return;
     }
-    const QString pad = VolgjaarBestandsnaam();
-    if (pad.isEmpty() || !QFileInfo::exists(pad)) return;
+    const QString naam = VolgjaarBestandsnaam();
+    if (naam.isEmpty()) return;
+    const QString pad = BestandMetExtensie(naam.chopped(5), QStringLiteral("a22v"));
+    if (!QFileInfo::exists(pad)) return;
     QString fout;
     if (!stream.LaadUitBestand(pad, fout)) throw ETavFout(fout);
     stream.Inlezen();

@@ -23,6 +23,7 @@ constexpr int ConversieInGebruik = 2100;
 constexpr int OpnieuwAanmaken = 2900;
 constexpr int BezigMetInvoeren = 3000;
 constexpr int InvoerenAfgerond = 3300;
+constexpr int BezigMetControleren = 4000;
 constexpr int GecontroleerdOK = 4100;
 constexpr int VerzendbestandenAangemaakt = 5000;
 constexpr int WachtOpAkkoordKlant = 5100;

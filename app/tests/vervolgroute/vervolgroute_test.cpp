@@ -1,0 +1,681 @@
+// What follows a return around its use, each walked in the real program as
+// main() starts it, offscreen, on a throw-away home: opening a return that a
+// colleague's changes reached meanwhile, converting last year's return file
+// whatever the case of its extension, the send reports of a return made
+// twice and refused, the send placed in the database's communication module,
+// and the sent mark cleared on a locked return. Every
+// road runs on the embedded database and on the PostgreSQL test server (an
+// office made as the README tells the administrator, the adviser logging in
+// through the login dialog). Every run of the program is a process of its
+// own (this test program starts itself with "--programma").
+
+#include "app/programma.h"
+#include "app/tests/deur/deurhulp.h"
+#include "app/tests/deur/routehulp.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "calc/steps/variantantwoorden.h"
+#include "controls/kolomgridform.h"
+#include "controls/resultatenwindow.h"
+#include "controls/tavdblijstform.h"
+#include "database/datamodule.h"
+#include "database/logindialog.h"
+#include "database/tavdataset.h"
+#include "filing/verzendinstellingendialog.h"
+#include "filing/rvxmappen.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavinifile.h"
+#include "returndoc/orvvjstream.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
+#include "returndoc/verzendgegevens.h"
+#include "screens/afmeldenuitsteldialog.h"
+#include "shell/aangifteopslag.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/conversieform.h"
+#include "shell/fileform.h"
+#include "shell/gebruikergegevensdialog.h"
+#include "shell/kiesbestandsbeheerdialog.h"
+#include "shell/maakverzendingdialog.h"
+#include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
+#include "shell/tavsubform.h"
+#include "shell/terugkoppelingklantdialog.h"
+#include "testsupport/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+using namespace deur;
+
+// ------------------------------------------------------------ the child
+
+// The values of the column W of a query, joined by ",".
+QString Waarden(const QString& sql)
+{
+    QStringList waarden;
+    for (TTavDataSet q(cursorsoort::Vooruit, sql); !q.Eof(); q.Next()) waarden << q.Waarde(QStringLiteral("W")).toString();
+    return waarden.join(u',');
+}
+
+// A colleague's change, straight in the database.
+void Wijzig(const QString& sql)
+{
+    if (TTavDataModule* dm = GetDataModule()) dm->ExecSQL(sql, false);
+}
+
+// The status codes of the client's 2021 return, oldest first.
+QString Statussen(qint32 klant)
+{
+    return Waarden(QStringLiteral("SELECT S.StatusCode AS W FROM TavStatusRegel S, TavAangifte A WHERE S.AangifteID = A.ID AND "
+                                  "A.KlantID = %1 ORDER BY S.ID")
+                       .arg(klant));
+}
+
+// A single declarant: the situation is complete, as the person screen's
+// answer "ongehuwd" makes it.
+void Alleenstaand(TOrvHoofdForm& hoofd)
+{
+    ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    hoofd.Calchoofdform();
+}
+
+void Opslaan()
+{
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    Verwerk(20);
+}
+
+// Jansen's return opened again through the quick search (Ctrl+O).
+void Heropen(TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const auto eigen = beantwoorder.eigen;
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Jansen")); };
+    Druk(Qt::Key_O, Qt::ControlModifier);
+    Verwerk(20);
+    beantwoorder.eigen = eigen;
+}
+
+// A return made, saved, then opened again after a colleague renamed the
+// client, worked on, put into the checking task and pointed to another
+// document; at last the program is activated after another rename.
+void OpenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const int eerste = NieuweAangifte(hoofd);
+    const qint32 klant = Invoer(0, b_PersoonID);
+    Alleenstaand(hoofd);
+    Opslaan();
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(eerste));
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kPartner, QStringLiteral("Visser 2021")); };
+    const int tweede = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("TWEEDE %1").arg(tweede));
+    Wijzig(QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Smit' WHERE KlantID = %1").arg(klant));
+
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Smit")); };
+    Druk(Qt::Key_O, Qt::ControlModifier);
+    Verwerk(20);
+    Meld(uit, QStringLiteral("GEOPEND %1 NAAM %2 STATUS %3")
+                  .arg(hoofd.DocumentID)
+                  .arg(PersoonVeld(0, pveld::P_Achternaam), Statussen(klant)));
+
+    // Work starts: a wage typed; the next page shows the return's state.
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QString(), QStringLiteral("40000")}}, uit);
+    Druk(Qt::Key_PageDown);
+    Verwerk(20);
+    Meld(uit, QStringLiteral("INVOER STATUS %1").arg(Statussen(klant)));
+    Opslaan();
+
+    // The return in the checking task, its row pointing to the other return.
+    Wijzig(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 400, DocumentID = %1 WHERE KlantID = %2").arg(tweede).arg(klant));
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Smit")); };
+    beantwoorder.antwoord = mr::Yes;
+    Druk(Qt::Key_O, Qt::ControlModifier);
+    Verwerk(20);
+    beantwoorder.antwoord = 0;
+    Meld(uit, QStringLiteral("CONTROLE %1 STATUS %2 AANGIFTEDOCUMENT %3")
+                  .arg(hoofd.DocumentID)
+                  .arg(Statussen(klant), Waarden(QStringLiteral("SELECT DocumentID AS W FROM TavAangifte WHERE KlantID = %1").arg(klant))));
+
+    Wijzig(QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Bakker' WHERE KlantID = %1").arg(klant));
+    if (TTavSubForm* scherm = hoofd.ActieveSubForm()) scherm->DoApplicationActivate();
+    Meld(uit, QStringLiteral("GEACTIVEERD NAAM ") + PersoonVeld(0, pveld::P_Achternaam));
+    AangifteGewijzigd() = false;
+}
+
+// Last year's return file "Conversma.<extensie>" with its next-year file
+// holding a note, converted through "Converteren" with the dialog's choices
+// as they come; the converted return is opened from the open dialog.
+void ConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit, const QString& extensie)
+{
+    ZetPersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Conversma"));
+    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("111222333"));
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
+    hoofd.Calchoofdform();
+    const QString stam = QDir::homePath() + QStringLiteral("/Conversma.");
+    SchrijfAangifteBestand(stam + extensie);
+    // A note on a screen of last year's program, kept as it stands.
+    hoofd.Notities = {QStringLiteral("Vorig jaar"), QStringLiteral("Overzicht"), QStringLiteral("Bel de klant in mei"),
+                      QStringLiteral("\f")};
+    {
+        TOrvVjStream vj;
+        QString fout;
+        if (!vj.Opslaan() || !vj.BewaarInBestand(stam + extensie.left(3) + u'v', fout)) Meld(uit, QStringLiteral("GEEN VOLGJAARBESTAND"));
+    }
+    hoofd.Notities.clear();
+    AangifteGewijzigd() = false;
+    Meld(uit, QStringLiteral("MAP ") + QDir::home().entryList({QStringLiteral("Conversma.*")}, QDir::Files).join(u','));
+    beantwoorder.eigen = [&uit, stam](QWidget* w) {
+        if (w->property("deurGedaan").toBool()) return true;
+        const auto gedaan = [w] { w->setProperty("deurGedaan", true); };
+        if (auto* kies = qobject_cast<TdlgKiesConversie*>(w)) {
+            gedaan();
+            QTimer::singleShot(0, kies->Knop(105), &QPushButton::click);
+            return true;
+        }
+        if (auto* lijst = qobject_cast<TfrmFile*>(w)) {
+            gedaan();
+            lijst->ZetMap(QFileInfo(stam).absolutePath());
+            QStringList namen;
+            for (int i = 0; i < lijst->Lijst().Aantal(); ++i) namen << lijst->Lijst().Rij(i).Naam;
+            Meld(uit, QStringLiteral("BESTANDEN ") + namen.join(u','));
+            lijst->sgLijstOverzicht->selectAll();
+            QTimer::singleShot(0, lijst->bbConverteren, &QPushButton::click);
+            return true;
+        }
+        if (auto* conversie = qobject_cast<TfrmConversie*>(w)) {
+            gedaan();
+            QTimer::singleShot(0, conversie->bbStart, &QPushButton::click);
+            return true;
+        }
+        if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
+            gedaan();
+            Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->Regels().join(u'|').simplified());
+            QTimer::singleShot(0, resultaten->bbOk, &QPushButton::click);
+            return true;
+        }
+        return false;
+    };
+    hoofd.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
+    Verwerk(20);
+    Meld(uit, QStringLiteral("GECONVERTEERD %1 NAAM %2 NOTITIES %3")
+                  .arg(hoofd.DocumentID)
+                  .arg(PersoonVeld(0, pveld::P_Achternaam), hoofd.Notities.join(u'|').simplified()));
+    AangifteGewijzigd() = false;
+}
+
+// The files in the send-report folder.
+QString Verslagen()
+{
+    return QDir(VerzendbestandenMap()).entryList(QDir::Files, QDir::Name).join(u',');
+}
+
+// Send files with a send report made twice (the second time to wait for the
+// client's approval), the client's refusal, then the return read again.
+void VerslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    Alleenstaand(hoofd);
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
+    Opslaan();
+    // The reports are kept as files beside the database.
+    hoofd.SchrijfIniBoolean(hoofd.ProgrammaSectie(), QStringLiteral("VerzendVerslagAlleenInDatabaseOpslaan"), false);
+    bool wachten = false;
+    beantwoorder.eigen = [&uit, &wachten](QWidget* w) {
+        if (auto* maak = qobject_cast<TdlgMaakVerzending*>(w)) {
+            if (!Eenmaal(w)) return true;
+            QTimer::singleShot(0, maak, [maak, wachten] {
+                for (auto [groep, ja] : {std::pair{maak->ergVerzendverslag, true}, std::pair{maak->ergWachten, wachten}})
+                    for (QAbstractButton* knop : groep->Knoppen()->buttons())
+                        if (knop->text().remove(u'&') == QLatin1String(ja ? "Ja" : "Nee")) knop->click();
+                Klik(maak->bbMaakVerzendbestanden);
+            });
+            return true;
+        }
+        if (auto* akkoord = qobject_cast<TdlgTerugkoppelingKlant*>(w)) {
+            if (!Eenmaal(w)) return true;
+            Meld(uit, QStringLiteral("TERUGKOPPELING ") + akkoord->windowTitle());
+            QTimer::singleShot(0, akkoord, [akkoord] {
+                akkoord->rbNietAkkoord->click();
+                Klik(akkoord->bbZetStatus);
+            });
+            return true;
+        }
+        return false;
+    };
+    const auto maak = [&](const char* wanneer) {
+        hoofd.Actie(QStringLiteral("axVerzendbestandMaken"))->trigger();
+        Verwerk(40);
+        Meld(uit, QStringLiteral("%1 VERSLAG %2 BESTANDEN %3")
+                      .arg(QLatin1String(wanneer), QFileInfo(VerzendverslagBestand(0)).fileName(), Verslagen()));
+    };
+    maak("EERST");
+    wachten = true;
+    // The locked return is unlocked to make the files again.
+    beantwoorder.antwoord = mr::Yes;
+    maak("OPNIEUW");
+    // The client does not agree, and the adviser confirms it.
+    beantwoorder.antwoord = mr::OK;
+    hoofd.Actie(QStringLiteral("axTerugkoppelingKlant"))->trigger();
+    Verwerk(40);
+    beantwoorder.antwoord = 0;
+    Meld(uit, QStringLiteral("GEWEIGERD BESTANDEN ") + Verslagen());
+    Opslaan();
+    Heropen(beantwoorder, uit);
+    Meld(uit, QStringLiteral("HEROPEND VERSLAG ") + QFileInfo(VerzendverslagBestand(0)).fileName());
+    AangifteGewijzigd() = false;
+}
+
+// The office's communication module keeps its sends in the database: its
+// settings file says so and the database knows the module. The send files
+// made and placed there are the client's documents.
+void KoppelRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const int document = NieuweAangifte(hoofd);
+    const qint32 klant = Invoer(0, b_PersoonID);
+    Alleenstaand(hoofd);
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
+    Opslaan();
+    {
+        TTavIniFile ini(GetRvxIniNaam());
+        ini.WriteString(QStringLiteral("RVX"), QStringLiteral("RvxMode"), QStringLiteral("db"));
+    }
+    Wijzig(QStringLiteral("INSERT INTO TavRVX (Omschrijving, Opslaggebied, BlobTabDocs, BlobTabCerts, ParamsID, Flag) VALUES "
+                          "('Kantoor', '%1', '%2', '%2', 0, 1)")
+               .arg(RvxStaat().BapiDir, Waarden(QStringLiteral("SELECT Blobtabel AS W FROM TavDocumenten WHERE ID = %1").arg(document))));
+    beantwoorder.eigen = [](QWidget* w) {
+        return WerkEenmaal<TdlgMaakVerzending>(w, [](TdlgMaakVerzending& d) -> QWidget* { return d.bbMaakVerzendbestanden; });
+    };
+    hoofd.Actie(QStringLiteral("axVerzendbestandMaken"))->trigger();
+    Verwerk(40);
+    Meld(uit, QStringLiteral("VERZENDINFO ") + Waarden(QStringLiteral("SELECT BerichtGUID AS W FROM TavVerzendInfo")));
+    Meld(uit, QStringLiteral("KLANTDOCUMENTEN ") +
+                  Waarden(QStringLiteral("SELECT D.Omschrijving AS W FROM TavKlantenDocumenten K, TavDocumenten D WHERE D.ID = "
+                                         "K.DocumentID AND K.KlantID = %1 AND K.Flag = 1 ORDER BY D.ID")
+                              .arg(klant)));
+    AangifteGewijzigd() = false;
+}
+
+// The return marked as sent through "Uitstel: Aangifte verzonden
+// (aangever)...", saved and locked; then the mark is cleared in the same
+// dialog, and the return is saved and read again.
+void AfmeldRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    Alleenstaand(hoofd);
+    Opslaan();
+    beantwoorder.antwoord = mr::OK;
+    const auto staat = [&](const char* wat) {
+        Meld(uit, QStringLiteral("%1 KENMERK %2 ALLEENLEZEN %3")
+                      .arg(QLatin1String(wat), PersoonVeld(0, pveld::p_BerichtID))
+                      .arg(hoofd.AlleenLezen ? 1 : 0));
+    };
+    beantwoorder.eigen = [](QWidget* w) {
+        return WerkEenmaal<TdlgAfmeldenUitstel>(w, [](TdlgAfmeldenUitstel& d) -> QWidget* {
+            d.kgDatum->setFocus();
+            Verwerk();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01052022"));
+            Verwerk();
+            // "Elektronisch", as chosen with "wijzigen".
+            d.Medium = QStringLiteral("d");
+            return d.bbOk;
+        });
+    };
+    hoofd.Actie(QStringLiteral("axAfmeldenUitstelAang"))->trigger();
+    Verwerk(20);
+    staat("VERZONDEN");
+    hoofd.MarkeerAangifteGewijzigd();
+    hoofd.OpslaanEnVergrendel();
+    Verwerk(20);
+    staat("VERGRENDELD");
+    beantwoorder.eigen = [](QWidget* w) {
+        return WerkEenmaal<TdlgAfmeldenUitstel>(w, [](TdlgAfmeldenUitstel& d) -> QWidget* {
+            d.kgDatum->setFocus();
+            Verwerk();
+            for (int i = 0; i < 12; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            Verwerk();
+            return d.bbOk;
+        });
+    };
+    hoofd.Actie(QStringLiteral("axAfmeldenUitstelAang"))->trigger();
+    Verwerk(20);
+    staat("GEWIST");
+    Opslaan();
+    Heropen(beantwoorder, uit);
+    staat("HEROPEND");
+    AangifteGewijzigd() = false;
+}
+
+THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
+{
+    return [scenario, &uit](TOrvHoofdForm& hoofd) {
+        BeginRoute(hoofd);
+        TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
+        beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
+        if (scenario == QLatin1String("openen")) OpenRoute(hoofd, beantwoorder, uit);
+        else if (scenario.startsWith(QLatin1String("converteren-"))) ConversieRoute(hoofd, beantwoorder, uit, scenario.mid(12));
+        else if (scenario == QLatin1String("verslag")) VerslagRoute(hoofd, beantwoorder, uit);
+        else if (scenario == QLatin1String("afmelden")) AfmeldRoute(hoofd, beantwoorder, uit);
+        else if (scenario == QLatin1String("koppelen")) KoppelRoute(hoofd, beantwoorder, uit);
+        AangifteGewijzigd() = false;
+    };
+}
+
+// The child on the server logs in through the login dialog and gives his
+// name at his first start; a program without a display cannot show those
+// dialogs, so the display counts as present from the start.
+int DraaiKind(int argc, char** argv)
+{
+    return DraaiProgramma(argc, argv, [](const QString& scenario, QTextStream& uit) -> THoofdvensterBestuurder {
+        const QString login = qEnvironmentVariable("IB_ADVISEUR");
+        if (login.isEmpty()) return Bestuurder(scenario, uit);
+        const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
+        QTimer::singleShot(0, [] { ZetZonderScherm(false); });
+        auto inlogger = std::make_shared<QTimer>();
+        QObject::connect(inlogger.get(), &QTimer::timeout, [&uit, login, wachtwoord] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !Eenmaal(w)) return;
+            if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
+                QTest::keyClicks(dialoog->LoginVeld(), login);
+                QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
+                dialoog->accept();
+            } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
+                QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur"));
+                KlikStraks(gegevens->bbSluiten);
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
+                box->reject();
+            }
+        });
+        inlogger->start(20);
+        const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
+        return [inlogger, bestuurder](TOrvHoofdForm& hoofd) {
+            inlogger->stop();
+            bestuurder(hoofd);
+        };
+    });
+}
+
+// ------------------------------------------------------------ the parent
+
+const QString kProgramma = QStringLiteral(IB_PROGRAMMA);
+
+// Statements on the test server as `gebruiker`; the first error.
+QString VoerUit(const ibtest::PgTestServer& s, const QString& gebruiker, const QString& wachtwoord, const QString& database,
+                const QStringList& opdrachten)
+{
+    const QString naam = QStringLiteral("vervolgroute_beheer");
+    QString fout;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
+        db.setHostName(s.host);
+        db.setPort(s.port);
+        db.setUserName(gebruiker);
+        db.setPassword(wachtwoord);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("sslmode=disable"));
+        if (!db.open()) {
+            fout = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            for (const QString& sql : opdrachten)
+                if (fout.isEmpty() && !q.exec(sql)) fout = sql + QStringLiteral(": ") + q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(naam);
+    return fout;
+}
+
+Uitkomst Wacht(QProcess& p)
+{
+    Uitkomst u;
+    u.klaar = p.waitForFinished(ibtest::KindLimietMs);
+    if (!u.klaar) {
+        p.kill();
+        p.waitForFinished();
+    }
+    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    u.uit = QString::fromLocal8Bit(p.readAllStandardOutput());
+    u.fout = QString::fromLocal8Bit(p.readAllStandardError());
+    return u;
+}
+
+// Each road on the embedded database (false) and on an office on the
+// PostgreSQL test server (true).
+class Vervolgroute : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        if (!GetParam()) return;
+        IB_REQUIRE_PG();
+        server = ibtest::PgParameters();
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        database = QStringLiteral("ib_vervolg_") + pid;
+        beheerder = QStringLiteral("ib_vbeheer_") + pid;
+        groep = QStringLiteral("vkantoor_") + pid;
+        adviseur = QStringLiteral("ib_vadviseur_") + pid;
+        Opruimen();
+        ASSERT_EQ(VoerUit(server, server.user, server.password, server.database,
+                          {QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB CREATEROLE PASSWORD '%2'").arg(beheerder, kWachtwoord)}),
+                  QString());
+        // The administrator's creation command with the README's settings file.
+        QFile pgpass(beheerHome.path() + QStringLiteral("/.pgpass"));
+        ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
+        pgpass.write(QStringLiteral("%1:%2:*:%3:%4\n").arg(server.host).arg(server.port).arg(beheerder, kWachtwoord).toUtf8());
+        pgpass.close();
+        pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString ini = beheerHome.path() + QStringLiteral("/TarvonikNetwerk.ini");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\nUserID=%4\n"
+                               "dbAuthentication=4\nSslMode=disable\nDocumentgroep=%5\n")
+                    .arg(server.host)
+                    .arg(server.port)
+                    .arg(database, beheerder, groep)
+                    .toUtf8());
+        f.close();
+        QProcess maak;
+        QProcessEnvironment env = ibtest::OmgevingMetHome(beheerHome.path());
+        env.remove(QStringLiteral("PGPASSWORD"));
+        ibtest::ZonderLekcontrole(env);
+        maak.setProcessEnvironment(env);
+        maak.setWorkingDirectory(beheerHome.path());
+        maak.start(kProgramma, {QStringLiteral("--maak-database"), ini});
+        const Uitkomst gemaakt = Wacht(maak);
+        ASSERT_EQ(gemaakt.code, 0) << Verslag(gemaakt);
+        // An adviser who may make clients, as the README adds him.
+        ASSERT_EQ(VoerUit(server, beheerder, kWachtwoord, database,
+                          {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(adviseur, kWachtwoord),
+                           QStringLiteral("GRANT qx_user TO %1").arg(adviseur), QStringLiteral("GRANT qx_dorop TO %1").arg(adviseur),
+                           QStringLiteral("GRANT %1 TO %2").arg(groep, adviseur),
+                           QStringLiteral("GRANT qx_lijstop TO %1").arg(adviseur)}),
+                  QString());
+        // His workstation's local settings name the office's server.
+        const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen");
+        QDir().mkpath(map);
+        QFile lokaal(map + QStringLiteral("/TarvonikLokaal.ini"));
+        ASSERT_TRUE(lokaal.open(QIODevice::WriteOnly));
+        lokaal.write(QStringLiteral("[Algemeen]\r\nProviderType=SQLSERVER\r\nDataSource=%1:%2\r\nInitialCatalog=%3\r\n"
+                                    "dbAuthentication=4\r\nSslMode=disable\r\n")
+                         .arg(server.host)
+                         .arg(server.port)
+                         .arg(database)
+                         .toUtf8());
+    }
+    void TearDown() override
+    {
+        if (!database.isEmpty()) Opruimen();
+    }
+    void Opruimen()
+    {
+        VoerUit(server, server.user, server.password, server.database,
+                {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database)});
+        for (const QString& rol : {adviseur, groep, beheerder})
+            VoerUit(server, server.user, server.password, server.database, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(rol)});
+    }
+    Uitkomst Run(const QString& scenario)
+    {
+        QProcessEnvironment env = ibtest::OmgevingMetHome(home.path());
+        if (GetParam()) {
+            env.remove(QStringLiteral("PGPASSWORD"));
+            ibtest::ZonderLekcontrole(env);
+            env.insert(QStringLiteral("IB_ADVISEUR"), adviseur);
+            env.insert(QStringLiteral("IB_ADVISEUR_WACHTWOORD"), kWachtwoord);
+        }
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home.path());
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programma"), scenario});
+        const Uitkomst u = Wacht(p);
+        if (qEnvironmentVariableIsSet("IB_VERVOLG_VERSLAG")) std::cout << Verslag(u) << std::endl;
+        return u;
+    }
+
+    QTemporaryDir home, beheerHome;
+    ibtest::PgTestServer server;
+    QString database, beheerder, groep, adviseur;
+    const QString kWachtwoord = QStringLiteral("Vervolg-Wachtwoord-1");
+};
+
+// Opening a return copies the client's data from the database; work on it
+// arms the "Bezig met invoeren aangifte" line (3000); opened in the checking
+// task it gets "Bezig met controleren aangifte" (4000) and, when its return
+// row names another document, the question which one to use; activating
+// the program copies the client's data in again.
+TEST_P(Vervolgroute, OpenenWerktKlantEnWorkflowBij)
+{
+    const Uitkomst u = Run(QStringLiteral("openen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString eerste = Regel(u.uit, QStringLiteral("DOCUMENT ")).mid(9);
+    ASSERT_GT(eerste.toInt(), 0) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND ")), QStringLiteral("GEOPEND %1 NAAM Smit STATUS 1000").arg(eerste))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("INVOER ")), QStringLiteral("INVOER STATUS 1000,3000")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("CONTROLE ")),
+              QStringLiteral("CONTROLE %1 STATUS 1000,3000,4000 AANGIFTEDOCUMENT %1").arg(eerste))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEACTIVEERD ")), QStringLiteral("GEACTIVEERD NAAM Bakker")) << Verslag(u);
+}
+
+// Last year's file converts whatever the case of its extension; the
+// dialog's "Notities uit vorig jaar overnemen" (on) takes its notes over.
+TEST_P(Vervolgroute, ConversieVindtHetBestandEnNeemtNotitiesOver)
+{
+    for (const char* extensie : {"A21A", "a21a"}) {
+        SCOPED_TRACE(extensie);
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+        if (GetParam()) {
+            TearDown();
+            SetUp();
+        }
+        const Uitkomst u = Run(QStringLiteral("converteren-") + QLatin1String(extensie));
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("BESTANDEN ")), QStringLiteral("BESTANDEN Conversma")) << Verslag(u);
+        EXPECT_TRUE(Regel(u.uit, QStringLiteral("RESULTATEN ")).endsWith(QStringLiteral("Conversma geconverteerd"))) << Verslag(u);
+        const QString geconverteerd = Regel(u.uit, QStringLiteral("GECONVERTEERD "));
+        EXPECT_TRUE(geconverteerd.contains(QStringLiteral(" NAAM Conversma NOTITIES Vorig jaar|Overzicht|Bel de klant in mei")))
+            << Verslag(u);
+        EXPECT_FALSE(geconverteerd.startsWith(QStringLiteral("GECONVERTEERD 0 "))) << Verslag(u);
+    }
+}
+
+// The report of a send made again replaces the old one, a refusal by the
+// client marks the report, and the report keeps its name through a save and
+// a read.
+TEST_P(Vervolgroute, VerzendverslagenHoudenHunNaam)
+{
+    const Uitkomst u = Run(QStringLiteral("verslag"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString eerst = Regel(u.uit, QStringLiteral("EERST VERSLAG "));
+    const QString verslag1 = eerst.section(u' ', 2, 2);
+    ASSERT_FALSE(verslag1.isEmpty()) << Verslag(u);
+    EXPECT_EQ(eerst, QStringLiteral("EERST VERSLAG %1 BESTANDEN %1").arg(verslag1)) << Verslag(u);
+    const QString opnieuw = Regel(u.uit, QStringLiteral("OPNIEUW VERSLAG "));
+    const QString verslag2 = opnieuw.section(u' ', 2, 2);
+    ASSERT_FALSE(verslag2.isEmpty()) << Verslag(u);
+    EXPECT_NE(verslag2, verslag1) << Verslag(u);
+    EXPECT_EQ(opnieuw, QStringLiteral("OPNIEUW VERSLAG %1 BESTANDEN %1").arg(verslag2)) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEWEIGERD ")), QStringLiteral("GEWEIGERD BESTANDEN AFGEKEURD-") + verslag2)
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("HEROPEND ")), QStringLiteral("HEROPEND VERSLAG ") + verslag2) << Verslag(u);
+}
+
+// With the communication module keeping its sends in the database, the
+// send file and the send report placed there are the client's documents.
+TEST_P(Vervolgroute, VerzendingInDeDatabaseHoortBijDeKlant)
+{
+    const Uitkomst u = Run(QStringLiteral("koppelen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    ASSERT_NE(Regel(u.uit, QStringLiteral("VERZENDINFO ")), QStringLiteral("VERZENDINFO ")) << Verslag(u);
+    const QString klantdocumenten = Regel(u.uit, QStringLiteral("KLANTDOCUMENTEN "));
+    EXPECT_TRUE(klantdocumenten.contains(QStringLiteral(",Verzendbestand (XBRL) "))) << Verslag(u);
+    EXPECT_TRUE(klantdocumenten.contains(QStringLiteral(",Verzendverslag ("))) << Verslag(u);
+}
+
+// Clearing the sent mark of a locked return reads the return again first,
+// so the cleared reference stays, also after a save and a read.
+TEST_P(Vervolgroute, VerzondenWissenOpVergrendeldeAangifte)
+{
+    const Uitkomst u = Run(QStringLiteral("afmelden"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("VERZONDEN ")).startsWith(QStringLiteral("VERZONDEN KENMERK IB2021-")))
+        << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("VERGRENDELD ")).endsWith(QStringLiteral(" ALLEENLEZEN 1"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEWIST ")), QStringLiteral("GEWIST KENMERK  ALLEENLEZEN 0")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("HEROPEND ")), QStringLiteral("HEROPEND KENMERK  ALLEENLEZEN 0")) << Verslag(u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, Vervolgroute, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("PostgreSQL") : std::string("Ingebouwd");
+                         });
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--programma") == 0) return DraaiKind(argc, argv);
+    return deur::DraaiTestsOfProgramma(argc, argv, Bestuurder);
+}
