@@ -181,6 +181,12 @@ void Xdotool(const QStringList& argumenten)
 
 void XKlik(QWidget* w, QPoint plek)
 {
+    // A user clicks into a window once it is up where the window manager
+    // put it: active, and its place known to the program.
+    if (!w->window()->isActiveWindow()) {
+        QTest::qWaitForWindowActive(w->window(), 5000);
+        Wacht(300);
+    }
     const QPoint p = w->mapToGlobal(plek.isNull() ? w->rect().center() : plek);
     Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
              QStringLiteral("1")});

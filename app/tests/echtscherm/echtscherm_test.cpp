@@ -8,13 +8,26 @@
 #include "app/tests/deur/routehulp.h"
 #include "app/tests/deur/xscherm.h"
 #include "controls/kolomgridform.h"
+#include "controls/resultatenwindow.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/serieafdrukdialog.h"
+#include "shell/tavhoofdframeform.h"
 #include "returndoc/kaartenbak.h"
 #include "screens/doosform.h"
 #include "shell/orvhoofdform.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -109,6 +122,78 @@ void WeigerLoon(TOrvHoofdForm& hoofd, const QString& wijze, QTextStream& uit)
     Meld(uit, QStringLiteral("KAARTEN NA ") + Kaarten(QStringLiteral("0110.00")).join(u' '));
 }
 
+// A real click on `knop` once the answerer's round is over.
+void XKlikStraks(QWidget* knop)
+{
+    QTimer::singleShot(0, knop, [knop] { XKlik(knop); });
+}
+
+// Every file below `map`, relative to it.
+QStringList BestandenOnder(const QString& map)
+{
+    QStringList namen;
+    for (QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        namen << QDir(map).relativeFilePath(it.next());
+    namen.sort();
+    return namen;
+}
+
+// The return saved, a covering letter among the templates, then "Serie
+// afdrukken...": the return chosen, "Concept aangifte" and "Aanslagen"
+// ticked, the letter chosen, as PDF files ("pdf") or on the printer
+// ("printer", none installed), "Start printen"; what the results show and
+// what the run left in the texts folder.
+void SerieAfdruk(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, const QString& uitvoer, QTextStream& uit)
+{
+    const int document = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(document));
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    QDir().mkpath(hoofd.BrievenMap);
+    const QString sjabloon = QDir(hoofd.BrievenMap).filePath(QStringLiteral("Aanbiedingsbrief.rtf"));
+    {
+        QFile f(sjabloon);
+        if (f.open(QIODevice::WriteOnly)) f.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par Hierbij uw aangifte.}");
+    }
+    beantwoorder.eigen = [&, uitvoer, sjabloon, document](QWidget* w) {
+        if (auto* lijst = qobject_cast<TdlgBBserieprint*>(w)) {
+            if (Eenmaal(w)) {
+                for (int r = 0; r < lijst->Rijen().size(); ++r)
+                    if (lijst->Rijen().at(r).ID == document) lijst->Lijst->selectRow(r);
+                XKlikStraks(lijst->bbOk);
+            } else if (Eenmaal(w, 1)) {
+                QTimer::singleShot(0, lijst, [lijst] { lijst->reject(); });
+            }
+            return true;
+        }
+        if (auto* opties = qobject_cast<TdlgSerieAfdruk*>(w)) {
+            if (!Eenmaal(w)) return true;
+            QTimer::singleShot(0, opties, [opties, uitvoer, sjabloon] {
+                // A check box is clicked on its box.
+                const auto vink = [](QCheckBox* b) { XKlik(b, QPoint(8, b->height() / 2)); };
+                vink(opties->cbAangifte);
+                vink(opties->cbAanslagen);
+                if (uitvoer == QLatin1String("pdf")) vink(opties->cbPdf);
+                opties->ZetSjablonen({sjabloon});
+                XKlik(opties->bbStart);
+            });
+            return true;
+        }
+        if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
+            if (!Eenmaal(w)) return true;
+            for (const QString& r : resultaten->Regels()) Meld(uit, QStringLiteral("REGEL ") + r.trimmed());
+            QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
+            return true;
+        }
+        return false;
+    };
+    QAction* serie = hoofd.Actie(QStringLiteral("axSerieAfdrukken"));
+    if (!serie) return Meld(uit, QStringLiteral("GEEN SERIE AFDRUKKEN"));
+    serie->trigger();
+    Wacht(500);
+    beantwoorder.eigen = nullptr;
+    Meld(uit, QStringLiteral("TEKSTEN ") + BestandenOnder(hoofd.TekstenMap).join(u'|'));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -123,6 +208,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return;
         }
         if (scenario.startsWith(QLatin1String("weiger-"))) return WeigerLoon(hoofd, scenario.mid(7), uit);
+        if (scenario.startsWith(QLatin1String("serie-"))) return SerieAfdruk(hoofd, beantwoorder, scenario.mid(6), uit);
     };
 }
 
@@ -172,6 +258,37 @@ TEST_F(EchtScherm, GeweigerdBedragHoudtDeFocusEnWordtNietOpgeslagen)
                 << Verslag(u);
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("TOTAAL NA ")).contains(QLatin1String("85.000"))) << Verslag(u);
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("KAARTEN NA ")).contains(QLatin1String("A:Bakkerij[3=45000]"))) << Verslag(u);
+    }
+}
+
+// A series print of a return with a covering letter: without a printer the
+// return's result line says that nothing was printed and why, without a
+// message per part; with PDF chosen the parts and the letter are PDF files
+// in the texts folder. Neither run leaves a merged letter behind.
+TEST_F(EchtScherm, SerieAfdrukMeldtPerAangifteEnVolgtDeUitvoer)
+{
+    struct Geval {
+        const char* uitvoer;
+        const char* resultaat;
+        QStringList bestanden;
+    };
+    const Geval gevallen[] = {
+        {"printer", "FOUT - Niet afgedrukt: er is geen printer geïnstalleerd", {}},
+        {"pdf", "Pdf-bestanden gemaakt",
+         {QStringLiteral("Jansen 2021 Aanbiedingsbrief.pdf"), QStringLiteral("Jansen 2021 Aangifte.pdf"),
+          QStringLiteral("Jansen 2021 Aanslagen.pdf")}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.uitvoer);
+        NieuweHome();
+        const Uitkomst u = Draai(QStringLiteral("serie-") + QLatin1String(g.uitvoer));
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        const QStringList regels = u.uit.split(u'\n').filter(QStringLiteral("REGEL jansen 2021.a22a"), Qt::CaseInsensitive);
+        ASSERT_EQ(regels.size(), 1) << Verslag(u);
+        EXPECT_TRUE(regels.at(0).contains(QString::fromUtf8(g.resultaat))) << Verslag(u);
+        EXPECT_FALSE(u.uit.contains(QStringLiteral("ResetPrinter"))) << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("TEKSTEN ")), QStringLiteral("TEKSTEN ") + g.bestanden.join(u'|')) << Verslag(u);
     }
 }
 
