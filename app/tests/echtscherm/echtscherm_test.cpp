@@ -8,6 +8,12 @@
 #include "app/tests/deur/routehulp.h"
 #include "app/tests/deur/xscherm.h"
 #include "controls/kolomgridform.h"
+#include "controls/nieuwepartnerdialog.h"
+#include "returndoc/persoonrecords.h"
+#include "shell/bevestigkeuzeform.h"
+#include "shell/fileform.h"
+#include "shell/kiesbestandsbeheerdialog.h"
+#include "shell/tavsubform.h"
 #include "controls/resultatenwindow.h"
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/serieafdrukdialog.h"
@@ -26,6 +32,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QLineEdit>
@@ -194,6 +202,130 @@ void SerieAfdruk(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, const
     Meld(uit, QStringLiteral("TEKSTEN ") + BestandenOnder(hoofd.TekstenMap).join(u'|'));
 }
 
+// Everything of the open return the user can see: every person field and
+// answer of both persons, every general answer and every card, one per line.
+QStringList AangifteInhoud()
+{
+    QStringList regels;
+    for (int p = 0; p < 2; ++p) {
+        for (int n = pr::EersteVeld; n <= pr::LaatsteVeld; ++n)
+            if (const QString v = PersoonVeld(p, n).trimmed(); !v.isEmpty()) regels << QStringLiteral("veld %1 %2 %3").arg(p).arg(n).arg(v);
+        for (int n = pr::EerstePersoonAntwoord; n <= pr::LaatstePersoonAntwoord; ++n)
+            if (const QString v = PersoonAntwoord(p, n).trimmed(); !v.isEmpty())
+                regels << QStringLiteral("antwoord %1 %2 %3").arg(p).arg(n).arg(v);
+    }
+    for (int n = pr::EersteAlgemeenAntwoord; n <= pr::LaatsteAlgemeenAntwoord; ++n)
+        if (const QString v = AlgemeenAntwoord(n).trimmed(); !v.isEmpty()) regels << QStringLiteral("algemeen %1 %2").arg(n).arg(v);
+    TKaartenbak& bak = Kaartenbak();
+    for (int s = 1; bak.Aangemaakt() && s < bak.VolgendeVrij(); ++s)
+        if (bak.Status(s) == 1) regels << QStringLiteral("kaart ") + QString::fromLatin1(bak.Kaart(s).Bytes().toHex());
+    regels.sort();
+    return regels;
+}
+
+// A return with a partner and a wage, taken out through file management
+// into a folder and placed back from it; the return's content before and
+// after, the claims, and what the lists showed.
+void UitnemenEnTerug(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const TPersoonInvoer* volgende = &kAangever;
+    beantwoorder.eigen = [&](QWidget* w) {
+        if (WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021"))) return true;
+        return WerkEenmaal<TdlgNieuwePartner>(w, [](TdlgNieuwePartner& d) -> QWidget* { return d.bbOk; });
+    };
+    const int document = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(document));
+    Druk(Qt::Key_F2, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
+    for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
+        if (knop->isVisible() && knop->text() == QLatin1String("1")) XKlik(knop, QPoint(6, knop->height() / 2));
+    if (!BladerNaar(hoofd, QStringLiteral("Partner"))) return Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+    volgende = &kPartner;
+    if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) XKlik(kies);
+    Wacht(500);
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (BladerNaar(hoofd, QStringLiteral("0110.00"), true)) {
+        KiesPersoon(hoofd, 0);
+        TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
+    }
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    Wacht(300);
+    // The return as it opens from the database, before it goes out.
+    hoofd.OpenDocumentNaVraag(document);
+    Wacht(500);
+    const QStringList voor = AangifteInhoud();
+    Meld(uit, QStringLiteral("VOOR %1 regels").arg(voor.size()));
+
+    const QString map = QDir::homePath() + QStringLiteral("/uitgenomen");
+    QDir().mkpath(map);
+    const auto resultaten = [&uit](QWidget* w) {
+        auto* r = qobject_cast<TfrmResults*>(w);
+        if (!r) return false;
+        if (Eenmaal(w)) {
+            Meld(uit, QStringLiteral("RESULTATEN ") + r->Regels().join(u' ').simplified());
+            QTimer::singleShot(0, r, [r] { r->reject(); });
+        }
+        return true;
+    };
+    beantwoorder.eigen = [&, document, map](QWidget* w) {
+        if (WerkEenmaal<TdlgKiesBestandsbeheer>(w, [](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(102); }))
+            return true;
+        if (resultaten(w)) return true;
+        if (WerkEenmaal<TfrmBevestigKeuze>(w, [map](TfrmBevestigKeuze& d) -> QWidget* {
+                d.ZetMap(map);
+                return d.bbJa;
+            }))
+            return true;
+        auto* lijst = qobject_cast<TdlgBBuitnemen*>(w);
+        if (!lijst) return false;
+        if (Eenmaal(w)) {
+            for (int r = 0; r < lijst->Rijen().size(); ++r)
+                if (lijst->Rijen().at(r).ID == document) lijst->Lijst->selectRow(r);
+            XKlikStraks(lijst->bbOk);
+        } else if (Eenmaal(w, 1)) {
+            XKlikStraks(lijst->bbTerug);
+        }
+        return true;
+    };
+    QAction* beheer = hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot"));
+    if (!beheer) return Meld(uit, QStringLiteral("GEEN BESTANDSBEHEER"));
+    beheer->trigger();
+    Wacht(500);
+    Meld(uit, QStringLiteral("UITGENOMEN alleenlezen=%1 bestanden=%2")
+                  .arg(hoofd.AlleenLezen ? 1 : 0)
+                  .arg(QDir(map).entryList(QDir::Files).join(u'|')));
+
+    beantwoorder.eigen = [&](QWidget* w) {
+        if (WerkEenmaal<TdlgKiesBestandsbeheer>(w, [](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(103); }))
+            return true;
+        if (resultaten(w)) return true;
+        if (auto* venster = qobject_cast<TfrmFile*>(w)) {
+            if (Eenmaal(w)) {
+                Meld(uit, QStringLiteral("TERUGPLAATSEN %1 rijen").arg(venster->sgLijstOverzicht->rowCount()));
+                venster->sgLijstOverzicht->selectAll();
+                XKlikStraks(venster->bbTerugplaatsen);
+            }
+            return true;
+        }
+        if (w->windowTitle() == QLatin1String("Terugplaatsen aangiften")) {
+            if (auto* start = w->findChild<QPushButton*>(QStringLiteral("bbStart")); start && Eenmaal(w)) XKlikStraks(start);
+            return true;
+        }
+        return false;
+    };
+    beheer->trigger();
+    Wacht(500);
+    beantwoorder.eigen = nullptr;
+    hoofd.OpenDocumentNaVraag(document);
+    Wacht(500);
+    const QStringList na = AangifteInhoud();
+    Meld(uit, QStringLiteral("TERUG doc=%1 alleenlezen=%2 na=%3 regels").arg(hoofd.DocumentID).arg(hoofd.AlleenLezen ? 1 : 0).arg(na.size()));
+    for (const QString& r : voor)
+        if (!na.contains(r)) Meld(uit, QStringLiteral("VERSCHIL weg ") + r);
+    for (const QString& r : na)
+        if (!voor.contains(r)) Meld(uit, QStringLiteral("VERSCHIL nieuw ") + r);
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -209,6 +341,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         }
         if (scenario.startsWith(QLatin1String("weiger-"))) return WeigerLoon(hoofd, scenario.mid(7), uit);
         if (scenario.startsWith(QLatin1String("serie-"))) return SerieAfdruk(hoofd, beantwoorder, scenario.mid(6), uit);
+        if (scenario == QLatin1String("uitnemen")) return UitnemenEnTerug(hoofd, beantwoorder, uit);
     };
 }
 
@@ -290,6 +423,25 @@ TEST_F(EchtScherm, SerieAfdrukMeldtPerAangifteEnVolgtDeUitvoer)
         EXPECT_FALSE(u.uit.contains(QStringLiteral("ResetPrinter"))) << Verslag(u);
         EXPECT_EQ(Regel(u.uit, QStringLiteral("TEKSTEN ")), QStringLiteral("TEKSTEN ") + g.bestanden.join(u'|')) << Verslag(u);
     }
+}
+
+// A return with a partner and a wage taken out into a folder and placed
+// back comes back as it was: every person field, answer and card the same,
+// open for editing again.
+TEST_F(EchtScherm, UitnemenEnTerugplaatsenGeeftDeAangifteOngewijzigdTerug)
+{
+    const Uitkomst u = Draai(QStringLiteral("uitnemen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    // The return goes out with its next-year document beside it.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("UITGENOMEN ")), QStringLiteral("UITGENOMEN alleenlezen=1 bestanden=Jansen 2021.A22a|Jansen 2021.a22v"))
+        << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QStringLiteral(" Teruggeplaatst"))) << Verslag(u);
+    const QString document = Regel(u.uit, QStringLiteral("DOCUMENT ")).section(u' ', 1);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("TERUG ")).startsWith(QStringLiteral("TERUG doc=%1 alleenlezen=0 ").arg(document)))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("VERSCHIL ")), QString()) << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("vj-bestand"))) << Verslag(u);
 }
 
 }  // namespace
