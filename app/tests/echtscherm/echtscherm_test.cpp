@@ -291,8 +291,8 @@ void UitnemenEnTerug(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
     if (!beheer) return Meld(uit, QStringLiteral("GEEN BESTANDSBEHEER"));
     beheer->trigger();
     Wacht(500);
-    Meld(uit, QStringLiteral("UITGENOMEN alleenlezen=%1 bestanden=%2")
-                  .arg(hoofd.AlleenLezen ? 1 : 0)
+    Meld(uit, QStringLiteral("UITGENOMEN doc=%1 bestanden=%2")
+                  .arg(hoofd.DocumentID)
                   .arg(QDir(map).entryList(QDir::Files).join(u'|')));
 
     beantwoorder.eigen = [&](QWidget* w) {
@@ -433,9 +433,11 @@ TEST_F(EchtScherm, UitnemenEnTerugplaatsenGeeftDeAangifteOngewijzigdTerug)
     const Uitkomst u = Draai(QStringLiteral("uitnemen"));
     ASSERT_TRUE(u.klaar) << Verslag(u);
     EXPECT_EQ(u.code, 0) << Verslag(u);
-    // The return goes out with its next-year document beside it.
-    EXPECT_EQ(Regel(u.uit, QStringLiteral("UITGENOMEN ")), QStringLiteral("UITGENOMEN alleenlezen=1 bestanden=Jansen 2021.A22a|Jansen 2021.a22v"))
+    // The return goes out with its next-year document beside it, and is not
+    // opened again (read-only, with a warning) once the list closes.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("UITGENOMEN ")), QStringLiteral("UITGENOMEN doc=0 bestanden=Jansen 2021.A22a|Jansen 2021.a22v"))
         << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("is uitgenomen door"))) << Verslag(u);
     EXPECT_TRUE(u.uit.contains(QStringLiteral(" Teruggeplaatst"))) << Verslag(u);
     const QString document = Regel(u.uit, QStringLiteral("DOCUMENT ")).section(u' ', 1);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("TERUG ")).startsWith(QStringLiteral("TERUG doc=%1 alleenlezen=0 ").arg(document)))
