@@ -123,11 +123,7 @@ bool DrukPartAf(int persoon, int onderdeel)
         break;
     case onderdeel::Verzendverslag: DrukVerzendverslag(persoon); return true;
     case onderdeel::Aanbiedingsbrief:
-        DrukBrief(persoon, QDir(Staat().BrievenMap)
-                               .filePath(AanbiedingsbriefBestandsnaam(
-                                   Invoer(persoon, onderdeel::InvoerAanbiedingsbriefNummer))));
-        return true;
-    case onderdeel::EigenTekst: DrukBrief(persoon, EigenTekstBestand()); return true;
+    case onderdeel::EigenTekst: DrukBrief(persoon, BriefSjabloon(persoon, onderdeel)); return true;
     case onderdeel::Investeringen:
         if (Invoer(persoon, onderdeel::InvoerInvesteringsaftrek) <= 0 &&
             !Bevestigd(QStringLiteral("Geen investeringsaftrek, toch afdrukken?")))
@@ -220,6 +216,20 @@ QString OnderdeelTitel(int persoon, int onderdeel)
 QString OnderdeelBestandsnaam(int persoon, int onderdeel)
 {
     return QDir(Staat().TekstenMap).filePath(OnderdeelTitel(persoon, onderdeel) + UitvoerExtensie());
+}
+
+QString BriefSjabloon(int persoon, int onderdeel)
+{
+    if (onderdeel == onderdeel::EigenTekst) return EigenTekstBestand();
+    return QDir(Staat().BrievenMap)
+        .filePath(AanbiedingsbriefBestandsnaam(Invoer(persoon, onderdeel::InvoerAanbiedingsbriefNummer)));
+}
+
+QString OnderdeelUitvoerBestand(int persoon, int onderdeel)
+{
+    if (onderdeel == onderdeel::Aanbiedingsbrief || onderdeel == onderdeel::EigenTekst)
+        return QDir(Staat().TekstenMap).filePath(BriefBestandsnaam(persoon, BriefSjabloon(persoon, onderdeel)));
+    return OnderdeelBestandsnaam(persoon, onderdeel);
 }
 
 QString BriefBestandsnaam(int persoon, const QString& sjabloon)

@@ -140,6 +140,12 @@ QString MaakAfdrukNaam(bool partner, const QString& basis, const QString& naam);
 QString OnderdeelTitel(int persoon, int onderdeel);
 QString OnderdeelBestandsnaam(int persoon, int onderdeel);
 QString BriefBestandsnaam(int persoon, const QString& sjabloon);
+// The template of a letter part (12 the covering letter by the return's
+// letter number, 13 the return's own text).
+QString BriefSjabloon(int persoon, int onderdeel);
+// The file a part is written to on a file output: a letter part's file is
+// named after its template, any other part's after the part.
+QString OnderdeelUitvoerBestand(int persoon, int onderdeel);
 // The return's own-text file: TekstenMap / the return's name + " Eigen tekst.rtf".
 QString EigenTekstBestand();
 
