@@ -44,9 +44,9 @@ void EindeAfdrukNa(bool mislukt)
 
 }  // namespace
 
-void DrukAf(const TInhoudRoutine& inhoud)
+bool DrukAf(const TInhoudRoutine& inhoud)
 {
-    if (!StartAfdruk()) return;
+    if (!StartAfdruk()) return false;
     try {
         inhoud();
     } catch (const EPrinter& e) {
@@ -60,6 +60,7 @@ void DrukAf(const TInhoudRoutine& inhoud)
         throw;
     }
     EindeAfdruk();
+    return true;
 }
 
 void DrukLijstAf(const TLijstInhoudRoutine& inhoud, TTavDbLijst* lijst)

@@ -17,8 +17,9 @@ using TLijstInhoudRoutine = std::function<void(TTavDbLijst* lijst)>;
 
 // Runs one job. When the content routine raises, the job still ends (a file
 // output is then discarded) and the exception reaches the caller; a printer
-// error (EPrinter) is shown first.
-void DrukAf(const TInhoudRoutine& inhoud);
+// error (EPrinter) is shown first. False when the job did not run: its
+// output could not be opened (the user was told why) or a job was running.
+bool DrukAf(const TInhoudRoutine& inhoud);
 void DrukLijstAf(const TLijstInhoudRoutine& inhoud, TTavDbLijst* lijst);
 
 bool StartAfdruk();

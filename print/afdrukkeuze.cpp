@@ -222,7 +222,7 @@ QStringList MaakOnderdeelBestanden(const TAfdrukVakjes& vakjes, bool pdf)
     for (int p = 0; p < 2; ++p)
         for (int n = 0; n < kKeuzeOnderdelen; ++n) {
             if (!vakjes.Telt(p, n)) continue;
-            const QString naam = OnderdeelBestandsnaam(p, n);
+            const QString naam = OnderdeelUitvoerBestand(p, n);
             try {
                 DrukOnderdeel(p, n);
             } catch (const std::exception& e) {

@@ -108,8 +108,9 @@ bool Bevestigd(const QString& vraag)
     return ToonMelding(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) == mr::Yes;
 }
 
-// The wrapper of a part: one job around the part's content routine.
-void DrukPartAf(int persoon, int onderdeel)
+// The wrapper of a part: one job around the part's content routine. False
+// when that job did not run for want of its output.
+bool DrukPartAf(int persoon, int onderdeel)
 {
     switch (onderdeel) {
     case onderdeel::Persoonlijk:
@@ -117,39 +118,34 @@ void DrukPartAf(int persoon, int onderdeel)
     case onderdeel::Notities:
         if (!Diensten().heeftNotities || !Diensten().heeftNotities()) {
             ToonMelding(QStringLiteral("Geen notities aanwezig"), TMsgDlgType::mtInformation, mb::OK, 0);
-            return;
+            return true;
         }
         break;
-    case onderdeel::Verzendverslag: DrukVerzendverslag(persoon); return;
+    case onderdeel::Verzendverslag: DrukVerzendverslag(persoon); return true;
     case onderdeel::Aanbiedingsbrief:
-        DrukBrief(persoon, QDir(Staat().BrievenMap)
-                               .filePath(AanbiedingsbriefBestandsnaam(
-                                   Invoer(persoon, onderdeel::InvoerAanbiedingsbriefNummer))));
-        return;
-    case onderdeel::EigenTekst: DrukBrief(persoon, EigenTekstBestand()); return;
+    case onderdeel::EigenTekst: DrukBrief(persoon, BriefSjabloon(persoon, onderdeel)); return true;
     case onderdeel::Investeringen:
         if (Invoer(persoon, onderdeel::InvoerInvesteringsaftrek) <= 0 &&
             !Bevestigd(QStringLiteral("Geen investeringsaftrek, toch afdrukken?")))
-            return;
+            return true;
         break;
     case onderdeel::Desinvesteringen:
         if (Invoer(persoon, onderdeel::InvoerDesinvesteringsbijtelling) <= 0 &&
             !Bevestigd(QStringLiteral("Geen desinvesteringsbijtelling, toch afdrukken?")))
-            return;
+            return true;
         break;
     default: break;
     }
-    if (onderdeel < 0 || onderdeel >= onderdeel::Aantal || !Inhoud(onderdeel)) return;
+    if (onderdeel < 0 || onderdeel >= onderdeel::Aantal || !Inhoud(onderdeel)) return true;
     if (onderdeel == onderdeel::AangifteEngels) {
         // English before the part start: the separators are English, the
         // zero word is the one the print settings give.
         TEngelseInhoud engels;
         ZetAfdrukOnderdeel(onderdeel, persoon);
-        DrukAf(Inhoud(onderdeel));
-        return;
+        return DrukAf(Inhoud(onderdeel));
     }
     ZetAfdrukOnderdeel(onderdeel, persoon);
-    DrukAf(Inhoud(onderdeel));
+    return DrukAf(Inhoud(onderdeel));
 }
 
 void WisselOnderneming(int index)
@@ -222,6 +218,20 @@ QString OnderdeelBestandsnaam(int persoon, int onderdeel)
     return QDir(Staat().TekstenMap).filePath(OnderdeelTitel(persoon, onderdeel) + UitvoerExtensie());
 }
 
+QString BriefSjabloon(int persoon, int onderdeel)
+{
+    if (onderdeel == onderdeel::EigenTekst) return EigenTekstBestand();
+    return QDir(Staat().BrievenMap)
+        .filePath(AanbiedingsbriefBestandsnaam(Invoer(persoon, onderdeel::InvoerAanbiedingsbriefNummer)));
+}
+
+QString OnderdeelUitvoerBestand(int persoon, int onderdeel)
+{
+    if (onderdeel == onderdeel::Aanbiedingsbrief || onderdeel == onderdeel::EigenTekst)
+        return QDir(Staat().TekstenMap).filePath(BriefBestandsnaam(persoon, BriefSjabloon(persoon, onderdeel)));
+    return OnderdeelBestandsnaam(persoon, onderdeel);
+}
+
 QString BriefBestandsnaam(int persoon, const QString& sjabloon)
 {
     return MaakAfdrukNaam(persoon == pr::Partner, GeefBestandsnaam(OpenAangifteNaam()),
@@ -252,9 +262,9 @@ void ZetAfdrukOnderdeel(int onderdeel, int persoon)
     if (Diensten().paginaKop) Diensten().paginaKop(onderdeel, persoon);
 }
 
-void DrukOnderdeel(int persoon, int onderdeel)
+bool DrukOnderdeel(int persoon, int onderdeel)
 {
-    if (persoon == pr::Partner && (onderdeel < 4 || onderdeel > 26)) return;
+    if (persoon == pr::Partner && (onderdeel < 4 || onderdeel > 26)) return true;
     TOnderdeelStaat& o = Staat();
     TAfdrukStaat& s = AfdrukStaat();
     o.AfdrukPersoon = persoon;
@@ -278,9 +288,10 @@ void DrukOnderdeel(int persoon, int onderdeel)
     }
     s.AfdrukTitel = OnderdeelTitel(persoon, onderdeel);
     s.UitvoerBestand = OnderdeelBestandsnaam(persoon, onderdeel);
-    DrukPartAf(persoon, onderdeel);
+    const bool gedaan = DrukPartAf(persoon, onderdeel);
     // In the preview every part is a document of its own.
     ++s.DocumentNummer;
+    return gedaan;
 }
 
 QString BriefFoutTekst(int code, const QString& invoer, const QString& uitvoer)
@@ -359,12 +370,17 @@ QString MaakEditorBrief(int persoon, const QString& sjabloon, bool naarTijdelijk
         WinRtf().SetOpslagMap(QDir(o.TekstenMap).filePath(QStringLiteral("tijdelijke bestanden")));
         map = WinRtf().GetOpslagMap();
     }
-    const QString uitvoer = QDir(map).filePath(BriefBestandsnaam(persoon, sjabloon));
+    // The merged letter is RTF whatever the print output is.
+    const QString uitvoer =
+        QDir(map).filePath(MaakAfdrukNaam(persoon == pr::Partner, GeefBestandsnaam(OpenAangifteNaam()),
+                                          VerwijderExtensie(GeefBestandsnaam(sjabloon))) +
+                           UitvoerExtensie(TUitvoerSoort::Rtf));
     if (!naarTijdelijk && !MagOverschrijven(uitvoer)) return QString();
     QString fout;
     if (!EnsureDir(map, fout))
         throw EInOutError(0, QStringLiteral("Fout bij het aanmaken brief ") + QFileInfo(uitvoer).fileName() + kCrLf + fout);
     VoegSamen(sjabloon, persoon, uitvoer);
+    if (naarTijdelijk) o.TijdelijkeBrieven << uitvoer;
     return uitvoer;
 }
 

@@ -73,6 +73,9 @@ struct TOnderdeelStaat {
     bool BriefNaarTijdelijk = false;
     // The private temporary letter file of this process (empty when none).
     QString TijdelijkRtfBestand;
+    // The letters merged into the temporary letters folder for the editor
+    // since the caller last emptied the list.
+    QStringList TijdelijkeBrieven;
     // True while the next part of a composed job is its first.
     bool EersteOnderdeel = false;
     // Folders of the part files, the letter templates and the send reports,
@@ -137,6 +140,12 @@ QString MaakAfdrukNaam(bool partner, const QString& basis, const QString& naam);
 QString OnderdeelTitel(int persoon, int onderdeel);
 QString OnderdeelBestandsnaam(int persoon, int onderdeel);
 QString BriefBestandsnaam(int persoon, const QString& sjabloon);
+// The template of a letter part (12 the covering letter by the return's
+// letter number, 13 the return's own text).
+QString BriefSjabloon(int persoon, int onderdeel);
+// The file a part is written to on a file output: a letter part's file is
+// named after its template, any other part's after the part.
+QString OnderdeelUitvoerBestand(int persoon, int onderdeel);
 // The return's own-text file: TekstenMap / the return's name + " Eigen tekst.rtf".
 QString EigenTekstBestand();
 
@@ -149,8 +158,10 @@ void ZetAfdrukOnderdeel(int onderdeel, int persoon);
 
 // Prints one part for one person (0 declarant, 1 partner) on the current
 // output kind. An error of the part reaches the caller; the printer
-// orientation and the job title are restored in every case.
-void DrukOnderdeel(int persoon, int onderdeel);
+// orientation and the job title are restored in every case. False when the
+// part's job did not run because its output could not be opened (the user
+// was told why); a part with nothing to print counts as done.
+bool DrukOnderdeel(int persoon, int onderdeel);
 
 // Letters (parts 12 and 13). Errors raise EInOutError with the text of
 // BriefFout.
@@ -161,7 +172,8 @@ QString BriefFoutTekst(int code, const QString& invoer, const QString& uitvoer);
 // texts folder (an existing file is replaced only after "Overschrijven ?";
 // declined, the answer is empty) or, `naarTijdelijk`, in the writer's
 // folder "tijdelijke bestanden" of the texts folder (the user's temporary
-// folder when that is not usable). Answers the letter file.
+// folder when that is not usable), always as an RTF file. Answers the
+// letter file.
 QString MaakEditorBrief(int persoon, const QString& sjabloon, bool naarTijdelijk);
 // Every template of the list merged for the person and added to the RTF
 // writer as an editor document titled with the letter's name.

@@ -666,7 +666,7 @@ bool TdlgBBserieprint::BevestigSelectie(const QList<TBestandsbeheerRij>&)
     TdlgSerieAfdruk opties(this);
     if (opties.exec() != QDialog::Accepted) return false;
     m_keuze = opties.Keuze();
-    BeginSerieAfdruk();
+    BeginSerieAfdruk(m_keuze, DbHoofd(this).HuidigeVoorkeuren().Afdrukwijze);
     return true;
 }
 
@@ -688,13 +688,14 @@ QString TdlgBBserieprint::VerwerkAangifte(const TBestandsbeheerRij& rij)
     } sluit{hoofd, rij.ID};
     // The partner's row prints the partner's parts.
     DrukSerieAangifte(m_keuze, rij.AangOfEcht == 1 ? 1 : 0);
-    return RegelBegin(rij) + QStringLiteral("Afgedrukt");
+    return RegelBegin(rij) + SerieAfdrukGedaan(m_keuze);
 }
 
 void TdlgBBserieprint::NaVerwerking()
 {
     VerwijderTijdelijkRtf();
     OpenEditor(2);
+    EindeSerieAfdruk();
 }
 
 // ---------------------------------------------------------------- open

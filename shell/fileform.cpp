@@ -201,7 +201,7 @@ void TfrmFile::SerieAfdrukken()
     bbStop->show();
     // The parts and letters of every return are collected as editor
     // documents and shown together at the end.
-    BeginSerieAfdruk();
+    BeginSerieAfdruk(keuze, hoofd->HuidigeVoorkeuren().Afdrukwijze);
     for (int r : rijen) {
         QApplication::processEvents();
         if (m_stop) break;
@@ -223,6 +223,7 @@ void TfrmFile::SerieAfdrukken()
     hoofd->ResetAlles();
     HuidigBestand().clear();
     OpenEditor(2);
+    EindeSerieAfdruk();
 }
 
 bool TfrmFile::OpenBestandStap(const QString& bestand, int soort)

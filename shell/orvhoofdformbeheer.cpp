@@ -48,8 +48,16 @@ int TOrvHoofdForm::DocumentBeheerDialoog(const std::function<int(TBestandsbeheer
         HerlaadActieveForm(true);
         return resultaat;
     }
-    // Whatever was open before is opened again.
-    if (vorigDatabase && vorigDocument != 0 && DocumentBestaat(vorigDocument)) LeesGegevens(vorigDocument);
+    // Whatever was open before is opened again, unless it has just been
+    // taken out: it could then only be read, after a warning, until it is
+    // placed back.
+    const auto uitgenomen = [this](qint32 id) {
+        TTavDataModule* dm = DataModule();
+        TTavDocumentRec rec;
+        return dm && dm->IsVerbonden() && GetDocument(*dm, id, rec, false) && rec.AlleenLezen;
+    };
+    if (vorigDatabase && vorigDocument != 0 && DocumentBestaat(vorigDocument) && !uitgenomen(vorigDocument))
+        LeesGegevens(vorigDocument);
     else if (!vorigDatabase && !vorigBestand.isEmpty() && QFileInfo::exists(vorigBestand)) Leesgegevens(vorigBestand);
     HerlaadActieveForm(true);
     return resultaat;

@@ -346,8 +346,11 @@ void TOrvHoofdForm::BepaalKlanten(int soort)
         Invoer(1, b_AdresID) = 0;
         return;
     }
-    if (PartnerOpZelfdeAdres()) {
-        ZetAlgemeenAntwoord(aantw::antw_AdresAangEchtGelijk, QStringLiteral("j"));
+    // A return placed back keeps the user's answer to "Zelfde adres als
+    // aangever"; a converted or imported one takes it from the addresses.
+    const bool terug = soort == 3;
+    if (terug ? AlgemeenAntwoord(aantw::antw_AdresAangEchtGelijk) == QLatin1String("j") : PartnerOpZelfdeAdres()) {
+        if (!terug) ZetAlgemeenAntwoord(aantw::antw_AdresAangEchtGelijk, QStringLiteral("j"));
         Invoer(1, b_AdresID) = Invoer(0, b_AdresID);
     }
     BepaalKlantVoorPersoon(1, soort == 2);

@@ -58,6 +58,17 @@ void TOrvHoofdForm::LeesVolgjaarDocument()
 
 void TOrvHoofdForm::SchrijfVolgjaarDocument()
 {
+    // A database return written as a file (taken out) takes its next-year
+    // document with it as the file beside it, as placing it back reads it.
+    if (OpslagModus() != 0 && !Databasedocument) {
+        const QString pad = VolgjaarBestandsnaam();
+        if (pad.isEmpty()) return;
+        TOrvVjStream stream;
+        if (!stream.Opslaan()) throw ETavFout(stream.LaatsteFout());
+        QString fout;
+        if (!stream.BewaarInBestand(pad, fout)) throw ETavFout(fout);
+        return;
+    }
     const bool database = OpslagModus() != 0;
     // A database return that has no document yet gets its next-year
     // document at the next save, once the return itself is stored.

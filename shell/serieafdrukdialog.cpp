@@ -3,6 +3,8 @@
 #include "foundation/datums.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/hoofdvensterdiensten.h"
+#include "foundation/tavfout.h"
+#include "print/afdrukuitvoer.h"
 #include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukstaat.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,31 +25,67 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-void BeginSerieAfdruk()
+void BeginSerieAfdruk(const TSerieAfdrukKeuze& keuze, int afdrukwijze)
 {
     ZetTijdelijkRtfBestand();
     WinRtf().WisDocumenten();
     WinRtf().SetNaarBestand(false);
+    OnderdeelStaat().TijdelijkeBrieven.clear();
+    TAfdrukStaat& s = AfdrukStaat();
+    s.EenvoudigAfdrukken = !keuze.Pdf && afdrukwijze == 2;
+    s.UitvoerSoort = keuze.Pdf ? TUitvoerSoort::Pdf : afdrukwijze == 1 ? TUitvoerSoort::Rtf : TUitvoerSoort::Printer;
 }
 
 void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
 {
+    const TUitvoerSoort uitvoer = AfdrukStaat().UitvoerSoort;
+    // Without a printer no part can print: the return's result line says
+    // so once, instead of a message per part.
+    if (uitvoer == TUitvoerSoort::Printer && !PrinterAanwezig())
+        throw ETavFout(QStringLiteral("Niet afgedrukt: er is geen printer geïnstalleerd. Kies in \"Afdrukken van\" voor "
+                                      "Pdf-bestanden."));
     if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
         ZetPersoonVeld(0, 10029, keuze.Datum.left(40));
         ZetPersoonVeld(0, 10030, keuze.Plaats.left(40));
     }
     // The parts go to the chosen output; only an output to the editor and the
     // covering letter (part 12) are collected as editor documents.
-    const bool naarEditor = AfdrukStaat().UitvoerSoort == TUitvoerSoort::Rtf;
+    const bool naarEditor = uitvoer == TUitvoerSoort::Rtf;
+    QStringList mislukt;
     for (int deel = 0; deel <= 26; ++deel) {
         if (!InSet(keuze.Onderdelen, deel)) continue;
         if (naarEditor || deel == onderdeel::Aanbiedingsbrief) MaakEditorDocument(persoon, deel);
-        else DrukOnderdeel(persoon, deel);
+        else if (!DrukOnderdeel(persoon, deel)) mislukt << AfdrukOnderdeelNaam(deel, false);
         QCoreApplication::processEvents();
     }
-    // The chosen letters join the editor's documents from the temporary
-    // letters folder: no loose letter files, no overwrite questions.
-    VoegBrievenToe(persoon, keuze.Sjablonen, true);
+    // The chosen letters: as PDF files beside the parts when those are
+    // PDF files, as the single print makes them; otherwise they join the
+    // editor's documents from the temporary letters folder (no overwrite
+    // questions).
+    if (uitvoer == TUitvoerSoort::Pdf) {
+        for (const QString& sjabloon : keuze.Sjablonen) {
+            try {
+                DrukBrief(persoon, sjabloon);
+            } catch (const std::exception& e) {
+                mislukt << QFileInfo(sjabloon).completeBaseName() + QStringLiteral(" (") + FoutTekst(e) + u')';
+            }
+        }
+    } else {
+        VoegBrievenToe(persoon, keuze.Sjablonen, true);
+    }
+    if (!mislukt.isEmpty()) throw ETavFout(QStringLiteral("Niet afgedrukt: ") + mislukt.join(QStringLiteral(", ")));
+}
+
+QString SerieAfdrukGedaan(const TSerieAfdrukKeuze& keuze)
+{
+    return keuze.Pdf ? QStringLiteral("Pdf-bestanden gemaakt") : QStringLiteral("Afgedrukt");
+}
+
+void EindeSerieAfdruk()
+{
+    VerwijderTijdelijkRtf();
+    for (const QString& brief : std::as_const(OnderdeelStaat().TijdelijkeBrieven)) QFile::remove(brief);
+    OnderdeelStaat().TijdelijkeBrieven.clear();
 }
 
 TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* eigenaar) : QDialog(eigenaar)
@@ -59,6 +98,8 @@ TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* eigenaar) : QDialog(eigenaar)
     cbRapport = new QCheckBox(QStringLiteral("Rapport"), this);
     cbAanslagen = new QCheckBox(QStringLiteral("Aanslagen"), this);
     for (QCheckBox* b : {cbAangifte, cbSpecificaties, cbRapport, cbAanslagen}) indeling->addWidget(b);
+    cbPdf = new QCheckBox(QStringLiteral("Als Pdf-bestanden opslaan in plaats van afdrukken"), this);
+    cbPdf->setObjectName(QStringLiteral("cbPdf"));
     auto* raster = new QGridLayout;
     auto* kop = new QLabel(QStringLiteral("Ondertekening aangiftebiljet"), this);
     auto* lDatum = new QLabel(QStringLiteral("Datum"), this);
@@ -76,6 +117,7 @@ TdlgSerieAfdruk::TdlgSerieAfdruk(QWidget* eigenaar) : QDialog(eigenaar)
     indeling->addWidget(bbTeksten);
     lbTeksten = new QListWidget(this);
     indeling->addWidget(lbTeksten);
+    indeling->addWidget(cbPdf);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
     bbStart = new QPushButton(QStringLiteral("Start &printen"), this);
@@ -128,6 +170,7 @@ TSerieAfdrukKeuze TdlgSerieAfdruk::Keuze() const
     k.Datum = eDatum->text().left(40);
     k.Plaats = ePlaats->text().left(40);
     k.Sjablonen = m_sjablonen;
+    k.Pdf = cbPdf->isChecked();
     return k;
 }
 

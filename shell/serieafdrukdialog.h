@@ -20,15 +20,25 @@ struct TSerieAfdrukKeuze {
     TOnderdeelSet Onderdelen = 0;
     QString Datum, Plaats;
     QStringList Sjablonen;
+    // The parts and letters as PDF files in the texts folder instead of on paper.
+    bool Pdf = false;
 };
 
-// Starts a series print: the parts and letters of the returns are collected
-// as editor documents in a temporary file.
-void BeginSerieAfdruk();
-// Adds the chosen parts and letters of the return that is read, for the
+// Starts a series print on the output of the print settings: PDF files
+// when chosen, the editor when the print method (the preferences'
+// Afdrukwijze) is 1, otherwise the printer (plain text with method 2).
+// Letters for the editor are collected as editor documents.
+void BeginSerieAfdruk(const TSerieAfdrukKeuze& keuze, int afdrukwijze);
+// Prints the chosen parts and letters of the return that is read, for the
 // person (0 the declarant, 1 the partner); the concept return carries the
-// date and place of signing.
+// date and place of signing. Raises ETavFout naming what was not printed:
+// with no printer installed nothing of the return is tried.
 void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon);
+// The result line's word for a return printed in the series.
+QString SerieAfdrukGedaan(const TSerieAfdrukKeuze& keuze);
+// Ends a series print: the letters merged for the editor are removed from
+// the temporary letters folder (the editor holds them in memory).
+void EindeSerieAfdruk();
 
 class TdlgSerieAfdruk : public QDialog {
     Q_OBJECT
@@ -39,6 +49,7 @@ public:
     QCheckBox* cbSpecificaties = nullptr;
     QCheckBox* cbRapport = nullptr;
     QCheckBox* cbAanslagen = nullptr;
+    QCheckBox* cbPdf = nullptr;
     QLineEdit* eDatum = nullptr;
     QLineEdit* ePlaats = nullptr;
     QListWidget* lbTeksten = nullptr;

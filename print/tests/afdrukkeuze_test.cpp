@@ -9,6 +9,7 @@
 #include "print/blokbuffer.h"
 #include "print/winrtf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -137,6 +138,33 @@ TEST_F(AfdrukKeuzeTest, RtfBestandPerOnderdeel)
     EXPECT_EQ(BestandenOverzicht(gemaakt),
               QStringList({"Jansen 2021 Aangifte.rtf", "", "Opslaggebied tekstbestanden: " + map.path()}));
     EXPECT_TRUE(BestandenOverzicht({}).isEmpty());
+}
+
+// The covering letter made as a PDF file among the parts is listed with
+// them, under the name it is written to: after its template, here the
+// return's second letter.
+TEST_F(AfdrukKeuzeTest, PdfBestandenNoemenDeAanbiedingsbrief)
+{
+    OnderdeelStaat().BrievenMap = map.filePath(QStringLiteral("Brieven"));
+    QDir().mkpath(OnderdeelStaat().BrievenMap);
+    QFile(QDir(OnderdeelStaat().BrievenMap).filePath(QStringLiteral("Aanbiedingsbrief2.rtf"))).open(QIODevice::WriteOnly);
+    OnderdeelDiensten().invoer = [](int, int invoer) { return invoer == onderdeel::InvoerAanbiedingsbriefNummer ? 2 : 0; };
+    OnderdeelDiensten().inhoud[onderdeel::Aanbiedingsbrief] = [] {};
+    OnderdeelDiensten().voegBriefSamen = [](const QString&, int, const QString& uitvoer) {
+        QFile f(uitvoer);
+        return f.open(QIODevice::WriteOnly) && f.write("{\\rtf1 brief}") > 0 ? 0 : 1005;
+    };
+    OnderdeelDiensten().rtfNaarPdf = [](const QString&, const QString& pdf) {
+        QFile f(pdf);
+        if (!f.open(QIODevice::WriteOnly)) throw ETavFout(QStringLiteral("niet schrijfbaar"));
+        f.write("%PDF-1.4");
+    };
+    TAfdrukVakjes v;
+    Vink(v, 0, onderdeel::Aanbiedingsbrief);
+    const QStringList gemaakt = MaakOnderdeelBestanden(v, true);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(gemaakt, QStringList{"Jansen 2021 Aanbiedingsbrief2.pdf"});
+    EXPECT_TRUE(QFileInfo::exists(map.filePath("Jansen 2021 Aanbiedingsbrief2.pdf")));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // the chosen letters as editor documents from the temporary letters folder.
 #include "print/tests/onderdeeltestbasis.h"
 
+#include "foundation/tavfout.h"
 #include "print/afdrukonderdelen.h"
+#include "print/afdrukstaat.h"
+#include "print/afdrukuitvoer.h"
 #include "print/blokbuffer.h"
 #include "print/winrtf.h"
 #include "shell/serieafdrukdialog.h"
@@ -57,19 +60,42 @@ TEST_F(SerieAfdrukTest, OnderdelenNaarDeUitvoerEnBrievenNaarDeEditor)
     TSerieAfdrukKeuze keuze;
     keuze.Onderdelen = (1u << onderdeel::Specificaties) | (1u << onderdeel::Rapport);
     keuze.Sjablonen = {sjabloon};
-    ZetVoorbeeldJob();
-    BeginSerieAfdruk();
+    // The print method of the settings: through the editor.
+    BeginSerieAfdruk(keuze, 1);
     DrukSerieAangifte(keuze, 0);
-    // The parts went to the chosen output (here the preview), not to the editor.
     EXPECT_EQ(runs, (std::map<int, int>{{onderdeel::Specificaties, 1}, {onderdeel::Rapport, 1}}));
-    // The letter is an unsaved editor document in the temporary letters folder.
-    ASSERT_EQ(WinRtf().Documenten().size(), 1u);
-    const auto& brief = *WinRtf().Documenten().front();
+    // The parts and the letter are editor documents; the letter an unsaved
+    // RTF file in the temporary letters folder.
+    ASSERT_EQ(WinRtf().Documenten().size(), 3u);
+    const auto& brief = *WinRtf().Documenten().back();
     EXPECT_EQ(brief.Titel, QStringLiteral("Jansen 2021 Herinnering"));
     EXPECT_TRUE(brief.NietOpgeslagen);
     EXPECT_EQ(QFileInfo(brief.Bestandsnaam).dir().dirName(), QStringLiteral("tijdelijke bestanden"));
+    EXPECT_EQ(QFileInfo(brief.Bestandsnaam).suffix(), QStringLiteral("rtf"));
     // No loose letter in the texts folder, and nobody was asked to overwrite one.
     EXPECT_TRUE(QDir(OnderdeelStaat().TekstenMap).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    // The end of the run leaves nothing behind in the temporary letters folder.
+    EindeSerieAfdruk();
+    EXPECT_TRUE(QFileInfo(brief.Bestandsnaam).dir().entryList(QDir::Files).isEmpty());
+}
+
+// On the printer with no printer installed nothing of the return is tried:
+// its failure is raised for its result line, without a message per part.
+TEST_F(SerieAfdrukTest, ZonderPrinterFaaltDeAangifteMetReden)
+{
+    TSerieAfdrukKeuze keuze;
+    keuze.Onderdelen = (1u << onderdeel::Aangifte) | (1u << onderdeel::Aanslagen);
+    BeginSerieAfdruk(keuze, 0);
+    ASSERT_EQ(AfdrukStaat().UitvoerSoort, TUitvoerSoort::Printer);
+    if (PrinterAanwezig()) GTEST_SKIP() << "deze machine heeft een printer";
+    try {
+        DrukSerieAangifte(keuze, 0);
+        ADD_FAILURE() << "geen fout";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("geen printer"))) << e.Melding().toStdString();
+    }
+    EXPECT_TRUE(runs.empty());
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 

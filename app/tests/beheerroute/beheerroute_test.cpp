@@ -249,7 +249,7 @@ TEST_F(Beheerroute, AutomatischOpenenLeestDeAangifte)
 }
 
 // The open return, saved twice so that it has its next-year document, is
-// taken out as a file; the window then shows it read-only as taken out.
+// taken out as a file; the window then no longer holds it.
 // Placed back (after the conversion window), it opens for editing again,
 // and nothing stays claimed that the user does not have open.
 TEST_F(Beheerroute, UitnemenEnTerugplaatsen)
@@ -277,11 +277,11 @@ TEST_F(Beheerroute, UitnemenEnTerugplaatsen)
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("BESTANDEN ")).mid(10).split(u',').contains(QStringLiteral("Jansen 2021.a22a"),
                                                                                       Qt::CaseInsensitive))
         << Verslag(u);
-    // The return is taken out, and the window shows it as such.
+    // The return is taken out, and the window no longer holds it (it is
+    // not opened again read-only).
     const QString uitgenomen = Regel(u.uit, QStringLiteral("UITGENOMEN "));
-    EXPECT_TRUE(uitgenomen.startsWith(QStringLiteral("UITGENOMEN doc=") + document + u' ')) << Verslag(u);
-    EXPECT_TRUE(uitgenomen.contains(QStringLiteral(" alleenlezen=1 titel=Jansen 2021 (uitgenomen) claims=") + document +
-                                    QStringLiteral("=ik/uit")))
+    EXPECT_TRUE(uitgenomen.startsWith(QStringLiteral("UITGENOMEN doc=0 "))) << Verslag(u);
+    EXPECT_TRUE(uitgenomen.contains(QStringLiteral(" alleenlezen=0 titel= claims=") + document + QStringLiteral("=ik/uit")))
         << Verslag(u);
 
     EXPECT_EQ(Regel(u.uit, QStringLiteral("TERUGPLAATSEN ")), QStringLiteral("TERUGPLAATSEN 1 rijen")) << Verslag(u);

@@ -14,6 +14,9 @@
 
 #include <iostream>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace deur {
 
 namespace {
@@ -48,6 +51,15 @@ bool WindowManagerActief(const QString& display)
 
 }  // namespace
 
+namespace {
+// The screen and its window manager end with the test program, also when it
+// is killed before it can stop them.
+void StopMetOuder(QProcess& p)
+{
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+}  // namespace
+
 TXScherm::TXScherm(const QString& home)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
@@ -67,6 +79,7 @@ TXScherm::TXScherm(const QString& home)
     m_xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                          QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     m_xvfb.setProcessEnvironment(ibtest::OmgevingMetHome(home));
+    StopMetOuder(m_xvfb);
     m_xvfb.start();
     QDeadlineTimer limiet(kStartLimietMs);
     QByteArray uit;
@@ -89,6 +102,7 @@ TXScherm::TXScherm(const QString& home)
     QProcessEnvironment wmOmgeving = SchermOmgeving(home, m_display);
     wmOmgeving.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/local/share:/usr/share"));
     m_wm.setProcessEnvironment(wmOmgeving);
+    StopMetOuder(m_wm);
     m_wm.start();
     while (!WindowManagerActief(m_display)) {
         if (limiet.hasExpired() || m_wm.state() == QProcess::NotRunning) {
@@ -181,6 +195,12 @@ void Xdotool(const QStringList& argumenten)
 
 void XKlik(QWidget* w, QPoint plek)
 {
+    // A user clicks into a window once it is up where the window manager
+    // put it: active, and its place known to the program.
+    if (!w->window()->isActiveWindow()) {
+        QTest::qWaitForWindowActive(w->window(), 5000);
+        Wacht(300);
+    }
     const QPoint p = w->mapToGlobal(plek.isNull() ? w->rect().center() : plek);
     Xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
              QStringLiteral("1")});

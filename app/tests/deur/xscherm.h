@@ -88,7 +88,8 @@ bool BeginSchermRoute(TOrvHoofdForm& hoofd, QTextStream& uit);
 // Lets the program work for `ms` milliseconds, its events handled.
 void Wacht(int ms);
 
-// A real click of the left mouse button at `plek` of `w` (its centre when null).
+// A real click of the left mouse button at `plek` of `w` (its centre when
+// null), once the window of `w` is active.
 void XKlik(QWidget* w, QPoint plek = QPoint());
 // Real key presses, as xdotool names them: "Return", "Escape", "Tab", "ctrl+n".
 void XToets(const QString& toetsen);

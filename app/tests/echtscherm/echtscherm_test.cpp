@@ -8,13 +8,34 @@
 #include "app/tests/deur/routehulp.h"
 #include "app/tests/deur/xscherm.h"
 #include "controls/kolomgridform.h"
+#include "controls/nieuwepartnerdialog.h"
+#include "returndoc/persoonrecords.h"
+#include "shell/bevestigkeuzeform.h"
+#include "shell/fileform.h"
+#include "shell/kiesbestandsbeheerdialog.h"
+#include "shell/tavsubform.h"
+#include "controls/resultatenwindow.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/serieafdrukdialog.h"
+#include "shell/tavhoofdframeform.h"
 #include "returndoc/kaartenbak.h"
 #include "screens/doosform.h"
 #include "shell/orvhoofdform.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -109,6 +130,202 @@ void WeigerLoon(TOrvHoofdForm& hoofd, const QString& wijze, QTextStream& uit)
     Meld(uit, QStringLiteral("KAARTEN NA ") + Kaarten(QStringLiteral("0110.00")).join(u' '));
 }
 
+// A real click on `knop` once the answerer's round is over.
+void XKlikStraks(QWidget* knop)
+{
+    QTimer::singleShot(0, knop, [knop] { XKlik(knop); });
+}
+
+// Every file below `map`, relative to it.
+QStringList BestandenOnder(const QString& map)
+{
+    QStringList namen;
+    for (QDirIterator it(map, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        namen << QDir(map).relativeFilePath(it.next());
+    namen.sort();
+    return namen;
+}
+
+// The return saved, a covering letter among the templates, then "Serie
+// afdrukken...": the return chosen, "Concept aangifte" and "Aanslagen"
+// ticked, the letter chosen, as PDF files ("pdf") or on the printer
+// ("printer", none installed), "Start printen"; what the results show and
+// what the run left in the texts folder.
+void SerieAfdruk(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, const QString& uitvoer, QTextStream& uit)
+{
+    const int document = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(document));
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    QDir().mkpath(hoofd.BrievenMap);
+    const QString sjabloon = QDir(hoofd.BrievenMap).filePath(QStringLiteral("Aanbiedingsbrief.rtf"));
+    {
+        QFile f(sjabloon);
+        if (f.open(QIODevice::WriteOnly)) f.write("{\\rtf1 Geachte [de heer/mevr] [Achternaam],\\par Hierbij uw aangifte.}");
+    }
+    beantwoorder.eigen = [&, uitvoer, sjabloon, document](QWidget* w) {
+        if (auto* lijst = qobject_cast<TdlgBBserieprint*>(w)) {
+            if (Eenmaal(w)) {
+                for (int r = 0; r < lijst->Rijen().size(); ++r)
+                    if (lijst->Rijen().at(r).ID == document) lijst->Lijst->selectRow(r);
+                XKlikStraks(lijst->bbOk);
+            } else if (Eenmaal(w, 1)) {
+                QTimer::singleShot(0, lijst, [lijst] { lijst->reject(); });
+            }
+            return true;
+        }
+        if (auto* opties = qobject_cast<TdlgSerieAfdruk*>(w)) {
+            if (!Eenmaal(w)) return true;
+            QTimer::singleShot(0, opties, [opties, uitvoer, sjabloon] {
+                // A check box is clicked on its box.
+                const auto vink = [](QCheckBox* b) { XKlik(b, QPoint(8, b->height() / 2)); };
+                vink(opties->cbAangifte);
+                vink(opties->cbAanslagen);
+                if (uitvoer == QLatin1String("pdf")) vink(opties->cbPdf);
+                opties->ZetSjablonen({sjabloon});
+                XKlik(opties->bbStart);
+            });
+            return true;
+        }
+        if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
+            if (!Eenmaal(w)) return true;
+            for (const QString& r : resultaten->Regels()) Meld(uit, QStringLiteral("REGEL ") + r.trimmed());
+            QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
+            return true;
+        }
+        return false;
+    };
+    QAction* serie = hoofd.Actie(QStringLiteral("axSerieAfdrukken"));
+    if (!serie) return Meld(uit, QStringLiteral("GEEN SERIE AFDRUKKEN"));
+    serie->trigger();
+    Wacht(500);
+    beantwoorder.eigen = nullptr;
+    Meld(uit, QStringLiteral("TEKSTEN ") + BestandenOnder(hoofd.TekstenMap).join(u'|'));
+}
+
+// Everything of the open return the user can see: every person field and
+// answer of both persons, every general answer and every card, one per line.
+QStringList AangifteInhoud()
+{
+    QStringList regels;
+    for (int p = 0; p < 2; ++p) {
+        for (int n = pr::EersteVeld; n <= pr::LaatsteVeld; ++n)
+            if (const QString v = PersoonVeld(p, n).trimmed(); !v.isEmpty()) regels << QStringLiteral("veld %1 %2 %3").arg(p).arg(n).arg(v);
+        for (int n = pr::EerstePersoonAntwoord; n <= pr::LaatstePersoonAntwoord; ++n)
+            if (const QString v = PersoonAntwoord(p, n).trimmed(); !v.isEmpty())
+                regels << QStringLiteral("antwoord %1 %2 %3").arg(p).arg(n).arg(v);
+    }
+    for (int n = pr::EersteAlgemeenAntwoord; n <= pr::LaatsteAlgemeenAntwoord; ++n)
+        if (const QString v = AlgemeenAntwoord(n).trimmed(); !v.isEmpty()) regels << QStringLiteral("algemeen %1 %2").arg(n).arg(v);
+    TKaartenbak& bak = Kaartenbak();
+    for (int s = 1; bak.Aangemaakt() && s < bak.VolgendeVrij(); ++s)
+        if (bak.Status(s) == 1) regels << QStringLiteral("kaart ") + QString::fromLatin1(bak.Kaart(s).Bytes().toHex());
+    regels.sort();
+    return regels;
+}
+
+// A return with a partner and a wage, taken out through file management
+// into a folder and placed back from it; the return's content before and
+// after, the claims, and what the lists showed.
+void UitnemenEnTerug(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const TPersoonInvoer* volgende = &kAangever;
+    beantwoorder.eigen = [&](QWidget* w) {
+        if (WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021"))) return true;
+        return WerkEenmaal<TdlgNieuwePartner>(w, [](TdlgNieuwePartner& d) -> QWidget* { return d.bbOk; });
+    };
+    const int document = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(document));
+    Druk(Qt::Key_F2, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
+    for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
+        if (knop->isVisible() && knop->text() == QLatin1String("1")) XKlik(knop, QPoint(6, knop->height() / 2));
+    if (!BladerNaar(hoofd, QStringLiteral("Partner"))) return Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+    volgende = &kPartner;
+    if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) XKlik(kies);
+    Wacht(500);
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (BladerNaar(hoofd, QStringLiteral("0110.00"), true)) {
+        KiesPersoon(hoofd, 0);
+        TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
+    }
+    Druk(Qt::Key_S, Qt::ControlModifier);
+    Wacht(300);
+    // The return as it opens from the database, before it goes out.
+    hoofd.OpenDocumentNaVraag(document);
+    Wacht(500);
+    const QStringList voor = AangifteInhoud();
+    Meld(uit, QStringLiteral("VOOR %1 regels").arg(voor.size()));
+
+    const QString map = QDir::homePath() + QStringLiteral("/uitgenomen");
+    QDir().mkpath(map);
+    const auto resultaten = [&uit](QWidget* w) {
+        auto* r = qobject_cast<TfrmResults*>(w);
+        if (!r) return false;
+        if (Eenmaal(w)) {
+            Meld(uit, QStringLiteral("RESULTATEN ") + r->Regels().join(u' ').simplified());
+            QTimer::singleShot(0, r, [r] { r->reject(); });
+        }
+        return true;
+    };
+    beantwoorder.eigen = [&, document, map](QWidget* w) {
+        if (WerkEenmaal<TdlgKiesBestandsbeheer>(w, [](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(102); }))
+            return true;
+        if (resultaten(w)) return true;
+        if (WerkEenmaal<TfrmBevestigKeuze>(w, [map](TfrmBevestigKeuze& d) -> QWidget* {
+                d.ZetMap(map);
+                return d.bbJa;
+            }))
+            return true;
+        auto* lijst = qobject_cast<TdlgBBuitnemen*>(w);
+        if (!lijst) return false;
+        if (Eenmaal(w)) {
+            for (int r = 0; r < lijst->Rijen().size(); ++r)
+                if (lijst->Rijen().at(r).ID == document) lijst->Lijst->selectRow(r);
+            XKlikStraks(lijst->bbOk);
+        } else if (Eenmaal(w, 1)) {
+            XKlikStraks(lijst->bbTerug);
+        }
+        return true;
+    };
+    QAction* beheer = hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot"));
+    if (!beheer) return Meld(uit, QStringLiteral("GEEN BESTANDSBEHEER"));
+    beheer->trigger();
+    Wacht(500);
+    Meld(uit, QStringLiteral("UITGENOMEN doc=%1 bestanden=%2")
+                  .arg(hoofd.DocumentID)
+                  .arg(QDir(map).entryList(QDir::Files).join(u'|')));
+
+    beantwoorder.eigen = [&](QWidget* w) {
+        if (WerkEenmaal<TdlgKiesBestandsbeheer>(w, [](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(103); }))
+            return true;
+        if (resultaten(w)) return true;
+        if (auto* venster = qobject_cast<TfrmFile*>(w)) {
+            if (Eenmaal(w)) {
+                Meld(uit, QStringLiteral("TERUGPLAATSEN %1 rijen").arg(venster->sgLijstOverzicht->rowCount()));
+                venster->sgLijstOverzicht->selectAll();
+                XKlikStraks(venster->bbTerugplaatsen);
+            }
+            return true;
+        }
+        if (w->windowTitle() == QLatin1String("Terugplaatsen aangiften")) {
+            if (auto* start = w->findChild<QPushButton*>(QStringLiteral("bbStart")); start && Eenmaal(w)) XKlikStraks(start);
+            return true;
+        }
+        return false;
+    };
+    beheer->trigger();
+    Wacht(500);
+    beantwoorder.eigen = nullptr;
+    hoofd.OpenDocumentNaVraag(document);
+    Wacht(500);
+    const QStringList na = AangifteInhoud();
+    Meld(uit, QStringLiteral("TERUG doc=%1 alleenlezen=%2 na=%3 regels").arg(hoofd.DocumentID).arg(hoofd.AlleenLezen ? 1 : 0).arg(na.size()));
+    for (const QString& r : voor)
+        if (!na.contains(r)) Meld(uit, QStringLiteral("VERSCHIL weg ") + r);
+    for (const QString& r : na)
+        if (!voor.contains(r)) Meld(uit, QStringLiteral("VERSCHIL nieuw ") + r);
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -123,6 +340,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return;
         }
         if (scenario.startsWith(QLatin1String("weiger-"))) return WeigerLoon(hoofd, scenario.mid(7), uit);
+        if (scenario.startsWith(QLatin1String("serie-"))) return SerieAfdruk(hoofd, beantwoorder, scenario.mid(6), uit);
+        if (scenario == QLatin1String("uitnemen")) return UitnemenEnTerug(hoofd, beantwoorder, uit);
     };
 }
 
@@ -173,6 +392,58 @@ TEST_F(EchtScherm, GeweigerdBedragHoudtDeFocusEnWordtNietOpgeslagen)
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("TOTAAL NA ")).contains(QLatin1String("85.000"))) << Verslag(u);
         EXPECT_TRUE(Regel(u.uit, QStringLiteral("KAARTEN NA ")).contains(QLatin1String("A:Bakkerij[3=45000]"))) << Verslag(u);
     }
+}
+
+// A series print of a return with a covering letter: without a printer the
+// return's result line says that nothing was printed and why, without a
+// message per part; with PDF chosen the parts and the letter are PDF files
+// in the texts folder. Neither run leaves a merged letter behind.
+TEST_F(EchtScherm, SerieAfdrukMeldtPerAangifteEnVolgtDeUitvoer)
+{
+    struct Geval {
+        const char* uitvoer;
+        const char* resultaat;
+        QStringList bestanden;
+    };
+    const Geval gevallen[] = {
+        {"printer", "FOUT - Niet afgedrukt: er is geen printer geïnstalleerd", {}},
+        {"pdf", "Pdf-bestanden gemaakt",
+         {QStringLiteral("Jansen 2021 Aanbiedingsbrief.pdf"), QStringLiteral("Jansen 2021 Aangifte.pdf"),
+          QStringLiteral("Jansen 2021 Aanslagen.pdf")}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.uitvoer);
+        NieuweHome();
+        const Uitkomst u = Draai(QStringLiteral("serie-") + QLatin1String(g.uitvoer));
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        const QStringList regels = u.uit.split(u'\n').filter(QStringLiteral("REGEL jansen 2021.a22a"), Qt::CaseInsensitive);
+        ASSERT_EQ(regels.size(), 1) << Verslag(u);
+        EXPECT_TRUE(regels.at(0).contains(QString::fromUtf8(g.resultaat))) << Verslag(u);
+        EXPECT_FALSE(u.uit.contains(QStringLiteral("ResetPrinter"))) << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("TEKSTEN ")), QStringLiteral("TEKSTEN ") + g.bestanden.join(u'|')) << Verslag(u);
+    }
+}
+
+// A return with a partner and a wage taken out into a folder and placed
+// back comes back as it was: every person field, answer and card the same,
+// open for editing again.
+TEST_F(EchtScherm, UitnemenEnTerugplaatsenGeeftDeAangifteOngewijzigdTerug)
+{
+    const Uitkomst u = Draai(QStringLiteral("uitnemen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    // The return goes out with its next-year document beside it, and is not
+    // opened again (read-only, with a warning) once the list closes.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("UITGENOMEN ")), QStringLiteral("UITGENOMEN doc=0 bestanden=Jansen 2021.A22a|Jansen 2021.a22v"))
+        << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("is uitgenomen door"))) << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QStringLiteral(" Teruggeplaatst"))) << Verslag(u);
+    const QString document = Regel(u.uit, QStringLiteral("DOCUMENT ")).section(u' ', 1);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("TERUG ")).startsWith(QStringLiteral("TERUG doc=%1 alleenlezen=0 ").arg(document)))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("VERSCHIL ")), QString()) << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("vj-bestand"))) << Verslag(u);
 }
 
 }  // namespace
