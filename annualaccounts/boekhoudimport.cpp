@@ -27,6 +27,13 @@ constexpr qsizetype MaxXmlVeld = 64 * 1024;  // the text of one field
 
 QString TeGrootMelding() { return QStringLiteral("Het bestand is te groot om te importeren."); }
 
+QString TeVeelElementenMelding(qint64 regel)
+{
+    return QStringLiteral("Fout op regel %1: het bestand bevat meer dan %2 boekingsregels (elementen); het wordt niet geïmporteerd.")
+        .arg(regel)
+        .arg(MaxRegels);
+}
+
 QString TeVeelRegelsMelding(qint64 regel)
 {
     return QStringLiteral("Fout op regel %1: het bestand heeft meer dan %2 regels; het wordt niet geïmporteerd.")
@@ -184,7 +191,8 @@ bool LeesXmlRegels(QXmlStreamReader& xml, std::vector<TXmlRegel>& regels, bool& 
                 binnen.Diepte = 2;
             }
             if (!buiten.Start(naam, diepte) || !binnen.Start(naam, diepte)) {
-                fout = TeVeelRegelsMelding(xml.lineNumber());
+                // The line elements are counted, not the lines of the file: they may stand on one line.
+                fout = TeVeelElementenMelding(xml.lineNumber());
                 return false;
             }
             break;

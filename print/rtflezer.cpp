@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QUrl>
 #include <QHash>
 #include <QStringDecoder>
@@ -13,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <vector>
@@ -115,6 +118,11 @@ QStringDecoder MaakDecoder(int codepagina)
 
 // The Dutch names of what the drawing leaves out.
 const QString kAfbeeldingen = QStringLiteral("afbeeldingen in een formaat dat niet getekend kan worden (zoals WMF of EMF)");
+const QString kBinaireAfbeelding = QStringLiteral("afbeeldingen waarvan de gegevens als binaire bytes (\\bin) zijn opgenomen");
+const QString kLegeAfbeelding = QStringLiteral("een lege afbeelding zonder gegevens");
+const QString kOngeldigeAfbeeldingsdata = QStringLiteral("een afbeelding met onvolledige of ongeldige hexadecimale gegevens");
+const QString kAfgebrokenAfbeelding = QStringLiteral("een beschadigde of afgebroken afbeelding");
+const QString kTeGroteAfbeelding = QStringLiteral("een afbeelding die te groot is om te tekenen");
 const QString kObjecten = QStringLiteral("ingevoegde objecten en tekenvormen");
 const QString kTabellen = QStringLiteral("tabellen");
 const QString kKopVolgendeSectie = QStringLiteral("de koptekst van een volgende sectie");
@@ -269,14 +277,31 @@ private:
     // and scale (\picscalex, \picscaley); another kind is named as not drawn.
     void VoegAfbeeldingIn()
     {
-        const QByteArray data = QByteArray::fromHex(m_beeld.hex.toLatin1());
         const TBeeld b = std::move(m_beeld);
         m_beeld = TBeeld();
-        QImage beeld;
-        if (!b.soort.isEmpty()) beeld = QImage::fromData(data, b.soort == QLatin1String("png") ? "PNG" : "JPG");
+        QByteArray hex = b.hex.toLatin1();
+        hex.replace(' ', QByteArray()).replace('\t', QByteArray());
+        const QByteArray data = QByteArray::fromHex(hex);
+        // What is not drawn is named for what it is.
+        if (b.binair) return NietGetekend(kBinaireAfbeelding);
+        if (b.soort.isEmpty()) return NietGetekend(kAfbeeldingen);
+        if (hex.isEmpty()) return NietGetekend(kLegeAfbeelding);
+        if (hex.size() % 2 != 0 || data.size() * 2 != hex.size() ||
+            !std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+            return NietGetekend(kOngeldigeAfbeeldingsdata);
+        const char* formaat = b.soort == QLatin1String("png") ? "PNG" : "JPG";
+        QImage beeld = QImage::fromData(data, formaat);
         if (beeld.isNull()) {
-            NietGetekend(kAfbeeldingen);
-            return;
+            // A picture whose size reads but whose pixels do not fit in the
+            // memory a picture may take is too large; any other is damaged.
+            QBuffer buffer;
+            buffer.setData(data);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader lezer(&buffer, formaat);
+            const QSize maat = lezer.size();
+            const bool teGroot = maat.isValid() && QImageReader::allocationLimit() > 0 &&
+                                 static_cast<double>(maat.width()) * maat.height() * 4 > QImageReader::allocationLimit() * 1024.0 * 1024.0;
+            return NietGetekend(teGroot ? kTeGroteAfbeelding : kAfgebrokenAfbeelding);
         }
         // Sizes in pixels of 96 per inch, as the tab stops: 15 twips to such a pixel.
         const double breedte = (b.breedte > 0 ? b.breedte / 15.0 : beeld.width()) * (b.schaalX > 0 ? b.schaalX : 100) / 100.0;
@@ -391,6 +416,8 @@ private:
         Spoel();
         Woord(woord, heeftGetal, getal);
         m_sterGroep = false;
+        // \binN: N raw bytes follow, braces and backslashes among them; they are passed over whole.
+        if (woord == QLatin1String("bin") && heeftGetal && getal > 0) return qMin(rtf.size(), k + getal);
         return k;
     }
 
@@ -511,7 +538,7 @@ private:
             else if (w == QLatin1String("pichgoal")) m_beeld.hoogte = n;
             else if (w == QLatin1String("picscalex")) m_beeld.schaalX = n;
             else if (w == QLatin1String("picscaley")) m_beeld.schaalY = n;
-            else if (w == QLatin1String("bin")) m_beeld.soort.clear();  // raw bytes: not read here
+            else if (w == QLatin1String("bin")) m_beeld.binair = true;  // raw bytes: not read here
             return;
         } else if (w == QLatin1String("pict")) {
             if (!inTekst && s.bestemming != TBestemming::VeldResultaat) return;
@@ -734,6 +761,7 @@ private:
     int m_standaardLettertype = 0;  // \deff
     struct TBeeld {
         QString hex, soort;
+        bool binair = false;  // \bin: raw bytes in the text
         int breedte = 0, hoogte = 0, schaalX = 0, schaalY = 0;
     } m_beeld;
     int m_beelden = 0;

@@ -183,8 +183,18 @@ bool TCVSImpDlg::LeesBestand(const QString& pad)
         return true;
     }
     QString melding = QStringLiteral("Bestand \"") + pad + QStringLiteral("\" is niet goed leesbaar.");
-    if (!m_import.Fouten.isEmpty()) melding += QStringLiteral(" Foutmelding:") + m_import.Fouten.join(QStringLiteral("\r\n"));
+    const qsizetype fouten = m_import.Fouten.size();
+    if (fouten == 1) melding += QStringLiteral(" Foutmelding:") + m_import.Fouten.first();
+    // Many faults do not fit in a message: it gives their number and the
+    // first, the window after it (which scrolls) the first of them all.
+    else if (fouten > 1)
+        melding += QStringLiteral(" Er zijn %1 fouten gevonden. De eerste:\r\n").arg(fouten) + m_import.Fouten.first() +
+                   QStringLiteral("\r\nDe fouten staan in het venster dat hierna getoond wordt.");
     ToonMelding(melding, TMsgDlgType::mtError, mb::OK, 0);
+    if (fouten > 1) {
+        bbWaarschuwing->show();
+        ToonFouten();
+    }
     LBestand->clear();
     m_bestand.clear();
     BBok->setEnabled(false);
@@ -193,7 +203,17 @@ bool TCVSImpDlg::LeesBestand(const QString& pad)
 
 void TCVSImpDlg::ToonFouten()
 {
-    ToonResultatenMetKop(m_import.Fouten, windowTitle(), QStringLiteral("Fouten aangetroffen in importbestand"), QString());
+    ToonResultatenMetKop(GetoondeImportFouten(m_import.Fouten), windowTitle(), QStringLiteral("Fouten aangetroffen in importbestand"),
+                         QString());
+}
+
+QStringList GetoondeImportFouten(const QStringList& fouten)
+{
+    constexpr qsizetype kGetoond = 100;
+    if (fouten.size() <= kGetoond) return fouten;
+    QStringList eerste = fouten.mid(0, kGetoond);
+    eerste << QStringLiteral("... en nog %1 fouten (%2 in totaal).").arg(fouten.size() - kGetoond).arg(fouten.size());
+    return eerste;
 }
 
 void TCVSImpDlg::ToonCodes()

@@ -73,3 +73,7 @@ private:
     QString m_bestand;
     QString m_fout;
 };
+
+// The faults of an import as the results window shows them: the first
+// hundred, then a line with the number of the rest.
+QStringList GetoondeImportFouten(const QStringList& fouten);

@@ -52,6 +52,20 @@ TdlgNieuweJaarstukken::TdlgNieuweJaarstukken(TOnderneming& onderneming, QWidget*
     kgNaamDocument->setObjectName(QStringLiteral("kgNaamDocument"));
     kgNaamDocument->setMaxLength(255);
     kgNaamDocument->installEventFilter(this);
+    // Pasted or dropped text passes no key filter: what it brings that a
+    // file name may not hold is taken out again.
+    connect(kgNaamDocument, &QLineEdit::textEdited, this, [this](const QString& tekst) {
+        QString schoon;
+        int cursor = kgNaamDocument->cursorPosition();
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            if (IsJaarstukNaamTeken(tekst.at(i))) schoon += tekst.at(i);
+            else if (i < kgNaamDocument->cursorPosition()) --cursor;
+        }
+        if (schoon == tekst) return;
+        kgNaamDocument->setText(schoon);
+        kgNaamDocument->setCursorPosition(qMax(0, cursor));
+        QApplication::beep();
+    });
     velden->addWidget(new QLabel(QStringLiteral("Naam onderneming"), this), 0, 0);
     velden->addWidget(KgNaamOnd, 0, 1);
     velden->addWidget(new QLabel(QStringLiteral("Naam document"), this), 1, 0);

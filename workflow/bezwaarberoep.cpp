@@ -57,10 +57,22 @@ void BijwerkenUitSchatVelden(TTavDataModule& dm, qint32 aangifteID, const std::a
             const bool gewijzigd = dm.IsGewijzigd;
             ~THoudMarkering() { dm.IsGewijzigd = gewijzigd; }
         } houd{dm};
+        // A phase without a filing date is no date emptied by the user: a
+        // value in the row that is no date stays as it is.
+        const auto zetDatum = [&](const QString& veld, const QString& datum) {
+            if (datum.trimmed().isEmpty() && !rij.IsNull(veld)) {
+                try {
+                    GetDatumVeld(rij, veld);
+                } catch (const ETavFout&) {
+                    return;
+                }
+            }
+            dm.ZetDatumVeldUitTekst(rij, veld, datum);
+        };
         rijhulp::SchrijfRij(rij, [&] {
-            dm.ZetDatumVeldUitTekst(rij, QStringLiteral("BezwaarIn"), fasen[0].DatumIngediend);
-            dm.ZetDatumVeldUitTekst(rij, QStringLiteral("BeroepIn"), fasen[1].DatumIngediend);
-            dm.ZetDatumVeldUitTekst(rij, QStringLiteral("InCassatie"), fasen[3].DatumIngediend);
+            zetDatum(QStringLiteral("BezwaarIn"), fasen[0].DatumIngediend);
+            zetDatum(QStringLiteral("BeroepIn"), fasen[1].DatumIngediend);
+            zetDatum(QStringLiteral("InCassatie"), fasen[3].DatumIngediend);
             rij.ZetVeld(QStringLiteral("BezwaarStatus"), laatsteStatus);
         });
     } catch (const std::exception& e) {

@@ -320,9 +320,10 @@ TEST_F(BoekhoudImportTest, GrootteEnAantalRegelsBegrensd)
         {"teveel.txt", kop + regel.repeated(100000 - 2), "Fout op regel 100001: het bestand heeft meer dan 100000 regels"},
         {"groot.txt", kop + "3d;5;0;" + QByteArray(16 << 20, 'x') + "\r\n", "Het bestand is te groot om te importeren."},
         {"teveel.xml", "<Root>\n" + QByteArray("<R><code>3d</code><Bedrag>1</Bedrag></R>\n").repeated(100001) + "</Root>",
-         "Fout op regel 100002: het bestand heeft meer dan 100000 regels"},
+         "Fout op regel 100002: het bestand bevat meer dan 100000 boekingsregels (elementen)"},
+        // The line elements of one line of the file: they are counted, not the line.
         {"leeg.xml", "<Root>" + QByteArray("<r/>").repeated(100001) + "</Root>",
-         "Fout op regel 1: het bestand heeft meer dan 100000 regels"},
+         "Fout op regel 1: het bestand bevat meer dan 100000 boekingsregels (elementen)"},
         {"groot.xml", "<Root><R><code>3d</code><Bedrag>1</Bedrag></R>" + QByteArray(16 << 20, ' ') + "</Root>",
          "Het bestand is te groot om te importeren."},
     };

@@ -180,7 +180,7 @@ TEST_F(EditorVenster, AlleenLezenBriefGaatHeelNaarPdfOfKopie)
     EXPECT_TRUE(vragen[0].contains(QStringLiteral("alleen-lezen")));
     EXPECT_FALSE(v.Opslaan(true));
     ASSERT_EQ(vragen.size(), 2);
-    EXPECT_TRUE(vragen[1].contains(QStringLiteral("het volgende zou missen: afbeeldingen in een formaat dat niet getekend kan worden")))
+    EXPECT_TRUE(vragen[1].contains(QStringLiteral("het volgende zou missen: een beschadigde of afgebroken afbeelding")))
         << vragen[1].toStdString();
     EXPECT_FALSE(QFile::exists(map.filePath(QStringLiteral("kopie.pdf"))));
     kiesPdf = false;

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QClipboard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -921,6 +922,12 @@ TEST_F(WinstSchermTest, NieuweJaarstukkenDialoog)
     dialoog.kgNaamDocument->clear();
     QTest::keyClicks(dialoog.kgNaamDocument, QStringLiteral("de.korf"));
     EXPECT_EQ(dialoog.kgNaamDocument->text(), QStringLiteral("dekorf"));
+    // Pasted text is held to the same characters, the cursor after what was pasted.
+    dialoog.kgNaamDocument->setCursorPosition(2);
+    QApplication::clipboard()->setText(QStringLiteral(" 2021/:x\\"));
+    dialoog.kgNaamDocument->paste();
+    EXPECT_EQ(dialoog.kgNaamDocument->text(), QStringLiteral("de 2021xkorf"));
+    EXPECT_EQ(dialoog.kgNaamDocument->cursorPosition(), 8);
 
     dialoog.kgNaamDocument->clear();
     dialoog.bbOkClick();
@@ -1017,6 +1024,42 @@ TEST_F(WinstSchermTest, OnleesbaarEersteImportbestandHoudtDeDialoogOpen)
     EXPECT_TRUE(dialoog.LBestand->text().isEmpty());
     keuze.clear();
     EXPECT_FALSE(dialoog.KiesBestand(true));
+}
+
+// A file refused with many faults gives one short message with their
+// number and the first; the faults themselves go to the results window,
+// the first hundred with the number of the rest.
+TEST_F(WinstSchermTest, VeleImportfoutenInEenKorteMeldingEnHetResultatenvenster)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("fout.txt"));
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("WA2021\nKorf\nkop\n" + QByteArray("3d;abc;0;x\n").repeated(300));
+    f.close();
+    TCVSImpDlg dialoog;
+    dialoog.KiesBestandDialoog = [&](const QString&) { return pad; };
+    // The results window would wait for a user: its lines go to stderr.
+    const bool zonderScherm = ZonderScherm();
+    ZetZonderScherm(true);
+    EXPECT_TRUE(dialoog.KiesBestand(true));
+    ZetZonderScherm(zonderScherm);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Er zijn 301 fouten gevonden."))) << meldingen[0].toStdString();
+    EXPECT_LE(meldingen[0].count(QLatin1Char('\n')), 4) << meldingen[0].toStdString();
+    EXPECT_TRUE(dialoog.bbWaarschuwing->isVisibleTo(&dialoog));
+
+    const struct {
+        qsizetype fouten, getoond;
+        const char* laatste;
+    } gevallen[] = {{5000, 101, "... en nog 4900 fouten (5000 in totaal)."}, {100, 100, "fout 100"}, {2, 2, "fout 2"}};
+    for (const auto& g : gevallen) {
+        QStringList fouten;
+        for (qsizetype i = 1; i <= g.fouten; ++i) fouten << QStringLiteral("fout %1").arg(i);
+        const QStringList getoond = GetoondeImportFouten(fouten);
+        EXPECT_EQ(getoond.size(), g.getoond);
+        EXPECT_EQ(getoond.constLast(), QLatin1String(g.laatste));
+    }
 }
 
 // Leaving the screen puts the program's own colour scheme back.

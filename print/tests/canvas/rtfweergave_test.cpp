@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QRegularExpression>
@@ -600,7 +601,12 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
         const char* rtf;
         const char* genoemd;  // empty: drawn
     } gevallen[] = {
-        {"{\\pict\\pngblip 89504e47}tekst\\par", "afbeeldingen in een formaat dat niet getekend kan worden"},
+        // Each picture not drawn named for what it is: a cut PNG, raw bytes, no data, data that is no hex.
+        {"{\\pict\\pngblip 89504e47}tekst\\par", "een beschadigde of afgebroken afbeelding"},
+        {"{\\pict\\pngblip\\bin4 a}{b}tekst\\par", "afbeeldingen waarvan de gegevens als binaire bytes (\\bin) zijn opgenomen"},
+        {"{\\pict\\pngblip}tekst\\par", "een lege afbeelding zonder gegevens"},
+        {"{\\pict\\pngblip 89504e4}tekst\\par", "een afbeelding met onvolledige of ongeldige hexadecimale gegevens"},
+        {"{\\pict\\jpegblip ffd8zz}tekst\\par", "een afbeelding met onvolledige of ongeldige hexadecimale gegevens"},
         {"{\\pict\\wmetafile8\\picw100\\pich100 0100}tekst\\par", "afbeeldingen in een formaat dat niet getekend kan worden (zoals WMF of EMF)"},
         {"{\\pict\\emfblip 0100}tekst\\par", "(zoals WMF of EMF)"},
         {"{\\object\\objemb{\\*\\objdata 0100}}tekst\\par", "ingevoegde objecten"},
@@ -610,7 +616,7 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
         {"\\facingp{\\headerl\\pard Links\\par}{\\headerr\\pard Rechts\\par}tekst\\par", ""},
         {"tekst{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Noot\\par}\\par", ""},
         {"{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 0100}}tekst\\par",
-         "afbeeldingen in een formaat dat niet getekend kan worden"},
+         "een beschadigde of afgebroken afbeelding"},
         {"{\\footerf\\pard Voet\\par}tekst\\par", ""},
         {"\\titlepg{\\headerf\\pard Briefhoofd\\par}{\\header\\pard Kop\\par}tekst\\par", ""},
         {"\\trowd\\cellx2000\\cellx4000\\pard\\intbl Naam\\cell Jansen\\cell\\row\\pard tekst\\par", "tabellen"},
@@ -653,7 +659,7 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
     QTemporaryDir map;
     QFile bron(map.filePath("brief.rtf"));
     ASSERT_TRUE(bron.open(QIODevice::WriteOnly));
-    bron.write("{\\rtf1\\ansi{\\pict\\jpegblip ffd8}{\\object\\objemb x}{\\footer\\pard Voet\\par}tekst\\par}");
+    bron.write("{\\rtf1\\ansi{\\pict\\emfblip 0100}{\\object\\objemb x}{\\footer\\pard Voet\\par}tekst\\par}");
     bron.close();
     EXPECT_FALSE(RtfToPdf(bron.fileName(), map.filePath("brief.pdf")));
     ASSERT_EQ(meldingen.size(), 1);
@@ -778,6 +784,26 @@ TEST_F(RtfWeergaveTest, HoofdlettersInspringingTabsEnPaginaLettersWordenGetekend
     EXPECT_NEAR(plek(QStringLiteral("12,50")).right(), 72 + 432, 3);
     // Right to left: the paragraph stands against the right margin.
     EXPECT_NEAR(plek(QStringLiteral("Rechtsaf")).right(), 595 - 72, 3);
+}
+
+// A picture whose pixels would take more memory than a picture may is
+// refused as too large, not as a format that cannot be drawn.
+TEST_F(RtfWeergaveTest, TeGroteAfbeeldingWordtAlsTeGrootGenoemd)
+{
+    const int limiet = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);  // 1 MB: a picture of 1000 by 1000 pixels takes 4
+    const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}",
+                             "{\\pict\\pngblip " + QString::fromLatin1(ibtest::PngHex(Qt::white, 1000, 1000)) + "}tekst\\par}"};
+    QString fout;
+    QByteArray pdf;
+    try {
+        Rtf2Pdf(regels, pdf, 0, {});
+    } catch (const std::exception& e) {
+        fout = QString::fromUtf8(e.what());
+    }
+    QImageReader::setAllocationLimit(limiet);
+    EXPECT_TRUE(fout.contains(QStringLiteral("een afbeelding die te groot is om te tekenen"))) << fout.toStdString();
+    EXPECT_FALSE(fout.contains(QStringLiteral("WMF"))) << fout.toStdString();
 }
 
 // A picture takes the size the RTF text gives it (\picwgoal, \pichgoal in
