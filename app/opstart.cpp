@@ -490,12 +490,15 @@ void VoerOpstartWerkUit()
     // Errors are recorded in the client database while one is connected; the
     // document operations ask the user through the program's dialogs.
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
-    // An error row names the screen and the dialog the user had open.
+    // An error row names the screen and the dialog the user had open, and the
+    // document and file of the return he was working on.
     RegistreerHoofdvensterFoutInfo([](THoofdvensterFoutInfo& info) {
         const TTavHoofdForm* hoofd = HoofdForm();
         if (!hoofd) return false;
         if (const QWidget* scherm = hoofd->ActieveSubForm()) info.SubForm = scherm->objectName();
         if (const QWidget* dialoog = hoofd->ActieveDialoog()) info.ActiveDialog = dialoog->objectName();
+        info.DocumentID = hoofd->DocumentID;
+        info.Bestandsnaam = HuidigBestand();
         return true;
     });
     RegistreerDocumentKeuzeDialogen();

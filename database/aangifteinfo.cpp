@@ -4,6 +4,7 @@
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
+#include "database/onderhoud.h"
 #include "database/sqlbuilders.h"
 #include "database/sqlexecutors.h"
 #include "database/tavdataset.h"
@@ -185,8 +186,17 @@ qint32 ZoekAangifteID(qint32 klantID, qint32 belastingMiddel, qint32 periode, qi
                                                MaakOrderBy(QStringLiteral("ID")));
     if (rijen.Eof())
         return 0;
-    // Two rows where one is expected are left as they are: merging them needs
-    // the repair of duplicate return rows, which checks that they differ only
-    // in sub-number.
-    return static_cast<qint32>(GetIntVeld(rijen, QStringLiteral("ID")));
+    const qint32 eerste = static_cast<qint32>(GetIntVeld(rijen, QStringLiteral("ID")));
+    // A second row where one return is expected (sub-number 0 asked for a
+    // kind that has no sub-numbers) is a duplicate that differs only in
+    // sub-number: its tasks, notes, requests and status lines join the first
+    // row and the duplicate goes. The numbered returns of a kind with
+    // sub-numbers are distinct returns and stay as they are.
+    rijen.Next();
+    if (!rijen.Eof() && subNummer == 0 && !HeeftSubNummers(belastingMiddel)) {
+        const qint32 dubbel = static_cast<qint32>(GetIntVeld(rijen, QStringLiteral("ID")));
+        rijen.Close();
+        RepareerDubbeleAangifteInfo(*GetDataModule(), dubbel, eerste);
+    }
+    return eerste;
 }

@@ -14,6 +14,7 @@
 #include "database/tavdataset.h"
 #include "database/uitschatvelden.h"
 #include "database/workflow.h"
+#include "foundation/belastingjaar.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/voortgangdiensten.h"
@@ -300,6 +301,11 @@ int GetHuidigJaar(TTavDataModule& dm)
         } catch (const std::exception& e) {
             FoutMelding(QStringLiteral("Fout in GetHuidigJaar: ") + QString::fromUtf8(e.what()));
         }
+        // This program registers no "Dorlin" kind: its own kind carries the
+        // year after the tax year (as those do), so the current year is the
+        // tax year.
+        if (staat.HuidigJaarCache <= 0)
+            staat.HuidigJaarCache = Belastingjaar().Jaar;
     }
     return staat.HuidigJaarCache;
 }

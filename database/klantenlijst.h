@@ -56,8 +56,10 @@ bool GetTaakToegewezenAan(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode
 qint32 BepaalBehandelaar(TTavDataModule& dm, qint32 aangifteID, qint32 taakCode);
 
 // ---- current year and migration ----
-// The year before the newest year of the "Dorlin" document kinds; asked once
-// per run (0 when there is none or the question failed).
+// The current year of the personal client lists: the year before the newest
+// year of the "Dorlin" document kinds when the database has them; otherwise
+// the tax year of this program, whose own document kind carries the year
+// after it. Asked once per run.
 int GetHuidigJaar(TTavDataModule& dm);
 bool MaakMigratieOngedaan(TTavDataModule& dm, qint32 migratieID, qint32 documentID);
 

@@ -113,13 +113,13 @@ void Achternaam(TAangifteControle& c, int p)
 }
 
 // The representative of an F-form filer, or else the e-mail address the
-// client approves by.
+// client approves by (also an F-form filer's, once his representative is named).
 void AkkoordPerEmail(TAangifteControle& c, int p)
 {
     if (BiljetSoort(p, kVerzendBiljet) == kFBiljet && PersoonVeld(0, kNaamVertegenwoordiger).isEmpty())
         c.VoegWaarschuwingToe(8, QStringLiteral("Vertegenwoordiger F-biljet: naam niet ingevuld"), kPadVertegenwoordigerF,
                               QString(), p);
-    else if (BiljetSoort(p, kVerzendBiljet) != kFBiljet && !IsGeldigEmailadres(PersoonVeld(p, kEmail)))
+    else if (!IsGeldigEmailadres(PersoonVeld(p, kEmail)))
         c.VoegWaarschuwingToe(8, c.Prefix(p) + QStringLiteral("emailadres onjuist"), EigenPad(p), QString(), p);
 }
 

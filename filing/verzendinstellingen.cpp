@@ -129,6 +129,17 @@ void ZetVerzendVerslagAlleenInDatabase(bool aan)
 
 void ZetVerzendVerslagMap(const QString& map)
 {
+    // With a main window the folder goes where the main window writes its
+    // folder settings: into the central settings file as well when that one
+    // is open and may be written, which is where the folder is read first.
+    if (HoofdFormAanwezig() && HoofdFormDiensten().schrijfIniTekst) {
+        try {
+            HoofdFormDiensten().schrijfIniTekst(ProgrammaSectie(), QStringLiteral("Dir_Verzendverslag"), NaarUNCPad(map));
+        } catch (const std::exception& e) {
+            FoutMelding(FoutTekst(e));
+        }
+        return;
+    }
     TTarvonikINI* ini = GeefIniBestand();
     try {
         WriteDirectory(*ini, ProgrammaSectie(), QStringLiteral("Dir_Verzendverslag"), NaarUNCPad(map));

@@ -52,5 +52,6 @@ bool VerzendVerslagAlleenInDatabase();
 void ZetVerzendVerslagAlleenInDatabase(bool aan);
 
 // Stores the send-report folder (network form) under "Dir_Verzendverslag" of
-// the program's own section.
+// the program's own section, through the main window's setting writer when
+// there is a main window (central file first), else in the local file.
 void ZetVerzendVerslagMap(const QString& map);

@@ -1341,7 +1341,7 @@ const TRegelData Regels[AantalRegels] = {
      .opmerking = "Omschrijving verplicht  Markeer culturele ANBI met J, SBBI met s",
      .toelichting = "Vul per regel de gegevens in voor de rubriek Gewone giften.\r\nGrijze kolommen worden door het programma berekend.\r\nBij een M-biljet worden de bedragen van de Nederlandse periode op aparte regels ingevuld.",
      .zoekwoorden = "Gewone~giften",
-     .kolommen = {{.nr = 2, .item = 1146, .kop = "Gift", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1137, .kop = "Cult. ANBI", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1138, .kop = "SBBI", .lengte = 9, .alleenLezen = 1}, {.nr = 5, .item = 1140, .kop = "Overig", .lengte = 9, .alleenLezen = 1}}},
+     .kolommen = {{.nr = 2, .item = 1146, .kop = "Gift", .lengte = 9, .positief = 1}, {.nr = 3, .item = 1137, .kop = "Cult. ANBI", .lengte = 9, .alleenLezen = 1}, {.nr = 4, .item = 1138}, {.nr = 5, .item = 1140}}},
     // 117
     {.code = "2000.00",
      .titel = "Box 2: Inkomen uit aanmerkelijk belang",

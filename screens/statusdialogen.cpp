@@ -10,6 +10,7 @@
 #include "database/gebruikers.h"
 #include "database/klantopzoeken.h"
 #include "database/modulestaat.h"
+#include "database/uitschatvelden.h"
 #include "foundation/codekeuzedialog.h"
 #include "foundation/codetabellen.h"
 #include "foundation/errormessage.h"
@@ -248,7 +249,14 @@ void TfrmNieuweStatus::ZetStatus()
             };
         }
         const qint32 partnerKlant = KlantVan(ander);
-        if (partnerKlant != 0 && (status == 2900 || (status == 3900 && VraagWisVerzenddatum(ander))))
+        // For 3900 the partner's send date is cleared as the person's own:
+        // only when one is recorded, and after the question.
+        const auto partnerVerzonden = [&dm, partnerKlant] {
+            TUitschatveldenRec rec;
+            return GetUitSchatVelden(dm, partnerKlant, 2021, rec) && !rec.AangifteVerzonden.isEmpty();
+        };
+        if (partnerKlant != 0 &&
+            (status == 2900 || (status == 3900 && partnerVerzonden() && VraagWisVerzenddatum(ander))))
             stappen.partnerVerzenddatum = [&, partnerKlant, medium] {
                 ZetAangifteVerzonden(dm, partnerKlant, 2021, QString(), medium, 1);
             };

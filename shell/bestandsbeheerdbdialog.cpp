@@ -167,6 +167,7 @@ void TdlgBestandsbeheerDB::SnelZoeken()
     TSnelZoekParameters zoek;
     zoek.soort = m_param->vraag.soort;
     zoek.tekst = m_param->vraag.tekst;
+    zoek.zonderBestandsbeheer = true;
     TdlgSnelZoeken* dialoog = nullptr;
     const int resultaat = DoeModaleDialoog(dialoog, &zoek);
     if (resultaat != mr::OK || zoek.tekst.trimmed().isEmpty()) return;

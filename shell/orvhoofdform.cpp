@@ -7,6 +7,7 @@
 #include "calc/invoernummers.h"
 #include "calc/kaartenladen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "controls/tavheaderform.h"
 #include "database/aangifteinfo.h"
 #include "database/beheerderrechten.h"
@@ -206,6 +207,19 @@ void TOrvHoofdForm::GaNaarSubForm(const QString& naam)
 {
     if (TTavSubForm* scherm = GeefSubForm(naam)) scherm->HervatLaatstePagina = true;
     TTavDbHoofdForm::GaNaarSubForm(naam);
+}
+
+bool TOrvHoofdForm::ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer)
+{
+    static const QStringList kNaSituatie = {QStringLiteral("Aanslagen"), QStringLiteral("Aangifte"),
+                                            QStringLiteral("Volgend jaar 2022")};
+    if (kNaSituatie.contains(naam) && !BerekeningsvariantGegevens().SituatieCompleet) return false;
+    return TTavDbHoofdForm::ToonSubForm(naam, paginaNaam, nummer);
+}
+
+bool TOrvHoofdForm::HeeftVorigeSubForm() const
+{
+    return !HuidigBestand().isEmpty() && TTavDbHoofdForm::HeeftVorigeSubForm();
 }
 
 void TOrvHoofdForm::HerstelDocumentNaCrash(int documentID)

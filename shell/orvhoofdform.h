@@ -81,6 +81,12 @@ public:
     void ToonStartScherm() override;
     // A screen chosen by the user resumes its last valid page.
     void GaNaarSubForm(const QString& naam) override;
+    // The return's boxes, the assessments and next year's indication need a
+    // settled personal situation: until the calculation finds it complete
+    // they are not shown, whichever key or menu item asks for them.
+    bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer) override;
+    // Paging back past the first screen leads somewhere only while a return is open.
+    bool HeeftVorigeSubForm() const override;
     // After the user's details changed, the office and user texts of the
     // return are loaded again.
     bool ev_GebruikerGegevens() override;

@@ -97,6 +97,13 @@ TRSSLeesUitkomst LeesFeed(const QString& tekst, const QString& trefwoorden, cons
     return uitkomst;
 }
 
+QString RSSProductNaam(const QString& weergaveNaam)
+{
+    for (const QString& merk : {QStringLiteral("Tarvonik "), QStringLiteral("Vexilor Desktop ")})
+        if (weergaveNaam.startsWith(merk)) return weergaveNaam.mid(merk.size());
+    return weergaveNaam;
+}
+
 QString FormatRSSDatum(const QString& tekst)
 {
     static const std::array<const char*, 12> kMaanden = {"januari", "februari", "maart",     "april",   "mei",      "juni",

@@ -26,6 +26,11 @@ struct TRSSLeesUitkomst {
 // character before "<" (a stray byte of the reader's output) is skipped.
 TRSSLeesUitkomst LeesFeed(const QString& tekst, const QString& trefwoorden, const QString& productSleutel);
 
+// The product name the automatic product-service check looks for in the
+// feed's update titles: the program's display name without its leading
+// "Tarvonik " or "Vexilor Desktop ".
+QString RSSProductNaam(const QString& weergaveNaam);
+
 // A "dd-mm-yyyy" date as "25 dec 2022", an RFC 822 date as "Zo 25 Dec 2022 10:00".
 QString FormatRSSDatum(const QString& tekst);
 

@@ -202,5 +202,5 @@ void RegistreerNieuwsFeed()
 
 void StartAutomatischeRSS()
 {
-    if (TTavHoofdForm* hoofd = HoofdForm()) LeesRSS(1, true, hoofd->GeefWeergaveNaam());
+    if (TTavHoofdForm* hoofd = HoofdForm()) LeesRSS(1, true, RSSProductNaam(hoofd->GeefWeergaveNaam()));
 }

@@ -118,7 +118,7 @@ void TdlgSnelZoeken::done(int resultaat)
 void TdlgSnelZoeken::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
-        done(kBestandsbeheer);
+        if (!bbBestandsbeheer->isHidden()) done(kBestandsbeheer);
         return;
     }
     if (e->key() == Qt::Key_F12 && e->modifiers() == Qt::NoModifier && m_vtoop) {
@@ -133,6 +133,7 @@ void TdlgSnelZoeken::EersteKeerGetoond(void* startParameter)
     m_parameters = static_cast<TSnelZoekParameters*>(startParameter);
     if (!m_parameters) return;
     if (!m_parameters->caption.isEmpty()) setWindowTitle(m_parameters->caption);
+    bbBestandsbeheer->setHidden(m_parameters->zonderBestandsbeheer);
     SetZoekTekst(m_parameters->tekst);
     ZoekTekst->selectAll();
     ZoekTekst->setFocus();

@@ -17,6 +17,9 @@ struct TSnelZoekParameters {
     QString caption;
     QString soort;
     QString tekst;
+    // Asked from within the file management: its "Bestandsbeheer..." button
+    // and F2 are not offered.
+    bool zonderBestandsbeheer = false;
 };
 
 class TdlgSnelZoeken : public TTavDlgForm {

@@ -207,7 +207,8 @@ void TTavHoofdForm::BouwTav()
         InitIniConst();
         ControleerIniConstanten();
         NaIniBestanden();
-        m_log.LogAan = m_instellingen.LeesIniBoolean(ProgrammaSectie(), QStringLiteral("LogTime"), false);
+        // The timing log is switched per workstation, in the local settings.
+        m_log.LogAan = m_instellingen.GetIniBestand().ReadBool(ProgrammaSectie(), QStringLiteral("LogTime"), false);
         RegistreerHoofdFormDiensten({
             [this] { return m_instellingen.Inibestand(); },
             [this] { return m_instellingen.NetwerkIni(); },

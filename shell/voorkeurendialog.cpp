@@ -1,5 +1,7 @@
 #include "shell/voorkeurendialog.h"
 
+#include "foundation/tarvonikini.h"
+
 #include "controls/kleurenfontform.h"
 #include "controls/kleurschema.h"
 #include "foundation/formhulp.h"
@@ -191,7 +193,9 @@ void TfrmInstellingen::showEvent(QShowEvent* e)
     if (kleurItem >= 0) rgKleurNwClick();
     KiesItem(opslag, voorkeurkeuze::PadItem(PadWeergave()));
     cbxLogTime->setVisible(false);
-    if (m_hoofd->LeesIniBoolean(m_hoofd->ProgrammaSectie(), QStringLiteral("LogTime"), false)) {
+    // The timing log is a workstation's own switch: it lives in the local
+    // settings only, never in the central file that all users share.
+    if (m_hoofd->Instellingen().GetIniBestand().ReadBool(m_hoofd->ProgrammaSectie(), QStringLiteral("LogTime"), false)) {
         const QSignalBlocker stil(cbxLogTime);
         cbxLogTime->setChecked(true);
         cbxLogTime->setVisible(true);
@@ -272,7 +276,8 @@ void TfrmInstellingen::bbStandaardwaardenClick()
 void TfrmInstellingen::cbxLogTimeClick()
 {
     if (!Getoond) return;
-    m_hoofd->SchrijfIniBoolean(m_hoofd->ProgrammaSectie(), QStringLiteral("LogTime"), cbxLogTime->isChecked());
+    m_hoofd->Instellingen().GetIniBestand().WriteBool(m_hoofd->ProgrammaSectie(), QStringLiteral("LogTime"),
+                                                      cbxLogTime->isChecked());
 }
 
 TVoorkeuren TfrmInstellingen::Keuzes() const

@@ -104,6 +104,52 @@ TEST_P(AangifteInfoTest, DuplicateRowsAreNotMergedByLookup)
     EXPECT_NE(GetAangifteID(Dm(), m_klant, 2021, 21, 3, 2), eerste);
 }
 
+// Two income-tax rows of one client and year that differ only in sub-number
+// are one return: the lookup keeps the first, and the second's status lines
+// and notes join it.
+TEST_P(AangifteInfoTest, DuplicateIncomeTaxRowIsMergedByLookup)
+{
+    for (int sub : {0, 1}) {
+        TTavAangifteRec r;
+        r.KlantID = m_klant;
+        r.Jaar = 2021;
+        r.Periode = 40;
+        r.BelastingMiddel = 1;
+        r.SubNummer = sub;
+        r.HuidigeTaakCode = 300;
+        ASSERT_TRUE(VoegAangifteInfoToe(Dm(), r));
+    }
+    qint32 ids[2] = {};
+    {
+        TTavDataSet d(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavAangifte ORDER BY SubNummer"));
+        for (qint32& id : ids) {
+            ASSERT_FALSE(d.Eof());
+            id = d.Waarde(QStringLiteral("ID")).toInt();
+            d.Next();
+        }
+    }
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G7', 1)"));
+    const QString nu = IsPostgres() ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("datetime('now')");
+    VoerUit(QStringLiteral("INSERT INTO TavStatusRegel (AangifteID, Datum, StatusCode, GebruikerID, TaakCode, "
+                           "DatumInvoer, Flag) VALUES (%1, %2, 3000, 7, 300, %2, 1)")
+                .arg(ids[1])
+                .arg(nu));
+    VoerUit(QStringLiteral("INSERT INTO TavNotitie (AangifteID, SubForm, Pagina, Kenmerk, DatumInvoer, DatumMutatie, "
+                           "Severity) VALUES (%1, 'Persoon', 'Aangever', 1, %2, %2, 0)")
+                .arg(ids[1])
+                .arg(nu));
+    const auto aantal = [](const QString& sql) {
+        TTavDataSet d(cursorsoort::Vooruit, sql);
+        return d.Waarde(QStringLiteral("n")).toInt();
+    };
+
+    EXPECT_EQ(ZoekAangifteID(m_klant, 1, 40, 2021, 0), ids[0]);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) AS n FROM TavAangifte")), 1);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) AS n FROM TavStatusRegel WHERE AangifteID = %1").arg(ids[0])), 1);
+    EXPECT_EQ(aantal(QStringLiteral("SELECT COUNT(*) AS n FROM TavNotitie WHERE AangifteID = %1").arg(ids[0])), 1);
+    EXPECT_EQ(GetAangifteID(Dm(), m_klant, 2021, 40, 1, 0), ids[0]);
+}
+
 }  // namespace
 
 IB_DB_TESTS(AangifteInfoTest);

@@ -140,10 +140,28 @@ TEST_P(KlantenlijstTest, RebuildMergesTheFourLetters)
     EXPECT_EQ(lijst.RecordCount(), 6);
 }
 
+// A database of this program alone has no "Dorlin" kinds: the current year
+// is the tax year, and the clients the user handled in it or the year before
+// join his list.
+TEST_P(KlantenlijstTest, WithoutDorlinKindsTheTaxYearCounts)
+{
+    const qint32 ditJaar = NieuweKlant(), vorigJaar = NieuweKlant(), volgendJaar = NieuweKlant();
+    Jaarrij(ditJaar, 2021, m_u, 0, 0);
+    Jaarrij(vorigJaar, 2020, 0, 0, m_u);
+    Jaarrij(volgendJaar, 2022, m_u, 0, 0);
+    EXPECT_EQ(GetHuidigJaar(Dm()), 2021);
+    BijwerkenKlantenlijst(Dm(), m_u);
+    const std::map<qint32, QString> verwacht{{ditJaar, "a1"}, {vorigJaar, "a1"}};
+    EXPECT_EQ(Rijen(m_u), verwacht);
+    EXPECT_FALSE(BijwerkenNodig(m_u));
+}
+
 TEST_P(KlantenlijstTest, WithoutCurrentYearNothingChanges)
 {
     const qint32 k = NieuweKlant();
     Jaarrij(k, 2022, m_u, 0, 0);
+    // No year could be found.
+    ModuleStaat(Dm()).HuidigJaarCache = 0;
     BijwerkenKlantenlijst(Dm(), m_u);
     EXPECT_EQ(GetHuidigJaar(Dm()), 0);
     EXPECT_TRUE(Rijen(m_u).empty());

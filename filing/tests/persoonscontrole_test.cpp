@@ -1,8 +1,10 @@
 // The pre-send check's rules on the persons: unknown birth date, initials
-// cut at ten characters, addresses, death in a whole-year marriage.
+// cut at ten characters, addresses, the e-mail address of approval by
+// e-mail, death in a whole-year marriage.
 
 #include "filing/persoonscontrole.h"
 
+#include "calc/rekenvariabelen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/tests/controleregelhulp.h"
 #include "returndoc/persoonrecords.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -95,6 +98,45 @@ TEST_F(PersoonsControleTest, OverlijdenInHeelJaarHuwelijkBlokkeert)
     ASSERT_GE(i, 0);
     EXPECT_EQ(lijst.Waarschuwing(i).Soort, 9);
     EXPECT_GE(Zoek(lijst, QStringLiteral("Is overleden. ")), 0);
+}
+
+// Approval by e-mail or a signature service needs the client's e-mail
+// address, whatever form he files; an F-form filer first needs his
+// representative's name.
+TEST_F(PersoonsControleTest, AkkoordPerEmailControleertHetAdres)
+{
+    aangifte.Aangever(QStringLiteral("01061950")).Herbereken();
+    ZetPersoonVeld(0, 10021, QStringLiteral("Jansen"));
+    ZetAlgemeenAntwoord(11048, QStringLiteral("j"));
+    ZetAlgemeenAntwoord(11028, QStringLiteral("e"));
+    struct Geval {
+        int biljet;  // form kind sent (item 674); 5 is the F-form
+        const char* vertegenwoordiger;
+        const char* email;
+        const char* melding;  // empty: none of the two
+    };
+    const Geval gevallen[] = {
+        {4, "", "jansen@voorbeeld.nl", ""},
+        {4, "", "geen-adres", "emailadres onjuist"},
+        {5, "", "jansen@voorbeeld.nl", "Vertegenwoordiger F-biljet: naam niet ingevuld"},
+        {5, "Pietersen", "geen-adres", "emailadres onjuist"},
+        {5, "Pietersen", "jansen@voorbeeld.nl", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.biljet) + g.vertegenwoordiger + g.email);
+        Item(RekenToestand().Berekeningsvariant[0], 0, 674) = g.biljet;
+        ZetPersoonVeld(0, 10123, QLatin1String(g.vertegenwoordiger));
+        ZetPersoonVeld(0, 10083, QLatin1String(g.email));
+        const TLijst lijst = Voer(&ControleerPersoonsgegevens);
+        const int email = Zoek(lijst, QStringLiteral("emailadres onjuist"));
+        const int naam = Zoek(lijst, QStringLiteral("naam niet ingevuld"));
+        EXPECT_EQ(email >= 0, QLatin1String(g.melding) == QLatin1String("emailadres onjuist"));
+        EXPECT_EQ(naam >= 0, QLatin1String(g.melding).startsWith(QLatin1String("Vertegenwoordiger")));
+        if (email >= 0) EXPECT_EQ(lijst.Waarschuwing(email).Soort, 8);
+    }
+    // Without the approval task in the workflow nothing is asked.
+    ZetAlgemeenAntwoord(11048, QStringLiteral("n"));
+    EXPECT_EQ(Zoek(Voer(&ControleerPersoonsgegevens), QStringLiteral("emailadres onjuist")), -1);
 }
 
 TEST_F(PersoonsControleTest, KorteRekeningnummersWordenGecontroleerd)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <set>
 
 namespace {
@@ -142,6 +144,13 @@ TEST_F(DoostabelTest, BuilderRowsMatchTheBoxList)
     EXPECT_EQ(onroerend.HeeftAdres, 1);
     EXPECT_EQ(onroerend.AlmanakVerwijzing, "15.8");
     EXPECT_EQ(Rij("0610.40").ItemNummers[0], 1238);
+    // Ordinary gifts show the gift and the cultural part; the SBBI and other
+    // parts are computed into hidden columns.
+    const TCode& giften = Rij("1471.00");
+    EXPECT_EQ((std::array{giften.ItemNummers[2], giften.ItemNummers[3], giften.ItemNummers[4], giften.ItemNummers[5]}),
+              (std::array<uint16_t, 4>{1146, 1137, 1138, 1140}));
+    EXPECT_EQ((std::array{giften.KolomLengte[2], giften.KolomLengte[3], giften.KolomLengte[4], giften.KolomLengte[5]}),
+              (std::array<uint8_t, 4>{9, 9, 0, 0}));
     EXPECT_EQ(Rij("1165.00").InElektronischeAangifte, 0);
     EXPECT_EQ(Doostabel().Regel(177).HelpOnderwerp, "Vermogensvergelijking");
     EXPECT_EQ(Doostabel().Regel(177).TekstLengte, 20);

@@ -92,6 +92,12 @@ public:
     ~SchermHoofdForm() override { HerstelSectieSchermen(); }
 
     void Calchoofdform() override { ++Herberekeningen; }
+    // Without the calculation the personal situation is never settled here:
+    // the screens under test are shown whatever it is.
+    bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer) override
+    {
+        return TTavDbHoofdForm::ToonSubForm(naam, paginaNaam, nummer);
+    }
     void AanmakenTarvonikNetwerkIni() override {}
     QString Waar() const
     {

@@ -7,12 +7,17 @@
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
+#include "database/uitschatvelden.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "screens/statusdialogen.h"
+#include "testsupport/testaangifte.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "clients/uitschatveldenopslag.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -86,6 +91,46 @@ TEST_P(StatusDialoogTest, VooruitZonderVraagTerugPasNaJa)
     terug.bbZetStatus->click();
     EXPECT_EQ(terug.result(), QDialog::Accepted);
     EXPECT_EQ(Regels(tweede), (QList<int>{5300}));
+}
+
+// "Terug naar invoer" (3900) on a return with a partner asks to clear a send
+// date only of a person who has one: the partner without a send date is not
+// asked about, the partner with one is, and Yes clears it.
+TEST_P(StatusDialoogTest, TerugNaarInvoerVraagtAlleenNaEenVerzenddatum)
+{
+    // The open return: declarant and partner.
+    ibtest::TTestAangifte open;
+    open.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("01061982"));
+    const qint32 partner = ibtest::NieuwePriveKlant(Dm()).ID;
+    ibtest::NieuweAangifteRij(Dm(), partner, 500);
+    Invoer(1, b_PersoonID) = partner;
+    const auto verzonden = [this](qint32 klant) {
+        TUitschatveldenRec rec;
+        return GetUitSchatVelden(Dm(), klant, 2021, rec) ? rec.AangifteVerzonden : QStringLiteral("geen rij");
+    };
+    const auto vragen = [this] {
+        return m_meldingen.filter(QStringLiteral("Wilt u de datum aangifte verzonden leegmaken?")).size();
+    };
+    m_antwoord = mr::Yes;
+    for (const bool metDatum : {false, true}) {
+        SCOPED_TRACE(metDatum);
+        if (metDatum) {
+            ASSERT_TRUE(MaakUitSchatVeldenJaar(Dm(), partner, 2021, QStringLiteral("TavUitSchatVelden")));
+            ZetAangifteVerzonden(Dm(), partner, 2021, QStringLiteral("01032022"), QStringLiteral("w"), 1);
+            ASSERT_FALSE(verzonden(partner).isEmpty());
+        }
+        // Each round a declarant whose return is in task 500.
+        const qint32 aangever = ibtest::NieuwePriveKlant(Dm()).ID;
+        Invoer(0, b_PersoonID) = aangever;
+        m_meldingen.clear();
+        TfrmNieuweStatus d(ibtest::NieuweAangifteRij(Dm(), aangever, 500).ID, false);
+        Kies(d, 3900);
+        d.bbZetStatus->click();
+        EXPECT_EQ(vragen(), metDatum ? 1 : 0) << m_meldingen.join(u'|').toStdString();
+        if (metDatum) EXPECT_EQ(verzonden(partner), QString());
+    }
+    Invoer(0, b_PersoonID) = 0;
+    Invoer(1, b_PersoonID) = 0;
 }
 
 TEST_P(StatusDialoogTest, VerzoekUitDePrullenbakWordtWeerOpen)

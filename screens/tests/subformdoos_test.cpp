@@ -285,7 +285,7 @@ TEST_F(DoosSchermTest, TotaalLabelAlleenVoorGeheleGetallenBinnenBereik)
 
 // Box 1471.00 (ordinary gifts) as a user fills it: the gift is typed into
 // the column "Gift", the flag "j" marks a cultural institution. The routine
-// splits the gift over the grey columns; after leaving the box the
+// splits the gift over the grey and the hidden columns; after leaving the box the
 // recalculated return deducts the gift above the threshold, a cultural gift
 // with its increase of 25%.
 TEST_F(DoosSchermTest, GewoneGiftKomtInDeGiftenaftrek)
@@ -305,10 +305,11 @@ TEST_F(DoosSchermTest, GewoneGiftKomtInDeGiftenaftrek)
     const auto& defs = s->Doos->KolomDefs();
     EXPECT_EQ(defs.at(static_cast<std::size_t>(gift)).Kop, QStringLiteral("Gift"));
     EXPECT_FALSE(defs.at(static_cast<std::size_t>(gift)).AlleenLezen);
-    for (int deel : {3, 4, 5}) {
-        ASSERT_GE(GridKolom(s, deel), 0) << deel;
-        EXPECT_TRUE(defs.at(static_cast<std::size_t>(GridKolom(s, deel))).AlleenLezen) << deel;
-    }
+    // The cultural part shows grey; the SBBI and other parts are computed
+    // into columns that are not shown.
+    ASSERT_GE(GridKolom(s, 3), 0);
+    EXPECT_TRUE(defs.at(static_cast<std::size_t>(GridKolom(s, 3))).AlleenLezen);
+    for (int deel : {4, 5}) EXPECT_LT(GridKolom(s, deel), 0) << deel;
     TypBedrag(s->Doos->Grid(), gift, 0, QStringLiteral("2000"));
     const int slot = s->Doos->Kaarten().Kaarten().at(0);
     const TKaart& kaart = Kaartenbak().Kaart(slot);

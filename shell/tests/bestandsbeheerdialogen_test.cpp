@@ -40,6 +40,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTest>
 
 namespace {
 
@@ -315,6 +316,20 @@ TEST_P(BestandsbeheerStatusTest, SnelZoekenMetEenTreffer)
             w->bbOk->click();
         });
     };
+    // Within the file management the quick search offers no way back into
+    // it: no "Bestandsbeheer..." button, and F2 does nothing.
+    bool knopZichtbaar = true, sluitOpF2 = true;
+    Beantwoord<TdlgSnelZoeken>([&](TdlgSnelZoeken* w) {
+        knopZichtbaar = w->bbBestandsbeheer->isVisibleTo(w);
+        QTest::keyClick(w, Qt::Key_F2);
+        sluitOpF2 = !w->isVisible();
+        if (w->isVisible()) w->bbAnnuleren->click();
+    });
+    d.SnelZoeken();
+    EXPECT_FALSE(knopZichtbaar);
+    EXPECT_FALSE(sluitOpF2);
+    EXPECT_EQ(d.Rijen().size(), 2);
+
     zoek("niemand");
     d.SnelZoeken();
     EXPECT_EQ(meldingen.value(0), QStringLiteral("Geen bestanden gevonden."));

@@ -4,6 +4,7 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "filing/rvxformdll.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavberichten.h"
@@ -45,6 +46,7 @@
 #include <QTimer>
 #include <QTimeZone>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -184,6 +186,8 @@ protected:
     }
     void TearDown() override
     {
+        BerekeningsvariantGegevens().SituatieCompleet = false;
+        HuidigBestand().clear();
         hoofd.reset();
         ZetRvxFormDLL(nullptr);
         InstellingenTest::TearDown();
@@ -196,6 +200,9 @@ protected:
         hoofd->BouwTav();
         hoofd->show();
         QCoreApplication::processEvents();
+        // The start-up return's situation taken as settled, so that every
+        // screen may be shown.
+        BerekeningsvariantGegevens().SituatieCompleet = true;
         return *hoofd;
     }
     void Toets(int toets, Qt::KeyboardModifiers mod = Qt::NoModifier)
@@ -372,6 +379,8 @@ TEST_F(HoofdFormTest, GeldigePaginaEnStartZonderGeldigePagina)
 TEST_F(HoofdFormTest, ToetsenBladerenEenPaginaPerAanslag)
 {
     TestHoofdForm& h = Bouw();
+    // A return is open: paging back past a screen's first page leads to the screen before.
+    HuidigBestand() = QStringLiteral("Jansen");
     h.ToonSubForm(QStringLiteral("Algemeen"), QString(), -1);
     // Held down: presses without a release, then the auto-repeat.
     QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : h.ActieveSubForm();
@@ -522,6 +531,43 @@ TEST_F(HoofdFormTest, TijdlogOpstartresultaten)
     for (int i = 0; i + 1 < resultaten.size(); ++i) EXPECT_TRUE(regel.match(resultaten.at(i)).hasMatch()) << i;
     EXPECT_TRUE(resultaten.filter(QStringLiteral("TTavHoofdForm.CreateSubForm: Aangifte")).size() == 1);
     EXPECT_TRUE(resultaten.filter(QStringLiteral("TTavHoofdForm.StartHetProgramma")).size() == 1);
+}
+
+// "Opstarttijden registreren" is a workstation's own switch: with a central
+// settings file that may be written, the tick stays in the local file, and a
+// central value does not switch the timing log on.
+TEST_F(HoofdFormTest, TijdlogBlijftPerWerkplek)
+{
+    QDir().mkpath(QFileInfo(LokaleIniNaam()).absolutePath());
+    const QString centraal = QFileInfo(LokaleIniNaam()).absolutePath() + QStringLiteral("/TarvonikNetwerk.ini");
+    TTavIniFile(centraal).WriteString(QStringLiteral("Algemeen"), QStringLiteral("Leeg"), QStringLiteral("1"));
+    TTavIniFile(LokaleIniNaam()).WriteInteger(QStringLiteral("Bswkvk9661"), QStringLiteral("LogTime"), 1);
+    RegistreerVoorkeuren();
+    TestHoofdForm& h = Bouw();
+    h.Instellingen().MaakNetwerkIni(centraal);
+    ASSERT_TRUE(h.Instellingen().NetwerkIniSchrijfbaar);
+    RegistreerActieWerk(QStringLiteral("axVoorkeuren"), nullptr);
+    bool getoond = false;
+    Beantwoord<TfrmInstellingen>([&getoond](TfrmInstellingen* d) {
+        getoond = d->cbxLogTime->isVisibleTo(d);
+        d->cbxLogTime->click();
+        d->cbxLogTime->click();
+        d->bbOk->click();
+    });
+    h.findChild<QAction*>(QStringLiteral("axVoorkeuren"))->trigger();
+    EXPECT_TRUE(getoond);
+    EXPECT_FALSE(TTavIniFile(centraal).ValueExists(QStringLiteral("Bswkvk9661"), QStringLiteral("LogTime")));
+    EXPECT_EQ(TTavIniFile(LokaleIniNaam()).ReadInteger(QStringLiteral("Bswkvk9661"), QStringLiteral("LogTime"), 0), 1);
+
+    // Another workstation's tick in the central file leaves this one's log off.
+    hoofd.reset();
+    resultaten.clear();
+    TTavIniFile(centraal).WriteInteger(QStringLiteral("Bswkvk9661"), QStringLiteral("LogTime"), 1);
+    TTavIniFile(LokaleIniNaam()).WriteInteger(QStringLiteral("Bswkvk9661"), QStringLiteral("LogTime"), 0);
+    TTavIniFile(LokaleIniNaam()).WriteString(QStringLiteral("Algemeen"), QStringLiteral("TarvonikNetwerk.ini"), centraal);
+    Bouw();
+    ASSERT_NE(hoofd->Instellingen().NetwerkIni(), nullptr);
+    EXPECT_TRUE(resultaten.isEmpty());
 }
 
 // An error in the guarded build step is reported and the window still opens.

@@ -4,6 +4,7 @@
 // the header, info bar, recent returns, caption, page print and the start
 // of the communication module.
 
+#include "calc/steps/berekeningsvarianten.h"
 #include "controls/actiontoolbarform.h"
 #include "controls/basiscontrolsform.h"
 #include "controls/infobarform.h"
@@ -215,6 +216,7 @@ protected:
     }
     void TearDown() override
     {
+        BerekeningsvariantGegevens().SituatieCompleet = false;
         hoofd.reset();
         HerstelSectieSchermen();
         ZetRvxFormDLL(nullptr);
@@ -226,6 +228,11 @@ protected:
         hoofd = std::make_unique<TestHoofdForm>();
         hoofd->BouwTav();
         hoofd->show();
+        QCoreApplication::processEvents();
+        // The start-up return's situation taken as settled, so that the box
+        // screen shows.
+        BerekeningsvariantGegevens().SituatieCompleet = true;
+        hoofd->GaNaarSubForm(QStringLiteral("Aangifte"));
         QCoreApplication::processEvents();
         return *hoofd;
     }

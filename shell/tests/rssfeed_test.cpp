@@ -29,6 +29,22 @@ TEST(RssFeed, ItemsDatesAndAnnouncedVersion)
     EXPECT_EQ(FormatRSSDatum(QStringLiteral("Sun, 25 Dec 2022 10:00:00 GMT")), QStringLiteral("Zo 25 Dec 2022 10:00"));
 }
 
+// The automatic check looks for the program's own name in an update title,
+// without the maker's name in front of it.
+TEST(RssFeed, UpdateOfTheProgramByItsDisplayName)
+{
+    const QString feed = QStringLiteral(
+        "<rss><channel><item><title>Update 2022.4.2 ORV Programma 2022 Database</title></item></channel></rss>");
+    for (const char* naam : {"Vexilor Desktop ORV Programma 2022 Database", "Tarvonik ORV Programma 2022 Database",
+                             "ORV Programma 2022 Database"}) {
+        const QString sleutel = RSSProductNaam(QString::fromUtf8(naam)).trimmed().toLower();
+        EXPECT_EQ(LeesFeed(feed, QString(), sleutel).NieuwsteVersie, QStringLiteral("2022.4.2")) << naam;
+    }
+    RSSNieuwsteVersie() = QStringLiteral("2022.4.2");
+    EXPECT_FALSE(IsNieuwsteVersie(QStringLiteral("2022.4.1")));
+    RSSNieuwsteVersie().clear();
+}
+
 TEST(RssFeed, KeywordFilterOnTitleOrKeywordCode)
 {
     const TRSSLeesUitkomst u = LeesFeed(QString::fromUtf8(kFeed), QStringLiteral("kalvor;iets"), QString());

@@ -230,6 +230,44 @@ TEST_P(StatusSchermDbTest, StatusHistorieAlleenMetTaakrijEnLevendeRegels)
     EXPECT_EQ(StatusHistorieSorteerVeld("Opmerking"), QStringLiteral("Opmerking"));
 }
 
+// Without a return or a client (the start-up return, no document open) every
+// list of the status screen runs and stays empty: it shows nobody's rows.
+TEST_P(StatusSchermDbTest, ZonderAangifteOfKlantBlijvenDeLijstenLeeg)
+{
+    Opvraag(20, 300, QStringLiteral("Klant"));
+    TStatusObject s;
+    s.VulstatusObject(m_aangifte);
+    s.SlaTakenOp();
+    AddStatusregel(Dm(), m_aangifte, 2100, QStringLiteral("01032022"), 5, QStringLiteral("gestart"));
+    VoerUit(QStringLiteral("INSERT INTO TavEKA (ID, KlantID, BelastingSoort, Belastingjaar, Flag, Status, Gelezen, "
+                           "Aanslagnummer) VALUES (1, %1, 1, 2021, 1, 1, %2, 'A1')")
+                .arg(m_klant)
+                .arg(BoolLiteral(false)));
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (ID, SoortDocument, Bestandsnaam, Flag) VALUES "
+                           "(11, 'PDF_tekst', 'd11', 1)"));
+    CreateKlantenDocumentenRec(Dm(), m_klant, 11, QString());
+    const struct {
+        const char* wat;
+        QString sql, veld;
+    } lijsten[] = {
+        {"opvragen", OpvragenSQL(0, false, true), QStringLiteral("ID")},
+        {"status", StatusHistorieSQL(0, true), QStringLiteral("ID")},
+        {"eka", EKALijstSQL(0, false), QStringLiteral("ID")},
+        {"documenten", DocumentenSQL(0, 0, QString()), QStringLiteral("Bestandsnaam")},
+    };
+    for (const auto& l : lijsten) {
+        SCOPED_TRACE(l.wat);
+        std::set<QString> rijen;
+        EXPECT_NO_THROW(rijen = Kolom(l.sql, l.veld)) << l.sql.toStdString();
+        EXPECT_TRUE(rijen.empty());
+    }
+    // The same lists of the return and client do hold the rows.
+    EXPECT_EQ(Kolom(OpvragenSQL(m_aangifte, false, true), QStringLiteral("ID")).size(), 1u);
+    EXPECT_EQ(Kolom(StatusHistorieSQL(m_aangifte, true), QStringLiteral("ID")).size(), 1u);
+    EXPECT_EQ(Kolom(EKALijstSQL(m_klant, false), QStringLiteral("ID")).size(), 1u);
+    EXPECT_EQ(Kolom(DocumentenSQL(m_klant, 0, QString()), QStringLiteral("Bestandsnaam")).size(), 1u);
+}
+
 TEST_P(StatusSchermDbTest, EKALijstToontAlleenInkomstenbelastingsoortenEnLevendeKopieen)
 {
     const struct {

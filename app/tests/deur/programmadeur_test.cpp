@@ -10,6 +10,7 @@
 #include "app/tests/deur/deurhulp.h"
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/variantantwoorden.h"
 #include "controls/resultatenwindow.h"
 #include "controls/tavdblijstform.h"
@@ -503,6 +504,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         // Page by page to the first box with an open amount column. The
         // start-up return is no document yet: "next page" on the person
         // screen would start a new return, so its box section is shown first.
+        // The boxes open once the personal situation is settled: a single
+        // declarant, as the person screen gives it.
+        if (!BerekeningsvariantGegevens().SituatieCompleet) {
+            ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
+            ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+            hoofd.Calchoofdform();
+        }
         if (hoofd.DocumentID == 0) hoofd.GaNaarSubForm(QStringLiteral("Aangifte"));
         for (int i = 0; i < 10; ++i) {
             TSubFrmDoos* doos = DoosScherm(hoofd);

@@ -1,3 +1,6 @@
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/variantantwoorden.h"
+#include "returndoc/persoonrecords.h"
 #include "app/tests/deur/routehulp.h"
 
 #include "app/tests/deur/deurhulp.h"
@@ -201,6 +204,12 @@ int NieuweAangifte(TOrvHoofdForm& hoofd)
 {
     Druk(Qt::Key_N, Qt::ControlModifier);
     for (int i = 0; i < 40 && hoofd.DocumentID == 0; ++i) Verwerk();
+    // The situation on the person screen: a declarant without a partner, so
+    // that the return's boxes open.
+    if (hoofd.DocumentID != 0 && !BerekeningsvariantGegevens().SituatieCompleet) {
+        ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+        hoofd.Calchoofdform();
+    }
     return hoofd.DocumentID;
 }
 

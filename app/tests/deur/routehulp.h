@@ -81,7 +81,8 @@ bool WerkSnelZoeken(QWidget* w, QTextStream& uit, const QString& tekst);
 // not the print dialog.
 bool WerkAfdrukDialoog(QWidget* w, QTextStream& uit, const QStringList& onderdelen);
 
-// Ctrl+N, then waits for the new return to be stored; its document id.
+// Ctrl+N, then waits for the new return to be stored; its document id. The
+// return's situation is then answered as a declarant without a partner.
 int NieuweAangifte(TOrvHoofdForm& hoofd);
 
 TSubFrmDoos* DoosScherm(TOrvHoofdForm& hoofd);

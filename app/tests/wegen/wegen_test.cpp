@@ -12,6 +12,13 @@
 #include "app/programma.h"
 #include "returndoc/ondernemingen.h"
 #include "screens/afmeldenuitstel.h"
+#include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/variantantwoorden.h"
+#include "controls/dirdialog.h"
+#include "filing/verzendinstellingendialog.h"
+#include "foundation/tarvonikini.h"
+#include "shell/openaangifte.h"
+#include "returndoc/persoonrecords.h"
 #include "shell/statusregels.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
@@ -483,14 +490,127 @@ void OntgrendelRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
     staat(QStringLiteral("HEROPEND"));
 }
 
+// The screens that need a settled personal situation, asked for with every
+// key and menu item that leads to them, before and after the situation is
+// answered; paging back with no return open; and the client's documents of
+// the start-up return, which is nobody's.
+void SituatieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const auto waar = [&](const QString& stap) {
+        TTavSubForm* scherm = hoofd.ActieveSubForm();
+        Meld(uit, QStringLiteral("WAAR %1 %2").arg(stap, scherm ? scherm->GeefWeergaveNaam() : QStringLiteral("-")));
+    };
+    // No return open: on the first page of the person screen "previous page"
+    // leads nowhere.
+    waar(QStringLiteral("START"));
+    Druk(Qt::Key_PageUp);
+    waar(QStringLiteral("PAGEUP"));
+    // The workflow screen's list of the client's documents without a client.
+    hoofd.ToonSubForm(QStringLiteral("Algemeen"), QString(), TsubFrmStatus::pDocumenten);
+    Verwerk(20);
+    auto* lijst = hoofd.ActieveSubForm()->findChild<TTavDbLijst*>(QStringLiteral("dblDocumenten"));
+    Meld(uit, QStringLiteral("DOCUMENTEN %1").arg(lijst ? lijst->RijAantal() : -1));
+    hoofd.GaNaarSubForm(QStringLiteral("Persoon"));
+    Verwerk();
+
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
+    Druk(Qt::Key_N, Qt::ControlModifier);
+    for (int i = 0; i < 40 && hoofd.DocumentID == 0; ++i) Verwerk();
+    Meld(uit, QStringLiteral("DOCUMENT %1 SITUATIE %2").arg(hoofd.DocumentID).arg(BerekeningsvariantGegevens().SituatieCompleet));
+    // Every road to the three screens while the situation is open.
+    const auto probeer = [&](const QString& ronde) {
+        hoofd.GaNaarSubForm(QStringLiteral("Persoon"));
+        Verwerk();
+        Druk(Qt::Key_PageDown, Qt::AltModifier);
+        waar(ronde + QStringLiteral(" ALT+PAGEDOWN"));
+        hoofd.GaNaarSubForm(QStringLiteral("Persoon"));
+        Verwerk();
+        for (int i = 0; i < 40 && hoofd.ActieveSubForm() && hoofd.ActieveSubForm()->GeefWeergaveNaam() == QLatin1String("Persoon"); ++i)
+            Druk(Qt::Key_PageDown);
+        waar(ronde + QStringLiteral(" PAGEDOWN"));
+        hoofd.GaNaarSubForm(QStringLiteral("Persoon"));
+        Verwerk();
+        Druk(Qt::Key_F5, Qt::ControlModifier);
+        waar(ronde + QStringLiteral(" CTRL+F5"));
+        for (const char* naam : {"axAangifte", "axAanslagen"}) {
+            hoofd.GaNaarSubForm(QStringLiteral("Persoon"));
+            Verwerk();
+            if (QAction* actie = hoofd.Actie(QLatin1String(naam))) actie->trigger();
+            Verwerk();
+            waar(ronde + u' ' + QLatin1String(naam));
+        }
+    };
+    probeer(QStringLiteral("OPEN"));
+    // The situation answered as on the person screen: no partner ("Anders").
+    ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    hoofd.Calchoofdform();
+    probeer(QStringLiteral("COMPLEET"));
+}
+
+// An error reported while a return is open names its document and file in
+// the database's error log.
+void FoutregelRoute(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    FoutMelding(QStringLiteral("Proef van het foutenlogboek"), true);
+    Verwerk(20);
+    for (TTavDataSet rij(cursorsoort::Vooruit,
+                         QStringLiteral("SELECT DocumentID, Bestandsnaam, SubForm FROM TavFoutMeldingen "
+                                        "WHERE Foutmelding = 'Proef van het foutenlogboek'"));
+         !rij.Eof(); rij.Next())
+        Meld(uit, QStringLiteral("FOUTREGEL %1|%2|%3")
+                      .arg(rij.Waarde(QStringLiteral("DocumentID")).toInt())
+                      .arg(rij.Waarde(QStringLiteral("Bestandsnaam")).toString(),
+                           rij.Waarde(QStringLiteral("SubForm")).toString()));
+    Meld(uit, QStringLiteral("OPEN %1|%2").arg(hoofd.DocumentID).arg(HuidigBestand()));
+}
+
+// The send settings' report folder chosen with "wijzigen...", where a central
+// settings file holds it: the folder the program then uses.
+void VerslagmapRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const QString nieuw = QDir::homePath() + QStringLiteral("/verslagen");
+    QDir().mkpath(nieuw);
+    Meld(uit, QStringLiteral("VOOR ") + GetVerzendVerslagDir());
+    beantwoorder.eigen = [&uit, nieuw](QWidget* w) {
+        if (auto* d = dynamic_cast<TdlgVerzendInstellingen*>(w)) {
+            const int stap = d->property("wegStap").toInt();
+            if (stap == 0) {
+                d->setProperty("wegStap", 1);
+                Meld(uit, QStringLiteral("INSTELLINGEN ") + d->LDirVerzendverslag->text());
+                KlikStraks(d->sbDirVerzendverslag);
+            } else if (stap == 1 && d->LDirVerzendverslag->text() != d->property("wegOud").toString()) {
+                d->setProperty("wegStap", 2);
+                Meld(uit, QStringLiteral("GEKOZEN ") + d->LDirVerzendverslag->text());
+                KlikStraks(d->bbOK);
+            }
+            if (stap == 0) d->setProperty("wegOud", d->LDirVerzendverslag->text());
+            return true;
+        }
+        if (auto* kies = qobject_cast<TDirDlg*>(w)) {
+            if (Eenmaal(w)) {
+                kies->ESelectedDir->setText(nieuw);
+                KlikStraks(kies->OKBtn);
+            }
+            return true;
+        }
+        return false;
+    };
+    QAction* actie = hoofd.Actie(QStringLiteral("axVerzendInstellingen"));
+    if (!actie || !actie->isEnabled()) return Meld(uit, QStringLiteral("GEEN INSTELLINGEN"));
+    actie->trigger();
+    Verwerk(20);
+    Meld(uit, QStringLiteral("NA ") + hoofd.VerzendverslagMap);
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
         BeginRoute(hoofd);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
-        // Every road starts with a new client and his return, except the one that opens it again.
-        if (scenario != QLatin1String("jaarstukken-heropend"))
+        // Every road starts with a new client and his return, except the one
+        // that opens it again and the one that starts without a return.
+        if (scenario != QLatin1String("jaarstukken-heropend") && scenario != QLatin1String("situatie"))
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
 
         if (scenario == QLatin1String("jaarstukken")) {
@@ -509,6 +629,12 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             OntgrendelRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("documenten")) {
             DocumentRoute(hoofd, beantwoorder, uit);
+        } else if (scenario == QLatin1String("situatie")) {
+            SituatieRoute(hoofd, beantwoorder, uit);
+        } else if (scenario == QLatin1String("foutregel")) {
+            FoutregelRoute(hoofd, uit);
+        } else if (scenario == QLatin1String("verslagmap")) {
+            VerslagmapRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("escape")) {
             // Every question is answered with the Escape key, as a user who
             // changes his mind does.
@@ -720,6 +846,79 @@ TEST_F(Wegen, DocumentenVanDeKlant)
     // A file that cannot be added is named in a message, and the list stays as it was.
     EXPECT_TRUE(u.uit.contains(QLatin1String("weg.pdf"))) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("NA FOUT ")).mid(8), toegevoegd.section(u' ', 1, 1)) << Verslag(u);
+}
+
+// The return's boxes, the assessments and next year's indication wait for a
+// settled personal situation, whichever key or menu item asks for them; with
+// no return open, paging back from the first page goes nowhere, and the
+// workflow screen's document list of nobody runs without an error.
+TEST_F(Wegen, SchermenWachtenOpDeSituatie)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("situatie"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QLatin1String("Fout in"))) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("WAAR START")), QStringLiteral("WAAR START Persoon")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("WAAR PAGEUP")), QStringLiteral("WAAR PAGEUP Persoon")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("DOCUMENTEN ")), QStringLiteral("DOCUMENTEN 0")) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("DOCUMENT ")).endsWith(QLatin1String(" SITUATIE 0"))) << Verslag(u);
+    EXPECT_FALSE(Regel(u.uit, QStringLiteral("DOCUMENT ")).startsWith(QLatin1String("DOCUMENT 0 "))) << Verslag(u);
+    const struct {
+        const char* weg;
+        const char* compleet;  // where it leads once the situation is settled
+    } wegen[] = {{"ALT+PAGEDOWN", "Aangifte"},
+                 {"PAGEDOWN", "Aangifte"},
+                 {"CTRL+F5", "Volgend jaar 2022"},
+                 {"axAangifte", "Aangifte"},
+                 {"axAanslagen", "Aanslagen"}};
+    for (const auto& w : wegen) {
+        const QString weg = QString::fromLatin1(w.weg);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("WAAR OPEN ") + weg), QStringLiteral("WAAR OPEN ") + weg + QStringLiteral(" Persoon"))
+            << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("WAAR COMPLEET ") + weg),
+                  QStringLiteral("WAAR COMPLEET ") + weg + u' ' + QString::fromLatin1(w.compleet))
+            << Verslag(u);
+    }
+}
+
+// An error row names the open return's document and file.
+TEST_F(Wegen, FoutregelNoemtDeOpenAangifte)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("foutregel"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString open = Regel(u.uit, QStringLiteral("OPEN ")).mid(5);
+    ASSERT_FALSE(open.startsWith(QLatin1String("0|"))) << Verslag(u);
+    ASSERT_FALSE(open.endsWith(u'|')) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("FOUTREGEL ")), QStringLiteral("FOUTREGEL ") + open + QStringLiteral("|Persoon"))
+        << Verslag(u);
+}
+
+// With a central settings file that holds the send-report folder, the folder
+// chosen in "Instellingen voor verzenden" is the one the program uses after.
+TEST_F(Wegen, VerslagmapGaatVoorDeCentraleWaarde)
+{
+    const QString oud = home.filePath(QStringLiteral("oud"));
+    ASSERT_TRUE(QDir().mkpath(oud));
+    const QString centraal = home.filePath(QStringLiteral("data/Tarvonik/Instellingen/TarvonikNetwerk.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(centraal).absolutePath()));
+    {
+        QFile f(centraal);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Bswkvk9661]\r\nDir_Verzendverslag=%1\r\n").arg(oud).toUtf8());
+    }
+    const deur::Uitkomst u = Run(QStringLiteral("verslagmap"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    const QString nieuw = home.filePath(QStringLiteral("verslagen"));
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("VOOR ")).startsWith(QStringLiteral("VOOR ") + oud)) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("GEKOZEN ")).startsWith(QStringLiteral("GEKOZEN ") + nieuw)) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("NA ")).startsWith(QStringLiteral("NA ") + nieuw)) << Verslag(u);
+    QFile f(centraal);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Dir_Verzendverslag=") + nieuw)) << Verslag(u);
 }
 
 }  // namespace
