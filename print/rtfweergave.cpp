@@ -31,6 +31,7 @@
 #include <QTextFragment>
 #include <QTextLayout>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -294,6 +295,25 @@ void RegeleindenAlsAlineaEinden(QTextDocument& d)
     c.endEditBlock();
 }
 
+// Gives every paragraph the format that `wijzig` makes of its own, once per
+// distinct format (a document of many paragraphs shares a few formats); a
+// format that `wijzig` leaves as it is (no value) is not set again.
+void WijzigAlineaOpmaak(QTextDocument& d,
+                        const std::function<std::optional<QTextBlockFormat>(QTextBlockFormat)>& wijzig)
+{
+    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        auto f = omgezet.find(b.blockFormatIndex());
+        if (f == omgezet.end()) f = omgezet.insert(b.blockFormatIndex(), wijzig(b.blockFormat()));
+        if (!*f) continue;
+        c.setPosition(b.position());
+        c.setBlockFormat(**f);
+    }
+    c.endEditBlock();
+}
+
 // The layout measures, at every tab to a left stop, the text from there up
 // to the end of the paragraph, which a left stop does not need: a paragraph
 // of many tabs (many lines joined by line breaks, a long list of tabs)
@@ -302,59 +322,31 @@ void RegeleindenAlsAlineaEinden(QTextDocument& d)
 // where a left stop does, without that measuring.
 void LinkseTabsZonderVooruitMeten(QTextDocument& d)
 {
-    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
-    QTextCursor c(&d);
-    c.beginEditBlock();
-    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
-        auto f = omgezet.find(b.blockFormatIndex());
-        if (f == omgezet.end()) {
-            QTextBlockFormat opmaak = b.blockFormat();
-            QList<QTextOption::Tab> tabs = opmaak.tabPositions();
-            bool links = false;
-            for (QTextOption::Tab& t : tabs)
-                if (t.type == QTextOption::LeftTab) {
-                    t = QTextOption::Tab(t.position, QTextOption::DelimiterTab, QChar::ParagraphSeparator);
-                    links = true;
-                }
-            std::optional<QTextBlockFormat> nieuw;
-            if (links) {
-                opmaak.setTabPositions(tabs);
-                nieuw = opmaak;
+    WijzigAlineaOpmaak(d, [](QTextBlockFormat opmaak) -> std::optional<QTextBlockFormat> {
+        QList<QTextOption::Tab> tabs = opmaak.tabPositions();
+        bool links = false;
+        for (QTextOption::Tab& t : tabs)
+            if (t.type == QTextOption::LeftTab) {
+                t = QTextOption::Tab(t.position, QTextOption::DelimiterTab, QChar::ParagraphSeparator);
+                links = true;
             }
-            f = omgezet.insert(b.blockFormatIndex(), nieuw);
-        }
-        if (!*f) continue;
-        c.setPosition(b.position());
-        c.setBlockFormat(**f);
-    }
-    c.endEditBlock();
+        if (!links) return std::nullopt;
+        opmaak.setTabPositions(tabs);
+        return opmaak;
+    });
 }
 
 // Indents (\li, \ri, \fi) are kept in pixels of 96 per inch, as the editor
 // shows them; the layout on a device takes them in the device's own units.
 void InspringingVoorApparaat(QTextDocument& d, double factor)
 {
-    QHash<int, std::optional<QTextBlockFormat>> omgezet;  // by the paragraph's format
-    QTextCursor c(&d);
-    c.beginEditBlock();
-    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
-        auto f = omgezet.find(b.blockFormatIndex());
-        if (f == omgezet.end()) {
-            QTextBlockFormat opmaak = b.blockFormat();
-            std::optional<QTextBlockFormat> nieuw;
-            if (opmaak.leftMargin() != 0 || opmaak.rightMargin() != 0 || opmaak.textIndent() != 0) {
-                opmaak.setLeftMargin(opmaak.leftMargin() * factor);
-                opmaak.setRightMargin(opmaak.rightMargin() * factor);
-                opmaak.setTextIndent(opmaak.textIndent() * factor);
-                nieuw = opmaak;
-            }
-            f = omgezet.insert(b.blockFormatIndex(), nieuw);
-        }
-        if (!*f) continue;
-        c.setPosition(b.position());
-        c.setBlockFormat(**f);
-    }
-    c.endEditBlock();
+    WijzigAlineaOpmaak(d, [factor](QTextBlockFormat opmaak) -> std::optional<QTextBlockFormat> {
+        if (opmaak.leftMargin() == 0 && opmaak.rightMargin() == 0 && opmaak.textIndent() == 0) return std::nullopt;
+        opmaak.setLeftMargin(opmaak.leftMargin() * factor);
+        opmaak.setRightMargin(opmaak.rightMargin() * factor);
+        opmaak.setTextIndent(opmaak.textIndent() * factor);
+        return opmaak;
+    });
 }
 
 QString NietGetekendMelding(const QStringList& nietGetekend)
