@@ -157,6 +157,7 @@ const std::vector<TDienst>& DienstenLijst()
     D(AfdrukInstellingenVensterDiensten().markeerGewijzigd),
     // EditorDiensten (print)
     D(EditorDiensten().openEditor),
+    D(EditorDiensten().toonPdf),
     // AfdrukDialoogDiensten (print)
     D(AfdrukDialoogDiensten().rondInvoerAf),
     D(AfdrukDialoogDiensten().afdrukMethode),

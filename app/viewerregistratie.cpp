@@ -1,6 +1,7 @@
 #include "app/viewerregistratie.h"
 
 #include "print/afdrukkeuze.h"
+#include "print/pdfreaderdialog.h"
 #include "print/rtfviewform.h"
 #include "print/xmlboom.h"
 #include "print/xmlviewerform.h"
@@ -36,6 +37,10 @@ void RegistreerViewers()
     EditorDiensten().openEditor = [](int soort) {
         const TTavHoofdForm* hoofd = HoofdForm();
         OpenEditorVenster(soort, hoofd && hoofd->HuidigeVoorkeuren().GebruikWord);
+    };
+    EditorDiensten().toonPdf = [](const QString& pdf, const QString& titel) {
+        TPDFReaderDlg venster(HoofdForm());
+        if (venster.LaadBestand(pdf, titel)) venster.exec();
     };
     XmlLabelDiensten().conceptLabel = &ConceptLabel;
     TDocumentWeergaveDiensten& d = DocumentWeergaveDiensten();

@@ -9,7 +9,9 @@
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -104,6 +106,31 @@ void OpenEditor(int soort)
     }
 }
 
+void ToonBrievenAlsAfdruk()
+{
+    TWinRtf& w = WinRtf();
+    if (!w.HeeftDocumenten()) return;
+    if (!EditorDiensten().toonPdf) {
+        OpenEditor(3);
+        return;
+    }
+    for (const auto& d : w.Documenten()) {
+        // A file of this process alone in the user's own temporary folder
+        // (a texts folder may be shared); it goes when it has been shown.
+        QTemporaryFile bestand(QDir(QDir::tempPath()).filePath(QStringLiteral("voorbeeld-XXXXXX.pdf")));
+        try {
+            QByteArray pdf;
+            if (!Rtf2Pdf(d->Regels, pdf, 0, d->Titel)) continue;
+            if (!bestand.open() || bestand.write(pdf) != pdf.size() || !bestand.flush())
+                throw ETavFout(bestand.errorString());
+            bestand.close();
+            EditorDiensten().toonPdf(bestand.fileName(), d->Titel);
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("Fout bij het tonen van ") + d->Titel + QStringLiteral(":\r\n") + FoutTekst(e));
+        }
+    }
+}
+
 void MaakEditorDocument(int persoon, int onderdeel)
 {
     if (persoon == pr::Partner && onderdeel < 4) return;
@@ -191,7 +218,7 @@ bool BereidVoorbeeldVoor(int afdrukMethode)
     TOnderdeelStaat& o = OnderdeelStaat();
     if ((o.GekozenOnderdelen[0] | o.GekozenOnderdelen[1]) & kBrieven) {
         MaakEditorDocumenten({o.GekozenOnderdelen[0] & kBrieven, o.GekozenOnderdelen[1] & kBrieven});
-        OpenEditor(3);
+        ToonBrievenAlsAfdruk();
         return false;
     }
     TAfdrukStaat& s = AfdrukStaat();

@@ -44,9 +44,16 @@ bool SelecteerOnderdelen(const TAfdrukVakjes& vakjes, const QString& werkwoord);
 struct TEditorDiensten {
     // kind 0 edit, 2 print, 3 read-only view
     std::function<void(int soort)> openEditor;
+    // Shows a PDF file in the program's PDF viewer under the title; returns
+    // when the viewer is closed.
+    std::function<void(const QString& pdf, const QString& titel)> toonPdf;
 };
 TEditorDiensten& EditorDiensten();
 void OpenEditor(int soort);
+// Shows the writer's letters on screen as the print puts them on paper:
+// each rendered to a temporary PDF, shown in the PDF viewer, then removed.
+// Without a viewer the letters open read-only in the editor.
+void ToonBrievenAlsAfdruk();
 
 // One editor document holding the part (the partner only parts 4-26); an
 // error is shown and the document dropped.

@@ -201,6 +201,14 @@ bool TPDFReaderDlg::ToonDocument(const QString& sleutel, const QString& bestemmi
     return true;
 }
 
+bool TPDFReaderDlg::LaadBestand(const QString& pdf, const QString& titel)
+{
+    setWindowTitle(titel);
+    pTitle->setText(titel);
+    ZetZoom(100);
+    return LaadEnToon(pdf, QStringLiteral("1"));
+}
+
 bool TPDFReaderDlg::LaadEnToon(const QString& databestand, const QString& bestemming)
 {
     if (databestand != m_geladen || m_document->status() != QPdfDocument::Status::Ready) {

@@ -33,6 +33,10 @@ public:
     // Shows the document of the key at the destination; false when its
     // settings cannot be read.
     bool ToonDocument(const QString& sleutel, const QString& bestemming);
+    // Loads a PDF file of the program's own (a letter as it prints) under
+    // the title, at its first page; false when it cannot be read. The file
+    // is read into memory: it may go as soon as this returns.
+    bool LaadBestand(const QString& pdf, const QString& titel);
     static bool DocumentAanwezig(const QString& sleutel) { return ::DocumentAanwezig(sleutel); }
 
     // Loads the data file when it is not the one loaded, then goes to the

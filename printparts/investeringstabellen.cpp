@@ -4,6 +4,7 @@
 #include "annualaccounts/jaarstukdata.h"
 #include "calc/fiscal/ondernemersregels.h"
 #include "calc/rekenvariabelen.h"
+#include "foundation/datums.h"
 #include "foundation/getallen.h"
 #include "print/afdrukonderdelen.h"
 #include "print/afdrukregels.h"
@@ -18,6 +19,9 @@
 namespace {
 
 const QByteArray KolommenInvesteringen = "L1-27R30-37R38-45R46-53R54-61R62-69R70-77";
+// The tables with dates: each date column is ten wide for "dd-mm-yyyy".
+const QByteArray KolommenInvesteringenDitJaar = "L1-23R25-34R35-42R43-50R51-58R60-69R70-77";
+const QByteArray KolommenEerdereJaren = "L1-25R27-36R38-45R46-53R54-61R62-69R70-77";
 const QByteArray KolommenAftrekKop = "L1-18R20-27L30-44R46-53R54-61R62-69R70-77";
 const QByteArray KolommenAftrek = "L1-10R12-19R20-27L30-37R38-45R46-53R54-61R62-69R70-77";
 
@@ -70,11 +74,13 @@ QByteArray Getal(int64_t waarde, bool blancoBijNul, int breedte = 8)
     return MaakGetalVeld(breedte, 0, blancoBijNul, static_cast<long double>(waarde));
 }
 QByteArray Leeg() { return QByteArray(" "); }
-// "ddmmyy" of a "ddmmyyyy" date; a blank for an empty date.
-QByteArray DatumKort(const QString& datum)
+// A stored "ddmmyyyy" date as "dd-mm-yyyy", as the rest of the report shows
+// dates; a blank for an empty date, any other text as stored.
+QByteArray DatumCel(const QString& datum)
 {
-    if (datum.trimmed().isEmpty()) return Leeg();
-    return T(datum.left(4) + datum.mid(6, 2));
+    const QString d = datum.trimmed();
+    if (d.isEmpty()) return Leeg();
+    return T(d.size() == 8 ? DatumMetScheidingsteken(d, u'-') : d);
 }
 QByteArray Nummer(int n, int breedte) { return QByteArray::number(n).rightJustified(breedte); }
 QByteArray Procent(long double waarde, int decimalen, int breedte)
@@ -128,9 +134,9 @@ void DrukInvesteringenKop()
     VoegLegeRegelToe();
     SchrijfHoofdKop(T(QStringLiteral("Investeringen in dit boekjaar  ") + Jaarstukdata().Veld(4)));
     VoegTussenregelToe();
-    SchrijfKolomRegel("Nr _Omschrijving per~ Datum ~Totaal ~Aandeel ~Uw inv. ~Datum ~Betaald", KolommenInvesteringen);
-    SchrijfKolomRegel("   _bedrijfsmiddel/~ inves- ~invest. ~in ond. ~bedrag ~in ~bedrag", KolommenInvesteringen);
-    SchrijfKolomRegel("   _meldingsnr (energie)~ teren ~in 2021 ~ ~ ~gebr. ~in 2021", KolommenInvesteringen);
+    SchrijfKolomRegel("Nr _Omschrijving per~ Datum ~Totaal ~Aandeel ~Uw inv. ~Datum ~Betaald", KolommenInvesteringenDitJaar);
+    SchrijfKolomRegel("   _bedrijfsmiddel/~ inves- ~invest. ~in ond. ~bedrag ~in ~bedrag", KolommenInvesteringenDitJaar);
+    SchrijfKolomRegel("   _meldingsnr (energie)~ teren ~in 2021 ~ ~ ~gebr. ~in 2021", KolommenInvesteringenDitJaar);
     VoegTussenregelToe();
 }
 
@@ -144,10 +150,10 @@ void DrukInvesteringRegel(const ib::TRecordBytes& r, bool bvo, int p, int nummer
     const QByteArray aandeelCel = IsJaarstukPersoonlijkNiveau() ? Leeg() : Procent(aandeel, 2, 0);
     const int32_t eigen = bvo ? r.Int32(rr::BedragAandeel) : E(r, ir::Bedrag, p);
     const int32_t betaald = bvo ? r.Int32(rr::BetaaldAandeel) : E(r, ir::Betaald, p);
-    SchrijfKolomRegel(Cellen({eerste, ' ' + DatumKort(Tekst(r, bvo ? rr::Datum : ir::DatumInvestering, 8)),
-                              Getal(bedrag, true), aandeelCel, Getal(eigen, true), DatumKort(inGebruik),
+    SchrijfKolomRegel(Cellen({eerste, DatumCel(Tekst(r, bvo ? rr::Datum : ir::DatumInvestering, 8)),
+                              Getal(bedrag, true), aandeelCel, Getal(eigen, true), DatumCel(inGebruik),
                               DatumInJaarstukBoekjaar(inGebruik) ? Leeg() : Getal(betaald, true)}),
-                      KolommenInvesteringen);
+                      KolommenInvesteringenDitJaar);
     QString tweede;
     const QString melding = Tekst(r, bvo ? rr::Meldingsnummer : ir::Meldingsnummer, 10);
     if (!melding.isEmpty()) tweede = melding + u' ';
@@ -197,16 +203,16 @@ void DrukOndernemingDitJaar(TOnderneming& o, int p, int& teller)
     VoorElkeRijDitJaar(o, p, [&](const ib::TRecordBytes& r, bool bvo) { DrukInvesteringRegel(r, bvo, p, ++nummer); });
     {
         TTabelInstelling breedte(8);
-        Strepen({38, 54, 70});
+        Strepen({35, 51, 70});
         SchrijfKolomRegel(Cellen({"   _Totaal", Leeg(), Getal(Figuur(o, p, fig::Geinvesteerd), false), Leeg(),
                                   Getal(Figuur(o, p, fig::AandeelGeinvesteerd), false), Leeg(),
                                   Getal(Figuur(o, p, fig::BetaaldNietInGebruik), false)}),
-                          KolommenInvesteringen);
+                          KolommenInvesteringenDitJaar);
         SchrijfKolomRegel(Cellen({"   _Kleinschaligheid NL", Leeg(), Getal(Figuur(o, p, fig::KIAGeinvesteerdNL), false)}),
-                          KolommenInvesteringen);
+                          KolommenInvesteringenDitJaar);
         SchrijfKolomRegel(Cellen({"   _Kleinsch.in gebruik", Leeg(), Getal(Figuur(o, p, fig::KIAInGebruik), false),
                                   Leeg(), Getal(Figuur(o, p, fig::KIAInGebruikAandeel), false)}),
-                          KolommenInvesteringen);
+                          KolommenInvesteringenDitJaar);
         LeegRegelBuffer();
     }
     VoegLegeRegelToe();
@@ -230,19 +236,19 @@ void DrukOndernemingDitJaar(TOnderneming& o, int p, int& teller)
 void DrukEerdereKop(const QByteArray& derde, const QByteArray& tweedeIn)
 {
     VoegTussenregelToe();
-    SchrijfKolomRegel("Nr _Omschrijving per~ Datum ~Betaald~Rest~Aftrek~Aftrek~Car.dl", KolommenInvesteringen);
-    SchrijfKolomRegel("   _bedrijfsmiddel~ " + tweedeIn + "~bedrag~aftrek~in~volgend~koninkrijk", KolommenInvesteringen);
-    SchrijfKolomRegel(derde + " ~ gebr.~in 2021~ 2020~2021~jaar", KolommenInvesteringen);
+    SchrijfKolomRegel("Nr _Omschrijving per~ Datum ~Betaald~Rest~Aftrek~Aftrek~Car.dl", KolommenEerdereJaren);
+    SchrijfKolomRegel("   _bedrijfsmiddel~ " + tweedeIn + "~bedrag~aftrek~in~volgend~koninkrijk", KolommenEerdereJaren);
+    SchrijfKolomRegel(derde + " ~ gebr.~in 2021~ 2020~2021~jaar", KolommenEerdereJaren);
     VoegTussenregelToe();
 }
 
 void DrukEerdereRegel(int nummer, const QString& omschrijving, const QString& inGebruik, bool inBoekjaar,
                       int32_t betaald, int64_t rest, int32_t ditJaar, int32_t volgendJaar, bool caribisch)
 {
-    SchrijfKolomRegel(Cellen({Nummer(nummer, 2) + " _" + T(omschrijving), inBoekjaar ? DatumKort(inGebruik) : Leeg(),
+    SchrijfKolomRegel(Cellen({Nummer(nummer, 2) + " _" + T(omschrijving), inBoekjaar ? DatumCel(inGebruik) : Leeg(),
                               inBoekjaar ? Leeg() : Getal(betaald, true), Getal(std::max<int64_t>(0, rest), true),
                               Getal(ditJaar, true), Getal(volgendJaar, true), caribisch ? "*" : Leeg()}),
-                      KolommenInvesteringen);
+                      KolommenEerdereJaren);
     LeegAls(AfdrukStaat().RegelAantal > 50);
 }
 

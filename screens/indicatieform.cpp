@@ -527,7 +527,7 @@ void TsubfrmInd2003::NaVerversen()
     const int pagina = HuidigePagina();
     if (pagina >= 0 && pagina < static_cast<int>(m_labels.size()))
         for (const TLabelBinding& b : m_labels[static_cast<std::size_t>(pagina)])
-            b.Label->SetCaption(QStringLiteral("€ ") + IntNaarTekstPunten(*b.Waarde(), 0));
+            b.Label->SetCaption(QStringLiteral("€ ") + Int64NaarTekstPunten(*b.Waarde(), 20).trimmed());
 
     NlPensioenmaand->SetCaption(I().PensioenmaandTekst);
     ZetEditsAan(partner ? 1 : 0, {LdatGebEcht, kgDatGebEcht});

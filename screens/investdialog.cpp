@@ -7,6 +7,7 @@
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
 #include "foundation/errormessage.h"
+#include "foundation/getallen.h"
 #include "foundation/varbinding.h"
 #include "screens/aanslagform.h"
 #include "screens/investeringslogica.h"
@@ -22,6 +23,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// An amount with thousands points, as the other screens show amounts.
+QString MetPunten(int32_t w) { return Int64NaarTekstPunten(w, 20).trimmed(); }
 
 // The notebook's pages by row kind 1..5.
 const char* const kPaginaNamen[5] = {"pag_inv", "Pag_BVO", "PagVoorgOnd", "Pag_Voorg", "Pag_des"};
@@ -451,12 +455,12 @@ void TinvestDlg::NaVerversen()
     }
     // The preview's results of the earlier-year rows.
     case invsoort::VoorgaandOnderneming:
-        ClAfdrekBoekjaarVoorgOnd->SetCaption(QString::number(r.Int32(ir::Element(ir::TotaalToegekend, 2))));
-        ClAftrekVolgendVoorgOnd->SetCaption(QString::number(r.Int32(ir::Element(ir::NietToegekend, 2))));
+        ClAfdrekBoekjaarVoorgOnd->SetCaption(MetPunten(r.Int32(ir::Element(ir::TotaalToegekend, 2))));
+        ClAftrekVolgendVoorgOnd->SetCaption(MetPunten(r.Int32(ir::Element(ir::NietToegekend, 2))));
         break;
     case invsoort::VoorgaandPersoon:
-        clAfDitJaar->SetCaption(QString::number(r.Int32(rr::TotaalToegekend)));
-        clAfVolgJr->SetCaption(QString::number(r.Int32(rr::NietToegekend)));
+        clAfDitJaar->SetCaption(MetPunten(r.Int32(rr::TotaalToegekend)));
+        clAfVolgJr->SetCaption(MetPunten(r.Int32(rr::NietToegekend)));
         break;
     default: break;
     }

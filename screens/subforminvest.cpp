@@ -45,7 +45,8 @@ TKolomGrid* Cel(QWidget* ouder, const char* naam, TvalType soort, int maxKars)
     return InvestCel(ouder, naam, soort, maxKars);
 }
 
-QString Getal(int64_t w) { return QString::number(w); }
+// Amounts as the other screens show them: with thousands points.
+QString Getal(int64_t w) { return Int64NaarTekstPunten(w, 20).trimmed(); }
 int32_t Totaal(int p, int deel, int code, int kolom) { return Investeringstotalen().Cel(p, deel, code, kolom); }
 int StaatVan(const TOnderneming* o) { return o ? o->KoppelStatus : ond::KoppelingGeen; }
 

@@ -26,6 +26,7 @@
 #include "shell/hoofdinstellingenform.h"
 #include "shell/klantengebruikerdialog.h"
 #include "shell/tavhoofdform.h"
+#include "shell/tavhoofdframeform.h"
 #include "workflow/ekaalertlijst.h"
 #include "workflow/ekacodes.h"
 #include "workflow/ekawaarschuwing.h"
@@ -46,6 +47,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -391,6 +393,31 @@ void TdlgInstellingenEKAAlert::Opslaan()
     done(1);
 }
 
+namespace {
+
+// The main frame's alert timer stands still while an alert dialog is open,
+// and runs again when it closes (when it ran before).
+class TEkaTimerPauze {
+public:
+    explicit TEkaTimerPauze(TTavHoofdForm* hoofd) : m_frame(hoofd->findChild<TTavHoofdFrame*>())
+    {
+        m_liep = m_frame && m_frame->EkaTimer.isActive();
+        if (m_liep) m_frame->EkaTimer.stop();
+    }
+    ~TEkaTimerPauze()
+    {
+        if (m_liep && m_frame) m_frame->EkaTimer.start();
+    }
+    TEkaTimerPauze(const TEkaTimerPauze&) = delete;
+    TEkaTimerPauze& operator=(const TEkaTimerPauze&) = delete;
+
+private:
+    QPointer<TTavHoofdFrame> m_frame;
+    bool m_liep = false;
+};
+
+}  // namespace
+
 void RegistreerEkaAlert()
 {
     RegistreerActieWerk(QStringLiteral("axEKAalert"), [](TTavHoofdForm* hoofd) {
@@ -399,11 +426,13 @@ void RegistreerEkaAlert()
         // check finds something new.
         NieuweEKAsGevonden = false;
         TermijnEKAsGevonden = false;
+        const TEkaTimerPauze pauze(hoofd);
         TdlgEKAalert* lijst = nullptr;
         hoofd->DoeModaleDialoog(lijst, nullptr);
     });
     RegistreerActieWerk(QStringLiteral("axEkaAlertInst"), [](TTavHoofdForm* hoofd) {
         if (!hoofd) return;
+        const TEkaTimerPauze pauze(hoofd);
         TdlgInstellingenEKAAlert* instellingen = nullptr;
         hoofd->DoeModaleDialoog(instellingen, nullptr);
     });

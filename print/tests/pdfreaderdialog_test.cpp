@@ -1,6 +1,11 @@
 // The almanac reader window on a small stored (scrambled) almanac file.
 #include "print/pdfreaderdialog.h"
 
+#include "onderdeeltestbasis.h"
+#include "print/afdrukkeuze.h"
+#include "print/rtfweergave.h"
+#include "print/winrtf.h"
+
 #include "foundation/errormessage.h"
 
 #include <QApplication>
@@ -10,6 +15,8 @@
 #include <QPdfView>
 #include <QToolButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QPdfDocument>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -134,6 +141,66 @@ TEST(PdfReaderVenster, DeMuisSelecteertTekstEnKopieTekstenKopieertDeSelectie)
     EXPECT_TRUE(v.GeselecteerdeTekst().isEmpty());
     v.KopieerTekst();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(regel)) << QApplication::clipboard()->text().toStdString();
+}
+
+// "Voorbeeld op scherm" of the covering letter shows the letter as it prints:
+// the printed pages with their footer in the PDF viewer, not the letter's
+// text in the editor; the PDF made for it is gone afterwards.
+class BriefVoorbeeld : public OnderdeelTestBasis {
+protected:
+    void TearDown() override
+    {
+        EditorDiensten() = {};
+        WinRtf().WisDocumenten();
+        OnderdeelTestBasis::TearDown();
+    }
+};
+
+TEST_F(BriefVoorbeeld, ToontDePaginasZoalsGedrukt)
+{
+    static const QByteArray brief = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\footer Kantoor Noord\\par}"
+                                    "Geachte heer Jansen,\\par\\page Met vriendelijke groet\\par}";
+    OnderdeelStaat().TekstenMap = map.path();
+    OnderdeelStaat().HuidigBestand = QStringLiteral("Jansen");
+    OnderdeelStaat().BrievenMap = map.path();
+    QFile sjabloon(map.filePath(QStringLiteral("Aanbiedingsbrief.rtf")));
+    ASSERT_TRUE(sjabloon.open(QIODevice::WriteOnly));
+    sjabloon.write(brief);
+    sjabloon.close();
+    // The merge copies the template: the letter has no fields.
+    OnderdeelDiensten().voegBriefSamen = [](const QString& bron, int, const QString& uitvoer) {
+        QFile::remove(uitvoer);
+        return QFile::copy(bron, uitvoer) ? 0 : 1005;
+    };
+    int editor = 0;
+    QString getoond;
+    QStringList paginas;
+    EditorDiensten().openEditor = [&](int) { ++editor; };
+    EditorDiensten().toonPdf = [&](const QString& pdf, const QString& titel) {
+        getoond = pdf;
+        TPDFReaderDlg v;
+        ASSERT_TRUE(v.LaadBestand(pdf, titel));
+        QPdfDocument* doc = v.Viewer->document();
+        for (int i = 0; i < doc->pageCount(); ++i) paginas << doc->getAllText(i).text().simplified();
+    };
+    OnderdeelStaat().GekozenOnderdelen = {1u << onderdeel::Aanbiedingsbrief, 0};
+    EXPECT_FALSE(BereidVoorbeeldVoor(1));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(editor, 0);
+    ASSERT_EQ(paginas.size(), 2) << paginas.join(u'|').toStdString();
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Geachte heer Jansen"))) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Met vriendelijke groet"))) << paginas[1].toStdString();
+    for (const QString& p : paginas) EXPECT_TRUE(p.contains(QStringLiteral("Kantoor Noord"))) << p.toStdString();
+    // The same pages as the print of the letter makes.
+    QByteArray gedrukt;
+    ASSERT_TRUE(Rtf2Pdf(QString::fromLatin1(brief).split(QStringLiteral("\r\n")), gedrukt, 0, {}));
+    QBuffer lezer(&gedrukt);
+    lezer.open(QIODevice::ReadOnly);
+    QPdfDocument papier;
+    papier.load(&lezer);
+    EXPECT_EQ(papier.pageCount(), paginas.size());
+    EXPECT_FALSE(getoond.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(getoond));
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST_F(InvesteringsAfdrukTest, DitJaarMarkeringBetaaldEnOverzicht)
     EXPECT_TRUE(Heeft(regels, "3  Koelcel")) << Alles(regels).toStdString();
 }
 
+// The dates of investment and of taking into use print whole, as the rest of
+// the report prints dates, and the amounts beside them keep their columns.
+TEST_F(InvesteringsAfdrukTest, DatumsVoluitInDeTabel)
+{
+    Onderneming(QStringLiteral("Bakkerij Noord"), {{1, 12500}, {0, 12500}});
+    Ondernemingen().ZetHuidigeIndex(0);
+    Investering(1, "Stoomoven", 12500, "01032021", 0);
+    Jaarstukdata().Investering(1).ZetTekst(ir::DatumInvestering, 8, QStringLiteral("15022021"));
+    const QStringList regels = Druk(0, [] { SchrijfInvesteringen(); });
+    const QString oven = Regel(regels, QStringLiteral("1 Stoomoven"));
+    // Each date and amount stands apart.
+    const QStringList cellen = oven.simplified().split(u' ');
+    EXPECT_EQ(cellen, QStringList({"1", "Stoomoven", "15-02-2021", "12.500", "12.500", "01-03-2021"}))
+        << Alles(regels).toStdString();
+}
+
 // The enterprises are made current in turn; the one current before the
 // print is current after it. A name of 28 characters stands on a line of
 // its own in the summary.

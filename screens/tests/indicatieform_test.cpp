@@ -11,6 +11,7 @@
 #include "shell/openaangifte.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -81,6 +82,24 @@ TEST_F(IndicatieSchermTest, PartnerKeuzeToontDePartnerEnLeeftijden)
     EXPECT_EQ(s->HuidigePagina(), 6);
     EXPECT_EQ(s->findChild<TNewLabel*>(QStringLiteral("clTotaalbelasting"))->text(), QStringLiteral("€ 0"));
     Schermafdruk("indicatie_belasting");
+}
+
+// The computed amounts of the next-year screen show with thousands points.
+TEST_F(IndicatieSchermTest, BedragenMetDuizendtallen)
+{
+    TsubfrmInd2003* s = Open();
+    ASSERT_NE(s, nullptr);
+    I().Waarde(0, 11) = 1234567;  // item 12: wages
+    for (int i = 0; i < 6; ++i) {
+        s->VolgendePagina();
+        QCoreApplication::processEvents();
+    }
+    s->VerversVerzoek();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->HuidigePagina(), 6);
+    const QString belasting = s->findChild<TNewLabel*>(QStringLiteral("clTotaalbelasting"))->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^€ \\d{1,3}(\\.\\d{3})+$")).match(belasting).hasMatch())
+        << "[" << belasting.toStdString() << "]";
 }
 
 TEST_F(IndicatieSchermTest, Box3NootEnOptimaliseerKnop)

@@ -245,4 +245,24 @@ TEST_F(InvesteringsSchermTest, VoorgaandJaarVoorbeeld)
     EXPECT_EQ(s->clAftrDJ->text(), QStringLiteral("600"));
 }
 
+// Amounts from a thousand on show with thousands points, in the dialog's
+// preview and on the page behind it, as on the other screens.
+TEST_F(InvesteringsSchermTest, BedragenMetDuizendtallen)
+{
+    TsubFrmInvest* s = Open(4);
+    ASSERT_EQ(s->HuidigePagina(), 4);
+    QString ditJaar, volgendJaar;
+    OpenRegel(s, s->ListBoxInvVJ, 0, [&](TinvestDlg* d) {
+        Typ(d->kgBedrInvestVJ, QStringLiteral("1250000"));
+        Typ(d->kgAftrekVgBj, QStringLiteral("3000"));
+        Typ(d->kgBedrBetVJ, QStringLiteral("1000"));
+        volgendJaar = d->clAfVolgJr->text();
+        Typ(d->kgDatIngebrVJ, QStringLiteral("01032021"));
+        ditJaar = d->clAfDitJaar->text();
+    });
+    EXPECT_EQ(volgendJaar, QStringLiteral("1.246.000"));
+    EXPECT_EQ(ditJaar, QStringLiteral("1.247.000"));
+    EXPECT_EQ(s->clAftrDJ->text(), QStringLiteral("1.247.000"));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "returndoc/persoonrecords.h"
 #include "shell/actionpanelform.h"
 #include "shell/almanakselectdialog.h"
+#include "shell/ekaalertdialog.h"
 #include "shell/helpdeskform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -46,6 +47,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -483,6 +485,29 @@ TEST_F(HoofdFrameTest, AfdrukkenDruktDePaginaAf)
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     QPainter niets;
     EXPECT_THROW(DrukBitmapGeschaald(niets, QImage(10, 10, QImage::Format_RGB32), 0, 0, 1), ETavFout);
+}
+
+// The alert timer stands still while the alert list or its settings are
+// open, and runs again when they close.
+TEST_F(HoofdFrameTest, AlertTimerStaatStilTijdensDeAlertDialogen)
+{
+    RegistreerEkaAlert();
+    Bouw();
+    TTavHoofdFrame* frame = hoofd->TavHoofdFrame1;
+    for (const char* naam : {"axEKAalert", "axEkaAlertInst"}) {
+        frame->EkaTimer.start();
+        bool dialoogOpen = false, timerLiep = true;
+        // Runs in the dialog's own event loop, while it is open.
+        QTimer::singleShot(0, frame, [&] {
+            dialoogOpen = QApplication::activeModalWidget() != nullptr;
+            timerLiep = frame->EkaTimer.isActive();
+        });
+        Actie(QString::fromLatin1(naam))->trigger();
+        EXPECT_TRUE(dialoogOpen) << naam;
+        EXPECT_FALSE(timerLiep) << naam;
+        EXPECT_TRUE(frame->EkaTimer.isActive()) << naam;
+    }
+    frame->EkaTimer.stop();
 }
 
 // The communication module: an old version and the file version each warn;
