@@ -313,11 +313,12 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
                     manager->TabControl->setCurrentIndex(tab);
                     Verwerk(20);
                     QStringList rijen;
-                    for (int r = 0; r < manager->Lijst->rowCount(); ++r)
-                        rijen << manager->Lijst->item(r, 0)->text() + u'/' + manager->Lijst->item(r, 4)->text();
+                    for (int r = 0; r < manager->Lijst->RijAantal(); ++r)
+                        rijen << manager->Lijst->Waarde(r, QStringLiteral("Document")).toString() + u'/' +
+                                     manager->Lijst->Waarde(r, QStringLiteral("StatusMigratie")).toString();
                     Meld(uit, QStringLiteral("TAB %1 %2 MIGREER %3 %4")
                                   .arg(manager->TabControl->tabText(tab))
-                                  .arg(manager->Lijst->rowCount())
+                                  .arg(manager->Lijst->RijAantal())
                                   .arg(manager->bbMigreer->isVisible() && manager->bbMigreer->isEnabled() ? 1 : 0)
                                   .arg(rijen.join(u',')));
                     BewaarAfdruk(manager, QStringLiteral("migratie-%1").arg(tab));
