@@ -755,7 +755,10 @@ void VoerOpstartWerkUit()
         };
         GereedheidDiensten().klantjaarRecords = [](bool metPartner) {
             TOrvHoofdForm* hoofd = dynamic_cast<TOrvHoofdForm*>(HoofdForm());
-            if (!hoofd || !(hoofd->StatusRegels.StatusBijwerken[0] || hoofd->StatusRegels.StatusBijwerken[1])) return;
+            // The row is read again only when the workflow status is to be
+            // refreshed (the send dialog asks for it); the workflow warnings
+            // clear that flag after this rule has run.
+            if (!hoofd || !hoofd->StatusRegels.StatusWaarschuwingenBijwerken) return;
             TKlantGegevensDiensten diensten;
             diensten.stil = [hoofd] { return hoofd->StilleModus; };
             diensten.alleenLezen = [hoofd] { return hoofd->AlleenLezen; };

@@ -2,11 +2,11 @@
 
 #include "controls/labelsform.h"
 #include "controls/resultatenwindow.h"
+#include "controls/tavdblijstform.h"
 #include "controls/voortgangwindow.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "database/kantoren.h"
-#include "database/rijhulp.h"
 #include "database/tavdataset.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
@@ -26,14 +26,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-enum Kolom { kDocument, kVerzondenOp, kOmschrijving, kGemigreerdOp, kStatus, kGemaakt, kSessie, kAantalKolommen };
 
 QString DatumTekst(const QVariant& v)
 {
@@ -60,18 +57,41 @@ TdlgMigratie::TdlgMigratie(TVexilorSync& sync, const QString& documentSoort, int
     for (const char* t : {"Niet gereed", "Te migreren", "Geupload", "Gemigreerd", "Fout"}) TabControl->addTab(QLatin1String(t));
     TabControl->setCurrentIndex(tab);
     hoofd->addWidget(TabControl);
-    Lijst = new QTableWidget(0, kAantalKolommen, this);
-    Lijst->setHorizontalHeaderLabels({QStringLiteral("Document"), QStringLiteral("Verzonden op"), QStringLiteral("Omschrijving"),
-                                      QStringLiteral("Gemigreerd op"), QStringLiteral("Status migratie"),
-                                      QStringLiteral("Gemaakt op"), QStringLiteral("SessionID")});
-    const int breedtes[] = {150, 100, 250, 100, 200, 100, 100};
-    for (int k = 0; k < kAantalKolommen; ++k) Lijst->setColumnWidth(k, breedtes[k]);
-    Lijst->setColumnHidden(kGemaakt, true);
-    Lijst->setColumnHidden(kSessie, true);
-    Lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Lijst->setSortingEnabled(true);
+    Lijst = new TTavDbLijst(this);
+    Lijst->setObjectName(QStringLiteral("Lijst"));
+    Lijst->IniSection = QStringLiteral("MigratieManager");
+    Lijst->VeldID = QStringLiteral("IDdocumenten");
+    Lijst->GeenAutoQuery = true;  // the query waits for the office of the account
+    Lijst->BerekendeVelden = {QStringLiteral("Document"), QStringLiteral("VerzondenOp"), QStringLiteral("StatusMigratie")};
+    Lijst->ZetKolommen({{QStringLiteral("Document"), 150, Qt::AlignLeft, QStringLiteral("Document"), true},
+                        {QStringLiteral("VerzondenOp"), 100, Qt::AlignLeft, QStringLiteral("Verzonden op"), true},
+                        {QStringLiteral("Omschrijving"), 250, Qt::AlignLeft, QStringLiteral("Omschrijving"), true},
+                        {QStringLiteral("DatumMigratie"), 100, Qt::AlignLeft, QStringLiteral("Gemigreerd op"), true},
+                        {QStringLiteral("StatusMigratie"), 200, Qt::AlignLeft, QStringLiteral("Status migratie"), true},
+                        {QStringLiteral("DatumGemaakt"), 100, Qt::AlignLeft, QStringLiteral("Gemaakt op"), false},
+                        {QStringLiteral("ServerResponse"), 100, Qt::AlignLeft, QStringLiteral("SessionID"), false}});
+    // The shown texts are not what the rows sort on: the file name, the
+    // send date itself and the state's code.
+    Lijst->OnSetVeldNaam = [](QString& veld) {
+        if (veld == QLatin1String("Document"))
+            veld = QStringLiteral("Bestandsnaam");
+        else if (veld == QLatin1String("VerzondenOp"))
+            veld = QStringLiteral("AangifteVerzonden");
+        else if (veld == QLatin1String("StatusMigratie"))
+            veld = QStringLiteral("MigratieStatus");
+    };
+    Lijst->OnSetSQLStr = [this](QString& sql) {
+        sql = MigratieLijstSQL(TabControl->currentIndex(), m_documentSoort, m_kantoorID);
+    };
+    Lijst->OnBerekenVelden = [](TDbRij& rij) {
+        const QVariant status = rij.Waarde(QStringLiteral("MigratieStatus"));
+        rij.Zet(QStringLiteral("Document"),
+                DocumentNaamZoalsGetypt(rij.Tekst(QStringLiteral("Bestandsnaam")), rij.Tekst(QStringLiteral("Omschrijving"))));
+        rij.Zet(QStringLiteral("VerzondenOp"), DatumTekst(rij.Waarde(QStringLiteral("AangifteVerzonden"))));
+        rij.Zet(QStringLiteral("StatusMigratie"),
+                StatusMigratieTekst(status.isNull() ? -1 : status.toInt(), rij.Waarde(QStringLiteral("Flag")).toInt()));
+    };
+    Lijst->OnDelPress = [this] { ZetTerug(); };
     hoofd->addWidget(Lijst);
     LMelding = new TNewLabel(this);
     LKlikOpStatus = new QLabel(QStringLiteral("Klik op Status om te controleren of de migratie is gelukt"), this);
@@ -164,7 +184,7 @@ void TdlgMigratie::ZetKnoppen(bool bezig)
         w->setVisible(bezig);
     if (bezig) m_stop = false;
     gbKantoor->setVisible(!bezig && AantalKantoren() > 1);
-    const bool rijen = Lijst->rowCount() > 0;
+    const bool rijen = Lijst->RijAantal() > 0;
     const int tab = TabControl->currentIndex();
     bbMigreer->setVisible(!bezig && (tab == 0 || tab == 1));
     bbMigreer->setEnabled(rijen);
@@ -184,44 +204,21 @@ void TdlgMigratie::ZetKnoppen(bool bezig)
 void TdlgMigratie::Ververs()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Lijst->setSortingEnabled(false);
+    Lijst->setCurrentIndex(QModelIndex());
     Lijst->clearSelection();
-    Lijst->setRowCount(0);
-    try {
-        if (GetDataModule()) {
-            TTavDataSet q(cursorsoort::Vooruit, MigratieLijstSQL(TabControl->currentIndex(), m_documentSoort, m_kantoorID));
-            for (; !q.Eof(); q.Next()) {
-                const int rij = Lijst->rowCount();
-                Lijst->insertRow(rij);
-                const int status = q.IsNull(QStringLiteral("MigratieStatus")) ? -1 : rijhulp::Int(q, "MigratieStatus");
-                const QString bestand = rijhulp::Tekst(q, "Bestandsnaam");
-                const QString teksten[] = {DocumentNaamZoalsGetypt(bestand, rijhulp::Tekst(q, "Omschrijving")),
-                                           DatumTekst(q.Waarde(QStringLiteral("AangifteVerzonden"))),
-                                           rijhulp::Tekst(q, "Omschrijving"),
-                                           DatumTekst(q.Waarde(QStringLiteral("DatumMigratie"))),
-                                           StatusMigratieTekst(status, rijhulp::Int(q, "Flag")),
-                                           DatumTekst(q.Waarde(QStringLiteral("DatumGemaakt"))),
-                                           rijhulp::Tekst(q, "ServerResponse")};
-                for (int k = 0; k < kAantalKolommen; ++k) Lijst->setItem(rij, k, new QTableWidgetItem(teksten[k]));
-                Lijst->item(rij, kDocument)->setData(Qt::UserRole, rijhulp::Int(q, "IDdocumenten"));
-                Lijst->item(rij, kDocument)->setData(Qt::UserRole + 1, q.IsNull(QStringLiteral("IDmigratie")) ? 0 : rijhulp::Int(q, "IDmigratie"));
-                Lijst->item(rij, kDocument)->setData(Qt::UserRole + 2, bestand);
-            }
-        }
-    } catch (const std::exception& e) {
-        FoutMelding(FoutTekst(e));
-    }
-    Lijst->setSortingEnabled(true);
+    // The list reads its sort and columns the first time; a failing query
+    // is reported by the list and leaves it empty.
+    Lijst->Initialiseer();
+    if (GetDataModule()) Lijst->VoerQueryUit();
     QApplication::restoreOverrideCursor();
     ZetKnoppen(false);
-    LKlikOpStatus->setVisible(TabControl->currentIndex() == 2 && !m_sync.IsExportModus() && Lijst->rowCount() > 0);
+    LKlikOpStatus->setVisible(TabControl->currentIndex() == 2 && !m_sync.IsExportModus() && Lijst->RijAantal() > 0);
 }
 
 QList<int> TdlgMigratie::GeselecteerdeRijen()
 {
-    QList<int> rijen;
-    for (const QModelIndex& i : Lijst->selectionModel()->selectedRows()) rijen << i.row();
-    if (rijen.isEmpty() && Lijst->currentRow() >= 0) rijen << Lijst->currentRow();
+    QList<int> rijen = Lijst->GeselecteerdeRijen();
+    if (rijen.isEmpty() && Lijst->HuidigeRij() >= 0) rijen << Lijst->HuidigeRij();
     std::sort(rijen.begin(), rijen.end());
     return rijen;
 }
@@ -251,8 +248,8 @@ void TdlgMigratie::Migreer()
     }
     QList<TMigratieDocument> documenten;
     for (const int r : rijen)
-        documenten.push_back({Lijst->item(r, kDocument)->data(Qt::UserRole).toInt(),
-                              Lijst->item(r, kDocument)->data(Qt::UserRole + 2).toString()});
+        documenten.push_back({Lijst->Waarde(r, QStringLiteral("IDdocumenten")).toInt(),
+                              Lijst->Waarde(r, QStringLiteral("Bestandsnaam")).toString()});
     ZetKnoppen(true);
     ZetVoortgangControls(ProgressBar, LMelding, bbStop);
     try {
@@ -291,9 +288,9 @@ void TdlgMigratie::ZetTerug()
         return;
     QList<TMigratieRij> teruggezet;
     for (const int r : rijen) {
-        const QTableWidgetItem* item = Lijst->item(r, kDocument);
-        teruggezet.push_back({item->data(Qt::UserRole + 1).toInt(), item->data(Qt::UserRole).toInt(),
-                              item->data(Qt::UserRole + 2).toString()});
+        teruggezet.push_back({Lijst->Waarde(r, QStringLiteral("IDmigratie")).toInt(),
+                              Lijst->Waarde(r, QStringLiteral("IDdocumenten")).toInt(),
+                              Lijst->Waarde(r, QStringLiteral("Bestandsnaam")).toString()});
     }
     try {
         Resultaten = ZetMigratiesTerug(teruggezet);
@@ -309,10 +306,6 @@ void TdlgMigratie::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_F5 && (e->modifiers() & Qt::ShiftModifier) && !bbStop->isVisible()) {
         m_sync.ToonServerInstellingen();
         ZetKnoppen(false);
-        return;
-    }
-    if (e->key() == Qt::Key_Delete && Lijst->hasFocus()) {
-        ZetTerug();
         return;
     }
     QDialog::keyPressEvent(e);

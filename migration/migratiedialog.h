@@ -12,7 +12,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class QTableWidget;
+class TTavDbLijst;
 class TVexilorSync;
 class TNewLabel;
 
@@ -22,7 +22,10 @@ public:
     TdlgMigratie(TVexilorSync& sync, const QString& documentSoort, int tab, QWidget* eigenaar = nullptr);
 
     QTabBar* TabControl = nullptr;
-    QTableWidget* Lijst = nullptr;
+    // The returns of the tab: sorted in the database on the clicked column
+    // (dates as dates, the state by its code); the columns' order and widths
+    // are kept in the user's settings under "MigratieManager".
+    TTavDbLijst* Lijst = nullptr;
     TNewLabel* LMelding = nullptr;
     QLabel* LKlikOpStatus = nullptr;
     QLabel* LOpslaggebied = nullptr;

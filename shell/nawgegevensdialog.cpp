@@ -570,7 +570,9 @@ void TdlgNAWgegevens::Ok()
     done(1);
 }
 
-bool TdlgNAWgegevens::Bewaar()
+bool TdlgNAWgegevens::Bewaar() { return Controleer() && Berg(); }
+
+bool TdlgNAWgegevens::Controleer()
 {
     TTavDataModule* dm = GetDataModule();
     if (!dm || !m_rec) return false;
@@ -591,7 +593,18 @@ bool TdlgNAWgegevens::Bewaar()
             return Vraag(t, TMsgDlgType::mtWarning, mb::OK | mb::Ignore) == mr::Ignore;
         }};
     try {
-        if (!ControleerNAW(*dm, *m_rec, m_werk, m_gewijzigd, vragen, Vandaag())) return false;
+        return ControleerNAW(*dm, *m_rec, m_werk, m_gewijzigd, vragen, Vandaag());
+    } catch (const std::exception& e) {
+        Vraag(QStringLiteral("Fout bij opslaan persoonsgegevens:\n\r") + FoutTekst(e), TMsgDlgType::mtError, mb::OK);
+        return false;
+    }
+}
+
+bool TdlgNAWgegevens::Berg()
+{
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || !m_rec) return false;
+    try {
         BergNAWGegevens(*dm, *m_rec, m_werk);
     } catch (const std::exception& e) {
         Vraag(QStringLiteral("Fout bij opslaan persoonsgegevens:\n\r") + FoutTekst(e), TMsgDlgType::mtError, mb::OK);
@@ -603,12 +616,14 @@ bool TdlgNAWgegevens::Bewaar()
 
 void TdlgNAWgegevens::NawNaarVexilor()
 {
-    if (!m_rec || !RondGridInvoerAf()) return;
-    LeesRecords();
+    // The client's data are checked as for OK, then the country, and only
+    // data that pass both are offered for the sync.
+    if (!m_rec || !RondGridInvoerAf() || !Controleer()) return;
     QString land = m_werk.Adres.Land;
     const QString bezwaar = LandBezwaarVoorSync(land);
     if (land != m_werk.Adres.Land) {
         Veld(QStringLiteral("Land"))->setText(land);
+        m_werk.Adres.Land = land;
         Wijziging();
     }
     if (!bezwaar.isEmpty()) {
@@ -619,7 +634,7 @@ void TdlgNAWgegevens::NawNaarVexilor()
     QString vraag = QStringLiteral("NAW van deze klant opslaan in Vexilor (synchroniseren).");
     if (m_gewijzigd)
         vraag += QStringLiteral("\r\nZojuist gemaakte wijzigingen worden\r\nook opgeslagen in de Tave4Dor database.");
-    if (Vraag(vraag, TMsgDlgType::mtConfirmation, mb::OK | mb::Cancel) != mr::OK || !Bewaar()) return;
+    if (Vraag(vraag, TMsgDlgType::mtConfirmation, mb::OK | mb::Cancel) != mr::OK || !Berg()) return;
     m_gewijzigd = false;
     QString uitkomst;
     {

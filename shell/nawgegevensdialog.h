@@ -77,6 +77,9 @@ private:
     void Ok();
     // The checks and the save of OK; true when the data were stored.
     bool Bewaar();
+    // The checks of OK, with their questions; then the storing.
+    bool Controleer();
+    bool Berg();
     // "NAW naar Vexilor": the client's name and address to the cloud product.
     void NawNaarVexilor();
     void Annuleren();

@@ -188,9 +188,10 @@ TEST_P(NAWDialogTest, NummerVanEenAndereKlant)
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
 }
 
-// "NAW naar Vexilor": a country not written as in the list stops before
-// anything is sent; after the confirmation the client is saved and posted to
-// the cloud product (a server on this machine) and the user is told so.
+// "NAW naar Vexilor": data that fail the checks of OK, or a country not
+// written as in the list, stop with their message before anything is asked
+// or sent; after the confirmation the client is saved and posted to the cloud
+// product (a server on this machine) and the user is told so.
 TEST_P(NAWDialogTest, NawNaarVexilor)
 {
     QTemporaryDir programmaMap;
@@ -215,6 +216,13 @@ TEST_P(NAWDialogTest, NawNaarVexilor)
     rec.KlantID = id;
     TestNAW venster;
     venster.Toon(rec);
+    Typ(venster.Veld(QStringLiteral("Achternaam")), QString());
+    venster.bbNawNaarVexilor->click();
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("De achternaam is nog niet ingevuld")});
+    EXPECT_TRUE(server.Ontvangen.empty());
+    Typ(venster.Veld(QStringLiteral("Achternaam")), QStringLiteral("Jansen"));
+    meldingen.clear();
+
     Typ(venster.Veld(QStringLiteral("Land")), QStringLiteral("Belgie-Zuid"));
     venster.bbNawNaarVexilor->click();
     ASSERT_EQ(meldingen.size(), 1);

@@ -19,6 +19,7 @@
 #include "foundation/tarvonikini.h"
 #include "shell/openaangifte.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "shell/statusregels.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
@@ -312,11 +313,12 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
                     manager->TabControl->setCurrentIndex(tab);
                     Verwerk(20);
                     QStringList rijen;
-                    for (int r = 0; r < manager->Lijst->rowCount(); ++r)
-                        rijen << manager->Lijst->item(r, 0)->text() + u'/' + manager->Lijst->item(r, 4)->text();
+                    for (int r = 0; r < manager->Lijst->RijAantal(); ++r)
+                        rijen << manager->Lijst->Waarde(r, QStringLiteral("Document")).toString() + u'/' +
+                                     manager->Lijst->Waarde(r, QStringLiteral("StatusMigratie")).toString();
                     Meld(uit, QStringLiteral("TAB %1 %2 MIGREER %3 %4")
                                   .arg(manager->TabControl->tabText(tab))
-                                  .arg(manager->Lijst->rowCount())
+                                  .arg(manager->Lijst->RijAantal())
                                   .arg(manager->bbMigreer->isVisible() && manager->bbMigreer->isEnabled() ? 1 : 0)
                                   .arg(rijen.join(u',')));
                     BewaarAfdruk(manager, QStringLiteral("migratie-%1").arg(tab));
@@ -602,6 +604,35 @@ void VerslagmapRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
     Meld(uit, QStringLiteral("NA ") + hoofd.VerzendverslagMap);
 }
 
+// The client-year row changed behind the open return (another user chose a
+// paper return): a check asked for by sending reads the row again, a plain
+// check after it does not.
+void KlantjaarRoute(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    const auto zetMedium = [&hoofd](const char* medium) {
+        VoerSQLuitMetParameters(QStringLiteral("UPDATE TavUitSchatVelden SET AangifteMedium = ? WHERE Jaar = 2021 AND KlantID IN "
+                                               "(SELECT KlantID FROM TavKlantenDocumenten WHERE DocumentID = ?)"),
+                                {QString::fromLatin1(medium), hoofd.DocumentID});
+    };
+    // The situation settled and the return edited: the check first writes
+    // the person's status, which clears the person's own refresh request.
+    ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("4"));
+    hoofd.Calchoofdform();
+    AangifteGewijzigd() = true;
+    zetMedium("p");
+    hoofd.StatusRegels.StatusWaarschuwingenBijwerken = true;  // as the send dialog asks
+    hoofd.VerversWaarschuwingen();
+    Verwerk(20);
+    Meld(uit, QStringLiteral("VERZENDEN %1 %2 %3")
+                  .arg(PersoonAntwoord(0, pantw::P_AangifteMedium))
+                  .arg(hoofd.StatusRegels.StatusWaarschuwingenBijwerken ? 1 : 0)
+                  .arg(hoofd.StatusRegels.StatusBijwerken[0] ? 1 : 0));
+    zetMedium("i");
+    hoofd.VerversWaarschuwingen();
+    Verwerk(20);
+    Meld(uit, QStringLiteral("CONTROLE %1").arg(PersoonAntwoord(0, pantw::P_AangifteMedium)));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -633,6 +664,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             SituatieRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("foutregel")) {
             FoutregelRoute(hoofd, uit);
+        } else if (scenario == QLatin1String("klantjaar")) {
+            KlantjaarRoute(hoofd, uit);
         } else if (scenario == QLatin1String("verslagmap")) {
             VerslagmapRoute(hoofd, beantwoorder, uit);
         } else if (scenario == QLatin1String("escape")) {
@@ -919,6 +952,20 @@ TEST_F(Wegen, VerslagmapGaatVoorDeCentraleWaarde)
     QFile f(centraal);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Dir_Verzendverslag=") + nieuw)) << Verslag(u);
+}
+
+// The client-year row is read again when sending asks for a fresh workflow
+// status, also after the return was edited.
+TEST_F(Wegen, VerzendcontroleLeestHetKlantjaarOpnieuw)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("klantjaar"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    // The medium read from the row, the request answered, and the person's
+    // status written before.
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("VERZENDEN ")), QStringLiteral("VERZENDEN p 0 0")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("CONTROLE ")), QStringLiteral("CONTROLE p")) << Verslag(u);
 }
 
 }  // namespace
