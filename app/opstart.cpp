@@ -766,8 +766,10 @@ void VoerOpstartWerkUit()
             diensten.documentID = [hoofd] { return static_cast<qint32>(hoofd->DocumentID); };
             diensten.vjDocumentID = [hoofd] { return hoofd->VjDocumentID; };
             TKlantGegevens klant(hoofd->StatusRegels, diensten);
-            klant.MaakUitstelSchattingRecord(0);
-            if (metPartner) klant.MaakUitstelSchattingRecord(1);
+            // A person without a client has no row to read back: the medium
+            // and handlers the return holds stay as they are.
+            for (int p = 0; p <= (metPartner ? 1 : 0); ++p)
+                if (KlantIDVanPersoon(p) != 0) klant.MaakUitstelSchattingRecord(p);
         };
         // The workflow-status warnings, kept between checks and refreshed
         // when the main form asks for it.
