@@ -458,6 +458,7 @@ void VoerOpstartWerkUit()
     // first error is reported.
     QDir().mkpath(GeefInstellingenMap());
     RegistreerMeldingDialoog();
+    LaatVoortgangWijkenVoorMeldingen();
     RegistreerLoginDialog();
 
     // Start-up work of the units, in the program's order.

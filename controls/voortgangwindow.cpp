@@ -148,6 +148,26 @@ void HerstelVoortgangStaat()
     s = TVoortgangStaat();
 }
 
+void LaatVoortgangWijkenVoorMeldingen()
+{
+    auto toon = FoutRoutineDiensten().toonMelding;
+    if (!toon) return;
+    FoutRoutineDiensten().toonMelding = [toon](const QString& melding, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                                               int helpContext) {
+        QList<QPointer<QWidget>> verborgen;
+        for (QWidget* venster : {static_cast<QWidget*>(VoortgangStaat().VoortgangVenster.data()),
+                                 static_cast<QWidget*>(VoortgangStaat().BezigVenster.data())})
+            if (venster && venster->isVisible()) {
+                venster->hide();
+                verborgen << venster;
+            }
+        const int antwoord = toon(melding, soort, knoppen, helpContext);
+        for (const QPointer<QWidget>& venster : verborgen)
+            if (venster) venster->show();
+        return antwoord;
+    };
+}
+
 // ---- busy note --------------------------------------------------------------------------
 
 void ToonBezigMet(const QString& tekst)

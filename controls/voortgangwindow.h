@@ -70,6 +70,12 @@ TVoortgangStaat& VoortgangStaat();
 // Destroys the windows and forgets every registration (tests).
 void HerstelVoortgangStaat();
 
+// Makes every message box of the program (the registered ToonMelding) let
+// the progress and busy windows step aside while it is open: both stand in
+// the middle of the screen, where the box comes, and would cover its
+// answers. Called at start-up after the message dialog is registered.
+void LaatVoortgangWijkenVoorMeldingen();
+
 void ToonBezigMet(const QString& tekst);
 void SluitBezigMet();
 

@@ -3,7 +3,6 @@
 #include "clients/conversie.h"
 #include "clients/conversiebestand.h"
 #include "controls/maakkeuzedialog.h"
-#include "controls/voortgangwindow.h"
 #include "database/beheerderrechten.h"
 #include "database/datamodule.h"
 #include "database/documentgroepen.h"
@@ -302,19 +301,7 @@ int TfrmConversie::Meld(const QString& melding, TMsgDlgType soort, TMsgDlgButton
 {
     const bool vorig = m_melding;
     m_melding = true;
-    // The progress of the run stands in the middle of the screen, where the
-    // question comes: it steps aside while the question is open, so that
-    // none of the answers is covered.
-    const QList<QPointer<QWidget>> opzij{VoortgangStaat().VoortgangVenster.data(), VoortgangStaat().BezigVenster.data()};
-    QList<QPointer<QWidget>> verborgen;
-    for (const QPointer<QWidget>& venster : opzij)
-        if (venster && venster->isVisible()) {
-            venster->hide();
-            verborgen << venster;
-        }
     const int antwoord = ToonMelding(melding, soort, knoppen, 0);
-    for (const QPointer<QWidget>& venster : verborgen)
-        if (venster) venster->show();
     m_melding = vorig;
     return antwoord;
 }

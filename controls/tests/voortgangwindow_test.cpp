@@ -216,3 +216,26 @@ TEST(ResultatenWindow, ErrorRoutineAndTextFileShowTheWindow)
     EXPECT_THROW(ToonTekstbestand(QStringLiteral("/niet/aanwezig.txt"), QStringLiteral("Log")), ETavFout);
     HerstelFoutRoutineDiensten();
 }
+
+// A message box shown during a run (a conversion's overwrite question) is not
+// covered by the run's progress window: that steps aside while the box is
+// open and comes back after it.
+TEST_F(VoortgangTest, ProgressStepsAsideForAMessage)
+{
+    bool voortgangZichtbaar = true;
+    FoutRoutineDiensten().toonMelding = [&](const QString&, TMsgDlgType, TMsgDlgButtons, int) {
+        voortgangZichtbaar = VoortgangStaat().VoortgangVenster && VoortgangStaat().VoortgangVenster->isVisible();
+        return mr::Yes;
+    };
+    LaatVoortgangWijkenVoorMeldingen();
+    {
+        TVoortgangMetStop voortgang(QStringLiteral("Bezig met conversie"), 2);
+        ASSERT_TRUE(VoortgangStaat().VoortgangVenster && VoortgangStaat().VoortgangVenster->isVisible());
+        EXPECT_EQ(ToonMelding(QStringLiteral("Bestand bestaat al. Overschrijven?"), TMsgDlgType::mtConfirmation,
+                              mb::Yes | mb::No, 0),
+                  mr::Yes);
+        EXPECT_FALSE(voortgangZichtbaar);
+        EXPECT_TRUE(VoortgangStaat().VoortgangVenster && VoortgangStaat().VoortgangVenster->isVisible());
+    }
+    HerstelFoutRoutineDiensten();
+}

@@ -2,7 +2,6 @@
 // the rows that show, the choices Start keeps, and a conversion whose
 // reading is not there yet ending in a result text.
 #include "clients/conversiebestand.h"
-#include "controls/voortgangwindow.h"
 #include "foundation/errormessage.h"
 #include "shell/conversieform.h"
 
@@ -75,27 +74,6 @@ TEST(ConversieForm, StartEnConversieZonderInlezen)
               QStringLiteral(" FOUT - Het inlezen van de aangifte van vorig jaar is in deze versie nog niet beschikbaar."));
     EXPECT_TRUE(meldingen.isEmpty());
     NawKeuzeBijConversie() = 0;
-    HerstelFoutRoutineDiensten();
-}
-
-// The overwrite question of a conversion run is not covered by the run's
-// progress window: that steps aside while the question is open.
-TEST(ConversieForm, VoortgangGaatOpzijVoorDeVraag)
-{
-    bool voortgangZichtbaar = true;
-    FoutRoutineDiensten().toonMelding = [&](const QString&, TMsgDlgType, TMsgDlgButtons, int) {
-        const TVoortgangStaat& v = VoortgangStaat();
-        voortgangZichtbaar = v.VoortgangVenster && v.VoortgangVenster->isVisible();
-        return mr::Yes;
-    };
-    TestConversie f;
-    {
-        TVoortgangMetStop voortgang(QStringLiteral("Bezig met conversie"), 2);
-        ASSERT_TRUE(VoortgangStaat().VoortgangVenster && VoortgangStaat().VoortgangVenster->isVisible());
-        EXPECT_EQ(f.VraagOverschrijven(QStringLiteral("Bestand bestaat al. Overschrijven?")), mr::Yes);
-        EXPECT_FALSE(voortgangZichtbaar);
-        EXPECT_TRUE(VoortgangStaat().VoortgangVenster && VoortgangStaat().VoortgangVenster->isVisible());
-    }
     HerstelFoutRoutineDiensten();
 }
 

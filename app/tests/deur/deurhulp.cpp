@@ -224,6 +224,11 @@ Uitkomst DraaiInOmgeving(const QProcessEnvironment& env, const QString& home, co
     p.setWorkingDirectory(home);
     // This test program itself, started as the child.
     p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--programma"), scenario} + parameters);
+    return WachtOpKind(p);
+}
+
+Uitkomst WachtOpKind(QProcess& p)
+{
     Uitkomst u;
     u.klaar = p.waitForFinished(ibtest::KindLimietMs);
     if (!u.klaar) {

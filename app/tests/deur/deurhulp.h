@@ -5,6 +5,7 @@
 // parent that starts the child on a throw-away home and reads what it saw.
 
 #include <QObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -115,6 +116,10 @@ Uitkomst DraaiInOmgeving(const QProcessEnvironment& env, const QString& home, co
 // As Draai; with the environment variable `verslagVariabele` set the child's
 // whole report goes to stdout, to read a road that passes.
 Uitkomst DraaiMetVerslag(const QString& home, const QString& scenario, const char* verslagVariabele);
+
+// Waits for a started child within the child limit (killing it past that)
+// and collects its exit code and both streams.
+Uitkomst WachtOpKind(QProcess& p);
 
 // The lines of stderr that report an error.
 QStringList Foutregels(const QString& fout);

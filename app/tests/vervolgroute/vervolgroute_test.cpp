@@ -461,20 +461,6 @@ QString VoerUit(const ibtest::PgTestServer& s, const QString& gebruiker, const Q
     return fout;
 }
 
-Uitkomst Wacht(QProcess& p)
-{
-    Uitkomst u;
-    u.klaar = p.waitForFinished(ibtest::KindLimietMs);
-    if (!u.klaar) {
-        p.kill();
-        p.waitForFinished();
-    }
-    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    u.uit = QString::fromLocal8Bit(p.readAllStandardOutput());
-    u.fout = QString::fromLocal8Bit(p.readAllStandardError());
-    return u;
-}
-
 // Each road on the embedded database (false) and on an office on the
 // PostgreSQL test server (true).
 class Vervolgroute : public ::testing::TestWithParam<bool> {
@@ -517,7 +503,7 @@ protected:
         maak.setProcessEnvironment(env);
         maak.setWorkingDirectory(beheerHome.path());
         maak.start(kProgramma, {QStringLiteral("--maak-database"), ini});
-        const Uitkomst gemaakt = Wacht(maak);
+        const Uitkomst gemaakt = WachtOpKind(maak);
         ASSERT_EQ(gemaakt.code, 0) << Verslag(gemaakt);
         // An adviser who may make clients, as the README adds him.
         ASSERT_EQ(VoerUit(server, beheerder, kWachtwoord, database,
@@ -562,7 +548,7 @@ protected:
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(home.path());
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programma"), scenario});
-        const Uitkomst u = Wacht(p);
+        const Uitkomst u = WachtOpKind(p);
         if (qEnvironmentVariableIsSet("IB_VERVOLG_VERSLAG")) std::cout << Verslag(u) << std::endl;
         return u;
     }
