@@ -169,6 +169,10 @@ QString MaakIntConditie(const QString& veld, const QString& op, qint64 n)
 }
 
 QString MaakIntGelijk(const QString& veld, qint64 n) { return MaakIntConditie(veld, QStringLiteral("="), n); }
+QString MaakSleutelGelijk(const QString& veld, qint64 n)
+{
+    return QLatin1Char('(') + veld + QStringLiteral(" = ") + QString::number(n) + QLatin1Char(')');
+}
 QString MaakIntOngelijk(const QString& veld, qint64 n) { return MaakIntConditie(veld, QStringLiteral("<>"), n); }
 
 QString MaakStrConditie(const QString& veld, const QString& op, const QString& waarde, bool quote)

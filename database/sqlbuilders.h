@@ -42,6 +42,11 @@ using TByteSet = std::bitset<256>;
 QString MaakWhere(const QString& conditie);
 QString MaakIntConditie(const QString& veld, const QString& op, qint64 n);
 QString MaakIntGelijk(const QString& veld, qint64 n);
+// The key a list or lookup belongs to ("(veld = n)"), written also for 0:
+// where MaakIntGelijk leaves a 0 out (no condition, every row), a key of 0
+// must match no row, so that a list without its return or client stays
+// empty and a join keeps its ON condition.
+QString MaakSleutelGelijk(const QString& veld, qint64 n);
 QString MaakIntOngelijk(const QString& veld, qint64 n);
 QString MaakStrConditie(const QString& veld, const QString& op, const QString& waarde, bool quote);
 QString MaakStrGelijk(const QString& veld, const QString& waarde, bool quote);

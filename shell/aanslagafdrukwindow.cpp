@@ -40,7 +40,7 @@ struct TIndeling {
 TIndeling BepaalIndeling(const TAanslagRec& a, bool bedrijf)
 {
     TIndeling ind;
-    QStringList delen{MaakIntGelijk(QStringLiteral("KlantID"), a.KlantID), QStringLiteral("Flag = 1")};
+    QStringList delen{MaakSleutelGelijk(QStringLiteral("KlantID"), a.KlantID), QStringLiteral("Flag = 1")};
     if (a.Jaar != 0) delen << MaakIntGelijk(QStringLiteral("Jaar"), a.Jaar);
     const int code = a.BelastingSoort;
     if (code == 110 || code == 125 || code == 140 || code == 150 || code == 170 || code == 180 || code == 190) {

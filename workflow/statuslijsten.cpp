@@ -10,19 +10,11 @@ namespace {
 
 QString Sorteer(const QHash<QString, QString>& tabel, const QString& kolom) { return tabel.value(kolom, kolom); }
 
-// The key a list belongs to, written also for 0: without a return or client
-// the list stays empty instead of showing the rows of every return, and a
-// join keeps its ON condition.
-QString Sleutel(const QString& veld, qint64 id)
-{
-    return QLatin1Char('(') + veld + QStringLiteral(" = ") + QString::number(id) + QLatin1Char(')');
-}
-
 }  // namespace
 
 QString OpvragenSQL(qint32 aangifteID, bool alleenOpen, bool inclusiefPrullenbak)
 {
-    QStringList condities{Sleutel(QStringLiteral("TavOpvraag.AangifteID"), aangifteID)};
+    QStringList condities{MaakSleutelGelijk(QStringLiteral("TavOpvraag.AangifteID"), aangifteID)};
     if (alleenOpen)
         condities << MaakOrConditie({MaakIntGelijk(QStringLiteral("TavOpvraag.OpvraagStatus"), 20),
                                      MaakIntGelijk(QStringLiteral("TavOpvraag.OpvraagStatus"), 30)});
@@ -60,7 +52,7 @@ QString StatusHistorieSQL(qint32 aangifteID, bool inclusiefPrullenbak)
                    QStringLiteral("TavStatusRegel.GebruikerID = TavGebruikers1.ID"));
     van = MaakJoin(van, joinsoort::LeftOuter, QStringLiteral("TavGebruikers TavGebruikers2"),
                    QStringLiteral("TavTaken.ToegewezenAanID = TavGebruikers2.ID"));
-    QStringList condities{Sleutel(QStringLiteral("TavStatusRegel.AangifteID"), aangifteID)};
+    QStringList condities{MaakSleutelGelijk(QStringLiteral("TavStatusRegel.AangifteID"), aangifteID)};
     if (!inclusiefPrullenbak) condities << MaakIntGelijk(QStringLiteral("TavStatusRegel.Flag"), 1);
     return QStringLiteral(" SELECT ") + gebruiker(QStringLiteral("TavGebruikers1"), QStringLiteral("HistGebr1")) +
            QStringLiteral(",") + gebruiker(QStringLiteral("TavGebruikers2"), QStringLiteral("HistGebr2")) +
@@ -98,7 +90,7 @@ QString StatusHistorieSorteerVeld(const QString& kolom)
 QString EKALijstSQL(qint32 klantID, bool alleenDitJaar)
 {
     // Deleting a copy clears its Flag; a deleted copy leaves the list.
-    QStringList condities{Sleutel(QStringLiteral("TavKlanten.ID"), klantID),
+    QStringList condities{MaakSleutelGelijk(QStringLiteral("TavKlanten.ID"), klantID),
                           MaakIntGelijk(QStringLiteral("TavEKA.Flag"), 1),
                           MaakInConditieInts(QStringLiteral("TavEKA.BelastingSoort"), {1, 8, 7, 6})};
     if (alleenDitJaar) condities << MaakInConditieInts(QStringLiteral("TavEKA.Belastingjaar"), {2021, 2022});
@@ -117,7 +109,7 @@ QString DocumentenSQL(qint32 klantID, qint64 hoofdDocumentID, const QString& blo
     van = MaakJoin(van, joinsoort::Inner, QStringLiteral("TavSoortDocumenten"),
                    QStringLiteral("TavDocumenten.SoortDocument = TavSoortDocumenten.Code"));
     van = MaakJoin(van, joinsoort::Inner, QStringLiteral("TavKlantenDocumenten"),
-                   Sleutel(QStringLiteral("TavKlantenDocumenten.KlantID"), klantID) +
+                   MaakSleutelGelijk(QStringLiteral("TavKlantenDocumenten.KlantID"), klantID) +
                        QStringLiteral(" AND TavKlantenDocumenten.DocumentID = TavDocumenten.ID AND "
                                       "TavDocumenten.Flag IN (1, 3)"));
     QStringList condities{blobFilter};

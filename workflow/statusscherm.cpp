@@ -130,7 +130,7 @@ QStringList OpenOpvraagRegels(TTavDataModule&, qint32 aangifteID, int taakCode)
 {
     TTavAdoQuery query(cursorsoort::Statisch);
     query.OpenSQL(QStringLiteral(" SELECT OpvragenBij, OpvraagOmschr\r\n FROM TavOpvraag") +
-                  MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("AangifteID"), aangifteID),
+                  MaakWhere(MaakAndConditie({MaakSleutelGelijk(QStringLiteral("AangifteID"), aangifteID),
                                              QStringLiteral("(OpvraagStatus IN (20, 30))"),
                                              MaakIntConditie(QStringLiteral("TaakCode"), QStringLiteral("<="),
                                                              taakCode)})) +
@@ -147,7 +147,7 @@ qint32 NieuwsteAanslagID(TTavDataModule&, qint32 aangifteID)
     TTavAdoQuery query(cursorsoort::Statisch);
     query.OpenSQL(QStringLiteral(" SELECT ID\r\n FROM TavAanslagen") +
                   MaakWhere(MaakAndConditie({MaakStrOngelijk(QStringLiteral("AanslagCode"), QStringLiteral("CALC"), true),
-                                             MaakIntGelijk(QStringLiteral("AangifteID"), aangifteID),
+                                             MaakSleutelGelijk(QStringLiteral("AangifteID"), aangifteID),
                                              MaakIntGelijk(QStringLiteral("Flag"), 1)})) +
                   QStringLiteral(" ORDER BY Datum DESC, ID DESC"));
     return query.Eof() ? 0 : query.Waarde(QStringLiteral("ID")).toInt();

@@ -261,7 +261,10 @@ TEST_P(StatusSchermDbTest, ZonderAangifteOfKlantBlijvenDeLijstenLeeg)
         EXPECT_NO_THROW(rijen = Kolom(l.sql, l.veld)) << l.sql.toStdString();
         EXPECT_TRUE(rijen.empty());
     }
+    // Finishing a task without a return row meets no other return's open requests.
+    EXPECT_TRUE(OpenOpvraagRegels(Dm(), 0, 600).isEmpty());
     // The same lists of the return and client do hold the rows.
+    EXPECT_EQ(OpenOpvraagRegels(Dm(), m_aangifte, 600).size(), 1);
     EXPECT_EQ(Kolom(OpvragenSQL(m_aangifte, false, true), QStringLiteral("ID")).size(), 1u);
     EXPECT_EQ(Kolom(StatusHistorieSQL(m_aangifte, true), QStringLiteral("ID")).size(), 1u);
     EXPECT_EQ(Kolom(EKALijstSQL(m_klant, false), QStringLiteral("ID")).size(), 1u);
