@@ -36,6 +36,8 @@
 #include <QTableWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -326,6 +328,40 @@ void UitnemenEnTerug(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
         if (!voor.contains(r)) Meld(uit, QStringLiteral("VERSCHIL nieuw ") + r);
 }
 
+// Where the import and send dialogs come up over the maximised main window:
+// a line "VENSTER <title> <x>,<y> <width>x<height> HOOFD <x>,<y> <width>x<height>"
+// per dialog, measured once the window manager has placed it. The actions'
+// availability on a new return is not what is looked at: both are made
+// available first.
+void DialoogPlaatsen(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    beantwoorder.eigen = [&](QWidget* w) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || qobject_cast<QMessageBox*>(w)) return false;
+        if (Eenmaal(w))
+            QTimer::singleShot(1000, d, [&, d] {
+                const QRect r = d->frameGeometry(), h = hoofd.frameGeometry();
+                Meld(uit, QStringLiteral("VENSTER %1 %2,%3 %4x%5 HOOFD %6,%7 %8x%9")
+                              .arg(d->windowTitle())
+                              .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                              .arg(h.x()).arg(h.y()).arg(h.width()).arg(h.height()));
+                d->reject();
+            });
+        return true;
+    };
+    for (const char* naam : {"axAanslagenImporteren", "axVerzendbestandMaken"}) {
+        QAction* actie = hoofd.Actie(QLatin1String(naam));
+        if (!actie) {
+            Meld(uit, QStringLiteral("GEEN ACTIE ") + QLatin1String(naam));
+            continue;
+        }
+        actie->setEnabled(true);
+        actie->trigger();
+        Wacht(2500);
+    }
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -342,6 +378,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario.startsWith(QLatin1String("weiger-"))) return WeigerLoon(hoofd, scenario.mid(7), uit);
         if (scenario.startsWith(QLatin1String("serie-"))) return SerieAfdruk(hoofd, beantwoorder, scenario.mid(6), uit);
         if (scenario == QLatin1String("uitnemen")) return UitnemenEnTerug(hoofd, beantwoorder, uit);
+        if (scenario == QLatin1String("dialogen")) return DialoogPlaatsen(hoofd, beantwoorder, uit);
     };
 }
 
@@ -444,6 +481,28 @@ TEST_F(EchtScherm, UitnemenEnTerugplaatsenGeeftDeAangifteOngewijzigdTerug)
         << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("VERSCHIL ")), QString()) << Verslag(u);
     EXPECT_FALSE(u.uit.contains(QStringLiteral("vj-bestand"))) << Verslag(u);
+}
+
+// The import and send dialogs open in the middle of the main window, not in
+// the screen's top-left corner.
+TEST_F(EchtScherm, DialogenOpenenMiddenOverHetHoofdvenster)
+{
+    const Uitkomst u = Draai(QStringLiteral("dialogen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    const QRegularExpression regel(
+        QStringLiteral("^VENSTER (.+) (-?\\d+),(-?\\d+) (\\d+)x(\\d+) HOOFD (-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"),
+        QRegularExpression::MultilineOption);
+    QStringList gezien;
+    for (auto it = regel.globalMatch(u.uit); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto g = [&m](int i) { return m.captured(i).toInt(); };
+        const QRect venster(g(2), g(3), g(4), g(5)), hoofd(g(6), g(7), g(8), g(9));
+        gezien << m.captured(1);
+        EXPECT_LE(std::abs(venster.center().x() - hoofd.center().x()), 30) << m.captured(0).toStdString();
+        EXPECT_LE(std::abs(venster.center().y() - hoofd.center().y()), 40) << m.captured(0).toStdString();
+    }
+    EXPECT_EQ(gezien, (QStringList{QStringLiteral("Importeer aanslagen"), QStringLiteral("Aanmaken verzendbestanden")}))
+        << Verslag(u);
 }
 
 }  // namespace
