@@ -3,6 +3,7 @@
 // management of return files in storage folders.
 
 #include "clients/conversiebestand.h"
+#include "clients/klantrecordactie.h"
 #include "database/datamodule.h"
 #include "database/documenten.h"
 #include "controls/voortgangwindow.h"
@@ -142,8 +143,16 @@ QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestande
     QStringList regels;
     {
         TVoortgangMetStop voortgang(QStringLiteral("Bezig met plaatsen in database"), static_cast<int>(bestanden.size()));
+        // Taking a client over from the extension file can ask whether to go
+        // on ("Afbreken", or "Nee" after a failure): that answer stops the
+        // whole run after the return it came up in.
+        UitSchatImportGestopt() = false;
         for (const QString& bestand : bestanden) {
             if (voortgang.Gestopt()) break;
+            if (UitSchatImportGestopt()) {
+                regels << QStringLiteral("  Gestopt: de overige aangiften zijn niet in de database geplaatst");
+                break;
+            }
             const QString naam = QFileInfo(bestand).fileName();
             try {
                 ResetAlles();
@@ -162,6 +171,7 @@ QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestande
             }
             voortgang.Stap();
         }
+        UitSchatImportGestopt() = false;
     }
     dialoog.reset();
     ResetAlles();

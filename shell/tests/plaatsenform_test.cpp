@@ -6,6 +6,7 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "database/aangifteinfo.h"
+#include "database/documentclaims.h"
 #include "database/documenten.h"
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
@@ -19,8 +20,17 @@
 #include "returndoc/persoonveldnamen.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/conversieform.h"
+#include "shell/tests/modaalantwoord.h"
+#include "clients/klantrecordactie.h"
+#include "clients/uitschatbestand.h"
+#include "foundation/tarvonikini.h"
+#include "shell/aangifteopslag.h"
 #include "shell/tests/shelldbtest.h"
 #include "testsupport/testaangifte.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -239,6 +249,72 @@ TEST_P(PlaatsenTest, TerugplaatsenVanEenVrijgegevenDocument)
         EXPECT_EQ(e.Melding(), QStringLiteral("Het bestand in de database is vrijgegeven of ontgrendeld"));
     }
     EXPECT_EQ(Dm().TransactieNiveau(), 0);
+}
+
+// Placing this year's files: the client of the first return lives in another
+// office and the extension file holds him; "Afbreken" on that warning stops
+// the run after that return, so the second return is not placed.
+TEST_P(PlaatsenTest, AfbrekenBijOvernameUitSchatStoptHetPlaatsen)
+{
+    // The files chosen come from the test; a placed document's claim is
+    // released directly.
+    struct Hoofd : TOrvHoofdForm {
+        Hoofd() { BestandsExtensie = QStringLiteral("A22a"); }
+        QStringList KiesTePlaatsenBestanden(const QString&) override { return TePlaatsen; }
+        void BestandVrijgeven(int id) override { VrijgevenDocument(*DataModule(), id); }
+        QStringList TePlaatsen;
+    } hoofd;
+    Aangifte(QStringLiteral("Jansen"));
+    int soort = 1;
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
+    const qint32 klant = Invoer(0, b_PersoonID);
+    TTavKantoorRec filiaal;
+    filiaal.Kantoornaam = QStringLiteral("Filiaal");
+    BergKantoor(Dm(), filiaal);
+    VoerUit(QStringLiteral("UPDATE TavKlanten SET KantoorID = %1 WHERE ID = %2").arg(filiaal.ID).arg(klant));
+    VoerUit(QStringLiteral("DELETE FROM TavUitSchatVelden WHERE KlantID = %1").arg(klant));
+
+    QTemporaryDir map;
+    {
+        QFile f(map.filePath(QStringLiteral("UitSchat.21")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        TUitSchatBestandRec rec;
+        rec.ZetTekst(129, 87, QStringLiteral("Jansen"));
+        rec.ZetTekst(1935, 10, kBsn);
+        f.write(rec.Data());
+    }
+    TTarvonikINI().WriteString(QStringLiteral("Dorlin2022"), QStringLiteral("Dir_Uitstel"), map.path());
+
+    const QStringList bestanden{map.filePath(QStringLiteral("Jansen.") + hoofd.GeefExtensie()),
+                                map.filePath(QStringLiteral("Pietersen.") + hoofd.GeefExtensie())};
+    hoofd.ResetAlles();
+    Aangifte(QStringLiteral("Jansen"));
+    SchrijfAangifteBestand(bestanden[0]);
+    hoofd.ResetAlles();
+    Aangifte(QStringLiteral("Pietersen"));
+    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("111222333"));
+    SchrijfAangifteBestand(bestanden[1]);
+    hoofd.ResetAlles();
+
+    QStringList resultaten;
+    FoutRoutineDiensten().toonResultatenMetKop = [&resultaten](const QStringList& r, const QString&, const QString&) {
+        resultaten = r;
+    };
+    Beantwoord<TfrmConversie>([](TfrmConversie* w) { w->bbStart->click(); });
+    meldingen.clear();
+    standaardAntwoord = mr::Abort;
+    hoofd.TePlaatsen = bestanden;
+    hoofd.BestandsbeheerClassic(3, 1, false);
+
+    EXPECT_TRUE(meldingen.join(u'|').contains(QStringLiteral("bevindt zich in kantoor: Filiaal"))) << meldingen.join(u'|').toStdString();
+    ASSERT_EQ(resultaten.size(), 2) << resultaten.join(u'|').toStdString();
+    EXPECT_TRUE(resultaten[0].contains(QStringLiteral(" In database gezet"))) << resultaten[0].toStdString();
+    EXPECT_TRUE(resultaten[1].startsWith(QStringLiteral("  Gestopt: "))) << resultaten[1].toStdString();
+    EXPECT_EQ(ZoekActievePersoon(Dm(), QStringLiteral("111222333")), 0);
+    EXPECT_FALSE(UitSchatImportGestopt());
+    FoutRoutineDiensten().toonResultatenMetKop = nullptr;
+    TTarvonikINI().DeleteKey(QStringLiteral("Dorlin2022"), QStringLiteral("Dir_Uitstel"));
+    WisKadGegevens();
 }
 
 }  // namespace
