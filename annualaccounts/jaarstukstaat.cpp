@@ -2,6 +2,7 @@
 
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
+#include "annualaccounts/jaarstukmodel.h"
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
@@ -312,12 +313,7 @@ void SluitSectieAf()
     }
 }
 
-bool JaarstukRijGevuld(int rij)
-{
-    for (int k = 1; k <= 6; ++k)
-        if (Kolom(rij, k) != 0) return true;
-    return false;
-}
+bool JaarstukRijGevuld(int rij) { return !JaarstukPostLeeg(rij); }
 
 void DrukJaarstukBalansEnResultaat()
 {

@@ -18,6 +18,7 @@ void StartJaarstukken()
         TWbStream s(o);
         return s.Inlezen();
     };
+    d.zetVolgnummer = [](TOnderneming& o, int volgnummer) { TWbStream(o).ZetVolgnummer(volgnummer); };
     d.leegGegevens = [] {
         LeegJaarstukGegevens();
         LeegJaarstukKaarten();

@@ -3,6 +3,7 @@
 #include "annualaccounts/investeringsaftrek.h"
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukkaarten.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "foundation/checkedint.h"
@@ -84,17 +85,8 @@ int32_t BeperkteOnttrekking(int onttrekking, int vorigSaldo, int toevoeging)
     return std::min(Totaal(onttrekking), ib::ChkAdd(Totaal(vorigSaldo), Totaal(toevoeging)));
 }
 
-// The box holds amounts but none of its cards a description.
-bool ZonderOmschrijving(const char* code, int item)
-{
-    if (ib::ChkAdd(FiscaalEind(item), FiscaalBegin(item)) == 0) return false;
-    const TKaartenbak& bak = JaarstukGegevens().Kaarten;
-    if (!bak.Aangemaakt()) return true;
-    for (int slot = 1; slot < bak.VolgendeVrij() && slot <= bak.Capaciteit(); ++slot)
-        if (bak.Status(slot) == 1 && bak.Kaart(slot).Code() == QLatin1String(code) && !bak.Kaart(slot).Omschrijving().isEmpty())
-            return false;
-    return true;
-}
+// The fiscal end plus start totals of a box's item.
+int32_t EindPlusBegin(int item) { return ib::ChkAdd(FiscaalEind(item), FiscaalBegin(item)); }
 
 // "yyyymmdd" of a "ddmmyyyy" text, for comparing dates.
 QString Sorteerbaar(const QString& datum) { return datum.mid(4, 4) + datum.mid(2, 2) + datum.left(2); }
@@ -211,8 +203,9 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
     figuur(44, d.Nom(81));
     figuur(25, d.AgrarischeBedragen ? 1 : 0);
     figuur(26, d.AgrarischZonderVraag ? 1 : 0);
-    figuur(8, ZonderOmschrijving("1301.00", 17204) ? 1 : 0);
-    figuur(9, ZonderOmschrijving("1306.00", 17210) ? 1 : 0);
+    // The provisions hold amounts but none of their cards a description.
+    figuur(8, BedragZonderOmschrijving(EindPlusBegin(17204), QStringLiteral("1301.00")) ? 1 : 0);
+    figuur(9, BedragZonderOmschrijving(EindPlusBegin(17210), QStringLiteral("1306.00")) ? 1 : 0);
     figuur(13, Post(21030, 3) == 0 && Post(21030, 6) == 0 ? 0 : 1);
     figuur(3, FiscaalEind(17864) > 0 && Totaal(17863) == 0 ? 1 : 0);
     figuur(4, FiscaalEind(17884) > 0 && Totaal(17883) == 0 ? 1 : 0);

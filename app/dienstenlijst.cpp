@@ -112,6 +112,7 @@ const std::vector<TDienst>& DienstenLijst()
     D(JaarstukDiensten().leegGegevens),
     D(JaarstukDiensten().vrijgeven),
     D(JaarstukDiensten().openJaarstuk),
+    D(JaarstukDiensten().zetVolgnummer),
     // AangifteInitDiensten (calc)
     D(AangifteInitDiensten().initIndicatie),
     D(AangifteInitDiensten().initIndicatieParameters),

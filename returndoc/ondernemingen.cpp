@@ -261,6 +261,14 @@ int32_t ZoekJaarstukDocument(TOnderneming& onderneming, const QList<TSubDocument
     return Diensten().zoekJaarstukDocument ? Diensten().zoekJaarstukDocument(onderneming, documenten) : 0;
 }
 
+void ZetVolgnummer(TOnderneming& onderneming, int volgnummer)
+{
+    if (Diensten().zetVolgnummer)
+        Diensten().zetVolgnummer(onderneming, volgnummer);
+    else
+        onderneming.Volgnummer = volgnummer;
+}
+
 void OpenJaarstuk(TOnderneming& onderneming)
 {
     if (Diensten().openJaarstuk)

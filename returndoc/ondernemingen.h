@@ -237,6 +237,10 @@ struct TJaarstukDiensten {
     // sets its link state (KoppelingNietGevonden when the document or file is
     // missing). Default: the enterprise counts as linked.
     std::function<void(TOnderneming&)> openJaarstuk;
+    // TWbStream.ZetVolgnummer: the enterprise's sequence number, kept with
+    // the enterprise and in its link record. Default: kept with the
+    // enterprise only.
+    std::function<void(TOnderneming&, int)> zetVolgnummer;
 };
 void RegistreerJaarstukDiensten(TJaarstukDiensten diensten);
 const TJaarstukDiensten& JaarstukDiensten();
@@ -244,3 +248,5 @@ const TJaarstukDiensten& JaarstukDiensten();
 bool VraagJaarstukActie(TOnderneming& onderneming);
 int32_t ZoekJaarstukDocument(TOnderneming& onderneming, const QList<TSubDocument>& documenten);
 void OpenJaarstuk(TOnderneming& onderneming);
+// The sequence number the return save gives an enterprise with annual accounts.
+void ZetVolgnummer(TOnderneming& onderneming, int volgnummer);

@@ -293,10 +293,17 @@ void TOrvStream::SchrijfAangifte()
         const bool nietGevonden = o.KoppelStatus == ond::KoppelingNietGevonden;
         if (!HeeftJaarstuk(o) && !nietGevonden) continue;
         ++volgnummer;
-        o.Volgnummer = volgnummer <= ond::MaxVolgnummer ? volgnummer : 0;
+        const int nummer = volgnummer <= ond::MaxVolgnummer ? volgnummer : 0;
         // An enterprise whose annual accounts were not found at loading keeps
-        // its link record unchanged; nothing is asked about it.
-        if (!nietGevonden && !VraagJaarstukActie(o)) continue;
+        // its link record unchanged; nothing is asked about it. The others
+        // carry their number in the link record, which the save of their
+        // annual-accounts document reads.
+        if (nietGevonden) {
+            o.Volgnummer = nummer;
+        } else {
+            ZetVolgnummer(o, nummer);
+            if (!VraagJaarstukActie(o)) continue;
+        }
         SchrijfItem(o.Link.Bytes(), orv::BlokOnderneming);
         for (int eigenaar = 0; eigenaar <= 1; ++eigenaar) {
             for (int regel = ond::EersteEigenRegel; regel <= ond::LaatsteEigenRegel; ++regel) {

@@ -1,6 +1,11 @@
 #include "annualaccounts/jaarstukstart.h"
 #include "annualaccounts/ondernemingsrecord.h"
+#include "calc/orvrekenkoppeling.h"
+#include "calc/rekenvariabelen.h"
 #include "jaarstukfixture.h"
+#include "returndoc/orvrekendata.h"
+#include "returndoc/orvstream.h"
+#include "returndoc/persoonrecords.h"
 
 namespace {
 
@@ -253,6 +258,36 @@ TEST_F(OndernemingenTest, EersteGevondenOndernemingWordtGeladen)
     for (int i = 0; i < lijst.Aantal(); ++i) lijst.Onderneming(i).KoppelStatus = ond::KoppelingNietGevonden;
     EXPECT_TRUE(lijst.LaadEerste());
     EXPECT_EQ(lijst.HuidigeIndex(), 0);
+}
+
+// Saving the return numbers the enterprises with annual accounts 1, 2, ...
+// in their link records, which the save of each annual-accounts document
+// reads as its mark with the client. An enterprise whose annual accounts were
+// not found keeps its link record as it was, but counts.
+TEST_F(OndernemingenTest, AangifteOpslagNummertDeKoppelrecords)
+{
+    MaakPersoonRecords();
+    MaakRekenvariabelen();
+    RegistreerOrvRekenKoppeling();
+    Kaartenbak().Maak();
+    for (int i = 0; i < 3; ++i) {
+        lijst.NieuweOnderneming();
+        lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+    }
+    lijst.Onderneming(1).KoppelStatus = ond::KoppelingNietGevonden;
+    lijst.Onderneming(1).Link.ZetInt32(olr::Volgnummer, 7);
+
+    TOrvStream aangifte;
+    EXPECT_TRUE(aangifte.Opslaan()) << aangifte.LaatsteFout().toStdString();
+    EXPECT_EQ(lijst.Onderneming(0).Link.Int32(olr::Volgnummer), 1);
+    EXPECT_EQ(lijst.Onderneming(1).Link.Int32(olr::Volgnummer), 7);
+    EXPECT_EQ(lijst.Onderneming(2).Link.Int32(olr::Volgnummer), 3);
+    EXPECT_EQ(lijst.Onderneming(2).Volgnummer, 3);
+
+    ResetOrvRekenData();
+    ResetRekenGegevens();
+    ResetKaartenbak();
+    VrijPersoonRecords();
 }
 
 TEST_F(OndernemingenTest, JaarstukPadUitHetKoppelrecord)

@@ -92,6 +92,34 @@ TEST_F(OndernemingsrecordAfleidingTest, ReservesEnNegatieveBedragen)
     EXPECT_EQ(o.Link.Int32(Figuur(21)), 3);
 }
 
+// A provision with amounts needs a description on one of its cards; a
+// description of blanks only is none.
+TEST_F(OndernemingsrecordAfleidingTest, VoorzieningZonderOmschrijving)
+{
+    struct Geval {
+        const char* code;
+        int item;
+        int figuur;
+        const char* omschrijving;
+        int32_t verwacht;
+    };
+    for (const Geval& g : {Geval{"1301.00", 17204, 8, "Garantie op verbouwingen", 0},
+                           Geval{"1301.00", 17204, 8, "   ", 1}, Geval{"1306.00", 17210, 9, "Reorganisatie", 0},
+                           Geval{"1306.00", 17210, 9, "  ", 1}}) {
+        LeegJaarstukKaarten();
+        TKaartenbak& bak = JaarstukGegevens().Kaarten;
+        const int slot = bak.VolgendeVrij();
+        bak.ZetVolgendeVrij(slot + 1);
+        bak.ZetStatus(slot, 1);
+        bak.Kaart(slot).ZetCode(QString::fromLatin1(g.code));
+        bak.Kaart(slot).ZetOmschrijving(QString::fromLatin1(g.omschrijving));
+        TelJaarstukOp();
+        JaarstukTotaal(g.item + 2) = 500;  // fiscal end of the year
+        LeidOndernemingsrecordAf(o);
+        EXPECT_EQ(o.Link.Int32(Figuur(g.figuur)), g.verwacht) << g.code << " '" << g.omschrijving << "'";
+    }
+}
+
 // The figures the accounts write into the link record reach the owners'
 // inputs through the calculation's transfer: a sole proprietorship goes whole
 // to its owner, a limited partnership of both persons is halved.

@@ -23,7 +23,6 @@ namespace {
 constexpr int kJaar = 2022;
 constexpr int32_t kGrensTariefsaanpassing = 69398;
 constexpr int32_t kMaximumArbeidskorting = 4260;
-constexpr int32_t kBijdragegrensZvw = 59706;
 
 TIndicatieGegevens& I() { return IndicatieGegevens(); }
 int32_t& W(int p, int n) { return I().Waarde(p, n); }
@@ -445,8 +444,8 @@ void BijdrageZvw()
 {
     for (int p = 0; p <= 1; ++p) {
         if (Ja(p, ind::AntwGeenZvw)) W(p, 174) = 0;
-        W(p, 175) = kBijdragegrensZvw;
-        W(p, 176) = std::max(0, ChkSub(kBijdragegrensZvw, W(p, 173)));
+        W(p, 175) = MaximumBijdrageinkomenZvwVolgjaar();
+        W(p, 176) = std::max(0, ChkSub(W(p, 175), W(p, 173)));
         W(p, 133) = std::min(W(p, 176), W(p, 174));
         W(p, 134) = BijdrageZvwVolgjaar(W(p, 133));
     }

@@ -203,8 +203,11 @@ QString VeldOfLeeg(int p, int nummer)
     return PersoonVeldLeeg(p, nummer) ? leeg : Veld(p, nummer);
 }
 
-void VulHelft(int p, const THelftVelden& v, TGerelateerdePersoon& rec)
+// Half r of the person's name-and-address block, checked as a related person.
+void VulHelft(int p, int r)
 {
+    const THelftVelden& v = kHelften[r];
+    TGerelateerdePersoon& rec = GerelateerdePersoon(p, r);
     HoofdlettersInVeld(p, v.postcode);
     auto& f = rec.F;
     f[0] = VeldOfLeeg(p, v.voorletters);
@@ -221,7 +224,7 @@ void VulHelft(int p, const THelftVelden& v, TGerelateerdePersoon& rec)
     f[9] = VeldOfLeeg(p, v.geboortedatum);
     f[10] = VeldOfLeeg(p, v.land);
     f[11] = VeldOfLeeg(p, v.bsn);
-    ControleerGerelateerdeRecord(rec);
+    ControleerGerelateerdePersoon(p, r);
 }
 
 bool IsGenormaliseerdBSN(QStringView bsn)
@@ -247,9 +250,8 @@ void VulNaamAdresBlok(int persoon)
 
     bool gevuld = false;
     for (int r = 0; r <= 1; ++r) {
-        TGerelateerdePersoon& rec = GerelateerdePersoon(p, r);
-        VulHelft(p, kHelften[r], rec);
-        gevuld = gevuld || rec.Gevuld;
+        VulHelft(p, r);
+        gevuld = gevuld || GerelateerdePersoon(p, r).Gevuld;
     }
     CT(p, 1270) = gevuld ? 1 : 0;
 }
