@@ -99,7 +99,7 @@ QStringList BiljetVraagRegels(int sectie, int persoon, int32_t biljetsoort)
         // Question q is flagged by section flag q + 1: flags 2 and 3, always
         // set, are the partner and children questions of every form.
         if (RubriekVlag(sectie, persoon, vraag + 1) == 0) continue;
-        const TBiljetVraag& v = kVragen[static_cast<std::size_t>(vraag - 1)];
+        const TBiljetVraag& v = BiljetVragenTabel()[static_cast<std::size_t>(vraag - 1)];
         const QString nummer = QString::fromLatin1(v.nummers[static_cast<std::size_t>(kolom)]).trimmed();
         regels << nummer.rightJustified(3, QLatin1Char(' ')) + QLatin1Char('\t') + QString::fromUtf8(v.vraag);
     }

@@ -250,9 +250,7 @@ void TdlgVerzendInstellingen::DirVerzendverslagClick()
 
 void TdlgVerzendInstellingen::DirVerzendbestandClick()
 {
-    QString map = GetWebVerzendDir();
-    if (!VraagDir(QStringLiteral("Opslaggebied via Webservice te verzenden bestanden"), map)) return;
-    ZetWebDir(map, RvxStaat().CentraalWebDir);
+    if (!KiesWebDir()) return;
     LDirVerzendbestand->setText(MapTekst(GetWebVerzendDir()));
 }
 

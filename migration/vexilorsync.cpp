@@ -576,7 +576,7 @@ void TVexilorSync::ToonServerInstellingen()
     if (!VexilorDiensten().serverInstellingen) return;
     QString adres = m_basisAdres;
     bool exportModus = m_exportModus;
-    if (!VexilorDiensten().serverInstellingen(adres, exportModus, kStandaardAdres)) return;
+    if (!VexilorDiensten().serverInstellingen(adres, exportModus, StandaardAdres())) return;
     SetBasisAdres(adres);
     m_exportModus = exportModus;
     m_gebruikOnthouden = !exportModus;

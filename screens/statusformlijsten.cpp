@@ -22,6 +22,7 @@
 #include "foundation/tavinifile.h"
 #include "shell/ekaafdrukdialog.h"
 #include "shell/orvhoofdform.h"
+#include "workflow/documentweergave.h"
 #include "workflow/statuslijsten.h"
 
 #include <QCheckBox>
@@ -405,7 +406,8 @@ void TsubFrmStatus::ToonDocumentClick()
             int fout = 0;
             StartProgramma(programma, {QStringLiteral("/d") + QString::number(id)}, fout);
         } else {
-            ShowDocument(*dm, id);
+            // The program's own viewer for the document's content.
+            ToonDocumentOpID(*dm, id);
         }
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("dblDocumentenDblClick: ") + FoutTekst(e));

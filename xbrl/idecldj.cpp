@@ -196,7 +196,7 @@ bool TIDeclDJ::SchrijfPartnerVragen()
                          Begrip("bd-i:MigrationYearConstraintSatisfactionPartnerTaxPurposesPeriod")))
                 return false;
             if (voorwaarden &&
-                !WriteJN(JNTekst(Antwoord(p, 1) == kJ), true, Begrip("bd-i:MigrationYearSameAddressPeriod")))
+                !WriteJN(AntwoordJN(1), true, Begrip("bd-i:MigrationYearSameAddressPeriod")))
                 return false;
         }
         if (Antwoord(p, 2) == kJ &&
@@ -253,8 +253,7 @@ bool TIDeclDJ::SchrijfHuwelijkseStaat()
 
 bool TIDeclDJ::SchrijfNonDiscriminatieLand()
 {
-    return WriteJN(JNTekst(Antwoord(Persoon(), 76) == kJ), true,
-                   Begrip("bd-i:ResidentCountryQualificationNonDiscrimination"));
+    return WriteJN(AntwoordJN(76), true, Begrip("bd-i:ResidentCountryQualificationNonDiscrimination"));
 }
 
 QString VerhoudingTekst(const QString& tekst)

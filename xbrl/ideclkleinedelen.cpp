@@ -108,10 +108,13 @@ bool SchrijfAanspraak(TXBRL_ICust& d, int regel, int t, const QString& letter, c
     const TSpecRegel& r = SpecRegel(regel);
     if (r.T(3).trimmed() != letter) return d.Pull(t);
     auto b = [&](const char* achter) { return Bg((stam + QLatin1String(achter)).toLatin1().constData(), t); };
-    auto y = [&](int v) { return TXBRL_ICust::JNTekst(r.B(3) == v); };
-    return d.WriteInt(true, b(""), r.B(1)) && d.WriteJN(y(2), true, b("FairValue")) &&
-           d.WriteJN(y(1), true, b("InOwnManagement")) && d.WriteStr(r.T(1), true, b("InsuranceCompanyName")) &&
-           d.WriteStr(r.T(2), true, b("PolicyNumber")) && d.WriteJN(y(3), true, b("PremiumsPaid")) && d.Pull(t);
+    // One yes/no fact per value of the claim's kind code.
+    const int32_t soort = r.B(3);
+    using C = TXBRL_ICust;
+    return d.WriteInt(true, b(""), r.B(1)) && d.WriteJN(C::JNTekst(C::IsWaarde2(soort)), true, b("FairValue")) &&
+           d.WriteJN(C::JNTekst(C::IsWaarde1(soort)), true, b("InOwnManagement")) &&
+           d.WriteStr(r.T(1), true, b("InsuranceCompanyName")) && d.WriteStr(r.T(2), true, b("PolicyNumber")) &&
+           d.WriteJN(C::JNTekst(C::IsWaarde3(soort)), true, b("PremiumsPaid")) && d.Pull(t);
 }
 
 bool SchrijfAanmerkelijkBelangRegel(TXBRL_ICust& d, int regel, int t, const QString& letter)

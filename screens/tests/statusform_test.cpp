@@ -1,18 +1,23 @@
 // The "Algemeen" screen over a return of the client database (SQLite and
 // PostgreSQL), driven as a user would: its table-of-contents entries, the
 // task buttons of the Status page, an open request that keeps the task from
-// being finished, and the document list's refusal to remove a return.
+// being finished, and the document list's refusal to remove a return and its
+// showing of a document in the program's own viewer.
 #include "calc/invoernummers.h"
 #include "controls/labelsform.h"
 #include "controls/maakkeuzedialog.h"
 #include "controls/tavdblijstform.h"
+#include "database/beheerderrechten.h"
 #include "database/codetabellen.h"
+#include "database/documenten.h"
 #include "database/documentkoppelingen.h"
 #include "database/modulestaat.h"
+#include "database/rechten.h"
 #include "database/uitschatvelden.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
+#include "foundation/programmas.h"
 #include "screens/statusform.h"
 #include "screens/tests/schermtestform.h"
 #include "shell/tavhoofdframeform.h"
@@ -21,7 +26,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QUrl>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -262,6 +269,52 @@ TEST_P(StatusSchermTest, AangifteKanHierNietWordenVerwijderd)
     EXPECT_EQ(m_meldingen, QStringList{QStringLiteral("Documenten van het type\r\nBswkvk9661\r\nkunnen hier niet worden "
                                                       "verwijderd.")});
     EXPECT_EQ(s->dblDocumenten->RijAantal(), 1);
+}
+
+// "Toon" on a document of another program shows its content in the
+// program's own viewer (plain text here, in the result window under the
+// document's description); a document taken away after the list was read
+// is reported by its id.
+TEST_P(StatusSchermTest, ToonLaatHetDocumentInDeEigenViewerZien)
+{
+    QStringList geopend;
+    RegistreerBureaubladOpener([&geopend](const QUrl& u) {
+        geopend << u.toLocalFile();
+        return true;
+    });
+    const auto zonderOpener = qScopeGuard([] { RegistreerBureaubladOpener(nullptr); });
+    VoerUit(QStringLiteral("INSERT INTO TavSoortDocumenten (Code, Omschrijving, Toepassing) VALUES "
+                           "('ASCII-tekst', 'Tekstdocument', 'Kladblok')"));
+    TTavDocumentRec rec;
+    rec.Nieuw = true;
+    rec.Blobtabel = StandaardOpslagtabelNaam();
+    rec.Bestandsnaam = QStringLiteral("notitie.txt");
+    rec.Omschrijving = QStringLiteral("Notitie bij de aangifte");
+    rec.SoortDocument = QStringLiteral("ASCII-tekst");
+    BergDocumentUitStream(Dm(), QByteArray("Bellen over de hypotheek\r\nJaaropgave volgt"), rec);
+    CreateKlantenDocumentenRec(Dm(), m_klant, rec.ID, QString());
+    TsubFrmStatus* s = Scherm(QStringLiteral("Documenten"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->dblDocumenten->RijAantal(), 1);
+    s->dblDocumenten->GaNaarID(rec.ID);
+
+    s->ToonDocumentClick();
+    EXPECT_EQ(m_resultaten, (QStringList{QStringLiteral("Notitie bij de aangifte"),
+                                         QStringLiteral("Bellen over de hypotheek"), QStringLiteral("Jaaropgave volgt")}))
+        << m_meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(geopend.isEmpty());
+    EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
+
+    m_resultaten.clear();
+    VoerUit(QStringLiteral("UPDATE TavDocumenten SET Flag = 0 WHERE ID = %1").arg(rec.ID));
+    s->ToonDocumentClick();
+    // A secured database checks the row itself before the viewer is asked.
+    const QString melding = IsBeveiligdeDatabase(Dm())
+                                ? QStringLiteral("dblDocumentenDblClick: Document met ID=%1 niet gevonden").arg(rec.ID)
+                                : QStringLiteral("Document met ID = %1niet gevonden").arg(rec.ID);
+    EXPECT_EQ(m_meldingen, QStringList{melding});
+    EXPECT_TRUE(m_resultaten.isEmpty());
+    EXPECT_TRUE(geopend.isEmpty());
 }
 
 TEST_P(StatusSchermTest, PlanningToontEnBewaartDeWerklast)
