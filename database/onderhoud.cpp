@@ -399,6 +399,9 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
         }
 
         // Sub-companies the kept client lacks are copied; the duplicate's go.
+        // A sub-company the kept client only has as deleted is lacking too:
+        // the duplicate's active one takes the place of that row (the key
+        // allows one row per client, sub-number and tax kind).
         {
             TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM TavSubBedrijven") + vanDubbel);
             for (; !q.Eof(); q.Next()) {
@@ -407,9 +410,17 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
                 const QString sleutel = MaakAndConditie({QStringLiteral("(SubNummer = ") + QString::number(sub) + QLatin1Char(')'),
                                                          QStringLiteral("(BelastingMiddel = ") + QString::number(middel) +
                                                              QLatin1Char(')')});
-                if (!Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavSubBedrijven") +
-                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), sleutel}))))
+                const QString vanBehouden =
+                    MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), sleutel}));
+                const QString actief = QStringLiteral("(Flag IS NULL OR Flag <> 0)");
+                const bool dubbelActief = q.IsNull(QStringLiteral("Flag")) || rijhulp::Int(q, QStringLiteral("Flag")) != 0;
+                const QString bijBehouden = QStringLiteral(" SELECT KlantID\r\n FROM TavSubBedrijven") + vanBehouden;
+                if (!Bestaat(bijBehouden)) {
                     VoegKopieToe(dm, QStringLiteral("TavSubBedrijven"), q, {{QStringLiteral("KlantID"), behouden}});
+                } else if (dubbelActief && !Bestaat(bijBehouden + QStringLiteral(" AND ") + actief)) {
+                    Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavSubBedrijven") + vanBehouden));
+                    VoegKopieToe(dm, QStringLiteral("TavSubBedrijven"), q, {{QStringLiteral("KlantID"), behouden}});
+                }
                 const QString vanDeze = MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel), sleutel}));
                 if (VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavSubBedrijven") + vanDeze) < 0)
                     Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavSubBedrijven SET Flag = 0") + vanDeze));

@@ -299,6 +299,47 @@ TEST_P(OnderhoudTest, EenMislukteSamenvoegingLaatAllesStaan)
     EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 0);
 }
 
+TEST_P(OnderhoudTest, SubbedrijvenVanDeDubbeleKomenBijDeBehoudenKlant)
+{
+    const int behouden = Persoon(0, "123456782", "Jansen");
+    const int dubbel = Persoon(0, "123456782", "Janssen");
+    const auto sub = [this](int klant, int nummer, const QString& naam, int flag) {
+        Code(QString("INSERT INTO TavSubBedrijven (KlantID, SubNummer, BelastingMiddel, Bedrijfsnaam, Flag) "
+                     "VALUES (%1, %2, 3, '%3', %4)")
+                 .arg(klant)
+                 .arg(nummer)
+                 .arg(naam)
+                 .arg(flag));
+    };
+    // Sub-number 1: both active, the kept client's stays. 2: only the
+    // duplicate has it. 3: the kept client's was deleted, the duplicate's
+    // is active. 4: the duplicate's was deleted, the kept client's is active.
+    sub(behouden, 1, "Eigen BV", 1);
+    sub(dubbel, 1, "Dubbel BV", 1);
+    sub(dubbel, 2, "Alleen dubbel BV", 1);
+    sub(behouden, 3, "Opgeheven BV", 0);
+    sub(dubbel, 3, "Lopende BV", 1);
+    sub(behouden, 4, "Actief BV", 1);
+    sub(dubbel, 4, "Oud BV", 0);
+
+    OntdubbelSofinummers(Dm());
+    ASSERT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)});
+
+    const struct {
+        int nummer;
+        const char* naam;
+        int flag;
+    } verwacht[] = {{1, "Eigen BV", 1}, {2, "Alleen dubbel BV", 1}, {3, "Lopende BV", 1}, {4, "Actief BV", 1}};
+    for (const auto& v : verwacht) {
+        const QString rij = QString(" FROM TavSubBedrijven WHERE KlantID = %1 AND SubNummer = %2 AND BelastingMiddel = 3")
+                                .arg(behouden)
+                                .arg(v.nummer);
+        EXPECT_EQ(Waarde("SELECT Bedrijfsnaam" + rij).toString(), v.naam) << v.nummer;
+        EXPECT_EQ(Waarde("SELECT Flag" + rij).toInt(), v.flag) << v.nummer;
+    }
+    EXPECT_EQ(Waarde(QString("SELECT COUNT(*) FROM TavSubBedrijven WHERE KlantID = %1").arg(dubbel)).toInt(), 0);
+}
+
 TEST_P(OnderhoudTest, NummersVanVerwijderdeKlanten)
 {
     const int goed = Persoon(0, "123456782", "A", 0);
