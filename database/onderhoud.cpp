@@ -3,8 +3,10 @@
 #include "database/aangifteinfo.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
+#include "database/documenten.h"
 #include "database/klanten.h"
 #include "database/klantopzoeken.h"
+#include "database/rechten.h"
 #include "database/rijhulp.h"
 #include "database/schemadefinitie.h"
 #include "database/sqlbuilders.h"
@@ -438,9 +440,25 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
                 const qint32 jaar = rijhulp::Int(q, QStringLiteral("Jaar"));
                 const QString vanJaar = QStringLiteral("(Jaar = ") + QString::number(jaar) + QLatin1Char(')');
                 if (!Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavUitSchatVelden") +
-                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), vanJaar}))))
-                    VoegKopieToe(dm, QStringLiteral("TavUitSchatVelden"), q,
-                                 {{QStringLiteral("KlantID"), behouden}, {QStringLiteral("Flag"), 1}});
+                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), vanJaar})))) {
+                    // The copy holds no claim of the duplicate's row, and gets
+                    // a blob row of its own, with the kept client and the year,
+                    // as a new record of the kept client would: a later store
+                    // of either record then never changes the other's content.
+                    std::map<QString, QVariant> vervang{{QStringLiteral("KlantID"), behouden},
+                                                        {QStringLiteral("Flag"), 1},
+                                                        {QStringLiteral("LockGebruikerID"), QVariant()}};
+                    const qint64 blobID = GetIntVeld(q, QStringLiteral("BlobID"));
+                    QByteArray inhoud;
+                    if (blobID != 0 && HaalBlobOp(dm, q.Waarde(QStringLiteral("Blobtabel")).toString(), blobID, inhoud)) {
+                        const QString opslag = GetStandaardOpslagtabel(dm);
+                        qint64 nieuw = 0;
+                        BergNieuweBlob(dm, opslag, nieuw, inhoud, 0, behouden, jaar);
+                        vervang[QStringLiteral("BlobID")] = nieuw;
+                        vervang[QStringLiteral("Blobtabel")] = opslag;
+                    }
+                    VoegKopieToe(dm, QStringLiteral("TavUitSchatVelden"), q, vervang);
+                }
                 Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavUitSchatVelden SET Flag = 0") +
                                          MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel), vanJaar}))));
             }

@@ -3,7 +3,10 @@
 #include "database/aangifteinfo.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/onderhoud.h"
+#include "database/rechten.h"
+#include "database/uitschatvelden.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
@@ -338,6 +341,44 @@ TEST_P(OnderhoudTest, SubbedrijvenVanDeDubbeleKomenBijDeBehoudenKlant)
         EXPECT_EQ(Waarde("SELECT Flag" + rij).toInt(), v.flag) << v.nummer;
     }
     EXPECT_EQ(Waarde(QString("SELECT COUNT(*) FROM TavSubBedrijven WHERE KlantID = %1").arg(dubbel)).toInt(), 0);
+}
+
+// A year record the kept client gets from the duplicate has a blob of its
+// own: storing the kept client's record later leaves the duplicate's as it was.
+TEST_P(OnderhoudTest, JaarrecordVanDeDubbeleKrijgtEenEigenBlob)
+{
+    const int behouden = Persoon(0, "123456782", "Jansen");
+    const int dubbel = Persoon(0, "123456782", "Janssen");
+    const QString opslag = GetStandaardOpslagtabel(Dm());
+    qint64 blob = 0;
+    BergNieuweBlob(Dm(), opslag, blob, QByteArray("invoer van de dubbele"), 0, dubbel, 2019);
+    Code(QString("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, BlobID, Blobtabel, LockGebruikerID, DatumInvoer, "
+                 "DatumMutatie) VALUES (%1, 2019, 1, %2, '%3', 7, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)")
+             .arg(dubbel)
+             .arg(blob)
+             .arg(opslag));
+
+    OntdubbelSofinummers(Dm());
+    ASSERT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)});
+
+    const QString kopie = QString(" FROM TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2019").arg(behouden);
+    const qint64 eigen = Waarde("SELECT BlobID" + kopie).toLongLong();
+    EXPECT_NE(eigen, blob);
+    EXPECT_TRUE(Waarde("SELECT LockGebruikerID" + kopie).isNull());
+    QByteArray inhoud;
+    qint64 document = -1, klant = 0;
+    int jaar = 0;
+    ASSERT_TRUE(LeesBlobMetSleutels(Dm(), Waarde("SELECT Blobtabel" + kopie).toString(), eigen, inhoud, document, klant, jaar));
+    EXPECT_EQ(inhoud, "invoer van de dubbele");
+    EXPECT_EQ(klant, behouden);
+    EXPECT_EQ(jaar, 2019);
+
+    TUitschatveldenRec rec;
+    ASSERT_TRUE(GetUitSchatVelden(Dm(), behouden, 2019, rec));
+    const QByteArray nieuw("nieuwe invoer");
+    BergUitSchatVeldenRec(Dm(), rec, &nieuw);
+    ASSERT_TRUE(LeesBlobInStream(Dm(), opslag, blob, inhoud));
+    EXPECT_EQ(inhoud, "invoer van de dubbele");
 }
 
 TEST_P(OnderhoudTest, NummersVanVerwijderdeKlanten)
