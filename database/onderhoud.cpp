@@ -3,8 +3,10 @@
 #include "database/aangifteinfo.h"
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
+#include "database/documenten.h"
 #include "database/klanten.h"
 #include "database/klantopzoeken.h"
+#include "database/rechten.h"
 #include "database/rijhulp.h"
 #include "database/schemadefinitie.h"
 #include "database/sqlbuilders.h"
@@ -399,6 +401,9 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
         }
 
         // Sub-companies the kept client lacks are copied; the duplicate's go.
+        // A sub-company the kept client only has as deleted is lacking too:
+        // the duplicate's active one takes the place of that row (the key
+        // allows one row per client, sub-number and tax kind).
         {
             TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT *\r\n FROM TavSubBedrijven") + vanDubbel);
             for (; !q.Eof(); q.Next()) {
@@ -407,9 +412,17 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
                 const QString sleutel = MaakAndConditie({QStringLiteral("(SubNummer = ") + QString::number(sub) + QLatin1Char(')'),
                                                          QStringLiteral("(BelastingMiddel = ") + QString::number(middel) +
                                                              QLatin1Char(')')});
-                if (!Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavSubBedrijven") +
-                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), sleutel}))))
+                const QString vanBehouden =
+                    MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), sleutel}));
+                const QString actief = QStringLiteral("(Flag IS NULL OR Flag <> 0)");
+                const bool dubbelActief = q.IsNull(QStringLiteral("Flag")) || rijhulp::Int(q, QStringLiteral("Flag")) != 0;
+                const QString bijBehouden = QStringLiteral(" SELECT KlantID\r\n FROM TavSubBedrijven") + vanBehouden;
+                if (!Bestaat(bijBehouden)) {
                     VoegKopieToe(dm, QStringLiteral("TavSubBedrijven"), q, {{QStringLiteral("KlantID"), behouden}});
+                } else if (dubbelActief && !Bestaat(bijBehouden + QStringLiteral(" AND ") + actief)) {
+                    Eis(dm, VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavSubBedrijven") + vanBehouden));
+                    VoegKopieToe(dm, QStringLiteral("TavSubBedrijven"), q, {{QStringLiteral("KlantID"), behouden}});
+                }
                 const QString vanDeze = MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel), sleutel}));
                 if (VoerSQLuitAantal(QStringLiteral(" DELETE \r\n FROM TavSubBedrijven") + vanDeze) < 0)
                     Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavSubBedrijven SET Flag = 0") + vanDeze));
@@ -427,9 +440,25 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
                 const qint32 jaar = rijhulp::Int(q, QStringLiteral("Jaar"));
                 const QString vanJaar = QStringLiteral("(Jaar = ") + QString::number(jaar) + QLatin1Char(')');
                 if (!Bestaat(QStringLiteral(" SELECT KlantID\r\n FROM TavUitSchatVelden") +
-                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), vanJaar}))))
-                    VoegKopieToe(dm, QStringLiteral("TavUitSchatVelden"), q,
-                                 {{QStringLiteral("KlantID"), behouden}, {QStringLiteral("Flag"), 1}});
+                             MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), behouden), vanJaar})))) {
+                    // The copy holds no claim of the duplicate's row, and gets
+                    // a blob row of its own, with the kept client and the year,
+                    // as a new record of the kept client would: a later store
+                    // of either record then never changes the other's content.
+                    std::map<QString, QVariant> vervang{{QStringLiteral("KlantID"), behouden},
+                                                        {QStringLiteral("Flag"), 1},
+                                                        {QStringLiteral("LockGebruikerID"), QVariant()}};
+                    const qint64 blobID = GetIntVeld(q, QStringLiteral("BlobID"));
+                    QByteArray inhoud;
+                    if (blobID != 0 && HaalBlobOp(dm, q.Waarde(QStringLiteral("Blobtabel")).toString(), blobID, inhoud)) {
+                        const QString opslag = GetStandaardOpslagtabel(dm);
+                        qint64 nieuw = 0;
+                        BergNieuweBlob(dm, opslag, nieuw, inhoud, 0, behouden, jaar);
+                        vervang[QStringLiteral("BlobID")] = nieuw;
+                        vervang[QStringLiteral("Blobtabel")] = opslag;
+                    }
+                    VoegKopieToe(dm, QStringLiteral("TavUitSchatVelden"), q, vervang);
+                }
                 Eis(dm, VoerSQLuitAantal(QStringLiteral(" UPDATE TavUitSchatVelden SET Flag = 0") +
                                          MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("KlantID"), dubbel), vanJaar}))));
             }

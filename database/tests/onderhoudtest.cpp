@@ -3,7 +3,10 @@
 #include "database/aangifteinfo.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/onderhoud.h"
+#include "database/rechten.h"
+#include "database/uitschatvelden.h"
 #include "dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "foundation/hoofdvensterdiensten.h"
@@ -297,6 +300,85 @@ TEST_P(OnderhoudTest, EenMislukteSamenvoegingLaatAllesStaan)
     OntdubbelKlant(Dm(), dubbel, behouden, resultaat);
     EXPECT_EQ(resultaat.size(), 1);
     EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 0);
+}
+
+TEST_P(OnderhoudTest, SubbedrijvenVanDeDubbeleKomenBijDeBehoudenKlant)
+{
+    const int behouden = Persoon(0, "123456782", "Jansen");
+    const int dubbel = Persoon(0, "123456782", "Janssen");
+    const auto sub = [this](int klant, int nummer, const QString& naam, int flag) {
+        Code(QString("INSERT INTO TavSubBedrijven (KlantID, SubNummer, BelastingMiddel, Bedrijfsnaam, Flag) "
+                     "VALUES (%1, %2, 3, '%3', %4)")
+                 .arg(klant)
+                 .arg(nummer)
+                 .arg(naam)
+                 .arg(flag));
+    };
+    // Sub-number 1: both active, the kept client's stays. 2: only the
+    // duplicate has it. 3: the kept client's was deleted, the duplicate's
+    // is active. 4: the duplicate's was deleted, the kept client's is active.
+    sub(behouden, 1, "Eigen BV", 1);
+    sub(dubbel, 1, "Dubbel BV", 1);
+    sub(dubbel, 2, "Alleen dubbel BV", 1);
+    sub(behouden, 3, "Opgeheven BV", 0);
+    sub(dubbel, 3, "Lopende BV", 1);
+    sub(behouden, 4, "Actief BV", 1);
+    sub(dubbel, 4, "Oud BV", 0);
+
+    OntdubbelSofinummers(Dm());
+    ASSERT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)});
+
+    const struct {
+        int nummer;
+        const char* naam;
+        int flag;
+    } verwacht[] = {{1, "Eigen BV", 1}, {2, "Alleen dubbel BV", 1}, {3, "Lopende BV", 1}, {4, "Actief BV", 1}};
+    for (const auto& v : verwacht) {
+        const QString rij = QString(" FROM TavSubBedrijven WHERE KlantID = %1 AND SubNummer = %2 AND BelastingMiddel = 3")
+                                .arg(behouden)
+                                .arg(v.nummer);
+        EXPECT_EQ(Waarde("SELECT Bedrijfsnaam" + rij).toString(), v.naam) << v.nummer;
+        EXPECT_EQ(Waarde("SELECT Flag" + rij).toInt(), v.flag) << v.nummer;
+    }
+    EXPECT_EQ(Waarde(QString("SELECT COUNT(*) FROM TavSubBedrijven WHERE KlantID = %1").arg(dubbel)).toInt(), 0);
+}
+
+// A year record the kept client gets from the duplicate has a blob of its
+// own: storing the kept client's record later leaves the duplicate's as it was.
+TEST_P(OnderhoudTest, JaarrecordVanDeDubbeleKrijgtEenEigenBlob)
+{
+    const int behouden = Persoon(0, "123456782", "Jansen");
+    const int dubbel = Persoon(0, "123456782", "Janssen");
+    const QString opslag = GetStandaardOpslagtabel(Dm());
+    qint64 blob = 0;
+    BergNieuweBlob(Dm(), opslag, blob, QByteArray("invoer van de dubbele"), 0, dubbel, 2019);
+    Code(QString("INSERT INTO TavUitSchatVelden (KlantID, Jaar, Flag, BlobID, Blobtabel, LockGebruikerID, DatumInvoer, "
+                 "DatumMutatie) VALUES (%1, 2019, 1, %2, '%3', 7, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP)")
+             .arg(dubbel)
+             .arg(blob)
+             .arg(opslag));
+
+    OntdubbelSofinummers(Dm());
+    ASSERT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)});
+
+    const QString kopie = QString(" FROM TavUitSchatVelden WHERE KlantID = %1 AND Jaar = 2019").arg(behouden);
+    const qint64 eigen = Waarde("SELECT BlobID" + kopie).toLongLong();
+    EXPECT_NE(eigen, blob);
+    EXPECT_TRUE(Waarde("SELECT LockGebruikerID" + kopie).isNull());
+    QByteArray inhoud;
+    qint64 document = -1, klant = 0;
+    int jaar = 0;
+    ASSERT_TRUE(LeesBlobMetSleutels(Dm(), Waarde("SELECT Blobtabel" + kopie).toString(), eigen, inhoud, document, klant, jaar));
+    EXPECT_EQ(inhoud, "invoer van de dubbele");
+    EXPECT_EQ(klant, behouden);
+    EXPECT_EQ(jaar, 2019);
+
+    TUitschatveldenRec rec;
+    ASSERT_TRUE(GetUitSchatVelden(Dm(), behouden, 2019, rec));
+    const QByteArray nieuw("nieuwe invoer");
+    BergUitSchatVeldenRec(Dm(), rec, &nieuw);
+    ASSERT_TRUE(LeesBlobInStream(Dm(), opslag, blob, inhoud));
+    EXPECT_EQ(inhoud, "invoer van de dubbele");
 }
 
 TEST_P(OnderhoudTest, NummersVanVerwijderdeKlanten)
