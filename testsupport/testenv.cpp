@@ -1,5 +1,6 @@
 #include "testsupport/testenv.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 namespace ibtest {
@@ -18,6 +19,11 @@ QProcessEnvironment OmgevingMetHome(const QString& home)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_DIRS"), home + QStringLiteral("/shared"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    // The runtime folder holds the program's single-instance socket. A
+    // folder others may read is refused by Qt, which then falls back to one
+    // folder shared by every program of the user: a copy started by another
+    // test at the same time would answer for this one, which then ends quietly.
+    QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return env;
 }
 
