@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -65,6 +66,25 @@ protected:
 
 private:
     std::function<void(QPainter&)> m_teken;
+};
+
+// The contents tree shows each outline title cleaned: control characters
+// as blanks, the en dash as "-", no blanks around it. A destination given
+// as a title is looked up in these cleaned titles too.
+class TSchoneTitels : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant waarde = QIdentityProxyModel::data(index, role);
+        return role == Qt::DisplayRole ? QVariant(SchoonTitel(waarde.toString())) : waarde;
+    }
+    // The identity proxy would search the source's own titles.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& waarde, int hits,
+                          Qt::MatchFlags vlaggen) const override
+    {
+        return QAbstractItemModel::match(start, role, waarde, hits, vlaggen);
+    }
 };
 
 }  // namespace
@@ -128,7 +148,9 @@ TPDFReaderDlg::TPDFReaderDlg(QWidget* eigenaar) : QDialog(eigenaar)
     m_document = new QPdfDocument(this);
     m_inhoud = new QPdfBookmarkModel(this);
     m_inhoud->setDocument(m_document);
-    TreeView1->setModel(m_inhoud);
+    m_inhoudTitels = new TSchoneTitels(this);
+    m_inhoudTitels->setSourceModel(m_inhoud);
+    TreeView1->setModel(m_inhoudTitels);
     Viewer->setDocument(m_document);
 
     connect(bZoomMin, &QToolButton::clicked, this, [this] { ZetZoom(ZoomUit(m_zoom)); });
@@ -265,8 +287,8 @@ void TPDFReaderDlg::GaNaarBestemming(const QString& bestemming)
     }
     // Qt Pdf cannot look up named destinations: a destination is taken as
     // the title of a contents entry, or else as text in the document.
-    QModelIndexList rijen = m_inhoud->match(m_inhoud->index(0, 0), Qt::DisplayRole, doel, 1,
-                                            Qt::MatchFixedString | Qt::MatchRecursive);
+    QModelIndexList rijen = m_inhoudTitels->match(m_inhoudTitels->index(0, 0), Qt::DisplayRole, doel, 1,
+                                                  Qt::MatchFixedString | Qt::MatchRecursive);
     if (!rijen.isEmpty()) {
         GaNaarPagina(rijen.first().data(static_cast<int>(QPdfBookmarkModel::Role::Page)).toInt() + 1);
         return;

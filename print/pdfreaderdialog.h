@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPainter;
 class QMenu;
+class QIdentityProxyModel;
 class QPdfBookmarkModel;
 class QPdfDocument;
 class QPdfView;
@@ -100,6 +101,7 @@ private:
     TPaginaHistorie m_historie;
     QPdfDocument* m_document = nullptr;
     QPdfBookmarkModel* m_inhoud = nullptr;
+    QIdentityProxyModel* m_inhoudTitels = nullptr;
     QBuffer* m_buffer = nullptr;
     QWidget* m_selectieLaag = nullptr;
     int m_selectiePagina = -1;

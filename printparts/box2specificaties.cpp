@@ -120,11 +120,12 @@ void SchrijfAandelenABTabel(int p)
         const auto bedrag = [&h](int nr) -> int64_t { return h.Int32(lr::AandeelBedragOffset(nr)); };
         SchrijfLabel4Bedragen(T(naam.rest), k1, bedrag(2), bedrag(3), bedrag(4), bedrag(5));
     }
+    // One line holds the rules under all four columns.
     if (aantal > 1) {
-        for (int kolom : {k1, k2, k3, k4}) SchrijfPlusStreep(kolom);
+        SchrijfPlusStrepen4(k1, k2, k3, k4);
         SchrijfLabel4Bedragen({}, k1, In(p, 6748), In(p, 6749), In(p, 6750), In(p, 6751));
     }
-    for (int kolom : {k1, k2, k3, k4}) SchrijfTotaalStreep(kolom);
+    SchrijfTotaalStrepen4(k1, k2, k3, k4);
     LeegRegelBuffer();
 }
 

@@ -183,8 +183,7 @@ void SchrijfRuimteberekeningLijfrenten(int p)
     SchrijfSectieKop("Ruimteberekening aftrek premies lijfrenten");
     SchrijfLabel2Bedragen("Jaarruimte en aftrek", k3, In(p, 6386), In(p, 6362));
     SchrijfLabel2Bedragen("Reserveringsruimte en aftrek", k3, In(p, 6372), In(p, 6363));
-    SchrijfPlusStreep(k3);
-    SchrijfPlusStreep(k4);
+    SchrijfPlusStrepen2(k3, k4);
     SchrijfLabel2Bedragen("Totale ruimte en aftrek", k3, In(p, 6387), In(p, 6130));
     SchrijfLabelBedrag("Gespecificeerde premies", k4, In(p, 6382));
     SchrijfMinStreep(k4);

@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTreeView>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,61 @@ TEST(PdfReaderVenster, LaadtHetDatabestandEnGaatNaarDeBestemming)
                                      QStringLiteral(" niet vinden")});
     EXPECT_EQ(v.GeladenBestand(), bestand);
     HerstelFoutRoutineDiensten();
+}
+
+// A two-page PDF with an outline of the given titles (PDF string syntax),
+// the first pointing to page 1 and the second to page 2.
+QByteArray MaakPdfMetInhoud(const QByteArray& titel1, const QByteArray& titel2)
+{
+    const QList<QByteArray> objecten = {
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 3 0 R >>",
+        "<< /Type /Pages /Kids [4 0 R 5 0 R] /Count 2 >>",
+        "<< /Type /Outlines /First 6 0 R /Last 7 0 R /Count 2 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] >>",
+        "<< /Title " + titel1 + " /Parent 3 0 R /Next 7 0 R /Dest [4 0 R /Fit] >>",
+        "<< /Title " + titel2 + " /Parent 3 0 R /Prev 6 0 R /Dest [5 0 R /Fit] >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> plekken;
+    for (qsizetype i = 0; i < objecten.size(); ++i) {
+        plekken << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objecten[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objecten.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype plek : plekken) pdf += QByteArray::number(plek).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objecten.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// The contents tree shows the outline's titles cleaned (control characters
+// as blanks, the en dash as "-", trimmed), and a destination given as such a
+// title finds its entry.
+TEST(PdfReaderVenster, DeInhoudToontDeTitelsOpgeschoond)
+{
+    QTemporaryDir map;
+    const QString bestand = map.filePath(QStringLiteral("almanak.dat"));
+    QFile f(bestand);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // "Giften <en dash> aftrek" in UTF-16.
+    f.write(VersleutelPdf(MaakPdfMetInhoud("(  Eigen\\twoning\\r\\n)",
+                                           "<FEFF00470069006600740065006E00202013002000610066007400720065006B>")));
+    f.close();
+
+    TPDFReaderDlg v;
+    v.show();
+    ASSERT_TRUE(v.LaadEnToon(bestand, QStringLiteral("1")));
+    const QAbstractItemModel* boom = v.TreeView1->model();
+    ASSERT_EQ(boom->rowCount(), 2);
+    EXPECT_EQ(boom->index(0, 0).data().toString(), QStringLiteral("Eigen woning"));
+    EXPECT_EQ(boom->index(1, 0).data().toString(), QStringLiteral("Giften - aftrek"));
+
+    v.GaNaarBestemming(QStringLiteral("Giften - aftrek"));
+    EXPECT_EQ(v.Pagina(), 2);
+    v.GaNaarBestemming(QStringLiteral("eigen woning"));
+    EXPECT_EQ(v.Pagina(), 1);
 }
 
 // Sends a mouse event to the viewer's pages at a place on page 1 given in

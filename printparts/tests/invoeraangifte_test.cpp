@@ -136,6 +136,15 @@ TEST_F(InvoerAangifteTest, RijenEnJaarcijfers)
     regels = Afdruk([] { SchrijfRuimteberekeningLijfrenten(0); });
     EXPECT_TRUE(Bevat(regels, "Geen berekening toegepast")) << regels.join(u'\n').toStdString();
     EXPECT_TRUE(Bevat(regels, "Ingevoerde cijfers t.b.v. jaar- en reserveringsruimte"));
+    // The addition rules under both room columns stand on one line.
+    const auto regelVan = [&regels](const char* begin) {
+        for (qsizetype i = 0; i < regels.size(); ++i)
+            if (regels[i].trimmed().startsWith(QString::fromLatin1(begin))) return i;
+        return qsizetype{-1};
+    };
+    const qsizetype reservering = regelVan("Reserveringsruimte en aftrek");
+    ASSERT_GE(reservering, 0);
+    EXPECT_EQ(regelVan("Totale ruimte en aftrek"), reservering + 2) << regels.join(u'\n').toStdString();
 
     // A loan that is entered but not in the return prints with its remark.
     ib::TRecordBytes& lening = LeningenEnAandelen().Lening(0, 3);

@@ -123,6 +123,15 @@ TEST_F(VermogensvergelijkingTest, AandelenAanmerkelijkBelangInDetail)
     EXPECT_TRUE(regels.contains(QStringLiteral("Aandelen aanmerkelijk belang"))) << tekst.toStdString();
     EXPECT_TRUE(regels.contains(Op(31, QStringLiteral("Jansen Holding BV"), QStringLiteral("1.000")))) << tekst.toStdString();
     EXPECT_TRUE(regels.contains(Op(31, QString(), QStringLiteral("3.000")))) << tekst.toStdString();
+    // The addition rules above the totals and the total rules below them
+    // stand on one line each, under all four columns.
+    const qsizetype totalen = regels.indexOf(Op(31, QString(), QStringLiteral("3.000")));
+    ASSERT_GT(totalen, 0);
+    ASSERT_LT(totalen + 1, regels.size());
+    for (const QString& regel : {regels[totalen - 1], regels[totalen + 1]})
+        for (int kolom : {31, 43, 55, 67})
+            EXPECT_TRUE(regel.size() > kolom + 4 && regel.at(kolom + 4) != u' ')
+                << "kolom " << kolom << "\n" << tekst.toStdString();
     ResetLeningenEnAandelen();
 }
 
