@@ -1,6 +1,7 @@
 #include "foundation/tavform.h"
 
 #include "foundation/errormessage.h"
+#include "foundation/focushouder.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/tavberichten.h"
 
@@ -379,13 +380,21 @@ void TTavBasisForm::FocusNaVerversen()
     TVarList* lijst = GlobaleVarList();
     if (UpdatesGeblokkeerd || !lijst || !m_focusWacht) return;
     QWidget* doel = m_focusDoel.data();
-    if (!doel || doel == m_dummy || !KanInvoer(doel)) {
+    auto* houder = dynamic_cast<TFocusHouder*>(doel);
+    if (!doel || doel == m_dummy || (houder ? !houder->KanFocusNemen() : !KanInvoer(doel))) {
         doel = WidgetVan(lijst->EersteGrid());
         if (!doel) doel = EersteVeld(this, m_dummy);
         if (!doel) doel = m_dummy;
         m_focusDoel = doel;
+        houder = nullptr;
     }
     m_dummy->setEnabled(doel == m_dummy);
+    if (houder) {
+        // The control chooses its own cell or field.
+        if (FormKlaarVoorFocus(doel)) houder->NeemFocus();
+        m_focusWacht = false;
+        return;
+    }
     if (auto* grid = dynamic_cast<TBindbaarGrid*>(doel)) grid->GaNaarCel(0, 0);
     if (qobject_cast<QRadioButton*>(doel))
         if (auto* groep = dynamic_cast<TBindbaarControl*>(doel->parentWidget());

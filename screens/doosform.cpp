@@ -464,6 +464,11 @@ void TDoos::SetFocus()
     m_grid->setFocus();
 }
 
+bool TDoos::KanFocusNemen() const
+{
+    return !ToontFrame() && m_grid->KanInvoeren();
+}
+
 void TDoos::SetBounds(int x, int y, int w, int h)
 {
     setGeometry(x, y, w, h);

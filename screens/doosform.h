@@ -17,6 +17,7 @@
 
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
+#include "foundation/focushouder.h"
 #include "screens/doosbase.h"
 #include "screens/doosframeform.h"
 
@@ -95,7 +96,7 @@ private:
     TDoos* m_doos;
 };
 
-class TDoos : public QFrame {
+class TDoos : public QFrame, public TFocusHouder {
     Q_OBJECT
 public:
     explicit TDoos(QWidget* parent = nullptr);
@@ -157,6 +158,10 @@ public:
     // to the card frame.
     void SetFocus();
     void SetBounds(int x, int y, int w, int h);
+    // As the focus target of its screen: the grid view places the focus
+    // itself; the card frame leaves it to the screen's first bound field.
+    bool KanFocusNemen() const override;
+    void NeemFocus() override { SetFocus(); }
 
     // The grid also for layout 3 (the list dialog).
     bool LijstModus() const { return m_lijstModus; }

@@ -201,7 +201,7 @@ void TSubFrmDoos::VoorVerversen()
 
 void TSubFrmDoos::ToonGegevens()
 {
-    if (awbx->currentIndex() == 0) ZetFocusDoel(Doos->ToontFrame() ? static_cast<QWidget*>(Doos) : Doos->Grid());
+    if (awbx->currentIndex() == 0) ZetFocusDoel(Doos);
 }
 
 void TSubFrmDoos::WisHelpOnderwerp() { BindingStatus().HelpOnderwerp = HuidigeDoosCode().HelpOnderwerp; }

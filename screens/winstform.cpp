@@ -333,7 +333,7 @@ void TSubFrmWinst::VoorVerversen()
 void TSubFrmWinst::ToonGegevens()
 {
     if (HuidigePagina() > 0 && nbWinst->currentIndex() == 1)
-        ZetFocusDoel(Doos->ToontFrame() ? static_cast<QWidget*>(Doos) : Doos->Grid());
+        ZetFocusDoel(Doos);
 }
 
 void TSubFrmWinst::WisHelpOnderwerp()

@@ -15,6 +15,7 @@
 #include "foundation/systeeminfo.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
+#include "shell/hoofdvensterlogica.h"
 #include "shell/verzendmedium.h"
 
 #include <cmath>
@@ -274,7 +275,7 @@ void ControleerKantoorEnGebruiker(TAangifteControle& c)
         c.VoegWaarschuwingToe(8, QStringLiteral("Beconnummer is niet ingevuld"), kantoorPad, QString(), 0);
     else if (!IsGeldigBeconnummer(kantoor.BECONnr))
         c.VoegWaarschuwingToe(c.KBeide(), QStringLiteral("Beconnummer is niet correct"), kantoorPad, QString(), 0);
-    if (!verzender.KantoorBECONnr.trimmed().isEmpty() && !IsGeldigBeconnummer(verzender.KantoorBECONnr))
+    if (BevatTekst(verzender.KantoorBECONnr) && !IsGeldigBeconnummer(verzender.KantoorBECONnr))
         c.VoegWaarschuwingToe(c.KBeide(),
                               QStringLiteral("Beconnummer kantoor ") + gebruikersnaam + QStringLiteral(" niet correct"),
                               gebruikerPad, QString(), 0);

@@ -25,7 +25,6 @@ namespace {
 struct TOpenAangifteStaat {
     QString huidigBestand;
     QString huidigeMap;
-    bool verversNodig = false;
 };
 
 TOpenAangifteStaat& Staat()
@@ -42,12 +41,13 @@ const QString kToepassing = QStringLiteral("Bswkvk9661");
 QString& HuidigBestand() { return Staat().huidigBestand; }
 QString& HuidigeMap() { return Staat().huidigeMap; }
 bool& AangifteGewijzigd() { return BindingStatus().DocumentGewijzigd; }
-bool& VerversNodig() { return Staat().verversNodig; }
+bool& VerversNodig() { return BindingStatus().GewijzigdSindsVerversen; }
 
 void HerstelOpenAangifte()
 {
     Staat() = TOpenAangifteStaat{};
     AangifteGewijzigd() = false;
+    VerversNodig() = false;
 }
 
 void LeegOpenAangifte()

@@ -18,7 +18,8 @@ QString& HuidigBestand();
 QString& HuidigeMap();
 // The open return has changes that are not saved (the binding layer sets it).
 bool& AangifteGewijzigd();
-// A refresh of the screens is due.
+// A refresh of the screens is due: set with every stored bound value (the
+// binding layer), by a reset and by saving; the refresh of a form clears it.
 bool& VerversNodig();
 // Back to the start state (tests).
 void HerstelOpenAangifte();

@@ -103,6 +103,36 @@ TEST_F(DoosSchermTest, BedragenInDeGridKomenInDeTotalen)
     EXPECT_EQ(h.DoosOverzicht.value(regel - 1).at(1), u'*');
 }
 
+// Coming back to a box with cards puts the cursor on the last card, in its
+// first column that takes input, ready to add or correct the latest entry.
+TEST_F(DoosSchermTest, TerugInDeDoosStaatDeCursorOpDeLaatsteKaart)
+{
+    BouwMetDoos();
+    int item = 0;
+    const int regel = KiesDoos(item);
+    ASSERT_GT(regel, 0);
+    const int nummer = Doostabel().Regel(regel).Code.left(4).toInt();
+    GaNaarNummer(nummer);
+    TSubFrmDoos* s = Scherm();
+    const int kolom = GridKolom(s, 3);
+    ASSERT_GE(kolom, 0);
+    for (int rij = 0; rij < 3; ++rij) TypBedrag(s->Doos->Grid(), kolom, rij, QString::number(100 * (rij + 1)));
+    ASSERT_EQ(Codetotaal(0, item), 600);
+
+    GaNaarNummer(nummer + 1);
+    QCoreApplication::processEvents();
+    GaNaarNummer(nummer);
+    QCoreApplication::processEvents();
+    TDsGrid* grid = s->Doos->Grid();
+    EXPECT_EQ(grid->HuidigeRij(), 2);
+    int eersteInvoer = 0;
+    while (grid->IsAlleenLezenKolom(eersteInvoer)) ++eersteInvoer;
+    EXPECT_EQ(grid->HuidigeKolom(), eersteInvoer);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == grid);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
 TEST_F(DoosSchermTest, KaartLetterVolgtPersoonEnPeriode)
 {
     SchermHoofdForm& h = BouwMetDoos();

@@ -811,6 +811,44 @@ TEST_F(WinstSchermTest, AandeelpaginaBijschriftenEnPersoonkolommen)
 // window grows: with room for all columns no horizontal scroll bar shows. On
 // a page too narrow the grid scrolls, and every total and its rule stay under
 // a column in view, within the grid's edges.
+// Back on a box page with cards, the cursor stands on the last card in its
+// first column that takes input.
+TEST_F(WinstSchermTest, TerugOpDeDoospaginaStaatDeCursorOpDeLaatsteKaart)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    const int goodwill = scherm->PaginaIndex(QStringLiteral("301.00"));
+    ASSERT_GT(goodwill, 0);
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), goodwill);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(scherm->nbWinst->currentWidget()->objectName(), QStringLiteral("Doos"));
+    TDsGrid* grid = scherm->Doos->Grid();
+    ASSERT_TRUE(grid->isVisible());
+    int kolom = 0;
+    while (grid->IsAlleenLezenKolom(kolom)) ++kolom;
+    for (int rij = 0; rij < 3; ++rij) {
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        grid->GaNaarCel(kolom, rij);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(rij + 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QStringLiteral("300.00")));
+    QCoreApplication::processEvents();
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), goodwill);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scherm->Doos->LaatsteRij(), 2);
+    EXPECT_EQ(grid->HuidigeRij(), 2);
+    EXPECT_EQ(grid->HuidigeKolom(), kolom);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(WinstSchermTest, DoosGridVolgtPaginaBreedteEnTotalenBinnenGrid)
 {
     Bouw(RegistreerWinstScherm);

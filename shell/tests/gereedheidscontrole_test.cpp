@@ -6,6 +6,7 @@
 #include "calc/rekenvariabelen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/tests/controleregelhulp.h"
+#include "foundation/kantooridentiteit.h"
 #include "returndoc/persoonrecords.h"
 #include "testsupport/testaangifte.h"
 
@@ -13,6 +14,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -121,6 +123,34 @@ TEST_F(GereedheidsControleTest, LengteVanKantoorregel)
     EXPECT_EQ(lijst.Waarschuwing(0).Soort, 2);
     EXPECT_EQ(lijst.Waarschuwing(0).Melding,
               regel36 + QStringLiteral(" is langer dan 35 karakters en wordt bij verzending ingekort tot ") + regel35);
+}
+
+// The office BECON number of the second user is checked once it holds a
+// character above blank: a non-breaking space pasted with it counts,
+// control characters and blanks alone do not.
+TEST_F(GereedheidsControleTest, BeconnummerKantoorVanDeVerzender)
+{
+    aangifte.Aangever(QStringLiteral("01061980")).Herbereken();
+    const struct {
+        QString nummer;
+        bool melding;
+    } gevallen[] = {
+        {QString(), false},
+        {QStringLiteral("  \t "), false},
+        {QString(QChar(0x1F)), false},
+        {QString(QChar(0xA0)), true},
+        {QStringLiteral("12x"), true},
+    };
+    for (const auto& g : gevallen) {
+        WisKantoorIdentiteit();
+        HuidigeGebruiker(1).KantoorBECONnr = g.nummer;
+        const QStringList meldingen = Meldingen(Voer(&ControleerKantoorEnGebruiker));
+        const bool gemeld = std::any_of(meldingen.begin(), meldingen.end(), [](const QString& m) {
+            return m.startsWith(QStringLiteral("Beconnummer kantoor ")) && m.endsWith(QStringLiteral(" niet correct"));
+        });
+        EXPECT_EQ(gemeld, g.melding) << g.nummer.toStdString();
+    }
+    WisKantoorIdentiteit();
 }
 
 }  // namespace

@@ -351,6 +351,18 @@ TEST_F(HoofdFormTest, PaginaTonenEnVerversenVolgensDeFormstatus)
     EXPECT_EQ(p->UpdateStatus, formstatus::Rust);
 }
 
+// A new return asks for a refresh of the screens; the next refresh of a
+// page answers it.
+TEST_F(HoofdFormTest, VerversNodigTotDeVolgendeVerversing)
+{
+    TestHoofdForm& h = Bouw();
+    NepScherm* p = h.Scherm("Persoon");
+    h.ResetAlles();
+    EXPECT_TRUE(VerversNodig());
+    p->VerversVerzoek();
+    EXPECT_FALSE(VerversNodig());
+}
+
 TEST_F(HoofdFormTest, GeldigePaginaEnStartZonderGeldigePagina)
 {
     TestHoofdForm& h = Bouw();
