@@ -1545,6 +1545,13 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
         HoudHuidigZichtbaar();
         WerkEditorBij();
         editor_->setFocus();
+        // Sent back through the binding: the entry counts as not accepted,
+        // so finishing the form's input refuses until a correction is
+        // committed.
+        const int datarij = cel.Rij - maten_.FixedRows();
+        FocusGridVoorVariabele(this, 0,
+                               (cel.Kolom & 0xFF) | ((datarij & 0xFF) << 8) |
+                                   ParameterMetItemNummer(GeefItemNummer(cel.Kolom, datarij)));
         // A check run because the focus was leaving (a click into another
         // field) is followed by the rest of that change of focus, which
         // takes the focus or the selection away again: once it has passed,

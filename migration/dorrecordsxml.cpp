@@ -162,9 +162,7 @@ void TDorRecordsXML::SchrijfKlanten(const QList<qint64>& klanten)
                 SchrijfTekst(QStringLiteral("IB_VPB_KlantGUID"), k.KlantGUID);
                 SchrijfTekst(QStringLiteral("Sofi_nummer"), sofi);
                 SchrijfTekst(QStringLiteral("Klant_tot"), DatumTekstNaarDatumTijd(k.DatumKlantTot));
-                QString adres = a.StraatPostbus + QLatin1Char(' ') + a.Huisnr;
-                if (!a.Huisnr2.isEmpty()) adres += a.Huisnr2;
-                SchrijfTekst(QStringLiteral("Adres"), adres.trimmed());
+                SchrijfTekst(QStringLiteral("Adres"), VoegNaamdelenSamen(a.StraatPostbus, a.Huisnr, a.Huisnr2).trimmed());
                 SchrijfTekst(QStringLiteral("Post_code"), a.Postcode);
                 SchrijfTekst(QStringLiteral("Plaats"), a.Plaats);
                 SchrijfTekst(QStringLiteral("Email_adres"), p.Email);

@@ -257,7 +257,7 @@ void TdlgMigratie::Migreer()
     } catch (const std::exception& e) {
         Resultaten << QStringLiteral("FOUT - ") + FoutTekst(e);
     }
-    ZetVoortgangControls(nullptr, nullptr, nullptr);
+    WisVoortgangControls();
     ToonResultaten(Resultaten, QStringLiteral("Migratie naar Vexilor"));
     TabControl->setCurrentIndex(m_sync.IsExportModus() ? 3 : 2);
     Ververs();
@@ -273,7 +273,7 @@ void TdlgMigratie::ControleerStatussenKnop()
     } catch (const std::exception& e) {
         FoutMelding(FoutTekst(e));
     }
-    ZetVoortgangControls(nullptr, nullptr, nullptr);
+    WisVoortgangControls();
     if (gelukt > 0) TabControl->setCurrentIndex(3);
     Ververs();
 }

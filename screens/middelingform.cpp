@@ -10,6 +10,7 @@
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
 #include "foundation/tavfout.h"
 #include "foundation/varbinding.h"
 #include "returndoc/orvdatabasediensten.h"
@@ -293,11 +294,10 @@ void TSubFrmMiddeling::NaVerversen()
     LMiddelingUitgevoerd->setVisible(d.LabelZichtbaar);
     for (std::size_t j = 0; j < 3; ++j) {
         const bool aan = d.JaarAan[j] && !IsAlleenLezen();
-        for (QWidget* w : {static_cast<QWidget*>(kgInkomen[j]), static_cast<QWidget*>(kgGeheven[j]),
-                           static_cast<QWidget*>(sbGehevenBelasting[j]), static_cast<QWidget*>(kgAftrekBuitInk[j])})
-            w->setEnabled(aan);
-        // With a death in the year the year buttons follow the inputs too.
-        sbJaar[j]->setEnabled(aan);
+        // The grids become inactive (shown greyed as read-only), the
+        // buttons disabled; with a death in the year the year buttons
+        // follow the inputs too.
+        ZetControlsEnabled(aan, {kgInkomen[j], kgGeheven[j], sbGehevenBelasting[j], kgAftrekBuitInk[j], sbJaar[j]});
     }
 }
 

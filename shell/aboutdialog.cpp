@@ -1,5 +1,6 @@
 #include "shell/aboutdialog.h"
 
+#include "controls/kleinecontrolsform.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "shell/hoofdacties.h"
@@ -95,11 +96,12 @@ TfrmAbout::TfrmAbout(QWidget* eigenaar, bool metKnoppen) : QDialog(eigenaar, Qt:
     auto* paneel = new QVBoxLayout(TavPanel1);
     auto* kop = new QLabel(QStringLiteral("Aan Bswkvk9661 werken mee:"), TavPanel1);
     kop->setObjectName(QStringLiteral("LWErkmee"));
-    auto* krediet = new QLabel(QStringLiteral("Het ontwikkelteam\nDe fiscale redactie\nDe service desk"), TavPanel1);
-    krediet->setObjectName(QStringLiteral("TavKrediet1"));
+    TavKrediet1 = new TTavKrediet(TavPanel1);
+    TavKrediet1->setObjectName(QStringLiteral("TavKrediet1"));
+    TavKrediet1->SetLines(
+        {QStringLiteral("Het ontwikkelteam"), QStringLiteral("De fiscale redactie"), QStringLiteral("De service desk")});
     paneel->addWidget(kop);
-    paneel->addWidget(krediet);
-    paneel->addStretch(1);
+    paneel->addWidget(TavKrediet1, 1);
     TavPanel1->hide();
     setFixedSize(imOrv->size());
 }
@@ -108,10 +110,16 @@ void TfrmAbout::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     TavPanel1->hide();
+    TavKrediet1->SetScrolling(false);
     Lversie->setText(AboutVersieRegel(GetVersieNummer()));
 }
 
-void TfrmAbout::NewLabel1Click() { TavPanel1->setVisible(!TavPanel1->isVisible()); }
+void TfrmAbout::NewLabel1Click()
+{
+    // The credits scroll only while their panel is shown.
+    TavPanel1->setVisible(TavPanel1->isHidden());
+    TavKrediet1->SetScrolling(!TavPanel1->isHidden());
+}
 
 void TfrmAbout::keyPressEvent(QKeyEvent* e)
 {

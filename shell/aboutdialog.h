@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class TTavKrediet;
 
 class TfrmAbout : public QDialog {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     QLabel* Lversie = nullptr;
     QLabel* NewLabel1 = nullptr;
     QWidget* TavPanel1 = nullptr;
+    TTavKrediet* TavKrediet1 = nullptr;  // the scrolling credits
     QPushButton* sbVoorw = nullptr;
     QPushButton* sbService = nullptr;
     QPushButton* sbSoftWare = nullptr;

@@ -4,7 +4,10 @@
 #include "foundation/errormessage.h"
 #include "foundation/formhulp.h"
 #include "foundation/tavberichten.h"
+#include "foundation/tavform.h"
 #include "foundation/varbinding.h"
+
+#include <memory>
 
 #include <QApplication>
 #include <QClipboard>
@@ -696,4 +699,71 @@ TEST_F(GridFormTest, JaarCodesInDeKolomkoppen)
     EXPECT_EQ(grid->Kolom(0).KopRegel, QStringLiteral("Toeslagen 2021"));
     EXPECT_EQ(grid->Kolom(1).KopRegel, QStringLiteral("Indicatie 2022"));
     EXPECT_TRUE(grid->Kolom(2).KopRegel.isEmpty());
+}
+
+namespace {
+// A screen with one bound amount cell (0 to 100) and a field after it.
+class BedragForm : public TTavBasisForm {
+public:
+    BedragForm()
+    {
+        auto* layout = new QVBoxLayout(this);
+        grid = new TKolomGrid(this);
+        na = new QLineEdit(this);
+        grid->Maten().SetFixedRows(1);
+        grid->ZetAfmetingen(1, 1, 1, 1);
+        grid->SetKolomKopRegel(0, QStringLiteral("Bedrag"));
+        grid->SetKolomValidatie(0, valInt);
+        grid->Kolom(0).SetMinValueStr(QStringLiteral("0"));
+        grid->Kolom(0).SetMaxValueStr(QStringLiteral("100"));
+        grid->SetSizeGridGoed();
+        layout->addWidget(grid);
+        layout->addWidget(na);
+    }
+    void KoppelVariabelen() override
+    {
+        TTavBasisForm::KoppelVariabelen();
+        KoppelGridGetal(0, 0, grid, &bedrag);
+    }
+    TKolomGrid* grid = nullptr;
+    QLineEdit* na = nullptr;
+    int32_t bedrag = 0;
+};
+}  // namespace
+
+// A refused cell keeps the screen's input unfinished: the action that
+// finishes it (OK, save, another page) stops until the cell is corrected.
+TEST(GridInvoerAfronden, GeweigerdeCelHoudtDeInvoerOpenTotDeCorrectie)
+{
+    HerstelBindingStatus();
+    QStringList meldingen;
+    FoutRoutineDiensten().toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen.append(m);
+        return static_cast<int>(mr::OK);
+    };
+    std::unique_ptr<BedragForm> form(MaakTavForm<BedragForm>());
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->grid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->grid->Editor()->hasFocus());
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    EXPECT_FALSE(RondInvoerAf(form.get()));
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].startsWith(CelMelding(8))) << meldingen[0].toStdString();
+    EXPECT_EQ(form->bedrag, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grid->Editor()->hasFocus());
+    EXPECT_EQ(form->grid->HuidigeKolom(), 0);
+    EXPECT_EQ(form->grid->HuidigeRij(), 0);
+
+    // The corrected amount is stored and the input is finished.
+    form->grid->Editor()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+    EXPECT_TRUE(RondInvoerAf(form.get()));
+    EXPECT_EQ(form->bedrag, 50);
+    EXPECT_EQ(meldingen.size(), 1);
+    HerstelFoutRoutineDiensten();
 }

@@ -3,6 +3,7 @@
 // and the figures go to the companion file and back through the main form.
 
 #include "calc/middeling.h"
+#include "controls/basiscontrolsform.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
@@ -95,6 +96,45 @@ TEST_F(MiddelingSchermTest, CijfersNaarHetTweedeBestandEnTerug)
     hoofd->LeesVolgjaarDocument();
     EXPECT_EQ(Middelingsblok().Waarde(2020, 0, md::Geheven), 4321) << meldingen.join(u'|').toStdString();
     HuidigBestand().clear();
+}
+
+// Marking the period as averaged already closes its years: their grids show
+// their cells as read-only and take no input, their buttons are disabled;
+// taking the mark away opens them again.
+TEST_F(MiddelingSchermTest, AlGemiddeldePeriodeSluitDeJaren)
+{
+    TSubFrmMiddeling* s = Open();
+    ASSERT_NE(s, nullptr);
+    // The colour in the middle of the first input cell.
+    const auto celKleur = [](TKolomGrid* g) {
+        const TGridMaten& m = g->Maten();
+        int x = m.LijnBreedte(), y = m.LijnBreedte();
+        for (int k = 0; k < m.FixedCols(); ++k) x += m.ColWidth(k) + m.LijnBreedte();
+        for (int r = 0; r < m.FixedRows(); ++r) y += m.RowHeight(r) + m.LijnBreedte();
+        return g->viewport()->grab().toImage().pixelColor(x + m.ColWidth(m.FixedCols()) / 2,
+                                                          y + m.RowHeight(m.FixedRows()) / 2);
+    };
+    const auto kleur = [](TKleur k) { return QColor(k & 0xFF, (k >> 8) & 0xFF, (k >> 16) & 0xFF); };
+    TKolomGrid* grid = s->kgInkomen[1];
+    const QColor open = celKleur(grid);
+    ASSERT_NE(open, kleur(grid->ReadOnlyColor));
+
+    s->cbxMiddelingUitgevoerd->click();
+    QCoreApplication::processEvents();
+    for (std::size_t j = 0; j < 3; ++j) {
+        for (TKolomGrid* g : {s->kgInkomen[j], s->kgGeheven[j], s->kgAftrekBuitInk[j]}) {
+            EXPECT_FALSE(g->KanInvoeren()) << j;
+            EXPECT_EQ(celKleur(g), kleur(g->ReadOnlyColor)) << j;
+        }
+        EXPECT_FALSE(s->sbGehevenBelasting[j]->isEnabled()) << j;
+        EXPECT_FALSE(s->sbJaar[j]->isEnabled()) << j;
+    }
+
+    s->cbxMiddelingUitgevoerd->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->KanInvoeren());
+    EXPECT_EQ(celKleur(grid), open);
+    EXPECT_TRUE(s->sbGehevenBelasting[1]->isEnabled());
 }
 
 }  // namespace
