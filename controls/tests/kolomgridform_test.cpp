@@ -759,11 +759,22 @@ TEST(GridInvoerAfronden, GeweigerdeCelHoudtDeInvoerOpenTotDeCorrectie)
     EXPECT_EQ(form->grid->HuidigeKolom(), 0);
     EXPECT_EQ(form->grid->HuidigeRij(), 0);
 
-    // The corrected amount is stored and the input is finished.
+    // Escape brings back the stored amount: nothing is refused any more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(RondInvoerAf(form.get()));
+    EXPECT_EQ(form->bedrag, 0);
+    EXPECT_EQ(meldingen.size(), 1);
+
+    // Refused again, then corrected: the amount is stored and the input is finished.
+    form->grid->Editor()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+    EXPECT_FALSE(RondInvoerAf(form.get()));
+    ASSERT_EQ(meldingen.size(), 2);
+    QApplication::processEvents();
     form->grid->Editor()->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
     EXPECT_TRUE(RondInvoerAf(form.get()));
     EXPECT_EQ(form->bedrag, 50);
-    EXPECT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen.size(), 2);
     HerstelFoutRoutineDiensten();
 }
