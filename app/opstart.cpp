@@ -34,6 +34,7 @@
 #include "foundation/systeeminfo.h"
 #include "foundation/tarvonikini.h"
 #include "printparts/aandachtspunten.h"
+#include "printparts/afdruksecties.h"
 #include "printparts/aangifteinkomensecties.h"
 #include "printparts/aangiftepartner.h"
 #include "printparts/aangiftepersoon.h"
@@ -374,13 +375,7 @@ void RegistreerAangifteAfdruk()
     RegistreerNotitieBron([](const TNotitieRoutine& routine) {
         if (const TTavHoofdForm* hoofd = HoofdForm()) hoofd->VoorAlleNotities(routine);
     });
-    RegistreerAanslagBerekeningSecties();
-    RegistreerCompensatieSectie();
-    RegistreerAangiftePersoonSecties();
-    RegistreerAangiftePartnerSecties();
-    RegistreerAangifteInkomenSecties();
-    RegistreerAangifteSlotSecties();
-    RegistreerSpecificatieSecties();
+    RegistreerAfdrukSecties();
     RegistreerInvesteringsOnderdelen();
     RegistreerPaginaTekstBron([](const QString& scherm, const QString& pagina) -> const QStringList* {
         const TTavHoofdForm* hoofd = HoofdForm();

@@ -40,74 +40,91 @@ void LeesJaarRij(TTavDataModule& dm, TNAWWerkRecords& w)
     if (w.Persoon.KlantID == 0 || !GetUitSchatVelden(dm, w.Persoon.KlantID, kJaar, w.Jaar)) w.Jaar = {};
 }
 
-// One field of a three-way merge: what the window read, what is stored now
+// A three-way merge of one record: what the window read, what is stored now
 // and what the window will store. A field that only the other user changed
 // takes his value; one that both changed to different values is a conflict.
-template <typename Rec, typename T>
-void VoegVeldSamen(const QString& naam, T Rec::*veld, const Rec& gelezen, const Rec& opgeslagen, Rec& eigen,
-                   QStringList& botsingen)
-{
-    if (opgeslagen.*veld == gelezen.*veld || eigen.*veld == opgeslagen.*veld) return;
-    if (eigen.*veld == gelezen.*veld) eigen.*veld = opgeslagen.*veld;
-    else botsingen << naam;
-}
+template <typename Rec>
+struct TSamenvoeging {
+    const Rec& gelezen;
+    const Rec& opgeslagen;
+    Rec& eigen;
+    QStringList& botsingen;
+
+    template <typename T>
+    void operator()(const char* naam, T Rec::*veld) const
+    {
+        if (opgeslagen.*veld == gelezen.*veld || eigen.*veld == opgeslagen.*veld) return;
+        if (eigen.*veld == gelezen.*veld) eigen.*veld = opgeslagen.*veld;
+        else botsingen << QString::fromUtf8(naam);
+    }
+};
 
 void VoegKlantSamen(const TavKlantenRec& gelezen, const TavKlantenRec& opgeslagen, TavKlantenRec& eigen,
                     QStringList& botsingen)
 {
     using R = TavKlantenRec;
-    VoegVeldSamen(QStringLiteral("Klantnummer"), &R::Klantnummer, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Kantoor"), &R::KantoorID, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Type klant"), &R::TypeKlant, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Dienstverlening gestart"), &R::DatumKlantSinds, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Volmacht ontvangen"), &R::VolMachtOntvangen, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Dienstverlening beëindigd op"), &R::DatumKlantTot, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Team/dossiernummer"), &R::TeamDossierNr, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Belastingkantoor"), &R::Inspectiecode, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("KlantGUID"), &R::KlantGUID, gelezen, opgeslagen, eigen, botsingen);
+    const TSamenvoeging<R> veld{gelezen, opgeslagen, eigen, botsingen};
+    veld("Klantnummer", &R::Klantnummer);
+    veld("Kantoor", &R::KantoorID);
+    veld("Type klant", &R::TypeKlant);
+    veld("Dienstverlening gestart", &R::DatumKlantSinds);
+    veld("Volmacht ontvangen", &R::VolMachtOntvangen);
+    veld("Dienstverlening beëindigd op", &R::DatumKlantTot);
+    veld("Team/dossiernummer", &R::TeamDossierNr);
+    veld("Belastingkantoor", &R::Inspectiecode);
+    veld("KlantGUID", &R::KlantGUID);
 }
 
 void VoegPersoonSamen(const TavPersonenRec& gelezen, const TavPersonenRec& opgeslagen, TavPersonenRec& eigen,
                       QStringList& botsingen)
 {
     using R = TavPersonenRec;
-    VoegVeldSamen(QStringLiteral("Voorletters"), &R::Voorvoegsels, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Tussenvoegsels"), &R::Tussenvoegsels, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Voornaam"), &R::Voornaam, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Achternaam"), &R::Achternaam, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Titel"), &R::Titel, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Achtervoegsels"), &R::Achtervoegsels, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("BSN/Sofinummer"), &R::SoFiNummer, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Geboortedatum"), &R::GeboorteDatum, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Overleden op"), &R::DatumOverlijden, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Geslacht"), &R::Geslacht, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Telefoonnummer thuis"), &R::Telefoon, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Telefoonnummer werk"), &R::TelefoonWerk, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Telefoon mobiel"), &R::TelefoonMobiel, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Faxnummer"), &R::Fax, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("E-mailadres"), &R::Email, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Functie"), &R::Functie, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Afdeling"), &R::Afdeling, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Partner"), &R::PartnerID, gelezen, opgeslagen, eigen, botsingen);
+    const TSamenvoeging<R> veld{gelezen, opgeslagen, eigen, botsingen};
+    veld("Voorletters", &R::Voorvoegsels);
+    veld("Tussenvoegsels", &R::Tussenvoegsels);
+    veld("Voornaam", &R::Voornaam);
+    veld("Achternaam", &R::Achternaam);
+    veld("Titel", &R::Titel);
+    veld("Achtervoegsels", &R::Achtervoegsels);
+    veld("BSN/Sofinummer", &R::SoFiNummer);
+    veld("Geboortedatum", &R::GeboorteDatum);
+    veld("Overleden op", &R::DatumOverlijden);
+    veld("Geslacht", &R::Geslacht);
+    veld("Telefoonnummer thuis", &R::Telefoon);
+    veld("Telefoonnummer werk", &R::TelefoonWerk);
+    veld("Telefoon mobiel", &R::TelefoonMobiel);
+    veld("Faxnummer", &R::Fax);
+    veld("E-mailadres", &R::Email);
+    veld("Functie", &R::Functie);
+    veld("Afdeling", &R::Afdeling);
+    veld("Partner", &R::PartnerID);
+}
+
+// The address fields of the window, with their captions.
+template <typename F>
+void VoorAdresVelden(const F& veld)
+{
+    using R = TTavAdresRec;
+    veld("Straat", &R::StraatPostbus);
+    veld("Huisnummer", &R::Huisnr);
+    veld("Toevoeging", &R::Huisnr2);
+    veld("Postcode", &R::Postcode);
+    veld("Woonplaats", &R::Plaats);
+    veld("Land", &R::Land);
+    veld("Locatie", &R::Locatie);
 }
 
 void VoegAdresSamen(const TTavAdresRec& gelezen, const TTavAdresRec& opgeslagen, TTavAdresRec& eigen,
                     QStringList& botsingen)
 {
-    using R = TTavAdresRec;
-    VoegVeldSamen(QStringLiteral("Straat"), &R::StraatPostbus, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Huisnummer"), &R::Huisnr, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Toevoeging"), &R::Huisnr2, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Postcode"), &R::Postcode, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Woonplaats"), &R::Plaats, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Land"), &R::Land, gelezen, opgeslagen, eigen, botsingen);
-    VoegVeldSamen(QStringLiteral("Locatie"), &R::Locatie, gelezen, opgeslagen, eigen, botsingen);
+    VoorAdresVelden(TSamenvoeging<TTavAdresRec>{gelezen, opgeslagen, eigen, botsingen});
 }
 
 bool AdresVeldenGelijk(const TTavAdresRec& a, const TTavAdresRec& b)
 {
-    return a.StraatPostbus == b.StraatPostbus && a.Huisnr == b.Huisnr && a.Huisnr2 == b.Huisnr2 &&
-           a.Postcode == b.Postcode && a.Plaats == b.Plaats && a.Land == b.Land && a.Locatie == b.Locatie;
+    bool gelijk = true;
+    VoorAdresVelden([&](const char*, auto veld) { gelijk = gelijk && a.*veld == b.*veld; });
+    return gelijk;
 }
 
 // Inside the save's transaction: holds the client row until the commit (an

@@ -232,11 +232,16 @@ QString OnderdeelUitvoerBestand(int persoon, int onderdeel)
     return OnderdeelBestandsnaam(persoon, onderdeel);
 }
 
-QString BriefBestandsnaam(int persoon, const QString& sjabloon)
+QString BriefBestandsnaam(int persoon, const QString& sjabloon, TUitvoerSoort soort)
 {
     return MaakAfdrukNaam(persoon == pr::Partner, GeefBestandsnaam(OpenAangifteNaam()),
                           VerwijderExtensie(GeefBestandsnaam(sjabloon))) +
-           UitvoerExtensie();
+           UitvoerExtensie(soort);
+}
+
+QString BriefBestandsnaam(int persoon, const QString& sjabloon)
+{
+    return BriefBestandsnaam(persoon, sjabloon, AfdrukStaat().UitvoerSoort);
 }
 
 QString EigenTekstBestand()
@@ -371,10 +376,7 @@ QString MaakEditorBrief(int persoon, const QString& sjabloon, bool naarTijdelijk
         map = WinRtf().GetOpslagMap();
     }
     // The merged letter is RTF whatever the print output is.
-    const QString uitvoer =
-        QDir(map).filePath(MaakAfdrukNaam(persoon == pr::Partner, GeefBestandsnaam(OpenAangifteNaam()),
-                                          VerwijderExtensie(GeefBestandsnaam(sjabloon))) +
-                           UitvoerExtensie(TUitvoerSoort::Rtf));
+    const QString uitvoer = QDir(map).filePath(BriefBestandsnaam(persoon, sjabloon, TUitvoerSoort::Rtf));
     if (!naarTijdelijk && !MagOverschrijven(uitvoer)) return QString();
     QString fout;
     if (!EnsureDir(map, fout))

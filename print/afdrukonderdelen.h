@@ -139,7 +139,10 @@ QString UitvoerExtensie();
 QString MaakAfdrukNaam(bool partner, const QString& basis, const QString& naam);
 QString OnderdeelTitel(int persoon, int onderdeel);
 QString OnderdeelBestandsnaam(int persoon, int onderdeel);
+// The merged letter's file name, with the extension of the print output
+// (or of the output kind given).
 QString BriefBestandsnaam(int persoon, const QString& sjabloon);
+QString BriefBestandsnaam(int persoon, const QString& sjabloon, TUitvoerSoort soort);
 // The template of a letter part (12 the covering letter by the return's
 // letter number, 13 the return's own text).
 QString BriefSjabloon(int persoon, int onderdeel);

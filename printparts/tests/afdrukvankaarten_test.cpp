@@ -14,6 +14,8 @@
 #include "printparts/aangiftepersoon.h"
 #include "printparts/aangifteprint.h"
 #include "printparts/aangiftesecties.h"
+#include "printparts/aanslagen.h"
+#include "printparts/afdruksecties.h"
 #include "printparts/aangifteslotsecties.h"
 #include "printparts/invoeraangifte.h"
 #include "printparts/rubriekenreeks.h"
@@ -45,12 +47,7 @@ protected:
         d.inhoud[onderdeel::Aangifte] = &SchrijfAangifte;
         AfdrukInstellingen().ValSymAfdruk = 0;
         // The sections as the program registers them.
-        RegistreerCompensatieSectie();
-        RegistreerAangiftePersoonSecties();
-        RegistreerAangiftePartnerSecties();
-        RegistreerAangifteInkomenSecties();
-        RegistreerAangifteSlotSecties();
-        RegistreerSpecificatieSecties();
+        RegistreerAfdrukSecties();
     }
     void TearDown() override
     {
@@ -58,6 +55,7 @@ protected:
         ResetInvesteringsregister();
         ResetLeningenEnAandelen();
         HerstelAangifteSecties();
+        HerstelAanslagSecties();
         HerstelSpecificatieSecties();
         PrintInhoudTestBasis::TearDown();
     }
