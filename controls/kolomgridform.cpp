@@ -28,6 +28,12 @@
 #include <QTimerEvent>
 
 namespace {
+
+// A cell in the low 16 bits of a message's second parameter: the column in
+// the low byte, the data row in the next (read back by the grid's GaNaarCel
+// message).
+intptr_t CelParameter(int kolom, int datarij) { return (kolom & 0xFF) | ((datarij & 0xFF) << 8); }
+
 constexpr int VerlaatBericht = 500;  // own event: move the focus on after the key (posted)
 constexpr int EditVormBericht = 403;
 constexpr int UitkomstBericht = 408;
@@ -1550,8 +1556,7 @@ int TKolomGrid::ControleerCel(int doelKolom, int doelRij)
         // committed.
         const int datarij = cel.Rij - maten_.FixedRows();
         FocusGridVoorVariabele(this, 0,
-                               (cel.Kolom & 0xFF) | ((datarij & 0xFF) << 8) |
-                                   ParameterMetItemNummer(GeefItemNummer(cel.Kolom, datarij)));
+                               CelParameter(cel.Kolom, datarij) | ParameterMetItemNummer(GeefItemNummer(cel.Kolom, datarij)));
         // A check run because the focus was leaving (a click into another
         // field) is followed by the rest of that change of focus, which
         // takes the focus or the selection away again: once it has passed,
@@ -1896,8 +1901,7 @@ bool TKolomGrid::OngedaanMaken()
 
 void TKolomGrid::PostGaNaarCel(int kolom, int datarij)
 {
-    const intptr_t l = (kolom & 0xFF) | ((datarij & 0xFF) << 8);
-    QCoreApplication::postEvent(this, new TTavBericht(tavbericht::GaNaarCel, 0, l));
+    QCoreApplication::postEvent(this, new TTavBericht(tavbericht::GaNaarCel, 0, CelParameter(kolom, datarij)));
 }
 
 int TKolomGrid::EersteInvoerKolom() const
