@@ -1,5 +1,6 @@
 #include "printparts/jaarrekening.h"
 
+#include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukstaat.h"
 #include "foundation/belastingjaar.h"
@@ -24,7 +25,7 @@ QByteArray L(const char* tekst) { return AfdrukDataTekst(QString::fromUtf8(tekst
 
 int32_t T(int item) { return JaarstukTotaal(item); }
 int32_t Kolom(int rij, int kolom) { return Jaarstukdata().Post(rij, kolom); }
-bool CommercieelGevuld(int rij) { return Kolom(rij, 1) != 0 || Kolom(rij, 4) != 0; }
+bool CommercieelGevuld(int rij) { return !JaarstukPostCommercieelLeeg(rij); }
 
 TJaarrekeningOpties g_opties;
 // The titles of the two amount columns.

@@ -2,6 +2,7 @@
 
 #include "printparts/jaarstukcontroles.h"
 
+#include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "annualaccounts/jaarstukkaarten.h"
@@ -182,7 +183,7 @@ void SchrijfBalansRegel(const TBalansRegel& r)
         SchrijfLabel2BedragenNietNul(L(r.label), K55, r.eind, r.begin);
 }
 
-bool FiscaalGevuld(int rij) { return Kolom(rij, 3) != 0 || Kolom(rij, 6) != 0; }
+bool FiscaalGevuld(int rij) { return !JaarstukPostFiscaalLeeg(rij); }
 
 // A group with a heading: its lines, addition rules, the total of the row and a flush.
 bool DrukBalansGroep(const char* kop, const char* kolomTitel, int rij, std::initializer_list<TBalansRegel> regels,
@@ -274,7 +275,7 @@ public:
     // the first starts by flushing.
     bool Groep(int rij, const char* kop, std::initializer_list<TWinstRegel> regels)
     {
-        if (Kolom(rij, 3) == 0) return false;
+        if (JaarstukPostFiscaalEindLeeg(rij)) return false;
         if (!m_eerste) LeegRegelBuffer();
         m_eerste = false;
         SchrijfGroepKop(L(kop), QByteArray());
