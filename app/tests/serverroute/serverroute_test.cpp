@@ -14,16 +14,15 @@
 #include "app/tavapplicatie.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
+#include "app/tests/deur/serverhulp.h"
 #include "controls/labelsform.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
 #include "database/sqlbuilders.h"
 #include "database/tavdataset.h"
-#include "database/logindialog.h"
 #include "foundation/errormessage.h"
 #include "screens/doosform.h"
 #include "screens/subformdoos.h"
-#include "shell/gebruikergegevensdialog.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
@@ -218,51 +217,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
     };
 }
 
-// The child: the program as main() runs it. The adviser types his login and
-// password in the login dialog and, at his first start, his surname in his
-// user details, as the README says; a program without a display cannot show
-// those dialogs, so the display counts as present from the start, and a
-// message before the driver begins is read and closed.
+// The child: the adviser logs in (serverhulp.h) before the driver begins.
 int DraaiAdviseur(int argc, char** argv)
 {
     return DraaiProgramma(argc, argv, [](const QString& scenario, QTextStream& uit) -> THoofdvensterBestuurder {
-        const QString login = qEnvironmentVariable("IB_ADVISEUR");
-        const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
-        QTimer::singleShot(0, [] { ZetZonderScherm(false); });
-        auto inlogger = std::make_shared<QTimer>();
-        QObject::connect(inlogger.get(), &QTimer::timeout, [&uit, login, wachtwoord] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !Eenmaal(w)) return;
-            if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
-                Meld(uit, QStringLiteral("INLOGGEN ") + dialoog->windowTitle());
-                QTest::keyClicks(dialoog->LoginVeld(), login);
-                QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
-                dialoog->accept();
-            } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
-                Meld(uit, QStringLiteral("GEBRUIKERSGEGEVENS ") + gegevens->windowTitle());
-                QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur ") + login);
-                KlikStraks(gegevens->bbSluiten);
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
-                box->reject();
-            } else if (auto* dialoog = qobject_cast<QDialog*>(w)) {
-                // A choice (such as what to do with a return that another
-                // adviser holds): what it says, then its first, cautious choice.
-                QStringList teksten;
-                for (auto* label : dialoog->findChildren<QLabel*>())
-                    if (!label->text().isEmpty()) teksten << label->text().simplified();
-                for (auto* etiket : dialoog->findChildren<TTavCustomEtiket*>())
-                    for (const QString& regel : etiket->Lines()) teksten << regel.simplified();
-                Meld(uit, QStringLiteral("DIALOOG ") + dialoog->windowTitle() + QStringLiteral(": ") + teksten.join(u' '));
-                dialoog->reject();
-            }
-        });
-        inlogger->start(20);
-        const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
-        return [inlogger, bestuurder](TOrvHoofdForm& hoofd) {
-            inlogger->stop();
-            bestuurder(hoofd);
-        };
+        return AlsAdviseur(uit, Bestuurder(scenario, uit));
     });
 }
 
@@ -282,27 +241,6 @@ QSqlDatabase Verbinding(const QString& naam, const QString& host, int poort, con
     db.setDatabaseName(database);
     db.setConnectOptions(QStringLiteral("sslmode=disable"));
     return db;
-}
-
-// A statement on a server; the first error is returned.
-QString VoerUitOp(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
-                  const QString& database, const QStringList& opdrachten)
-{
-    const QString naam = QStringLiteral("serverroute_beheer");
-    QString fout;
-    {
-        QSqlDatabase db = Verbinding(naam, host, poort, gebruiker, wachtwoord, database);
-        if (!db.open()) {
-            fout = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            for (const QString& sql : opdrachten)
-                if (fout.isEmpty() && !q.exec(sql)) fout = sql + QStringLiteral(": ") + q.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(naam);
-    return fout;
 }
 
 // One value of a query (an empty text on an error, with the error in `fout`).

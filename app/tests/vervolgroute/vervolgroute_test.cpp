@@ -12,6 +12,7 @@
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
+#include "app/tests/deur/serverhulp.h"
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/variantantwoorden.h"
@@ -19,7 +20,6 @@
 #include "controls/resultatenwindow.h"
 #include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
-#include "database/logindialog.h"
 #include "database/tavdataset.h"
 #include "filing/verzendinstellingendialog.h"
 #include "filing/rvxmappen.h"
@@ -34,7 +34,6 @@
 #include "shell/bestandsbeheerdbdialog.h"
 #include "shell/conversieform.h"
 #include "shell/fileform.h"
-#include "shell/gebruikergegevensdialog.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/maakverzendingdialog.h"
 #include "shell/orvhoofdform.h"
@@ -58,9 +57,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,38 +391,13 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
     };
 }
 
-// The child on the server logs in through the login dialog and gives his
-// name at his first start; a program without a display cannot show those
-// dialogs, so the display counts as present from the start.
+// The child on the server logs in as the adviser (serverhulp.h) before the
+// driver begins.
 int DraaiKind(int argc, char** argv)
 {
     return DraaiProgramma(argc, argv, [](const QString& scenario, QTextStream& uit) -> THoofdvensterBestuurder {
-        const QString login = qEnvironmentVariable("IB_ADVISEUR");
-        if (login.isEmpty()) return Bestuurder(scenario, uit);
-        const QString wachtwoord = qEnvironmentVariable("IB_ADVISEUR_WACHTWOORD");
-        QTimer::singleShot(0, [] { ZetZonderScherm(false); });
-        auto inlogger = std::make_shared<QTimer>();
-        QObject::connect(inlogger.get(), &QTimer::timeout, [&uit, login, wachtwoord] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !Eenmaal(w)) return;
-            if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
-                QTest::keyClicks(dialoog->LoginVeld(), login);
-                QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
-                dialoog->accept();
-            } else if (auto* gegevens = dynamic_cast<TdlgGebruikerGegevens*>(w)) {
-                QTest::keyClicks(gegevens->Achternaam, QStringLiteral("Adviseur"));
-                KlikStraks(gegevens->bbSluiten);
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                Meld(uit, QStringLiteral("MELDING ") + box->text().simplified());
-                box->reject();
-            }
-        });
-        inlogger->start(20);
-        const THoofdvensterBestuurder bestuurder = Bestuurder(scenario, uit);
-        return [inlogger, bestuurder](TOrvHoofdForm& hoofd) {
-            inlogger->stop();
-            bestuurder(hoofd);
-        };
+        if (qEnvironmentVariable("IB_ADVISEUR").isEmpty()) return Bestuurder(scenario, uit);
+        return AlsAdviseur(uit, Bestuurder(scenario, uit));
     });
 }
 
@@ -438,27 +409,7 @@ const QString kProgramma = QStringLiteral(IB_PROGRAMMA);
 QString VoerUit(const ibtest::PgTestServer& s, const QString& gebruiker, const QString& wachtwoord, const QString& database,
                 const QStringList& opdrachten)
 {
-    const QString naam = QStringLiteral("vervolgroute_beheer");
-    QString fout;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
-        db.setHostName(s.host);
-        db.setPort(s.port);
-        db.setUserName(gebruiker);
-        db.setPassword(wachtwoord);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("sslmode=disable"));
-        if (!db.open()) {
-            fout = db.lastError().text();
-        } else {
-            QSqlQuery q(db);
-            for (const QString& sql : opdrachten)
-                if (fout.isEmpty() && !q.exec(sql)) fout = sql + QStringLiteral(": ") + q.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(naam);
-    return fout;
+    return VoerUitOp(s.host, s.port, gebruiker, wachtwoord, database, opdrachten);
 }
 
 // Each road on the embedded database (false) and on an office on the
