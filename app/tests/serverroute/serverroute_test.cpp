@@ -15,7 +15,6 @@
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
 #include "app/tests/deur/serverhulp.h"
-#include "controls/labelsform.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
 #include "database/sqlbuilders.h"
