@@ -34,6 +34,24 @@ protected:
         TTavDataSet d(cursorsoort::Vooruit, sql);
         return d.Eof() ? QVariant(QStringLiteral("<geen rij>")) : d.Waarde(d.VeldNamen().first());
     }
+
+    // The birth date stored as `sql`, as the person record shows it: when
+    // read, and read again after a save that changes only the surname to
+    // `achternaam` (which the save must keep).
+    std::pair<QString, QString> GeboortedatumVoorEnNaOpslaan(qint32 id, const QString& sql, const QString& achternaam)
+    {
+        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(sql).arg(id));
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec a;
+        OpenPersoon(Dm(), id, k, p, a);
+        const QString voor = p.GeboorteDatum;
+        p.Achternaam = achternaam;
+        SavePersoon(Dm(), k, p, a);
+        OpenPersoon(Dm(), id, k, p, a);
+        EXPECT_EQ(p.Achternaam, achternaam);
+        return {voor, p.GeboorteDatum};
+    }
 };
 
 TEST_P(KlantenTest, PersonalNumberIsNormalisedOnStore)
@@ -142,17 +160,9 @@ TEST_P(KlantenTest, StoredDatesSurviveCorrectingTheSurname)
     int n = 0;
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.opgeslagen.toStdString());
-        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(g.opgeslagen).arg(id));
-        TavKlantenRec k;
-        TavPersonenRec p;
-        TTavAdresRec a;
-        OpenPersoon(Dm(), id, k, p, a);
-        EXPECT_EQ(p.GeboorteDatum, g.getoond);
-        p.Achternaam = QStringLiteral("Janssen %1").arg(++n);
-        SavePersoon(Dm(), k, p, a);
-        OpenPersoon(Dm(), id, k, p, a);
-        EXPECT_EQ(p.Achternaam, QStringLiteral("Janssen %1").arg(n));
-        EXPECT_EQ(p.GeboorteDatum, g.bewaard);
+        const auto [voor, na] = GeboortedatumVoorEnNaOpslaan(id, g.opgeslagen, QStringLiteral("Janssen %1").arg(++n));
+        EXPECT_EQ(voor, g.getoond);
+        EXPECT_EQ(na, g.bewaard);
     }
     if (IsPostgres())
         return;
@@ -198,17 +208,9 @@ TEST_P(KlantenTest, OldBirthDatesShowAndSurviveAndAnEmptiedFieldClears)
     int n = 0;
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.opgeslagen.toStdString());
-        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(g.opgeslagen).arg(id));
-        TavKlantenRec k;
-        TavPersonenRec p;
-        TTavAdresRec a;
-        OpenPersoon(Dm(), id, k, p, a);
-        EXPECT_EQ(p.GeboorteDatum, g.getoond);
-        p.Achternaam = QStringLiteral("Oud %1").arg(++n);
-        SavePersoon(Dm(), k, p, a);
-        OpenPersoon(Dm(), id, k, p, a);
-        EXPECT_EQ(p.Achternaam, QStringLiteral("Oud %1").arg(n));
-        EXPECT_EQ(p.GeboorteDatum, g.getoond);
+        const auto [voor, na] = GeboortedatumVoorEnNaOpslaan(id, g.opgeslagen, QStringLiteral("Oud %1").arg(++n));
+        EXPECT_EQ(voor, g.getoond);
+        EXPECT_EQ(na, g.getoond);
     }
     // A date typed before 1900 is stored as that date.
     TavKlantenRec k;
