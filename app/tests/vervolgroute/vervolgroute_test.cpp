@@ -234,17 +234,28 @@ QString Verslagen()
     return QDir(VerzendbestandenMap()).entryList(QDir::Files, QDir::Name).join(u',');
 }
 
+// The open return of a single declarant with one employer's wage typed on
+// the wage page, saved; false (with "GEEN LOON") when the page is not reached.
+bool MetLoonOpgeslagen(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    Alleenstaand(hoofd);
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) {
+        Meld(uit, QStringLiteral("GEEN LOON"));
+        return false;
+    }
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
+    Opslaan();
+    return true;
+}
+
 // Send files with a send report made twice (the second time to wait for the
 // client's approval), the client's refusal, then the return read again.
 void VerslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
 {
     Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
-    Alleenstaand(hoofd);
-    Druk(Qt::Key_F3, Qt::ControlModifier);
-    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
-    KiesPersoon(hoofd, 0);
-    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
-    Opslaan();
+    if (!MetLoonOpgeslagen(hoofd, uit)) return;
     // The reports are kept as files beside the database.
     hoofd.SchrijfIniBoolean(hoofd.ProgrammaSectie(), QStringLiteral("VerzendVerslagAlleenInDatabaseOpslaan"), false);
     bool wachten = false;
@@ -300,12 +311,7 @@ void KoppelRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QText
 {
     const int document = NieuweAangifte(hoofd);
     const qint32 klant = Invoer(0, b_PersoonID);
-    Alleenstaand(hoofd);
-    Druk(Qt::Key_F3, Qt::ControlModifier);
-    if (!BladerNaar(hoofd, QStringLiteral("0110.00"), true)) return Meld(uit, QStringLiteral("GEEN LOON"));
-    KiesPersoon(hoofd, 0);
-    TypRijen(hoofd, {{QStringLiteral("Bouwbedrijf BV"), QString(), QStringLiteral("8000"), QStringLiteral("40000")}}, uit);
-    Opslaan();
+    if (!MetLoonOpgeslagen(hoofd, uit)) return;
     {
         TTavIniFile ini(GetRvxIniNaam());
         ini.WriteString(QStringLiteral("RVX"), QStringLiteral("RvxMode"), QStringLiteral("db"));
