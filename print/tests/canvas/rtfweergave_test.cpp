@@ -49,6 +49,18 @@ struct TPdfVanRtf {
 };
 
 // The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
+// Rtf2Pdf of the RTF lines into `pdf`: the text of the error it refused
+// them with, or an empty text.
+QString Rtf2PdfFout(const QStringList& regels, QByteArray& pdf)
+{
+    try {
+        Rtf2Pdf(regels, pdf, 0, {});
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 QStringList PaginaTekstenVanPdf(const QStringList& regels)
 {
     TPdfVanRtf pdf(regels);
@@ -640,12 +652,7 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
         SCOPED_TRACE(g.rtf);
         const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}", g.rtf, "}"};
         QByteArray pdf;
-        QString fout;
-        try {
-            Rtf2Pdf(regels, pdf, 0, {});
-        } catch (const std::exception& e) {
-            fout = QString::fromUtf8(e.what());
-        }
+        const QString fout = Rtf2PdfFout(regels, pdf);
         if (*g.genoemd) {
             EXPECT_TRUE(fout.startsWith("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ")) << fout.toStdString();
             EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
@@ -726,12 +733,7 @@ TEST_F(RtfWeergaveTest, KopVoetOfAfbeeldingHogerDanDePaginaWordtGeweigerd)
         for (int i = 1; i <= 20; ++i) regels << QStringLiteral("Tekstregel t%1 van de brief.\\par").arg(i);
         regels << "}";
         QByteArray pdf;
-        QString fout;
-        try {
-            Rtf2Pdf(regels, pdf, 0, {});
-        } catch (const std::exception& e) {
-            fout = QString::fromUtf8(e.what());
-        }
+        const QString fout = Rtf2PdfFout(regels, pdf);
         if (*g.genoemd) {
             EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
             EXPECT_TRUE(pdf.isEmpty());
@@ -794,13 +796,8 @@ TEST_F(RtfWeergaveTest, TeGroteAfbeeldingWordtAlsTeGrootGenoemd)
     QImageReader::setAllocationLimit(1);  // 1 MB: a picture of 1000 by 1000 pixels takes 4
     const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}",
                              "{\\pict\\pngblip " + QString::fromLatin1(ibtest::PngHex(Qt::white, 1000, 1000)) + "}tekst\\par}"};
-    QString fout;
     QByteArray pdf;
-    try {
-        Rtf2Pdf(regels, pdf, 0, {});
-    } catch (const std::exception& e) {
-        fout = QString::fromUtf8(e.what());
-    }
+    const QString fout = Rtf2PdfFout(regels, pdf);
     QImageReader::setAllocationLimit(limiet);
     EXPECT_TRUE(fout.contains(QStringLiteral("een afbeelding die te groot is om te tekenen"))) << fout.toStdString();
     EXPECT_FALSE(fout.contains(QStringLiteral("WMF"))) << fout.toStdString();
