@@ -66,6 +66,20 @@ QStringList Gebreken(const QString& document)
     return gebreken;
 }
 
+// The filed instance of person `p`: made without an error message and
+// sound (checked here); empty when it could not be made.
+QString GezondeInstantie(int p)
+{
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    const bool gemaakt = orv.MaakAangifte(p, &meldingen);
+    EXPECT_TRUE(gemaakt) << p;
+    if (!gemaakt) return {};
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{}) << p;
+    return orv.XbrlTekst;
+}
+
 // The engine's registrations and the tables the recalculation and the build
 // fill are forgotten afterwards, so later tests start from an empty return.
 class HeleInstantie : public ::testing::Test {
@@ -89,16 +103,13 @@ TEST_F(HeleInstantie, AangifteMetPartner)
     ASSERT_EQ(AangifteTekst(0, at::PartnerOvergenomen), QStringLiteral("j"));
 
     for (int p = 0; p <= 1; ++p) {
-        TXbrl_Orv orv;
-        TXbrlMeldingen meldingen;
-        ASSERT_TRUE(orv.MaakAangifte(p, &meldingen)) << p;
-        for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-        EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{}) << p;
+        const QString instantie = GezondeInstantie(p);
+        ASSERT_FALSE(instantie.isEmpty()) << p;
 
         // The partner's threshold income is the engine's item 422 of the
         // partner (married all year: fiscal partners).
         const int o = 1 - p;
-        const xbrltest::TInstantie x(orv.XbrlTekst);
+        const xbrltest::TInstantie x(instantie);
         const int32_t drempel = Item(RekenToestand().Berekeningsvariant[o], o, 422);
         ASSERT_NE(drempel, 0);
         EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:IncomeThreshold")), QStringList{QString::number(drempel)}) << p;
@@ -117,14 +128,7 @@ TEST_F(HeleInstantie, SoftwareRegistratieUitCentraleInstellingen)
     ibtest::TTestAangifte a;
     ibtest::BouwBenchmarkAangifte(a);
     a.Herbereken();
-    const auto bouw = [] {
-        TXbrl_Orv orv;
-        TXbrlMeldingen meldingen;
-        EXPECT_TRUE(orv.MaakAangifte(0, &meldingen));
-        for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-        EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{});
-        return orv.XbrlTekst;
-    };
+    const auto bouw = [] { return GezondeInstantie(0); };
     LeesSoftwareRegistratie(&centraal);
     xbrltest::TInstantie x(bouw());
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:SoftwareSupplierCode")), QStringList{QStringLiteral("TRVK")});
@@ -180,12 +184,9 @@ TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
     a.Herbereken();
     ASSERT_EQ(lening.Int32(lr::Controle), 1) << lening.Tekst(lr::Status, lr::StatusLengte).toStdString();
 
-    TXbrl_Orv orv;
-    TXbrlMeldingen meldingen;
-    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
-    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-    EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{});
-    const xbrltest::TInstantie x(orv.XbrlTekst);
+    const QString instantie = GezondeInstantie(0);
+    ASSERT_FALSE(instantie.isEmpty());
+    const xbrltest::TInstantie x(instantie);
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:OwnHouseDebtAccountNumber")), QStringList{QStringLiteral("HYP-2019-44")});
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:OwnHouseDisposedRestDebtAccountNumber")), QStringList{QStringLiteral("REST-8")});
     EXPECT_EQ(x.Waarden(QStringLiteral("nl-cd:StreetNameNL")),
@@ -210,9 +211,9 @@ TEST_F(HeleInstantie, EigenWoningMetNummersEnLeningVanAnderen)
     lening.ZetInt32(lr::BedragOffset(7), 0);
     lening.ZetInt32(lr::BedragOffset(6), 0);
     a.Herbereken();
-    TXbrl_Orv zonder;
-    ASSERT_TRUE(zonder.MaakAangifte(0, &meldingen));
-    EXPECT_EQ(xbrltest::TInstantie(zonder.XbrlTekst)
+    const QString zonder = GezondeInstantie(0);
+    ASSERT_FALSE(zonder.isEmpty());
+    EXPECT_EQ(xbrltest::TInstantie(zonder)
                   .Aantal(QStringLiteral("bd-t:OwnHouseDebtDeductibleInterestOtherThanTaxAdministrationSpecification")),
               0);
 }
@@ -237,12 +238,9 @@ TEST_F(HeleInstantie, PolisnummersEnBijtellingAuto)
     bak.Kaart(bak.VolgendeVrij() - 1).ZetPeriode1(QStringLiteral("0101-3112"));
     a.Herbereken();
 
-    TXbrl_Orv orv;
-    TXbrlMeldingen meldingen;
-    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
-    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-    EXPECT_EQ(Gebreken(orv.XbrlTekst), QStringList{});
-    const xbrltest::TInstantie x(orv.XbrlTekst);
+    const QString instantie = GezondeInstantie(0);
+    ASSERT_FALSE(instantie.isEmpty());
+    const xbrltest::TInstantie x(instantie);
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsAnnuitiesPaidAmount")), QStringList{QStringLiteral("2500")});
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsAnnuitiesPolicyNumber")), QStringList{QStringLiteral("LR-2019-17")});
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:PremiumsPrivateInsurancePoliciesAmount")), QStringList{QStringLiteral("800")});
