@@ -21,6 +21,18 @@ protected:
         BergKlant(Dm(), k);
         m_klant = k.ID;
     }
+    // A 2021 return row of the client (task 300) added as a new row.
+    bool VoegRijToe(int periode, int middel, int sub)
+    {
+        TTavAangifteRec r;
+        r.KlantID = m_klant;
+        r.Jaar = 2021;
+        r.Periode = periode;
+        r.BelastingMiddel = middel;
+        r.SubNummer = sub;
+        r.HuidigeTaakCode = 300;
+        return VoegAangifteInfoToe(Dm(), r);
+    }
     qint32 m_klant = 0;
 };
 
@@ -87,16 +99,7 @@ TEST_P(AangifteInfoTest, StoreNewAndExistingRows)
 TEST_P(AangifteInfoTest, DuplicateRowsAreNotMergedByLookup)
 {
     // Two VAT returns of one client: distinct returns, never one.
-    for (int sub : {1, 2}) {
-        TTavAangifteRec r;
-        r.KlantID = m_klant;
-        r.Jaar = 2021;
-        r.Periode = 21;
-        r.BelastingMiddel = 3;
-        r.SubNummer = sub;
-        r.HuidigeTaakCode = 300;
-        ASSERT_TRUE(VoegAangifteInfoToe(Dm(), r));
-    }
+    for (int sub : {1, 2}) ASSERT_TRUE(VoegRijToe(21, 3, sub));
     const qint32 eerste = ZoekAangifteID(m_klant, 3, 21, 2021, 0);
     EXPECT_EQ(eerste, GetAangifteID(Dm(), m_klant, 2021, 21, 3, 1));
     TTavDataSet d(cursorsoort::Vooruit, QStringLiteral("SELECT COUNT(*) AS n FROM TavAangifte WHERE SubNummer > 0"));
@@ -109,16 +112,7 @@ TEST_P(AangifteInfoTest, DuplicateRowsAreNotMergedByLookup)
 // and notes join it.
 TEST_P(AangifteInfoTest, DuplicateIncomeTaxRowIsMergedByLookup)
 {
-    for (int sub : {0, 1}) {
-        TTavAangifteRec r;
-        r.KlantID = m_klant;
-        r.Jaar = 2021;
-        r.Periode = 40;
-        r.BelastingMiddel = 1;
-        r.SubNummer = sub;
-        r.HuidigeTaakCode = 300;
-        ASSERT_TRUE(VoegAangifteInfoToe(Dm(), r));
-    }
+    for (int sub : {0, 1}) ASSERT_TRUE(VoegRijToe(40, 1, sub));
     qint32 ids[2] = {};
     {
         TTavDataSet d(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavAangifte ORDER BY SubNummer"));
