@@ -23,19 +23,26 @@
 
 namespace deur {
 
+QSqlDatabase Verbinding(const QString& naam, const QString& host, int poort, const QString& gebruiker,
+                        const QString& wachtwoord, const QString& database)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
+    db.setHostName(host);
+    db.setPort(poort);
+    db.setUserName(gebruiker);
+    db.setPassword(wachtwoord);
+    db.setDatabaseName(database);
+    db.setConnectOptions(QStringLiteral("sslmode=disable"));
+    return db;
+}
+
 QString VoerUitOp(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
                   const QString& database, const QStringList& opdrachten)
 {
     const QString naam = QStringLiteral("deur_beheer");
     QString fout;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
-        db.setHostName(host);
-        db.setPort(poort);
-        db.setUserName(gebruiker);
-        db.setPassword(wachtwoord);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("sslmode=disable"));
+        QSqlDatabase db = Verbinding(naam, host, poort, gebruiker, wachtwoord, database);
         if (!db.open()) {
             fout = db.lastError().text();
         } else {

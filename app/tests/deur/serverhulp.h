@@ -5,11 +5,17 @@
 
 #include "app/programma.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 namespace deur {
+
+// A connection of the test's own named `naam` to the server as `gebruiker`,
+// without SSL, not yet open.
+QSqlDatabase Verbinding(const QString& naam, const QString& host, int poort, const QString& gebruiker,
+                        const QString& wachtwoord, const QString& database);
 
 // Runs `opdrachten` on the server as `gebruiker` (without SSL), one after
 // another; the first error, or an empty text when all ran.

@@ -228,20 +228,6 @@ int DraaiAdviseur(int argc, char** argv)
 
 const QString kProgramma = QStringLiteral(IB_PROGRAMMA);
 
-// A connection of the test's own to the server, without SSL, not yet open.
-QSqlDatabase Verbinding(const QString& naam, const QString& host, int poort, const QString& gebruiker,
-                        const QString& wachtwoord, const QString& database)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), naam);
-    db.setHostName(host);
-    db.setPort(poort);
-    db.setUserName(gebruiker);
-    db.setPassword(wachtwoord);
-    db.setDatabaseName(database);
-    db.setConnectOptions(QStringLiteral("sslmode=disable"));
-    return db;
-}
-
 // One value of a query (an empty text on an error, with the error in `fout`).
 QString Waarde(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
                const QString& database, const QString& sql, QString* fout = nullptr)
