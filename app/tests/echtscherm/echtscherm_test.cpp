@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -339,15 +340,24 @@ void DialoogPlaatsen(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
     beantwoorder.eigen = [&](QWidget* w) {
         auto* d = qobject_cast<QDialog*>(w);
         if (!d || qobject_cast<QMessageBox*>(w)) return false;
-        if (Eenmaal(w))
-            QTimer::singleShot(1000, d, [&, d] {
-                const QRect r = d->frameGeometry(), h = hoofd.frameGeometry();
-                Meld(uit, QStringLiteral("VENSTER %1 %2,%3 %4x%5 HOOFD %6,%7 %8x%9")
-                              .arg(d->windowTitle())
-                              .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-                              .arg(h.x()).arg(h.y()).arg(h.width()).arg(h.height()));
-                d->reject();
-            });
+        if (!Eenmaal(w)) return true;
+        // On a busy machine the window manager may take a while to map and
+        // size the dialog: its place is read once it has a real size, at the
+        // latest after fifteen seconds.
+        auto* klok = new QTimer(d);
+        auto begin = std::make_shared<QElapsedTimer>();
+        begin->start();
+        QObject::connect(klok, &QTimer::timeout, d, [&, d, klok, begin] {
+            const QRect r = d->frameGeometry(), h = hoofd.frameGeometry();
+            if ((r.width() <= 1 || r.height() <= 1) && begin->elapsed() < 15000) return;
+            klok->stop();
+            Meld(uit, QStringLiteral("VENSTER %1 %2,%3 %4x%5 HOOFD %6,%7 %8x%9")
+                          .arg(d->windowTitle())
+                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                          .arg(h.x()).arg(h.y()).arg(h.width()).arg(h.height()));
+            d->reject();
+        });
+        klok->start(1000);
         return true;
     };
     for (const char* naam : {"axAanslagenImporteren", "axVerzendbestandMaken"}) {
