@@ -168,6 +168,11 @@ int32_t HeffingskortingGroeneBeleggingen(int32_t vrijgesteld)
 
 int32_t Uitbetaling1333(int32_t bedrag) { return ChkTrunc(bedrag * kUitbetaling + 0.9999L); }
 
+int32_t GebruikteHeffingskorting(int32_t belastingdeel, int32_t premiedeel, int32_t belasting, int32_t premies)
+{
+    return ChkAdd(std::clamp(belastingdeel, 0, std::max(0, belasting)), std::clamp(premiedeel, 0, std::max(0, premies)));
+}
+
 int32_t BeperkUitbetaling1333(int32_t bedrag, QStringView geboortedatum, int32_t& vlag)
 {
     // Compared as "yyyymmdd"; a date that is not 8 characters counts as not before.

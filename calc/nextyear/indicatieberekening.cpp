@@ -400,8 +400,15 @@ void Kortingen()
         const bool combinatie =
             g.KindJonger12 && (!Partners() || g.CombinatieMarkering[static_cast<std::size_t>(p)]);
         W(p, 135) = BerekenKortingenPersoon(p, combinatie, !Partners());
-        W(p, 113) = std::max(0, ChkSub(W(p, 135), W(p, 103)));
-        W(p, 121) = p == 1 && !Partners() ? 0 : std::max(0, ChkSub(W(p, 135), W(p, 113)));
+        // 121 the credits used: the tax part against the tax, the premium
+        // parts against the premiums (132) of the tax due 103; 113 the rest.
+        const TIndicatieKortingen& k = g.Kortingen[static_cast<std::size_t>(p)];
+        const int32_t premies = std::min(W(p, 132), W(p, 103));
+        W(p, 121) = p == 1 && !Partners()
+                        ? 0
+                        : GebruikteHeffingskorting(k.Belasting, ChkSub(k.Totaal, k.Belasting),
+                                                   ChkSub(W(p, 103), std::max(0, premies)), premies);
+        W(p, 113) = ChkSub(W(p, 135), W(p, 121));
     }
 }
 

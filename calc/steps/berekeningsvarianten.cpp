@@ -7,6 +7,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
+#include "calc/steps/rekenvragen.h"
 #include "calc/steps/variantantwoorden.h"
 #include "foundation/datums.h"
 #include "foundation/tekstfuncties.h"
@@ -250,7 +251,10 @@ void BepaalPartnersituatie()
         g.HeelJaarPartners = t.FiscalePartnerStatus == 2;
     }
 
-    // 7. The partner's age and pension-age values; the data level.
+    // 7. The partner's age and pension-age values; the data level. The elder
+    // partner is the one who takes a joint amount that the figures cannot
+    // divide (VoorkeurPersoon: 1 the partner, 0 the declarant).
+    g.PartnerIsOudste = false;
     if (g.SituatieCompleet) {
         Invoer(1, 6022) = 0;
         if (t.FiscalePartnerStatus != 0) {
@@ -259,6 +263,7 @@ void BepaalPartnersituatie()
                                                 PAntw(0, kErgGeslacht), g.Geboortedatum[1]);
         }
     }
+    Codetotalen().Leeftijd[2] = g.PartnerIsOudste ? 1 : 0;
     g.GegevensNiveau = leeftijdAangever >= -1 ? 1 : 0;
     if (g.SituatieCompleet) {
         if (t.FiscalePartnerStatus == 0)
@@ -278,7 +283,13 @@ void BepaalPartnersituatie()
         if (geslacht == QStringLiteral("m")) ZetPAntw(1, kErgGeslacht, QStringLiteral("v"));
         if (geslacht == QStringLiteral("v")) ZetPAntw(1, kErgGeslacht, QStringLiteral("m"));
     }
-    for (int p = 0; p <= 1; ++p) Invoer(p, 6091) = LeeftijdKind(p);
+    for (int p = 0; p <= 1; ++p) {
+        Invoer(p, 6091) = LeeftijdKind(p);
+        // The dates the steps of this pass compare (the elder partner keeps
+        // the combination credit on a tie) before the form texts are filled.
+        AangifteTekst(p, at::Geboortedatum) = PersoonVeld(p, pveld::P_Dat_Geb);
+        AangifteTekst(p, at::Overlijdensdatum) = PersoonVeld(p, pveld::P_Dat_OVerl);
+    }
 
     // 10. Death and tax office per person.
     for (int p = 0; p <= 1; ++p) {
@@ -337,6 +348,10 @@ void BepaalBiljetsoorten()
     }
     g.JongsteKindOnder12[0] = (kind0 >= -1 && kind0 <= 11) ? QStringLiteral("j") : QStringLiteral("n");
     g.JongsteKindOnder12[1] = QStringLiteral("n");
+    // The child's birth date goes onto the return form (the credits section
+    // and the filed return) of each person who claims the child.
+    for (int p = 0; p <= 1; ++p) AangifteTekst(p, at::JongsteKindGeboortedatum).clear();
+    if (kind0 >= -1) AangifteTekst(0, at::JongsteKindGeboortedatum) = PersoonVeld(0, pveld::K_GebDatJongste);
 
     // The partner's child: the same child, or his own.
     const int32_t kind1 = LeeftijdKind(1);
@@ -344,6 +359,7 @@ void BepaalBiljetsoorten()
     if (g.HeelJaarPartners || (g.IsDeeljaarPartner && kinderen == QStringLiteral("j"))) {
         g.JongsteKindOnder12[1] = g.JongsteKindOnder12[0];
         g.LeeftijdKindTekst[1] = g.LeeftijdKindTekst[0];
+        AangifteTekst(1, at::JongsteKindGeboortedatum) = AangifteTekst(0, at::JongsteKindGeboortedatum);
     } else if (g.AnderKindPartner) {
         if (kind1 == -2 || kind1 > 30) {
             g.LeeftijdKindTekst[1] = GeboortejaarKindTekst(1);
@@ -351,6 +367,7 @@ void BepaalBiljetsoorten()
             if (kind1 < 12) g.JongsteKindOnder12[1] = QStringLiteral("j");
             g.LeeftijdKindTekst[1] =
                 kind1 == -1 ? QStringLiteral("Geboren in 2021") : QStringLiteral("Leeftijd= ") + QString::number(kind1);
+            AangifteTekst(1, at::JongsteKindGeboortedatum) = PersoonVeld(1, pveld::K_GebDatJongste);
         }
     }
 

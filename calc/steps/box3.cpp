@@ -42,8 +42,6 @@ void AlleSectiesEnBlokken(F f)
         for (int b : kBlokken) f(s, b);
 }
 
-bool WettelijkRendementGekozen() { return PersoonAntwoordWaarde(0, kAntwoordWettelijkRendement) == QStringLiteral("j"); }
-
 // The ratio for a period block: months of the period over 12.
 int32_t NaarPeriode(int s, int b, int32_t bedrag)
 {
@@ -77,6 +75,8 @@ void NeemGrondslagOver(int p, int g)
 }
 
 }  // namespace
+
+bool WettelijkRendementGekozen() { return PersoonAntwoordWaarde(0, kAntwoordWettelijkRendement) == QStringLiteral("j"); }
 
 TBox3Toestand& Box3Toestand() { return Data(); }
 
@@ -251,10 +251,12 @@ void BerekenForfaitairRendementBlok(int s, int b)
     Pct(s, b, 5) = Pct(s, b, 4) * 100;
     I(268) = I(278);
 
-    // The part of the yield on assets a non-resident is not taxed on.
+    // The part of the yield on assets a non-resident is not taxed on: read
+    // from the joint block where the partners' figures are combined, but left
+    // out only for a block whose own person (both for a joint block) is a
+    // candidate.
     const int t = (s == 1 || T().GecombineerdeCijfers) ? GezamenlijkBlok(b) : b;
-    const int groepPersoon = t == 2 || t == 6 || t == 10 ? 2 : PersoonInGroep(b);
-    const bool kandidaat = T().KwalificatieKandidaat[groepPersoon];
+    const bool kandidaat = T().KwalificatieKandidaat[PersoonInGroep(b)];
     I(284) = kandidaat ? DeelNaarBoven(Item(s, t, 228), Item(s, t, 269), I(278)) : 0;
 
     I(268) = ChkSub(I(278), I(284));

@@ -21,6 +21,9 @@ class TRekenStappen;
 
 // Person answer of the declarant: "j" keeps the statutory (deemed) yield.
 constexpr int kAntwoordWettelijkRendement = 12094;
+// The declarant chose the statutory yield (answer 12094 is "j"): the savings
+// variant is not applied, in box 3 nor in the world-income table.
+bool WettelijkRendementGekozen();
 
 // State of box 3 that print and XBRL read besides the items.
 struct TBox3Toestand {

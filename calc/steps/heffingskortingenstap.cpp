@@ -127,6 +127,20 @@ int32_t VrijgesteldBuitenlandsInkomen(int p)
     return ChkAdd(WereldinkomenWaarde(p, 1, 116), WereldinkomenWaarde(p, 1, 117));
 }
 
+void ZetGebruikteKortingen(int s, int p)
+{
+    // The tax part of the credits (510) is set against the tax only, their
+    // premium part against the national-insurance premiums only; a part that
+    // finds no levy of its own is not used. The premiums due are what the
+    // box-1 reductions leave of the premiums (603) in the box-1 total (607).
+    const int32_t premies = std::max(0, std::min(I(s, p, 603), I(s, p, 607)));
+    const int32_t belastingdeel = std::clamp(I(s, p, 510), 0, std::max(0, I(s, p, 500)));
+    I(s, p, 503) = GebruikteHeffingskorting(belastingdeel, ChkSub(I(s, p, 500), belastingdeel),
+                                            ChkSub(I(s, p, 625), premies), premies);
+    I(s, p, 502) = ChkSub(I(s, p, 500), I(s, p, 503));
+    I(s, p, 505) = ChkSub(I(s, p, 625), I(s, p, 503));
+}
+
 }  // namespace
 
 THeffingskortingRecord& Kortingtabel(int s, int p)
@@ -248,9 +262,7 @@ void BerekenHeffingskortingenPersoon(int s, int p)
 
     I(s, p, 500) = ChkSom({I(s, p, 481), I(s, p, 482), I(s, p, 484), I(s, p, 491), I(s, p, 488), I(s, p, 489),
                            I(s, p, 490), I(s, p, 493)});
-    I(s, p, 502) = std::max(0, ChkSub(I(s, p, 500), I(s, p, 625)));
-    I(s, p, 503) = ChkSub(I(s, p, 500), I(s, p, 502));
-    I(s, p, 505) = ChkSub(I(s, p, 625), I(s, p, 503));
+    ZetGebruikteKortingen(s, p);
 }
 
 void BerekenHeffingskortingenStap()

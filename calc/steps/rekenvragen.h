@@ -85,7 +85,7 @@ constexpr int VertegenwoordigerToevoeging = 33;
 constexpr int PartnerVoorletters = 34;
 constexpr int PartnerTussenvoegsels = 35;
 constexpr int SoortMarkering1 = 36;
-constexpr int JongsteKindGeboortedatum = 37;  // filled by the allowance steps
+constexpr int JongsteKindGeboortedatum = 37;  // the youngest child the person claims, "ddmmyyyy"
 constexpr int SoortMarkering2 = 38;
 constexpr int BuitenlandseHeffing = 39;
 }  // namespace at

@@ -1,5 +1,6 @@
 #include "calc/steps/slotposten.h"
 
+#include "calc/fiscal/aanslagregels.h"
 #include "calc/fiscal/renteperiodes.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
@@ -39,7 +40,6 @@ int32_t& CT(int p, int code) { return Codetotaal(p, code); }
 int32_t& IN(int p, int n) { return Invoer(p, n); }
 
 struct TSlotToestand {
-    QString Drempelkeuze;
     QString JongsteKindTekst[2];
 };
 TSlotToestand& Slot()
@@ -52,7 +52,7 @@ bool IsCBiljet(int p) { return RekenToestand().IsCBiljet[p]; }
 
 }  // namespace
 
-QString BerekeningDrempelkeuze() { return Slot().Drempelkeuze; }
+QString BerekeningDrempelkeuze() { return DrempelKeuze().Keuze; }
 
 // ---------------------------------------------------------------------------
 // Sections, payout, threshold choice
@@ -69,7 +69,10 @@ void NormaliseerOptimalisatieKeuze()
     const QString a = AlgemeenAntwoord(kAfronding);
     if (a != QLatin1String("0") && a != QLatin1String("1") && a != QLatin1String("2") && a != QLatin1String("3"))
         ZetAlgemeenAntwoord(kAfronding, QStringLiteral("3"));
-    Slot().Drempelkeuze = AlgemeenAntwoord(kAfronding);
+    // The assessment threshold of every pass and of the division against it
+    // keeps this margin below the office's threshold.
+    DrempelKeuze().Keuze = AlgemeenAntwoord(kAfronding);
+    DrempelKeuze().Vlag = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
+#include "calc/steps/box3.h"
 #include "foundation/checkedint.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ void Box3Persoon(int p)
 
     // The savings variant replaces the deemed yield where it is lower.
     TWereldinkomenGegevens& g = Gegevens();
-    if (g.WettelijkRendementKeuze != QLatin1String("j")) {
+    if (!WettelijkRendementGekozen()) {
         const auto vervang = [p, &g](int k) {
             R(p, k, 159) = R(p, k, 166);
             g.SpaarvariantWereld[p][0] = true;

@@ -49,10 +49,8 @@ struct TWereldinkomenGegevens {
     std::array<std::array<bool, 2>, 2> SpaarvariantWereld{};
     // Per person eleven values for the print.
     std::array<std::array<int32_t, 11>, 2> Afdruk{};
-    // The box-3 yield method ("a", "b" or "c") and the choice of the
-    // statutory yield ("j": the savings variant is not applied).
+    // The box-3 yield method ("a", "b" or "c").
     QString Box3Rendementsmethode = QStringLiteral("a");
-    QString WettelijkRendementKeuze;
 };
 TWereldinkomenGegevens& WereldinkomenGegevens();
 void ResetWereldinkomenGegevens();

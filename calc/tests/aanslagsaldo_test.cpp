@@ -136,7 +136,8 @@ TEST_F(AanslagsaldoTest, SlotstappenEindigenInTeBetalenBelasting)
     RegistreerKortingsuitbetalingStappen(RekenStappen());
     RegistreerAanslagsaldoStappen(RekenStappen());
     for (int s = 0; s <= 2; ++s) {
-        Item(s, 0, 625) = 5000;  // tax and premiums due
+        Item(s, 0, 625) = 5000;  // tax and premiums due, of which premiums 3,000
+        Item(s, 0, 603) = Item(s, 0, 607) = 3000;
         Item(s, 0, 638) = 30000;
         Item(s, 0, 802) = 360;
         Item(s, 0, 581) = 4000;  // payroll tax withheld

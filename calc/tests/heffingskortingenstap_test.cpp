@@ -144,15 +144,30 @@ TEST_F(HeffingskortingenStapTest, ArbeidskortingViaLoonheffingIsOndergrens)
     EXPECT_EQ(I(0, 513), 561);  // 13.33% of 4,205, rounded up
 }
 
+// The tax part of the credits (510) is used against the tax only, the
+// premium part against the premiums (603, as left in the box-1 total 607)
+// only.
 TEST_F(HeffingskortingenStapTest, KortingenBovenDeBelastingWordenNietGebruikt)
 {
+    const auto premies = [](int32_t bedrag) { I(0, 603) = I(0, 607) = bedrag; };
     I(0, 625) = 100;
+    premies(100);
     BerekenHeffingskortingenPersoon(0, 0);
     EXPECT_EQ(I(0, 503), 100);
     EXPECT_EQ(I(0, 502), I(0, 500) - 100);
     EXPECT_EQ(I(0, 505), 0);
 
+    // Tax without premiums (box-2 income only): the tax part alone is used.
+    I(0, 625) = 5000;
+    premies(0);
+    BerekenHeffingskortingenPersoon(0, 0);
+    ASSERT_GT(I(0, 510), 0);
+    ASSERT_LT(I(0, 510), I(0, 500));
+    EXPECT_EQ(I(0, 503), I(0, 510));
+    EXPECT_EQ(I(0, 505), 5000 - I(0, 510));
+
     I(0, 625) = 50000;
+    premies(10000);
     BerekenHeffingskortingenPersoon(0, 0);
     EXPECT_EQ(I(0, 502), 0);
     EXPECT_EQ(I(0, 503), I(0, 500));

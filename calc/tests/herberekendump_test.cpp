@@ -348,7 +348,6 @@ void DumpStappen(TDump& d)
         for (int i = 0; i <= 10; ++i) d.Getal(K("ST.Wereld.Afdruk", {p, i}), wi.Afdruk[p][i]);
     }
     d.Tekst("ST.Wereld.Box3Rendementsmethode", wi.Box3Rendementsmethode);
-    d.Tekst("ST.Wereld.WettelijkRendementKeuze", wi.WettelijkRendementKeuze);
 
     TBelastingPerBoxGegevens& bb = BelastingPerBoxGegevens();
     for (int p = 0; p <= 1; ++p) {

@@ -8,6 +8,8 @@
 #include "printparts/aangifteslotsecties.h"
 #include "returndoc/alimentatieontvangers.h"
 #include "returndoc/biljetantwoorden.h"
+#include "returndoc/persoonveldnamen.h"
+#include "testsupport/testaangifte.h"
 
 namespace {
 
@@ -171,6 +173,26 @@ TEST_F(AangifteSlotTest, HeffingskortingenPerBiljetsoort)
     ASSERT_GE(vraag, 0);
     EXPECT_TRUE(regels.value(vraag + 1).startsWith(QStringLiteral("  persons levy rebate?")));
     EXPECT_TRUE(regels.value(vraag + 1).endsWith(QStringLiteral("Yes")));
+}
+
+// The youngest child typed with the declarant's data, after the full
+// recalculation: the partner of a couple married all year, who earns less and
+// keeps the income-dependent combination credit, prints the child's birth
+// date under that credit on her own form.
+TEST_F(AangifteSlotTest, JongsteKindOpHetBiljetVanDePartner)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975")).Partner(QStringLiteral("01061977"));
+    a.PersoonVeld(0, pveld::K_GebDatJongste, QStringLiteral("15032015"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{2, 9000}, {3, 36000}});
+    a.Kaart(QStringLiteral("0110.00"), 1, {{2, 5000}, {3, 25000}});
+    a.Herbereken();
+    ASSERT_GT(Item(RekenToestand().Berekeningsvariant[1], 1, 484), 0);
+    ZetVoorbeeldJob();
+    DrukOnderdeel(pr::Partner, onderdeel::Aangifte);
+    const QStringList regels = VoorbeeldTekst();
+    EXPECT_TRUE(Regel(regels, "b Geboortedatum van het jongste kind").endsWith(QStringLiteral("15-03-2015")))
+        << regels.join(u'\n').toStdString();
 }
 
 TEST_F(AangifteSlotTest, AfgezonderdVermogenEnTeConserverenInkomen)

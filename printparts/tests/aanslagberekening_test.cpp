@@ -11,6 +11,7 @@
 #include "print/blokbuffer.h"
 #include "print/standaardbrief.h"
 #include "printparts/aanslagen.h"
+#include "printparts/aanslagenanderetaal.h"
 #include "calc/box3vergelijking.h"
 #include "calc/fiscal/belastingregels.h"
 #include "printparts/aanslagsecties.h"
@@ -75,6 +76,21 @@ protected:
         ZetVoorbeeldJob();
         DrukOnderdeel(persoon, onderdeel::Aanslagen);
         return Zichtbare();
+    }
+    // The standard covering letter merged for the declarant; empty when the
+    // merge fails.
+    static QByteArray Aanbiedingsbrief()
+    {
+        QTemporaryDir map;
+        const QString sjabloon = map.filePath(QStringLiteral("brief.rtf"));
+        const QString uitvoer = map.filePath(QStringLiteral("uit.rtf"));
+        QFile in(sjabloon);
+        if (!in.open(QIODevice::WriteOnly)) return {};
+        in.write(StandaardAanbiedingsbrief());
+        in.close();
+        EXPECT_EQ(VoegBriefSamen(pr::Aangever, sjabloon, uitvoer), 0);
+        QFile uit(uitvoer);
+        return uit.open(QIODevice::ReadOnly) ? uit.readAll() : QByteArray();
     }
     static bool BevatReeks(const QStringList& regels, const QStringList& reeks)
     {
@@ -452,23 +468,53 @@ TEST_F(AanslagBerekeningTest, AanbiedingsbriefVolgtDeAanslagen)
                  Streep(67, '+'), Op67(QStringLiteral("Saldo"), QStringLiteral("480"))}))
         << tekst.toStdString();
 
-    QTemporaryDir map;
-    const QString sjabloon = map.filePath(QStringLiteral("brief.rtf"));
-    const QString uitvoer = map.filePath(QStringLiteral("uit.rtf"));
-    QFile in(sjabloon);
-    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
-    in.write(StandaardAanbiedingsbrief());
-    in.close();
-    ASSERT_EQ(VoegBriefSamen(pr::Aangever, sjabloon, uitvoer), 0);
-    QFile uit(uitvoer);
-    ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
-    const QByteArray brief = uit.readAll();
+    const QByteArray brief = Aanbiedingsbrief();
     EXPECT_TRUE(brief.contains("Te betalen inkomstenbelasting: 293 euro\\par\n"
                                "Te betalen bijdrage Zvw: 187 euro\\par\n"
                                "Te betalen (totaal): 480 euro\\par\n"
                                "\\par\n"))
         << brief.toStdString();
     EXPECT_FALSE(brief.contains("Nog te verrekenen")) << brief.toStdString();
+}
+
+// The director whose only income is a dividend of 40,000 (dividend tax
+// 6,000): only the tax part of the general credit, 723, is used against the
+// box-2 tax of 10,760. The Dutch, English and German assessment prints and
+// the covering letter give the same figures.
+TEST_F(AanslagBerekeningTest, DirecteurMetAlleenDividendInElkeTaalEnDeBrief)
+{
+    ibtest::TTestAangifte aangifte;
+    aangifte.Aangever(QStringLiteral("01061970"))
+        .Kaart(QStringLiteral("2020.00"), 0, {{1, 6000}, {3, 40000}})
+        .Herbereken();
+    OnderdeelDiensten().inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
+    OnderdeelDiensten().inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
+    const struct {
+        int onderdeelNr;
+        const char* kortingen;
+        const char* verschuldigd;
+        const char* bedrag;
+    } talen[] = {
+        {onderdeel::Aanslagen, "Totaal heffingskortingen", "Verschuldigde inkomstenbelasting en premie", "10.037"},
+        {onderdeel::AanslagenEngels, "Total amount of levy rebates", "after levy rebates", "10,037"},
+        {onderdeel::AanslagenDuits, "Abgabenerm", "nach Abgabenerm", "10.037"},
+    };
+    for (const auto& taal : talen) {
+        ZetVoorbeeldJob();
+        DrukOnderdeel(pr::Aangever, taal.onderdeelNr);
+        const QStringList regels = VoorbeeldTekst();
+        const auto regel = [&regels](const char* begin) {
+            for (const QString& r : regels)
+                if (r.startsWith(QString::fromUtf8(begin))) return r.trimmed();
+            return QString();
+        };
+        EXPECT_TRUE(regel(taal.kortingen).endsWith(QStringLiteral(" 723"))) << regels.join(u'\n').toStdString();
+        EXPECT_TRUE(regel(taal.verschuldigd).endsWith(QString::fromLatin1(taal.bedrag)))
+            << regels.join(u'\n').toStdString();
+    }
+
+    const QByteArray brief = Aanbiedingsbrief();
+    EXPECT_TRUE(brief.contains("Te betalen inkomstenbelasting: 4.037 euro")) << brief.toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/rekenvragen.h"
+#include "calc/steps/variantantwoorden.h"
 #include "returndoc/ondernemingen.h"
 #include "xbrl/specificatieregels.h"
 #include "xbrl/xbrlicust.h"
@@ -21,6 +22,7 @@
 #include "foundation/tavinifile.h"
 #include "xbrl/xbrlorv.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -249,6 +251,42 @@ TEST_F(HeleInstantie, PolisnummersEnBijtellingAuto)
     // Class 3: 25 % of 30,000 for the whole year, as the card shows it.
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:CarPrivateUseRegistration")), QStringList{QStringLiteral("12ABC3")});
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:CarPrivateUseCalculated")), QStringList{QStringLiteral("7500")});
+}
+
+// The youngest child typed on the person screen reaches the instance of each
+// person who claims it: with partners married all year the declarant's child
+// is the partner's too; a partner of part of the year who answers that the
+// child is another one files her own child.
+TEST_F(HeleInstantie, JongsteKindInDeInstantieVanElkePartner)
+{
+    const struct {
+        const char* situatie;
+        const char* anderKind;
+        const char* aangever;
+        const char* partner;
+    } gevallen[] = {
+        {"1", "", "2015-03-15", "2015-03-15"},
+        {"2", "a", "2015-03-15", "2018-08-20"},
+    };
+    for (const auto& g : gevallen) {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061975"))
+            .Partner(QStringLiteral("01061977"), QString::fromLatin1(g.situatie), QStringLiteral("b"));
+        a.AangifteAntwoord(variantantw::kRgkinderenookvanpartner, QString::fromLatin1(g.anderKind));
+        a.PersoonVeld(0, pveld::K_GebDatJongste, QStringLiteral("15032015"));
+        a.PersoonVeld(1, pveld::K_GebDatJongste, QStringLiteral("20082018"));
+        a.Kaart(QStringLiteral("0110.00"), 0, {{2, 9000}, {3, 36000}});
+        a.Kaart(QStringLiteral("0110.00"), 1, {{2, 5000}, {3, 25000}});
+        a.Herbereken();
+        const char* verwacht[] = {g.aangever, g.partner};
+        for (int p = 0; p <= 1; ++p) {
+            const QString instantie = GezondeInstantie(p);
+            ASSERT_FALSE(instantie.isEmpty()) << g.situatie << p;
+            EXPECT_EQ(xbrltest::TInstantie(instantie).Waarden(QStringLiteral("bd-i:YoungestChildDateOfBirth")),
+                      QStringList{QString::fromLatin1(verwacht[p])})
+                << g.situatie << p;
+        }
+    }
 }
 
 // Kept instances: what this program files for a few whole returns must stay
