@@ -42,6 +42,20 @@ int32_t SpreidOverRijen(ib::TRecordBytes& t, int p, int32_t bedrag)
 
 }  // namespace
 
+const std::array<TVerliesjaar, AantalVerliesjaren>& Verliesjaren()
+{
+    static constexpr std::array<TVerliesjaar, AantalVerliesjaren> jaren{{{2012, 2021},
+                                                                          {2013, 2022},
+                                                                          {2014, 2023},
+                                                                          {2015, 2024},
+                                                                          {2016, 2025},
+                                                                          {2017, 2026},
+                                                                          {2018, 2027},
+                                                                          {2019, 2025},
+                                                                          {2020, 2026}}};
+    return jaren;
+}
+
 void BerekenVerliesverrekeningPersoon(int p)
 {
     const int s = RekenToestand().Berekeningsvariant[p];

@@ -11,7 +11,20 @@
 // Items are read from the person's own section and block. A loss item of
 // -2147483648 cannot be negated and stops the pass with the overflow error.
 
+#include <array>
+
 class TRekenStappen;
+
+// The years of the rows of the loss tables of earlier years (rows 0..8,
+// oldest first: the losses of 2012..2020) and the last year in which each
+// loss can still be set off: nine years after the loss for the losses up to
+// 2018, six years for the losses from 2019 on.
+struct TVerliesjaar {
+    int Jaar;
+    int VerrekenbaarTot;
+};
+constexpr int AantalVerliesjaren = 9;
+const std::array<TVerliesjaar, AantalVerliesjaren>& Verliesjaren();
 
 // The set-off of one person (0 declarant, 1 partner).
 void BerekenVerliesverrekeningPersoon(int persoon);

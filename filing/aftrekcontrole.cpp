@@ -232,9 +232,10 @@ void ControleerAftrekposten(TAangifteControle& c, int p)
                                   c.NederlandsePeriodeTekst + rsin,
                               QStringLiteral("1470.50"), QString(), p);
 
-    if (p != 0) return;
+    // The performance grant, for each person whose study rows the
+    // calculation found wrong (the partner's rows are judged as the declarant's).
     QString beurs;
-    switch (Invoer(0, 6734)) {
+    switch (Invoer(p, 6734)) {
     case 1: beurs = QStringLiteral("Begin periode prestatiebeurs niet juist m.b.t. jaar en/of studie"); break;
     case 2: beurs = QStringLiteral("Einde periode prestatiebeurs niet juist m.b.t. jaar en/of studie"); break;
     case 3:
@@ -244,7 +245,7 @@ void ControleerAftrekposten(TAangifteControle& c, int p)
     case 4: beurs = QStringLiteral("Einde periode prestatiebeurs niet juist m.b.t. jaar (na 2015)?"); break;
     default: return;
     }
-    c.VoegWaarschuwingToe(8, pre + beurs, QStringLiteral("1440.40"), QString(), 0);
+    c.VoegWaarschuwingToe(8, pre + beurs, QStringLiteral("1440.40"), QString(), p);
 }
 
 void ControleerBijleenregeling(TAangifteControle& c, int p)

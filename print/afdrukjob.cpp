@@ -44,6 +44,10 @@ void EindeAfdrukNa(bool mislukt)
 
 }  // namespace
 
+TBewaardeRegellengte::TBewaardeRegellengte() : m_regellengte(AfdrukStaat().Regellengte) {}
+
+TBewaardeRegellengte::~TBewaardeRegellengte() { AfdrukStaat().Regellengte = m_regellengte; }
+
 bool DrukAf(const TInhoudRoutine& inhoud)
 {
     if (!StartAfdruk()) return false;

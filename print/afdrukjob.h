@@ -20,6 +20,21 @@ using TLijstInhoudRoutine = std::function<void(TTavDbLijst* lijst)>;
 // error (EPrinter) is shown first. False when the job did not run: its
 // output could not be opened (the user was told why) or a job was running.
 bool DrukAf(const TInhoudRoutine& inhoud);
+
+// A print with a line width of its own (a list as wide as its columns): the
+// width it found is given back when the print ends, also when it stops with
+// an error, so that every later print has the usual width.
+class TBewaardeRegellengte {
+public:
+    TBewaardeRegellengte();
+    ~TBewaardeRegellengte();
+    TBewaardeRegellengte(const TBewaardeRegellengte&) = delete;
+    TBewaardeRegellengte& operator=(const TBewaardeRegellengte&) = delete;
+
+private:
+    int m_regellengte;
+};
+
 void DrukLijstAf(const TLijstInhoudRoutine& inhoud, TTavDbLijst* lijst);
 
 bool StartAfdruk();

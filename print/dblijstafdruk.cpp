@@ -150,6 +150,7 @@ int DrukLijst(TDbLijstAfdrukBron& bron, bool alleenSelectie)
         TLijstRun run{bron, BerekenAfdrukBreedten(bron, s.Tekenwijdte)};
         int regel = 0;
         for (int b : run.breedten) regel += b;
+        const TBewaardeRegellengte bewaard;  // the list is as wide as its columns
         s.Regellengte = regel;
         WisPaginaKop();
         for (const QByteArray& k : LijstPaginaKop(bron.Caption(), AfdrukInstellingen().KantNaamErboven != 0,

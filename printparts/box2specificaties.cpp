@@ -6,6 +6,7 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/box3.h"
 #include "calc/steps/eigenwoningleningen.h"
+#include "calc/verliesverrekening.h"
 #include "foundation/extended80.h"
 #include "foundation/getallen.h"
 #include "print/afdrukregels.h"
@@ -194,10 +195,8 @@ void SchrijfToerekeningBox2Elders(int pb)
 void SchrijfVerliezenAB(int p)
 {
     if (In(p, 6744) == 0) return;
-    // Rows 0..7 hold the losses of 2012..2019, oldest first; a loss can be
-    // set off up to nine years after its year.
-    constexpr int kEersteJaar = 2012;
-    constexpr int kJaren = 9;
+    // Rows 0..7 hold the losses of 2012..2019, oldest first; the years of
+    // each and the last year it can be set off are the calculation's.
     const ib::TRecordBytes& tabel = AangifteTabellen().VerliesRecAB;
     const int k2 = K(2);
     SchrijfSectieKop("Verliezen aanmerkelijk belang");
@@ -205,8 +204,8 @@ void SchrijfVerliezenAB(int p)
     for (int rij = 0; rij < 8; ++rij) {
         const int64_t verlies = TAangifteTabellen::VerliesWaarde(tabel, p, rij, at::VerliesKolomBedrag);
         if (verlies <= 0) continue;
-        const int jaar = kEersteJaar + rij;
-        SchrijfLabel3Bedragen(QByteArray::number(jaar) + " = verrekenbaar tot " + QByteArray::number(jaar + kJaren), k2,
+        const TVerliesjaar& jaar = Verliesjaren()[static_cast<std::size_t>(rij)];
+        SchrijfLabel3Bedragen(QByteArray::number(jaar.Jaar) + " = verrekenbaar tot " + QByteArray::number(jaar.VerrekenbaarTot), k2,
                               verlies, TAangifteTabellen::VerliesWaarde(tabel, p, rij, at::VerliesKolomVerrekend),
                               TAangifteTabellen::VerliesWaarde(tabel, p, rij, at::VerliesKolomRestant));
     }

@@ -315,10 +315,12 @@ void DrukStudieperioden(int p)
         const QString niveau = OpleidingsNiveau(letter ? QString(QChar::fromLatin1(char(letter))).toLower() : QString());
         SchrijfLabel2BedragenNietNul(periode + " _" + Datum(begin) + "  _" + Datum(einde) + "  _" + T(niveau),
                                      K(3), rijen.Int32(o + Bedrag), rijen.Int32(o + Lening));
-        // A date that was entered but is no date cannot be evaluated.
-        if (!begin.trimmed().isEmpty() && !IsGeldigeDatum(begin))
+        // The row's status as the calculation judged it: the period begins
+        // before (1) or ends after (2) its study year.
+        const int32_t status = rijen.Int32(o + Soort);
+        if (status == 1)
             VoegRegelToe(nummer + " Begin periode niet juist in " + periode);
-        else if (!einde.trimmed().isEmpty() && !IsGeldigeDatum(einde))
+        else if (status == 2)
             VoegRegelToe(nummer + " Eind periode niet juist in " + periode);
     }
     LeegRegelBuffer();

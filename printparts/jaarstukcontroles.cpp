@@ -170,7 +170,8 @@ void DrukBTWBerekening()
         if (omzet == 0) continue;
         // Row 1 is described by field 13, row 2 by field 29, rows 3-8 by fields 15-20.
         const int veld = r == 1 ? 13 : r == 2 ? 29 : r + 12;
-        const QByteArray tarief = L(RealNaarTekstKomma(0, 1, d.Tarief(r)).trimmed() + u'%');
+        // The rate the row's VAT was computed with (rates 0-7 of rows 1-8).
+        const QByteArray tarief = L(RealNaarTekstKomma(0, 1, d.Tarief(r - 1)).trimmed() + u'%');
         VoegRegelToe(LinksUitlijnen(L(d.Veld(veld).trimmed()), K43 - 1) + MaakRechtsVeld(tarief, breedte) + ' ' +
                      MaakBedragVeld(omzet) + ' ' + MaakBedragVeld(Btw(184 + 16 * (r - 1))));
     }

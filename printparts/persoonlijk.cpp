@@ -14,6 +14,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "returndoc/ondernemingen.h"
+#include "returndoc/persoonpaginas.h"
 #include "returndoc/persoonrecords.h"
 
 #include <QFileInfo>
@@ -217,6 +218,14 @@ void DrukPaginaTekst(const QString& scherm, const QString& pagina)
     DrukTekstregels(teksten);
 }
 
+namespace {
+// The texts attached to a page of the person screen.
+void DrukPersoonPaginaTekst(int pagina)
+{
+    DrukPaginaTekst(QLatin1String(persoonpagina::Scherm), QLatin1String(persoonpagina::Namen[static_cast<std::size_t>(pagina)]));
+}
+}  // namespace
+
 void DrukPersoonGegevens(int p)
 {
     SchrijfHoofdKop(L("Personalia"));
@@ -257,7 +266,7 @@ void DrukPersoonGegevens(int p)
     }
     if (IsJa(Antw(p, 20))) Los(QStringLiteral("* Gekozen voor negeren verplichte aanslag (art. 9.4 lid 3a)"));
     if (IsJa(Antw(p, 42))) Los(QStringLiteral("* Gekoppeld met uitstelregeling"));
-    DrukPaginaTekst(QStringLiteral("Persoon"), p == pr::Aangever ? QStringLiteral("Aangever") : QStringLiteral("Partner"));
+    DrukPersoonPaginaTekst(p == pr::Aangever ? persoonpagina::Aangever : persoonpagina::Partner);
     DrukOndernemingen(p);
 }
 
@@ -286,7 +295,7 @@ void DrukOndertekenaar()
         Regel(L("Postcode/Woonplaats "),
               Veld(d, 10134) + QStringLiteral("  ") + Veld(d, 10135) + QStringLiteral("  ") + Veld(d, 10139));
     }
-    DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Ondertekenaar"));
+    DrukPersoonPaginaTekst(persoonpagina::Vertegenwoordiger);
     LeegRegelBuffer();
 }
 
@@ -332,7 +341,7 @@ void SchrijfPersoonlijk()
     if (situatie == 3)
         Regel(L("Gelden partnervoorwaarde(n)?"), QString::fromLatin1(JaNeeTekst(IsJa(g.PartnervoorwaardenGelden))));
     Los(partner ? FiscaalPartnerschapTekst() : QStringLiteral("Geen fiscale partner"));
-    DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Situatie"));
+    DrukPersoonPaginaTekst(persoonpagina::Situatie);
     LeegRegelBuffer();
 
     if (partner) {
@@ -346,7 +355,6 @@ void SchrijfPersoonlijk()
             Los(QStringLiteral("De aangever werd meer dan 6 mnd door ouders onderhouden."));
         if (leeftijd[1] < 21 && IsJa(Antw(pr::Partner, 69)))
             Los(QStringLiteral("De partner werd meer dan 6 mnd door ouders onderhouden."));
-        DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Situatie partner"));
         LeegRegelBuffer();
     }
 
@@ -363,7 +371,7 @@ void SchrijfPersoonlijk()
         Regel(L("ink.af.combinatiekorting?"), JaNeeOfPuntjes(AangifteAntw(17)));
     }
     LeegRegelBuffer();
-    DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Kind"));
+    DrukPersoonPaginaTekst(persoonpagina::Kind);
 
     // The notes print when any of the ten note lines of either person holds
     // text, so that notes in the second five lines alone are not lost.
@@ -378,13 +386,13 @@ void SchrijfPersoonlijk()
                 for (int n = eerste; n < eerste + 5; ++n) Los(Veld(p, n));
         LeegRegelBuffer();
     }
-    DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Gegevens_buitenland"));
+    DrukPersoonPaginaTekst(persoonpagina::Buitenland);
 
     if (partner && (t.IsMBiljet[0] || t.IsMBiljet[1] || !Veld(pr::Aangever, 10016).isEmpty()))
         Regel(L("Periode huwelijk/samenwonen"), Veld(pr::Aangever, 10016));
-    DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Bijzondere_partnersituatie"));
+    DrukPersoonPaginaTekst(persoonpagina::BijzonderePartnersituatie);
     DrukOndertekenaar();
-    DrukPaginaTekst(QStringLiteral("Persoon"), QStringLiteral("Dossier"));
+    DrukPersoonPaginaTekst(persoonpagina::Dossier);
     LeegRegelBuffer();
 }
 

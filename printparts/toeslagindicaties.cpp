@@ -23,7 +23,7 @@ constexpr int kKolom3 = 55;
 
 // Return answers (0-based) and person answers.
 constexpr int kKeuzeZorgPartner = 4;    // "j" joint, "w" partner calculated apart
-constexpr int kKeuzeNietUitAangifte = 18;
+constexpr int kKeuzeGekoppeld = 18;      // "j" (or not answered): figures from the return
 constexpr int kKeuzeKgbPartner = 23;
 constexpr int kKeuzeHuurPartner = 5;
 constexpr int kKeuzeOpvangPartner = 7;
@@ -315,7 +315,10 @@ void SchrijfToeslagen()
     BerekenZorgtoeslag();
     BerekenKindgebondenBudget();
     VoegLegeRegelToe();
-    if (Algemeen(kKeuzeNietUitAangifte) != QStringLiteral("j")) VoegRegelToe("Toeslagen berekend met aangiftegegevens");
+    // Coupled as the screens and the calculation read it: "j", and an
+    // answer not given counts as "j".
+    const QString gekoppeld = Algemeen(kKeuzeGekoppeld);
+    if (gekoppeld.isEmpty() || gekoppeld == QStringLiteral("j")) VoegRegelToe("Toeslagen berekend met aangiftegegevens");
     SchrijfZorgtoeslagIndicatie();
     SchrijfHuurtoeslagIndicatie();
     SchrijfKindgebondenBudgetIndicatie();

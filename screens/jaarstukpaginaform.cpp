@@ -15,6 +15,7 @@
 #include "returndoc/tcode.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -195,6 +196,32 @@ int32_t Totaal(int item)
 }
 
 QString Bedrag(int64_t waarde) { return Int64NaarTekstPunten(waarde, 13).trimmed(); }
+
+// A VAT rate as its cell shows it: whole rates without decimals, others
+// with one decimal after a comma.
+QString BtwTariefTekst(long double tarief)
+{
+    const long double tienden = std::round(tarief * 10);
+    if (std::fmod(tienden, 10.0L) == 0) return QString::number(static_cast<long long>(tienden / 10));
+    return RealNaarTekstKomma(0, 1, tienden / 10);
+}
+
+// A typed VAT rate (empty is 0; comma or point before the one decimal),
+// rounded to one decimal; false for anything else or a rate above 100.
+bool LeesBtwTarief(const QString& tekst, long double& tarief)
+{
+    QString t = tekst.trimmed();
+    t.replace(u',', u'.');
+    if (t.isEmpty()) {
+        tarief = 0;
+        return true;
+    }
+    bool ok = false;
+    const double waarde = t.toDouble(&ok);
+    if (!ok || waarde < 0 || waarde > 100 || t.contains(u'e', Qt::CaseInsensitive)) return false;
+    tarief = std::round(static_cast<long double>(waarde) * 10) / 10;
+    return true;
+}
 
 // Where a link goes: a page or box of the annual accounts by its own
 // table-of-contents text, so that it cannot land on a return box whose code
@@ -1101,10 +1128,24 @@ void TJaarstukPagina::Bouw()
             break;
         }
         case R::BtwTarief: {
+            // The rate of a VAT row: one decimal, at most three characters
+            // ("21", "9,5"); a text that is no such rate is refused.
             raster->addWidget(new QLabel(tekst, this), rij, 0);
-            QLabel* l = waardeLabel(rij, 1);
+            auto* invoer = new QLineEdit(this);
             const int index = regel.a;
-            m_lezers.push_back([=] { l->setText(QString::number(static_cast<double>(Jaarstukdata().Tarief(index)), 'f', 1)); });
+            invoer->setObjectName(QStringLiteral("KgBtwPerc%1").arg(index));
+            invoer->setMaxLength(3);
+            invoer->setMaximumWidth(bedragBreedte);
+            raster->addWidget(invoer, rij, 1);
+            m_invoer.push_back(invoer);
+            m_lezers.push_back([=] { invoer->setText(BtwTariefTekst(Jaarstukdata().Tarief(index))); });
+            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, index] {
+                long double tarief = 0;
+                if (!LeesBtwTarief(invoer->text(), tarief)) return Koppel();
+                if (tarief == Jaarstukdata().Tarief(index)) return;
+                Jaarstukdata().ZetTarief(index, tarief);
+                if (OnGewijzigd) OnGewijzigd();
+            });
             break;
         }
         case R::AlsVeld: {
@@ -1126,7 +1167,7 @@ void TJaarstukPagina::Bouw()
             static const char* maanden[] = {"Jan", "Feb", "Mrt", "Apr", "Mei", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
             raster->addWidget(new QLabel(tekst, this), rij++, 0, 1, 3);
             std::vector<std::pair<QLabel*, QLabel*>> koppen;  // month label, quarter label
-            std::vector<std::vector<QLabel*>> waarden;
+            std::vector<std::vector<QWidget*>> waarden;
             for (int p = 1; p <= 12; ++p, ++rij) {
                 auto* maand = new QLabel(QString::fromLatin1(maanden[p - 1]), this);
                 maand->setObjectName(QStringLiteral("maand%1").arg(p));
@@ -1136,13 +1177,37 @@ void TJaarstukPagina::Bouw()
                 vak->addWidget(maand);
                 if (kwartaal) vak->addWidget(kwartaal);
                 raster->addLayout(vak, rij, 0);
-                std::vector<QLabel*> rijWaarden;
+                // Per period the VAT due, the input VAT and the small-business
+                // reduction as entered, and the balance the recount computes.
+                std::vector<QWidget*> rijWaarden;
                 auto* cellen = new QHBoxLayout;
                 for (int k = 0; k < 4; ++k) {
-                    auto* l = new QLabel(this);
-                    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    cellen->addWidget(l);
-                    rijWaarden.push_back(l);
+                    const int offset = 496 + 16 * (p - 1) + 4 * k;
+                    if (k == 3) {
+                        auto* l = new QLabel(this);
+                        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                        l->setObjectName(QStringLiteral("periode%1_%2").arg(p).arg(k));
+                        cellen->addWidget(l);
+                        rijWaarden.push_back(l);
+                        m_lezers.push_back([=] { l->setText(Bedrag(Jaarstukdata().Btw.Int32(offset))); });
+                        continue;
+                    }
+                    auto* invoer = new QLineEdit(this);
+                    invoer->setObjectName(QStringLiteral("periode%1_%2").arg(p).arg(k));
+                    invoer->setAlignment(Qt::AlignRight);
+                    cellen->addWidget(invoer);
+                    rijWaarden.push_back(invoer);
+                    m_invoer.push_back(invoer);
+                    m_lezers.push_back([=] { invoer->setText(QString::number(Jaarstukdata().Btw.Int32(offset))); });
+                    connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, offset] {
+                        TJaarstukData& d = Jaarstukdata();
+                        int32_t waarde = 0;
+                        const QString t = invoer->text().trimmed();
+                        if (!t.isEmpty() && !TekstNaarIntOk(t, waarde)) return Koppel();
+                        if (waarde == d.Btw.Int32(offset)) return;
+                        d.Btw.ZetInt32(offset, waarde);
+                        if (OnGewijzigd) OnGewijzigd();
+                    });
                 }
                 raster->addLayout(cellen, rij, 1, 1, 2);
                 koppen.emplace_back(maand, kwartaal);
@@ -1156,12 +1221,8 @@ void TJaarstukPagina::Bouw()
                     const auto& [maand, kwartaal] = koppen[static_cast<size_t>(p - 1)];
                     maand->setVisible(perMaand);
                     if (kwartaal) kwartaal->setVisible(!perMaand);
-                    const auto& cellen = waarden[static_cast<size_t>(p - 1)];
-                    for (int k = 0; k < 4; ++k) {
-                        cellen[static_cast<size_t>(k)]->setText(Bedrag(Jaarstukdata().Btw.Int32(496 + 16 * (p - 1) + 4 * k)));
-                        // The months after April stand in the second grid, shown only per month.
-                        cellen[static_cast<size_t>(k)]->setVisible(p <= 4 || perMaand);
-                    }
+                    // The months after April stand in the second grid, shown only per month.
+                    for (QWidget* cel : waarden[static_cast<size_t>(p - 1)]) cel->setVisible(p <= 4 || perMaand);
                 }
             });
             break;

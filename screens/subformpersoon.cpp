@@ -30,6 +30,7 @@
 #include "foundation/tekstfuncties.h"
 #include "foundation/varbinding.h"
 #include "returndoc/ondernemingen.h"
+#include "returndoc/persoonpaginas.h"
 #include "returndoc/persoonrecords.h"
 #include "screens/selecteerdialog.h"
 #include "screens/tussenstanddialog.h"
@@ -105,11 +106,11 @@ TsubFrmPersoon::TsubFrmPersoon(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     m_boek = new QStackedWidget(this);
     m_boek->setObjectName(QStringLiteral("nbPersoon"));
     indeling->addWidget(m_boek);
-    const auto& paginas = PersoonPaginas();
+    static_assert(persoonpagina::Aantal == ps::AantalPaginas);
     for (int p = 0; p < ps::AantalPaginas; ++p) {
         // A page taller than the window scrolls.
         auto* pagina = new TSchuifVlak(m_boek);
-        pagina->setObjectName(QString::fromUtf8(paginas[static_cast<std::size_t>(p)].Caption).replace(u' ', u'_'));
+        pagina->setObjectName(QLatin1String(persoonpagina::Namen[static_cast<std::size_t>(p)]));
         pagina->setFrameShape(QFrame::NoFrame);
         pagina->setWidgetResizable(false);
         auto* blad = new QWidget;

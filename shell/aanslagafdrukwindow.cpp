@@ -258,6 +258,7 @@ void TfrmAanslagSchermAf::VulPaginas()
         s.UitvoerSoort = TUitvoerSoort::Scherm;
         s.VoorbeeldInLijst = true;
         s.VoorbeeldOpnieuw = true;
+        const TBewaardeRegellengte bewaard;  // the assessments are as wide as their columns
         DrukAf([&] { SchrijfAanslagenAfdruk(*dm, m_aanslag, klant); });
     } catch (const std::exception& e) {
         ToonMelding(QStringLiteral("Fout tijden afdrukken aanslagen:\r\n") + FoutTekst(e), TMsgDlgType::mtWarning, mb::OK, 0);

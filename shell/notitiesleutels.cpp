@@ -1,5 +1,7 @@
 #include "shell/notitiesleutels.h"
 
+#include "returndoc/persoonpaginas.h"
+
 namespace {
 
 bool Gelijk(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
@@ -13,7 +15,7 @@ void ConverteerNotitieSleutel(QString& subForm, QString& pagina)
     else if (Gelijk(subForm, "Aanslagen") && Gelijk(pagina, "_Verdeling bezittingen (vervolg)"))
         pagina = QStringLiteral("_Verdeling bezittingen");
     else if (Gelijk(subForm, "Persoon") && Gelijk(pagina, "_Situatie partner"))
-        pagina = QStringLiteral("Bijzondere partnersituatie");
+        pagina = QLatin1String(persoonpagina::Namen[persoonpagina::BijzonderePartnersituatie]);
     else if (Gelijk(subForm, "Volgend jaar 2020"))
         subForm = QStringLiteral("Volgend jaar 2022");
 }

@@ -1,6 +1,7 @@
 #include "testsupport/testaangifte.h"
 
 #include "calc/aangiftegegevens.h"
+#include "calc/aangiftetabellen.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/kaartenladen.h"
 #include "calc/rekenstappen.h"
@@ -9,6 +10,7 @@
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/box3.h"
 #include "calc/steps/persoonsteksten.h"
+#include "calc/steps/studiejaren.h"
 #include "calc/steps/variantantwoorden.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -99,6 +101,18 @@ TTestAangifte& TTestAangifte::PersoonVeld(int persoon, int nummer, const QString
 TTestAangifte& TTestAangifte::Invoer(int persoon, int nummer, int32_t waarde)
 {
     ::Invoer(persoon, nummer) = waarde;
+    return *this;
+}
+
+TTestAangifte& TTestAangifte::Studierij(int persoon, int rij, char niveau, int32_t beginjaar, const QString& begin,
+                                        const QString& einde)
+{
+    ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
+    const int o = studie::RijOffset(persoon, rij);
+    rijen.ZetByte(o + studie::Niveau, static_cast<uint8_t>(niveau));
+    rijen.ZetInt32(o + studie::Beginjaar, beginjaar);
+    rijen.ZetTekst(o + studie::Begindatum, 20, begin);
+    rijen.ZetTekst(o + studie::Einddatum, 20, einde);
     return *this;
 }
 

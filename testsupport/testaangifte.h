@@ -48,6 +48,11 @@ public:
     // An input field of a return screen, such as the allocation screen's
     // amounts for the partner.
     TTestAangifte& Invoer(int persoon, int nummer, int32_t waarde);
+    // A row (0..9) of the performance-grant page of the person: the level
+    // letter ("M", "H" or "W"), the start year of the study year and the
+    // first and last day of the period ("ddmmjjjj").
+    TTestAangifte& Studierij(int persoon, int rij, char niveau, int32_t beginjaar, const QString& begin,
+                             const QString& einde);
     // A filled card of the box for the person (0 declarant, 1 partner) with
     // amounts by column; `periode` is the card's period text where the box
     // has one ("0101-3112").

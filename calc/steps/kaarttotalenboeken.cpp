@@ -4,6 +4,7 @@
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
+#include "calc/verliesverrekening.h"
 #include "foundation/checkedint.h"
 #include "foundation/getallen.h"
 #include "returndoc/doostabel.h"
@@ -290,7 +291,8 @@ void VulVerliesjaren(int persoon)
     int32_t som = 0;
     for (int rij = 0; rij <= 8; ++rij) {
         const int32_t bedrag = Invoer(persoon, 6711 + rij);
-        TAangifteTabellen::ZetVerliesWaarde(tabellen.VerliesOverig, persoon, rij, at::VerliesKolomJaar, 2012 + rij);
+        TAangifteTabellen::ZetVerliesWaarde(tabellen.VerliesOverig, persoon, rij, at::VerliesKolomJaar,
+                                            Verliesjaren()[static_cast<std::size_t>(rij)].Jaar);
         TAangifteTabellen::ZetVerliesWaarde(tabellen.VerliesOverig, persoon, rij, at::VerliesKolomBedrag, bedrag);
         som = ChkAdd(som, bedrag);
     }

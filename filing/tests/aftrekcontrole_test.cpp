@@ -146,3 +146,26 @@ TEST(ExPartnerMelding, Codes)
 }
 
 }  // namespace
+
+namespace {
+
+// A study period that does not fit its study year gives the performance-grant
+// warning for the person whose row it is: the partner's rows are checked as
+// the declarant's are.
+TEST_F(AftrekControleTest, PrestatiebeursPerPersoon)
+{
+    aangifte.Aangever(QStringLiteral("01061990"))
+        .Partner(QStringLiteral("01061991"))
+        .Studierij(1, 0, 'H', 2012, QStringLiteral("01082012"), QStringLiteral("31072013"))
+        .Herbereken();
+    const QString tekst = QStringLiteral("Begin periode prestatiebeurs niet juist m.b.t. jaar en/of studie");
+    for (int p : {0, 1}) {
+        SCOPED_TRACE(p);
+        const TLijst lijst = Voer([p](TAangifteControle& c) { ControleerAftrekposten(c, p); });
+        EXPECT_EQ(Tel(lijst, tekst), p == 1 ? 1 : 0);
+        for (int i = 0; i < lijst.Count(); ++i)
+            if (lijst.Waarschuwing(i).Melding.contains(tekst)) EXPECT_EQ(lijst.Waarschuwing(i).Persoon, 1);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukjob.h"
 #include "print/afdrukregels.h"
+#include "print/blokbuffer.h"
 #include "print/dblijstafdruk.h"
 #include "print/schermvoorbeeld.h"
 
@@ -137,6 +138,28 @@ TEST_F(DbLijstAfdrukTest, WholeListSelectionExtraHeaderAndStop)
     ZetVoorbeeldJob();
     DrukLijst(lijst, false);
     EXPECT_EQ(meldingen, QStringList{QStringLiteral("Afdrukken gestopt door gebruiker")});
+}
+
+// A list is printed as wide as its columns; the print after it, also after
+// a list the user stopped, has the usual line width again.
+TEST_F(DbLijstAfdrukTest, LaterPrintHasTheUsualLineWidth)
+{
+    for (int stopNa : {-1, 2}) {
+        SCOPED_TRACE(stopNa);
+        TNepLijst lijst;
+        lijst.stopNa = stopNa;
+        ZetVoorbeeldJob();
+        DrukLijst(lijst, false);
+        ZetVoorbeeldJob();
+        DrukAf([] {
+            VoegRegelToe(MaakScheidingsLijn());
+            LeegRegelBuffer();
+        });
+        const QList<QByteArray> r = Regels();
+        const auto regel = std::find_if(r.rbegin(), r.rend(), [](const QByteArray& l) { return !l.isEmpty(); });
+        ASSERT_NE(regel, r.rend());
+        EXPECT_EQ(regel->trimmed(), QByteArray(77, '-'));  // behind the left margin
+    }
 }
 
 TEST_F(DbLijstAfdrukTest, ListPrintOffersSixGroupsOfSettings)

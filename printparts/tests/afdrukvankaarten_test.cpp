@@ -4,6 +4,7 @@
 // line where the user reads it.
 #include "printinhoudtestbasis.h"
 
+#include "calc/aangiftetabellen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/steps/eigenwoningleningen.h"
 #include "print/afdrukinstellingen.h"
@@ -230,6 +231,59 @@ TEST_F(AfdrukVanKaartenTest, DrempeltekstBijHetGetoondeBedrag)
     const QStringList r = Druk(onderdeel::Rapport);
     EXPECT_EQ(Regel(r, QStringLiteral("Drempel (")).simplified(), QStringLiteral("Drempel (1,65% minimaal 139) 139"))
         << Tekst(r);
+}
+
+// The checklist says the allowances were computed from the return exactly
+// when they were coupled to it: answered "j" or not answered (which counts
+// as "j"), not when answered "n".
+TEST_F(AfdrukVanKaartenTest, ToeslagenMetAangiftegegevensAlleenGekoppeld)
+{
+    OnderdeelDiensten().inhoud[onderdeel::Aandachtspunten] = &SchrijfAandachtspunten;
+    for (const char* antwoord : {"j", "", "n"}) {
+        SCOPED_TRACE(antwoord);
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061965"))
+            .Kaart(QStringLiteral("0110.00"), 0, {{3, 20000}})
+            .AangifteAntwoord(pr::EersteAlgemeenAntwoord + 18, QString::fromLatin1(antwoord))
+            .Herbereken();
+        const QStringList r = Druk(onderdeel::Aandachtspunten);
+        EXPECT_EQ(r.contains(QStringLiteral("Toeslagen berekend met aangiftegegevens")), *antwoord != 'n') << Tekst(r);
+    }
+}
+
+// Study periods entered on the performance-grant page: the input print says
+// which period does not fit its study year, as the calculation judged it.
+TEST_F(AfdrukVanKaartenTest, StudieperiodeNietJuist)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061990"))
+        .Studierij(0, 0, 'H', 2012, QStringLiteral("01082012"), QStringLiteral("31072013"))
+        .Studierij(0, 1, 'H', 2013, QStringLiteral("01092013"), QStringLiteral("30092014"))
+        .Studierij(0, 2, 'H', 2014, QStringLiteral("01092014"), QStringLiteral("31082015"))
+        .Herbereken();
+    const QStringList r = Druk(onderdeel::InvoerAangifte);
+    EXPECT_TRUE(r.contains(QStringLiteral("1 Begin periode niet juist in 2012/2013"))) << Tekst(r);
+    EXPECT_TRUE(r.contains(QStringLiteral("2 Eind periode niet juist in 2013/2014"))) << Tekst(r);
+    // The third period fits its study year.
+    EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const QString& z) { return z.contains(QStringLiteral("periode niet juist")); }), 2)
+        << Tekst(r);
+}
+
+// Box-2 losses of earlier years entered on page 2040.00: a loss up to 2018
+// can be set off for nine years, one from 2019 on for six.
+TEST_F(AfdrukVanKaartenTest, VerliezenAanmerkelijkBelangVerrekenbaarTot)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061965"));
+    ib::TRecordBytes& verliezen = AangifteTabellen().VerliesRecAB;
+    for (int rij : {6, 7}) {  // the losses of 2018 and 2019
+        TAangifteTabellen::ZetVerliesWaarde(verliezen, 0, rij, at::VerliesKolomBedrag, 1000 * rij);
+        TAangifteTabellen::ZetVerliesWaarde(verliezen, 0, rij, at::VerliesKolomRestant, 1000 * rij);
+    }
+    a.Herbereken();
+    const QStringList r = Druk(onderdeel::InvoerAangifte);
+    EXPECT_FALSE(Regel(r, QStringLiteral("2018 = verrekenbaar tot 2027")).isEmpty()) << Tekst(r);
+    EXPECT_FALSE(Regel(r, QStringLiteral("2019 = verrekenbaar tot 2025")).isEmpty()) << Tekst(r);
 }
 
 }  // namespace

@@ -122,12 +122,12 @@ TEST_F(InvoerAangifteTest, RijenEnJaarcijfers)
     EXPECT_TRUE(Bevat(regels, "2013 = verrekenbaar tot 2022")) << regels.join(u'\n').toStdString();
     EXPECT_TRUE(Bevat(regels, "Er is sprake van een aflopend aanmerkelijk belang (wachtjaar)."));
 
-    // Study periods: a begin date that is no date is reported.
+    // Study periods: a period the calculation found to begin too early is reported.
     Codetotaal(0, 1175) = 1;
     ib::TRecordBytes& studie = AangifteTabellen().Studiefinanciering;
     studie.ZetInt32(studie::RijOffset(0, 0) + studie::Beginjaar, 2015);
     studie.ZetTekst(studie::RijOffset(0, 0) + studie::Label, 5, QStringLiteral("/2016"));
-    studie.ZetTekst(studie::RijOffset(0, 0) + studie::Begindatum, 20, QStringLiteral("31022015"));
+    studie.ZetInt32(studie::RijOffset(0, 0) + studie::Soort, 1);
     regels = Afdruk([] { DrukStudieperioden(0); });
     EXPECT_TRUE(Bevat(regels, "1 Begin periode niet juist in 2015/2016")) << regels.join(u'\n').toStdString();
 

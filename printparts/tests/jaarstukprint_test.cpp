@@ -361,7 +361,7 @@ TEST_F(JaarstukPrintTest, BtwBerekening)
     Veld(13, "Hoog tarief");
     Veld(29, "Laag tarief");
     Veld(7, "k");
-    Jaarstukdata().ZetTarief(1, 21);
+    Jaarstukdata().ZetTarief(0, 21);  // the rate of row 1
     btw.ZetInt32(180, 10000);  // row 1: turnover and VAT
     btw.ZetInt32(184, 2100);
     btw.ZetInt32(200, 50);     // row 2: VAT without turnover

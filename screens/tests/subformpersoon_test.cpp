@@ -5,6 +5,7 @@
 // windows: declarant and partner on the person screen, wages on a box page,
 // and the recalculated figures of both in the interim overview.
 
+#include "annualaccounts/tests/voorbeeldregels.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/invoernummers.h"
 #include "calc/rekenstappen.h"
@@ -22,6 +23,9 @@
 #include "filing/rvxformdll.h"
 #include "filing/rvxmappen.h"
 #include "foundation/errormessage.h"
+#include "print/afdrukjob.h"
+#include "print/tests/afdruktestbasis.h"
+#include "printparts/persoonlijk.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
@@ -42,6 +46,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -499,6 +504,41 @@ TEST_F(PersoonSchermTest, AangifteMetPartnerViaDeSchermen)
     EXPECT_EQ(Item(1, 1, 408), 30000);
     EXPECT_TRUE(aangever.contains(QStringLiteral("40.000"))) << aangever.toStdString();
     EXPECT_TRUE(partner.contains(QStringLiteral("30.000"))) << partner.toStdString();
+}
+
+// A text attached to any page of the person screen, as the return keeps it
+// under the page's name, prints once in the person data; so does a text kept
+// under the older name of the special partner situation page.
+TEST_F(PersoonSchermTest, PaginateksenStaanInDePersoonsafdruk)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    SchermHoofdForm& h = *hoofd;
+    h.Notities.clear();
+    for (int i = 0; i < s->AantalPaginas(); ++i)
+        h.Notities << QStringLiteral("Persoon")
+                   << (i == ps::PaginaBijzonder ? QStringLiteral("_Situatie partner") : s->PaginaNamen().at(i))
+                   << QStringLiteral("Notitie %1").arg(i) << QString(QChar(12));
+    h.ConverteerNotities();
+    h.VoorzieVanNotities(QStringLiteral("Persoon"));
+
+    RegistreerPaginaTekstBron([&h](const QString& scherm, const QString& pagina) { return h.GeefPaginaObject(scherm, pagina); });
+    ZetTestMeetbron();
+    AfdrukStaat().UitvoerSoort = TUitvoerSoort::Scherm;
+    AfdrukStaat().VoorbeeldInLijst = true;
+    AfdrukStaat().VoorbeeldOpnieuw = true;
+    DrukAf(&SchrijfPersoonlijk);
+    const QStringList regels = ZichtbareVoorbeeldRegels();
+    RegistreerPaginaTekstBron({});
+    RegistreerMeetbron({});
+    HerstelAfdrukStaat();
+
+    for (int i = 0; i < s->AantalPaginas(); ++i)
+        EXPECT_EQ(std::count_if(regels.begin(), regels.end(),
+                                [i](const QString& r) { return r.trimmed() == QStringLiteral("Notitie %1").arg(i); }),
+                  1)
+            << s->PaginaNamen().at(i).toStdString() << "\n" << regels.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "screens/nieuwejaarstukkendialog.h"
 #include "screens/subforminvest.h"
 #include "screens/tests/schermtestform.h"
+#include "screens/tests/winstschermtest.h"
 #include "screens/winstform.h"
 #include "shell/openaangifte.h"
 
@@ -43,61 +44,6 @@
 #include <tuple>
 
 namespace {
-
-class WinstSchermTest : public DoosSchermBasis {
-protected:
-    void SetUp() override
-    {
-        DoosSchermBasis::SetUp();
-        ResetOndernemingen();
-        ResetJaarstukdata();
-        StartJaarstukken();
-        MaakJaarstukKaarten();
-        LeegJaarstukGegevens();
-    }
-    void TearDown() override
-    {
-        DoosSchermBasis::TearDown();
-        ResetOndernemingen();
-        ResetJaarstukdata();
-        RegistreerJaarstukDiensten({});
-        VrijJaarstukDoostabel();
-    }
-    // An enterprise with annual accounts, its name and state.
-    static int Onderneming(const QString& naam, int status = 1)
-    {
-        ib::TRecordBytes link{ond::LinkRecordGrootte};
-        LeegOndernemingsrecord(link);
-        link.ZetTekst(olr::Naam, 40, naam);
-        TOndernemingen& lijst = Ondernemingen();
-        const int index = lijst.VoegToe(link);
-        lijst.Onderneming(index).KoppelStatus = status;
-        if (lijst.HuidigeIndex() < 0) lijst.ZetHuidigeIndex(index);
-        return index;
-    }
-    // Shows the screen's page of a code; the page of its own it shows.
-    TJaarstukPagina* Pagina(TSubFrmWinst* scherm, const char* code)
-    {
-        hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), scherm->PaginaIndex(QLatin1String(code)));
-        QCoreApplication::processEvents();
-        return qobject_cast<TJaarstukPagina*>(scherm->nbWinst->currentWidget());
-    }
-    // A label of the page with this text is shown.
-    static bool Toont(TJaarstukPagina* p, const QString& tekst)
-    {
-        for (QLabel* l : p->findChildren<QLabel*>())
-            if (l->text() == tekst && l->isVisibleTo(p)) return true;
-        return false;
-    }
-    // The screen, started on a return without enterprises.
-    TSubFrmWinst* Scherm()
-    {
-        hoofd->GaNaarSubForm(QStringLiteral("Jaarstukken"));
-        QCoreApplication::processEvents();
-        ResetOndernemingen();
-        return static_cast<TSubFrmWinst*>(hoofd->GeefSubForm(QStringLiteral("Jaarstukken")));
-    }
-};
 
 TEST_F(WinstSchermTest, OverzichtMetOndernemingenEnTotaalregel)
 {
@@ -334,26 +280,6 @@ TEST_F(WinstSchermTest, DoosEnSamenvattingspaginas)
     EXPECT_TRUE(scherm->PaginaGeldig(0));
 }
 
-// The cell of a page's grid on the row of a caption (nullptr without one).
-QWidget* CelNaast(TJaarstukPagina* pagina, const QString& bijschrift, int kolom)
-{
-    for (QGridLayout* raster : pagina->findChildren<QGridLayout*>())
-        for (int i = 0; i < raster->count(); ++i) {
-            auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget());
-            // A caption that is a link holds its text in the link.
-            if (!label || (label->text() != bijschrift && !label->text().contains(u'>' + bijschrift + u'<'))) continue;
-            int rij = 0, k = 0, rs = 0, ks = 0;
-            raster->getItemPosition(i, &rij, &k, &rs, &ks);
-            QLayoutItem* cel = raster->itemAtPosition(rij, kolom);
-            return cel ? cel->widget() : nullptr;
-        }
-    return nullptr;
-}
-QString TekstNaast(TJaarstukPagina* pagina, const QString& bijschrift, int kolom)
-{
-    auto* label = qobject_cast<QLabel*>(CelNaast(pagina, bijschrift, kolom));
-    return label && label->isVisibleTo(pagina) ? label->text() : QStringLiteral("<geen>");
-}
 
 // The summary and question pages show every row of their boxes: the
 // reserves' change and the fiscal adjustments on the capital page, the

@@ -8,6 +8,7 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/afdrukuitvoer.h"
+#include "print/blokbuffer.h"
 #include "print/tests/afdruktestbasis.h"
 #include "shell/aanslagafdrukwindow.h"
 #include "shell/tests/shelldbtest.h"
@@ -186,6 +187,29 @@ TEST_P(AanslagAfdrukTest, PreviewWindowShowsThePrintOut)
     scherm.show();
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
     EXPECT_TRUE(Tekst(VoorbeeldTekst()).contains(QStringLiteral("41.000")));
+}
+
+// The print-out is as wide as its columns; the print after it has the
+// usual line width again.
+TEST_P(AanslagAfdrukTest, LaterPrintHasTheUsualLineWidth)
+{
+    const TAanslagRec aanslag = Aanslag(Bedrijf(), 110, QStringLiteral("DEF"), 41000);
+    {
+        TfrmAanslagSchermAf scherm(aanslag);
+        scherm.show();
+    }
+    TAfdrukStaat& s = AfdrukStaat();
+    s.UitvoerSoort = TUitvoerSoort::Scherm;
+    s.VoorbeeldInLijst = true;
+    s.VoorbeeldOpnieuw = true;
+    DrukAf([] {
+        VoegRegelToe(MaakScheidingsLijn());
+        LeegRegelBuffer();
+    });
+    const QStringList regels = VoorbeeldTekst();
+    const auto regel = std::find_if(regels.rbegin(), regels.rend(), [](const QString& l) { return !l.isEmpty(); });
+    ASSERT_NE(regel, regels.rend());
+    EXPECT_EQ(*regel, QString(77, u'-'));
 }
 
 IB_DB_TESTS(AanslagAfdrukTest);

@@ -15,7 +15,7 @@ TEST(NotitieSleutels, OudeIndelingenWordenOmgezet)
         {"Aangifte", "1451.00", "Aangifte", "1450.00"},
         {"AANGIFTE", "1451.00", "AANGIFTE", "1450.00"},
         {"Aanslagen", "_verdeling bezittingen (vervolg)", "Aanslagen", "_Verdeling bezittingen"},
-        {"Persoon", "_Situatie partner", "Persoon", "Bijzondere partnersituatie"},
+        {"Persoon", "_Situatie partner", "Persoon", "Bijzondere_partnersituatie"},
         {"Volgend jaar 2020", "Indicatie", "Volgend jaar 2022", "Indicatie"},
         {"Volgend jaar 2021", "Indicatie", "Volgend jaar 2021", "Indicatie"},
         {"Persoon", "1451.00", "Persoon", "1451.00"},
