@@ -2,6 +2,7 @@
 // back, paged at its page breaks with the page header on every page, and the
 // PDF holds the text where a reader finds it.
 #include "../afdruktestbasis.h"
+#include "rtfpdftest.h"
 
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukjob.h"
@@ -31,44 +32,6 @@ class RtfWeergaveTest : public AfdrukTestBasis {};
 #define KLEIN_PNG                                                                                                 \
     "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63f8cfc000440c100a001f" \
     "ee03fd8b5f14d40000000049454e44ae426082"
-
-QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
-
-// The PDF that Rtf2Pdf makes of the RTF lines, read back.
-struct TPdfVanRtf {
-    QByteArray bytes;
-    QBuffer buffer{&bytes};
-    QPdfDocument doc;
-
-    explicit TPdfVanRtf(const QStringList& regels)
-    {
-        if (!Rtf2Pdf(regels, bytes, 0, {})) return;
-        buffer.open(QIODevice::ReadOnly);
-        doc.load(&buffer);
-    }
-};
-
-// The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
-// Rtf2Pdf of the RTF lines into `pdf`: the text of the error it refused
-// them with, or an empty text.
-QString Rtf2PdfFout(const QStringList& regels, QByteArray& pdf)
-{
-    try {
-        Rtf2Pdf(regels, pdf, 0, {});
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
-QStringList PaginaTekstenVanPdf(const QStringList& regels)
-{
-    TPdfVanRtf pdf(regels);
-    QPdfDocument& doc = pdf.doc;
-    QStringList teksten;
-    for (int i = 0; i < doc.pageCount(); ++i) teksten << PaginaTekst(doc, i);
-    return teksten;
-}
 
 TEST_F(RtfWeergaveTest, RtfBestandWordtPdfMetDeTekstOpZijnPaginas)
 {
