@@ -3,6 +3,8 @@
 // changes, and the notes the inserted text brings keep the letter's own.
 #include "print/rtfviewform.h"
 
+#include "canvas/rtfpdftest.h"
+
 #include "foundation/errormessage.h"
 #include "foundation/voortgangdiensten.h"
 #include "print/rtfschrijver.h"
@@ -11,11 +13,9 @@
 #include "testsupport/pngbeeld.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
-#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -154,14 +154,9 @@ TEST_F(BriefInvoegen, IngevoegdMerkZonderNootNeemtDeEigenNootNietOver)
     const QString tekst = LeesRtf(RtfRegelsNaarBytes(regels)).tekst->toPlainText();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Bijlage zonder noot"))) << tekst.toStdString();
     // On paper the note once.
-    QByteArray pdf;
-    ASSERT_TRUE(Rtf2Pdf(regels, pdf, 0, {}));
-    QBuffer lezer(&pdf);
-    lezer.open(QIODevice::ReadOnly);
-    QPdfDocument doc;
-    doc.load(&lezer);
-    ASSERT_EQ(doc.pageCount(), 1);
-    EXPECT_EQ(doc.getAllText(0).text().count(QStringLiteral("Eigen noot.")), 1) << doc.getAllText(0).text().toStdString();
+    const QStringList papier = PaginaTekstenVanPdf(regels);
+    ASSERT_EQ(papier.size(), 1);
+    EXPECT_EQ(papier[0].count(QStringLiteral("Eigen noot.")), 1) << papier[0].toStdString();
 }
 
 // Notes inserted before the letter's own: the editor shows the marks

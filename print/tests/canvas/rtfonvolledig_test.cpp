@@ -57,14 +57,8 @@ TEST_F(RtfOnvolledigTest, WatNietHeelOpPapierKomtWordtGeweigerdMetNaam)
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.rtf.left(60).toStdString());
         const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20", g.rtf, "}"};
-        QByteArray pdf;
-        const QString fout = Rtf2PdfFout(regels, pdf);
-        if (*g.genoemd) {
-            EXPECT_TRUE(fout.startsWith("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ")) << fout.toStdString();
-            EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
-            EXPECT_TRUE(pdf.isEmpty());
-        } else {
-            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        VerwachtWeigering(regels, g.genoemd);
+        if (!*g.genoemd) {
             const QString papier = PaginaTekstenVanPdf(regels).join(QLatin1Char(' '));
             EXPECT_TRUE(papier.contains(QLatin1String("Slot"))) << papier.toStdString();
         }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 inline QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
 
 // The PDF that Rtf2Pdf makes of the RTF lines, read back.
@@ -46,4 +48,21 @@ inline QStringList PaginaTekstenVanPdf(const QStringList& regels)
     QStringList teksten;
     for (int i = 0; i < pdf.doc.pageCount(); ++i) teksten << PaginaTekst(pdf.doc, i);
     return teksten;
+}
+
+// Rtf2Pdf of the RTF lines: refused naming `genoemd`, with no PDF made, or,
+// with an empty name, not refused. The PDF's bytes.
+inline QByteArray VerwachtWeigering(const QStringList& regels, const char* genoemd)
+{
+    QByteArray pdf;
+    const QString fout = Rtf2PdfFout(regels, pdf);
+    if (*genoemd) {
+        EXPECT_TRUE(fout.startsWith("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ")) << fout.toStdString();
+        EXPECT_TRUE(fout.contains(QString::fromUtf8(genoemd))) << fout.toStdString();
+        EXPECT_TRUE(pdf.isEmpty());
+    } else {
+        EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
+        EXPECT_FALSE(pdf.isEmpty());
+    }
+    return pdf;
 }

@@ -613,17 +613,7 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.rtf);
-        const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}", g.rtf, "}"};
-        QByteArray pdf;
-        const QString fout = Rtf2PdfFout(regels, pdf);
-        if (*g.genoemd) {
-            EXPECT_TRUE(fout.startsWith("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ")) << fout.toStdString();
-            EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
-            EXPECT_TRUE(pdf.isEmpty());
-        } else {
-            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
-            EXPECT_FALSE(pdf.isEmpty());
-        }
+        VerwachtWeigering({"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}", g.rtf, "}"}, g.genoemd);
     }
     // Two at once, named together; through RtfToPdf the message and no file.
     QTemporaryDir map;
