@@ -298,6 +298,28 @@ TEST_F(RtfWeergaveTest, AlineaOverDePaginagrensLooptDoorOpDeVolgende)
     }
 }
 
+// Paragraph spacing and line heights are in the paper's measures on a PDF
+// of 600 dots an inch: an inch after a paragraph (\sa1440) puts the next
+// an inch and a line lower, an exact line height of half an inch
+// (\sl-720) puts the lines half an inch apart.
+TEST_F(RtfWeergaveTest, AlineaAfstandInDeMatenVanHetPapier)
+{
+    const struct {
+        const char* woorden;
+        double afstand;  // points between the tops of the two paragraphs, less the line's own height when `metRegel`
+        bool metRegel;
+    } gevallen[] = {{"\\sa1440", 72, true}, {"\\sl-720\\slmult0", 36, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.woorden);
+        TPdfVanRtf pdf({"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20", QStringLiteral("\\pard%1 Aaa\\par Bbb\\par}").arg(QLatin1String(g.woorden))});
+        ASSERT_EQ(pdf.doc.pageCount(), 1);
+        const QString tekst = PaginaTekst(pdf.doc, 0);
+        const QRectF a = pdf.doc.getSelectionAtIndex(0, static_cast<int>(tekst.indexOf(QLatin1String("Aaa"))), 3).boundingRectangle();
+        const QRectF b = pdf.doc.getSelectionAtIndex(0, static_cast<int>(tekst.indexOf(QLatin1String("Bbb"))), 3).boundingRectangle();
+        EXPECT_NEAR(b.top() - a.top() - (g.metRegel ? 11.5 : 0), g.afstand, 3) << a.top() << " " << b.top();
+    }
+}
+
 // Tab stops put the text where they stand: after a left stop the text
 // begins there, before a right stop it ends there, also in a paragraph of
 // lines joined by line breaks and one with more tabs than stops.
