@@ -462,6 +462,7 @@ void VoerOpstartWerkUit()
     VulFiscaleFactoren();
     InitBelastingjaar(Belastingjaar().BestandsLetter);
     InitAfdrukStaat();
+    RuimOudeVoorbeeldenOp();
     WisKantoorIdentiteit();
     TEKAwarning::HerlaadInstellingen();
     InitAangifteBestandStammen();

@@ -110,6 +110,14 @@ void TTavDataModule::ZetDatumVeld(TTavAdoQuery& query, const QString& veld, TDat
 void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& veld, const QString& tekst)
 {
     const QVariant w = query.Waarde(veld);
+    // A stored value given back as it was shown is not changed by the user:
+    // it stays as it is, also one shown empty or odd (the zero day with or
+    // without a time, a year before 100).
+    if (!w.isNull()) {
+        const QString getoond = GetDatumVeldOfWaarde(query, veld);
+        if (tekst.trimmed() == getoond.trimmed() || (!AlleenCijfers(getoond).isEmpty() && AlleenCijfers(tekst) == AlleenCijfers(getoond)))
+            return;
+    }
     const bool leesbaar = !w.isNull() && IsLeesbareDatum(w, veld);
     // A value that reads as no date or as two dates is shown as it stands
     // (GetDatumVeldOfWaarde); given back unchanged, also as the digits a date

@@ -9,9 +9,12 @@
 #include "print/winrtf.h"
 #include "returndoc/persoonrecords.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <unistd.h>
 
 namespace {
 
@@ -106,10 +109,23 @@ void OpenEditor(int soort)
     }
 }
 
+void RuimOudeVoorbeeldenOp()
+{
+    // Older than a minute: a newer one may be on its way to the viewer of
+    // another copy of the program (a viewer holds its file open, so that a
+    // file it shows may go).
+    const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList bestanden =
+        QDir(QDir::tempPath()).entryInfoList({QStringLiteral("voorbeeld-??????.pdf")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& f : bestanden)
+        if (f.ownerId() == ::getuid() && f.lastModified().toUTC() < grens) QFile::remove(f.filePath());
+}
+
 void ToonBrievenAlsAfdruk()
 {
     TWinRtf& w = WinRtf();
     if (!w.HeeftDocumenten()) return;
+    RuimOudeVoorbeeldenOp();
     if (!EditorDiensten().toonPdf) {
         OpenEditor(3);
         return;

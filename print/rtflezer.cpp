@@ -122,6 +122,7 @@ const QString kBinaireAfbeelding = QStringLiteral("afbeeldingen waarvan de gegev
 const QString kLegeAfbeelding = QStringLiteral("een lege afbeelding zonder gegevens");
 const QString kOngeldigeAfbeeldingsdata = QStringLiteral("een afbeelding met onvolledige of ongeldige hexadecimale gegevens");
 const QString kAfgebrokenAfbeelding = QStringLiteral("een beschadigde of afgebroken afbeelding");
+const QString kBinVoorbijEinde = QStringLiteral("binaire gegevens (\\bin) die verder lopen dan het einde van het bestand");
 const QString kTeGroteAfbeelding = QStringLiteral("een afbeelding die te groot is om te tekenen");
 const QString kObjecten = QStringLiteral("ingevoegde objecten en tekenvormen");
 const QString kTabellen = QStringLiteral("tabellen");
@@ -151,6 +152,30 @@ QByteArray VeldNaam(const QString& instructie)
     qsizetype e = 0;
     while (e < t.size() && t[e].isLetter()) ++e;
     return t.left(e).toUpper().toLatin1();
+}
+
+// True when the JPEG's segments run from its start marker to its end
+// marker; false for data that stop before the end (a picture cut off).
+bool IsHeleJpeg(const QByteArray& d)
+{
+    const auto byte = [&d](qsizetype i) { return static_cast<unsigned char>(d[i]); };
+    const auto isHerstart = [](unsigned char m) { return m >= 0xD0 && m <= 0xD7; };
+    if (d.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return false;
+    qsizetype i = 2;
+    while (i + 1 < d.size()) {
+        if (byte(i) != 0xFF) return false;
+        const unsigned char merk = byte(i + 1);
+        if (merk == 0xD9) return true;                            // the end
+        if (merk == 0xFF) { ++i; continue; }                      // a fill byte
+        if (merk == 0x01 || isHerstart(merk)) { i += 2; continue; }  // markers without length
+        if (i + 3 >= d.size()) return false;
+        i += 2 + ((byte(i + 2) << 8) | byte(i + 3));
+        // After the start of a scan its coded data run up to the next marker
+        // (0xFF 0x00 is a data byte, a restart marker part of the data).
+        if (merk == 0xDA)
+            while (i + 1 < d.size() && !(byte(i) == 0xFF && byte(i + 1) != 0x00 && !isHerstart(byte(i + 1)))) ++i;
+    }
+    return false;
 }
 
 class TRtfLezer {
@@ -192,8 +217,11 @@ public:
             }
         }
         Spoel();
-        // A text cut off before its closing brace: its last paragraph still
-        // gets the properties.
+        // A text cut off before its closing braces: the groups still open end
+        // there, so that a picture, header or note begun in them is read, or
+        // named when it is incomplete, and not dropped without a word.
+        while (!m_stapel.empty()) SluitGroep();
+        // Its last paragraph still gets the properties.
         if (!m_tekstGesloten) ZetParagraafOpmaak(m_cursor);
         if (m_gebiedOpen) SluitGebied();
         m_cursor.endEditBlock();
@@ -303,6 +331,8 @@ private:
                                  static_cast<double>(maat.width()) * maat.height() * 4 > QImageReader::allocationLimit() * 1024.0 * 1024.0;
             return NietGetekend(teGroot ? kTeGroteAfbeelding : kAfgebrokenAfbeelding);
         }
+        // A JPEG cut off decodes with its missing part grey.
+        if (b.soort == QLatin1String("jpeg") && !IsHeleJpeg(data)) return NietGetekend(kAfgebrokenAfbeelding);
         // Sizes in pixels of 96 per inch, as the tab stops: 15 twips to such a pixel.
         const double breedte = (b.breedte > 0 ? b.breedte / 15.0 : beeld.width()) * (b.schaalX > 0 ? b.schaalX : 100) / 100.0;
         const double hoogte = (b.hoogte > 0 ? b.hoogte / 15.0 : beeld.height()) * (b.schaalY > 0 ? b.schaalY : 100) / 100.0;
@@ -417,7 +447,11 @@ private:
         Woord(woord, heeftGetal, getal);
         m_sterGroep = false;
         // \binN: N raw bytes follow, braces and backslashes among them; they are passed over whole.
-        if (woord == QLatin1String("bin") && heeftGetal && getal > 0) return qMin(rtf.size(), k + getal);
+        if (woord == QLatin1String("bin") && heeftGetal && getal > 0) {
+            // More bytes than the text has left: the rest of the text is taken as those bytes.
+            if (getal > rtf.size() - k) NietGetekend(kBinVoorbijEinde);
+            return qMin(rtf.size(), k + getal);
+        }
         return k;
     }
 

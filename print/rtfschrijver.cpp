@@ -14,12 +14,14 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
 struct TTabellen {
     QStringList lettertypen;
     QList<QColor> kleuren;  // without the automatic colour at index 0
+    std::set<int> merken;   // the notes whose mark in the text is written
 
     int Lettertype(const QString& naam)
     {
@@ -124,23 +126,17 @@ QString Fragment(const QTextFragment& fragment, const QTextDocument& doc, TTabel
     }
     code += QLatin1Char(' ');
     // A footnote's mark: the automatic number, in the text followed by its
-    // note. Text typed before or after the mark takes the mark's format; the
-    // mark is its own number only, the rest is written as ordinary text. A
-    // mark typed over is no mark any more: its text is written as text.
+    // note. The mark is its run of text in the mark's format, whatever number
+    // it shows: text typed beside it never takes that format. A mark whose
+    // number was split by typing inside it is written once, where it begins.
     if (f.hasProperty(kRtfVoetnoot)) {
-        const QString tekst = fragment.text();
         const int index = f.intProperty(kRtfVoetnoot);
-        const QString nummer = QString::number(index + 1);
-        const qsizetype merk = tekst.indexOf(nummer);
-        const auto gewoon = [&](const QString& deel) {
-            return deel.isEmpty() ? QString() : code.chopped(1) + QStringLiteral("\\nosupersub ") + Escape(deel) + QLatin1Char('}');
-        };
-        if (merk < 0) return gewoon(tekst);
-        QString uit = gewoon(tekst.left(merk)) + code + QStringLiteral("\\chftn}");
+        if (noten && !tabellen.merken.insert(index).second) return {};
+        QString uit = code + QStringLiteral("\\chftn}");
         if (noten && index >= 0 && static_cast<size_t>(index) < noten->voetnoten.size())
             uit += QStringLiteral("{\\footnote") + Paragrafen(*noten->voetnoten[static_cast<size_t>(index)], tabellen, true, nullptr).join(QLatin1String("\r\n")) +
                    QLatin1Char('}');
-        return uit + gewoon(tekst.mid(merk + nummer.size()));
+        return uit;
     }
     if (kop) return code + MetPaginaVelden(fragment.text()) + QLatin1Char('}');
     return code + Escape(fragment.text()) + QLatin1Char('}');
@@ -256,6 +252,13 @@ QStringList SchrijfRtf(const QTextDocument& inhoud, const QTextDocument* kopDocu
     return regels;
 }
 
+QStringList NietBewaardInEditor(const QByteArray& rtf, const TRtfDocument& gelezen)
+{
+    if (!gelezen.nietGetekend.isEmpty()) return gelezen.nietGetekend;
+    if (!IsLeesbareRtf(rtf)) return {QStringLiteral("opmaak die de tekstverwerker niet kan bewaren")};
+    return {};
+}
+
 TRtfDocument RtfVanSelectie(const QTextCursor& selectie, const TRtfDocument& bron)
 {
     TRtfDocument uit;
@@ -286,8 +289,8 @@ struct TVervanging {
 };
 
 // Gives the footnote marks of a document the indexes of `nieuw` (old index
-// to new), their numbers with them.
-void NummerMarkenOm(QTextDocument& doc, const std::map<int, int>& nieuw)
+// to new); a mark whose index is not in it is left out when `zonderNootWeg`.
+void NummerMarkenOm(QTextDocument& doc, const std::map<int, int>& nieuw, bool zonderNootWeg)
 {
     std::vector<TVervanging> vervangingen;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
@@ -295,14 +298,10 @@ void NummerMarkenOm(QTextDocument& doc, const std::map<int, int>& nieuw)
             const QTextFragment fragment = it.fragment();
             QTextCharFormat f = fragment.charFormat();
             if (!fragment.isValid() || !f.hasProperty(kRtfVoetnoot)) continue;
-            const int oud = f.intProperty(kRtfVoetnoot);
-            const auto naar = nieuw.find(oud);
-            if (naar == nieuw.end()) continue;
-            f.setProperty(kRtfVoetnoot, naar->second);
-            QString tekst = fragment.text();
-            const QString was = QString::number(oud + 1);
-            if (const qsizetype p = tekst.indexOf(was); p >= 0) tekst.replace(p, was.size(), QString::number(naar->second + 1));
-            vervangingen.push_back({fragment.position(), fragment.length(), tekst, f});
+            const auto naar = nieuw.find(f.intProperty(kRtfVoetnoot));
+            if (naar == nieuw.end() && !zonderNootWeg) continue;
+            if (naar != nieuw.end()) f.setProperty(kRtfVoetnoot, naar->second);
+            vervangingen.push_back({fragment.position(), fragment.length(), naar == nieuw.end() ? QString() : fragment.text(), f});
         }
     QTextCursor c(&doc);
     c.beginEditBlock();
@@ -310,9 +309,33 @@ void NummerMarkenOm(QTextDocument& doc, const std::map<int, int>& nieuw)
     for (auto v = vervangingen.rbegin(); v != vervangingen.rend(); ++v) {
         c.setPosition(v->positie);
         c.setPosition(v->positie + v->lengte, QTextCursor::KeepAnchor);
-        c.insertText(v->tekst, v->opmaak);
+        if (v->tekst.isEmpty()) c.removeSelectedText();
+        else c.setCharFormat(v->opmaak);
     }
     c.endEditBlock();
+}
+
+// The marks of a letter show their numbers in the order they stand, as the
+// letter saved and opened again shows them; each keeps its note.
+void NummerMarkenOpVolgorde(QTextDocument& doc)
+{
+    std::vector<TVervanging> vervangingen;
+    std::map<int, int> volgorde;  // note index to its number
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!fragment.isValid() || !f.hasProperty(kRtfVoetnoot)) continue;
+            const auto [plek, nieuw] = volgorde.emplace(f.intProperty(kRtfVoetnoot), static_cast<int>(volgorde.size()) + 1);
+            const QString nummer = QString::number(plek->second);
+            if (nieuw && fragment.text() != nummer) vervangingen.push_back({fragment.position(), fragment.length(), nummer, f});
+        }
+    QTextCursor c(&doc);
+    for (auto v = vervangingen.rbegin(); v != vervangingen.rend(); ++v) {
+        c.setPosition(v->positie);
+        c.setPosition(v->positie + v->lengte, QTextCursor::KeepAnchor);
+        c.insertText(v->tekst, v->opmaak);
+    }
 }
 
 }  // namespace
@@ -366,8 +389,14 @@ void VoegRtfIn(QTextCursor& cursor, TRtfDocument& doel, TRtfDocument& bron)
             c.setCharFormat(v.opmaak);
         }
     }
-    // The marks in the text and the numbers at the start of their notes point to the letter's notes.
-    NummerMarkenOm(tekst, nieuw);
-    for (const auto& [oud, index] : nieuw) NummerMarkenOm(*doel.voetnoten[static_cast<size_t>(index)], {{oud, index}});
+    // The marks in the text and the numbers at the start of their notes
+    // point to the letter's notes; a mark without a note of its own has
+    // nothing to point to and is left out.
+    NummerMarkenOm(tekst, nieuw, true);
+    for (const auto& [oud, index] : nieuw) NummerMarkenOm(*doel.voetnoten[static_cast<size_t>(index)], {{oud, index}}, false);
+    // One edit: an undo takes the text and the new numbers away together.
+    cursor.beginEditBlock();
     cursor.insertFragment(QTextDocumentFragment(&tekst));
+    if (hier) NummerMarkenOpVolgorde(*hier);
+    cursor.endEditBlock();
 }

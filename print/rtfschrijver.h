@@ -20,6 +20,12 @@ QStringList SchrijfRtf(const QTextDocument& tekst, const QTextDocument* kop, con
 
 class QTextCursor;
 
+// What of a document read from RTF (`rtf`, read as `gelezen`) the editor
+// cannot keep, by name: what the drawing leaves out, or else, when the text
+// holds formatting the editor does not write back, that formatting in
+// general. Empty when the editor keeps all of it.
+QStringList NietBewaardInEditor(const QByteArray& rtf, const TRtfDocument& gelezen);
+
 // The selection of a letter as a document of its own, for the clipboard:
 // its text with the pictures' bytes and the notes of `bron` its marks point
 // to (written with SchrijfRtf, read back with LeesRtf).
@@ -29,5 +35,6 @@ TRtfDocument RtfVanSelectie(const QTextCursor& selectie, const TRtfDocument& bro
 // the cursor of a letter whose page set-up and notes are `doel`: each
 // picture comes with its own bytes under a name of its own in the letter,
 // each footnote's note is added to the letter's notes and its mark points
-// to it.
+// to it; a mark without a note is left out. The letter's marks then show
+// their numbers in the order they stand.
 void VoegRtfIn(QTextCursor& cursor, TRtfDocument& doel, TRtfDocument& bron);

@@ -5,6 +5,7 @@
 #include "foundation/helpdiensten.h"
 #include "foundation/tavfout.h"
 #include "foundation/veiligschrijven.h"
+#include "foundation/voortgangdiensten.h"
 #include "print/afdrukuitvoer.h"
 #include "print/rtfeditor.h"
 #include "print/rtfschrijver.h"
@@ -29,6 +30,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +42,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -88,6 +92,15 @@ namespace {
 // The clipboard form of a letter's text: RTF with the pictures' bytes and the notes.
 const QString kBriefMime = QStringLiteral("application/x-ib2021-brief-rtf");
 
+// The refusal of text the editor cannot keep: `wat` ("... wordt niet
+// ingevoegd") and, by name, what it holds.
+void WeigerNietBewaard(const QString& wat, const QStringList& nietBewaard)
+{
+    ToonMelding(wat + QStringLiteral(", omdat de tekstverwerker het volgende niet kan bewaren: ") + RtfOnderdelenLijst(nietBewaard) +
+                    QLatin1Char('.'),
+                TMsgDlgType::mtWarning, mb::OK, 0);
+}
+
 // A letter's editor: copied text carries its pictures and footnotes, and
 // text pasted from a letter brings them into this one.
 class TBriefEditor : public QTextEdit {
@@ -117,17 +130,60 @@ protected:
     void insertFromMimeData(const QMimeData* bron) override
     {
         if (!m_opmaak || !bron->hasFormat(kBriefMime)) {
-            QTextEdit::insertFromMimeData(bron);
+            if (bron->hasHtml() || !bron->hasText() || !TekstNaastMerk(bron->text())) QTextEdit::insertFromMimeData(bron);
             return;
         }
-        TRtfDocument geplakt = LeesRtf(bron->data(kBriefMime));
+        // Checked as opening checks a letter: what the editor cannot keep is
+        // refused by name, and the letter stays as it was.
+        const QByteArray rtf = bron->data(kBriefMime);
+        TRtfDocument geplakt = LeesRtf(rtf);
+        if (const QStringList nietBewaard = NietBewaardInEditor(rtf, geplakt); !nietBewaard.isEmpty()) {
+            WeigerNietBewaard(QStringLiteral("De tekst wordt niet geplakt"), nietBewaard);
+            return;
+        }
         QTextCursor c = textCursor();
         VoegRtfIn(c, *m_opmaak, geplakt);
         setTextCursor(c);
         ensureCursorVisible();
     }
+    // Text typed at a footnote's mark is text beside the mark, not part of it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const QString tekst = e->text();
+        if (!tekst.isEmpty() && (tekst.front().isPrint() || tekst.front() == QLatin1Char('\t')) && TekstNaastMerk(tekst)) {
+            e->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0 &&
+            TekstNaastMerk(e->commitString())) {
+            e->accept();
+            return;
+        }
+        QTextEdit::inputMethodEvent(e);
+    }
 
 private:
+    // Inserts `tekst` at the cursor, over its selection, in the format the
+    // cursor has without the mark (no note index, no superscript), when that
+    // format is a footnote's mark; false when it is not, and nothing is done.
+    bool TekstNaastMerk(const QString& tekst)
+    {
+        if (isReadOnly()) return false;
+        QTextCursor c = textCursor();
+        QTextCharFormat f = c.charFormat();
+        if (!f.hasProperty(kRtfVoetnoot)) return false;
+        f.clearProperty(kRtfVoetnoot);
+        f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        c.insertText(tekst, f);
+        setTextCursor(c);
+        ensureCursorVisible();
+        return true;
+    }
+
     TRtfDocument* m_opmaak;
 };
 
@@ -357,7 +413,7 @@ void TRTFView::MaakEditor(TRTFDocInfo& info)
     doc->editor = briefEditor;
     const QByteArray rtf = RtfRegelsNaarBytes(info.Regels);
     TRtfDocument gelezen = LeesRtf(rtf);
-    if (IsLeesbareRtf(rtf) && gelezen.nietGetekend.isEmpty()) {
+    if (NietBewaardInEditor(rtf, gelezen).isEmpty()) {
         gelezen.tekst->setParent(doc->editor);
         doc->editor->setDocument(gelezen.tekst.release());
     } else {
@@ -670,14 +726,31 @@ void TRTFView::BestandInvoegen()
     const QStringList bestanden = kiesOpenen ? kiesOpenen(QStringLiteral("Invoegen bestand"), m_map, false, alleenLezen)
                                              : QStringList();
     if (bestanden.isEmpty()) return;
-    TRTFDocInfo tijdelijk;
-    if (!tijdelijk.LaadBestand(bestanden.first())) return;
-    TRtfDocument gelezen = LeesRtf(RtfRegelsNaarBytes(tijdelijk.Regels));
-    // Straight into the letter, not through the clipboard: the pictures
-    // come with their own bytes and the footnotes with their notes.
-    QTextCursor c = e->textCursor();
-    VoegRtfIn(c, m_docs.at(static_cast<size_t>(Huidig()))->opmaak, gelezen);
-    e->setTextCursor(c);
+    const QString bestand = bestanden.first();
+    QStringList nietBewaard;
+    {
+        // A large file takes a while to read and insert: the busy note and
+        // the wait cursor meanwhile.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto herstel = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        voortgang::TBezig bezig(QStringLiteral("Bezig met het invoegen van ") + QFileInfo(bestand).fileName());
+        TRTFDocInfo tijdelijk;
+        if (!tijdelijk.LaadBestand(bestand)) return;
+        const QByteArray rtf = RtfRegelsNaarBytes(tijdelijk.Regels);
+        TRtfDocument gelezen = LeesRtf(rtf);
+        // Checked as opening checks a file: what the editor cannot keep is
+        // refused by name before the letter changes.
+        nietBewaard = NietBewaardInEditor(rtf, gelezen);
+        if (nietBewaard.isEmpty()) {
+            // Straight into the letter, not through the clipboard: the pictures
+            // come with their own bytes and the footnotes with their notes.
+            QTextCursor c = e->textCursor();
+            VoegRtfIn(c, m_docs.at(static_cast<size_t>(Huidig()))->opmaak, gelezen);
+            e->setTextCursor(c);
+        }
+    }
+    if (!nietBewaard.isEmpty())
+        WeigerNietBewaard(QStringLiteral("Het bestand ") + bestand + QStringLiteral(" wordt niet ingevoegd"), nietBewaard);
 }
 
 void TRTFView::DrukDocumentAf(int tab)

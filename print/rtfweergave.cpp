@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -46,6 +47,10 @@ constexpr double kMinsteTekstHoogte = 72.0;
 const QString kKopTeHoog = QStringLiteral("een koptekst die te hoog is voor de pagina");
 const QString kVoetTeHoog = QStringLiteral("een voettekst die te hoog is voor de pagina");
 const QString kBeeldTeHoog = QStringLiteral("een afbeelding die te hoog is voor de pagina");
+const QString kNootTeHoog = QStringLiteral("een voetnoot met een regel die hoger is dan de ruimte voor voetnoten op de pagina");
+const QString kInspringingTeBreed = QStringLiteral("een inspringing die breder is dan de ruimte voor de tekst");
+// The least width of a line of text between the indents (points).
+constexpr double kMinsteRegelBreedte = 72.0;
 // A document of this many pages shows its progress while it is drawn.
 constexpr int kPaginasMetVoortgang = 20;
 
@@ -336,6 +341,43 @@ void LinkseTabsZonderVooruitMeten(QTextDocument& d)
     });
 }
 
+// Decimal stops (\tqdec) put the decimal comma of an amount at the stop,
+// and a whole amount, without a comma, ends there. The layout aligns on a
+// delimiter that it looks for in all the text after the tab, and without
+// one sets the text as at a left stop: each piece of text after a tab gets
+// a mark of no width (a zero-width space) before its comma, or at its end
+// without one, and the stops align on that mark. The mark is doubled: the
+// layout moves the text by half of the character after the delimiter.
+void DecimaleTabsOpHunMerk(QTextDocument& d)
+{
+    const QChar merk(0x200B);
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat opmaak = b.blockFormat();
+        QList<QTextOption::Tab> tabs = opmaak.tabPositions();
+        bool decimaal = false;
+        for (QTextOption::Tab& t : tabs)
+            if (t.type == QTextOption::DelimiterTab && t.delimiter == QLatin1Char(',')) {
+                t.delimiter = merk;
+                decimaal = true;
+            }
+        if (!decimaal) continue;
+        opmaak.setTabPositions(tabs);
+        c.setPosition(b.position());
+        c.setBlockFormat(opmaak);
+        // From the last piece back: the places before it stay right.
+        const QString tekst = b.text();
+        for (qsizetype eind = tekst.size(), tab = tekst.lastIndexOf(QLatin1Char('\t')); tab >= 0;
+             eind = tab, tab = tab > 0 ? tekst.lastIndexOf(QLatin1Char('\t'), tab - 1) : -1) {
+            const qsizetype komma = tekst.indexOf(QLatin1Char(','), tab + 1);
+            c.setPosition(b.position() + static_cast<int>(komma >= 0 && komma < eind ? komma : eind));
+            c.insertText(QString(2, merk));
+        }
+    }
+    c.endEditBlock();
+}
+
 // Indents (\li, \ri, \fi) are kept in pixels of 96 per inch, as the editor
 // shows them; the layout on a device takes them in the device's own units.
 void InspringingVoorApparaat(QTextDocument& d, double factor)
@@ -349,13 +391,31 @@ void InspringingVoorApparaat(QTextDocument& d, double factor)
     });
 }
 
+// True when a paragraph's indents leave its lines too little room (less
+// than `minste` points of the text's `breedte`), or start its first line
+// beyond the paper's edge (more than `marge` points left of the text):
+// words would break letter by letter, or the text fall off the paper.
+// The indents are in pixels of 96 per inch, three quarters of a point.
+bool IsInspringingTeBreed(const QTextDocument& d, double breedte, double marge, double minste)
+{
+    QSet<int> gezien;
+    for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+        if (gezien.contains(b.blockFormatIndex())) continue;
+        gezien.insert(b.blockFormatIndex());
+        const QTextBlockFormat f = b.blockFormat();
+        const double links = f.leftMargin() * 0.75, rechts = f.rightMargin() * 0.75, eerste = f.textIndent() * 0.75;
+        const double begin = f.layoutDirection() == Qt::RightToLeft ? rechts : links;
+        if (breedte - links - rechts - qMax(0.0, eerste) < minste || qMin(begin, begin + eerste) < -marge ||
+            qMin(links, rechts) < -marge)
+            return true;
+    }
+    return false;
+}
+
 QString NietGetekendMelding(const QStringList& nietGetekend)
 {
-    QString lijst = nietGetekend.value(0);
-    for (qsizetype i = 1; i < nietGetekend.size(); ++i)
-        lijst += (i + 1 == nietGetekend.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + nietGetekend[i];
-    return QStringLiteral("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ") + lijst +
-           QStringLiteral(". Druk het af vanuit uw tekstverwerker.");
+    return QStringLiteral("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ") +
+           RtfOnderdelenLijst(nietGetekend) + QStringLiteral(". Druk het af vanuit uw tekstverwerker.");
 }
 
 // The header and the footer of a page (0 the first): the first page's own
@@ -489,6 +549,13 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     const double links = doc.margL / 20.0, rechts = doc.margR / 20.0, onder = doc.margB / 20.0;
     double boven = doc.margT / 20.0, onderRand = onder;
     const double breedteTekst = qMax(72.0, paginaB - links - rechts);
+    // Indents wider than the room for the text would lose it on paper.
+    {
+        bool teBreed = IsInspringingTeBreed(*doc.tekst, breedteTekst, qMin(links, rechts), kMinsteRegelBreedte);
+        for (QTextDocument* gebied : RtfGebieden(doc))
+            teBreed = teBreed || IsInspringingTeBreed(*gebied, breedteTekst, qMin(links, rechts), kMinsteRegelBreedte);
+        if (teBreed) throw ETavFout(NietGetekendMelding({kInspringingTeBreed}));
+    }
 
     // Lay out with the metrics of the device, drawn in points.
     const double schaal = apparaat.logicalDpiX() / 72.0;
@@ -519,6 +586,7 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
         }
     }
     RegeleindenAlsAlineaEinden(*doc.tekst);
+    DecimaleTabsOpHunMerk(*doc.tekst);
     LinkseTabsZonderVooruitMeten(*doc.tekst);
     doc.tekst->documentLayout()->setPaintDevice(&apparaat);
     // Footnotes stand at the foot of the page of their mark, above a short
@@ -544,6 +612,15 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     // goes on on the next page; each page draws only its own lines (a clip
     // alone would leave the text of the other pages in the PDF).
     const double paginaHoogte = vlak.height() * schaal;
+    // A note's line (a picture) taller than the room at the foot of a page
+    // would run off the paper with the rest of its note.
+    for (const auto& noot : doc.voetnoten) {
+        double boven = 0;
+        for (const double bodem : RegelBodems(*noot)) {
+            if (bodem - boven > nootRuimte - nootLijn + 0.5) throw ETavFout(NietGetekendMelding({kNootTeHoog}));
+            boven = bodem;
+        }
+    }
     // Each page's notes, a note longer than the room at the foot of a page
     // going on at the foot of the next (pages after the text's last when
     // needed).
@@ -658,6 +735,14 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     }
     if (!p.end()) throw ETavFout(QStringLiteral("Het document is mogelijk niet (helemaal) getekend."));
     return allePaginas;
+}
+
+QString RtfOnderdelenLijst(const QStringList& namen)
+{
+    QString lijst = namen.value(0);
+    for (qsizetype i = 1; i < namen.size(); ++i)
+        lijst += (i + 1 == namen.size() ? QStringLiteral(" en ") : QStringLiteral(", ")) + namen[i];
+    return lijst;
 }
 
 QByteArray RtfRegelsNaarBytes(const QStringList& regels)

@@ -124,6 +124,10 @@ void VulPaginaNummers(QTextDocument& kop, const std::vector<TMerkTekst>& merken,
 // document read-only: shown, never saved over.
 bool IsLeesbareRtf(const QByteArray& rtf);
 
+// The names of what a document holds that is not drawn or kept, as one
+// Dutch enumeration ("a, b en c").
+QString RtfOnderdelenLijst(const QStringList& namen);
+
 // The page layout kinds of a conversion: 0 keeps the document's own layout;
 // 1 and above set Courier New 9 points, 2 also landscape with a left margin
 // of 1200 twips, the others a left margin of 600 twips.

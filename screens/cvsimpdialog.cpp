@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -184,11 +185,14 @@ bool TCVSImpDlg::LeesBestand(const QString& pad)
     }
     QString melding = QStringLiteral("Bestand \"") + pad + QStringLiteral("\" is niet goed leesbaar.");
     const qsizetype fouten = m_import.Fouten.size();
-    if (fouten == 1) melding += QStringLiteral(" Foutmelding:") + m_import.Fouten.first();
+    // The fault quoted in the message is cut to a line: a fault quotes the
+    // line of the file it is about, which may be as long as the file.
+    const QString eerste = fouten > 0 ? ImportFoutAlsRegel(m_import.Fouten.first()) : QString();
+    if (fouten == 1) melding += QStringLiteral(" Foutmelding:") + eerste;
     // Many faults do not fit in a message: it gives their number and the
     // first, the window after it (which scrolls) the first of them all.
     else if (fouten > 1)
-        melding += QStringLiteral(" Er zijn %1 fouten gevonden. De eerste:\r\n").arg(fouten) + m_import.Fouten.first() +
+        melding += QStringLiteral(" Er zijn %1 fouten gevonden. De eerste:\r\n").arg(fouten) + eerste +
                    QStringLiteral("\r\nDe fouten staan in het venster dat hierna getoond wordt.");
     ToonMelding(melding, TMsgDlgType::mtError, mb::OK, 0);
     if (fouten > 1) {
@@ -205,6 +209,13 @@ void TCVSImpDlg::ToonFouten()
 {
     ToonResultatenMetKop(GetoondeImportFouten(m_import.Fouten), windowTitle(), QStringLiteral("Fouten aangetroffen in importbestand"),
                          QString());
+}
+
+QString ImportFoutAlsRegel(const QString& fout)
+{
+    constexpr qsizetype kRegel = 120;
+    const QString regel = fout.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+    return regel.size() > kRegel || regel.size() < fout.size() ? regel.left(kRegel) + QStringLiteral("...") : regel;
 }
 
 QStringList GetoondeImportFouten(const QStringList& fouten)

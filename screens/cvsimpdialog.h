@@ -77,3 +77,6 @@ private:
 // The faults of an import as the results window shows them: the first
 // hundred, then a line with the number of the rest.
 QStringList GetoondeImportFouten(const QStringList& fouten);
+// A fault as the refusal's message quotes it: its first line, cut to the
+// width of a message with "..." when longer.
+QString ImportFoutAlsRegel(const QString& fout);

@@ -1,7 +1,7 @@
 #pragma once
 
-// A picture for the RTF letters of tests: a PNG of one colour, as the
-// hexadecimal digits a "\pngblip" carries.
+// A picture for the RTF letters of tests: a PNG or JPEG of one colour, as
+// the hexadecimal digits a "\pngblip" or "\jpegblip" carries.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,15 +10,20 @@
 
 namespace ibtest {
 
-inline QByteArray PngHex(const QColor& kleur, int breedte, int hoogte)
+inline QByteArray BeeldHex(const QColor& kleur, int breedte, int hoogte, const char* formaat)
 {
     QImage beeld(breedte, hoogte, QImage::Format_RGB32);
     beeld.fill(kleur);
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
-    return png.toHex();
+    beeld.save(&buffer, formaat);
+    return bytes.toHex();
 }
+
+inline QByteArray PngHex(const QColor& kleur, int breedte, int hoogte) { return BeeldHex(kleur, breedte, hoogte, "PNG"); }
+
+// The same picture as a JPEG ("\jpegblip").
+inline QByteArray JpegHex(const QColor& kleur, int breedte, int hoogte) { return BeeldHex(kleur, breedte, hoogte, "JPG"); }
 
 }  // namespace ibtest

@@ -236,6 +236,29 @@ TEST_P(KlantenTest, OldBirthDatesShowAndSurviveAndAnEmptiedFieldClears)
     }
 }
 
+// A stored date shown empty or odd (the zero day, with or without a time; a
+// year before 100) is not changed by a save for another field.
+TEST_P(KlantenTest, ZeroDayAndEarlyYearsSurviveASaveForAnotherField)
+{
+    const qint32 id = NieuwePersoon(QStringLiteral("Nul"));
+    const QString kolom = QStringLiteral("SELECT GeboorteDatum FROM TavPersonen WHERE KlantID = %1").arg(id);
+    int n = 0;
+    for (const char* opgeslagen : {"'1899-12-30 00:00:00'", "'1899-12-30 10:30:00'", "'0050-03-01 00:00:00'", "'0001-01-01 00:00:00'"}) {
+        SCOPED_TRACE(opgeslagen);
+        VoerUit(QStringLiteral("UPDATE TavPersonen SET GeboorteDatum = %1 WHERE KlantID = %2").arg(QLatin1String(opgeslagen)).arg(id));
+        const QVariant voor = Kolom(kolom);
+        TavKlantenRec k;
+        TavPersonenRec p;
+        TTavAdresRec a;
+        OpenPersoon(Dm(), id, k, p, a);
+        p.Achternaam = QStringLiteral("Nul %1").arg(++n);
+        SavePersoon(Dm(), k, p, a);
+        const QVariant na = Kolom(kolom);
+        EXPECT_FALSE(na.isNull());
+        EXPECT_EQ(na, voor) << na.toString().toStdString();
+    }
+}
+
 TEST_P(KlantenTest, ClientGuidAndDeletedFlag)
 {
     const qint32 id = NieuwePersoon(QStringLiteral("Guid"));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QPdfView>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include <QPdfDocument>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTreeView>
@@ -201,7 +203,8 @@ TEST(PdfReaderVenster, DeMuisSelecteertTekstEnKopieTekstenKopieertDeSelectie)
 
 // "Voorbeeld op scherm" of the covering letter shows the letter as it prints:
 // the printed pages with their footer in the PDF viewer, not the letter's
-// text in the editor; the PDF made for it is gone afterwards.
+// text in the editor; the PDF made for it is gone afterwards, and so is one
+// that an earlier viewer left behind.
 class BriefVoorbeeld : public OnderdeelTestBasis {
 protected:
     void TearDown() override
@@ -240,7 +243,22 @@ TEST_F(BriefVoorbeeld, ToontDePaginasZoalsGedrukt)
         for (int i = 0; i < doc->pageCount(); ++i) paginas << doc->getAllText(i).text().simplified();
     };
     OnderdeelStaat().GekozenOnderdelen = {1u << onderdeel::Aanbiedingsbrief, 0};
+    // The temporary folder of the test: a preview left by a viewer that ended
+    // abnormally goes at the next one; one just made for another viewer stays.
+    QTemporaryDir tijdelijk;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tijdelijk.path().toLocal8Bit());
+    const auto herstel = qScopeGuard([&tmpdir] { tmpdir.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir); });
+    for (const char* naam : {"voorbeeld-oud123.pdf", "voorbeeld-nieuw1.pdf"}) {
+        QFile f(tijdelijk.filePath(QLatin1String(naam)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (QByteArray(naam).contains("oud"))
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+    }
     EXPECT_FALSE(BereidVoorbeeldVoor(1));
+    EXPECT_FALSE(QFileInfo::exists(tijdelijk.filePath(QStringLiteral("voorbeeld-oud123.pdf"))));
+    EXPECT_TRUE(QFileInfo::exists(tijdelijk.filePath(QStringLiteral("voorbeeld-nieuw1.pdf"))));
+    EXPECT_TRUE(getoond.startsWith(tijdelijk.path())) << getoond.toStdString();
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(editor, 0);
     ASSERT_EQ(paginas.size(), 2) << paginas.join(u'|').toStdString();

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -231,7 +232,8 @@ TEST_F(EditorVenster, BriefOpBriefpapierBlijftBewerkbaarEnHeel)
     QTextCursor na = e->document()->find(QStringLiteral("Geachte heer"));
     na.clearSelection();
     na.movePosition(QTextCursor::NextCharacter);
-    na.insertText(QStringLiteral("Xyz"));
+    e->setTextCursor(na);
+    QTest::keyClicks(e, QStringLiteral("Xyz"));
     const QByteArray terug = RtfRegelsNaarBytes(v.RtfVan(0));
     EXPECT_TRUE(terug.contains("Xyz")) << terug.toStdString();
     EXPECT_EQ(terug.count("{\\footnote"), 1) << terug.toStdString();
@@ -329,7 +331,9 @@ TEST_F(EditorVenster, IngevoegdeEnGeplakteTekstHoudtAfbeeldingenEnVoetnoten)
 }
 
 // Text typed at a footnote's mark is saved as typed: before a mark that
-// opens its paragraph, and over the mark itself (which then is gone).
+// opens its paragraph (digits too), after it, and over the mark itself
+// (which then is gone). The mark stays where it stood, and what is typed
+// beside it is text, not shown in the mark's superscript.
 TEST_F(EditorVenster, GetyptBijEenVoetnootMerkWordtBewaardZoalsGetypt)
 {
     const struct {
@@ -337,12 +341,14 @@ TEST_F(EditorVenster, GetyptBijEenVoetnootMerkWordtBewaardZoalsGetypt)
         int van, tot;  // the selection typed over
         const char* getypt;
         const char* tekst;
-        int noten;
+        int merk;  // where the mark stands in the saved text, -1 for none
     } gevallen[] = {
-        {"voor het merk", 0, 0, "Zie ", "Zie 1 staat hier.", 1},
-        {"na het merk", 1, 1, "0", "10 staat hier.", 1},
-        {"over het merk", 0, 1, " ", "  staat hier.", 0},
-        {"over het merk met tekst", 0, 1, "Zie bijlage", "Zie bijlage staat hier.", 0},
+        {"voor het merk", 0, 0, "Zie ", "Zie 1 staat hier.", 4},
+        {"cijfers voor het merk", 0, 0, "Artikel 3.1 Wet IB: ", "Artikel 3.1 Wet IB: 1 staat hier.", 20},
+        {"getal met het cijfer van het merk", 0, 0, "21", "211 staat hier.", 2},
+        {"na het merk", 1, 1, "0", "10 staat hier.", 0},
+        {"over het merk", 0, 1, " ", "  staat hier.", -1},
+        {"over het merk met tekst", 0, 1, "Zie bijlage", "Zie bijlage staat hier.", -1},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -352,13 +358,24 @@ TEST_F(EditorVenster, GetyptBijEenVoetnootMerkWordtBewaardZoalsGetypt)
                         QStringLiteral("\\pard{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} De noot.\\par} staat hier.\\par}")};
         TRTFView v;
         v.Start();
-        QTextCursor c = v.Editor(0)->textCursor();
+        QTextEdit* e = v.Editor(0);
+        QTextCursor c = e->textCursor();
         c.setPosition(g.van);
         c.setPosition(g.tot, QTextCursor::KeepAnchor);
-        c.insertText(QString::fromLatin1(g.getypt));
-        const TBewaard b = Bewaard(v.RtfVan(0));
-        EXPECT_EQ(b.tekst, QString::fromLatin1(g.tekst) + QLatin1Char('\n'));  // and the empty paragraph after the last \par
-        EXPECT_EQ(static_cast<int>(b.noten.size()), g.noten);
+        e->setTextCursor(c);
+        QTest::keyClicks(e, QString::fromLatin1(g.getypt));
+        // On the screen: the typed text stands in the line; only the mark is raised.
+        int verhoogd = 0;
+        for (auto f = e->document()->begin().begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript) verhoogd += f.fragment().length();
+        EXPECT_EQ(verhoogd, g.merk < 0 ? 0 : 1);
+        const TRtfDocument terug = LeesRtf(RtfRegelsNaarBytes(v.RtfVan(0)));
+        EXPECT_EQ(terug.tekst->toPlainText(), QString::fromLatin1(g.tekst) + QLatin1Char('\n'));  // and the empty paragraph after the last \par
+        EXPECT_EQ(terug.voetnoten.size(), g.merk < 0 ? 0u : 1u);
+        int merk = -1;
+        for (auto f = terug.tekst->begin().begin(); !f.atEnd(); ++f)
+            if (f.fragment().charFormat().hasProperty(kRtfVoetnoot)) merk = f.fragment().position();
+        EXPECT_EQ(merk, g.merk);
     }
 }
 

@@ -1013,6 +1013,18 @@ TEST_F(WinstSchermTest, VeleImportfoutenInEenKorteMeldingEnHetResultatenvenster)
     EXPECT_LE(meldingen[0].count(QLatin1Char('\n')), 4) << meldingen[0].toStdString();
     EXPECT_TRUE(dialoog.bbWaarschuwing->isVisibleTo(&dialoog));
 
+    // A fault that quotes a line of 20,000 characters: the message quotes a line of it.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("WA2021\nKorf\nkop\nzz;1;0;" + QByteArray(20000, 'x') + "\n");
+    f.close();
+    meldingen.clear();
+    ZetZonderScherm(true);
+    EXPECT_TRUE(dialoog.KiesBestand(true));
+    ZetZonderScherm(zonderScherm);
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_TRUE(meldingen[0].contains(QStringLiteral("De eerste:\r\nOnbekende code op regel 4. \"zz;1;0;xxx"))) << meldingen[0].left(300).toStdString();
+    EXPECT_LT(meldingen[0].size(), 400) << meldingen[0].left(300).toStdString();
+
     const struct {
         qsizetype fouten, getoond;
         const char* laatste;

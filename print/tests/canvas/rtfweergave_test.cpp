@@ -2,6 +2,7 @@
 // back, paged at its page breaks with the page header on every page, and the
 // PDF holds the text where a reader finds it.
 #include "../afdruktestbasis.h"
+#include "rtfpdftest.h"
 
 #include "print/afdrukinstellingen.h"
 #include "print/afdrukjob.h"
@@ -31,44 +32,6 @@ class RtfWeergaveTest : public AfdrukTestBasis {};
 #define KLEIN_PNG                                                                                                 \
     "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001049444154789c63f8cfc000440c100a001f" \
     "ee03fd8b5f14d40000000049454e44ae426082"
-
-QString PaginaTekst(QPdfDocument& pdf, int pagina) { return pdf.getAllText(pagina).text(); }
-
-// The PDF that Rtf2Pdf makes of the RTF lines, read back.
-struct TPdfVanRtf {
-    QByteArray bytes;
-    QBuffer buffer{&bytes};
-    QPdfDocument doc;
-
-    explicit TPdfVanRtf(const QStringList& regels)
-    {
-        if (!Rtf2Pdf(regels, bytes, 0, {})) return;
-        buffer.open(QIODevice::ReadOnly);
-        doc.load(&buffer);
-    }
-};
-
-// The text of each page of the PDF that Rtf2Pdf makes of the RTF lines.
-// Rtf2Pdf of the RTF lines into `pdf`: the text of the error it refused
-// them with, or an empty text.
-QString Rtf2PdfFout(const QStringList& regels, QByteArray& pdf)
-{
-    try {
-        Rtf2Pdf(regels, pdf, 0, {});
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
-QStringList PaginaTekstenVanPdf(const QStringList& regels)
-{
-    TPdfVanRtf pdf(regels);
-    QPdfDocument& doc = pdf.doc;
-    QStringList teksten;
-    for (int i = 0; i < doc.pageCount(); ++i) teksten << PaginaTekst(doc, i);
-    return teksten;
-}
 
 TEST_F(RtfWeergaveTest, RtfBestandWordtPdfMetDeTekstOpZijnPaginas)
 {
@@ -332,6 +295,28 @@ TEST_F(RtfWeergaveTest, AlineaOverDePaginagrensLooptDoorOpDeVolgende)
         for (int i = 1; i <= g.zinnen; ++i) verwacht.push_back(i);
         verwacht.push_back(0);
         EXPECT_EQ(alle, verwacht);
+    }
+}
+
+// Paragraph spacing and line heights are in the paper's measures on a PDF
+// of 600 dots an inch: an inch after a paragraph (\sa1440) puts the next
+// an inch and a line lower, an exact line height of half an inch
+// (\sl-720) puts the lines half an inch apart.
+TEST_F(RtfWeergaveTest, AlineaAfstandInDeMatenVanHetPapier)
+{
+    const struct {
+        const char* woorden;
+        double afstand;  // points between the tops of the two paragraphs, less the line's own height when `metRegel`
+        bool metRegel;
+    } gevallen[] = {{"\\sa1440", 72, true}, {"\\sl-720\\slmult0", 36, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.woorden);
+        TPdfVanRtf pdf({"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs20", QStringLiteral("\\pard%1 Aaa\\par Bbb\\par}").arg(QLatin1String(g.woorden))});
+        ASSERT_EQ(pdf.doc.pageCount(), 1);
+        const QString tekst = PaginaTekst(pdf.doc, 0);
+        const QRectF a = pdf.doc.getSelectionAtIndex(0, static_cast<int>(tekst.indexOf(QLatin1String("Aaa"))), 3).boundingRectangle();
+        const QRectF b = pdf.doc.getSelectionAtIndex(0, static_cast<int>(tekst.indexOf(QLatin1String("Bbb"))), 3).boundingRectangle();
+        EXPECT_NEAR(b.top() - a.top() - (g.metRegel ? 11.5 : 0), g.afstand, 3) << a.top() << " " << b.top();
     }
 }
 
@@ -650,17 +635,7 @@ TEST_F(RtfWeergaveTest, BriefMetWatNietWordtGetekendWordtGeweigerd)
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.rtf);
-        const QStringList regels{"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}", g.rtf, "}"};
-        QByteArray pdf;
-        const QString fout = Rtf2PdfFout(regels, pdf);
-        if (*g.genoemd) {
-            EXPECT_TRUE(fout.startsWith("Dit document wordt niet afgedrukt, omdat de afdruk het volgende zou missen: ")) << fout.toStdString();
-            EXPECT_TRUE(fout.contains(QString::fromUtf8(g.genoemd))) << fout.toStdString();
-            EXPECT_TRUE(pdf.isEmpty());
-        } else {
-            EXPECT_TRUE(fout.isEmpty()) << fout.toStdString();
-            EXPECT_FALSE(pdf.isEmpty());
-        }
+        VerwachtWeigering({"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}", g.rtf, "}"}, g.genoemd);
     }
     // Two at once, named together; through RtfToPdf the message and no file.
     QTemporaryDir map;
