@@ -234,7 +234,9 @@ void DoOrvORVConvert(int niveau, int32_t& documentID, const QString& dbGuid)
                     ZetPersoonAntwoord(p, n, QString());
     }
 
-    const bool metPartner = RekenToestand().PartnerAanwezig;
+    // Last year's return has a partner when it had a fiscal partner, as its
+    // stream says; no calculation has run on it yet.
+    const bool metPartner = RekenToestand().FiscalePartnerStatus != 0;
     ZetAlgemeenAntwoord(11029, metPartner ? QStringLiteral("j") : QString());
     ConversieStaat().partnerBijConversie = metPartner;
     ZetAlgemeenAntwoord(11018, AlgemeenAntwoord(11036) == QLatin1String("3") && metPartner ? QStringLiteral("j")

@@ -147,6 +147,7 @@ void TTavHeader::SetTabs(const QStringList& tabs)
 
 void TTavHeader::SetTabs()
 {
+    m_wachtendeTab = -1;
     m_tabBoxen.clear();
     for (const QString& regel : m_tabs) {
         auto box = std::make_unique<TBox>(TBox{TBox::TSoort::Tab, regel.trimmed(), regel.trimmed()});
@@ -162,6 +163,7 @@ void TTavHeader::SetTabIndex(int index)
     m_tabIndex = index;
     if (index >= static_cast<int>(m_tabBoxen.size())) return;
     TBox& tab = *m_tabBoxen[static_cast<size_t>(index)];
+    m_wachtendeTab = tab.Enabled ? -1 : index;
     if (!tab.Enabled) return;
     for (auto& b : m_tabBoxen) b->Selected = false;
     tab.Selected = true;
@@ -188,6 +190,11 @@ void TTavHeader::ZetUitgeschakeldeTabs(QStringList* lijst)
     if (lijst)
         for (QString& t : *lijst) t = Sleutel(t);
     for (auto& b : m_tabBoxen) b->Enabled = !lijst || !lijst->contains(Sleutel(b->Tekst));
+    // A tab asked for while it was disabled is selected once it is enabled:
+    // the highlighted tab follows the screen on display.
+    if (m_wachtendeTab >= 0 && m_wachtendeTab < static_cast<int>(m_tabBoxen.size()) &&
+        m_tabBoxen[static_cast<size_t>(m_wachtendeTab)]->Enabled)
+        SetTabIndex(m_wachtendeTab);
     update();
 }
 

@@ -74,7 +74,8 @@ public:
     int ZoekTab(const QString& tekst) const;
     // Without a list every tab is enabled. With a list, its entries are
     // first rewritten in trimmed lower case, and a tab is enabled exactly
-    // when its trimmed lower-case caption is not in it.
+    // when its trimmed lower-case caption is not in it. A disabled tab last
+    // asked for by SetTabIndex is selected once it is enabled.
     void ZetUitgeschakeldeTabs(QStringList* lijst);
 
     int VertMargin() const { return m_vertMargin; }
@@ -130,6 +131,9 @@ private:
     QString m_caption, m_kruimelpad, m_activeTab;
     QStringList m_tabs;
     int m_tabIndex = 0;
+    // The tab last asked for while it was disabled (-1: none): it is
+    // selected when it becomes enabled.
+    int m_wachtendeTab = -1;
     int m_vertMargin = 4, m_topInflation = 3;
     bool m_tabSetOnly = false;
     int m_fontSize = 9;

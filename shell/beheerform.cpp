@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +238,10 @@ TfrmBeheer::TfrmBeheer(QWidget* eigenaar) : QDialog(eigenaar)
         Sorteer(m_sleutel);
     });
     connect(cxstvOpslaggebieden, &QTreeView::clicked, this, &TfrmBeheer::ZetOpTree);
+    // A folder reached with the keys loads as a clicked one does.
+    connect(cxstvOpslaggebieden->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (index.isValid()) ZetOpTree(index);
+    });
 
     MapKiezer = [](const QString& caption, QString& map) { return VraagDir(caption, map); };
     MapZoeker = [this](QString& map) {

@@ -688,8 +688,9 @@ QString TdlgBBserieprint::VerwerkAangifte(const TBestandsbeheerRij& rij)
         }
     } sluit{hoofd, rij.ID};
     // The partner's row prints the partner's parts.
-    DrukSerieAangifte(m_keuze, rij.AangOfEcht == 1 ? 1 : 0);
-    return RegelBegin(rij) + SerieAfdrukGedaan(m_keuze);
+    const int persoon = rij.AangOfEcht == 1 ? 1 : 0;
+    const QStringList gemaakt = DrukSerieAangifte(m_keuze, persoon);
+    return RegelBegin(rij) + SerieAfdrukGedaan(m_keuze, persoon, gemaakt);
 }
 
 void TdlgBBserieprint::NaVerwerking()

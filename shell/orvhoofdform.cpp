@@ -217,6 +217,13 @@ bool TOrvHoofdForm::ToonSubForm(const QString& naam, const QString& paginaNaam, 
     return TTavDbHoofdForm::ToonSubForm(naam, paginaNaam, nummer);
 }
 
+QString TOrvHoofdForm::AangifteNavigatieReden() const
+{
+    if (BerekeningsvariantGegevens().SituatieCompleet) return {};
+    const TTavSubForm* persoon = GeefSubForm(kPersoonScherm);
+    return persoon ? persoon->NavigatieWeigerReden() : QString();
+}
+
 bool TOrvHoofdForm::HeeftVorigeSubForm() const
 {
     return !HuidigBestand().isEmpty() && TTavDbHoofdForm::HeeftVorigeSubForm();

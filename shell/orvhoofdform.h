@@ -85,6 +85,9 @@ public:
     // settled personal situation: until the calculation finds it complete
     // they are not shown, whichever key or menu item asks for them.
     bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer) override;
+    // While the situation is not answered the return's screens stay shut:
+    // the person screen says what is missing.
+    QString AangifteNavigatieReden() const override;
     // Paging back past the first screen leads somewhere only while a return is open.
     bool HeeftVorigeSubForm() const override;
     // After the user's details changed, the office and user texts of the

@@ -197,7 +197,11 @@ void TOrvHoofdForm::ToonNaOpenen()
         return;
     }
     // A converted return opens on the workflow's planning page, where the
-    // planning is taken over for the partner's return as well.
+    // planning is taken over for the partner's return as well. The person
+    // screen is shown first: it decides which tabs and screen keys the
+    // opened return allows, so that the planning page's tab is the one
+    // highlighted and the keys to the other screens work.
+    ToonStartScherm();
     ToonSubForm(QStringLiteral("Algemeen"), QString(), 3);
     VerwerkWachtendeBerichten();
     if (Invoer(1, b_PersoonID) != 0 && OrvSchermDiensten().koppelNietOvernemen)

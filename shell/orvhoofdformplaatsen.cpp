@@ -231,7 +231,10 @@ void TOrvHoofdForm::VulKlantRecords(int persoon, TavKlantenRec& klant, TavPerson
     klant.NieuweKlant = klant.ID == 0;
     p.NieuwPersoon = p.KlantID == 0;
     a.Nieuw = a.ID == 0;
-    const bool overschrijven = !(klant.NieuweKlant && p.NieuwPersoon && a.Nieuw) && VergelijkNAW(persoon, p, a);
+    // A new client has no data in the database to compare with, also a new
+    // partner at an address already there (the declarant's): it is filled.
+    const bool nieuw = klant.NieuweKlant && p.NieuwPersoon && (a.Nieuw || persoon == 1);
+    const bool overschrijven = !nieuw && VergelijkNAW(persoon, p, a);
     if (klant.NieuweKlant) {
         const QString soort = PersoonAntwoord(persoon, pantw::PO_particulier);
         if (soort == QLatin1String("o") || soort == QLatin1String("p") || soort == QLatin1String("d")) klant.TypeKlant = soort;
@@ -339,8 +342,10 @@ bool TOrvHoofdForm::BepaalKlantVoorPersoon(int persoon, bool maakJaarrecord)
 void TOrvHoofdForm::BepaalKlanten(int soort)
 {
     BepaalKlantVoorPersoon(0, soort == 2);
-    const bool partner = soort == 1 ? ConversieStaat().partnerBijConversie
-                                    : (soort == 2 || soort == 3) && RekenToestand().FiscalePartnerStatus != 0;
+    // A converted return still holds its partner when last year's had one
+    // (the conversion removed any other): the partner becomes a client as
+    // with a placed or imported return.
+    const bool partner = soort >= 1 && soort <= 3 && RekenToestand().FiscalePartnerStatus != 0;
     if (!partner) {
         Invoer(1, b_PersoonID) = 0;
         Invoer(1, b_AdresID) = 0;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,14 +37,19 @@ void BeginSerieAfdruk(const TSerieAfdrukKeuze& keuze, int afdrukwijze)
     s.UitvoerSoort = keuze.Pdf ? TUitvoerSoort::Pdf : afdrukwijze == 1 ? TUitvoerSoort::Rtf : TUitvoerSoort::Printer;
 }
 
-void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
+QStringList DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
 {
     const TUitvoerSoort uitvoer = AfdrukStaat().UitvoerSoort;
+    QStringList delen;
+    for (int deel = 0; deel <= 26; ++deel)
+        if (InSet(keuze.Onderdelen, deel)) delen << AfdrukOnderdeelNaam(deel, false);
+    for (const QString& sjabloon : keuze.Sjablonen) delen << QFileInfo(sjabloon).completeBaseName();
     // Without a printer no part can print: the return's result line says
-    // so once, instead of a message per part.
+    // so once, for whom and what, instead of a message per part.
     if (uitvoer == TUitvoerSoort::Printer && !PrinterAanwezig())
-        throw ETavFout(QStringLiteral("Niet afgedrukt: er is geen printer geïnstalleerd. Kies in \"Afdrukken van\" voor "
-                                      "Pdf-bestanden."));
+        throw ETavFout(QStringLiteral("Niet afgedrukt voor %1 (%2): er is geen printer geïnstalleerd. Kies in \"Afdrukken "
+                                      "van\" voor Pdf-bestanden.")
+                           .arg(PersoonNaam(persoon), delen.join(QStringLiteral(", "))));
     if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
         ZetPersoonVeld(0, 10029, keuze.Datum.left(40));
         ZetPersoonVeld(0, 10030, keuze.Plaats.left(40));
@@ -51,21 +57,27 @@ void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
     // The parts go to the chosen output; only an output to the editor and the
     // covering letter (part 12) are collected as editor documents.
     const bool naarEditor = uitvoer == TUitvoerSoort::Rtf;
-    QStringList mislukt;
+    const bool pdf = uitvoer == TUitvoerSoort::Pdf;
+    QStringList mislukt, gemaakt;
+    const auto noteer = [&gemaakt](const QString& bestand) {
+        if (QFileInfo::exists(bestand)) gemaakt << QFileInfo(bestand).fileName();
+    };
     for (int deel = 0; deel <= 26; ++deel) {
         if (!InSet(keuze.Onderdelen, deel)) continue;
         if (naarEditor || deel == onderdeel::Aanbiedingsbrief) MaakEditorDocument(persoon, deel);
         else if (!DrukOnderdeel(persoon, deel)) mislukt << AfdrukOnderdeelNaam(deel, false);
+        else if (pdf) noteer(OnderdeelBestandsnaam(persoon, deel));
         QCoreApplication::processEvents();
     }
     // The chosen letters: as PDF files beside the parts when those are
     // PDF files, as the single print makes them; otherwise they join the
     // editor's documents from the temporary letters folder (no overwrite
     // questions).
-    if (uitvoer == TUitvoerSoort::Pdf) {
+    if (pdf) {
         for (const QString& sjabloon : keuze.Sjablonen) {
             try {
                 DrukBrief(persoon, sjabloon);
+                noteer(QDir(OnderdeelStaat().TekstenMap).filePath(BriefBestandsnaam(persoon, sjabloon)));
             } catch (const std::exception& e) {
                 mislukt << QFileInfo(sjabloon).completeBaseName() + QStringLiteral(" (") + FoutTekst(e) + u')';
             }
@@ -73,12 +85,15 @@ void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
     } else {
         VoegBrievenToe(persoon, keuze.Sjablonen, true);
     }
-    if (!mislukt.isEmpty()) throw ETavFout(QStringLiteral("Niet afgedrukt: ") + mislukt.join(QStringLiteral(", ")));
+    if (!mislukt.isEmpty())
+        throw ETavFout(QStringLiteral("Niet afgedrukt voor %1: %2").arg(PersoonNaam(persoon), mislukt.join(QStringLiteral(", "))));
+    return gemaakt;
 }
 
-QString SerieAfdrukGedaan(const TSerieAfdrukKeuze& keuze)
+QString SerieAfdrukGedaan(const TSerieAfdrukKeuze& keuze, int persoon, const QStringList& gemaakt)
 {
-    return keuze.Pdf ? QStringLiteral("Pdf-bestanden gemaakt") : QStringLiteral("Afgedrukt");
+    if (!keuze.Pdf) return QStringLiteral("Afgedrukt voor ") + PersoonNaam(persoon);
+    return QStringLiteral("Pdf-bestanden gemaakt voor %1: %2").arg(PersoonNaam(persoon), gemaakt.join(QStringLiteral(", ")));
 }
 
 void EindeSerieAfdruk()

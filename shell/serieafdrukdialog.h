@@ -31,11 +31,13 @@ struct TSerieAfdrukKeuze {
 void BeginSerieAfdruk(const TSerieAfdrukKeuze& keuze, int afdrukwijze);
 // Prints the chosen parts and letters of the return that is read, for the
 // person (0 the declarant, 1 the partner); the concept return carries the
-// date and place of signing. Raises ETavFout naming what was not printed:
-// with no printer installed nothing of the return is tried.
-void DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon);
-// The result line's word for a return printed in the series.
-QString SerieAfdrukGedaan(const TSerieAfdrukKeuze& keuze);
+// date and place of signing. Raises ETavFout naming the person and what was
+// not printed: with no printer installed nothing of the return is tried.
+// Gives the names of the PDF files made (none on another output).
+QStringList DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon);
+// The result line's words for a return printed in the series: for whom,
+// and with PDF files which files.
+QString SerieAfdrukGedaan(const TSerieAfdrukKeuze& keuze, int persoon, const QStringList& gemaakt);
 // Ends a series print: the letters merged for the editor are removed from
 // the temporary letters folder (the editor holds them in memory).
 void EindeSerieAfdruk();

@@ -99,6 +99,9 @@ void SchrijfNotitiesNaarDatabase(TTavDbHoofdForm& hoofd, int aangifteID)
             rec.AangifteID = aangifteID;
             rec.SubForm = form->GeefWeergaveNaam();
             rec.Pagina = form->PaginaNamen().value(i);
+            // A note from the return's stream has no title of its own: it
+            // gets its page's name, as a note made on that page does.
+            rec.Titel = rec.Pagina;
             rec.Tekst = notities->join(QStringLiteral("\r\n"));
             rec.Kenmerk = form->GeefPaginaArgument();
             QString tekst;

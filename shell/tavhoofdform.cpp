@@ -1014,7 +1014,8 @@ bool TTavHoofdForm::MeldGeweigerdeToets(const QKeyEvent* e)
 
 bool TTavHoofdForm::MeldGeweigerdeNavigatie()
 {
-    const QString reden = m_actieveSubForm ? m_actieveSubForm->NavigatieWeigerReden() : QString();
+    QString reden = m_actieveSubForm ? m_actieveSubForm->NavigatieWeigerReden() : QString();
+    if (reden.isEmpty()) reden = AangifteNavigatieReden();
     if (reden.isEmpty()) return false;
     ToonMelding(reden, TMsgDlgType::mtWarning, mb::OK, 0);
     return true;

@@ -136,8 +136,11 @@ public:
     virtual bool ToonSubForm(const QString& naam, const QString& paginaNaam, int nummer);
     virtual void GaNaarSubForm(const QString& naam) { ToonSubForm(naam, QString(), -1); }
     // Tells the user why a move to another part of the return was refused,
-    // when the screen on display gives a reason; true when it did.
+    // when the screen on display or the return gives a reason; true when it did.
     bool MeldGeweigerdeNavigatie();
+    // Why the return, whatever screen is on display, keeps the user from
+    // its other parts; empty when it does not.
+    virtual QString AangifteNavigatieReden() const { return {}; }
     // The key of a disabled action does nothing; when the screen gives a
     // reason it is told and the result is true.
     bool MeldGeweigerdeToets(const QKeyEvent* e);

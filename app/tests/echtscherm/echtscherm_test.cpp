@@ -442,9 +442,10 @@ TEST_F(EchtScherm, GeweigerdBedragHoudtDeFocusEnWordtNietOpgeslagen)
 }
 
 // A series print of a return with a covering letter: without a printer the
-// return's result line says that nothing was printed and why, without a
-// message per part; with PDF chosen the parts and the letter are PDF files
-// in the texts folder. Neither run leaves a merged letter behind.
+// return's result line says for whom and which parts were not printed, and
+// why, without a message per part; with PDF chosen the parts and the letter
+// are PDF files in the texts folder, and the line names the person and the
+// files. Neither run leaves a merged letter behind.
 TEST_F(EchtScherm, SerieAfdrukMeldtPerAangifteEnVolgtDeUitvoer)
 {
     struct Geval {
@@ -453,8 +454,11 @@ TEST_F(EchtScherm, SerieAfdrukMeldtPerAangifteEnVolgtDeUitvoer)
         QStringList bestanden;
     };
     const Geval gevallen[] = {
-        {"printer", "FOUT - Niet afgedrukt: er is geen printer geïnstalleerd", {}},
-        {"pdf", "Pdf-bestanden gemaakt",
+        {"printer",
+         "FOUT - Niet afgedrukt voor J. Jansen (Aangifte, Aanslagen, Aanbiedingsbrief): er is geen printer geïnstalleerd", {}},
+        {"pdf",
+         "Pdf-bestanden gemaakt voor J. Jansen: Jansen 2021 Aangifte.pdf, Jansen 2021 Aanslagen.pdf, Jansen 2021 "
+         "Aanbiedingsbrief.pdf",
          {QStringLiteral("Jansen 2021 Aanbiedingsbrief.pdf"), QStringLiteral("Jansen 2021 Aangifte.pdf"),
           QStringLiteral("Jansen 2021 Aanslagen.pdf")}},
     };
