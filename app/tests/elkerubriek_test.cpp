@@ -32,12 +32,14 @@
 namespace {
 
 // Boxes whose lone card does not show its amounts in the instance, though
-// the table sends the box: its figures go out only as a total of the box or
-// of its category (box 3, trust capital), after a threshold, an answer or
-// another box that this return does not give (travel allowance with the
-// commuting deduction, other assets and debts of activities, annuity
-// premiums, non-deductible costs with input 6117, weekend costs, training
-// costs), or only in the parts of a foreign taxpayer or an emigrant.
+// the table sends the box. Their figures go out only as a total (the box-3
+// categories, the preserved income of 4200.00), only with an answer or a box
+// this return does not give (travel allowance with the commuting deduction,
+// the property, assets and debts of other activities with such activities,
+// the home bought beside a home sold, trust capital with its answer,
+// non-deductible costs with input 6117), only above a threshold or within a
+// room (annuity premiums, weekend costs, training costs), or only in the
+// parts of a foreign taxpayer or an emigrant (4131.00, 4560.00 to 4590.00).
 const QStringList kNietInInstantie = {
     QStringLiteral("0240.00"), QStringLiteral("0330.00"), QStringLiteral("0340.00"), QStringLiteral("0350.00"),
     QStringLiteral("0610.20"), QStringLiteral("0935.00"), QStringLiteral("1220.00"), QStringLiteral("1433.00"),
