@@ -145,13 +145,7 @@ protected:
     void SetUp() override
     {
         VoerOpstartWerkUit();
-        a = std::make_unique<ibtest::TTestAangifte>();
-        a->Aangever(QStringLiteral("01061975")).Partner(QStringLiteral("15031978"));
-        // Both use a car of their business privately.
-        for (int p = 0; p <= 1; ++p) {
-            a->PersoonAntwoord(p, pr::EerstePersoonAntwoord + 17, QStringLiteral("j"));
-            a->PersoonAntwoord(p, pr::EerstePersoonAntwoord + 18, QStringLiteral("j"));
-        }
+        NieuweAangifte(QStringLiteral("p"));
         AangifteControleDiensten().huidigeDocumentNaam = [] { return QStringLiteral("Jansen"); };
         AangifteControleDiensten().mediumInVerzendSet = [](int) { return true; };
         // A message the program would show is kept and answered.
@@ -168,6 +162,20 @@ protected:
         a.reset();
     }
 
+    // A new return of partners who both file the form of the letter and
+    // both use a car of their business privately.
+    void NieuweAangifte(const QString& biljet)
+    {
+        a.reset();
+        a = std::make_unique<ibtest::TTestAangifte>();
+        a->Aangever(QStringLiteral("01061975")).Partner(QStringLiteral("15031978"));
+        for (int p = 0; p <= 1; ++p) {
+            a->Biljet(p, biljet);
+            a->PersoonAntwoord(p, pr::EerstePersoonAntwoord + 17, QStringLiteral("j"));
+            a->PersoonAntwoord(p, pr::EerstePersoonAntwoord + 18, QStringLiteral("j"));
+        }
+    }
+
     // The instance of each person, built without an exception.
     static std::array<QString, 2> Instanties()
     {
@@ -181,11 +189,27 @@ protected:
         return x;
     }
 
+    // Every box for every owner letter, then the recalculation, the check,
+    // every print part and both instances.
+    void AlleRubriekenVoorBiljet();
+
     std::unique_ptr<ibtest::TTestAangifte> a;
     QStringList meldingen;
 };
 
 TEST_F(ElkeRubriek, AlleRubriekenTegelijk)
+{
+    // Residents, and partners who moved abroad during the year or live
+    // abroad: the owner letters of the Dutch period and of the qualifying
+    // non-resident then count.
+    for (const char* biljet : {"p", "m", "c"}) {
+        SCOPED_TRACE(biljet);
+        NieuweAangifte(QLatin1String(biljet));
+        AlleRubriekenVoorBiljet();
+    }
+}
+
+void ElkeRubriek::AlleRubriekenVoorBiljet()
 {
     for (int i : KaartRubrieken()) {
         const TCode& r = Doostabel().Regel(i);
