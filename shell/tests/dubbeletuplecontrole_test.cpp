@@ -63,15 +63,16 @@ TEST_F(DubbeleTupleRegelTest, BouwmeldingBlokkeertVerzenden)
         EXPECT_NE(lijst.Waarschuwing(j).Melding, QStringLiteral("XBRL dubbel controle is uitgeschakeld"));
 }
 
-// Partners who each live in a home their business owns, entered on 0820.40
-// with the home's address and the half year lived there, and so file a
-// profit return: the check for sending runs through, and each instance files
+// Partners who file a profit return and each live in a home their business
+// owns, entered on 0820.40 with the home's address and the half year lived
+// there: the check for sending runs through, and each instance files
 // the private use of the home with its address, period and amounts.
 TEST_F(DubbeleTupleRegelTest, PriveGebruikBedrijfswoningWordtIngediend)
 {
     aangifte.Aangever(QStringLiteral("01061975")).Partner(QStringLiteral("15031978"));
     int kaart[2] = {0, 0};
     for (int p = 0; p <= 1; ++p) {
+        aangifte.Biljet(p, QStringLiteral("w"));
         // Column 1 the home's value, 2 the share of the rights; the
         // recalculation puts the addition in column 3.
         aangifte.Kaart(QStringLiteral("0820.40"), p, {{1, 300000 + p}, {2, 100}}, QStringLiteral("0101-3006"));
@@ -82,9 +83,6 @@ TEST_F(DubbeleTupleRegelTest, PriveGebruikBedrijfswoningWordtIngediend)
         k.ZetPostcode(QStringLiteral("6711AB"));
         k.ZetPlaats(QStringLiteral("Ede"));
     }
-    // The capital comparison takes in the home's private use (its profit)
-    // from the pass before: the next recalculation, as any change runs it.
-    aangifte.Herbereken();
     aangifte.Herbereken();
     ASSERT_TRUE(IsWinstaangifte(0) && IsWinstaangifte(1));
 
