@@ -203,18 +203,21 @@ bool TwijfelLoonheffing(int p)
 
 // The checks of the wage and benefit cards count the amounts of the card's
 // columns from 0: amount 0 is column 1, amount 1 column 2, amount 2 column 3.
-bool RegelsVolledig(int p, const QString& letters)
+// Each box has its own test, so each of the two rules reads only its own box.
+bool RegelsVolledig(int p, const QString& code)
 {
-    (void)p;  // the letters select the person's cards
-    const bool loon = AlleKaartenCompleet(letters, QStringLiteral("0110.00"), [](bool naam, const TKaart& k) {
-        if (!naam) return ib::ChkSom({ib::ChkAbs(k.Bedrag(3)), k.Bedrag(1), k.Bedrag(2)}) == 0;
-        return ib::ChkSom({k.Bedrag(1), k.Bedrag(2), k.Bedrag(3)}) != 0;
-    });
-    if (!loon) return false;
-    return AlleKaartenCompleet(letters, QStringLiteral("0111.00"), [](bool naam, const TKaart& k) {
-        const int32_t som = ib::ChkAdd(ib::ChkAbs(k.Bedrag(2)), k.Bedrag(1));
-        return naam ? som != 0 : som == 0;
-    });
+    const QString letters = PersoonLetters(p);
+    if (code == QLatin1String("0110.00"))
+        return AlleKaartenCompleet(letters, code, [](bool naam, const TKaart& k) {
+            if (!naam) return ib::ChkSom({ib::ChkAbs(k.Bedrag(3)), k.Bedrag(1), k.Bedrag(2)}) == 0;
+            return ib::ChkSom({k.Bedrag(1), k.Bedrag(2), k.Bedrag(3)}) != 0;
+        });
+    if (code == QLatin1String("0111.00"))
+        return AlleKaartenCompleet(letters, code, [](bool naam, const TKaart& k) {
+            const int32_t som = ib::ChkAdd(ib::ChkAbs(k.Bedrag(2)), k.Bedrag(1));
+            return naam ? som != 0 : som == 0;
+        });
+    throw ERangeError();
 }
 
 bool AfkoopsomLijfrenteCompleet(int p)

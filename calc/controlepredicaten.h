@@ -62,7 +62,9 @@ int32_t TotaalWinstPosten(int p);
 bool ArbeidskortingLagerDanLoonheffing(int p);
 bool TwijfelArbeidskorting(int p);
 bool TwijfelLoonheffing(int p);
-bool RegelsVolledig(int p, const QString& letters);
+// Every card of the person in the wage box "0110.00" or the benefits box
+// "0111.00" (the code says which) has its payer and its amounts together.
+bool RegelsVolledig(int p, const QString& code);
 bool AfkoopsomLijfrenteCompleet(int p);
 bool BuitenlandseUitkeringCompleet(int p);
 bool NegatieveBox3Totalen(int p, QString& namen);

@@ -119,17 +119,23 @@ TTestAangifte& TTestAangifte::Studierij(int persoon, int rij, char niveau, int32
 TTestAangifte& TTestAangifte::Kaart(const QString& box, int persoon,
                                     std::initializer_list<std::pair<int, int32_t>> bedragen, const QString& periode)
 {
-    // The card is put in the next free slot the way loading a return puts
-    // it there: through the current card.
-    TKaartenbak& bak = Kaartenbak();
-    const int slot = bak.VolgendeVrij();
-    TKaart& kaart = HuidigeKaart();
+    TKaart kaart;
     LeegKaart(kaart);
     kaart.ZetCode(box);
     kaart.ZetLetter(persoon == 0 ? QStringLiteral("A") : QStringLiteral("E"));
     kaart.ZetOmschrijving(QStringLiteral("Testkaart"));
     if (!periode.isEmpty()) kaart.ZetPeriode2(periode);
     for (const auto& [kolom, bedrag] : bedragen) kaart.ZetBedrag(kolom, bedrag);
+    return Kaart(kaart);
+}
+
+TTestAangifte& TTestAangifte::Kaart(const TKaart& kaart)
+{
+    // The card is put in the next free slot the way loading a return puts
+    // it there: through the current card.
+    TKaartenbak& bak = Kaartenbak();
+    const int slot = bak.VolgendeVrij();
+    HuidigeKaart() = kaart;
     bak.Kaart(slot) = HuidigeKaart();
     bak.ZetStatus(slot, 1);
     bak.ZetVolgendeVrij(slot + 1);

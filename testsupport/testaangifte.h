@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <utility>
 
+class TKaart;
+
 namespace ibtest {
 
 class TTestAangifte {
@@ -58,6 +60,8 @@ public:
     // has one ("0101-3112").
     TTestAangifte& Kaart(const QString& box, int persoon, std::initializer_list<std::pair<int, int32_t>> bedragen,
                          const QString& periode = QString());
+    // A card the test filled field by field, as the box screen stores it.
+    TTestAangifte& Kaart(const TKaart& kaart);
     // Loads the cards and recalculates the whole return.
     TTestAangifte& Herbereken();
 };

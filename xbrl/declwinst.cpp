@@ -59,9 +59,14 @@ bool TIDeclDJ::SchrijfVermogensvergelijking()
         const int32_t waarde = f.bron < 6000 ? CodeTotaal(f.bron) : Invoerwaarde(f.bron);
         if (!WriteInt(true, Begrip(f.naam), waarde, f.geforceerd)) return false;
     }
-    if (!SchrijfCodeTuples(p, 0, 12, "0816.00", 0, "bd-t:PrivateWithdrawalInKindGoodsSpecification") ||
-        !SchrijfCodeTuples(p, 0, 115, "0820.40", 0, "bd-t:PrivateUseHouseAdditionSpecification"))
+    if (!SchrijfCodeTuples(p, 0, 12, "0816.00", 0, "bd-t:PrivateWithdrawalInKindGoodsSpecification"))
         return false;
+    // The private use of a home the business owns nests the home's address,
+    // so its rows go through their own writer.
+    const int woning = Begrip("bd-t:PrivateUseHouseAdditionSpecification");
+    const int woningen = VerzamelSpecificaties(p, 0, 115, QStringLiteral("0820.40"), 99, srmodus::Fout, false, QString(), 0);
+    for (int i = 1; i <= woningen; ++i)
+        if (!SchrijfPriveGebruikWoning(i, woning)) return false;
 
     // The car.
     if (Antwoord(p, 17) != kJ) return true;

@@ -126,16 +126,19 @@ bool SchrijfAanmerkelijkBelangRegel(TXBRL_ICust& d, int regel, int t, const QStr
            d.WriteStr(r.T(1), true, Bg("bd-i:PreservedIncomeFromSubstantialInterestDescription", t)) && d.Pull(t);
 }
 
-// The dividend-tax row; a row without an amount gives an empty tuple.
+// The dividend-tax row; a row without an amount gives an empty tuple. The
+// foreign taxpayer's tuple shares its members with the domestic one, under
+// which the concept table keeps them.
 bool SchrijfDividend(TXBRL_ICust& d, int regel, int t, bool metProduct)
 {
     if (!d.Push(t)) return false;
     const TSpecRegel& r = SpecRegel(regel);
     if (r.B(5) == 0) return d.Pull(t);
-    return d.WriteInt(true, Bg("bd-i:AdvanceLeviedGamblingTaxAndDividendTaxAmount", t), r.B(5)) &&
-           d.WriteStr(r.T(1), true, Bg("bd-i:AdvanceLeviedGamblingTaxAndDividendTaxDescription", t)) &&
-           d.WriteStr(kGeen, true, Bg("bd-i:DividendBankAccountNumber", t)) &&
-           (!metProduct || d.WriteStr(kGeen, true, Bg("bd-i:DividendProductID", t))) && d.Pull(t);
+    static const int leden = Bg("bd-t:AdvanceLeviedGamblingTaxAndDividendTaxDomesticTaxpayerSpecification");
+    return d.WriteInt(true, Bg("bd-i:AdvanceLeviedGamblingTaxAndDividendTaxAmount", leden), r.B(5)) &&
+           d.WriteStr(r.T(1), true, Bg("bd-i:AdvanceLeviedGamblingTaxAndDividendTaxDescription", leden)) &&
+           d.WriteStr(kGeen, true, Bg("bd-i:DividendBankAccountNumber", leden)) &&
+           (!metProduct || d.WriteStr(kGeen, true, Bg("bd-i:DividendProductID", leden))) && d.Pull(t);
 }
 
 // The dividend-tax totals and rows of a domestic or foreign taxpayer.

@@ -262,14 +262,18 @@ TEST_F(AangifteGegevensTest, CardPredicates)
     Kaart(1, "0110.00", "A", "Werkgever", {{3, 30000}});
     Kaart(2, "0110.00", "A", "", {});
     Kaart(3, "0111.00", "A", "UWV", {{2, -200}});
-    EXPECT_TRUE(RegelsVolledig(0, "A"));
+    EXPECT_TRUE(RegelsVolledig(0, "0110.00"));
+    EXPECT_TRUE(RegelsVolledig(0, "0111.00"));
+    // Each box answers for its own cards only.
     Kaart(4, "0110.00", "A", "", {{3, -1}});  // wage without employer
-    EXPECT_FALSE(RegelsVolledig(0, "A"));
-    EXPECT_TRUE(RegelsVolledig(1, "E"));
+    EXPECT_FALSE(RegelsVolledig(0, "0110.00"));
+    EXPECT_TRUE(RegelsVolledig(0, "0111.00"));
+    EXPECT_TRUE(RegelsVolledig(1, "0110.00"));
     Kaart(5, "0111.00", "E", "SVB", {{3, 100}});  // name without benefit or tax
-    EXPECT_FALSE(RegelsVolledig(1, "E"));
+    EXPECT_FALSE(RegelsVolledig(1, "0111.00"));
+    EXPECT_TRUE(RegelsVolledig(1, "0110.00"));
     Kaart(6, "0110.00", "E", "Werkgever", {});
-    EXPECT_FALSE(RegelsVolledig(1, "E"));
+    EXPECT_FALSE(RegelsVolledig(1, "0110.00"));
 
     Kaart(7, "0111.10", "E", "", {{1, 5}});
     EXPECT_TRUE(AfkoopsomLijfrenteCompleet(0));

@@ -1,11 +1,14 @@
 // The pre-send check's income rules: the youngest child of the combination
-// credit and the premium-liability period.
+// credit, the premium-liability period and the completeness of the wage and
+// benefit rows.
 
 #include "filing/inkomenscontrole.h"
 
 #include "calc/rekenvariabelen.h"
 #include "filing/aangiftecontrole.h"
 #include "filing/tests/controleregelhulp.h"
+#include "foundation/waarschuwingen.h"
+#include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
 #include "testsupport/testaangifte.h"
 
@@ -73,6 +76,62 @@ TEST(InkomensControle, PeriodeVerzekeringsplicht)
     EXPECT_EQ(periode(), 1);
     ZetPersoonVeld(0, 10110, QStringLiteral("0101-3006"));
     EXPECT_EQ(periode(), 0);
+}
+
+// A wage without its employer and a benefit without its payer, as the user
+// leaves them on the cards: the check for sending names each with its own
+// box's text, for its own person, and forbids sending; once the names are
+// typed the rows pass.
+TEST(InkomensControle, OnvolledigeLoonEnUitkeringsregels)
+{
+    ibtest::TTestAangifte aangifte;
+    aangifte.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("01061982"));
+    // Column 1 tax credit, 2 wage tax, 3 wage; a benefit's 1 tax and 2 benefit.
+    aangifte.Kaart(QStringLiteral("0110.00"), 0, {{2, 9000}, {3, 30000}});
+    const int loonZonderWerkgever = Kaartenbak().VolgendeVrij() - 1;
+    aangifte.Kaart(QStringLiteral("0111.00"), 0, {{1, 300}, {2, 1200}});
+    aangifte.Kaart(QStringLiteral("0110.00"), 1, {{2, 5000}, {3, 20000}});
+    aangifte.Kaart(QStringLiteral("0111.00"), 1, {{1, 400}, {2, 1600}});
+    const int uitkeringZonderInstantie = Kaartenbak().VolgendeVrij() - 1;
+    Kaartenbak().Kaart(loonZonderWerkgever).ZetOmschrijving(QString());
+    Kaartenbak().Kaart(uitkeringZonderInstantie).ZetOmschrijving(QString());
+    aangifte.Herbereken();
+
+    WisControleRegels();
+    RegistreerInkomensControles();
+    AangifteControleDiensten() = {};
+    AangifteControleDiensten().huidigeDocumentNaam = [] { return QStringLiteral("Jansen"); };
+    AangifteControleDiensten().mediumInVerzendSet = [](int) { return true; };
+    // The warnings about incomplete rows, each as "<person> <text>".
+    const auto onvolledig = [] {
+        TWarningList lijst;
+        ControleerAangifte(lijst, 1, 0);
+        QStringList gevonden;
+        for (int i = 0; i < lijst.Count(); ++i) {
+            const TWaarschuwing& w = lijst.Waarschuwing(i);
+            if (!w.Melding.contains(QLatin1String("Regels zijn niet allemaal volledig"))) continue;
+            EXPECT_EQ(w.Soort, 9) << w.Melding.toStdString();
+            EXPECT_FALSE(lijst.MagVerzenden);
+            gevonden << QString::number(w.Persoon) + QLatin1Char(' ') + w.Melding;
+        }
+        return gevonden;
+    };
+    const QStringList gevonden = onvolledig();
+    ASSERT_EQ(gevonden.size(), 2) << gevonden.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gevonden[0], QStringLiteral("0 Aangever - Regels zijn niet allemaal volledig (d.w.z. Werkgever en "
+                                          "Loongegevens) ingevuld ?"));
+    // The partner's text follows the prefix that names the partner's kind.
+    EXPECT_TRUE(gevonden[1].startsWith(QLatin1String("1 ")));
+    EXPECT_TRUE(gevonden[1].endsWith(QStringLiteral(" Regels zijn niet allemaal volledig (dwz Uitkerende instantie "
+                                                    "en Uitkering) ingevuld ?\r\n(indien betaling en terugbetaling "
+                                                    "elkaar opheffen: vermeld beide op aparte regel))")))
+        << gevonden[1].toStdString();
+
+    Kaartenbak().Kaart(loonZonderWerkgever).ZetOmschrijving(QStringLiteral("Bouwbedrijf"));
+    Kaartenbak().Kaart(uitkeringZonderInstantie).ZetOmschrijving(QStringLiteral("UWV"));
+    EXPECT_EQ(onvolledig(), QStringList{});
+    WisControleRegels();
+    AangifteControleDiensten() = {};
 }
 
 }  // namespace
