@@ -639,8 +639,7 @@ void VoerOpstartWerkUit()
     // Its assessments open in the comparison window, its copies in the copy window.
     StatusSchermDiensten().toonAanslag = [](qint32 aanslagID) -> qint32 {
         TTavDataModule* dm = GetDataModule();
-        if (!dm || ToonAanslagVergelijking(*dm, aanslagID, HoofdForm()) != kNaarBezwaar) return 0;
-        return OpenBezwaarVanAanslag(aanslagID);
+        return dm ? ToonAanslagVanAangifte(*dm, aanslagID, HoofdForm()) : 0;
     };
     StatusSchermDiensten().kiesAanslag = [](qint32 aangifteID) -> qint32 {
         TTavDataModule* dm = GetDataModule();
