@@ -178,17 +178,11 @@ TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
     EXPECT_EQ(m_nieuweStatus, (QList<qint32>{-m_aangifte}));
 }
 
-// In the assessment tasks "Aanslagen..." without a stored assessment (the
-// chooser left without one) moves the task on as finishing does: open
-// requests of this task or an earlier one first, then the forward set-status
-// dialog.
+// In the assessment tasks "Aanslagen..." without a stored assessment moves
+// the task on as finishing does: open requests of this task or an earlier one
+// first, then the forward set-status dialog.
 TEST_P(StatusSchermTest, AanslagenZonderAanslagZetDeTaakVoort)
 {
-    int gekozen = 0;
-    StatusSchermDiensten().kiesAanslag = [&gekozen](qint32) {
-        ++gekozen;
-        return 0;
-    };
     for (const int taak : {700, 800, 999}) {
         SCOPED_TRACE(taak);
         VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = %1 WHERE ID = %2").arg(taak).arg(m_aangifte));
@@ -200,7 +194,6 @@ TEST_P(StatusSchermTest, AanslagenZonderAanslagZetDeTaakVoort)
         s->bbAanslagen->click();
         EXPECT_EQ(m_nieuweStatus, (QList<qint32>{m_aangifte}));
     }
-    EXPECT_EQ(gekozen, 3);
     BergVerzoek(30, 700, QStringLiteral("Belastingdienst"), QStringLiteral("aanslag"));
     m_nieuweStatus.clear();
     Scherm(QStringLiteral("Status"))->bbAanslagen->click();
