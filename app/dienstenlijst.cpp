@@ -259,7 +259,6 @@ const std::vector<TDienst>& DienstenLijst()
     D(StatusSchermDiensten().toewijzenTaken),
     D(StatusSchermDiensten().opvragen),
     D(StatusSchermDiensten().toonAanslag),
-    D(StatusSchermDiensten().kiesAanslag),
     D(StatusSchermDiensten().bezwaarEnBeroep),
     D(StatusSchermDiensten().openEKA),
     // PersoonSchermDiensten (screens)

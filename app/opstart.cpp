@@ -133,7 +133,6 @@
 #include "shell/ekaalertdialog.h"
 #include "shell/ekawindow.h"
 #include "shell/inbezwaardialog.h"
-#include "shell/kiesaanslagdialog.h"
 #include "shell/aanslagimportdialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
 #include "shell/viaopvragendialog.h"
@@ -640,14 +639,7 @@ void VoerOpstartWerkUit()
     // Its assessments open in the comparison window, its copies in the copy window.
     StatusSchermDiensten().toonAanslag = [](qint32 aanslagID) -> qint32 {
         TTavDataModule* dm = GetDataModule();
-        if (!dm || ToonAanslagVergelijking(*dm, aanslagID, HoofdForm()) != kNaarBezwaar) return 0;
-        return OpenBezwaarVanAanslag(aanslagID);
-    };
-    StatusSchermDiensten().kiesAanslag = [](qint32 aangifteID) -> qint32 {
-        TTavDataModule* dm = GetDataModule();
-        TTavAangifteRec aangifte;
-        if (!dm || !GetAangifteInfo(*dm, aangifteID, aangifte)) return 0;
-        return KiesAanslagVoorAangifte(*dm, aangifte, HoofdForm());
+        return dm ? ToonAanslagVanAangifte(*dm, aanslagID, HoofdForm()) : 0;
     };
     StatusSchermDiensten().openEKA = [](TTavDbLijst& lijst, qint32 ekaID) { OpenEKA(lijst, HoofdForm(), ekaID); };
     // A converted return shown on its planning page takes the planning over for the partner.

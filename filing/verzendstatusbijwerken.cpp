@@ -43,14 +43,16 @@ qint32 Gebruiker(TTavDataModule& dm, qint32 gebruikerID)
     return gebruikerID != 0 ? gebruikerID : ModuleStaat(dm).HuidigeGebruiker.ID;
 }
 
-// One workflow line for the return, unless it already has that line on that day.
-void VoegRegelToe(TTavDataModule& dm, qint32 aangifteID, int code, const QString& datum, qint32 gebruiker,
+// One workflow line for the return, unless it already has that line on that
+// day, whoever set it; true when the line was added.
+bool VoegRegelToe(TTavDataModule& dm, qint32 aangifteID, int code, const QString& datum, qint32 gebruiker,
                   const QString& opmerking)
 {
     const QString d = datum.isEmpty() ? Vandaag() : datum;
-    if (ZoekStatusregel(dm, aangifteID, code, gebruiker, d) != 0)
-        return;
+    if (ZoekStatusregel(dm, aangifteID, code, 0, d) != 0)
+        return false;
     AddStatusregel(dm, aangifteID, static_cast<qint16>(code), d, gebruiker, opmerking);
+    return true;
 }
 
 // Workflow lines of income, corporate and VAT-type sends; false when the
@@ -108,8 +110,11 @@ void VerwerkAangifteStatus(TTavDataModule& dm, TVerzendStatusRec& rec, QStringLi
     const qint32 aangifteID = GetAangifteIDVanRec(dm, rec);
     if (aangifteID == 0)
         return;
-    VoegRegelToe(dm, aangifteID, code, DatumNaarTekst(datum), Gebruiker(dm, rec.GebruikerID), rec.Toelichting);
-    if (code == 6200 && (rec.BelastingMiddel == 1 || rec.BelastingMiddel == 4))
+    const bool nieuw =
+        VoegRegelToe(dm, aangifteID, code, DatumNaarTekst(datum), Gebruiker(dm, rec.GebruikerID), rec.Toelichting);
+    // The tasks that wait for the assessment follow the acceptance once: a
+    // later refresh of the same send leaves the return in the task it reached.
+    if (nieuw && code == 6200 && (rec.BelastingMiddel == 1 || rec.BelastingMiddel == 4))
         MaakTaakWachtopVoorlAansl(dm, aangifteID, rec, fouten);
 }
 

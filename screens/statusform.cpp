@@ -288,12 +288,9 @@ void TsubFrmStatus::bbVolgendeTaakClick(QPushButton* knop)
                 aanslag = StatusSchermDiensten().bezwaarEnBeroep(AangifteID, 0);
                 toonAanslag = true;
             } else if (knop == bbAanslagen) {
-                aanslag = NieuwsteAanslagID(*dm, AangifteID);
-                // Without a stored assessment the user may pick one or type a
-                // paper one in; choosing none moves the task on below, as
+                // Without a stored assessment the task moves on below, as
                 // finishing a task does (open requests, then the new status).
-                if (aanslag == 0 && StatusSchermDiensten().kiesAanslag)
-                    aanslag = StatusSchermDiensten().kiesAanslag(AangifteID);
+                aanslag = NieuwsteAanslagID(*dm, AangifteID);
                 toonAanslag = aanslag != 0;
             }
             if (toonAanslag) {

@@ -47,9 +47,6 @@ struct TStatusSchermDiensten {
     // Shows an assessment (its electronic copy or the comparison); answers
     // the assessment to show next (0: none).
     std::function<qint32(qint32 aanslagID)> toonAanslag;
-    // "Kies aanslag" for the return, where an assessment is picked or typed
-    // in ("Nieuwe aanslag"); the chosen assessment (0: none).
-    std::function<qint32(qint32 aangifteID)> kiesAanslag;
     // The objection and appeal dialog for the return; the assessment it gives (0: none).
     std::function<qint32(qint32 aangifteID, qint32 aanslagID)> bezwaarEnBeroep;
     // Opens a copy of the client's list in the copy window.

@@ -727,11 +727,15 @@ void TsubFrmStatus::BijwerkenVerzenddatumClick()
 {
     TTavDataModule* dm = Dm();
     if (!dm) return;
+    // The planning typed so far is stored first: the refresh writes tasks and
+    // status lines itself, which the screen then reads again.
+    BewaarPlanning();
     VoerUitNaFout(
         [&] {
             UpdateVerzendStatussenKlant(*dm, PersoonGegevens().Record(Persoon()).Veld(pveld::P_Sofi));
             LaadAssAcc();
         },
         QString());
+    Herladen = true;
     StartLaden();
 }

@@ -390,3 +390,25 @@ void OpenEKA(TTavDbLijst& lijst, QWidget* eigenaar, qint32 id)
         FoutMelding(FoutTekst(e));
     }
 }
+
+qint32 ToonAanslagVanAangifte(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar)
+{
+    const qint32 ekaID = GetEkaIDvanAanslag(dm, aanslagID);
+    int resultaat = 0;
+    if (ekaID != 0) {
+        QString melding;
+        if (!RechtOpEKA(dm, ekaID, melding)) {
+            if (!melding.isEmpty()) ToonMelding(melding, TMsgDlgType::mtWarning, mb::OK, 0);
+            return 0;
+        }
+        // The copy alone: there is no list to step through.
+        EKANavigatieLijst() = {ekaID};
+        EKABronLijst() = nullptr;
+        TdlgShowEKA venster(dm, eigenaar);
+        venster.ToonEKA(ekaID);
+        resultaat = venster.exec();
+    } else {
+        resultaat = ToonAanslagVergelijking(dm, aanslagID, eigenaar);
+    }
+    return resultaat == kNaarBezwaar ? OpenBezwaarVanAanslag(aanslagID) : 0;
+}

@@ -84,3 +84,10 @@ private:
 // step through; when the user goes to objection and appeal, runs that
 // dialog and carries on with the copy it leads to.
 void OpenEKA(TTavDbLijst& lijst, QWidget* eigenaar, qint32 id);
+
+// Shows an assessment of a return: one that came from an electronic copy in
+// the copy window, so that what the user judges there is stored on the copy
+// too; any other in the comparison window. When the user goes on to
+// objection and appeal, runs that dialog; the assessment it gives to show
+// next (0: none).
+qint32 ToonAanslagVanAangifte(TTavDataModule& dm, qint32 aanslagID, QWidget* eigenaar);

@@ -7,20 +7,32 @@
 #include "controls/labelsform.h"
 #include "controls/maakkeuzedialog.h"
 #include "controls/tavdblijstform.h"
+#include "database/aangifteinfo.h"
+#include "database/aanslagen.h"
 #include "database/beheerderrechten.h"
 #include "database/codetabellen.h"
 #include "database/documenten.h"
 #include "database/documentkoppelingen.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
+#include "database/sqlparameters.h"
 #include "database/uitschatvelden.h"
+#include "database/verzendinfo.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/tests/klantmetaangifte.h"
 #include "database/workflow.h"
+#include "filing/berichtsoorten.h"
+#include "filing/rvxmappen.h"
+#include "foundation/datums.h"
 #include "foundation/programmas.h"
+#include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "screens/statusform.h"
 #include "screens/tests/schermtestform.h"
+#include "shell/aanslagvergelijkingwindow.h"
+#include "shell/ekawindow.h"
 #include "shell/tavhoofdframeform.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/toclijst.h"
 
 #include <QAction>
@@ -31,6 +43,8 @@
 #include <QUrl>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -164,17 +178,11 @@ TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
     EXPECT_EQ(m_nieuweStatus, (QList<qint32>{-m_aangifte}));
 }
 
-// In the assessment tasks "Aanslagen..." without a stored assessment (the
-// chooser left without one) moves the task on as finishing does: open
-// requests of this task or an earlier one first, then the forward set-status
-// dialog.
+// In the assessment tasks "Aanslagen..." without a stored assessment moves
+// the task on as finishing does: open requests of this task or an earlier one
+// first, then the forward set-status dialog.
 TEST_P(StatusSchermTest, AanslagenZonderAanslagZetDeTaakVoort)
 {
-    int gekozen = 0;
-    StatusSchermDiensten().kiesAanslag = [&gekozen](qint32) {
-        ++gekozen;
-        return 0;
-    };
     for (const int taak : {700, 800, 999}) {
         SCOPED_TRACE(taak);
         VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = %1 WHERE ID = %2").arg(taak).arg(m_aangifte));
@@ -186,7 +194,6 @@ TEST_P(StatusSchermTest, AanslagenZonderAanslagZetDeTaakVoort)
         s->bbAanslagen->click();
         EXPECT_EQ(m_nieuweStatus, (QList<qint32>{m_aangifte}));
     }
-    EXPECT_EQ(gekozen, 3);
     BergVerzoek(30, 700, QStringLiteral("Belastingdienst"), QStringLiteral("aanslag"));
     m_nieuweStatus.clear();
     Scherm(QStringLiteral("Status"))->bbAanslagen->click();
@@ -354,6 +361,125 @@ TEST_P(StatusSchermTest, MislukteVullingLaatGeenAangifteGeladen)
     EXPECT_FALSE(s->AangifteGeladen);
     EXPECT_EQ(s->AangifteID, 0);
     EXPECT_TRUE(m_meldingen.join(u'|').contains(QStringLiteral("niet gevonden"))) << m_meldingen.join(u'|').toStdString();
+}
+
+// "Bijwerken" on the planning page runs the client's accepted send again. The
+// first run records the acceptance and puts the return in the task that waits
+// for the assessment; a later run, by the same user or by a colleague, leaves
+// the return in the objection it has gone into since, with one line per status.
+TEST_P(StatusSchermTest, BijwerkenHoudtDeAangifteInHaarTaak)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (8, 'g8', 'G8', 1)"));
+    VoerUit(QStringLiteral("INSERT INTO TavRVX (Opslaggebied, BlobTabDocs, BlobTabCerts, ParamsID, Flag) "
+                           "VALUES ('o', 'd', 'c', 0, 1)"));
+    VoerUit(QStringLiteral("INSERT INTO TavEkaStatus (Bestelnummer, BECONnr, FiNummer, OntvangtEKA, Flag)"
+                           " VALUES (1, '123', '123456782', %1, 1)")
+                .arg(IsPostgres() ? QStringLiteral("TRUE") : QStringLiteral("1")));
+    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("123456782"));
+    // The communication module keeps its sends in the database.
+    const auto modus = qScopeGuard([oud = RvxStaat().UseRVXdatabase] { RvxStaat().UseRVXdatabase = oud; });
+    RvxStaat().UseRVXdatabase = true;
+    TVerzendStatusRec r;
+    r.BerichtGUID = QStringLiteral("IB1");
+    r.KlantID = m_klant;
+    r.FiNummer = QStringLiteral("123456782");
+    r.WelkProgramma = bs::IB2021;
+    r.BelastingMiddel = 1;
+    r.Jaar = 2021;
+    r.Periode = 40;
+    r.Runnummer = 1;
+    r.VerzendStatus = 170;
+    r.VerzendMedium = QStringLiteral("d");
+    r.DatumVerzonden = MaakDatumTijd(2022, 2, 15);
+    r.DatumBevestigd = MaakDatumTijd(2022, 2, 16);
+    r.Flag = 1;
+    BergVerzendInfo(Dm(), r);
+
+    const struct {
+        qint32 gebruiker;
+        int taak;
+    } stappen[] = {{7, 700}, {7, 900}, {8, 900}};
+    for (const auto& stap : stappen) {
+        SCOPED_TRACE(stap.gebruiker);
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = stap.gebruiker;
+        TsubFrmStatus* s = Scherm(QStringLiteral("Planning"));
+        ASSERT_NE(s, nullptr);
+        s->bbBijwerken->click();
+        QCoreApplication::processEvents();
+        TTavAangifteRec a;
+        ASSERT_TRUE(GetAangifteInfo(Dm(), m_aangifte, a));
+        EXPECT_EQ(a.HuidigeTaakCode, stap.taak);
+        const QList<int> codes = ibtest::StatusRegelCodes(Dm(), m_aangifte);
+        EXPECT_EQ(codes.count(6200), 1);
+        EXPECT_EQ(codes.count(7000), 1);
+        // After the first acceptance the client objects to the assessment.
+        if (stap.taak == 700) AddStatusregel(Dm(), m_aangifte, 9000, Vandaag(), 7, QString());
+    }
+    EXPECT_TRUE(m_resultaten.isEmpty()) << m_resultaten.join(u'|').toStdString();
+    TTavTaakRec wacht;
+    ASSERT_TRUE(GetTaak(Dm(), m_aangifte, 700, wacht));
+    EXPECT_TRUE(wacht.InWorkFlow);
+    EXPECT_EQ(wacht.PlanningsDatum, QStringLiteral("01072022"));
+}
+
+// "Aanslagen..." on a return whose assessment came from an electronic copy
+// opens the copy window; what the user judges there and closes is stored on
+// the copy as well, so that the screen's list of copies shows it judged and read.
+TEST_P(StatusSchermTest, AanslagUitKopieWordtInHetKopievensterBeoordeeld)
+{
+    StatusSchermDiensten().toonAanslag = [this](qint32 id) { return ToonAanslagVanAangifte(Dm(), id, m_hoofd.get()); };
+    TTavDocumentRec doc;
+    doc.Bestandsnaam = QStringLiteral("bericht.rtf");
+    doc.SoortDocument = QStringLiteral("RTF");
+    doc.Blobtabel = StandaardOpslagtabelNaam();
+    BergDocumentUitStream(Dm(), "{\\rtf1 Aanslag inkomstenbelasting\\par}", doc);
+    QSqlQuery q(Dm().Verbinding());
+    q.prepare(QStringLiteral("INSERT INTO TavEKA (ID, KlantID, BelastingSoort, BelastingCode, Aanslagsoort, Aanslagnummer, "
+                             "Belastingjaar, Dagtekening, Gelezen, Status, DocumentID, Flag) "
+                             "VALUES (41, ?, 1, 'IB', 'DEF', '123456782H16', 2021, ?, ?, 1, ?, 1)"));
+    for (const QVariant& w : {QVariant(m_klant), QVariant(QDateTime(QDate::currentDate().addDays(-5), QTime())),
+                              QVariant(false), QVariant(doc.ID)})
+        q.addBindValue(BindWaarde(w, Dm().ProviderSoort()));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    TAanslagRec a;
+    a.KlantID = m_klant;
+    a.Jaar = 2021;
+    a.BelastingSoort = 110;
+    a.AanslagCode = QStringLiteral("DEF");
+    a.Aanslagnummer = QStringLiteral("123456782H16");
+    a.Datum = MaakDatumTijd(2022, 6, 1);
+    a.AangifteID = m_aangifte;
+    a.EkaID = 41;
+    a.WijktAf = 1;
+    a.Flag = 1;
+    BergAanslag(Dm(), a);
+    VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 700 WHERE ID = %1").arg(m_aangifte));
+
+    QString venster;
+    Beantwoord<QDialog>([&venster](QDialog* d) {
+        venster = d->objectName();
+        // "Afgehandeld" in the comparison, then "Sluiten".
+        if (TfrmAanslagVerg* verg = AanslagVergelijkingsVenster()) verg->rgStatus->button(4)->click();
+        if (auto* kopie = qobject_cast<TdlgShowEKA*>(d))
+            kopie->bbterug->click();
+        else
+            d->accept();
+    });
+    TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->bbAanslagen->isVisible());
+    s->bbAanslagen->click();
+    EXPECT_EQ(venster, QStringLiteral("dlgShowEKA"));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT Status, Gelezen FROM TavEKA WHERE ID = 41")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 20);
+    EXPECT_TRUE(q.value(1).toBool());
+    TAanslagRec na;
+    ASSERT_TRUE(GetAanslag(Dm(), a.ID, na));
+    EXPECT_EQ(na.WijktAf, 20);
+    s = Scherm(QStringLiteral("EKAs"));
+    ASSERT_EQ(s->dblEKAs->RijAantal(), 1);
+    EXPECT_EQ(s->dblEKAs->Waarde(0, QStringLiteral("Status")).toInt(), 20);
+    EXPECT_TRUE(s->dblEKAs->Waarde(0, QStringLiteral("Gelezen")).toBool());
 }
 
 IB_DB_TESTS(StatusSchermTest);

@@ -39,6 +39,7 @@
 #include "screens/tavtreeviewform.h"
 #include "shell/aanslagvergelijkingwindow.h"
 #include "shell/afdrukjaarstukkendialog.h"
+#include "shell/inbezwaardialog.h"
 #include "shell/kiesaanslagdialog.h"
 #include "shell/nieuweaanslagdialog.h"
 #include "shell/orvhoofdform.h"
@@ -47,6 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <QPdfDocument>
+
+#include <memory>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -358,22 +361,47 @@ void MigratieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
 }
 
 // The return's tasks finished on "Algemeen" until the assessment is
-// awaited; then "Aanslagen...": the chooser, an assessment typed in, its
-// comparison with the computed one, and the objection started from there.
+// awaited; then "Aanslagen..." without an assessment moves the return into
+// objection, where "Bezwaar en beroep" offers the chooser: an assessment typed
+// in, shown from the objection, its comparison with the computed one, and the
+// objection started again from there.
 void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
 {
     beantwoorder.antwoord = mr::Yes;
-    beantwoorder.eigen = [&uit, eerder = beantwoorder.eigen](QWidget* w) {
+    // The objection dialog the status screen opens; the one the comparison
+    // opens later is only looked at.
+    auto bezwaren = std::make_shared<int>(0);
+    beantwoorder.eigen = [&uit, bezwaren, eerder = beantwoorder.eigen](QWidget* w) {
         if (eerder && eerder(w)) return true;
+        if (auto* bezwaar = qobject_cast<TdlgInBezwaar*>(w)) {
+            if (!bezwaar->property("bezwaarNr").isValid()) bezwaar->setProperty("bezwaarNr", ++*bezwaren);
+            if (bezwaar->property("bezwaarNr").toInt() != 1) return false;
+            // First the objection's assessment chosen, then its number clicked to show it.
+            if (bezwaar->Data().Huidig[0].AanslagID == 0) {
+                if (Eenmaal(w, 0)) {
+                    Meld(uit, QStringLiteral("BEZWAAR ") + bezwaar->windowTitle());
+                    KlikStraks(bezwaar->Fasen[0].btnAanslagNr);
+                }
+            } else if (Eenmaal(w, 1)) {
+                Meld(uit, QStringLiteral("BEZWAAR AANSLAG ") + bezwaar->Fasen[0].LAanslagNr->text());
+                QTimer::singleShot(0, bezwaar, [bezwaar] { emit bezwaar->Fasen[0].LAanslagNr->linkActivated(QString()); });
+            }
+            return true;
+        }
         return WerkEenmaal<TfrmNieuweStatus>(w, [&uit](TfrmNieuweStatus& status) -> QWidget* {
-                   // The first status the return may go to.
+                   // The first status the return may go to; in the assessment
+                   // task the objection.
                    QStringList keuzes;
                    QAbstractButton* gekozen = nullptr;
+                   QAbstractButton* bezwaar = nullptr;
                    for (QAbstractButton* b : status.rgNieuweStatus->buttons()) {
                        keuzes << b->text();
-                       if (b->isEnabled() && b->isVisible() && !gekozen) gekozen = b;
+                       if (!b->isEnabled() || !b->isVisible()) continue;
+                       if (!gekozen) gekozen = b;
+                       if (!bezwaar && b->text().contains(QLatin1String("in bezwaar"))) bezwaar = b;
                    }
                    Meld(uit, QStringLiteral("STATUS ") + keuzes.join(u'|'));
+                   if (bezwaar) gekozen = bezwaar;
                    if (gekozen) Klik(gekozen);
                    return status.bbZetStatus;
                }) ||
@@ -439,6 +467,11 @@ void AanslagRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTex
     BewaarAfdruk(&hoofd, QStringLiteral("aanslag-status"));
     if (!aanslagen->isVisible()) return Meld(uit, QStringLiteral("GEEN AANSLAGEN"));
     Klik(aanslagen);
+    Verwerk(20);
+    Meld(uit, QStringLiteral("NA AANSLAGEN ") + taak->text());
+    auto* bezwaar = scherm->findChild<QPushButton*>(QStringLiteral("bbBezwaar"));
+    if (!bezwaar || !bezwaar->isVisible()) return Meld(uit, QStringLiteral("GEEN BEZWAAR"));
+    Klik(bezwaar);
     Verwerk(20);
 }
 
@@ -800,9 +833,14 @@ TEST_F(Wegen, BezwaarTegenGetypteAanslag)
     const deur::Uitkomst u = Run(QStringLiteral("aanslag"));
     ASSERT_TRUE(u.klaar) << Verslag(u);
     EXPECT_EQ(u.code, 0) << Verslag(u);
-    // Without an assessment "Aanslagen..." opens the chooser, which offers a new one.
+    // Without an assessment "Aanslagen..." moves the task on: into objection,
+    // whose dialog offers the chooser, which offers a new one.
+    const QString na = Regel(u.uit, QStringLiteral("NA AANSLAGEN "));
+    EXPECT_FALSE(na.isEmpty()) << Verslag(u);
+    EXPECT_LT(u.uit.indexOf(na), u.uit.indexOf(QLatin1String("\nBEZWAAR Bezwaar en beroep"))) << Verslag(u);
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("KIES ")).startsWith(QStringLiteral("KIES Kies aanslag 0 Nieuwe aanslag")))
         << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("BEZWAAR AANSLAG ")).contains(QLatin1String("1234.56.782.H"))) << Verslag(u);
     // Its number is composed from the declarant's BSN as the kind and date are chosen.
     EXPECT_TRUE(Regel(u.uit, QStringLiteral("NIEUW ")).contains(QLatin1String(" 123456782H"))) << Verslag(u);
     EXPECT_FALSE(Regel(u.uit, QStringLiteral("AANSLAG ")).isEmpty()) << Verslag(u);

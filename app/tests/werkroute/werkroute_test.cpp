@@ -254,15 +254,18 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         }
         if (scenario == QLatin1String("bezwaar")) {
             // 9. The sent return waits for its final assessment; the
-            // assessment differs, and the objection is filed on 01-06-2022.
+            // assessment differs, the return goes into objection, where the
+            // assessment is typed in, and the objection is filed on 01-06-2022.
             beantwoorder.antwoord = mr::Yes;
-            int vergelijkingen = 0;
+            int vergelijkingen = 0, statussen = 0;
             const auto vorigeEigen = beantwoorder.eigen;
             beantwoorder.eigen = [&, vorigeEigen](QWidget* w) {
                 if (WerkEenmaal<TfrmNieuweStatus>(w, [&](TfrmNieuweStatus& d) -> QWidget* {
                         Meld(uit, QStringLiteral("NIEUWE STATUS ") + d.windowTitle());
+                        const QLatin1String status(++statussen == 1 ? "Wacht op definitieve aanslag"
+                                                                    : "Definitieve aanslag wijkt af, in bezwaar");
                         for (QAbstractButton* k : d.rgNieuweStatus->buttons())
-                            if (k->text() == QLatin1String("Wacht op definitieve aanslag")) Klik(k);
+                            if (k->text() == status) Klik(k);
                         return d.bbZetStatus;
                     }))
                     return true;
@@ -296,26 +299,37 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
                         return vergelijkingen == 1 && d.btnBezwaar->isEnabled() ? d.btnBezwaar : d.bbSluiten;
                     }))
                     return true;
-                if (WerkEenmaal<TdlgInBezwaar>(w, [&](TdlgInBezwaar& d) -> QWidget* {
-                        Meld(uit, QStringLiteral("BEZWAAR ") + d.windowTitle());
-                        BewaarAfdruk(&d, QStringLiteral("bezwaar"));
-                        TdlgInBezwaar::TFasePagina& bezwaar = d.Fasen[0];
+                if (auto* d = qobject_cast<TdlgInBezwaar*>(w)) {
+                    TdlgInBezwaar::TFasePagina& bezwaar = d->Fasen[0];
+                    // Without its assessment the objection has it chosen (typed in) first.
+                    if (d->Data().Huidig[0].AanslagID == 0) {
+                        if (Eenmaal(w, 0)) {
+                            Meld(uit, QStringLiteral("BEZWAAR KIES ") + d->windowTitle());
+                            KlikStraks(bezwaar.btnAanslagNr);
+                        }
+                    } else if (Eenmaal(w, 1)) {
+                        Meld(uit, QStringLiteral("BEZWAAR ") + d->windowTitle());
+                        // Back from the chooser: the dialog is the active window again.
+                        d->activateWindow();
+                        Verwerk();
+                        BewaarAfdruk(d, QStringLiteral("bezwaar"));
                         if (QAbstractButton* ja = bezwaar.ErgGaanIn->button(static_cast<int>(bezwaar.Letters.indexOf(u'j'))))
                             Klik(ja);
                         Typ(bezwaar.kgIngediend, QStringLiteral("01062022"));
                         bezwaar.mmNotitie->setFocus();
                         Verwerk();
-                        Meld(uit, QStringLiteral("INGEDIEND ") + d.Data().Huidig[0].DatumIngediend);
-                        return d.bbSluiten;
-                    }))
+                        Meld(uit, QStringLiteral("INGEDIEND ") + d->Data().Huidig[0].DatumIngediend);
+                        KlikStraks(d->bbSluiten);
+                    }
                     return true;
+                }
                 return vorigeEigen(w);
             };
             Druk(Qt::Key_O, Qt::ControlModifier);
             for (int i = 0; i < 20; ++i) Verwerk();
             Druk(Qt::Key_F6, Qt::ControlModifier);
             for (int i = 0; i < 10; ++i) Verwerk();
-            for (const char* knop : {"Taak afronden....", "Aanslagen..."}) {
+            for (const char* knop : {"Taak afronden....", "Aanslagen...", "Bezwaar en beroep"}) {
                 QPushButton* k = hoofd.ActieveSubForm() ? Knop(hoofd.ActieveSubForm(), QLatin1String(knop)) : nullptr;
                 Meld(uit, QStringLiteral("KNOP %1 %2").arg(QLatin1String(knop)).arg(k ? 1 : 0));
                 if (k) Klik(k);
