@@ -77,18 +77,17 @@ QString LoginNaam(TTavDataModule& dm)
     return naam.isEmpty() ? dm.ConStrInfo().UserID : naam;
 }
 
-// The extension of a document kind from the kinds table, without its dot.
+// The extension a shown document gets from its kind, without its dot. Only
+// these kinds name a file type; any other kind (an archive stored as
+// "BLOB" among them) keeps the name's own extension.
 QString ExtensieVanSoort(const QString& soort)
 {
-    if (soort.isEmpty())
-        return {};
-    TTavAdoQuery query(cursorsoort::Vooruit);
-    if (!SelectSoortDocument(query, soort))
-        return {};
-    QString ext = query.Waarde(QStringLiteral("Extentie")).toString().trimmed();
-    while (ext.startsWith(QLatin1Char('.')))
-        ext.remove(0, 1);
-    return ext;
+    static const std::pair<const char*, const char*> soorten[] = {
+        {"PDF_tekst", "pdf"}, {"RTF-tekst", "rtf"}, {"Word-document", "doc"}, {"ASCII-tekst", "txt"}};
+    for (const auto& [code, extensie] : soorten)
+        if (soort == QLatin1String(code))
+            return QLatin1String(extensie);
+    return {};
 }
 
 // Writes the content to the path (0600) through a temporary name in the
@@ -257,8 +256,8 @@ void ShowDocument(TTavDataModule& dm, qint64 documentID)
             FoutMelding(melding);
             return;
         }
-        // The file gets the extension of its kind; a kind without one keeps
-        // the name's own.
+        // The file gets the extension of its kind; another kind keeps the
+        // name's own.
         QString naam = VeiligeBestandsnaam(rec.Bestandsnaam);
         const QString soortExt = ExtensieVanSoort(rec.SoortDocument);
         if (!soortExt.isEmpty() && QFileInfo(naam).suffix().compare(soortExt, Qt::CaseInsensitive) != 0)

@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,8 +15,12 @@
 TLoginDialog::TLoginDialog(const QString& titel, const QString& login, QWidget* ouder)
     : QDialog(ouder), m_login(new QLineEdit(login, this)), m_wachtwoord(new QLineEdit(this))
 {
-    setWindowTitle(titel);
+    // The window is the database login; the caller's text says which one.
+    setWindowTitle(QStringLiteral("Login voor database"));
     m_wachtwoord->setEchoMode(QLineEdit::Password);
+    auto* kop = new QLabel(titel, this);
+    kop->setObjectName(QStringLiteral("LTitel"));
+    kop->setVisible(!titel.isEmpty());
     auto* velden = new QFormLayout;
     velden->addRow(QStringLiteral("Gebruikersnaam:"), m_login);
     velden->addRow(QStringLiteral("Wachtwoord:"), m_wachtwoord);
@@ -24,6 +29,7 @@ TLoginDialog::TLoginDialog(const QString& titel, const QString& login, QWidget* 
     connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* opmaak = new QVBoxLayout(this);
+    opmaak->addWidget(kop);
     opmaak->addLayout(velden);
     opmaak->addWidget(knoppen);
     (login.isEmpty() ? m_login : m_wachtwoord)->setFocus();

@@ -473,7 +473,10 @@ void SchrijfJaarstukOnderdeel(int onderdeel)
         if (!HeeftJaarstuk(o)) continue;
         if (o.Eigenaar() != 2 && o.Eigenaar() != persoon) continue;
         VolgendOnderdeel();
-        SchrijfOnderdeelNaam(ib::NaarCp1252(voorvoegsel + o.Naam().trimmed()));
+        // An enterprise without a name is titled as the enterprise lists show it.
+        QString naam = o.Naam().trimmed();
+        if (naam.isEmpty()) naam = QStringLiteral("(naam onderneming = [niet gevuld])");
+        SchrijfOnderdeelNaam(ib::NaarCp1252(voorvoegsel + naam));
         LeegRegelBuffer();
         if (const TInhoudRoutine& inhoud = Inhoud(onderdeel)) inhoud();
     }

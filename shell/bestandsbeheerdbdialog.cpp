@@ -652,6 +652,7 @@ TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eig
     // Ok leads to the print options; the list print is not offered here.
     bbOk->setText(QStringLiteral("Verder.."));
     bbAfdrukken->hide();
+    ToonAnnuleren();
 }
 
 void TdlgBBserieprint::PasInstellingenAan(TInstellingenBBRec& rec) const
@@ -700,21 +701,26 @@ void TdlgBBserieprint::NaVerwerking()
     EindeSerieAfdruk();
 }
 
+void TdlgBestandsbeheerDB::ToonAnnuleren()
+{
+    bbTerug->hide();
+    bbAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    bbAnnuleren->setObjectName(QStringLiteral("bbCancel"));
+    m_knoppen->addWidget(bbAnnuleren);
+    connect(bbAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 // ---------------------------------------------------------------- open
 
 TdlgBBopen::TdlgBBopen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaar)
 {
     setObjectName(QStringLiteral("dlgBBopen"));
     bbOk->setText(QStringLiteral("Openen"));
-    bbTerug->hide();
     Lijst->setSelectionMode(QAbstractItemView::SingleSelection);
-    bbAnnuleren = new QPushButton(QStringLiteral("Annuleren"), this);
-    bbAnnuleren->setObjectName(QStringLiteral("bbCancel"));
     bbOverig = new QPushButton(QStringLiteral("overig"), this);
     bbOverig->setObjectName(QStringLiteral("bbOVerig"));
     m_knoppen->addWidget(bbOverig);
-    m_knoppen->addWidget(bbAnnuleren);
-    connect(bbAnnuleren, &QPushButton::clicked, this, &QDialog::reject);
+    ToonAnnuleren();
     connect(bbOverig, &QPushButton::clicked, this, [this] { done(4); });
 }
 

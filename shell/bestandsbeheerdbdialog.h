@@ -47,6 +47,7 @@ public:
     QPushButton* bbInstellingen = nullptr;
     QPushButton* bbAfdrukken = nullptr;
     QPushButton* bbHelp = nullptr;         // also F1: the dialog's help topic
+    QPushButton* bbAnnuleren = nullptr;    // "Annuleren", where the kind offers it in place of "Sluiten"
     QLabel* LInstellingen = nullptr;       // the settings' restrictions in force
     // The help topic of the dialog ("Bestandsbeheer_database" unless a kind sets its own).
     QString HelpOnderwerp = QStringLiteral("Bestandsbeheer_database");
@@ -97,6 +98,8 @@ protected:
                           const QString& vraag, const QList<TBestandsbeheerRij>& gekozen);
     // The result line of a row: two blanks and its file name padded to 43.
     static QString RegelBegin(const TBestandsbeheerRij& rij);
+    // Offers "Annuleren" (closing without a run) in place of "Sluiten".
+    void ToonAnnuleren();
 
     TBestandsbeheerParam* m_param = nullptr;
     QHBoxLayout* m_knoppen = nullptr;
@@ -195,7 +198,6 @@ class TdlgBBopen : public TdlgBestandsbeheerDB {
     Q_OBJECT
 public:
     explicit TdlgBBopen(QWidget* eigenaar = nullptr);
-    QPushButton* bbAnnuleren = nullptr;
     QPushButton* bbOverig = nullptr;
     QStringList VerwerkSelectie() override;
 

@@ -12,16 +12,17 @@
 #include "database/rechten.h"
 #include "foundation/idstringlist.h"
 #include "foundation/kantooridentiteit.h"
+#include "foundation/paden.h"
 #include "foundation/tavfout.h"
 #include "foundation/tavinifile.h"
 #include "shell/documentgroepkeuze.h"
+#include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -134,7 +137,15 @@ TfrmConversie::TfrmConversie(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     });
 }
 
-void TfrmConversie::EersteKeerGetoond(void*)
+void TfrmConversie::showEvent(QShowEvent* e)
+{
+    // One dialog may serve several runs (the database conversion keeps it):
+    // its rows follow each run's selection and source.
+    if (!e->spontaneous()) FormShow();
+    TTavDlgForm::showEvent(e);
+}
+
+void TfrmConversie::FormShow()
 {
     const bool database = !HoofdForm() || HoofdForm()->GetDatabaseMode();
     TTavDataModule* dm = GetDataModule();
@@ -181,7 +192,11 @@ void TfrmConversie::EersteKeerGetoond(void*)
     const int bron = ConversieBron();
     cbNotitiesOvernemen->setVisible(bron == 0);
     TTavIniFile* ini = Instellingen();
-    cbNotitiesOvernemen->setChecked(bron == 0 && (!ini || ini->ReadBool(HoofdSectie(), kNotitiesSleutel, true)));
+    {
+        // Set from the settings, not by the user: nothing is written back.
+        const QSignalBlocker stil(cbNotitiesOvernemen);
+        cbNotitiesOvernemen->setChecked(bron == 0 && (!ini || ini->ReadBool(HoofdSectie(), kNotitiesSleutel, true)));
+    }
     lOpslag->setText(DoelMap);
     // The levels of this kind of source.
     for (QRadioButton* knop : m_niveaus) delete knop;
@@ -254,11 +269,16 @@ void TfrmConversie::Start()
 
 void TfrmConversie::WijzigOpslag()
 {
-    const QString map = QFileDialog::getExistingDirectory(this, QStringLiteral("Opslaggebied geconverteerde aangiften:"), DoelMap);
-    if (map.isEmpty()) return;
-    DoelMap = map;
-    if (TTavIniFile* ini = Instellingen()) ini->WriteString(HoofdSectie(), QStringLiteral("Dir_DitJaar"), map);
-    lOpslag->setText(map);
+    // The main window's folder choice: the folder is stored as this year's
+    // storage folder and becomes the folder the main window and the file
+    // manager work in, so that the next open or save keeps it.
+    TTavHoofdForm* hoofd = HoofdForm();
+    QString map = DoelMap;
+    if (!hoofd || !hoofd->KiesOpslagMap(map, QStringLiteral("Dir_DitJaar"), QStringLiteral("Opslaggebied geconverteerde aangiften:")))
+        return;
+    DoelMap = ZonderSlash(map);
+    HuidigeMap() = DoelMap;
+    lOpslag->setText(DoelMap);
 }
 
 bool TfrmConversie::ConverteerBestand(const QString& bronMap, const QString& doelMap, const QString& bronDocumentID,
@@ -292,7 +312,10 @@ int TfrmConversie::VraagOverschrijven(const QString& vraag)
 
 void TfrmConversie::KiesKantoorEnGroep(const QString& documentID)
 {
-    if (cbxKantoor->isVisible()) LaadKantoor(cbxKantoor->currentData().toInt());
+    // The conversion runs once the dialog has closed: the office row counts
+    // when the dialog offered it. The chosen office becomes the current
+    // office, which new clients are placed in.
+    if (cbxKantoor->isVisibleTo(this)) LaadKantoor(cbxKantoor->currentData().toInt());
     if (TTavDataModule* dm = GetDataModule(); dm && Beveiligd())
         ZetDocumentgroep(*dm, BepaalDocumentgroep(documentID, GekozenDocumentgroep()));
 }

@@ -63,7 +63,10 @@ public:
     void KiesKantoorEnGroep(const QString& documentID);
 
 protected:
-    void EersteKeerGetoond(void* startParameter) override;
+    // The showing steps, at every showing: the rows that apply, the office
+    // and group lists, the levels of the source kind.
+    void FormShow();
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:

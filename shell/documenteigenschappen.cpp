@@ -117,8 +117,7 @@ QStringList DocumentGebruikersRegels(TTavDataModule& dm, qint64 documentID)
     return regels;
 }
 
-QString BergDocumentEigenschappen(TTavDataModule& dm, TTavDocumentRec& rec, const QString& veld,
-                                  const QString& omschrijving)
+QString DocumentNaamFout(TTavDataModule& dm, const TTavDocumentRec& rec, const QString& veld)
 {
     if (ToegestaneNaamTekens(veld).trimmed().isEmpty()) return QStringLiteral("U moet een bestandsnaam opgeven");
     const QString nieuw = NieuweDocumentNaam(veld, rec.Bestandsnaam);
@@ -126,7 +125,14 @@ QString BergDocumentEigenschappen(TTavDataModule& dm, TTavDocumentRec& rec, cons
     if (IsAndereDocumentNaam(nieuw, rec.Bestandsnaam) &&
         ZoekDocumentID(dm, nieuw, rec.SoortDocument, ActieveDocumentFlags()) != 0)
         return QStringLiteral("De opgegeven nieuwe bestandsnaam bestaan al.\r\nKies een andere naam.");
-    rec.Bestandsnaam = nieuw;
+    return {};
+}
+
+QString BergDocumentEigenschappen(TTavDataModule& dm, TTavDocumentRec& rec, const QString& veld,
+                                  const QString& omschrijving)
+{
+    if (const QString fout = DocumentNaamFout(dm, rec, veld); !fout.isEmpty()) return fout;
+    rec.Bestandsnaam = NieuweDocumentNaam(veld, rec.Bestandsnaam);
     rec.Omschrijving = omschrijving.left(50);
     BergOvrDocumentInfo(dm, rec);
     return {};

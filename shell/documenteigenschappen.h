@@ -38,6 +38,9 @@ QString NaamControleTekst(TTavDataModule& dm, const TTavDocumentRec& rec, const 
 // padded to 30, the first use and three blanks and the last use (dd-mm-yyyy).
 QStringList DocumentGebruikersRegels(TTavDataModule& dm, qint64 documentID);
 
+// The name checks of OK (empty, taken by another document): the message
+// that keeps the dialog open, or empty.
+QString DocumentNaamFout(TTavDataModule& dm, const TTavDocumentRec& rec, const QString& veld);
 // The check of OK: the message that keeps the dialog open, or empty. On
 // success rec holds the new name and description, stored with the row.
 QString BergDocumentEigenschappen(TTavDataModule& dm, TTavDocumentRec& rec, const QString& veld,

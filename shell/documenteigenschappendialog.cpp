@@ -143,6 +143,11 @@ void TdlgDocumentEigenschappen::Ok()
 {
     TTavDataModule* dm = GetDataModule();
     if (!dm) return;
+    // A refused name leaves everything as it was: the document stays in its group.
+    if (const QString fout = DocumentNaamFout(*dm, m_rec, edNaam->text()); !fout.isEmpty()) {
+        Melding(fout, TMsgDlgType::mtWarning, mb::OK);
+        return;
+    }
     TTavDocumentRec rec = m_rec;
     if (m_beveiligd && cbDocumentgroep->currentIndex() >= 0) {
         const QString tabel = GetTabelVanDocumentgroep(cbDocumentgroep->currentText());

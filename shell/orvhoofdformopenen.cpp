@@ -221,7 +221,9 @@ void TOrvHoofdForm::OpslaanMetStatus()
 void TOrvHoofdForm::WerkKlantEnStatusBijNaLezen()
 {
     VerversKlantGegevens();
-    if (IsConversieModus() || KlantIDVanPersoon(0) == 0) return;
+    // Converting or joining a partner's return reads returns that are not
+    // worked on here: their workflow is left as it is.
+    if (IsConversieModus() || ZonderVragen || KlantIDVanPersoon(0) == 0) return;
     StatusRegels.ZetStatusBijwerken();
     ControleerDubbelDocument(0);
     StatusRegels.ZetStatusAlsNodig(0, 400, statuscode::BezigMetControleren);

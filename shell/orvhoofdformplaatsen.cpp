@@ -29,6 +29,7 @@
 #include "database/uitschatvelden.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
+#include "foundation/kantooridentiteit.h"
 #include "foundation/sofinummer.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
@@ -238,7 +239,8 @@ void TOrvHoofdForm::VulKlantRecords(int persoon, TavKlantenRec& klant, TavPerson
     if (klant.NieuweKlant) {
         const QString soort = PersoonAntwoord(persoon, pantw::PO_particulier);
         if (soort == QLatin1String("o") || soort == QLatin1String("p") || soort == QLatin1String("d")) klant.TypeKlant = soort;
-        klant.KantoorID = ModuleStaat(dm).HuidigeGebruiker.KantoorID;
+        // The current office: the user's own, or the one chosen for a conversion or import.
+        klant.KantoorID = HuidigKantoor().ID;
         if (klant.Inspectiecode == 0) klant.Inspectiecode = PersoonVeld(persoon, pveld::Om_eenheid).left(3).toInt();
     }
     if (p.NieuwPersoon || overschrijven) {

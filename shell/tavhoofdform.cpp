@@ -896,6 +896,13 @@ bool TTavHoofdForm::event(QEvent* e)
 
 bool TTavHoofdForm::eventFilter(QObject* doel, QEvent* e)
 {
+    // Every key typed in this window counts toward the time spent on the
+    // return, also one that a cell editor or field takes for itself before
+    // the window's own key handling would see it.
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(doel);
+        if (w && w->window() == this) Activiteit = true;
+    }
     if (doel == m_formulierPaneel && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) {
         for (const auto& [naam, form] : m_subForms)
             if (form->Host() == m_formulierPaneel)

@@ -473,16 +473,29 @@ void TTavSubForm::DoApplicationActivate()
             QCoreApplication::processEvents();
         }
     });
+    // The control with the focus and, in a column grid, its current cell:
+    // reloading the page puts the cursor elsewhere, the user comes back to
+    // where he was.
     QPointer<QWidget> onthouden;
+    QPointer<TKolomGrid> grid;
+    int kolom = 0, rij = 0;
     stap("Fout in DoApplicationActivate - initzelfstandig: ", [&] {
         if (ActieveForm() == m_hoofd && !m_hoofd->ActieveDialoog()) {
             onthouden = focusWidget();
+            for (QWidget* w = onthouden; w && !grid; w = w->parentWidget()) grid = qobject_cast<TKolomGrid*>(w);
+            if (grid) {
+                onthouden = grid.data();
+                kolom = grid->HuidigeKolom();
+                rij = grid->HuidigeRij();
+            }
             StartLaden();
         }
     });
     stap("Fout in DoApplicationActivate - Setfocus: ", [&] {
         QCoreApplication::processEvents();
-        if (onthouden && onthouden->isVisible() && onthouden->isEnabled()) onthouden->setFocus();
+        if (!onthouden || !onthouden->isVisible() || !onthouden->isEnabled()) return;
+        if (grid) grid->GaNaarCel(kolom, rij);
+        onthouden->setFocus();
     });
 }
 

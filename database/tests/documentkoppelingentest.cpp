@@ -2,6 +2,7 @@
 // temporary file, storing a picked file, sub-documents, conversion pairs,
 // the recycle bin and permanent deletion.
 #include "database/documentclaims.h"
+#include "database/documenten.h"
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
 #include "database/documenttypeherkenning.h"
@@ -95,8 +96,24 @@ protected:
         RegistreerDocumentKeuzeDiensten(d);
     }
 
+    // Showing a document: the desktop records the files it is asked to
+    // open (their paths), the save dialog the names it is offered.
+    void VangTonen()
+    {
+        RegistreerBureaubladOpener([this](const QUrl& adres) {
+            m_geopend << adres.toLocalFile();
+            return true;
+        });
+        TDocumentKeuzeDiensten d;
+        d.kiesOpslaanAls = [this](const QString& voorstel) {
+            m_opslaanAls << voorstel;
+            return QString();
+        };
+        RegistreerDocumentKeuzeDiensten(d);
+    }
+
     QTemporaryDir m_map;
-    QStringList m_meldingen, m_gevraagd;
+    QStringList m_meldingen, m_gevraagd, m_geopend, m_opslaanAls;
     int m_antwoord = mr::OK;
     qint64 m_piet = 0, m_klaas = 0;
     qint32 m_klantA = 0, m_klantB = 0;
@@ -174,25 +191,16 @@ TEST_P(DocumentKoppelingTest, LadenMetClaim)
 
 TEST_P(DocumentKoppelingTest, TonenSchrijftAlleenInEigenMapEnOpentAlleenDocumenten)
 {
-    QList<QUrl> geopend;
-    RegistreerBureaubladOpener([&](const QUrl& adres) {
-        geopend << adres;
-        return true;
-    });
-    QStringList opslaanAls;
-    TDocumentKeuzeDiensten d;
-    d.kiesOpslaanAls = [&](const QString& voorstel) {
-        opslaanAls << voorstel;
-        return QString();
-    };
-    RegistreerDocumentKeuzeDiensten(d);
+    VangTonen();
+    const QStringList& geopend = m_geopend;
+    const QStringList& opslaanAls = m_opslaanAls;
 
     // A stored name with folders in it cannot reach outside the private folder.
     const qint64 id = Document(QStringLiteral("../../tmp/rapport.pdf"));
     ShowDocument(Dm(), id);
     ASSERT_EQ(geopend.size(), 1) << m_meldingen.join(QLatin1Char('|')).toStdString();
     const QString map = GetoondeDocumentenMap(Dm());
-    const QString pad = geopend.first().toLocalFile();
+    const QString pad = geopend.first();
     EXPECT_EQ(pad, map + QStringLiteral("/rapport.pdf"));
     // Owner only, and never executable.
     const auto anderen = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
@@ -205,7 +213,7 @@ TEST_P(DocumentKoppelingTest, TonenSchrijftAlleenInEigenMapEnOpentAlleenDocument
     // Shown again: the same file, overwritten.
     ShowDocument(Dm(), id);
     EXPECT_EQ(geopend.size(), 2);
-    EXPECT_EQ(geopend.last().toLocalFile(), pad);
+    EXPECT_EQ(geopend.last(), pad);
     QFile::remove(pad);
     EXPECT_FALSE(GetGetoondBestand(Dm(), id, getoond));
 
@@ -223,6 +231,33 @@ TEST_P(DocumentKoppelingTest, TonenSchrijftAlleenInEigenMapEnOpentAlleenDocument
                  {".verborgen", "verborgen"}, {"", "document"}};
     for (const auto& n : namen)
         EXPECT_EQ(VeiligeBestandsnaam(QString::fromUtf8(n.in)), QLatin1String(n.uit)) << n.in;
+}
+
+// A shown document gets the extension of a kind that names a file type (a
+// text stored without one opens as text); an archive stored as "BLOB"
+// keeps its own name, which the desktop is not asked to open.
+TEST_P(DocumentKoppelingTest, TonenGeeftDeExtensieVanDeSoort)
+{
+    VangTonen();
+    // The program registers the kind of unknown content as it stores it.
+    RegistreerSoortDocument(Dm(), QStringLiteral("BLOB"), QString(), QStringLiteral("Binary Large OBject"), QString(),
+                            QStringLiteral("bin"));
+    const struct {
+        const char *naam, *soort, *geopend, *opslaan;
+    } gevallen[] = {
+        {"notitie", "ASCII-tekst", "notitie.txt", ""},
+        {"brief", "Word-document", "brief.doc", ""},
+        {"scan.PDF", "PDF_tekst", "scan.PDF", ""},
+        {"archief.zip", "BLOB", "", "archief.zip"},
+    };
+    for (const auto& g : gevallen) {
+        m_geopend.clear();
+        m_opslaanAls.clear();
+        ShowDocument(Dm(), Document(QString::fromUtf8(g.naam), QByteArray("inhoud"), QString::fromUtf8(g.soort)));
+        const QString geopend = m_geopend.isEmpty() ? QString() : QFileInfo(m_geopend.first()).fileName();
+        EXPECT_EQ(geopend, QLatin1String(g.geopend)) << g.naam;
+        EXPECT_EQ(m_opslaanAls.join(u'|'), QLatin1String(g.opslaan)) << g.naam;
+    }
 }
 
 TEST_P(DocumentKoppelingTest, GekozenBestandOpslaan)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -22,7 +23,9 @@ TEST(LoginDialog, InvullenEnBevestigen)
         auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialoog, nullptr);
         auto* login = static_cast<TLoginDialog*>(dialoog);
-        EXPECT_EQ(login->windowTitle(), QStringLiteral("Inloggen SQL-server"));
+        EXPECT_EQ(login->windowTitle(), QStringLiteral("Login voor database"));
+        auto* kop = login->findChild<QLabel*>(QStringLiteral("LTitel"));
+        EXPECT_TRUE(kop && kop->isVisible() && kop->text() == QStringLiteral("Inloggen SQL-server"));
         EXPECT_EQ(login->LoginVeld()->text(), QStringLiteral("piet"));
         EXPECT_EQ(login->WachtwoordVeld()->echoMode(), QLineEdit::Password);
         QTest::keyClicks(login->WachtwoordVeld(), QStringLiteral("Geheim-12"));

@@ -293,7 +293,8 @@ TEST_F(AfdrukOnderdelenTest, JaarstukkenPerOndernemingVanDePersoon)
         int eigenaar;
         bool jaarstuk;
     };
-    const Ond lijst[] = {{"Bakkerij", 0, true}, {"Kapsalon", 1, true}, {"Zonder stukken", 0, false}, {"Maatschap", 2, true}};
+    const Ond lijst[] = {{"Bakkerij", 0, true},   {"Kapsalon", 1, true}, {"Zonder stukken", 0, false},
+                         {"Maatschap", 2, true}, {"", 0, true}};
     for (const Ond& o : lijst) {
         const int i = Ondernemingen().VoegToe(ib::TRecordBytes(ond::LinkRecordGrootte));
         TOnderneming& on = Ondernemingen().Onderneming(i);
@@ -313,11 +314,13 @@ TEST_F(AfdrukOnderdelenTest, JaarstukkenPerOndernemingVanDePersoon)
         SchrijfOnderdeel(onderdeel::JaarstukkenBijAangifte);
     });
     const QList<QStringList> paginas = Paginas();
-    ASSERT_EQ(paginas.size(), 2);
+    ASSERT_EQ(paginas.size(), 3);
     EXPECT_EQ(paginas[0], QStringList({"Jaarstukken Bakkerij", "inhoud 19"}));
     EXPECT_EQ(paginas[1], QStringList({"Jaarstukken Maatschap", "inhoud 19"}));
-    EXPECT_EQ(bezocht, QList<int>({0, 1, 2, 3}));
-    EXPECT_EQ(Ondernemingen().HuidigeIndex(), 3);
+    // An enterprise without a name is titled as such.
+    EXPECT_EQ(paginas[2], QStringList({"Jaarstukken (naam onderneming = [niet gevuld])", "inhoud 19"}));
+    EXPECT_EQ(bezocht, QList<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(Ondernemingen().HuidigeIndex(), 4);
 }
 
 TEST_F(AfdrukOnderdelenTest, BrievenKiezenHunSjabloonEnMeldenFouten)

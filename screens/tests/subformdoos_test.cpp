@@ -55,6 +55,27 @@ protected:
         }
         return -1;
     }
+    // Box 0110.00 opened with three wage cards typed in (100, 200, 300);
+    // its box number, the item of the amount column and its grid column.
+    struct TDrieKaarten {
+        int nummer = 0, item = 0, kolom = -1;
+    };
+    TDrieKaarten DrieKaarten()
+    {
+        TDrieKaarten d;
+        const int regel = KiesDoos(d.item);
+        EXPECT_GT(regel, 0);
+        if (regel <= 0) return d;
+        d.nummer = Doostabel().Regel(regel).Code.left(4).toInt();
+        GaNaarNummer(d.nummer);
+        d.kolom = GridKolom(Scherm(), 3);
+        EXPECT_GE(d.kolom, 0);
+        if (d.kolom < 0) return d;
+        for (int rij = 0; rij < 3; ++rij)
+            TypBedrag(Scherm()->Doos->Grid(), d.kolom, rij, QString::number(100 * (rij + 1)));
+        EXPECT_EQ(Codetotaal(0, d.item), 600);
+        return d;
+    }
     void TypBedrag(TDsGrid* grid, int kolom, int rij, const QString& tekst)
     {
         grid->setFocus();
@@ -108,28 +129,43 @@ TEST_F(DoosSchermTest, BedragenInDeGridKomenInDeTotalen)
 TEST_F(DoosSchermTest, TerugInDeDoosStaatDeCursorOpDeLaatsteKaart)
 {
     BouwMetDoos();
-    int item = 0;
-    const int regel = KiesDoos(item);
-    ASSERT_GT(regel, 0);
-    const int nummer = Doostabel().Regel(regel).Code.left(4).toInt();
-    GaNaarNummer(nummer);
-    TSubFrmDoos* s = Scherm();
-    const int kolom = GridKolom(s, 3);
-    ASSERT_GE(kolom, 0);
-    for (int rij = 0; rij < 3; ++rij) TypBedrag(s->Doos->Grid(), kolom, rij, QString::number(100 * (rij + 1)));
-    ASSERT_EQ(Codetotaal(0, item), 600);
+    const TDrieKaarten d = DrieKaarten();
+    ASSERT_FALSE(HasFailure());
 
-    GaNaarNummer(nummer + 1);
+    GaNaarNummer(d.nummer + 1);
     QCoreApplication::processEvents();
-    GaNaarNummer(nummer);
+    GaNaarNummer(d.nummer);
     QCoreApplication::processEvents();
-    TDsGrid* grid = s->Doos->Grid();
+    TDsGrid* grid = Scherm()->Doos->Grid();
     EXPECT_EQ(grid->HuidigeRij(), 2);
     int eersteInvoer = 0;
     while (grid->IsAlleenLezenKolom(eersteInvoer)) ++eersteInvoer;
     EXPECT_EQ(grid->HuidigeKolom(), eersteInvoer);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == grid);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+// Switching to another program and back keeps the cursor where it was: the
+// page is loaded again, and the grid's current cell is the one the user
+// left, not the last card where a fresh visit of the box starts.
+TEST_F(DoosSchermTest, NaTerugkeerInHetProgrammaStaatDeCursorOpDezelfdeCel)
+{
+    BouwMetDoos();
+    const TDrieKaarten d = DrieKaarten();
+    ASSERT_FALSE(HasFailure());
+    TDsGrid* grid = Scherm()->Doos->Grid();
+    grid->GaNaarCel(d.kolom, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid->HuidigeRij(), 1);
+
+    Scherm()->DoApplicationActivate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->HuidigeRij(), 1);
+    EXPECT_EQ(grid->HuidigeKolom(), d.kolom);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == grid);
+    EXPECT_EQ(Codetotaal(0, d.item), 600);
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 

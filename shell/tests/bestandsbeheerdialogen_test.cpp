@@ -363,6 +363,10 @@ TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Afdrukken meerdere aangiften in serie"));
     EXPECT_EQ(d.bbOk->text(), QStringLiteral("Verder.."));
     EXPECT_TRUE(d.bbAfdrukken->isHidden());
+    // "Annuleren" in place of "Sluiten".
+    EXPECT_TRUE(d.bbTerug->isHidden());
+    ASSERT_TRUE(d.bbAnnuleren && d.bbAnnuleren->isVisibleTo(&d));
+    EXPECT_EQ(d.bbAnnuleren->text(), QStringLiteral("Annuleren"));
     ASSERT_EQ(d.Rijen().size(), 1);
     d.Lijst->selectRow(0);
     bool gevraagd = false;
@@ -372,6 +376,8 @@ TEST_P(BestandsbeheerStatusTest, SerieAfdrukNaOpties)
     });
     EXPECT_TRUE(d.VerwerkSelectie().isEmpty());
     EXPECT_TRUE(gevraagd);
+    d.bbAnnuleren->click();
+    EXPECT_EQ(d.result(), QDialog::Rejected);
 }
 
 // A run over several returns leaves only Stop to press: the search, filter,

@@ -16,11 +16,6 @@
 
 namespace {
 
-class TestConversie : public TfrmConversie {
-public:
-    void Toon() { EersteKeerGetoond(nullptr); }
-};
-
 TEST(ConversieForm, NiveausEnRijenPerBron)
 {
     const struct {
@@ -31,10 +26,9 @@ TEST(ConversieForm, NiveausEnRijenPerBron)
     } gevallen[] = {{0, 3, 1, true}, {1, 3, 2, false}, {2, 1, 0, false}, {10, 2, 1, false}};
     for (const auto& g : gevallen) {
         ConversieBron() = g.bron;
-        TestConversie f;
+        TfrmConversie f;
         f.MeerdereGeselecteerd = g.bron == 1;
         f.show();
-        f.Toon();
         ASSERT_EQ(f.Overnemen->buttons().size(), g.items) << g.bron;
         for (QAbstractButton* knop : f.Overnemen->buttons()) EXPECT_TRUE(knop->isVisible()) << g.bron;
         EXPECT_EQ(f.Niveau(), g.niveau) << g.bron;
@@ -49,6 +43,30 @@ TEST(ConversieForm, NiveausEnRijenPerBron)
     ConversieBron() = 0;
 }
 
+// One dialog serves several runs: each showing takes that run's selection
+// and source, so a single return after a bulk run does not offer to
+// suppress its errors, and a bulk run after a single return does.
+TEST(ConversieForm, ElkeKeerTonenVolgtDeRun)
+{
+    TfrmConversie f;
+    const struct {
+        bool meerdere;
+        int bron;
+    } runs[] = {{true, 0}, {false, 10}, {true, 0}};
+    for (const auto& r : runs) {
+        ConversieBron() = r.bron;
+        f.MeerdereGeselecteerd = r.meerdere;
+        f.show();
+        EXPECT_EQ(f.cbxOnderdrukFoutMeldingen->isVisible(), r.meerdere) << r.bron;
+        EXPECT_EQ(f.cbNotitiesOvernemen->isVisible(), r.bron == 0) << r.bron;
+        EXPECT_EQ(f.Overnemen->buttons().size(), r.bron == 0 ? 3 : 2) << r.bron;
+        f.cbxOnderdrukFoutMeldingen->setChecked(true);
+        f.bbStart->click();
+        EXPECT_FALSE(f.isVisible());
+    }
+    ConversieBron() = 0;
+}
+
 TEST(ConversieForm, StartEnConversieZonderInlezen)
 {
     QStringList meldingen;
@@ -57,9 +75,8 @@ TEST(ConversieForm, StartEnConversieZonderInlezen)
         return mr::OK;
     };
     ConversieBron() = 0;
-    TestConversie f;
+    TfrmConversie f;
     f.show();
-    f.Toon();
     f.Overnemen->button(2)->click();
     f.OverschrijvenNAW->button(2)->click();
     f.bbStart->click();

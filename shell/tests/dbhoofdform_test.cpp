@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -725,7 +726,9 @@ TEST_F(LoginStartTest, GeannuleerdeLoginEindigtZonderVenster)
         auto* dialoog = dynamic_cast<TLoginDialog*>(QApplication::activeModalWidget());
         if (!dialoog || gezien) return;
         gezien = true;
-        EXPECT_EQ(dialoog->windowTitle(), QStringLiteral("Inloggen SQL-server"));
+        EXPECT_EQ(dialoog->windowTitle(), QStringLiteral("Login voor database"));
+        const QLabel* kop = dialoog->findChild<QLabel*>(QStringLiteral("LTitel"));
+        EXPECT_TRUE(kop && kop->text() == QStringLiteral("Inloggen SQL-server"));
         QTest::keyClicks(dialoog->LoginVeld(), QStringLiteral("piet"));
         QTest::keyClicks(dialoog->WachtwoordVeld(), QStringLiteral("geheim"));
         if (!schermafbeelding.isEmpty()) dialoog->grab().save(schermafbeelding);

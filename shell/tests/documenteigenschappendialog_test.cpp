@@ -4,12 +4,14 @@
 
 #include "database/documentclaims.h"
 #include "database/documenten.h"
+#include "database/tabelaanmaak.h"
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "shell/documenteigenschappen.h"
 #include "shell/documenteigenschappendialog.h"
 #include "shell/tests/shelldbtest.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
@@ -125,6 +127,46 @@ TEST_P(DocumentEigenschappenTest, DialoogToontEnBergt)
     d->bbOk->click();
     EXPECT_EQ(d->result(), 1);
     EXPECT_EQ(Naam(id), QStringLiteral("Smit BV.a22"));
+}
+
+// In a secured database OK with another document group and a name that is
+// taken: the name is refused before anything is moved; with a free name the
+// document moves and is renamed.
+TEST_P(DocumentEigenschappenTest, GeweigerdeNaamVerplaatstNiets)
+{
+    if (!IsPostgres()) GTEST_SKIP() << "document groups belong to a secured database";
+    ASSERT_TRUE(MaakOpslagtabel(Dm(), QStringLiteral("TavB_fiscaal"), false));
+    qint32 id = Document(QStringLiteral("jansen.a22"));
+    Document(QStringLiteral("bakker.a22"));
+    Dm().ConStrInfo().Authenticatie = dbauth::Wachtwoord;
+    ModuleStaat(Dm()).HuidigeGebruiker.Gebruikersnaam = Dm().ConStrInfo().UserID;
+    const auto groep = [this, &id] {
+        TTavDocumentRec rec;
+        GetDocument(Dm(), id, rec, true);
+        return rec.Blobtabel;
+    };
+    const QString tabel = groep();
+    std::unique_ptr<TdlgDocumentEigenschappen> d(MaakTavForm<TdlgDocumentEigenschappen>());
+    d->ZetStartParameter(&id);
+    d->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(d->cbDocumentgroep->isVisible()) << meldingen.join(u'|').toStdString();
+    d->cbDocumentgroep->setCurrentIndex(d->cbDocumentgroep->findText(QStringLiteral("fiscaal")));
+    ASSERT_GE(d->cbDocumentgroep->currentIndex(), 0);
+    meldingen.clear();
+    standaardAntwoord = mr::Yes;
+    d->edNaam->selectAll();
+    QTest::keyClicks(d->edNaam, QStringLiteral("Bakker"));
+    d->bbOk->click();
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("De opgegeven nieuwe bestandsnaam bestaan al.\r\nKies een andere naam.")});
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(groep(), tabel);
+
+    QTest::keyClicks(d->edNaam, QStringLiteral(" BV"));
+    d->bbOk->click();
+    EXPECT_EQ(d->result(), 1);
+    EXPECT_EQ(groep().toLower(), QStringLiteral("tavb_fiscaal"));
+    EXPECT_EQ(Naam(id), QStringLiteral("Bakker BV.a22"));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <climits>
+#include <functional>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -660,17 +661,27 @@ TEST_F(HoofdFormTest, WerktijdBinnenEenMaand)
 
 // The program's main form counts the time spent on entry into the open
 // return's input 6364, which the person screen shows and the return saves:
-// a key pressed and five minutes later the save question.
+// a key pressed and five minutes later the save question. A key counts
+// whether the window handles it or a field of the screen takes it.
 TEST_F(HoofdFormTest, WerktijdTeltInDeOpenAangifte)
 {
     TestHoofdForm& h = Bouw();
     ASSERT_TRUE(h.WerktijdTeller);
-    Invoer(0, b_BestedeTijd) = 60000;  // a minute from an earlier session
-    h.VorigTijdstip = QDateTime::currentDateTimeUtc().addSecs(-300);
-    QTest::keyClick(&h, Qt::Key_Shift);
-    ASSERT_TRUE(h.VraagOpslaan());
-    EXPECT_GE(Invoer(0, b_BestedeTijd), 360000);
-    EXPECT_LT(Invoer(0, b_BestedeTijd), 420000);
+    QLineEdit* veld = nullptr;
+    for (QLineEdit* v : h.ActieveSubForm()->findChildren<QLineEdit*>())
+        if (v->isVisible()) veld = v;
+    ASSERT_TRUE(veld);
+    const std::function<void()> typen[] = {[&h] { QTest::keyClick(&h, Qt::Key_Shift); },
+                                           [veld] { QTest::keyClicks(veld, QStringLiteral("1250")); }};
+    for (const auto& type : typen) {
+        Invoer(0, b_BestedeTijd) = 60000;  // a minute from an earlier session
+        h.VorigTijdstip = QDateTime::currentDateTimeUtc().addSecs(-300);
+        type();
+        ASSERT_TRUE(h.VraagOpslaan());
+        EXPECT_GE(Invoer(0, b_BestedeTijd), 360000);
+        EXPECT_LT(Invoer(0, b_BestedeTijd), 420000);
+    }
+    EXPECT_EQ(veld->text(), QStringLiteral("1250"));
     EXPECT_EQ(&h.WerktijdTeller(), &Invoer(0, b_BestedeTijd));
 }
 

@@ -26,6 +26,7 @@
 #include "returndoc/orvvjstream.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/verzendgegevens.h"
+#include "controls/dirdialog.h"
 #include "shell/conversieform.h"
 #include "shell/hoofdberichten.h"
 #include "shell/kiesbestandsbeheerdialog.h"
@@ -34,10 +35,13 @@
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
+#include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -648,6 +652,55 @@ TEST_F(OpenAangifteFormTest, VorigJaarBestandConverteren)
     meldingen.clear();
     ASSERT_TRUE(h.Leesgegevens(doelMap.filePath(QStringLiteral("Jansen")))) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
+    ConversieHoofdDiensten() = TConversieDiensten{};
+    FoutRoutineDiensten().toonResultatenMetKop = nullptr;
+    ResetOrvVjData();
+}
+
+// "Wijzig opslaggebied..." in the conversion window: the returns are
+// converted into the chosen folder, which becomes this year's storage
+// folder of the main window and of its settings, also after a save.
+TEST_F(OpenAangifteFormTest, ConversieNaarEenGekozenOpslaggebied)
+{
+    for (const char* naam : {"Jansen", "Pietersen"}) {
+        MaakBestand(QStringLiteral("Oud"), QLatin1String(naam), 444);
+        ASSERT_TRUE(QFile::rename(Pad(QStringLiteral("Oud.A22a")), Pad(QLatin1String(naam) + QStringLiteral(".A21A"))));
+    }
+    QTemporaryDir eerder, gekozen;
+    RegistreerConversieHoofdDiensten();
+    RegistreerOrvVjKoppeling();
+    BestandHoofdForm& h = Bouw();
+    HuidigeMap() = eerder.path();
+    h.Keuzes = QStringList{Pad(QStringLiteral("Jansen.A21A")), Pad(QStringLiteral("Pietersen.A21A"))};
+    QStringList resultaten;
+    FoutRoutineDiensten().toonResultatenMetKop = [&resultaten](const QStringList& r, const QString&, const QString&) {
+        resultaten = r;
+    };
+    QString getoond;
+    Beantwoord<TfrmConversie>([&](TfrmConversie* w) {
+        Beantwoord<TDirDlg>([&](TDirDlg* d) {
+            d->ESelectedDir->setText(gekozen.path());
+            for (QPushButton* knop : d->findChildren<QPushButton*>())
+                if (knop->text() == QLatin1String("OK")) knop->click();
+        });
+        w->bbOpslag->click();
+        getoond = w->lOpslag->text();
+        w->bbStart->click();
+    });
+    DrukOpKnopVan<TdlgKiesConversie>(QStringLiteral("sbOrvVJ_CL"));
+    h.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
+
+    EXPECT_EQ(resultaten, (QStringList{QStringLiteral("Jansen geconverteerd"), QStringLiteral("Pietersen geconverteerd")}));
+    EXPECT_EQ(getoond, gekozen.path());
+    for (const char* naam : {"Jansen", "Pietersen"})
+        EXPECT_TRUE(QFileInfo::exists(gekozen.filePath(QLatin1String(naam) + u'.' + h.GeefExtensie()))) << naam;
+    const auto opgeslagen = [&h] {
+        return QDir(h.LeesMap(h.ProgrammaSectie(), QStringLiteral("Dir_DitJaar"), QString())).absolutePath();
+    };
+    EXPECT_EQ(QDir(HuidigeMap()).absolutePath(), QDir(gekozen.path()).absolutePath());
+    EXPECT_EQ(opgeslagen(), QDir(gekozen.path()).absolutePath());
+    h.WerkRecenteBestandenBij();
+    EXPECT_EQ(opgeslagen(), QDir(gekozen.path()).absolutePath());
     ConversieHoofdDiensten() = TConversieDiensten{};
     FoutRoutineDiensten().toonResultatenMetKop = nullptr;
     ResetOrvVjData();

@@ -76,8 +76,16 @@ public:
     }
 
     QStringList KiesTePlaatsenBestanden(const QString&) override { return TePlaatsen; }
+    // After reading a database return the person screen brings the client
+    // data and the workflow up to date; the test's form does it when asked.
+    void LeesAlleSubForms() override
+    {
+        TOrvHoofdForm::LeesAlleSubForms();
+        if (AlsPersoonScherm && Databasedocument) WerkKlantEnStatusBijNaLezen();
+    }
 
     int Kies = 0;
+    bool AlsPersoonScherm = false;
     QString NieuweNaam;
     QStringList TePlaatsen;
 };
@@ -216,18 +224,24 @@ protected:
 // The partner's return joins: its declarant becomes the partner, the links
 // and the partner's return row move to the starting document, both get the
 // joined status line and the partner's old document goes to the recycle bin,
-// released.
+// released. Reading the partner's return on the way adds nothing to its
+// history and asks nothing about its status.
 TEST_P(PartnerAangifteTest, PartnerAangifteToevoegen)
 {
     PartnerAangifteHoofdForm h;
     const auto [jansen, visser, jansenDoc, visserDoc] = TweeLosseAangiften(h);
     ASSERT_GT(visserDoc, 0);
     ASSERT_GT(jansenDoc, 0);
+    // Visser's return waits in the checking task.
+    VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 300 WHERE ID = %1").arg(Rij(visser).ID));
+    AddStatusregel(Dm(), Rij(visser).ID, 1000, QString(), 0, QString());
+    VoerUit(QStringLiteral("UPDATE TavAangifte SET HuidigeTaakCode = 400 WHERE ID = %1").arg(Rij(visser).ID));
     ASSERT_TRUE(h.LeesGegevens(jansenDoc)) << Gemeld();
     ASSERT_EQ(PersoonVeld(0, 10021), QStringLiteral("Jansen"));
 
     meldingen.clear();
     h.Kies = visserDoc;
+    h.AlsPersoonScherm = true;
     ASSERT_TRUE(h.VoegPartnerAangifteToe()) << Gemeld();
     EXPECT_EQ(h.DocumentID, jansenDoc);
     EXPECT_EQ(HuidigBestand(), QStringLiteral("jansen"));
@@ -243,6 +257,13 @@ TEST_P(PartnerAangifteTest, PartnerAangifteToevoegen)
     EXPECT_EQ(Rij(visser).DocumentID, jansenDoc);
     EXPECT_EQ(GetHuidigeStatusCode(Dm(), Rij(visser).ID), 2080);
     EXPECT_EQ(GetHuidigeStatusCode(Dm(), Rij(jansen).ID), 2080);
+    QStringList historie;
+    for (TTavDataSet d(cursorsoort::Vooruit,
+                       QStringLiteral("SELECT StatusCode FROM TavStatusRegel WHERE AangifteID = %1 ORDER BY ID").arg(Rij(visser).ID));
+         !d.Eof(); d.Next())
+        historie << d.Waarde(QStringLiteral("StatusCode")).toString();
+    EXPECT_EQ(historie.join(u','), QStringLiteral("1000,2080"));
+    EXPECT_FALSE(meldingen.join(u'|').contains(QStringLiteral("De huidige status van de aangifte van "))) << Gemeld();
     const TTavDocumentRec oud = Document(visserDoc);
     EXPECT_EQ(oud.Flag, 0);
     EXPECT_EQ(oud.LockGebruikerID, 0);

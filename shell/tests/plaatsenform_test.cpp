@@ -10,11 +10,14 @@
 #include "database/documenten.h"
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
+#include "database/kantoorbron.h"
+#include "database/kantoren.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
+#include "foundation/kantooridentiteit.h"
 #include "foundation/tavfout.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
@@ -29,12 +32,23 @@
 #include "shell/tests/shelldbtest.h"
 #include "testsupport/testaangifte.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
 
 const QString kBsn = QStringLiteral("123456782");
+
+// The main form placing this year's files: the files chosen come from the
+// test; a placed document's claim is released directly.
+struct PlaatsHoofdForm : TOrvHoofdForm {
+    PlaatsHoofdForm() { BestandsExtensie = QStringLiteral("A22a"); }
+    QStringList KiesTePlaatsenBestanden(const QString&) override { return TePlaatsen; }
+    void BestandVrijgeven(int id) override { VrijgevenDocument(*DataModule(), id); }
+    QStringList TePlaatsen;
+};
 
 class PlaatsenTest : public ShellDbTest {
 protected:
@@ -43,6 +57,16 @@ protected:
         ShellDbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ModuleStaat(Dm()).HuidigeGebruiker.ID = 1;
+        // The user works in the head office, which the login made the current office.
+        RegistreerDatabaseKantoorBron();
+        ModuleStaat(Dm()).HuidigeGebruiker.KantoorID = GetHoofdkantoorID(Dm());
+        ASSERT_TRUE(LaadKantoor(ModuleStaat(Dm()).HuidigeGebruiker.KantoorID));
+    }
+    void TearDown() override
+    {
+        WisKantoorIdentiteit();
+        RegistreerKantoorBron(nullptr);
+        ShellDbTest::TearDown();
     }
 
     // A return of last year's conversion in memory, not yet in the database.
@@ -256,14 +280,7 @@ TEST_P(PlaatsenTest, TerugplaatsenVanEenVrijgegevenDocument)
 // the run after that return, so the second return is not placed.
 TEST_P(PlaatsenTest, AfbrekenBijOvernameUitSchatStoptHetPlaatsen)
 {
-    // The files chosen come from the test; a placed document's claim is
-    // released directly.
-    struct Hoofd : TOrvHoofdForm {
-        Hoofd() { BestandsExtensie = QStringLiteral("A22a"); }
-        QStringList KiesTePlaatsenBestanden(const QString&) override { return TePlaatsen; }
-        void BestandVrijgeven(int id) override { VrijgevenDocument(*DataModule(), id); }
-        QStringList TePlaatsen;
-    } hoofd;
+    PlaatsHoofdForm hoofd;
     Aangifte(QStringLiteral("Jansen"));
     int soort = 1;
     ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort));
@@ -315,6 +332,44 @@ TEST_P(PlaatsenTest, AfbrekenBijOvernameUitSchatStoptHetPlaatsen)
     FoutRoutineDiensten().toonResultatenMetKop = nullptr;
     TTarvonikINI().DeleteKey(QStringLiteral("Dorlin2022"), QStringLiteral("Dir_Uitstel"));
     WisKadGegevens();
+}
+
+// With more than one office the placing window asks where new clients go:
+// the office chosen there becomes the current office, and the client made
+// from the placed file lives in it, not in the user's own office.
+TEST_P(PlaatsenTest, NieuweKlantKomtInHetGekozenKantoor)
+{
+    PlaatsHoofdForm hoofd;
+    TTavKantoorRec filiaal;
+    filiaal.Kantoornaam = QStringLiteral("Filiaal");
+    BergKantoor(Dm(), filiaal);
+
+    QTemporaryDir map;
+    const QString bestand = map.filePath(QStringLiteral("Jansen.") + hoofd.GeefExtensie());
+    Aangifte(QStringLiteral("Jansen"));
+    SchrijfAangifteBestand(bestand);
+    hoofd.ResetAlles();
+
+    QStringList kantoren;
+    Beantwoord<TfrmConversie>([&kantoren, &filiaal](TfrmConversie* w) {
+        for (int i = 0; i < w->cbxKantoor->count(); ++i) kantoren << w->cbxKantoor->itemText(i);
+        w->cbxKantoor->setCurrentIndex(w->cbxKantoor->findData(filiaal.ID));
+        w->bbStart->click();
+    });
+    FoutRoutineDiensten().toonResultatenMetKop = [](const QStringList&, const QString&, const QString&) {};
+    hoofd.TePlaatsen = {bestand};
+    hoofd.BestandsbeheerClassic(3, 1, false);
+
+    EXPECT_EQ(kantoren.size(), 2) << kantoren.join(u'|').toStdString();
+    const qint32 klant = ZoekActievePersoon(Dm(), kBsn);
+    ASSERT_NE(klant, 0) << meldingen.join(u'|').toStdString();
+    TavKlantenRec k;
+    TavPersonenRec p;
+    TTavAdresRec adres;
+    OpenPersoon(Dm(), klant, k, p, adres);
+    EXPECT_EQ(k.KantoorID, filiaal.ID);
+    EXPECT_EQ(HuidigKantoor().ID, filiaal.ID);
+    FoutRoutineDiensten().toonResultatenMetKop = nullptr;
 }
 
 }  // namespace

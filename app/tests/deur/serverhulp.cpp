@@ -66,7 +66,9 @@ THoofdvensterBestuurder AlsAdviseur(QTextStream& uit, const THoofdvensterBestuur
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !Eenmaal(w)) return;
         if (auto* dialoog = dynamic_cast<TLoginDialog*>(w)) {
-            Meld(uit, QStringLiteral("INLOGGEN ") + dialoog->windowTitle());
+            // The login the program asks for, as the dialog's heading names it.
+            const QLabel* kop = dialoog->findChild<QLabel*>(QStringLiteral("LTitel"));
+            Meld(uit, QStringLiteral("INLOGGEN ") + (kop ? kop->text() : dialoog->windowTitle()));
             QTest::keyClicks(dialoog->LoginVeld(), login);
             QTest::keyClicks(dialoog->WachtwoordVeld(), wachtwoord);
             dialoog->accept();
