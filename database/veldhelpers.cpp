@@ -112,8 +112,11 @@ void TTavDataModule::ZetDatumVeldUitTekst(TTavAdoQuery& query, const QString& ve
     const QVariant w = query.Waarde(veld);
     // A stored value given back as it was shown is not changed by the user:
     // it stays as it is, also one shown empty or odd (the zero day with or
-    // without a time, a year before 100).
-    if (!w.isNull()) {
+    // without a time, a year before 100). A number that an older write left
+    // in the column is no stored date: it is written anew as the date it
+    // reads as.
+    const bool getal = w.typeId() == QMetaType::Int || w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Double;
+    if (!w.isNull() && !getal) {
         const QString getoond = GetDatumVeldOfWaarde(query, veld);
         if (tekst.trimmed() == getoond.trimmed() || (!AlleenCijfers(getoond).isEmpty() && AlleenCijfers(tekst) == AlleenCijfers(getoond)))
             return;
