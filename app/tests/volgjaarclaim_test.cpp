@@ -53,17 +53,15 @@ protected:
     }
     qint64 Document(const QByteArray& inhoud, const QString& naam, const QString& soort)
     {
-        TTavDocumentRec rec;
-        rec.Bestandsnaam = naam;
-        rec.SoortDocument = soort;
+        TTavDocumentRec rec{.Bestandsnaam = naam, .SoortDocument = soort};
         BergDocumentUitStream(Dm(), inhoud, rec);
         return rec.ID;
     }
+    // The document's row as stored; an empty one when it is gone.
     TTavDocumentRec Rij(qint64 id)
     {
         TTavDocumentRec rec;
-        EXPECT_TRUE(GetDocument(Dm(), id, rec, true));
-        return rec;
+        return GetDocument(Dm(), id, rec, true) ? rec : TTavDocumentRec{};
     }
     // Another adviser's save of the document: he holds it, stores it (his
     // use stamped) and closes it.

@@ -131,6 +131,20 @@ void ClaimKlant(TOrvHoofdForm& hoofd, QTextStream& uit)
     Meld(uit, QStringLiteral("KLANT GECLAIMD %1").arg(klant != 0 && LockKlant(*dm, klant, hoofd.GeefGebruikerID(), houder) ? 1 : 0));
 }
 
+// A client and his return with a wage, saved (with `klant` the client
+// claimed too) and held until the sign `teken`; false without the sign.
+bool MaakEnHoud(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& teken, bool klant = false)
+{
+    Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
+    TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
+    Opslaan(hoofd, uit, QStringLiteral("EERST"));
+    if (klant) ClaimKlant(hoofd, uit);
+    Meld(uit, QStringLiteral("VASTHOUDEN"));
+    if (WachtOpTeken(teken)) return true;
+    Meld(uit, QStringLiteral("GEEN TEKEN"));
+    return false;
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -138,27 +152,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         beantwoorder.eigen = [&](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
         Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
-        if (scenario == QLatin1String("maak")) {
-            // A client and his return, a wage, saved; the return stays open
-            // until the test gives the sign, then the window closes.
-            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
-            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
-            Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            Meld(uit, QStringLiteral("VASTHOUDEN"));
-            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
-            Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
-            return;
-        }
-        if (scenario == QLatin1String("claim")) {
-            // A client and his return with a wage, saved; the client is
-            // claimed as his name-and-address window claims him. Held until
-            // the sign.
-            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
-            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
-            Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            ClaimKlant(hoofd, uit);
-            Meld(uit, QStringLiteral("VASTHOUDEN"));
-            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
+        if (scenario == QLatin1String("maak") || scenario == QLatin1String("claim")) {
+            // A client and his return, a wage, saved ("claim": the client
+            // claimed as his name-and-address window claims him); the return
+            // stays open until the test gives the sign, then the window closes.
+            MaakEnHoud(hoofd, uit, QStringLiteral("sluit"), scenario == QLatin1String("claim"));
             Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
             return;
         }
@@ -202,11 +200,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario == QLatin1String("later")) {
             // A client and his return with a wage, saved and held; on the
             // sign a savings balance is typed and saved once more.
-            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
-            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
-            Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            Meld(uit, QStringLiteral("VASTHOUDEN"));
-            if (!WachtOpTeken(QStringLiteral("opslaan"))) return Meld(uit, QStringLiteral("GEEN TEKEN"));
+            if (!MaakEnHoud(hoofd, uit, QStringLiteral("opslaan"))) return;
             TypSparen(hoofd, QStringLiteral("50000"), uit);
             Opslaan(hoofd, uit, QStringLiteral("LATER"));
             Meld(uit, QStringLiteral("IN HET PROGRAMMA ") + LoonTotalen(hoofd, QStringLiteral("3010.00")));
