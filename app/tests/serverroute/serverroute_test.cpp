@@ -491,12 +491,14 @@ protected:
         ASSERT_EQ(maak.code, 0) << Uitslag(maak);
         ASSERT_EQ(Beheer(AdviseurToevoegen(jan, adviseurWachtwoord, groep)), QString());
     }
-    // A run of `login` on `plek` that makes a return and holds it ("maak",
-    // "later"): the run, what it wrote up to "VASTHOUDEN" and the return's id.
-    void HoudVast(TWerkplek& plek, const QString& login, const QString& wachtwoord, const QString& scenario,
+    // Jan's and Piet's workstations on the office's server, and a run of Jan
+    // that makes a return and holds it ("maak", "later"): the run, what it
+    // wrote up to "VASTHOUDEN" and the return's id.
+    void HoudVast(TWerkplek& plekJan, TWerkplek& plekPiet, const QString& wachtwoord, const QString& scenario,
                   std::unique_ptr<QProcess>& run, QString& gelezen, QString& document)
     {
-        run = StartAdviseur(plek, login, wachtwoord, scenario);
+        for (TWerkplek* plek : {&plekJan, &plekPiet}) plek->ZetServer(server.host, server.port, database);
+        run = StartAdviseur(plekJan, jan, wachtwoord, scenario);
         ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"))) << gelezen.toStdString() << Uitslag(Einde(*run));
         document = Regel(gelezen, QStringLiteral("NIEUW ")).mid(6);
         ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << gelezen.toStdString();
@@ -584,11 +586,9 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
 
     // 4. Jan makes a client and a return and saves; he keeps it open.
     TWerkplek werkplekJan, werkplekPiet;
-    werkplekJan.ZetServer(server.host, server.port, database);
-    werkplekPiet.ZetServer(server.host, server.port, database);
     std::unique_ptr<QProcess> janRun;
     QString janUit, document;
-    HoudVast(werkplekJan, jan, wachtwoord, QStringLiteral("maak"), janRun, janUit, document);
+    HoudVast(werkplekJan, werkplekPiet, wachtwoord, QStringLiteral("maak"), janRun, janUit, document);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(janUit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << janUit.toStdString();
     EXPECT_EQ(Regel(janUit, QStringLiteral("OPGESLAGEN EERST")), QStringLiteral("OPGESLAGEN EERST %1 GEWIJZIGD 0").arg(document))
@@ -909,11 +909,9 @@ TEST_F(Serverroute, OpslaanNaOvernameGeweigerd)
     if (HasFatalFailure()) return;
     ASSERT_EQ(Beheer(AdviseurToevoegen(piet, adviseurWachtwoord, groep)), QString());
     TWerkplek werkplekJan, werkplekPiet;
-    werkplekJan.ZetServer(server.host, server.port, database);
-    werkplekPiet.ZetServer(server.host, server.port, database);
     std::unique_ptr<QProcess> janRun;
     QString janUit, document;
-    HoudVast(werkplekJan, jan, adviseurWachtwoord, QStringLiteral("later"), janRun, janUit, document);
+    HoudVast(werkplekJan, werkplekPiet, adviseurWachtwoord, QStringLiteral("later"), janRun, janUit, document);
     if (HasFatalFailure()) return;
 
     QFile bestand(werkplekPiet.home.path() + QStringLiteral("/document"));
