@@ -22,7 +22,8 @@ QString GebruiksTekst()
 {
     const QString naam = ib::ProgrammaNaam();
     return QStringLiteral("Gebruik: %1 [--maak-database <instellingenbestand>] [/d<document-id>] [/f<fiscaal nummer>]\n"
-                          "  (zonder opties)                         start op de ingebouwde database\n"
+                          "  (zonder opties)                         start op de database die de instellingen noemen\n"
+                          "                                          (een PostgreSQL-server, anders de ingebouwde database)\n"
                           "  /d<document-id>                         open de aangifte met dit documentnummer\n"
                           "  /f<fiscaal nummer>                      open de aangifte van de klant met dit BSN\n"
                           "  --maak-database <instellingenbestand>   maak een volledige PostgreSQL-klantdatabase aan\n"

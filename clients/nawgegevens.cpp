@@ -140,6 +140,16 @@ void VoegSamenMetOpgeslagen(TTavDataModule& dm, const TNAWWerkRecords& w, TNAWWe
     TavPersonenRec persoon;
     TTavAdresRec adres;
     OpenPersoon(dm, b.Klant.ID, klant, persoon, adres);
+    // A client merged into another since the window read him ("Dubbele
+    // sofinummers verwijderen") is not made active again.
+    if (w.GelezenKlant.Flag != 0 && klant.Flag == 0) {
+        QString naam;
+        GetKlantNaam(dm, b.Klant.ID, naam);
+        throw ETavFout(QStringLiteral("De klant ") + naam + QStringLiteral(" is samengevoegd met een andere klant of "
+                                                                          "verwijderd nadat u hem opende.\r\nUw wijzigingen "
+                                                                          "zijn niet opgeslagen. Sluit dit venster en open de "
+                                                                          "klant opnieuw."));
+    }
     QStringList botsingen;
     VoegKlantSamen(w.GelezenKlant, klant, b.Klant, botsingen);
     VoegPersoonSamen(w.GelezenPersoon, persoon, b.Persoon, botsingen);

@@ -182,8 +182,9 @@ bool SelectAanslagCode(TTavDataModule&, TTavAdoQuery& query, const QString& code
     query.ZetTabel(QStringLiteral("TavAanslagCode"));
     query.ZetSleutelVelden({kCode});
     // An exact comparison; the entry with the empty code is the row whose
-    // code is empty, never every row.
-    const QString conditie = code.isEmpty() ? QStringLiteral("(Code IS NULL OR LENGTH(Code) = 0)")
+    // code is empty, never every row. The case-insensitive column is cast to
+    // plain text, so that only the catalog's LENGTH matches it exactly.
+    const QString conditie = code.isEmpty() ? QStringLiteral("(Code IS NULL OR LENGTH(CAST(Code AS TEXT)) = 0)")
                                             : MaakStrGelijk(kCode, code, true);
     query.OpenSQL(QStringLiteral(" SELECT *\r\n FROM TavAanslagCode") + MaakWhere(conditie));
     return !query.Eof();

@@ -161,8 +161,8 @@ DO $d$ BEGIN
     EXECUTE pg_catalog.format('REVOKE CREATE ON SCHEMA %I FROM PUBLIC', pg_catalog.current_schema());
 END $d$)sql";
 
-// Whether every login (PUBLIC) may still make objects in the schema; the
-// REVOKE above only warns when the login does not own the schema.
+}  // namespace
+
 bool IedereenMaaktInSchema(TTavDataModule& dm, QString& schema)
 {
     QSqlQuery query(dm.Verbinding());
@@ -177,6 +177,31 @@ bool IedereenMaaktInSchema(TTavDataModule& dm, QString& schema)
     schema = query.value(0).toString();
     return query.value(1).toBool();
 }
+
+void SluitSchemaVoorIedereen(TTavDataModule& dm)
+{
+    if (!dm.ExecSQL(QString::fromUtf8(kGeenEigenObjecten), true))
+        throw ETavFout(dm.LaatsteFout());
+}
+
+QString SchemaOpenTekst(const QString& schema)
+{
+    return QStringLiteral("Iedere gebruiker van de server mag objecten aanmaken in het schema ") + schema +
+           QStringLiteral(" van de database, zodat een functie die een gebruiker daar maakt door het programma of een "
+                          "andere login kan worden uitgevoerd. Sluit dat af door in deze database als eigenaar van het "
+                          "schema (of als superuser van de server) uit te voeren:\n  REVOKE CREATE ON SCHEMA ") +
+           schema + QStringLiteral(" FROM PUBLIC;");
+}
+
+QString SchemaOpenWaarschuwing(TTavDataModule& dm)
+{
+    if (dm.ProviderSoort() != providersoort::PostgreSQL || !IsBeveiligdeDatabase(dm) || !IsBeheerderLogin(dm))
+        return {};
+    QString schema;
+    return IedereenMaaktInSchema(dm, schema) ? SchemaOpenTekst(schema) : QString();
+}
+
+namespace {
 
 void MaakServerRegels(TTavDataModule& dm)
 {
@@ -200,11 +225,8 @@ void MaakServerRegels(TTavDataModule& dm)
                            dm.LaatsteFout());
     QString schema;
     if (IedereenMaaktInSchema(dm, schema))
-        throw ETavFout(QStringLiteral("Iedere gebruiker van de server mag objecten aanmaken in het schema ") + schema +
-                       QStringLiteral(" van de database, en de beheerder kan dat recht niet intrekken omdat hij geen "
-                                      "eigenaar van het schema is. Laat de serverbeheerder in deze database uitvoeren:\n"
-                                      "  REVOKE CREATE ON SCHEMA ") +
-                       schema + QStringLiteral(" FROM PUBLIC;\nen voer deze opdracht daarna opnieuw uit."));
+        throw ETavFout(SchemaOpenTekst(schema) + QStringLiteral("\nDe beheerder is geen eigenaar van het schema; voer deze "
+                                                                "opdracht daarna opnieuw uit."));
 }
 
 // The information row of a new database: its identity and the upgrade step

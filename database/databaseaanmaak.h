@@ -63,3 +63,18 @@ QString DocumentgroepBezwaarInDatabase(TTavDataModule& dm, const QString& groep)
 
 // The message of a document group that was refused or failed.
 QString DocumentgroepNietAangemaakt(const QString& groep, const QString& reden);
+
+// On PostgreSQL: whether every login (PUBLIC) may still make objects in the
+// schema of the tables, whose name goes into `schema`. Raises ETavFout when
+// the question fails.
+bool IedereenMaaktInSchema(TTavDataModule& dm, QString& schema);
+// Takes that right from every login, as the creation command does; only the
+// schema's owner can, for another login the server changes nothing. Raises
+// ETavFout when the statement fails.
+void SluitSchemaVoorIedereen(TTavDataModule& dm);
+// That every login may make objects in `schema`, and what closes it.
+QString SchemaOpenTekst(const QString& schema);
+// For the administrator's login on a secured PostgreSQL database: the
+// warning of SchemaOpenTekst when every login may make objects in the
+// schema of the tables; empty otherwise.
+QString SchemaOpenWaarschuwing(TTavDataModule& dm);

@@ -129,6 +129,17 @@ bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, 
     return false;
 }
 
+qint64 LaatsteAndereOpslagger(TTavDataModule& dm, qint64 documentID, qint64 behalve)
+{
+    Q_UNUSED(dm);
+    TTavDataSet rij(cursorsoort::Vooruit,
+                    QStringLiteral(" SELECT GebruikerID\r\n FROM TavDocumentenGebruikers") +
+                        MaakWhere(MaakAndConditie({MaakIntGelijk(QStringLiteral("DocumentID"), documentID),
+                                                   QStringLiteral("GebruikerID <> ") + QString::number(behalve)})) +
+                        QStringLiteral(" ORDER BY DatumMutatie DESC"));
+    return rij.Eof() ? 0 : GetIntVeld(rij, QStringLiteral("GebruikerID"));
+}
+
 bool VrijgevenEigenClaim(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
 {
     if (documentID == 0 || gebruikerID == 0)
@@ -321,6 +332,17 @@ int GeefKlantClaimsVrijNaCrash(TTavDataModule& dm, qint64 gebruikerID)
     if (aantal < 0)
         throw ETavFout(dm.LaatsteFout());
     return aantal;
+}
+
+void GeefDocumentClaimsVrijNaCrash(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID)
+{
+    if (documentID == 0 || gebruikerID == 0)
+        return;
+    VrijgevenEigenClaim(dm, documentID, gebruikerID);
+    TTavDataSet subs(cursorsoort::Statisch, QStringLiteral(" SELECT SubDocumentID\r\n FROM TavSubDocumenten") +
+                                               MaakWhere(MaakIntGelijk(QStringLiteral("HoofdDocumentID"), documentID)));
+    for (; !subs.Eof(); subs.Next())
+        VrijgevenEigenClaim(dm, GetIntVeld(subs, QStringLiteral("SubDocumentID")), gebruikerID);
 }
 
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam)

@@ -36,6 +36,9 @@ bool NeemClaimOver(TTavDataModule& dm, qint64 documentID, qint64 oudeHouder, qin
 // free or held by the user and holds it for him until the commit. False with
 // the holder when another user holds it; raises EIDnotFound when the row is gone.
 bool ClaimVoorOpslag(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID, qint64& houder);
+// The last user other than `behalve` who stored the document (every store
+// stamps its use); 0 when no other user did.
+qint64 LaatsteAndereOpslagger(TTavDataModule& dm, qint64 documentID, qint64 behalve);
 // Gives up the user's own claim on a document (not a taking out) in one
 // conditional UPDATE, so that a claim another user took meanwhile stays:
 // true when the user held it. Taking out a return the user has open goes
@@ -67,6 +70,10 @@ QString GeefSessieClaimsVrij(TTavDataModule& dm);
 // other users no longer meet the in-use warning for them. The number of
 // clients released; raises ETavFout when the statement fails.
 int GeefKlantClaimsVrijNaCrash(TTavDataModule& dm, qint64 gebruikerID);
+// The same for the document that run had open: the user's claims on it and
+// on all its sub-documents (next-year document, annual accounts) are given
+// up, except those taken out. Raises ETavFout when a statement fails.
+void GeefDocumentClaimsVrijNaCrash(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
 // The warning for a client whose data another user is editing: the client's
 // name, a line break and the holder's name.
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam);

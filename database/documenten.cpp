@@ -270,7 +270,16 @@ void BergDocumentInfo(TTavDataModule& dm, TTavDocumentRec& rec)
         dm.ZetBoolWaarde(query, QStringLiteral("AlleenLezen"), rec.AlleenLezen);
         dm.ZetTekstWaarde(query, QStringLiteral("SoortDocument"), rec.SoortDocument);
         const TDatumTijd nu = Nu();
-        query.ZetVeld(QStringLiteral("DatumMutatie"), DatumTijdNaarQDateTime(nu));
+        // The moment of a store is the document's version: always later
+        // than the one before, also for two stores within the same second
+        // (the database keeps whole seconds).
+        QDateTime moment = DatumTijdNaarQDateTime(nu);
+        moment = moment.addMSecs(-moment.time().msec());
+        const TDatumTijd vorige =
+            rec.Nieuw ? 0 : VeldNaarDatumTijd(query.Waarde(QStringLiteral("DatumMutatie")), QStringLiteral("DatumMutatie"));
+        if (!IsNulDatumTijd(vorige) && moment <= DatumTijdNaarQDateTime(vorige))
+            moment = DatumTijdNaarQDateTime(vorige).addSecs(1);
+        query.ZetVeld(QStringLiteral("DatumMutatie"), moment);
         int flag = 1;
         if (rec.SoortDocument.compare(QStringLiteral("DELETED"), Qt::CaseInsensitive) == 0)
             flag = 0;

@@ -4,6 +4,7 @@
 #include "database/datamodule.h"
 #include "database/datumwaarden.h"
 #include "database/documenten.h"
+#include "database/gebruikers.h"
 #include "database/klanten.h"
 #include "database/klantopzoeken.h"
 #include "database/rechten.h"
@@ -318,6 +319,27 @@ void OntdubbelOpNummer(TTavDataModule& dm, const QString& nummer, QStringList& r
         OntdubbelKlant(dm, dubbel, behouden, resultaat);
 }
 
+namespace {
+
+// Inside a transaction: the user who holds the client row or one of its
+// active documents, 0 when nobody does. The client row is held until the
+// commit (an unchanged write), so that a claim taken meanwhile waits for it.
+qint64 HouderVanKlant(TTavDataModule& dm, qint32 klantID)
+{
+    Eis(dm, dm.ExecSQLAantal(QStringLiteral(" UPDATE TavKlanten SET LockGebruikerID = LockGebruikerID WHERE ID = ?"),
+                             {klantID}));
+    TTavDataSet q(cursorsoort::Vooruit,
+                  QStringLiteral(" SELECT LockGebruikerID FROM TavKlanten WHERE ID = ") + QString::number(klantID) +
+                      QStringLiteral(" AND LockGebruikerID IS NOT NULL UNION ALL SELECT TavDocumenten.LockGebruikerID"
+                                     " FROM TavDocumenten INNER JOIN TavKlantenDocumenten"
+                                     " ON TavKlantenDocumenten.DocumentID = TavDocumenten.ID WHERE TavKlantenDocumenten.KlantID = ") +
+                      QString::number(klantID) +
+                      QStringLiteral(" AND TavKlantenDocumenten.Flag = 1 AND TavDocumenten.LockGebruikerID IS NOT NULL"));
+    return q.Eof() ? 0 : GetIntVeld(q, QStringLiteral("LockGebruikerID"));
+}
+
+}  // namespace
+
 void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringList& resultaat)
 {
     if (dubbel == behouden || dubbel == 0 || behouden == 0)
@@ -335,7 +357,16 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
 
     // One transaction: a failure anywhere leaves both clients as they were,
     // and a run after it finds the duplicate still active.
+    bool inGebruik = false;
     rijhulp::InTransactie(dm, [&] {
+        // A client that an adviser has open (his personal data or one of his
+        // documents) is left alone: his next save would undo the merge.
+        if (const qint64 houder = HouderVanKlant(dm, dubbel); houder != 0) {
+            resultaat << QStringLiteral("Niet ontdubbeld: ") + naam + QStringLiteral(" (") + QString::number(dubbel) +
+                             QStringLiteral(") is in gebruik bij ") + GetGebruikersNaam(dm, houder);
+            inGebruik = true;
+            return;
+        }
         for (const char* t : {"TavEKA", "TavEkaStatus", "TavAanslagen", "TavVerzendInfo", "TavSBAstatus", "TavBtwJaar",
                                "TavAantekening"})
             Eis(dm, UpdateForeignKey(QLatin1String(t), QStringLiteral("KlantID"), dubbel, behouden));
@@ -469,6 +500,8 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
             throw ETavFout(QStringLiteral("OntdubbelKlant: klant ") + QString::number(dubbel) +
                            QStringLiteral(" niet gemarkeerd"));
     });
+    if (inGebruik)
+        return;
     resultaat << QStringLiteral("Ontdubbeld: ") + naam + QStringLiteral(" (") + QString::number(dubbel) + QLatin1Char(')');
 }
 

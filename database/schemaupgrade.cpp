@@ -5,6 +5,7 @@
 #include "database/verzendinfo.h"
 #include "database/beheerderrechten.h"
 #include "database/codetabellen.h"
+#include "database/databaseaanmaak.h"
 #include "database/databaseinfo.h"
 #include "database/datamodule.h"
 #include "database/modulestaat.h"
@@ -64,6 +65,10 @@ bool VoerUpgradeUit(TTavDataModule& dm, int vanafNummer)
             return false;
 
     VulCodeTabellen(dm);
+    // Nobody but the owner makes objects in the schema of the tables, as on
+    // a database the creation command made.
+    if (dm.ProviderSoort() == providersoort::PostgreSQL && IsBeveiligdeDatabase(dm))
+        SluitSchemaVoorIedereen(dm);
 
     repareerAanslagen(dm);
     RepareerDatumTijd(dm);

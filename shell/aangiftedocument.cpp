@@ -8,11 +8,13 @@
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
 #include "database/gebruikers.h"
+#include "database/klantopzoeken.h"
 #include "database/sqlexecutors.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 
@@ -34,6 +36,24 @@ QString Tekst(const std::exception& e)
 void VoerUit(TTavDataModule& dm, const QString& sql, const QVariantList& waarden)
 {
     if (dm.ExecSQLAantal(sql, waarden) < 0) throw ETavFout(dm.LaatsteFout());
+}
+
+// A client merged into another since the return was read ("Dubbele
+// sofinummers verwijderen" marks him inactive and moves his documents) gets
+// no link again: the save is refused, so the return never belongs to both.
+void WeigerSamengevoegdeKlant(TTavDataModule& dm, qint32 klantID)
+{
+    if (klantID == 0) return;
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    if (!dm.VoerQueryUit(query, QStringLiteral(" SELECT Flag FROM TavKlanten WHERE ID = ?"), {klantID}, fout))
+        throw ETavFout(fout);
+    if (!query.next() || query.value(0).toInt() != 0) return;
+    QString naam;
+    GetKlantNaam(dm, klantID, naam);
+    throw ETavFout(QStringLiteral("De klant ") + naam + QStringLiteral(" van deze aangifte is samengevoegd met een andere "
+                                                                      "klant of verwijderd nadat u de aangifte opende. De "
+                                                                      "aangifte is niet opgeslagen; open de aangifte opnieuw."));
 }
 
 }  // namespace
@@ -83,6 +103,7 @@ void KoppelAangifteDocument(TTavDataModule& dm, qint64 documentID, const QList<q
     // A return that has no client yet (not made through the new-return
     // wizard) is stored without client links.
     if (klantAangever == 0) return;
+    for (const qint32 klant : {klantAangever, klantPartner}) WeigerSamengevoegdeKlant(dm, klant);
     SchoonKlantenDocumenten(dm, documentID, klantAangever, klantPartner);
     CreateKlantenDocumentenRec(dm, klantAangever, documentID, QStringLiteral("A"));
     if (klantPartner != 0) CreateKlantenDocumentenRec(dm, klantPartner, documentID, QStringLiteral("E"));

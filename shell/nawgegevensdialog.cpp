@@ -674,17 +674,30 @@ void TdlgNAWgegevens::Afsluiten()
     QMetaObject::invokeMethod(this, [this] { done(2); }, Qt::QueuedConnection);
 }
 
+void TdlgNAWgegevens::GeefKlantVrij()
+{
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || !m_werk.Geclaimd) return;
+    try {
+        GeefNAWKlantVrij(*dm, m_werk);
+    } catch (const std::exception& e) {
+        Vraag(QStringLiteral("Kon record persoonsgegevens niet vrijgeven:\r\n") + FoutTekst(e), TMsgDlgType::mtError,
+              mb::OK);
+    }
+}
+
+void TdlgNAWgegevens::hideEvent(QHideEvent* e)
+{
+    TTavDlgForm::hideEvent(e);
+    // Hidden by the program (the chain of dialogs released), not by the
+    // window system: the window ends here, and so does its claim.
+    if (!e->spontaneous()) GeefKlantVrij();
+}
+
 void TdlgNAWgegevens::done(int resultaat)
 {
     TTavDataModule* dm = GetDataModule();
-    if (dm && m_werk.Geclaimd) {
-        try {
-            GeefNAWKlantVrij(*dm, m_werk);
-        } catch (const std::exception& e) {
-            Vraag(QStringLiteral("Kon record persoonsgegevens niet vrijgeven:\r\n") + FoutTekst(e), TMsgDlgType::mtError,
-                  mb::OK);
-        }
-    }
+    GeefKlantVrij();
     if (m_rec) {
         AangifteGewijzigd() = m_vorigeAangifteGewijzigd || m_opgeslagen;
         m_rec = nullptr;

@@ -61,6 +61,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* e) override;
     void reject() override;
     void done(int resultaat) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     QLineEdit* MaakVeld(const QString& naam, int lengte);
@@ -85,6 +86,8 @@ private:
     void Annuleren();
     void Afsluiten();
     void Wijziging();
+    // Gives up the claim on the client this window took, once.
+    void GeefKlantVrij();
     // Messages and questions of this window; it keeps the activation
     // meanwhile, so that the dialog chain does not release it.
     int Vraag(const QString& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen);

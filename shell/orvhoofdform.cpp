@@ -26,6 +26,7 @@
 #include "print/afdrukonderdelen.h"
 #include "print/standaardbrief.h"
 #include "print/winrtf.h"
+#include "returndoc/orvdatabasediensten.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
@@ -234,8 +235,10 @@ void TOrvHoofdForm::HerstelDocumentNaCrash(int documentID)
     const int antwoord = ToonMelding(QStringLiteral("ORV is bij het vorige gebruik niet goed afgesloten.\n\r\n\r"
                                                     "Aangifte wordt vrijgegeven.\n\r\n\rDoorgaan ?"),
                                      TMsgDlgType::mtWarning, mb::Yes | mb::No | mb::Ignore | mb::Help, 2010);
-    if (antwoord == mr::Yes) TTavDbHoofdForm::HerstelDocumentNaCrash(documentID);
-    else if (antwoord == mr::No) Beeindig();
+    if (antwoord == mr::Yes) return TTavDbHoofdForm::HerstelDocumentNaCrash(documentID);
+    // Whatever the answer, nothing stays held for the run that ended.
+    GeefClaimsVrijNaCrash(documentID);
+    if (antwoord == mr::No) Beeindig();
 }
 
 // ------------------------------------------------------------- settings
@@ -511,7 +514,9 @@ void TOrvHoofdForm::SlaAlleSubFormsOp()
 {
     TTavDbHoofdForm::SlaAlleSubFormsOp();
     if (!GeefSubForm(kPersoonScherm)) SchrijfAangifte();
-    SchrijfVolgjaarDocument();
+    // A database return stores its next-year document in the transaction
+    // of its own store (SlaDocumentOp), never before it.
+    if (!(Databasedocument && OpslagModus() != 0)) SchrijfVolgjaarDocument();
 }
 
 bool TOrvHoofdForm::MagSluiten()

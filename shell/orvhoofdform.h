@@ -120,6 +120,10 @@ public:
     // return once it exists or a next-year screen was opened.
     void LeesVolgjaarDocument();
     void SchrijfVolgjaarDocument();
+    // The same for the database return `aangifteID`, inside its store's
+    // transaction: refused when another user holds the next-year document;
+    // a new one is held by the user, as the return is.
+    void SchrijfVolgjaarDocument(int aangifteID);
     // The file beside a file return that holds its next-year data (".a22v").
     QString VolgjaarBestandsnaam() const;
     // Takes the return out as a file, with the claims of its annual

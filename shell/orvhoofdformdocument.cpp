@@ -54,10 +54,20 @@ int TOrvHoofdForm::SlaDocumentOp(int documentID)
 {
     TTavDataModule* dm = DataModule();
     if (!dm || !dm->IsVerbonden()) return TTavDbHoofdForm::SlaDocumentOp(documentID);
+    // What a failed store must not leave changed: the version read and the
+    // next-year document's id.
+    const qint64 versieVan = VersieDocumentID;
+    const double versie = GelezenVersie;
+    const qint32 vj = VjDocumentID;
     dm->StartTransactie();
     try {
         int id = documentID;
-        if (!(AlleenLezen && documentID != 0)) id = TTavDbHoofdForm::SlaDocumentOp(documentID);
+        if (!(AlleenLezen && documentID != 0)) {
+            id = TTavDbHoofdForm::SlaDocumentOp(documentID);
+            // The next-year document only after the return's own checks, in
+            // the same transaction: a refused store leaves both as they were.
+            if (Databasedocument) SchrijfVolgjaarDocument(id);
+        }
         Invoer(0, b_DocumentID) = id;
         QList<qint64> subs;
         if (VjDocumentID != 0) subs << VjDocumentID;
@@ -71,6 +81,9 @@ int TOrvHoofdForm::SlaDocumentOp(int documentID)
         return id;
     } catch (...) {
         dm->RollbackTransactie();
+        VersieDocumentID = versieVan;
+        GelezenVersie = versie;
+        VjDocumentID = vj;
         throw;
     }
 }

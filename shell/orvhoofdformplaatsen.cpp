@@ -503,11 +503,9 @@ void TOrvHoofdForm::SlaAangifteOpInDatabase()
 {
     Calchoofdform();
     SchrijfAangifte();
+    // The store also makes the next-year document, once the return has its
+    // document, and links it to it, so that opening the return finds it.
     ZetDocumentID(SlaDocumentOp(DocumentID));
-    // The next-year document can only be made once the return has its
-    // document; it is then linked to it, so that opening the return finds it.
-    SchrijfVolgjaarDocument();
-    if (TTavDataModule* dm = DataModule(); dm && VjDocumentID != 0) KoppelSubDocument(*dm, DocumentID, VjDocumentID);
     AangifteGewijzigd() = false;
 }
 

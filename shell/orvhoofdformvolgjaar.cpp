@@ -3,7 +3,9 @@
 // the return as a ".a22v" file or as the return's next-year database document.
 
 #include "database/datamodule.h"
+#include "database/documentclaims.h"
 #include "database/documenten.h"
+#include "database/gebruikers.h"
 #include "database/documentkoppelingen.h"
 #include "foundation/bestanden.h"
 #include "foundation/tavfout.h"
@@ -40,7 +42,13 @@ void TOrvHoofdForm::LeesVolgjaarDocument()
         if (!dm || !dm->IsVerbonden() || VjDocumentID == 0 || !GetDocument(*dm, VjDocumentID, rec, false)) return;
         QByteArray inhoud;
         QString melding;
-        const bool claim = rec.LockGebruikerID == 0 && !BatchModus;
+        // The next-year document is held by whoever holds the return, also
+        // when he took the return over from another user.
+        const bool houdtAangifte = !ZonderClaimOfAlleenLezen() && !BatchModus;
+        const qint64 ik = GeefGebruikerID();
+        if (houdtAangifte && ik != 0 && rec.LockGebruikerID != 0 && rec.LockGebruikerID != ik && !rec.AlleenLezen)
+            NeemClaimOver(*dm, VjDocumentID, rec.LockGebruikerID, ik);
+        const bool claim = houdtAangifte && rec.LockGebruikerID == 0;
         if (!LaadDocument(*dm, VjDocumentID, inhoud, false, melding, claim, rec)) throw ETavFout(melding);
         stream.DocumentID = VjDocumentID;
         stream.LaadBytes(inhoud);
@@ -69,14 +77,34 @@ void TOrvHoofdForm::SchrijfVolgjaarDocument()
         if (!stream.BewaarInBestand(pad, fout)) throw ETavFout(fout);
         return;
     }
+    SchrijfVolgjaarDocument(DocumentID);
+}
+
+void TOrvHoofdForm::SchrijfVolgjaarDocument(int aangifteID)
+{
     const bool database = OpslagModus() != 0;
-    // A database return that has no document yet gets its next-year
-    // document at the next save, once the return itself is stored.
-    if (database && DocumentID == 0) return;
+    // A database return gets its next-year document once the return itself
+    // is stored and has its document.
+    if (database && aangifteID == 0) return;
     const QString pad = VolgjaarBestandsnaam();
     const bool bestaat = database ? VjDocumentID != 0 : (!pad.isEmpty() && QFileInfo::exists(pad));
     // The notes travel in it as well: a return with notes gets one.
     if (!bestaat && !VolgjaarSchermGeopend(*this) && !NotitiesAanwezig() && Notities.isEmpty()) return;
-    const int32_t id = BewaarMiddeling(DocumentID, VjDocumentID, QLatin1String(vj::SoortVolgjaar), pad);
-    if (database) VjDocumentID = id;
+    TTavDataModule* dm = database ? DataModule() : nullptr;
+    const qint64 ik = GeefGebruikerID();
+    if (dm && VjDocumentID != 0 && ik != 0) {
+        // Stored only while nobody else holds it: the return and its
+        // next-year document are held, and stored, together.
+        qint64 houder = 0;
+        if (!ClaimVoorOpslag(*dm, VjDocumentID, ik, houder))
+            throw ETavFout(QStringLiteral("De cijfers volgend jaar van ") + HuidigBestand() +
+                           QStringLiteral(" zijn in gebruik bij ") + GetGebruikersNaam(*dm, houder) +
+                           QStringLiteral(". De aangifte is niet opgeslagen."));
+    }
+    const int32_t id = BewaarMiddeling(aangifteID, VjDocumentID, QLatin1String(vj::SoortVolgjaar), pad);
+    if (!database) return;
+    // A new next-year document is held by whoever holds the return.
+    qint64 houder = 0;
+    if (dm && VjDocumentID == 0 && id != 0 && ik != 0 && !BezigMetVergrendelen) LockDocument(*dm, id, ik, houder);
+    VjDocumentID = id;
 }

@@ -7,6 +7,7 @@
 #include "controls/maakkeuzedialog.h"
 #include "database/beheerderrechten.h"
 #include "database/codetabellen.h"
+#include "database/databaseaanmaak.h"
 #include "database/databaseinfo.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
@@ -211,6 +212,12 @@ void TTavDbHoofdForm::OpenConnection()
     ControleerOfErVeldenOntbreken(dm);
     if (!VoerDatabaseUpdatesUit(dm)) throw ETavFout(QStringLiteral("Database update mislukt"));
     ControleerDatabaseID();
+    try {
+        if (const QString waarschuwing = SchemaOpenWaarschuwing(dm); !waarschuwing.isEmpty())
+            ToonMelding(waarschuwing, TMsgDlgType::mtWarning, mb::OK, 0);
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("De rechten op het schema van de database konden niet worden gelezen:\r\n") + Tekst(e));
+    }
 }
 
 void TTavDbHoofdForm::ControleerDatabaseID()
@@ -367,7 +374,18 @@ void TTavDbHoofdForm::StartHetProgramma()
     TTavDataModule* dm = DataModule();
     if (IsBeeindigd() || !dm || !dm->IsVerbonden()) return;
     HaalKantoorGegevens();
-    if (NieuweGebruiker && !ev_GebruikerGegevens() && IsBeveiligdeDatabase(*dm)) Beeindig(1);
+    if (!NieuweGebruiker) return;
+    if (!ev_GebruikerGegevens()) {
+        if (IsBeveiligdeDatabase(*dm)) Beeindig(1);
+        return;
+    }
+    // The user's row of this program marks the first login as done at once,
+    // so a run that ends abnormally does not have him asked again.
+    try {
+        BergProgrammaRij(*dm);
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("De gegevens van de gebruiker konden niet worden vastgelegd:\r\n") + Tekst(e));
+    }
 }
 
 void TTavDbHoofdForm::HaalKantoorGegevens()
@@ -425,22 +443,27 @@ void TTavDbHoofdForm::ev_Afsluiten()
         ErrorMessage(QStringLiteral("Fout bij het vrijgeven van de documenten en klanten van deze sessie:\r\n") + claims,
                      TMsgDlgType::mtError, mb::OK, false, 0);
     try {
-        TTavProgrammaGebruikerRec rij;
-        rij.GebruikerID = static_cast<qint32>(GeefGebruikerID());
-        rij.Programma = Toepassing;
-        rij.OpslagTabel = GetOpslagtabel(*dm);
-        const QByteArray instellingen = m_gebruikersInstellingen->Tekst();
-        dm->StartTransactie();
-        try {
-            BergProgrammaGebruiker(*dm, rij, &instellingen);
-            dm->CommitTransactie();
-        } catch (...) {
-            dm->RollbackTransactie();
-            throw;
-        }
+        BergProgrammaRij(*dm);
     } catch (const std::exception& e) {
         ErrorMessage(QStringLiteral("TTavDbHoofdForm.ev_Afsluiten()\r\nFout bij afsluiten:\r\n") + Tekst(e),
                      TMsgDlgType::mtError, mb::OK, false, 0);
+    }
+}
+
+void TTavDbHoofdForm::BergProgrammaRij(TTavDataModule& dm)
+{
+    TTavProgrammaGebruikerRec rij;
+    rij.GebruikerID = static_cast<qint32>(GeefGebruikerID());
+    rij.Programma = Toepassing;
+    rij.OpslagTabel = GetOpslagtabel(dm);
+    const QByteArray instellingen = m_gebruikersInstellingen->Tekst();
+    dm.StartTransactie();
+    try {
+        BergProgrammaGebruiker(dm, rij, &instellingen);
+        dm.CommitTransactie();
+    } catch (...) {
+        dm.RollbackTransactie();
+        throw;
     }
 }
 
@@ -570,6 +593,7 @@ void TTavDbHoofdForm::ToonDebugVenster(QWidget* form)
 void TTavDbHoofdForm::ResetAlles()
 {
     TTavHoofdForm::ResetAlles();
+    VersieDocumentID = 0;
     IsUitgenomen = false;
     Documentbuffer.clear();
 }
@@ -808,6 +832,8 @@ void TTavDbHoofdForm::OpenDocumentUitDataBase(int documentID, QString& naam)
     // as the user typed it.
     if (rec.Omschrijving.trimmed().compare(naam, Qt::CaseInsensitive) == 0) naam = rec.Omschrijving.trimmed();
     DocumentOmschrijving = rec.Omschrijving;
+    VersieDocumentID = documentID;
+    GelezenVersie = rec.DatumMutatie;
     Documentbuffer.clear();
     if (!LeesBlobInStream(dm, rec.Blobtabel, rec.BlobID, Documentbuffer))
         throw ETavFout(QStringLiteral("TTavDbHoofdForm.OpenDocumentUitDataBase(") + id + QStringLiteral(")") +
@@ -904,6 +930,7 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
             if (!ClaimVoorOpslag(dm, rec.ID, ik, houder))
                 throw ETavFout(QStringLiteral("Document ") + bestand + QStringLiteral(" is in gebruik bij ") +
                                GetGebruikersNaam(dm, houder) + QStringLiteral(". De aangifte is niet opgeslagen."));
+            ControleerGelezenVersie(rec.ID, bestand);
         }
         const bool nieuw = rec.Nieuw;
         BergDocumentUitStream(dm, Documentbuffer, rec);
@@ -913,6 +940,11 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
         else if (nieuw && !LockDocument(dm, rec.ID, ik, houder))
             throw ETavFout(QStringLiteral("Document ") + bestand + QStringLiteral(" kon niet worden geclaimd"));
         if (!IsConversieModus()) RegistreerDocumentGebruik(dm, rec.ID, ik);
+        TTavDocumentRec opgeslagen;
+        if (GetDocument(dm, rec.ID, opgeslagen, true)) {
+            VersieDocumentID = rec.ID;
+            GelezenVersie = opgeslagen.DatumMutatie;
+        }
         dm.CommitTransactie();
     } catch (...) {
         dm.RollbackTransactie();
@@ -998,33 +1030,6 @@ bool TTavDbHoofdForm::Openen()
     if (ActieveSubForm()) VerversActieveForm();
     NaOpenen();
     return geopend;
-}
-
-void TTavDbHoofdForm::CrashControle()
-{
-    if (TTavDataModule* dm = DataModule(); dm && dm->IsVerbonden() && GeefGebruikerID() != 0) {
-        try {
-            GeefKlantClaimsVrijNaCrash(*dm, GeefGebruikerID());
-        } catch (const std::exception& e) {
-            FoutMelding(QStringLiteral("De klanten die bij het vorige gebruik in bewerking waren, konden niet worden "
-                                       "vrijgegeven:\r\n") + Tekst(e));
-        }
-    }
-    TTavHoofdForm::CrashControle();
-}
-
-void TTavDbHoofdForm::HerstelDocumentNaCrash(int documentID)
-{
-    TTavDataModule* dm = DataModule();
-    if (!dm || !dm->IsVerbonden() || documentID == 0) return;
-    TTavAdoQuery query(cursorsoort::Vooruit);
-    if (!SelectDocument(*dm, query, documentID, false)) return;
-    TTavDocumentRec rec;
-    LeesDocumentRec(query, rec);
-    query.Close();
-    if (rec.LockGebruikerID == 0 || rec.LockGebruikerID != GeefGebruikerID()) return;
-    BestandVrijgeven(documentID);
-    LeesGegevens(documentID);
 }
 
 void TTavDbHoofdForm::NeemDocumentUit(const QString& map)

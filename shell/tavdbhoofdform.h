@@ -62,6 +62,11 @@ public:
     bool IsUitgenomen = false;
     // The document is opened without claiming it: no claim and no release.
     bool ZonderClaim = false;
+    // The version of a document as this window read or last stored it (the
+    // moment of its last store); a save over a later version, stored by
+    // another user meanwhile, is refused.
+    qint64 VersieDocumentID = 0;
+    double GelezenVersie = 0;
 
     bool BestandOk(int documentID) override;
     bool BestandsToegang(int documentID) override;
@@ -74,12 +79,18 @@ public:
     // (the document is held by someone else, or it vanished and the user did
     // not agree to a new one), so the return stays marked as changed.
     int SlaDocumentOp(int documentID) override;
+    // Inside the store's transaction: raises, naming who, when the document
+    // was stored by someone else since this window read or stored it.
+    void ControleerGelezenVersie(qint64 documentID, const QString& bestand);
     bool LeesGegevens(int documentID) override;
     void ResetAlles() override;
     bool Openen() override;
     // A database return that was never stored gets its name first.
     bool Opslaan() override;
     void HerstelDocumentNaCrash(int documentID) override;
+    // After a run that did not end normally: gives up that run's claims of
+    // this user on the return it had open and on its sub-documents.
+    void GeefClaimsVrijNaCrash(int documentID);
     // After a run that did not end normally: the user's client claims of
     // that run are released first, then the return as the frame does it.
     void CrashControle() override;
@@ -111,6 +122,8 @@ protected:
     virtual void NaGebruikersInstellingen() {}
     virtual void NaAutoFilter() {}
     void HaalKantoorGegevens();
+    // Stores the user's row of this program (document group, settings).
+    void BergProgrammaRij(TTavDataModule& dm);
     virtual void UpdateSoortDocumenten();
     // Chooses a document to open; 0 when none was chosen.
     virtual int KiesAangifte() { return 0; }

@@ -158,6 +158,9 @@ void TTavDlgForm::Deactiveer()
 {
     if (!RondGridInvoerAf()) return;
     if (!m_modaal || m_kind) return;
+    // Another program took the activation: the dialog stays as it is, with
+    // what was typed, until the user comes back to it.
+    if (!QApplication::activeWindow()) return;
     // A window of this dialog's own (a column chooser, a search dialog) that
     // took the activation keeps this dialog where it is.
     for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget())

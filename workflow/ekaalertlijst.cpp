@@ -35,9 +35,11 @@ QString EkaLijstSelect(const QString& klanten)
                    QStringLiteral("TavKlanten.ID = TavPersonen.KlantID"));
     van = MaakJoin(van, joinsoort::LeftOuter, QStringLiteral("TavBedrijven"),
                    QStringLiteral("TavKlanten.ID = TavBedrijven.KlantID"));
+    // The case-insensitive columns are joined as plain text, so that only
+    // the catalog's || matches them exactly, never one in schema public.
     const QString naam = QStringLiteral(
-        "COALESCE(TavPersonen.Achternaam, '') || ', ' || COALESCE(TavPersonen.Voorvoegsels, '') || ' ' || "
-        "COALESCE(TavPersonen.Achtervoegsels, '')");
+        "COALESCE(CAST(TavPersonen.Achternaam AS TEXT), '') || ', ' || COALESCE(CAST(TavPersonen.Voorvoegsels AS TEXT), '') || "
+        "' ' || COALESCE(CAST(TavPersonen.Achtervoegsels AS TEXT), '')");
     return QStringLiteral(" SELECT TavKlanten.TypeKlant,") +
            MaakVeldenLijst(QStringLiteral("TavEKA"),
                            {QStringLiteral("ID"), QStringLiteral("BelastingSoort"), QStringLiteral("Aanslagsoort"),

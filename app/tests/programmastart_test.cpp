@@ -157,6 +157,10 @@ TEST_F(ProgrammaStart, GebruiksTekstBijHelpEnOnbekendeOpties)
         EXPECT_TRUE((g.opStdout ? u.uit : u.fout).contains(QStringLiteral("Gebruik: ib2021"))) << u.uit.toStdString()
                                                                                                 << u.fout.toStdString();
         if (g.melding) { EXPECT_TRUE(u.fout.contains(QString::fromUtf8(g.melding))) << u.fout.toStdString(); }
+        // Without options the program starts on the database its settings
+        // name, which is not always the embedded one.
+        if (g.opStdout)
+            EXPECT_TRUE(u.uit.contains(QStringLiteral("start op de database die de instellingen noemen"))) << u.uit.toStdString();
     }
     // Nothing was started: no database.
     EXPECT_TRUE(Zoek(home.path(), QStringLiteral("ib2021.db")).isEmpty());

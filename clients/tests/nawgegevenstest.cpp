@@ -5,6 +5,7 @@
 #include "database/datamodule.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
+#include "database/onderhoud.h"
 #include "database/tests/dbtestfixture.h"
 #include "foundation/datums.h"
 #include "foundation/tavfout.h"
@@ -344,6 +345,37 @@ TEST_P(NAWTweeAdviseursTest, ZelfdeVeldWordtGeweigerd)
     EXPECT_EQ(Getal(QStringLiteral("SELECT Huisnr FROM TavAdressen WHERE ID = %1").arg(p.AdresID)), 3);
     // The window keeps what Bert typed.
     EXPECT_EQ(b.Persoon.Telefoon, QStringLiteral("0302222222"));
+}
+
+// Anna's window is open on the client when his claim is given up for her
+// and the administrator merges him into another client: her save is
+// refused and leaves him merged, not active again.
+TEST_P(NAWTweeAdviseursTest, SamengevoegdeKlantWordtNietTeruggezet)
+{
+    TNAWGegevensRec rec;
+    rec.KlantID = klant;
+    TNAWWerkRecords a;
+    QString houder;
+    Als(anna);
+    ASSERT_EQ(LaadNAWKlant(Dm(), klant, a, houder), TNAWLaden::Geladen);
+    Herverbind();
+    Gebruiker(m_piet);
+    const qint32 behouden = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("111222333"), QStringLiteral("Dorpsstraat"));
+    VoerUit(QStringLiteral("UPDATE TavKlanten SET LockGebruikerID = NULL WHERE ID = %1").arg(klant));
+    QStringList resultaat;
+    OntdubbelKlant(Dm(), klant, behouden, resultaat);
+    ASSERT_EQ(resultaat.size(), 1);
+
+    Als(anna);
+    a.Persoon.Telefoon = QStringLiteral("0301111111");
+    try {
+        BergNAWGegevens(Dm(), rec, a);
+        ADD_FAILURE() << "een samengevoegde klant opgeslagen";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("is samengevoegd met een andere klant"))) << e.Melding().toStdString();
+    }
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(klant)), 0);
+    EXPECT_EQ(Opgeslagen().Telefoon, QString());
 }
 
 IB_DB_TESTS(NAWTweeAdviseursTest);

@@ -273,6 +273,42 @@ TEST_P(OnderhoudTest, DubbeleSofinummersSamenvoegen)
     EXPECT_EQ(m_meldingen.back(), "1 dubbele sofinummers gevonden, ontdubbellen hiervan is niet nodig.");
 }
 
+// A duplicate that an adviser has open (his personal data, or one of his
+// documents) is left out of the merge and named in the results: his next
+// save would undo it. Once he let go, the next run merges the client.
+TEST_P(OnderhoudTest, KlantInGebruikBlijftBuitenDeSamenvoeging)
+{
+    VoerUit("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'Piet Jansen', 1)");
+    const struct {
+        QString bsn;
+        bool document;
+    } gevallen[] = {{"123456782", false}, {"111222333", true}};
+    for (const auto& [bsn, document] : gevallen) {
+        Persoon(0, bsn, "Jansen");
+        const int dubbel = Persoon(0, bsn, "Janssen");
+        QString vrijgeven = QString("UPDATE TavKlanten SET LockGebruikerID = NULL WHERE ID = %1").arg(dubbel);
+        if (document) {
+            VoerUit("INSERT INTO TavDocumenten (Flag, Bestandsnaam, LockGebruikerID) VALUES (1, 'janssen.a22a', 7)");
+            const int doc = Laatste("TavDocumenten");
+            VoerUit(QString("INSERT INTO TavKlantenDocumenten (KlantID, DocumentID, Flag) VALUES (%1, %2, 1)").arg(dubbel).arg(doc));
+            vrijgeven = QString("UPDATE TavDocumenten SET LockGebruikerID = NULL WHERE ID = %1").arg(doc);
+        } else {
+            VoerUit(QString("UPDATE TavKlanten SET LockGebruikerID = 7 WHERE ID = %1").arg(dubbel));
+        }
+        m_resultaten.clear();
+        OntdubbelSofinummers(Dm());
+        EXPECT_EQ(m_resultaten, QStringList{QString("Niet ontdubbeld: Janssen (%1) is in gebruik bij Piet Jansen").arg(dubbel)})
+            << document;
+        EXPECT_EQ(Waarde(QString("SELECT Flag FROM TavKlanten WHERE ID = %1").arg(dubbel)).toInt(), 1) << document;
+        EXPECT_EQ(Waarde(QString("SELECT SoFiNummer FROM TavPersonen WHERE KlantID = %1").arg(dubbel)).toString(), bsn);
+
+        VoerUit(vrijgeven);
+        m_resultaten.clear();
+        OntdubbelSofinummers(Dm());
+        EXPECT_EQ(m_resultaten, QStringList{QString("Ontdubbeld: Janssen (%1)").arg(dubbel)}) << document;
+    }
+}
+
 TEST_P(OnderhoudTest, EenMislukteSamenvoegingLaatAllesStaan)
 {
     const int behouden = Persoon(0, "123456782", "Jansen");

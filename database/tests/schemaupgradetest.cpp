@@ -380,6 +380,26 @@ TEST_P(UpgradeTest, KlantenKrijgenEenEigenGuid)
     EXPECT_EQ(gezien.size(), 3);
 }
 
+// A secured server database on which every login may still make objects in
+// the schema of the tables: the administrator's login is told so, with what
+// closes it, and the upgrade he runs closes it as the creation command does.
+TEST_P(UpgradeTest, SchemaVoorIedereenGeslotenDoorDeUpgrade)
+{
+    ASSERT_TRUE(MaakVolledigeDatabase(Dm()));
+    EXPECT_EQ(SchemaOpenWaarschuwing(Dm()), QString());
+    if (!IsPostgres())
+        return;
+    Dm().ConStrInfo().Authenticatie = dbauth::Wachtwoord;
+    ModuleStaat(Dm()).HuidigeGebruiker.Gebruikersnaam = ibtest::PgParameters().user;
+    VoerUit("GRANT CREATE ON SCHEMA public TO PUBLIC");
+    EXPECT_TRUE(SchemaOpenWaarschuwing(Dm()).contains("REVOKE CREATE ON SCHEMA public FROM PUBLIC;"))
+        << SchemaOpenWaarschuwing(Dm()).toStdString();
+    ZetVersie(59, "");
+    m_antwoord = mr::OK;
+    EXPECT_TRUE(VoerDatabaseUpdatesUit(Dm())) << m_meldingen.join("\n").toStdString();
+    EXPECT_EQ(SchemaOpenWaarschuwing(Dm()), QString());
+}
+
 IB_DB_TESTS(UpgradeTest);
 
 }  // namespace

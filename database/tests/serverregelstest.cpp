@@ -1,11 +1,17 @@
 // What the server itself enforces of the roles, tried with logins of their
 // own as from psql: the name-and-address rows of clients, and a user's row.
 
+#include "database/codetabellen.h"
 #include "database/databaseaanmaak.h"
+#include "database/documentkoppelingen.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
+#include "database/migratiegegevens.h"
 #include "database/rechten.h"
+#include "database/tavdataset.h"
 #include "dbtestfixture.h"
+#include "geplantefuncties.h"
+#include "klantmetaangifte.h"
 #include "foundation/tavfout.h"
 
 #include <QSqlError>
@@ -245,6 +251,26 @@ TEST_P(ServerRegelsTest, EigenFunctieInSchemaPublicWordtNietGebruikt)
                   &reden),
               -1);
     EXPECT_TRUE(reden.contains(QLatin1String("permission denied"))) << reden.toStdString();
+}
+
+// Functions of schema public that take the case-insensitive columns exactly:
+// the program's statements on those columns (a client link's mark, an empty
+// assessment code) run the catalog's own functions, on both databases.
+TEST_P(ServerRegelsTest, GeenEigenFunctieOpHoofdletterongevoeligeKolommen)
+{
+    if (IsPostgres())
+        for (const QString& sql : ibtest::GeplanteFuncties())
+            VoerUit(sql);
+    const TavKlantenRec klant = ibtest::NieuwePriveKlant(Dm());
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (Flag, Bestandsnaam) VALUES (1, 'jansen.a22a')"));
+    const auto doc = static_cast<qint32>(Getal(QStringLiteral("SELECT MAX(ID) FROM TavDocumenten")));
+    CreateKlantenDocumentenRec(Dm(), klant.ID, doc, QStringLiteral("a"));
+    ASSERT_FALSE(klant.KlantGUID.isEmpty());
+    EXPECT_EQ(MigratieKlantGUID(Dm(), doc, QStringLiteral("A")), klant.KlantGUID);
+    VoerUit(QStringLiteral("DELETE FROM TavAanslagCode WHERE Code = ''"));
+    VoerUit(QStringLiteral("INSERT INTO TavAanslagCode (Code, Omschrijving) VALUES ('', 'leeg')"));
+    TTavAdoQuery query(cursorsoort::Vooruit);
+    EXPECT_TRUE(SelectAanslagCode(Dm(), query, QString()));
 }
 
 // An adviser taken out of his document group while he works: the next use

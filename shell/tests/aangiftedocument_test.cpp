@@ -10,6 +10,7 @@
 #include "database/documentkoppelingen.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
+#include "database/onderhoud.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -118,6 +119,26 @@ TEST_P(AangifteDocumentTest, KoppelingenWordenBijElkeOpslagHerbouwd)
     KoppelAangifteDocument(Dm(), doc, {}, 0, 0);
     EXPECT_EQ(Klanten(doc), QStringList{QStringLiteral("%1:A").arg(aangever)});
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+// A client merged into another ("Dubbele sofinummers verwijderen") after
+// the return was read gets no link back at its next store: the store is
+// refused, and the document keeps only the kept client.
+TEST_P(AangifteDocumentTest, SamengevoegdeKlantKrijgtGeenKoppelingTerug)
+{
+    const qint64 doc = Document(QStringLiteral("jansen.a22a"));
+    KoppelAangifteDocument(Dm(), doc, {}, aangever, 0);
+    QStringList resultaat;
+    OntdubbelKlant(Dm(), aangever, partner, resultaat);
+    ASSERT_EQ(resultaat.size(), 1);
+    try {
+        KoppelAangifteDocument(Dm(), doc, {}, aangever, 0);
+        ADD_FAILURE() << "gekoppeld aan een samengevoegde klant";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("is samengevoegd met een andere klant"))) << e.Melding().toStdString();
+    }
+    EXPECT_EQ(Rijen(QStringLiteral("SELECT KlantID FROM TavKlantenDocumenten WHERE DocumentID = %1").arg(doc)),
+              QStringList{QString::number(partner)});
 }
 
 TEST_P(AangifteDocumentTest, OntbrekendeSleutelsRakenGeenAndereRijen)

@@ -395,6 +395,41 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenMetDeClaim)
     EXPECT_EQ(Rij(nieuw).Bestandsnaam, QStringLiteral("jansen.a22a"));
 }
 
+// A save stores only over the version this window read: when another user
+// took the return over, saved it and closed it (the claim is free again),
+// the save is refused with his name, his version stays and the window keeps
+// its own. Read again, the return is saved as usual, also twice in a row.
+TEST_P(DbHoofdFormTest, OpslaanAlleenOverDeGelezenVersie)
+{
+    TestDbHoofdForm& h = Bouw();
+    const qint64 piet = h.GeefGebruikerID();
+    const qint64 doc = Document("versie 1");
+    ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
+    ASSERT_TRUE(NeemClaimOver(Dm(), doc, piet, klaas));
+    TTavDocumentRec vanKlaas = Rij(doc);
+    BergDocumentUitStream(Dm(), QByteArray("van klaas"), vanKlaas);
+    RegistreerDocumentGebruik(Dm(), doc, klaas);
+    VrijgevenDocument(Dm(), doc);
+
+    h.Documentbuffer = "van piet";
+    try {
+        h.SlaDocumentOp(static_cast<int>(doc));
+        ADD_FAILURE() << "opgeslagen over de versie van een ander";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("is na het openen opgeslagen door Klaas Vaak"))) << e.Melding().toStdString();
+    }
+    EXPECT_EQ(Inhoud(doc), QByteArray("van klaas"));
+    EXPECT_EQ(Rij(doc).LockGebruikerID, 0);
+    EXPECT_EQ(h.Documentbuffer, QByteArray("van piet"));
+
+    ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
+    for (const QByteArray inhoud : {QByteArray("piet 2"), QByteArray("piet 3")}) {
+        h.Documentbuffer = inhoud;
+        EXPECT_EQ(h.SlaDocumentOp(static_cast<int>(doc)), doc);
+        EXPECT_EQ(Inhoud(doc), inhoud);
+    }
+}
+
 // A return without content or without a name is never stored: no row is
 // written, and the save reports why.
 TEST_P(DbHoofdFormTest, LegeOfNaamlozeAangifteWordtNietOpgeslagen)

@@ -224,6 +224,27 @@ TEST_F(DialoogKetenTest, EigenVensterHoudtDeDialoogVast)
     EXPECT_FALSE(zichtbaarZonder);
 }
 
+// Another program that takes the activation (no window of this program is
+// active then) leaves the dialog as it is, with what was typed in it.
+TEST_F(DialoogKetenTest, AnderProgrammaLaatDeDialoogStaan)
+{
+    std::unique_ptr<TestDialoog> a(MaakTavForm<TestDialoog>(nullptr));
+    TestDialoog* b = nullptr;
+    bool zichtbaar = false;
+    TestDialoog::ActieBijTonen = [&](TestDialoog* d) {
+        if (d != b) return;
+        QTimer::singleShot(0, d, [&, d] {
+            QApplication::setActiveWindow(nullptr);
+            QEvent weg(QEvent::WindowDeactivate);
+            QApplication::sendEvent(d, &weg);
+            zichtbaar = d->isVisible() && a->KindDialoog() == d;
+            d->done(1);
+        });
+    };
+    EXPECT_EQ(a->DoeModaleDialoog(b, nullptr), 1);
+    EXPECT_TRUE(zichtbaar);
+}
+
 TEST_F(DialoogKetenTest, VensterGeeftZijnLijstTerug)
 {
     TVarList* standaard = GlobaleVarList();

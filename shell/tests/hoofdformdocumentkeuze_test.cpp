@@ -96,6 +96,35 @@ TEST_P(HoofdFormDocumentTest, VrijgevenGeeftDeSubdocumentenVrij)
     EXPECT_EQ(Houder(vreemdJaarstuk), ik + 1000);
 }
 
+// After a run that was killed, the next start gives up what that run held:
+// the return and its sub-documents, whatever the answer to the question
+// (here those that do not open the return again); a sub-document taken out
+// and another user's claim stay.
+TEST_P(HoofdFormDocumentTest, NaEenCrashGeenClaimMeer)
+{
+    for (const int antwoord : {mr::No, mr::Ignore}) {
+        ClaimHoofdForm h;
+        h.BouwTav();
+        ik = h.GeefGebruikerID();
+        const qint64 aangifte = Document(QStringLiteral("jansen.a22a"), QStringLiteral("Bswkvk9661"));
+        const qint64 vj = Document(QStringLiteral("jansen.a22v"), kVjDocumentSoort);
+        const qint64 uitgenomen = Document(QStringLiteral("bakkerij.a22w"), kJaarstukDocumentSoort);
+        const qint64 vreemd = Document(QStringLiteral("molen.a22w"), kJaarstukDocumentSoort);
+        qint64 houder = 0;
+        for (const qint64 sub : {vj, uitgenomen, vreemd}) KoppelSubDocument(Dm(), aangifte, sub);
+        for (const qint64 id : {aangifte, vj}) ASSERT_TRUE(LockDocument(Dm(), id, ik, houder));
+        CheckOutDocument(Dm(), uitgenomen, ik);
+        ASSERT_TRUE(LockDocument(Dm(), vreemd, ik + 1000, houder));
+        antwoorden = {antwoord};
+        h.HerstelDocumentNaCrash(static_cast<int>(aangifte));
+        EXPECT_EQ(h.IsBeeindigd(), antwoord == mr::No);
+        EXPECT_EQ(Houder(aangifte), 0) << antwoord;
+        EXPECT_EQ(Houder(vj), 0) << antwoord;
+        EXPECT_EQ(Houder(uitgenomen), ik) << antwoord;
+        EXPECT_EQ(Houder(vreemd), ik + 1000) << antwoord;
+    }
+}
+
 // A document chosen in a list is read again: one that is gone gives the
 // message and no choice, one in the recycle bin is fished out only on Yes.
 TEST_P(HoofdFormDocumentTest, GekozenDocumentOpnieuwGelezen)

@@ -129,6 +129,21 @@ TEST_P(NAWDialogTest, BestaandeKlantSluitenZonderVraag)
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
 }
 
+// The window hidden by the program, as the release of a chain of dialogs
+// hides it, ends without OK or Cancel: its claim on the client ends too.
+TEST_P(NAWDialogTest, VerborgenVensterGeeftDeKlantVrij)
+{
+    const qint32 id = NieuweKlant(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    TNAWGegevensRec rec;
+    rec.KlantID = id;
+    TestNAW venster;
+    venster.Toon(rec);
+    venster.show();
+    ASSERT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 1);
+    venster.hide();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL")), 0);
+}
+
 // A client that another user is editing: OK closes the window at once,
 // Ignore edits the client anyway; the other user's claim stays either way.
 TEST_P(NAWDialogTest, KlantInGebruikBijEenAndereGebruiker)

@@ -11,6 +11,7 @@
 #include "database/sqlparameters.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
+#include "database/tests/geplantefuncties.h"
 #include "database/tests/klantmetaangifte.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavinifile.h"
@@ -196,6 +197,17 @@ TEST_P(EkaAlertLijstTest, WhoseCopiesAreListed)
     // An office without a number has no copies of its own, not everyone's.
     EXPECT_EQ(Lijst({}, 1, QString()), QList<int>{});
     EXPECT_EQ(Lijst({}, 2), (QList<int>{1, 2, 3}));
+}
+
+// Functions of schema public that take the case-insensitive name columns
+// exactly: the list's names are joined by the catalog's own operator.
+TEST_P(EkaAlertLijstTest, GeenEigenFunctieVoorDeNaam)
+{
+    if (IsPostgres())
+        for (const QString& sql : ibtest::GeplanteFuncties()) VoerUit(sql);
+    Kopie(1, m_eigen, 3, 1);
+    EXPECT_EQ(Lijst({}, 2), QList<int>{1});
+    EXPECT_TRUE(m_namen.value(1).startsWith(QStringLiteral("Jansen, J."))) << m_namen.value(1).toStdString();
 }
 
 IB_DB_TESTS(EkaAlertLijstTest);

@@ -365,7 +365,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             for (TTavDataSet d(cursorsoort::Vooruit,
                                QStringLiteral("SELECT K.Kenmerk, K.DocumentID, P.SoFiNummer, D.SoortDocument FROM "
                                               "TavKlantenDocumenten K, TavPersonen P, TavDocumenten D WHERE P.KlantID = "
-                                              "K.KlantID AND D.ID = K.DocumentID"));
+                                              "K.KlantID AND D.ID = K.DocumentID ORDER BY K.DocumentID"));
                  !d.Eof(); d.Next())
                 Meld(uit, QStringLiteral("KOPPELING %1 %2 %3 %4")
                               .arg(d.Waarde(QStringLiteral("Kenmerk")).toString(),

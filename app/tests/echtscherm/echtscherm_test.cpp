@@ -21,6 +21,10 @@
 #include "returndoc/kaartenbak.h"
 #include "screens/doosform.h"
 #include "shell/orvhoofdform.h"
+#include "shell/nawgegevensdialog.h"
+#include "calc/invoernummers.h"
+#include "calc/rekenvariabelen.h"
+#include "database/tavdataset.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,8 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QPointer>
+#include <QProcess>
 
 namespace {
 
@@ -372,6 +378,55 @@ void DialoogPlaatsen(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
     }
 }
 
+// "Persoonlijke gegevens" of the return's client, opened with " Wijzig NAW
+// gegevens", something typed; then another program's window takes the
+// focus. Lines: "NAW OPEN claim=<holder>", "ANDER actief=<window of ours
+// active>", "NAW NA zichtbaar=<0|1> tekst=<field> claim=<holder>",
+// "NAW DICHT claim=<holder>".
+void NawEnAnderProgramma(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    const qint32 klant = Invoer(0, b_PersoonID);
+    const auto claim = [klant] {
+        TTavDataSet rij(cursorsoort::Vooruit, QStringLiteral("SELECT COALESCE(LockGebruikerID, 0) AS Houder FROM TavKlanten "
+                                                             "WHERE ID = %1").arg(klant));
+        return rij.Eof() ? -1 : rij.Waarde(QStringLiteral("Houder")).toLongLong();
+    };
+    beantwoorder.eigen = [&](QWidget* w) {
+        auto* naw = qobject_cast<TdlgNAWgegevens*>(w);
+        if (!naw) return false;
+        if (!Eenmaal(w)) return true;
+        QTimer::singleShot(0, naw, [&, naw = QPointer<TdlgNAWgegevens>(naw)] {
+            Wacht(800);
+            Meld(uit, QStringLiteral("NAW OPEN claim=%1").arg(claim()));
+            QLineEdit* veld = naw ? naw->Veld(QStringLiteral("Plaats")) : nullptr;
+            if (veld) {
+                XKlik(veld);
+                XToets(QStringLiteral("End"));
+                XTyp(QStringLiteral("X7"));
+            }
+            QProcess ander;
+            ander.start(QStringLiteral("xmessage"), {QStringLiteral("-geometry"), QStringLiteral("+40+40"),
+                                                    QStringLiteral("Ander programma")});
+            Wacht(2000);
+            Meld(uit, QStringLiteral("ANDER actief=%1").arg(QApplication::activeWindow() ? 1 : 0));
+            Meld(uit, QStringLiteral("NAW NA zichtbaar=%1 tekst=%2 claim=%3")
+                          .arg(naw && naw->isVisible() ? 1 : 0)
+                          .arg(naw && veld ? veld->text() : QStringLiteral("-"))
+                          .arg(claim()));
+            ander.kill();
+            ander.waitForFinished();
+            // Closed without saving what was typed.
+            beantwoorder.antwoord = mr::Yes;
+            if (naw && naw->isVisible()) XKlikStraks(naw->bbAnnuleren);
+        });
+        return true;
+    };
+    hoofd.WijzigNAW(0, false);
+    Wacht(500);
+    Meld(uit, QStringLiteral("NAW DICHT claim=%1").arg(claim()));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -389,6 +444,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario.startsWith(QLatin1String("serie-"))) return SerieAfdruk(hoofd, beantwoorder, scenario.mid(6), uit);
         if (scenario == QLatin1String("uitnemen")) return UitnemenEnTerug(hoofd, beantwoorder, uit);
         if (scenario == QLatin1String("dialogen")) return DialoogPlaatsen(hoofd, beantwoorder, uit);
+        if (scenario == QLatin1String("naw-ander")) return NawEnAnderProgramma(hoofd, beantwoorder, uit);
     };
 }
 
@@ -517,6 +573,25 @@ TEST_F(EchtScherm, DialogenOpenenMiddenOverHetHoofdvenster)
     }
     EXPECT_EQ(gezien, (QStringList{QStringLiteral("Importeer aanslagen"), QStringLiteral("Aanmaken verzendbestanden")}))
         << Verslag(u);
+}
+
+// "Persoonlijke gegevens" stays open with what was typed, and keeps its
+// claim on the client, while another program has the focus; closing the
+// window gives the claim up.
+TEST_F(EchtScherm, PersoonlijkeGegevensBlijvenBijEenAnderProgramma)
+{
+    const Uitkomst u = Draai(QStringLiteral("naw-ander"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    const QString open = Regel(u.uit, QStringLiteral("NAW OPEN claim="));
+    ASSERT_FALSE(open.isEmpty()) << Verslag(u);
+    const QString houder = open.section(u'=', 1);
+    EXPECT_NE(houder, QStringLiteral("0")) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("ANDER")), QStringLiteral("ANDER actief=0")) << Verslag(u);
+    const QString na = Regel(u.uit, QStringLiteral("NAW NA"));
+    EXPECT_TRUE(na.startsWith(QStringLiteral("NAW NA zichtbaar=1 tekst="))) << Verslag(u);
+    EXPECT_TRUE(na.section(QStringLiteral(" claim="), 0, 0).endsWith(QStringLiteral("X7"))) << Verslag(u);
+    EXPECT_TRUE(na.endsWith(QStringLiteral(" claim=") + houder)) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NAW DICHT")), QStringLiteral("NAW DICHT claim=0")) << Verslag(u);
 }
 
 }  // namespace

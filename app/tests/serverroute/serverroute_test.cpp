@@ -15,6 +15,8 @@
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
 #include "app/tests/deur/serverhulp.h"
+#include "app/tests/serverroute/eigenserver.h"
+#include "controls/maakkeuzedialog.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
 #include "database/sqlbuilders.h"
@@ -29,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -98,6 +102,15 @@ void TypLoon(TOrvHoofdForm& hoofd, const QString& werkgever, const QString& loon
     TypRijen(hoofd, {{werkgever, QString(), QString(), loon}}, uit);
 }
 
+// A savings balance of the declarant, at the start and the end of the year.
+void TypSparen(TOrvHoofdForm& hoofd, const QString& saldo, QTextStream& uit)
+{
+    Druk(Qt::Key_F3, Qt::ControlModifier);
+    if (!BladerNaar(hoofd, QStringLiteral("3010.00"), true)) return Meld(uit, QStringLiteral("GEEN SPAREN"));
+    KiesPersoon(hoofd, 0);
+    TypRijen(hoofd, {{QStringLiteral("NL01BANK012345678"), QStringLiteral("Spaarbank"), QString(), saldo, saldo}}, uit);
+}
+
 void Opslaan(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wanneer)
 {
     Druk(Qt::Key_S, Qt::ControlModifier);
@@ -118,6 +131,20 @@ void ClaimKlant(TOrvHoofdForm& hoofd, QTextStream& uit)
     Meld(uit, QStringLiteral("KLANT GECLAIMD %1").arg(klant != 0 && LockKlant(*dm, klant, hoofd.GeefGebruikerID(), houder) ? 1 : 0));
 }
 
+// A client and his return with a wage, saved (with `klant` the client
+// claimed too) and held until the sign `teken`; false without the sign.
+bool MaakEnHoud(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& teken, bool klant = false)
+{
+    Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
+    TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
+    Opslaan(hoofd, uit, QStringLiteral("EERST"));
+    if (klant) ClaimKlant(hoofd, uit);
+    Meld(uit, QStringLiteral("VASTHOUDEN"));
+    if (WachtOpTeken(teken)) return true;
+    Meld(uit, QStringLiteral("GEEN TEKEN"));
+    return false;
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -125,27 +152,11 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         beantwoorder.eigen = [&](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
         Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
-        if (scenario == QLatin1String("maak")) {
-            // A client and his return, a wage, saved; the return stays open
-            // until the test gives the sign, then the window closes.
-            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
-            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
-            Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            Meld(uit, QStringLiteral("VASTHOUDEN"));
-            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
-            Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
-            return;
-        }
-        if (scenario == QLatin1String("claim")) {
-            // A client and his return with a wage, saved; the client is
-            // claimed as his name-and-address window claims him. Held until
-            // the sign.
-            Meld(uit, QStringLiteral("NIEUW %1").arg(NieuweAangifte(hoofd)));
-            TypLoon(hoofd, QStringLiteral("Bouwbedrijf BV"), QStringLiteral("40000"), uit);
-            Opslaan(hoofd, uit, QStringLiteral("EERST"));
-            ClaimKlant(hoofd, uit);
-            Meld(uit, QStringLiteral("VASTHOUDEN"));
-            if (!WachtOpTeken(QStringLiteral("sluit"))) Meld(uit, QStringLiteral("GEEN TEKEN"));
+        if (scenario == QLatin1String("maak") || scenario == QLatin1String("claim")) {
+            // A client and his return, a wage, saved ("claim": the client
+            // claimed as his name-and-address window claims him); the return
+            // stays open until the test gives the sign, then the window closes.
+            MaakEnHoud(hoofd, uit, QStringLiteral("sluit"), scenario == QLatin1String("claim"));
             Meld(uit, QStringLiteral("GESLOTEN %1").arg(hoofd.close() ? 1 : 0));
             return;
         }
@@ -182,12 +193,37 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // typed and saved.
             if (hoofd.DocumentID == 0) return;
             Meld(uit, QStringLiteral("TOTALEN ") + LoonTotalen(hoofd));
-            if (!BladerNaar(hoofd, QStringLiteral("3010.00"), true)) return Meld(uit, QStringLiteral("GEEN SPAREN"));
-            KiesPersoon(hoofd, 0);
-            TypRijen(hoofd, {{QStringLiteral("NL01BANK012345678"), QStringLiteral("Spaarbank"), QString(),
-                              QStringLiteral("100000"), QStringLiteral("100000")}},
-                     uit);
+            TypSparen(hoofd, QStringLiteral("100000"), uit);
             Opslaan(hoofd, uit, QStringLiteral("EERST"));
+            return;
+        }
+        if (scenario == QLatin1String("later")) {
+            // A client and his return with a wage, saved and held; on the
+            // sign a savings balance is typed and saved once more.
+            if (!MaakEnHoud(hoofd, uit, QStringLiteral("opslaan"))) return;
+            TypSparen(hoofd, QStringLiteral("50000"), uit);
+            Opslaan(hoofd, uit, QStringLiteral("LATER"));
+            Meld(uit, QStringLiteral("IN HET PROGRAMMA ") + LoonTotalen(hoofd, QStringLiteral("3010.00")));
+            AangifteGewijzigd() = false;  // the check is printed; closing asks nothing
+            return;
+        }
+        if (scenario == QLatin1String("overnemen")) {
+            // The return named in the file "document" of the home, held by
+            // another adviser: "Bestand vrijgeven en openen", a savings
+            // balance typed and saved.
+            QFile bestand(QDir::homePath() + QStringLiteral("/document"));
+            if (!bestand.open(QIODevice::ReadOnly)) return Meld(uit, QStringLiteral("GEEN DOCUMENT"));
+            beantwoorder.eigen = [&uit](QWidget* w) {
+                return WerkEenmaal<TfrmMaakKeuze>(w, [&uit](TfrmMaakKeuze& d) -> QWidget* {
+                    Meld(uit, QStringLiteral("KEUZE ") + d.Opties().value(2));
+                    d.Knoppen->button(2)->click();
+                    return d.bbOk;
+                });
+            };
+            hoofd.LeesGegevens(bestand.readAll().trimmed().toInt());
+            Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
+            TypSparen(hoofd, QStringLiteral("100000"), uit);
+            Opslaan(hoofd, uit, QStringLiteral("OVER"));
             return;
         }
         if (scenario == QLatin1String("storing")) {
@@ -455,6 +491,18 @@ protected:
         ASSERT_EQ(maak.code, 0) << Uitslag(maak);
         ASSERT_EQ(Beheer(AdviseurToevoegen(jan, adviseurWachtwoord, groep)), QString());
     }
+    // Jan's and Piet's workstations on the office's server, and a run of Jan
+    // that makes a return and holds it ("maak", "later"): the run, what it
+    // wrote up to "VASTHOUDEN" and the return's id.
+    void HoudVast(TWerkplek& plekJan, TWerkplek& plekPiet, const QString& wachtwoord, const QString& scenario,
+                  std::unique_ptr<QProcess>& run, QString& gelezen, QString& document)
+    {
+        for (TWerkplek* plek : {&plekJan, &plekPiet}) plek->ZetServer(server.host, server.port, database);
+        run = StartAdviseur(plekJan, jan, wachtwoord, scenario);
+        ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"))) << gelezen.toStdString() << Uitslag(Einde(*run));
+        document = Regel(gelezen, QStringLiteral("NIEUW ")).mid(6);
+        ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << gelezen.toStdString();
+    }
     QString Superuser(const QString& sql)
     {
         return VoerUitOp(server.host, server.port, server.user, server.password, server.database, {sql});
@@ -538,14 +586,11 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
 
     // 4. Jan makes a client and a return and saves; he keeps it open.
     TWerkplek werkplekJan, werkplekPiet;
-    werkplekJan.ZetServer(server.host, server.port, database);
-    werkplekPiet.ZetServer(server.host, server.port, database);
-    auto janRun = StartAdviseur(werkplekJan, jan, wachtwoord, QStringLiteral("maak"));
-    QString janUit;
-    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Uitslag(Einde(*janRun));
+    std::unique_ptr<QProcess> janRun;
+    QString janUit, document;
+    HoudVast(werkplekJan, werkplekPiet, wachtwoord, QStringLiteral("maak"), janRun, janUit, document);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(janUit.contains(QLatin1String("INLOGGEN Inloggen SQL-server"))) << janUit.toStdString();
-    const QString document = Regel(janUit, QStringLiteral("NIEUW ")).mid(6);
-    ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << janUit.toStdString();
     EXPECT_EQ(Regel(janUit, QStringLiteral("OPGESLAGEN EERST")), QStringLiteral("OPGESLAGEN EERST %1 GEWIJZIGD 0").arg(document))
         << janUit.toStdString();
 
@@ -817,9 +862,9 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
     const QString document = Regel(gesloten.uit, QStringLiteral("NIEUW ")).mid(6);
     ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << Uitslag(gesloten);
     if (claims) {
-        // The return and the client were held.
+        // The return with its next-year document, and the client, were held.
         EXPECT_EQ(Regel(gesloten.uit, QStringLiteral("KLANT GECLAIMD")), QStringLiteral("KLANT GECLAIMD 1")) << Uitslag(gesloten);
-        EXPECT_EQ(open.toStdString(), "1 1") << Uitslag(gesloten);
+        EXPECT_EQ(open.toStdString(), "2 1") << Uitslag(gesloten);
         EXPECT_EQ(claims().toStdString(), "0 0") << Uitslag(gesloten);
     }
     const Uitkomst naSluiten = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
@@ -836,8 +881,8 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
     }
     const Uitkomst naDoden = Adviseur(plek, login, wachtwoord, QStringLiteral("lees"));
     EXPECT_EQ(waarschuwingen(naDoden), "1 1") << Uitslag(naDoden);
-    // The client is free again; the return waits for the user's answer.
-    if (claims) EXPECT_EQ(claims().section(u' ', 1).toStdString(), "0") << Uitslag(naDoden);
+    // Nothing the killed run held stays claimed, whatever the answer.
+    if (claims) EXPECT_EQ(claims().toStdString(), "0 0") << Uitslag(naDoden);
 }
 
 // On the server, with the office's central file that the adviser may not
@@ -853,6 +898,61 @@ TEST_F(Serverroute, AfsluitenEnVolgendeStart)
                       QStringLiteral("SELECT (SELECT count(*) FROM TavDocumenten WHERE LockGebruikerID IS NOT NULL) || ' ' || "
                                      "(SELECT count(*) FROM TavKlanten WHERE LockGebruikerID IS NOT NULL)"));
     });
+}
+
+// Jan has his return open; Piet takes it over with "Bestand vrijgeven en
+// openen", saves and closes it. Jan's next save is refused with Piet's name:
+// Piet's version stays in the database, Jan's figures stay in his window.
+TEST_F(Serverroute, OpslaanNaOvernameGeweigerd)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Beheer(AdviseurToevoegen(piet, adviseurWachtwoord, groep)), QString());
+    TWerkplek werkplekJan, werkplekPiet;
+    std::unique_ptr<QProcess> janRun;
+    QString janUit, document;
+    HoudVast(werkplekJan, werkplekPiet, adviseurWachtwoord, QStringLiteral("later"), janRun, janUit, document);
+    if (HasFatalFailure()) return;
+
+    QFile bestand(werkplekPiet.home.path() + QStringLiteral("/document"));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(document.toUtf8());
+    bestand.close();
+    const Uitkomst over = Adviseur(werkplekPiet, piet, adviseurWachtwoord, QStringLiteral("overnemen"));
+    EXPECT_EQ(Regel(over.uit, QStringLiteral("KEUZE")), QStringLiteral("KEUZE Bestand vrijgeven en openen")) << Uitslag(over);
+    EXPECT_EQ(Regel(over.uit, QStringLiteral("OPGESLAGEN OVER")), QStringLiteral("OPGESLAGEN OVER %1 GEWIJZIGD 0").arg(document))
+        << Uitslag(over);
+
+    werkplekJan.Teken(QStringLiteral("opslaan"));
+    Uitkomst janEinde = Einde(*janRun);
+    janEinde.uit.prepend(janUit);
+    EXPECT_TRUE(janEinde.uit.contains(QStringLiteral("is na het openen opgeslagen door Adviseur ") + piet)) << Uitslag(janEinde);
+    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("OPGESLAGEN LATER")), QStringLiteral("OPGESLAGEN LATER %1 GEWIJZIGD 1").arg(document))
+        << Uitslag(janEinde);
+    EXPECT_TRUE(Regel(janEinde.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("50.000"))) << Uitslag(janEinde);
+
+    const Uitkomst lees = Adviseur(werkplekJan, jan, adviseurWachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
+    EXPECT_TRUE(Regel(lees.uit, QStringLiteral("SPAREN")).contains(QLatin1String("100.000"))) << Uitslag(lees);
+}
+
+// The user details are asked at the first login only, also when that run
+// ended without closing.
+TEST_F(Serverroute, GebruikersgegevensAlleenBijDeEersteLogin)
+{
+    MaakKantoor();
+    if (HasFatalFailure()) return;
+    TWerkplek plek;
+    plek.ZetServer(server.host, server.port, database);
+    auto eerste = StartAdviseur(plek, jan, adviseurWachtwoord, QStringLiteral("houd"));
+    QString gelezen;
+    const bool vast = WachtOpRegel(*eerste, gelezen, QStringLiteral("VASTHOUDEN"));
+    eerste->kill();
+    Einde(*eerste);
+    ASSERT_TRUE(vast) << gelezen.toStdString();
+    EXPECT_TRUE(gelezen.contains(QLatin1String("GEBRUIKERSGEGEVENS"))) << gelezen.toStdString();
+    const Uitkomst tweede = Adviseur(plek, jan, adviseurWachtwoord, QStringLiteral("lees"));
+    EXPECT_EQ(tweede.code, 0) << Uitslag(tweede);
+    EXPECT_FALSE(tweede.uit.contains(QLatin1String("GEBRUIKERSGEGEVENS"))) << Uitslag(tweede);
 }
 
 // On the embedded database of a workstation of its own.
@@ -885,119 +985,6 @@ TEST_F(Serverroute, CentraalBestandKiezenInHetProgramma)
 }
 
 // ------------------------------------------------ a server of the test's own
-
-// A throw-away PostgreSQL server on a free loopback port, from the binaries
-// of the test server; stopped and removed at the end. As root the server
-// runs as the user postgres, as the test script does.
-class EigenServer {
-public:
-    EigenServer()
-    {
-        QDir bin(QStringLiteral("/usr/lib/postgresql"));
-        QStringList versies = bin.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        if (versies.isEmpty()) return;
-        m_bin = bin.filePath(versies.last() + QStringLiteral("/bin/"));
-        m_map = std::make_unique<QTemporaryDir>();
-        if (::geteuid() == 0) Voer({QStringLiteral("chown"), QStringLiteral("postgres"), m_map->path()}, false);
-        QFile pw(m_map->path() + QStringLiteral("/pw"));
-        if (!pw.open(QIODevice::WriteOnly)) return;
-        pw.write(Wachtwoord().toUtf8());
-        pw.close();
-        if (::geteuid() == 0) Voer({QStringLiteral("chown"), QStringLiteral("postgres"), pw.fileName()}, false);
-        QTcpServer vrij;
-        if (!vrij.listen(QHostAddress::LocalHost, 0)) return;
-        m_poort = vrij.serverPort();
-        vrij.close();
-        m_gereed = Voer({m_bin + QStringLiteral("initdb"), QStringLiteral("-D"), Data(), QStringLiteral("-U"), Gebruiker(),
-                         QStringLiteral("--pwfile=") + pw.fileName(), QStringLiteral("--auth=scram-sha-256"),
-                         QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")}) &&
-                    Start();
-    }
-    ~EigenServer()
-    {
-        if (m_map) Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-m"),
-                         QStringLiteral("immediate"), QStringLiteral("stop")});
-    }
-    bool Start()
-    {
-        return Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-l"),
-                     m_map->path() + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
-                     QStringLiteral("-o"),
-                     QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(m_poort).arg(m_map->path()) +
-                         m_opties,
-                     QStringLiteral("start")});
-    }
-    bool Stop()
-    {
-        return Voer({m_bin + QStringLiteral("pg_ctl"), QStringLiteral("-D"), Data(), QStringLiteral("-m"), QStringLiteral("fast"),
-                     QStringLiteral("-w"), QStringLiteral("stop")});
-    }
-    // SSL as the README sets it up: an office root certificate, a server
-    // certificate for "localhost" signed by it, and the server restarted
-    // with both; also a second root that did not sign it. The paths of the
-    // two roots.
-    bool ZetSslAan(QString& root, QString& andereRoot)
-    {
-        const QString map = m_map->path() + u'/';
-        QFile san(map + QStringLiteral("san.ext"));
-        if (!san.open(QIODevice::WriteOnly)) return false;
-        san.write("subjectAltName=DNS:localhost\n");
-        san.close();
-        const auto openssl = [this](const QStringList& args) { return Voer(QStringList{QStringLiteral("openssl")} + args, false); };
-        const QString r = QStringLiteral("req"), n = QStringLiteral("-nodes"), s = QStringLiteral("-subj");
-        const bool gemaakt =
-            openssl({r, QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"), QStringLiteral("3650"), n, s,
-                     QStringLiteral("/CN=Kantoor root"), QStringLiteral("-keyout"), map + QStringLiteral("root.key"),
-                     QStringLiteral("-out"), map + QStringLiteral("root.crt")}) &&
-            openssl({r, QStringLiteral("-new"), QStringLiteral("-x509"), QStringLiteral("-days"), QStringLiteral("3650"), n, s,
-                     QStringLiteral("/CN=Ander root"), QStringLiteral("-keyout"), map + QStringLiteral("ander.key"),
-                     QStringLiteral("-out"), map + QStringLiteral("ander.crt")}) &&
-            openssl({r, QStringLiteral("-new"), n, s, QStringLiteral("/CN=localhost"), QStringLiteral("-keyout"),
-                     map + QStringLiteral("server.key"), QStringLiteral("-out"), map + QStringLiteral("server.csr")}) &&
-            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), map + QStringLiteral("server.csr"),
-                     QStringLiteral("-days"), QStringLiteral("825"), QStringLiteral("-CA"), map + QStringLiteral("root.crt"),
-                     QStringLiteral("-CAkey"), map + QStringLiteral("root.key"), QStringLiteral("-CAcreateserial"),
-                     QStringLiteral("-extfile"), map + QStringLiteral("san.ext"), QStringLiteral("-out"),
-                     map + QStringLiteral("server.crt")});
-        if (!gemaakt) return false;
-        QFile::setPermissions(map + QStringLiteral("server.key"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (::geteuid() == 0)
-            Voer({QStringLiteral("chown"), QStringLiteral("postgres"), map + QStringLiteral("server.key"),
-                  map + QStringLiteral("server.crt")},
-                 false);
-        root = map + QStringLiteral("root.crt");
-        andereRoot = map + QStringLiteral("ander.crt");
-        m_opties = QStringLiteral(" -c ssl=on -c ssl_cert_file=%1server.crt -c ssl_key_file=%1server.key").arg(map);
-        return Stop() && Start();
-    }
-    bool Gereed() const { return m_gereed; }
-    int Poort() const { return m_poort; }
-    static QString Gebruiker() { return QStringLiteral("beheer"); }
-    static QString Wachtwoord() { return QStringLiteral("Eigen-Server-1"); }
-
-private:
-    QString Data() const { return m_map->path() + QStringLiteral("/data"); }
-    bool Voer(QStringList opdracht, bool alsEigenaar = true)
-    {
-        if (alsEigenaar && ::geteuid() == 0) opdracht = QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--")} + opdracht;
-        const QString programma = alsEigenaar && ::geteuid() == 0 ? QStringLiteral("runuser") : opdracht.takeFirst();
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(programma, opdracht);
-        const bool goed = p.waitForFinished(ibtest::KindLimietMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        if (!goed) m_verslag += programma + u' ' + opdracht.join(u' ') + u'\n' + QString::fromLocal8Bit(p.readAll());
-        return goed;
-    }
-
-    QString m_bin;
-    std::unique_ptr<QTemporaryDir> m_map;
-    int m_poort = 0;
-    bool m_gereed = false;
-    QString m_opties;
-
-public:
-    QString m_verslag;
-};
 
 TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
 {

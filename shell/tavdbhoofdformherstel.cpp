@@ -1,0 +1,76 @@
+// The open return's document against what other sessions did to it: a save
+// over a version another user stored since, and the claims a run that ended
+// without closing left behind.
+
+#include "shell/tavdbhoofdform.h"
+
+#include "database/datamodule.h"
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/gebruikers.h"
+#include "database/tavdataset.h"
+#include "foundation/errormessage.h"
+#include "foundation/tavfout.h"
+
+namespace {
+
+QString Tekst(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+void TTavDbHoofdForm::ControleerGelezenVersie(qint64 documentID, const QString& bestand)
+{
+    TTavDataModule& dm = *DataModule();
+    TTavDocumentRec rij;
+    if (VersieDocumentID != documentID || !GetDocument(dm, documentID, rij, true) || rij.DatumMutatie == GelezenVersie)
+        return;
+    const qint64 door = LaatsteAndereOpslagger(dm, documentID, GeefGebruikerID());
+    const QString naam = door != 0 ? GetGebruikersNaam(dm, door) : QStringLiteral("een andere gebruiker");
+    throw ETavFout(QStringLiteral("De aangifte ") + bestand + QStringLiteral(" is na het openen opgeslagen door ") + naam +
+                   QStringLiteral(". Uw wijzigingen zijn niet opgeslagen: de aangifte van ") + naam +
+                   QStringLiteral(" staat ongewijzigd in de database en uw gegevens staan nog in dit venster. ") +
+                   QStringLiteral("Open de aangifte opnieuw om de opgeslagen versie te zien."));
+}
+
+void TTavDbHoofdForm::CrashControle()
+{
+    if (TTavDataModule* dm = DataModule(); dm && dm->IsVerbonden() && GeefGebruikerID() != 0) {
+        try {
+            GeefKlantClaimsVrijNaCrash(*dm, GeefGebruikerID());
+        } catch (const std::exception& e) {
+            FoutMelding(QStringLiteral("De klanten die bij het vorige gebruik in bewerking waren, konden niet worden "
+                                       "vrijgegeven:\r\n") + Tekst(e));
+        }
+    }
+    TTavHoofdForm::CrashControle();
+}
+
+void TTavDbHoofdForm::HerstelDocumentNaCrash(int documentID)
+{
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden() || documentID == 0) return;
+    TTavDocumentRec rec;
+    {
+        TTavAdoQuery query(cursorsoort::Vooruit);
+        if (SelectDocument(*dm, query, documentID, false)) LeesDocumentRec(query, rec);
+    }
+    GeefClaimsVrijNaCrash(documentID);
+    // Opened again only when that run still held it.
+    if (rec.LockGebruikerID != 0 && rec.LockGebruikerID == GeefGebruikerID()) LeesGegevens(documentID);
+}
+
+void TTavDbHoofdForm::GeefClaimsVrijNaCrash(int documentID)
+{
+    TTavDataModule* dm = DataModule();
+    if (!dm || !dm->IsVerbonden() || documentID == 0) return;
+    try {
+        GeefDocumentClaimsVrijNaCrash(*dm, documentID, GeefGebruikerID());
+    } catch (const std::exception& e) {
+        FoutMelding(QStringLiteral("De aangifte die bij het vorige gebruik open was, kon niet worden vrijgegeven:\r\n") +
+                    Tekst(e));
+    }
+}
