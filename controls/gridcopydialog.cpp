@@ -142,8 +142,20 @@ void TGridCopyDlg::Toon(TKolomGrid* grid)
             dlg.Grid2->setItem(r, k, new QTableWidgetItem(edit));
         }
     }
-    dlg.Grid1->resize(grid->width(), grid->height() + 1);
-    dlg.Grid2->resize(grid->width(), grid->height() + 1);
+    // A column narrower than its heading or amounts (a grid squeezed into
+    // its room) is widened until they show whole, in both tables alike.
+    int breedteKolommen = 0;
+    for (int k = 0; k < kolommen; ++k) {
+        const int gegeven = dlg.Grid1->columnWidth(k);
+        dlg.Grid1->resizeColumnToContents(k);
+        const int nodig = std::max(gegeven, dlg.Grid1->columnWidth(k));
+        dlg.Grid1->setColumnWidth(k, nodig);
+        dlg.Grid2->setColumnWidth(k, nodig);
+        breedteKolommen += nodig;
+    }
+    const int gridBreedte = std::max(grid->width(), breedteKolommen);
+    dlg.Grid1->resize(gridBreedte, grid->height() + 1);
+    dlg.Grid2->resize(gridBreedte, grid->height() + 1);
     dlg.Grid1->move(4, 4);
     dlg.Grid1->setCurrentCell(huidig.Rij, huidig.Kolom);
     const int breedte = std::max(dlg.Grid1->width() + 8, 460);

@@ -19,6 +19,7 @@
 #include "screens/investeringslogica.h"
 #include "screens/orvschermlogica.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -65,6 +66,9 @@ TsubFrmInvest::TsubFrmInvest(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     kop->addWidget(NLInProc);
     kop->addStretch(1);
     kop->addWidget(LJaarstukKoppelen);
+    // The link at the right end stays clear of the main window's page
+    // buttons over the page's top right corner.
+    kop->setContentsMargins(0, 0, kPaginaKnoppenRuimte, 0);
     indeling->addLayout(kop);
     SelectinvvjOnd = new QStackedWidget(this);
     SelectinvvjOnd->setObjectName(QStringLiteral("SelectinvvjOnd"));

@@ -50,6 +50,7 @@
 namespace {
 
 constexpr int kRandBreedte = 9;
+static_assert(kPaginaKnoppenRuimte == 2 * kPaginaKnopMaat + kRandBreedte);
 constexpr int kSplitterBreedte = 8;
 constexpr int kMinBoomBreedte = 40;
 
@@ -197,11 +198,11 @@ void TTavHoofdFrame::BouwBesturing()
     // The page buttons of notes and warnings stand at the page panel's top right.
     sbNotitie = new TTavSpeedButton(pFormulier);
     sbNotitie->setObjectName(QStringLiteral("sbNotitie"));
-    sbNotitie->setFixedSize(24, 24);
+    sbNotitie->setFixedSize(kPaginaKnopMaat, kPaginaKnopMaat);
     sbNotitie->setAutoRaise(true);
     sbWarningLocaal = new TTavSpeedButton(pFormulier);
     sbWarningLocaal->setObjectName(QStringLiteral("sbWarningLocaal"));
-    sbWarningLocaal->setFixedSize(24, 24);
+    sbWarningLocaal->setFixedSize(kPaginaKnopMaat, kPaginaKnopMaat);
     sbWarningLocaal->setAutoRaise(true);
     sbWarningLocaal->hide();
 

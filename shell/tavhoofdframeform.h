@@ -22,6 +22,13 @@
 
 #include <functional>
 
+// The page buttons of notes and warnings are squares of this size that
+// stand side by side at the page panel's top right, together this far from
+// its right edge (the white border included): a page keeps the controls of
+// its top row left of them.
+constexpr int kPaginaKnopMaat = 24;
+constexpr int kPaginaKnoppenRuimte = 2 * kPaginaKnopMaat + 9;
+
 class QAction;
 class QLabel;
 class QSplitter;

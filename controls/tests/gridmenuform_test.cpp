@@ -1,6 +1,7 @@
 #include "controls/gridcopydialog.h"
 #include "controls/kiesdatumdialog.h"
 #include "controls/kolomgridform.h"
+#include "controls/kolomwaarden.h"
 #include "controls/rekenmachinedialog.h"
 
 #include "foundation/datums.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +292,51 @@ TEST_F(GridMenuTest, MeerdereCellenKopierenEnWissen)
     // Back in one step; the current cell shows its edit form.
     EXPECT_EQ(Rijen(), (QStringList{"1|1.000|een", "2|2000|twee", "3|30|drie"}));
     EXPECT_EQ(grid->GeefWaarde(1, 1).Int, 2000);
+}
+
+// The cell shows its whole text: Qt's item view elides a text wider than
+// the cell's text area less the focus margin on either side.
+bool HeleTekstZichtbaar(QTableWidget* g, int rij, int kolom)
+{
+    const QTableWidgetItem* item = g->item(rij, kolom);
+    QStyleOptionViewItem opt;
+    opt.initFrom(g);
+    opt.font = g->font();
+    opt.fontMetrics = QFontMetrics(g->font());
+    opt.rect = g->visualItemRect(item);
+    opt.text = item->text();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    const QRect vlak = g->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, g);
+    const int marge = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    return opt.fontMetrics.horizontalAdvance(item->text()) <= vlak.width() - 2 * marge;
+}
+
+// The block dialog's columns are wide enough for the headings and the
+// amounts with their currency sign, also where the grid's own column is
+// narrower.
+TEST_F(GridMenuTest, MeerdereCellenToontKoppenEnBedragenHeel)
+{
+    grid->SetKolomKopRegel(1, QStringLiteral("Loonheffing"));
+    grid->Kolom(1).ValutaDisp = vdNormaal;
+    grid->SetSizeGridGoed();
+    // The amount as the grid shows it, with its currency sign.
+    const QString bedrag = CelWeergave(QStringLiteral("1234567"), grid->Kolom(1));
+    ASSERT_TRUE(bedrag.trimmed().endsWith(QStringLiteral("1.234.567"))) << bedrag.toStdString();
+    Vul({"1|" + bedrag + "|een", "2|2.000|twee", "3|30|drie"});
+    grid->GaNaarCel(0, 1);
+    // A grid squeezed into its room shows its column narrower than its texts.
+    grid->Maten().SetColWidth(1, 40);
+    bool getoond = false;
+    BijModaal<TGridCopyDlg>([&getoond](TGridCopyDlg* d) {
+        getoond = true;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(HeleTekstZichtbaar(d->Grid1, 0, k)) << d->Grid1->item(0, k)->text().toStdString();
+            EXPECT_TRUE(HeleTekstZichtbaar(d->Grid1, 1, k)) << d->Grid1->item(1, k)->text().toStdString();
+        }
+        d->reject();
+    });
+    Toets(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(getoond);
 }
 
 TEST_F(GridMenuTest, RekenmachinePlaktInDeCel)

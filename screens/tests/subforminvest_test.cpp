@@ -147,6 +147,29 @@ TEST_F(InvesteringsSchermTest, RegelInvoerenStappenEnLijst)
     EXPECT_EQ(s->ListBoxInvest->item(1)->text(), QStringLiteral("  2. "));
 }
 
+// Without annual accounts the link "Jaarstukken koppelen/aanmaken..." at the
+// page's top right stays clear of the page buttons of notes and warnings
+// that the main window lays over that corner, also in a narrow window.
+TEST_F(InvesteringsSchermTest, JaarstukkenKoppelenNietOnderDePaginaknoppen)
+{
+    TsubFrmInvest* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    for (const int breedte : {1100, 800}) {
+        SCOPED_TRACE(breedte);
+        hoofd->resize(breedte, 760);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(s->LJaarstukKoppelen->isVisible());
+        const QRect link(s->LJaarstukKoppelen->mapTo(hoofd.get(), QPoint(0, 0)), s->LJaarstukKoppelen->size());
+        for (QWidget* knop : {hoofd->NotitieKnop, hoofd->WaarschuwingKnop}) {
+            ASSERT_NE(knop, nullptr);
+            const QRect plek(knop->mapTo(hoofd.get(), QPoint(0, 0)), knop->size());
+            EXPECT_FALSE(link.intersects(plek)) << knop->objectName().toStdString() << " link " << link.x() << ","
+                                                << link.y() << " " << link.width() << "x" << link.height() << " knop "
+                                                << plek.x() << "," << plek.y();
+        }
+    }
+}
+
 // Every choice of the entry dialog shows its caption whole: no button is
 // narrower than its circle and caption, none runs past its group.
 TEST_F(InvesteringsSchermTest, KeuzesInDeInvoerDialoogStaanHeel)
