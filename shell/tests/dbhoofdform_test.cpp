@@ -423,7 +423,7 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenOverDeGelezenVersie)
     EXPECT_EQ(h.Documentbuffer, QByteArray("van piet"));
 
     ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
-    for (const QByteArray inhoud : {QByteArray("piet 2"), QByteArray("piet 3")}) {
+    for (const QByteArray& inhoud : {QByteArray("piet 2"), QByteArray("piet 3")}) {
         h.Documentbuffer = inhoud;
         EXPECT_EQ(h.SlaDocumentOp(static_cast<int>(doc)), doc);
         EXPECT_EQ(Inhoud(doc), inhoud);

@@ -198,7 +198,7 @@ void XKlik(QWidget* w, QPoint plek)
     // A user clicks into a window once it is up where the window manager
     // put it: active, and its place known to the program.
     if (!w->window()->isActiveWindow()) {
-        QTest::qWaitForWindowActive(w->window(), 5000);
+        (void)QTest::qWaitForWindowActive(w->window(), 5000);
         Wacht(300);
     }
     const QPoint p = w->mapToGlobal(plek.isNull() ? w->rect().center() : plek);

@@ -474,7 +474,7 @@ TEST_F(EchtScherm, ProgrammaGemaximaliseerdEnBedienbaar)
 // accepted value is, and that value counts in the total.
 TEST_F(EchtScherm, GeweigerdBedragHoudtDeFocusEnWordtNietOpgeslagen)
 {
-    for (const QString wijze : {QStringLiteral("klik"), QStringLiteral("enter")}) {
+    for (const QString& wijze : {QStringLiteral("klik"), QStringLiteral("enter")}) {
         SCOPED_TRACE(wijze.toStdString());
         NieuweHome();
         const Uitkomst u = Draai(QStringLiteral("weiger-") + wijze);
