@@ -123,22 +123,29 @@ int32_t HeffingVrijVermogenVolgjaar(bool tweePersonen)
     return tweePersonen ? P().HeffingvrijVermogenSamen : P().HeffingvrijVermogen;
 }
 
-int32_t VoordeelBox3Volgjaar(int32_t grondslag)
+int32_t VoordeelBox3Volgjaar(int32_t grondslag, TBox3SchijvenVolgjaar* schijven)
 {
     constexpr int32_t kSchijf1 = 50650;
     constexpr int32_t kSchijf2 = 911700;
+    TBox3SchijvenVolgjaar s;
     const int32_t g = std::max(0, grondslag);
-    const int32_t deel1 = std::min(g, kSchijf1);
-    const int32_t deel2 = std::min(g - deel1, kSchijf2);
-    const int32_t deel3 = g - deel1 - deel2;
-    const int32_t spaar1 = ChkTrunc(L(deel1) * 0.67L + 0.5L);
-    const int32_t spaar2 = ChkTrunc(L(deel2) * 0.21L + 0.5L);
+    s.Deel[0] = std::min(g, kSchijf1);
+    s.Deel[1] = std::min(g - s.Deel[0], kSchijf2);
+    s.Deel[2] = g - s.Deel[0] - s.Deel[1];
+    s.Sparen1 = ChkTrunc(L(s.Deel[0]) * 0.67L + 0.5L);
+    s.Sparen2 = ChkTrunc(L(s.Deel[1]) * 0.21L + 0.5L);
+    s.Beleggen1 = s.Deel[0] - s.Sparen1;
+    s.Beleggen2 = s.Deel[1] - s.Sparen2;
     // The savings yield is negative: rounded down.
-    const auto spaarRendement = [](int32_t s) { return ChkTrunc(std::floor(L(s) * -0.0001L)); };
+    const auto spaarRendement = [](int32_t b) { return ChkTrunc(std::floor(L(b) * -0.0001L)); };
     const auto beleggingRendement = [](int32_t b) { return ChkTrunc(L(b) * 0.0553L + 0.001L); };
-    return ChkAdd(ChkAdd(spaarRendement(spaar1), spaarRendement(spaar2)),
-                  ChkAdd(ChkAdd(beleggingRendement(deel1 - spaar1), beleggingRendement(deel2 - spaar2)),
-                         beleggingRendement(deel3)));
+    s.Rendement[0] = spaarRendement(s.Sparen1);
+    s.Rendement[1] = beleggingRendement(s.Beleggen1);
+    s.Rendement[2] = spaarRendement(s.Sparen2);
+    s.Rendement[3] = beleggingRendement(s.Beleggen2);
+    s.Rendement[4] = beleggingRendement(s.Deel[2]);
+    if (schijven) *schijven = s;
+    return ib::ChkSom({s.Rendement[0], s.Rendement[1], s.Rendement[2], s.Rendement[3], s.Rendement[4]});
 }
 
 int32_t DrempelStudiekosten() { return P().DrempelStudiekosten; }

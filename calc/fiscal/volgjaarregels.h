@@ -67,7 +67,15 @@ int32_t AftrekGeenOfGeringeSchuld(int32_t overschot);
 int32_t EigenwoningforfaitVolgjaar(int32_t waarde, int32_t dagen);
 int32_t SchuldendrempelVolgjaar(int32_t schulden, bool tweePersonen);
 int32_t HeffingVrijVermogenVolgjaar(bool tweePersonen);
-int32_t VoordeelBox3Volgjaar(int32_t grondslag);
+// The bracket figures behind the benefit of box 3 of 2022: the base in each
+// bracket, the savings and investments of the first two brackets, and the
+// five yields (savings 1, investments 1, savings 2, investments 2, bracket 3).
+struct TBox3SchijvenVolgjaar {
+    int32_t Deel[3] = {};
+    int32_t Sparen1 = 0, Beleggen1 = 0, Sparen2 = 0, Beleggen2 = 0;
+    int32_t Rendement[5] = {};
+};
+int32_t VoordeelBox3Volgjaar(int32_t grondslag, TBox3SchijvenVolgjaar* schijven = nullptr);
 int32_t DrempelStudiekosten();
 int32_t VerhogingZorgkostenVolgjaar(int32_t kosten, int32_t drempelinkomen, int32_t personen, int32_t leeftijdPartner,
                                     int32_t leeftijd);

@@ -256,8 +256,18 @@ void Box3()
     Gezamenlijk(510) = std::max(0, G(34));
     VerdeelIndicatiePost(510);
     for (int p = 0; p <= 1; ++p) {
-        const int32_t voordeel = VoordeelBox3Volgjaar(AandeelIndicatiePost(p, 510));
+        TBox3SchijvenVolgjaar s;
+        const int32_t voordeel = VoordeelBox3Volgjaar(AandeelIndicatiePost(p, 510), &s);
         W(p, 84) = W(p, 85) = W(p, 180) = voordeel;
+        // The bracket figures that the indication's print shows: the base per
+        // bracket (139-141), savings and investments of brackets 1 and 2
+        // (142-145) and the five yields (147-151).
+        for (int i = 0; i < 3; ++i) W(p, 139 + i) = s.Deel[i];
+        W(p, 142) = s.Sparen1;
+        W(p, 143) = s.Beleggen1;
+        W(p, 144) = s.Sparen2;
+        W(p, 145) = s.Beleggen2;
+        for (int i = 0; i < 5; ++i) W(p, 147 + i) = s.Rendement[i];
     }
     W(0, 182) = ForfaitairRendementCategorie(W(0, 71), kJaar, 1);
     W(0, 183) = ForfaitairRendementCategorie(W(0, 70), kJaar, 2);

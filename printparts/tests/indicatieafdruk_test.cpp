@@ -1,6 +1,7 @@
 #include "printinhoudtestbasis.h"
 
 #include "calc/fiscal/volgjaarregels.h"
+#include "calc/nextyear/indicatieberekening.h"
 #include "calc/nextyear/indicatiegegevens.h"
 #include "print/afdrukjob.h"
 #include "print/afdrukonderdelen.h"
@@ -111,6 +112,33 @@ TEST_F(IndicatieAfdrukTest, Box3Tabel)
     // Only one box tax: no total line.
     EXPECT_TRUE(regels.contains(Op(67, QStringLiteral("Belasting box 3"), QStringLiteral("1.120"))));
     EXPECT_FALSE(BegintMet(regels, QStringLiteral("Totale belasting en premies")));
+}
+
+// From the assets on the indication through its calculation: the yield
+// table shows the base per bracket, the savings and investments and their
+// yields that make up the benefit, not lines of zeros above it.
+TEST_F(IndicatieAfdrukTest, Box3TabelUitDeBerekening)
+{
+    InitIndicatieParameters();
+    IndicatieGegevens().Teksten[ind::TekstGeboorteAangever] = QStringLiteral("15061980");
+    IndicatieGegevens().Teksten[ind::TekstPartners] = QStringLiteral("n");
+    Zet(0, {{71, 100000}, {70, 50000}});
+    BerekenIndicatie();
+    const QStringList regels = Druk({0});
+    ResetIndicatieParameters();
+    const QString tekst = regels.join(u'\n');
+    const auto regel = [&regels](const QString& begin) {
+        for (const QString& r : regels)
+            if (r.startsWith(begin)) return r.simplified().toStdString();
+        return std::string();
+    };
+    // Base 150,000 less the exemption of 50,650: 99,350 over the brackets.
+    EXPECT_EQ(regel(QStringLiteral(" 67% van schijf 1")), std::string("67% van schijf 1 a -0,01% 50.650 33.936 -4"))
+        << tekst.toStdString();
+    EXPECT_EQ(regel(QStringLiteral(" 33% van schijf 1")), std::string("33% van schijf 1 a 5,53% 50.650 16.714 924"));
+    EXPECT_EQ(regel(QStringLiteral(" 21% van schijf 2")), std::string("21% van schijf 2 a -0,01% 48.700 10.227 -2"));
+    EXPECT_EQ(regel(QStringLiteral(" 79% van schijf 2")), std::string("79% van schijf 2 a 5,53% 48.700 38.473 2.127"));
+    EXPECT_TRUE(regels.contains(Op(67, QStringLiteral("Voordeel volgens wettelijk tarief"), QStringLiteral("3.045"))));
 }
 
 // Box 3 depends on the assets and on who has a share of the base.
