@@ -28,6 +28,7 @@
 #include "clients/conversiebestand.h"
 #include "foundation/datums.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QColor>
@@ -525,6 +526,7 @@ TdlgBBuitnemen::TdlgBBuitnemen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaa
     setObjectName(QStringLiteral("dlgBBuitnemen"));
     setWindowTitle(QStringLiteral("Uitnemen aangifte"));
     bbOk->setText(QStringLiteral("Uitnemen"));
+    VoegLijstCommandoToe(QStringLiteral("Uitnemen aangiften"));
 }
 
 QString TdlgBBuitnemen::DocumentConditie() const
@@ -653,6 +655,7 @@ TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eig
     bbOk->setText(QStringLiteral("Verder.."));
     bbAfdrukken->hide();
     ToonAnnuleren();
+    VoegLijstCommandoToe(QStringLiteral("Serie afdrukken..."));
 }
 
 void TdlgBBserieprint::PasInstellingenAan(TInstellingenBBRec& rec) const
@@ -701,6 +704,17 @@ void TdlgBBserieprint::NaVerwerking()
     EindeSerieAfdruk();
 }
 
+void TdlgBestandsbeheerDB::VoegLijstCommandoToe(const QString& tekst)
+{
+    auto* commando = new QAction(tekst, Lijst);
+    commando->setObjectName(QStringLiteral("acVerwerk"));
+    Lijst->addAction(commando);
+    Lijst->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(commando, &QAction::triggered, this, [this] {
+        if (bbOk->isEnabled()) VerwerkSelectie();
+    });
+}
+
 void TdlgBestandsbeheerDB::ToonAnnuleren()
 {
     bbTerug->hide();
@@ -745,6 +759,7 @@ TdlgBBconversie::TdlgBBconversie(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigen
     setObjectName(QStringLiteral("dlgBBconversie"));
     setWindowTitle(QStringLiteral("Converteren uit Kalvor2021 database"));
     bbOk->setText(QStringLiteral("Converteren"));
+    VoegLijstCommandoToe(QStringLiteral("Converteren..."));
     m_conversie = MaakTavForm<TfrmConversie>(this);
     m_conversie->KantoorKeuzeOnderdrukt = true;
 }

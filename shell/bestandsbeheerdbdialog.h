@@ -100,6 +100,9 @@ protected:
     static QString RegelBegin(const TBestandsbeheerRij& rij);
     // Offers "Annuleren" (closing without a run) in place of "Sluiten".
     void ToonAnnuleren();
+    // The command of the list's context menu that runs the dialog's
+    // operation over the selected rows, under the given text.
+    void VoegLijstCommandoToe(const QString& tekst);
 
     TBestandsbeheerParam* m_param = nullptr;
     QHBoxLayout* m_knoppen = nullptr;

@@ -29,6 +29,7 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -254,6 +255,44 @@ TEST_P(BestandsbeheerStatusTest, RecordsEnTotaal)
     Getoond<TdlgBBverwijderen> d;
     d.Toon(&param);
     EXPECT_EQ(d.LStatus->text(), QStringLiteral(" Records: 2     Totaal aantal aangiften: 2"));
+}
+
+// The list's context menu offers the dialog's operation under its own
+// text, and the command runs it over the selected rows.
+TEST_P(BestandsbeheerStatusTest, LijstCommandoVoertUit)
+{
+    const auto commando = [](TdlgBestandsbeheerDB& d) -> QAction* {
+        EXPECT_EQ(d.Lijst->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction*> acties = d.Lijst->actions();
+        return acties.size() == 1 ? acties.first() : nullptr;
+    };
+    TdlgBBserieprint serie;
+    TdlgBBuitnemen uitnemen;
+    struct Geval {
+        TdlgBestandsbeheerDB* dialoog;
+        const char* tekst;
+    };
+    for (const Geval& g : {Geval{&serie, "Serie afdrukken..."}, Geval{&uitnemen, "Uitnemen aangiften"}}) {
+        QAction* a = commando(*g.dialoog);
+        ASSERT_TRUE(a) << g.tekst;
+        EXPECT_EQ(a->text(), QLatin1String(g.tekst));
+    }
+    Aangifte("oud.a21", "Kalvor2021", 1, 0, QStringLiteral("Oud"), 2020);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBconversie> d;
+    d.Toon(&param);
+    QAction* a = commando(d);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), QStringLiteral("Converteren..."));
+    d.Lijst->selectRow(0);
+    bool gevraagd = false;
+    Beantwoord<TfrmConversie>([&gevraagd](TfrmConversie* w) {
+        gevraagd = true;
+        w->bbCancel->click();
+    });
+    a->trigger();
+    EXPECT_TRUE(gevraagd);
 }
 
 IB_DB_TESTS(BestandsbeheerStatusTest);
