@@ -13,6 +13,7 @@
 #include "shell/bevestigkeuzeform.h"
 #include "shell/instellingenbbdialog.h"
 #include "shell/selectaangiftedialog.h"
+#include "controls/kleurschema.h"
 #include "controls/persoonlijkeinstellingen.h"
 #include "database/sqlbuilders.h"
 #include "foundation/tavinifile.h"
@@ -41,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -292,6 +294,31 @@ void TdlgBestandsbeheerDB::done(int resultaat)
     }
     m_instellingenGelezen = false;
     TTavDlgForm::done(resultaat);
+}
+
+void TdlgBestandsbeheerDB::showEvent(QShowEvent* e)
+{
+    if (TTavIniFile* ini = GebruikersInstellingen()) {
+        const QString sectie = QStringLiteral("Bestandsbeheer");
+        const QString letter = ini->ReadString(sectie, QStringLiteral("Kleur"), QString()).trimmed();
+        const QString naam = ini->ReadString(sectie, QStringLiteral("Font"), QString()).trimmed();
+        TTavHoofdForm* hoofd = HoofdForm();
+        TKleurSchema schema = KleurSchema();
+        const bool eigenSchema =
+            !letter.isEmpty() && VulSchermKleurSchema(schema, letter.at(0).toUpper(), hoofd ? hoofd->Vergrendeling : 0);
+        if (eigenSchema || !naam.isEmpty()) {
+            // The pass over the controls reads the current scheme: the
+            // section's stands in for it during the pass only.
+            const TKleurSchema huidig = std::exchange(KleurSchema(), schema);
+            struct Terug {
+                const TKleurSchema& s;
+                ~Terug() { KleurSchema() = s; }
+            } terug{huidig};
+            PasKleurenEnFontToe(hoofd ? hoofd->Lettergrootte : 9,
+                                naam.isEmpty() ? (hoofd ? hoofd->Lettertype : font().family()) : naam);
+        }
+    }
+    TTavDlgForm::showEvent(e);
 }
 
 void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)

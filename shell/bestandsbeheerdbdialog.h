@@ -107,6 +107,9 @@ protected:
     TBestandsbeheerParam* m_param = nullptr;
     QHBoxLayout* m_knoppen = nullptr;
     void keyPressEvent(QKeyEvent* e) override;
+    // The colour scheme ("Kleur", a scheme letter) and the font ("Font") of
+    // the settings section "Bestandsbeheer", where the user set them.
+    void showEvent(QShowEvent* e) override;
 
 private:
     // The text colour and the font of a row of the list.

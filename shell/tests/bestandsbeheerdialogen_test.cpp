@@ -20,7 +20,10 @@
 #include "shell/selectaangiftedialog.h"
 #include "shell/tests/shelldbtest.h"
 #include "shell/bestandsbeheerquery.h"
+#include "controls/kleurenfontform.h"
+#include "controls/kleurschema.h"
 #include "controls/persoonlijkeinstellingen.h"
+#include "shell/tavhoofdform.h"
 #include "controls/zetkolommendialog.h"
 #include "database/klanten.h"
 #include "database/klantenlijst.h"
@@ -626,6 +629,26 @@ struct EigenInstellingen {
     EigenInstellingen() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = [this] { return &ini; }; }
     ~EigenInstellingen() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = vorige; }
 };
+
+// The window shows in the colour scheme and font the user keeps in the
+// settings section "Bestandsbeheer"; the program's scheme stays as it was.
+TEST_P(BestandsbeheerStatusTest, KleurEnLettertypeVanDeSectie)
+{
+    EigenInstellingen instellingen;
+    instellingen.ini.WriteString(QStringLiteral("Bestandsbeheer"), QStringLiteral("Kleur"), QStringLiteral("n"));
+    instellingen.ini.WriteString(QStringLiteral("Bestandsbeheer"), QStringLiteral("Font"), QStringLiteral("Courier New"));
+    const TKleurSchema programma = KleurSchema();
+    TKleurSchema sectie;
+    ASSERT_TRUE(VulSchermKleurSchema(sectie, QLatin1Char('N'), 0));
+    ASSERT_NE(sectie.KleurAchtergrond(), programma.KleurAchtergrond());
+    TdlgBBverwijderen d;
+    d.show();
+    EXPECT_EQ(d.palette().color(QPalette::Window), NaarQKleur(sectie.KleurAchtergrond()));
+    EXPECT_EQ(d.font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(d.bbOk->font().family(), QStringLiteral("Courier New"));
+    EXPECT_TRUE(KleurSchema() == programma);
+    d.close();
+}
 
 // The list's column names and widths as stored: "Bestandsnaam;Naam;...|130;170;...".
 std::string Indeling(const TTavDbGrid& lijst)
