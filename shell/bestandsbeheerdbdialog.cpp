@@ -13,6 +13,7 @@
 #include "shell/bevestigkeuzeform.h"
 #include "shell/instellingenbbdialog.h"
 #include "shell/selectaangiftedialog.h"
+#include "controls/kleurschema.h"
 #include "controls/persoonlijkeinstellingen.h"
 #include "database/sqlbuilders.h"
 #include "foundation/tavinifile.h"
@@ -28,6 +29,7 @@
 #include "clients/conversiebestand.h"
 #include "foundation/datums.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QColor>
@@ -40,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -293,6 +296,31 @@ void TdlgBestandsbeheerDB::done(int resultaat)
     TTavDlgForm::done(resultaat);
 }
 
+void TdlgBestandsbeheerDB::showEvent(QShowEvent* e)
+{
+    if (TTavIniFile* ini = GebruikersInstellingen()) {
+        const QString sectie = QStringLiteral("Bestandsbeheer");
+        const QString letter = ini->ReadString(sectie, QStringLiteral("Kleur"), QString()).trimmed();
+        const QString naam = ini->ReadString(sectie, QStringLiteral("Font"), QString()).trimmed();
+        TTavHoofdForm* hoofd = HoofdForm();
+        TKleurSchema schema = KleurSchema();
+        const bool eigenSchema =
+            !letter.isEmpty() && VulSchermKleurSchema(schema, letter.at(0).toUpper(), hoofd ? hoofd->Vergrendeling : 0);
+        if (eigenSchema || !naam.isEmpty()) {
+            // The pass over the controls reads the current scheme: the
+            // section's stands in for it during the pass only.
+            const TKleurSchema huidig = std::exchange(KleurSchema(), schema);
+            struct Terug {
+                const TKleurSchema& s;
+                ~Terug() { KleurSchema() = s; }
+            } terug{huidig};
+            PasKleurenEnFontToe(hoofd ? hoofd->Lettergrootte : 9,
+                                naam.isEmpty() ? (hoofd ? hoofd->Lettertype : font().family()) : naam);
+        }
+    }
+    TTavDlgForm::showEvent(e);
+}
+
 void TdlgBestandsbeheerDB::EersteKeerGetoond(void* startParameter)
 {
     m_param = static_cast<TBestandsbeheerParam*>(startParameter);
@@ -525,6 +553,7 @@ TdlgBBuitnemen::TdlgBBuitnemen(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigenaa
     setObjectName(QStringLiteral("dlgBBuitnemen"));
     setWindowTitle(QStringLiteral("Uitnemen aangifte"));
     bbOk->setText(QStringLiteral("Uitnemen"));
+    VoegLijstCommandoToe(QStringLiteral("Uitnemen aangiften"));
 }
 
 QString TdlgBBuitnemen::DocumentConditie() const
@@ -653,6 +682,7 @@ TdlgBBserieprint::TdlgBBserieprint(QWidget* eigenaar) : TdlgBestandsbeheerDB(eig
     bbOk->setText(QStringLiteral("Verder.."));
     bbAfdrukken->hide();
     ToonAnnuleren();
+    VoegLijstCommandoToe(QStringLiteral("Serie afdrukken..."));
 }
 
 void TdlgBBserieprint::PasInstellingenAan(TInstellingenBBRec& rec) const
@@ -701,6 +731,17 @@ void TdlgBBserieprint::NaVerwerking()
     EindeSerieAfdruk();
 }
 
+void TdlgBestandsbeheerDB::VoegLijstCommandoToe(const QString& tekst)
+{
+    auto* commando = new QAction(tekst, Lijst);
+    commando->setObjectName(QStringLiteral("acVerwerk"));
+    Lijst->addAction(commando);
+    Lijst->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(commando, &QAction::triggered, this, [this] {
+        if (bbOk->isEnabled()) VerwerkSelectie();
+    });
+}
+
 void TdlgBestandsbeheerDB::ToonAnnuleren()
 {
     bbTerug->hide();
@@ -745,6 +786,7 @@ TdlgBBconversie::TdlgBBconversie(QWidget* eigenaar) : TdlgBestandsbeheerDB(eigen
     setObjectName(QStringLiteral("dlgBBconversie"));
     setWindowTitle(QStringLiteral("Converteren uit Kalvor2021 database"));
     bbOk->setText(QStringLiteral("Converteren"));
+    VoegLijstCommandoToe(QStringLiteral("Converteren..."));
     m_conversie = MaakTavForm<TfrmConversie>(this);
     m_conversie->KantoorKeuzeOnderdrukt = true;
 }

@@ -100,10 +100,16 @@ protected:
     static QString RegelBegin(const TBestandsbeheerRij& rij);
     // Offers "Annuleren" (closing without a run) in place of "Sluiten".
     void ToonAnnuleren();
+    // The command of the list's context menu that runs the dialog's
+    // operation over the selected rows, under the given text.
+    void VoegLijstCommandoToe(const QString& tekst);
 
     TBestandsbeheerParam* m_param = nullptr;
     QHBoxLayout* m_knoppen = nullptr;
     void keyPressEvent(QKeyEvent* e) override;
+    // The colour scheme ("Kleur", a scheme letter) and the font ("Font") of
+    // the settings section "Bestandsbeheer", where the user set them.
+    void showEvent(QShowEvent* e) override;
 
 private:
     // The text colour and the font of a row of the list.

@@ -41,6 +41,11 @@ void ZetAchtergrond(QWidget* w)
 
 }  // namespace
 
+bool VulSchermKleurSchema(TKleurSchema& schema, QChar letter, int vergrendeling)
+{
+    return VulKleurSchema(schema, letter, IsKleurenScherm(), vergrendeling, SysteemKleuren());
+}
+
 void TTavHoofdForm::ZetKleurSchema(QChar letter)
 {
     if (letter == KleurLetter) return;
@@ -61,7 +66,7 @@ void TTavHoofdForm::ZetKleurSchema(QChar letter)
 
 void TTavHoofdForm::BouwKleurSchema()
 {
-    if (VulKleurSchema(KleurSchema(), KleurLetter, IsKleurenScherm(), Vergrendeling, SysteemKleuren()))
+    if (VulSchermKleurSchema(KleurSchema(), KleurLetter, Vergrendeling))
         ZetLettertype(font());
 }
 

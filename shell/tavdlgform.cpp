@@ -53,6 +53,11 @@ void TTavDlgForm::PasLettertypeAan()
                 w->setGeometry(w->x() * grootte / 9, w->y() * grootte / 9, w->width() * grootte / 9,
                                w->height() * grootte / 9);
     }
+    PasKleurenEnFontToe(grootte, naam);
+}
+
+void TTavDlgForm::PasKleurenEnFontToe(int grootte, const QString& naam)
+{
     // The dialog takes its parent's colour: the main window's background.
     QPalette p = palette();
     p.setColor(QPalette::Window, NaarQKleur(KleurSchema().KleurAchtergrond()));

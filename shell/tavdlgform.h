@@ -86,6 +86,8 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Gives the dialog the current scheme's colours and the font `naam`.
+    void PasKleurenEnFontToe(int grootte, const QString& naam);
 
 private:
     // Scales the dialog to the main window's font size and gives it the

@@ -33,6 +33,11 @@ class TTavIniFile;
 class TTavSubForm;
 class TTavHoofdForm;
 class TMigrationSlave;
+struct TKleurSchema;
+
+// Fills the scheme of a letter for this screen and the platform's colours;
+// false, and the scheme untouched, for a letter without a scheme.
+bool VulSchermKleurSchema(TKleurSchema& schema, QChar letter, int vergrendeling);
 
 // The one main window, nullptr before its build and after its destruction.
 TTavHoofdForm* HoofdForm();

@@ -20,7 +20,10 @@
 #include "shell/selectaangiftedialog.h"
 #include "shell/tests/shelldbtest.h"
 #include "shell/bestandsbeheerquery.h"
+#include "controls/kleurenfontform.h"
+#include "controls/kleurschema.h"
 #include "controls/persoonlijkeinstellingen.h"
+#include "shell/tavhoofdform.h"
 #include "controls/zetkolommendialog.h"
 #include "database/klanten.h"
 #include "database/klantenlijst.h"
@@ -29,6 +32,7 @@
 
 #include <functional>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -254,6 +258,44 @@ TEST_P(BestandsbeheerStatusTest, RecordsEnTotaal)
     Getoond<TdlgBBverwijderen> d;
     d.Toon(&param);
     EXPECT_EQ(d.LStatus->text(), QStringLiteral(" Records: 2     Totaal aantal aangiften: 2"));
+}
+
+// The list's context menu offers the dialog's operation under its own
+// text, and the command runs it over the selected rows.
+TEST_P(BestandsbeheerStatusTest, LijstCommandoVoertUit)
+{
+    const auto commando = [](TdlgBestandsbeheerDB& d) -> QAction* {
+        EXPECT_EQ(d.Lijst->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction*> acties = d.Lijst->actions();
+        return acties.size() == 1 ? acties.first() : nullptr;
+    };
+    TdlgBBserieprint serie;
+    TdlgBBuitnemen uitnemen;
+    struct Geval {
+        TdlgBestandsbeheerDB* dialoog;
+        const char* tekst;
+    };
+    for (const Geval& g : {Geval{&serie, "Serie afdrukken..."}, Geval{&uitnemen, "Uitnemen aangiften"}}) {
+        QAction* a = commando(*g.dialoog);
+        ASSERT_TRUE(a) << g.tekst;
+        EXPECT_EQ(a->text(), QLatin1String(g.tekst));
+    }
+    Aangifte("oud.a21", "Kalvor2021", 1, 0, QStringLiteral("Oud"), 2020);
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    Getoond<TdlgBBconversie> d;
+    d.Toon(&param);
+    QAction* a = commando(d);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), QStringLiteral("Converteren..."));
+    d.Lijst->selectRow(0);
+    bool gevraagd = false;
+    Beantwoord<TfrmConversie>([&gevraagd](TfrmConversie* w) {
+        gevraagd = true;
+        w->bbCancel->click();
+    });
+    a->trigger();
+    EXPECT_TRUE(gevraagd);
 }
 
 IB_DB_TESTS(BestandsbeheerStatusTest);
@@ -587,6 +629,26 @@ struct EigenInstellingen {
     EigenInstellingen() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = [this] { return &ini; }; }
     ~EigenInstellingen() { PersoonlijkeInstellingenDiensten().gebruikersInstellingen = vorige; }
 };
+
+// The window shows in the colour scheme and font the user keeps in the
+// settings section "Bestandsbeheer"; the program's scheme stays as it was.
+TEST_P(BestandsbeheerStatusTest, KleurEnLettertypeVanDeSectie)
+{
+    EigenInstellingen instellingen;
+    instellingen.ini.WriteString(QStringLiteral("Bestandsbeheer"), QStringLiteral("Kleur"), QStringLiteral("n"));
+    instellingen.ini.WriteString(QStringLiteral("Bestandsbeheer"), QStringLiteral("Font"), QStringLiteral("Courier New"));
+    const TKleurSchema programma = KleurSchema();
+    TKleurSchema sectie;
+    ASSERT_TRUE(VulSchermKleurSchema(sectie, QLatin1Char('N'), 0));
+    ASSERT_NE(sectie.KleurAchtergrond(), programma.KleurAchtergrond());
+    TdlgBBverwijderen d;
+    d.show();
+    EXPECT_EQ(d.palette().color(QPalette::Window), NaarQKleur(sectie.KleurAchtergrond()));
+    EXPECT_EQ(d.font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(d.bbOk->font().family(), QStringLiteral("Courier New"));
+    EXPECT_TRUE(KleurSchema() == programma);
+    d.close();
+}
 
 // The list's column names and widths as stored: "Bestandsnaam;Naam;...|130;170;...".
 std::string Indeling(const TTavDbGrid& lijst)
