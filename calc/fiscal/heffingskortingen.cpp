@@ -168,9 +168,12 @@ int32_t HeffingskortingGroeneBeleggingen(int32_t vrijgesteld)
 
 int32_t Uitbetaling1333(int32_t bedrag) { return ChkTrunc(bedrag * kUitbetaling + 0.9999L); }
 
-int32_t GebruikteHeffingskorting(int32_t belastingdeel, int32_t premiedeel, int32_t belasting, int32_t premies)
+int32_t GebruikteHeffingskorting(int32_t totaal, int32_t belastingdeel, int32_t heffing, int32_t premies)
 {
-    return ChkAdd(std::clamp(belastingdeel, 0, std::max(0, belasting)), std::clamp(premiedeel, 0, std::max(0, premies)));
+    const int32_t premiesTeBetalen = std::max(0, premies);
+    const int32_t belasting = std::clamp(belastingdeel, 0, std::max(0, totaal));
+    return ChkAdd(std::clamp(belasting, 0, std::max(0, ChkSub(heffing, premiesTeBetalen))),
+                  std::clamp(ChkSub(totaal, belasting), 0, premiesTeBetalen));
 }
 
 int32_t BeperkUitbetaling1333(int32_t bedrag, QStringView geboortedatum, int32_t& vlag)

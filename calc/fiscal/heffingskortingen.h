@@ -55,9 +55,11 @@ int32_t BerekenOuderenkorting(int32_t inkomen);
 int32_t BerekenLevensloopverlofkorting(int32_t opgenomen, int32_t eerderGenoten, int32_t deelnamejaren);
 int32_t HeffingskortingGroeneBeleggingen(int32_t vrijgesteld);
 int32_t Uitbetaling1333(int32_t bedrag);
-// The credits used: the tax part up to the tax due, the premium part up to
-// the premiums due; what finds no levy of its own is not used.
-int32_t GebruikteHeffingskorting(int32_t belastingdeel, int32_t premiedeel, int32_t belasting, int32_t premies);
+// The credits used of the total credits `totaal`, whose tax part is
+// `belastingdeel`: the tax part up to the tax in the levy `heffing`, the rest
+// (the premium part) up to the premiums in it (`premies`); what finds no levy
+// of its own is not used.
+int32_t GebruikteHeffingskorting(int32_t totaal, int32_t belastingdeel, int32_t heffing, int32_t premies);
 int32_t BeperkUitbetaling1333(int32_t bedrag, QStringView geboortedatum, int32_t& vlag);
 
 // The arguments of BerekenHeffingskortingen.

@@ -413,11 +413,9 @@ void Kortingen()
         // 121 the credits used: the tax part against the tax, the premium
         // parts against the premiums (132) of the tax due 103; 113 the rest.
         const TIndicatieKortingen& k = g.Kortingen[static_cast<std::size_t>(p)];
-        const int32_t premies = std::min(W(p, 132), W(p, 103));
         W(p, 121) = p == 1 && !Partners()
                         ? 0
-                        : GebruikteHeffingskorting(k.Belasting, ChkSub(k.Totaal, k.Belasting),
-                                                   ChkSub(W(p, 103), std::max(0, premies)), premies);
+                        : GebruikteHeffingskorting(k.Totaal, k.Belasting, W(p, 103), std::min(W(p, 132), W(p, 103)));
         W(p, 113) = ChkSub(W(p, 135), W(p, 121));
     }
 }

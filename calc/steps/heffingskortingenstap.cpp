@@ -133,10 +133,8 @@ void ZetGebruikteKortingen(int s, int p)
     // premium part against the national-insurance premiums only; a part that
     // finds no levy of its own is not used. The premiums due are what the
     // box-1 reductions leave of the premiums (603) in the box-1 total (607).
-    const int32_t premies = std::max(0, std::min(I(s, p, 603), I(s, p, 607)));
-    const int32_t belastingdeel = std::clamp(I(s, p, 510), 0, std::max(0, I(s, p, 500)));
-    I(s, p, 503) = GebruikteHeffingskorting(belastingdeel, ChkSub(I(s, p, 500), belastingdeel),
-                                            ChkSub(I(s, p, 625), premies), premies);
+    I(s, p, 503) =
+        GebruikteHeffingskorting(I(s, p, 500), I(s, p, 510), I(s, p, 625), std::min(I(s, p, 603), I(s, p, 607)));
     I(s, p, 502) = ChkSub(I(s, p, 500), I(s, p, 503));
     I(s, p, 505) = ChkSub(I(s, p, 625), I(s, p, 503));
 }
