@@ -289,6 +289,24 @@ TEST_F(HeleInstantie, JongsteKindInDeInstantieVanElkePartner)
     }
 }
 
+// A child date the user deletes again leaves the instances of both partners
+// on the next recalculation.
+TEST_F(HeleInstantie, GewistJongsteKindVerdwijntUitDeInstantie)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975")).Partner(QStringLiteral("01061977"), QStringLiteral("1"), QStringLiteral("b"));
+    a.PersoonVeld(0, pveld::K_GebDatJongste, QStringLiteral("15032015"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{2, 9000}, {3, 36000}});
+    a.Kaart(QStringLiteral("0110.00"), 1, {{2, 5000}, {3, 25000}});
+    a.Herbereken();
+    a.PersoonVeld(0, pveld::K_GebDatJongste, QString());
+    a.Herbereken();
+    for (int p = 0; p <= 1; ++p)
+        EXPECT_EQ(xbrltest::TInstantie(GezondeInstantie(p)).Waarden(QStringLiteral("bd-i:YoungestChildDateOfBirth")),
+                  QStringList{})
+            << p;
+}
+
 // Kept instances: what this program files for a few whole returns must stay
 // byte for byte the same when the filing step is changed for speed. A
 // deliberate change of the instances (new facts, another layout) rewrites
