@@ -39,15 +39,6 @@ constexpr int kKinderenVanPartner = aantw::antw_kinderenVanPartner;
 int32_t& CT(int p, int code) { return Codetotaal(p, code); }
 int32_t& IN(int p, int n) { return Invoer(p, n); }
 
-struct TSlotToestand {
-    QString JongsteKindTekst[2];
-};
-TSlotToestand& Slot()
-{
-    static TSlotToestand t;
-    return t;
-}
-
 bool IsCBiljet(int p) { return RekenToestand().IsCBiljet[p]; }
 
 }  // namespace
@@ -249,7 +240,6 @@ void BepaalCombinatiekortingPartner(int s)
         Item(s, p, 467) = 0;
         Item(s, p, 464) = 0;
         if (v.JongsteKindOnder12[p] == Ja()) Item(s, p, 469) = 1;
-        Slot().JongsteKindTekst[p] = v.JongsteKindOnder12[p].left(1);
     }
     if (t.FiscalePartnerStatus == 2) {
         Item(s, 0, 467) = Item(s, 1, 467) = 1;
@@ -414,5 +404,4 @@ void RegistreerSlotpostenStappen(TRekenStappen& stappen)
     stappen.RegistreerToets(TToets::CompensatieBelgie, &CompensatieregelingBelgie);
     stappen.RegistreerToets(TToets::CompensatieDuitsland, &CompensatieregelingDuitsland);
     stappen.RegistreerToets(TToets::BijzondereCompensatie, &BijzondereCompensatieregeling);
-    RekenGegevens().RegistreerWerkArrays(QStringLiteral("Slotposten"), [] { Slot() = TSlotToestand{}; });
 }

@@ -15,7 +15,7 @@
 class TRekenStappen;
 
 // The calculation's threshold choice ("0".."3"; used by the assessment
-// threshold). Cleared with the store.
+// threshold), as the last pass normalised it.
 QString BerekeningDrempelkeuze();
 
 void ZetVerzilveringVlag();
