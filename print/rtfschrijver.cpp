@@ -288,21 +288,35 @@ struct TVervanging {
     QTextCharFormat opmaak;
 };
 
+// The footnote marks of a document in the order they stand: each run of
+// text in a mark's format.
+std::vector<TVervanging> Merken(const QTextDocument& doc)
+{
+    std::vector<TVervanging> merken;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().hasProperty(kRtfVoetnoot))
+                merken.push_back({fragment.position(), fragment.length(), fragment.text(), fragment.charFormat()});
+        }
+    return merken;
+}
+
 // Gives the footnote marks of a document the indexes of `nieuw` (old index
 // to new); a mark whose index is not in it is left out when `zonderNootWeg`.
 void NummerMarkenOm(QTextDocument& doc, const std::map<int, int>& nieuw, bool zonderNootWeg)
 {
     std::vector<TVervanging> vervangingen;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat f = fragment.charFormat();
-            if (!fragment.isValid() || !f.hasProperty(kRtfVoetnoot)) continue;
-            const auto naar = nieuw.find(f.intProperty(kRtfVoetnoot));
-            if (naar == nieuw.end() && !zonderNootWeg) continue;
-            if (naar != nieuw.end()) f.setProperty(kRtfVoetnoot, naar->second);
-            vervangingen.push_back({fragment.position(), fragment.length(), naar == nieuw.end() ? QString() : fragment.text(), f});
-        }
+    for (TVervanging merk : Merken(doc)) {
+        const auto naar = nieuw.find(merk.opmaak.intProperty(kRtfVoetnoot));
+        if (naar != nieuw.end())
+            merk.opmaak.setProperty(kRtfVoetnoot, naar->second);
+        else if (zonderNootWeg)
+            merk.tekst.clear();
+        else
+            continue;
+        vervangingen.push_back(merk);
+    }
     QTextCursor c(&doc);
     c.beginEditBlock();
     // From the last back: the places before each stay right.
@@ -321,15 +335,13 @@ void NummerMarkenOpVolgorde(QTextDocument& doc)
 {
     std::vector<TVervanging> vervangingen;
     std::map<int, int> volgorde;  // note index to its number
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            if (!fragment.isValid() || !f.hasProperty(kRtfVoetnoot)) continue;
-            const auto [plek, nieuw] = volgorde.emplace(f.intProperty(kRtfVoetnoot), static_cast<int>(volgorde.size()) + 1);
-            const QString nummer = QString::number(plek->second);
-            if (nieuw && fragment.text() != nummer) vervangingen.push_back({fragment.position(), fragment.length(), nummer, f});
-        }
+    for (TVervanging merk : Merken(doc)) {
+        const auto [plek, nieuw] = volgorde.emplace(merk.opmaak.intProperty(kRtfVoetnoot), static_cast<int>(volgorde.size()) + 1);
+        const QString nummer = QString::number(plek->second);
+        if (!nieuw || merk.tekst == nummer) continue;
+        merk.tekst = nummer;
+        vervangingen.push_back(merk);
+    }
     QTextCursor c(&doc);
     for (auto v = vervangingen.rbegin(); v != vervangingen.rend(); ++v) {
         c.setPosition(v->positie);

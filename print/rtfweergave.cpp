@@ -32,6 +32,7 @@
 #include <QTextFragment>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -392,11 +393,11 @@ void InspringingVoorApparaat(QTextDocument& d, double factor)
 }
 
 // True when a paragraph's indents leave its lines too little room (less
-// than `minste` points of the text's `breedte`), or start its first line
+// than kMinsteRegelBreedte points of the text's `breedte`), or start its first line
 // beyond the paper's edge (more than `marge` points left of the text):
 // words would break letter by letter, or the text fall off the paper.
 // The indents are in pixels of 96 per inch, three quarters of a point.
-bool IsInspringingTeBreed(const QTextDocument& d, double breedte, double marge, double minste)
+bool IsInspringingTeBreed(const QTextDocument& d, double breedte, double marge)
 {
     QSet<int> gezien;
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
@@ -405,7 +406,7 @@ bool IsInspringingTeBreed(const QTextDocument& d, double breedte, double marge, 
         const QTextBlockFormat f = b.blockFormat();
         const double links = f.leftMargin() * 0.75, rechts = f.rightMargin() * 0.75, eerste = f.textIndent() * 0.75;
         const double begin = f.layoutDirection() == Qt::RightToLeft ? rechts : links;
-        if (breedte - links - rechts - qMax(0.0, eerste) < minste || qMin(begin, begin + eerste) < -marge ||
+        if (breedte - links - rechts - qMax(0.0, eerste) < kMinsteRegelBreedte || qMin(begin, begin + eerste) < -marge ||
             qMin(links, rechts) < -marge)
             return true;
     }
@@ -551,10 +552,11 @@ int TekenRtf(const QByteArray& rtf, QPagedPaintDevice& apparaat, int soort, int 
     const double breedteTekst = qMax(72.0, paginaB - links - rechts);
     // Indents wider than the room for the text would lose it on paper.
     {
-        bool teBreed = IsInspringingTeBreed(*doc.tekst, breedteTekst, qMin(links, rechts), kMinsteRegelBreedte);
-        for (QTextDocument* gebied : RtfGebieden(doc))
-            teBreed = teBreed || IsInspringingTeBreed(*gebied, breedteTekst, qMin(links, rechts), kMinsteRegelBreedte);
-        if (teBreed) throw ETavFout(NietGetekendMelding({kInspringingTeBreed}));
+        std::vector<QTextDocument*> delen = RtfGebieden(doc);
+        delen.push_back(doc.tekst.get());
+        if (std::any_of(delen.begin(), delen.end(),
+                        [&](const QTextDocument* d) { return IsInspringingTeBreed(*d, breedteTekst, qMin(links, rechts)); }))
+            throw ETavFout(NietGetekendMelding({kInspringingTeBreed}));
     }
 
     // Lay out with the metrics of the device, drawn in points.

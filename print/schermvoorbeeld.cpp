@@ -85,7 +85,7 @@ void TSchermVoorbeeld::TekenPaginaRegels(int pagina)
     int eerste = 0;
     int laatste = -1;
     const bool metRecord = pagina >= 1 && pagina < s.VoorbeeldPaginas.size();
-    const int bewaardeRegellengte = s.Regellengte;
+    const TBewaardeRegellengte bewaard;
     bool kleinAan = false;
     if (metRecord) {
         const TAfdrukProps& props = s.VoorbeeldPaginas[pagina].Props;
@@ -103,13 +103,11 @@ void TSchermVoorbeeld::TekenPaginaRegels(int pagina)
     }
     struct Terug {
         bool klein;
-        int regellengte;
         ~Terug()
         {
             if (klein) KleinLettertypeUit();
-            AfdrukStaat().Regellengte = regellengte;
         }
-    } terug{kleinAan, bewaardeRegellengte};
+    } terug{kleinAan};
     laatste = qMin(laatste, static_cast<int>(s.VoorbeeldRegels.size()) - 1);
     // The lines of this page are the ones the screen output lets through.
     s.PaginaTeller = s.GetoondePagina;

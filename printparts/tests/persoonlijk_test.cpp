@@ -8,6 +8,7 @@
 #include "returndoc/persoonveldnamen.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -141,6 +142,26 @@ TEST_F(PersoonlijkTest, PartnerEnPaginaTekst)
     EXPECT_TRUE(r.contains(QStringLiteral("Gesprek op kantoor")));
     // The partner's block follows the declarant's.
     EXPECT_LT(r.indexOf(Lbl("Naam", QStringLiteral("J.P. Jansen"))), r.indexOf(Lbl("Naam", QStringLiteral("A. de Vries"))));
+}
+
+// A text attached to any page of the person screen prints, looked up under
+// the name the screen keeps it under.
+TEST_F(PersoonlijkTest, TekstVanElkePaginaVanHetPersoonscherm)
+{
+    RekenToestand().PartnerAanwezig = true;
+    BerekeningsvariantGegevens().HuwelijkseSituatie = 2;
+    const QStringList paginas{QStringLiteral("Aangever"), QStringLiteral("Situatie"), QStringLiteral("Partner"),
+                              QStringLiteral("Kind"), QStringLiteral("Buitenlandse_situatie"),
+                              QStringLiteral("Bijzondere_partnersituatie"), QStringLiteral("Dossier"),
+                              QStringLiteral("Vertegenwoordiger_F-biljet")};
+    std::map<QString, QStringList> teksten;
+    for (qsizetype i = 0; i < paginas.size(); ++i) teksten[paginas[i]] = {QStringLiteral("Notitie %1").arg(i)};
+    RegistreerPaginaTekstBron([&](const QString& scherm, const QString& pagina) -> const QStringList* {
+        const auto t = teksten.find(pagina);
+        return scherm == QStringLiteral("Persoon") && t != teksten.end() ? &t->second : nullptr;
+    });
+    const QStringList r = Regels();
+    for (const QString& p : paginas) EXPECT_TRUE(r.contains(teksten[p].first())) << qPrintable(p);
 }
 
 // Enterprises are listed in the block of their owner, one of both persons
