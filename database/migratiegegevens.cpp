@@ -19,11 +19,12 @@ const QString kAangifteVanPersoon = QStringLiteral(
     " INNER JOIN TavStatusRegel ON TavStatusRegel.ID = TavAangifte.HuidigeStatusID"
     " INNER JOIN TavKlantenDocumenten ON TavKlantenDocumenten.DocumentID = TavAangifte.DocumentID"
     " AND TavKlantenDocumenten.KlantID = TavAangifte.KlantID");
-// The case-insensitive column is cast to plain text before a function takes
-// it: on PostgreSQL the catalog's function then matches exactly, so that no
-// function of the same name in schema public can be chosen in its place.
-const QString kDocumentEnKenmerk =
-    QStringLiteral(" WHERE TavAangifte.DocumentID = ? AND UPPER(CAST(TavKlantenDocumenten.Kenmerk AS TEXT)) = ?");
+// The person's mark. The case-insensitive column is cast to plain text
+// before a function takes it: on PostgreSQL the catalog's function then
+// matches exactly, so that no function of the same name in schema public can
+// be chosen in its place.
+const QString kKenmerk = QStringLiteral(" AND UPPER(CAST(TavKlantenDocumenten.Kenmerk AS TEXT)) = ?");
+const QString kDocumentEnKenmerk = QStringLiteral(" WHERE TavAangifte.DocumentID = ?") + kKenmerk;
 
 // The first column of the first row; a null QVariant when there is no row.
 QVariant EersteWaarde(TTavDataModule& dm, const QString& sql, qint32 documentID, const QString& kenmerk)
@@ -51,7 +52,8 @@ QString MigratieKlantGUID(TTavDataModule& dm, qint32 documentID, const QString& 
                                                    " INNER JOIN TavKlantenDocumenten"
                                                    " ON TavKlantenDocumenten.DocumentID = TavDocumenten.ID"
                                                    " INNER JOIN TavKlanten ON TavKlanten.ID = TavKlantenDocumenten.KlantID"
-                                                   " WHERE TavDocumenten.ID = ? AND UPPER(CAST(TavKlantenDocumenten.Kenmerk AS TEXT)) = ?"),
+                                                   " WHERE TavDocumenten.ID = ?") +
+                                        kKenmerk,
                                     documentID, kenmerk);
     return w.isNull() ? QString() : w.toString();
 }

@@ -259,6 +259,20 @@ TEST_P(KlantenTest, ZeroDayAndEarlyYearsSurviveASaveForAnotherField)
     }
 }
 
+// A number an older write left in a date column reads as a date; a save for
+// another field writes it anew as that date, no longer as a number.
+TEST_P(KlantenTest, ADateLeftAsANumberIsWrittenAsADateOnTheNextSave)
+{
+    if (IsPostgres())
+        GTEST_SKIP() << "a date column of the server holds no numbers";
+    const qint32 id = NieuwePersoon(QStringLiteral("Getal"));
+    const QString soort = QStringLiteral("SELECT typeof(GeboorteDatum) FROM TavPersonen WHERE KlantID = %1").arg(id);
+    const auto [voor, na] = GeboortedatumVoorEnNaOpslaan(id, QStringLiteral("18000101"), QStringLiteral("Getal 1"));
+    EXPECT_EQ(voor, QStringLiteral("01011800"));
+    EXPECT_EQ(na, QStringLiteral("01011800"));
+    EXPECT_EQ(Kolom(soort).toString(), QStringLiteral("text"));
+}
+
 TEST_P(KlantenTest, ClientGuidAndDeletedFlag)
 {
     const qint32 id = NieuwePersoon(QStringLiteral("Guid"));

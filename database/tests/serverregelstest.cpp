@@ -9,6 +9,7 @@
 #include "database/migratiegegevens.h"
 #include "database/rechten.h"
 #include "database/tavdataset.h"
+#include "database/workflow.h"
 #include "dbtestfixture.h"
 #include "geplantefuncties.h"
 #include "klantmetaangifte.h"
@@ -258,6 +259,7 @@ TEST_P(ServerRegelsTest, EigenFunctieInSchemaPublicWordtNietGebruikt)
 // assessment code) run the catalog's own functions, on both databases.
 TEST_P(ServerRegelsTest, GeenEigenFunctieOpHoofdletterongevoeligeKolommen)
 {
+    VulCodeTabellen(Dm());
     if (IsPostgres())
         for (const QString& sql : ibtest::GeplanteFuncties())
             VoerUit(sql);
@@ -267,6 +269,10 @@ TEST_P(ServerRegelsTest, GeenEigenFunctieOpHoofdletterongevoeligeKolommen)
     CreateKlantenDocumentenRec(Dm(), klant.ID, doc, QStringLiteral("a"));
     ASSERT_FALSE(klant.KlantGUID.isEmpty());
     EXPECT_EQ(MigratieKlantGUID(Dm(), doc, QStringLiteral("A")), klant.KlantGUID);
+    const TTavAangifteRec aangifte = ibtest::NieuweAangifteRij(Dm(), klant.ID, 200);
+    VoerUit(QStringLiteral("UPDATE TavAangifte SET DocumentID = %1 WHERE ID = %2").arg(doc).arg(aangifte.ID));
+    AddStatusregel(Dm(), aangifte.ID, 3300, QString(), 0, QString());
+    EXPECT_EQ(MigratieAangifteStatus(Dm(), doc, QStringLiteral("A")), QStringLiteral("3300"));
     VoerUit(QStringLiteral("DELETE FROM TavAanslagCode WHERE Code = ''"));
     VoerUit(QStringLiteral("INSERT INTO TavAanslagCode (Code, Omschrijving) VALUES ('', 'leeg')"));
     TTavAdoQuery query(cursorsoort::Vooruit);
