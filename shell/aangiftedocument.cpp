@@ -8,13 +8,13 @@
 #include "database/documentgroepen.h"
 #include "database/documentkoppelingen.h"
 #include "database/gebruikers.h"
+#include "database/klanten.h"
 #include "database/klantopzoeken.h"
 #include "database/sqlexecutors.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 
@@ -43,12 +43,8 @@ void VoerUit(TTavDataModule& dm, const QString& sql, const QVariantList& waarden
 // no link again: the save is refused, so the return never belongs to both.
 void WeigerSamengevoegdeKlant(TTavDataModule& dm, qint32 klantID)
 {
-    if (klantID == 0) return;
-    QSqlQuery query(dm.Verbinding());
-    QString fout;
-    if (!dm.VoerQueryUit(query, QStringLiteral(" SELECT Flag FROM TavKlanten WHERE ID = ?"), {klantID}, fout))
-        throw ETavFout(fout);
-    if (!query.next() || query.value(0).toInt() != 0) return;
+    TavKlantenRec klant;
+    if (klantID == 0 || !GetKlant(dm, klantID, klant) || klant.Flag != 0) return;
     QString naam;
     GetKlantNaam(dm, klantID, naam);
     throw ETavFout(QStringLiteral("De klant ") + naam + QStringLiteral(" van deze aangifte is samengevoegd met een andere "

@@ -40,16 +40,17 @@ void BeginSerieAfdruk(const TSerieAfdrukKeuze& keuze, int afdrukwijze)
 QStringList DrukSerieAangifte(const TSerieAfdrukKeuze& keuze, int persoon)
 {
     const TUitvoerSoort uitvoer = AfdrukStaat().UitvoerSoort;
-    QStringList delen;
-    for (int deel = 0; deel <= 26; ++deel)
-        if (InSet(keuze.Onderdelen, deel)) delen << AfdrukOnderdeelNaam(deel, false);
-    for (const QString& sjabloon : keuze.Sjablonen) delen << QFileInfo(sjabloon).completeBaseName();
     // Without a printer no part can print: the return's result line says
     // so once, for whom and what, instead of a message per part.
-    if (uitvoer == TUitvoerSoort::Printer && !PrinterAanwezig())
+    if (uitvoer == TUitvoerSoort::Printer && !PrinterAanwezig()) {
+        QStringList delen;
+        for (int deel = 0; deel <= 26; ++deel)
+            if (InSet(keuze.Onderdelen, deel)) delen << AfdrukOnderdeelNaam(deel, false);
+        for (const QString& sjabloon : keuze.Sjablonen) delen << QFileInfo(sjabloon).completeBaseName();
         throw ETavFout(QStringLiteral("Niet afgedrukt voor %1 (%2): er is geen printer geïnstalleerd. Kies in \"Afdrukken "
                                       "van\" voor Pdf-bestanden.")
                            .arg(PersoonNaam(persoon), delen.join(QStringLiteral(", "))));
+    }
     if (InSet(keuze.Onderdelen, onderdeel::Aangifte)) {
         ZetPersoonVeld(0, 10029, keuze.Datum.left(40));
         ZetPersoonVeld(0, 10030, keuze.Plaats.left(40));

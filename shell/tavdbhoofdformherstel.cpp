@@ -8,19 +8,8 @@
 #include "database/documentclaims.h"
 #include "database/documenten.h"
 #include "database/gebruikers.h"
-#include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
-
-namespace {
-
-QString Tekst(const std::exception& e)
-{
-    if (const auto* f = dynamic_cast<const ETavFout*>(&e)) return f->Melding();
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
 
 void TTavDbHoofdForm::ControleerGelezenVersie(qint64 documentID, const QString& bestand)
 {
@@ -43,7 +32,7 @@ void TTavDbHoofdForm::CrashControle()
             GeefKlantClaimsVrijNaCrash(*dm, GeefGebruikerID());
         } catch (const std::exception& e) {
             FoutMelding(QStringLiteral("De klanten die bij het vorige gebruik in bewerking waren, konden niet worden "
-                                       "vrijgegeven:\r\n") + Tekst(e));
+                                       "vrijgegeven:\r\n") + FoutTekst(e));
         }
     }
     TTavHoofdForm::CrashControle();
@@ -54,10 +43,7 @@ void TTavDbHoofdForm::HerstelDocumentNaCrash(int documentID)
     TTavDataModule* dm = DataModule();
     if (!dm || !dm->IsVerbonden() || documentID == 0) return;
     TTavDocumentRec rec;
-    {
-        TTavAdoQuery query(cursorsoort::Vooruit);
-        if (SelectDocument(*dm, query, documentID, false)) LeesDocumentRec(query, rec);
-    }
+    GetDocument(*dm, documentID, rec, false);
     GeefClaimsVrijNaCrash(documentID);
     // Opened again only when that run still held it.
     if (rec.LockGebruikerID != 0 && rec.LockGebruikerID == GeefGebruikerID()) LeesGegevens(documentID);
@@ -71,6 +57,6 @@ void TTavDbHoofdForm::GeefClaimsVrijNaCrash(int documentID)
         GeefDocumentClaimsVrijNaCrash(*dm, documentID, GeefGebruikerID());
     } catch (const std::exception& e) {
         FoutMelding(QStringLiteral("De aangifte die bij het vorige gebruik open was, kon niet worden vrijgegeven:\r\n") +
-                    Tekst(e));
+                    FoutTekst(e));
     }
 }

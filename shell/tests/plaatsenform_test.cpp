@@ -247,6 +247,32 @@ TEST_P(PlaatsenTest, AfwijkendeNAWGegevens)
     EXPECT_EQ(Dm().TransactieNiveau(), 0);
 }
 
+// A converted return whose partner is not yet a client and lives at the
+// declarant's address: the partner becomes a client without the question
+// about differing name and address data.
+TEST_P(PlaatsenTest, NieuwePartnerOpHetAdresVanDeAangever)
+{
+    TOrvHoofdForm hoofd;
+    Aangifte(QStringLiteral("Jansen"));
+    a.Partner(QStringLiteral("15031982")).Herbereken();
+    ZetPersoonVeld(1, pveld::P_Achternaam, QStringLiteral("Visser"));
+    ZetPersoonVeld(1, pveld::p_voorvoegsels, QStringLiteral("A."));
+    ZetPersoonVeld(1, pveld::P_Sofi, QStringLiteral("1112.22.333"));
+    Invoer(1, b_PersoonID) = 0;
+    meldingen.clear();
+    int soort = 1;
+    ASSERT_NO_THROW(ASSERT_TRUE(hoofd.PlaatsInDatabase(soort))) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    const qint32 partner = ZoekActievePersoon(Dm(), QStringLiteral("111222333"));
+    ASSERT_NE(partner, 0);
+    TavKlantenRec k;
+    TavPersonenRec p;
+    TTavAdresRec adres;
+    OpenPersoon(Dm(), partner, k, p, adres);
+    EXPECT_EQ(p.Achternaam, QStringLiteral("Visser"));
+    EXPECT_EQ(adres.StraatPostbus, QStringLiteral("Dorpsstraat"));
+}
+
 // A taken-out file put back while its document was released meanwhile: in
 // quiet mode the placing stops with the reason and stores nothing.
 TEST_P(PlaatsenTest, TerugplaatsenVanEenVrijgegevenDocument)
