@@ -941,11 +941,14 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
             throw ETavFout(QStringLiteral("Document ") + bestand + QStringLiteral(" kon niet worden geclaimd"));
         if (!IsConversieModus()) RegistreerDocumentGebruik(dm, rec.ID, ik);
         TTavDocumentRec opgeslagen;
-        if (GetDocument(dm, rec.ID, opgeslagen, true)) {
+        const bool gelezen = GetDocument(dm, rec.ID, opgeslagen, true);
+        dm.CommitTransactie();
+        // The window holds this version only once it is stored: a failed
+        // commit leaves the version it read, so the next save is not refused.
+        if (gelezen) {
             VersieDocumentID = rec.ID;
             GelezenVersie = opgeslagen.DatumMutatie;
         }
-        dm.CommitTransactie();
     } catch (...) {
         dm.RollbackTransactie();
         throw;
