@@ -26,6 +26,7 @@ QString GebruiksTekst()
                           "                                          (een PostgreSQL-server, anders de ingebouwde database)\n"
                           "  /d<document-id>                         open de aangifte met dit documentnummer\n"
                           "  /f<fiscaal nummer>                      open de aangifte van de klant met dit BSN\n"
+                          "  /s [<document-id>]                      open de aangifte op verzoek van een ander programma\n"
                           "  --maak-database <instellingenbestand>   maak een volledige PostgreSQL-klantdatabase aan\n"
                           "                                          met de toegangsgegevens uit het bestand, en de\n"
                           "                                          eerste documentgroep (\"Documentgroep\", standaard kantoor)\n"
@@ -127,6 +128,9 @@ int VoerProgrammaUit(const QStringList& args, QTextStream& uit, QTextStream& fou
     if (!maakDatabase) {
         for (qsizetype i = 1; i < args.size(); ++i) {
             if (IsDocumentParameter(args.at(i))) continue;
+            // Another program's request "/s <document-id>" names the return
+            // in the parameter after it.
+            if (i == 2 && args.at(1).contains(QLatin1String("/s"), Qt::CaseInsensitive)) continue;
             fout << "Onbekende optie: " << args.at(i) << '\n' << GebruiksTekst();
             return 2;
         }

@@ -150,12 +150,12 @@ void RegistreerHelpdesk()
     // Each activation of the program checks for a request, at most once in
     // 10 seconds, once the main window is built; the check is not entered again
     // while it runs. Leaving the program commits the field being edited.
+    OpstartAfsluiting().AutoOpenControle = CheckAutoOpenBestand;
     static bool verbonden = false;
     if (verbonden) return;
     verbonden = true;
     static bool actief = QApplication::applicationState() == Qt::ApplicationActive;
     QObject::connect(qApp, &QApplication::applicationStateChanged, qApp, [](Qt::ApplicationState toestand) {
-        static TAutoOpenBewaking bewaking;
         static bool bezig = false;
         const bool wasActief = std::exchange(actief, toestand == Qt::ApplicationActive);
         if (wasActief && !actief) {
@@ -164,9 +164,9 @@ void RegistreerHelpdesk()
         }
         TTavHoofdForm* hoofd = HoofdForm();
         if (toestand != Qt::ApplicationActive || bezig || !hoofd || !hoofd->OpstartVoltooid()) return;
-        if (!bewaking.MagControleren(QDateTime::currentDateTime())) return;
+        if (!hoofd->MagAutoOpenControleren(QDateTime::currentDateTime())) return;
         bezig = true;
-        const bool gedaan = CheckAutoOpenBestand(QApplication::arguments().mid(1));
+        const bool gedaan = CheckAutoOpenBestand(hoofd->Argumenten().mid(1));
         if (!gedaan)
             if (TTavSubForm* scherm = hoofd->ActieveSubForm()) scherm->DoApplicationActivate();
         bezig = false;

@@ -186,18 +186,9 @@ void RegistreerNieuwsFeed()
 {
     RegistreerActieWerk(QStringLiteral("axNieuws"), [](TTavHoofdForm*) { LeesRSS(0, false, QString()); });
     RegistreerActieWerk(QStringLiteral("axProductservice"), [](TTavHoofdForm*) { LeesRSS(1, false, QString()); });
-    // The automatic product-service check runs once, at the first activation
-    // after the main window is built; without a network it stays silent.
-    static bool verbonden = false;
-    if (verbonden) return;
-    verbonden = true;
-    QObject::connect(qApp, &QApplication::applicationStateChanged, qApp, [](Qt::ApplicationState toestand) {
-        static bool gedaan = false;
-        const TTavHoofdForm* hoofd = HoofdForm();
-        if (gedaan || toestand != Qt::ApplicationActive || !hoofd || !hoofd->OpstartVoltooid()) return;
-        gedaan = true;
-        StartAutomatischeRSS();
-    });
+    // The automatic product-service check runs at the end of the window build,
+    // when no automatic open was asked for; without a network it stays silent.
+    OpstartAfsluiting().StartNieuws = StartAutomatischeRSS;
 }
 
 void StartAutomatischeRSS()

@@ -154,9 +154,17 @@ TAutoOpenVerzoek LeesAutoOpenVerzoek(TTavIniFile& lokaal, const QString& sectie,
     return v;
 }
 
+void TAutoOpenBewaking::Start(const QDateTime& nu)
+{
+    m_laatsteAutoOpenControle = nu;
+    m_autoOpenControle = true;
+}
+
 bool TAutoOpenBewaking::MagControleren(const QDateTime& nu)
 {
-    if (m_laatste.isValid() && m_laatste.msecsTo(nu) < 10000 && m_laatste.msecsTo(nu) >= 0) return false;
-    m_laatste = nu;
+    if (!m_autoOpenControle) return false;
+    const qint64 verstreken = m_laatsteAutoOpenControle.msecsTo(nu);
+    if (verstreken < 10000 && verstreken >= 0) return false;
+    m_laatsteAutoOpenControle = nu;
     return true;
 }

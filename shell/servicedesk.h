@@ -52,11 +52,14 @@ struct TAutoOpenVerzoek {
 };
 TAutoOpenVerzoek LeesAutoOpenVerzoek(TTavIniFile& lokaal, const QString& sectie, const QDateTime& nu);
 
-// Activations check for a request at most once in 10 seconds.
+// Activations check for a request at most once in 10 seconds, and only once
+// the window build has made its own check (`Start`).
 class TAutoOpenBewaking {
 public:
+    void Start(const QDateTime& nu);
     bool MagControleren(const QDateTime& nu);
 
 private:
-    QDateTime m_laatste;
+    bool m_autoOpenControle = false;
+    QDateTime m_laatsteAutoOpenControle;
 };

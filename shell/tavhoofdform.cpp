@@ -66,6 +66,12 @@ TBoomMaker& BoomMakerRef()
 void RegistreerBoomMaker(TBoomMaker maker) { BoomMakerRef() = std::move(maker); }
 void VerwijderBoomMaker() { BoomMakerRef() = nullptr; }
 
+TOpstartAfsluiting& OpstartAfsluiting()
+{
+    static TOpstartAfsluiting afsluiting;
+    return afsluiting;
+}
+
 TTavHoofdForm::TTavHoofdForm(QWidget* eigenaar) : TTavForm(eigenaar)
 {
     setWindowFlags(Qt::Window);
@@ -252,6 +258,17 @@ void TTavHoofdForm::BouwTav()
             ErrorMessage(QStringLiteral("Fout bij opstarten:\r\n") + Tekst(e), TMsgDlgType::mtError, mb::OK, false, 0);
     }
     HerstelCursor();
+    // A return asked for on the command line ("/s") is opened now; only when
+    // none was, the news of the day gets its turn.
+    if (!m_beeindigd) {
+        const TOpstartAfsluiting& afsluiting = OpstartAfsluiting();
+        const bool geopend = afsluiting.AutoOpenControle && afsluiting.AutoOpenControle(m_argumenten.mid(1));
+        if (!geopend && afsluiting.StartNieuws) {
+            QCoreApplication::processEvents();
+            afsluiting.StartNieuws();
+        }
+    }
+    m_autoOpenBewaking.Start(QDateTime::currentDateTime());
     LogStap(QString());
     if (m_log.LogAan) {
         m_log.LogAan = false;

@@ -10,6 +10,7 @@
 #include "foundation/waarschuwingen.h"
 #include "shell/hoofdinstellingen.h"
 #include "shell/openaangifte.h"
+#include "shell/servicedesk.h"
 #include "shell/startlog.h"
 #include "shell/voorkeuren.h"
 #include "shell/toclijst.h"
@@ -54,6 +55,15 @@ void DrukBitmapGeschaald(QPainter& p, const QImage& beeld, int x, int y, long do
 using TBoomMaker = std::function<QWidget*(TTavHoofdForm* hoofd, QWidget* host)>;
 void RegistreerBoomMaker(TBoomMaker maker);
 void VerwijderBoomMaker();
+
+// The end of the window build: the check for an automatic-open request on
+// the command line's parameters (true when one was handled), and the news
+// shown at start-up when none was. Their owners register them at start-up.
+struct TOpstartAfsluiting {
+    std::function<bool(const QStringList& parameters)> AutoOpenControle;
+    std::function<void()> StartNieuws;
+};
+TOpstartAfsluiting& OpstartAfsluiting();
 
 // The notes and page warnings of the main window as the next-year document
 // stream and the print parts ask for them; registered at start-up.
@@ -420,6 +430,11 @@ public:
     static QString GeefParameterTekst(const QStringList& argumenten);
     bool OpenDocumentViaParameter(const QStringList& argumenten);
     void ZetArgumenten(const QStringList& argumenten) { m_argumenten = argumenten; }
+    // The program's command line as it was started, the program itself first.
+    const QStringList& Argumenten() const { return m_argumenten; }
+    // The automatic-open check on an activation: only after the window build
+    // made its own, and at most once in 10 seconds.
+    bool MagAutoOpenControleren(const QDateTime& nu) { return m_autoOpenBewaking.MagControleren(nu); }
 
     // Events the main frame and the navigation tree set.
     std::function<void(int venstertoestand)> OnVensterResizing;  // 0 normal, 1 minimised, 2 maximised
@@ -591,6 +606,7 @@ private:
     QWidget* m_boomPaneel = nullptr;
     bool m_beeindigd = false;
     bool m_opstartVoltooid = false;
+    TAutoOpenBewaking m_autoOpenBewaking;
     bool m_afdrukGewijzigd = false;
     int m_afsluitcode = 0;
     bool m_databaseMode = false;

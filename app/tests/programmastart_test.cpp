@@ -146,6 +146,8 @@ TEST_F(ProgrammaStart, GebruiksTekstBijHelpEnOnbekendeOpties)
         {{QStringLiteral("--help")}, true, nullptr},
         {{QStringLiteral("--onbekend")}, false, "Onbekende optie: --onbekend"},
         {{QStringLiteral("bestand.ib")}, false, "Onbekende optie: bestand.ib"},
+        // A bare document id belongs to "/s" only.
+        {{QStringLiteral("/d1"), QStringLiteral("12")}, false, "Onbekende optie: 12"},
         {{QStringLiteral("--maak-database")}, false, nullptr},
         {{QStringLiteral("--maak-database"), QStringLiteral("a.ini"), QStringLiteral("b")}, false, nullptr},
     };

@@ -113,9 +113,13 @@ TEST(ServiceDesk, ActivationsCheckOnceInTenSeconds)
 {
     TAutoOpenBewaking bewaking;
     const QDateTime t(QDate(2022, 3, 1), QTime(10, 0, 0));
-    EXPECT_TRUE(bewaking.MagControleren(t));
+    // Nothing is checked before the window build made its own check.
+    EXPECT_FALSE(bewaking.MagControleren(t.addSecs(60)));
+    bewaking.Start(t);
     EXPECT_FALSE(bewaking.MagControleren(t.addSecs(9)));
     EXPECT_TRUE(bewaking.MagControleren(t.addSecs(10)));
+    EXPECT_FALSE(bewaking.MagControleren(t.addSecs(19)));
+    EXPECT_TRUE(bewaking.MagControleren(t.addSecs(20)));
 }
 
 }  // namespace

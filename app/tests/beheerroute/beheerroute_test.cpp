@@ -30,7 +30,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -199,8 +202,49 @@ void UitnemenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     ToonStaat(hoofd, uit, QStringLiteral("HEROPEND"));
 }
 
+// A news feed on this machine that counts its requests; the program's
+// settings name it before the program starts.
+struct TNieuwsBron {
+    QTcpServer server;
+    int verzoeken = 0;
+};
+
+std::shared_ptr<TNieuwsBron> StartNieuwsBron()
+{
+    auto bron = std::make_shared<TNieuwsBron>();
+    if (!bron->server.listen(QHostAddress::LocalHost)) return bron;
+    QObject::connect(&bron->server, &QTcpServer::newConnection, &bron->server, [b = bron.get()] {
+        while (QTcpSocket* s = b->server.nextPendingConnection()) {
+            ++b->verzoeken;
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<rss><channel></channel></rss>");
+                s->disconnectFromHost();
+            });
+        }
+    });
+    TTavIniFile lokaal(LokaleIniNaam());
+    lokaal.WriteString(QStringLiteral("Bswkvk9661"), QStringLiteral("RSS Adres"),
+                       QStringLiteral("http://127.0.0.1:%1/feed").arg(bron->server.serverPort()));
+    return bron;
+}
+
+// What the window shows once built, and whether the news was fetched.
+void OpstartRoute(TOrvHoofdForm& hoofd, TNieuwsBron& bron, QTextStream& uit)
+{
+    (void)QTest::qWaitFor([&bron] { return bron.verzoeken > 0; }, 3000);
+    Meld(uit, QStringLiteral("OPSTART doc=%1 titel=%2 nieuws=%3")
+                  .arg(hoofd.DocumentID)
+                  .arg(hoofd.windowTitle().section(QStringLiteral("  "), 1))
+                  .arg(bron.verzoeken));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
+    if (scenario == QLatin1String("opstart")) {
+        std::shared_ptr<TNieuwsBron> bron = StartNieuwsBron();
+        return [bron, &uit](TOrvHoofdForm& hoofd) { OpstartRoute(hoofd, *bron, uit); };
+    }
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
         BeginRoute(hoofd);
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
@@ -246,6 +290,36 @@ TEST_F(Beheerroute, AutomatischOpenenLeestDeAangifte)
     EXPECT_TRUE(sleutels.contains(QStringLiteral(" claims=") + eerste + QStringLiteral("=vrij"))) << Verslag(u);
     EXPECT_TRUE(sleutels.contains(u' ' + tweede + QStringLiteral("=ik"))) << Verslag(u);
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
+
+// Another program starts this one for a return ("/s <id>"): the window
+// comes up with that return, and the news of the day waits for another
+// start; "/s /g" asks for no return and shows none either. A start without
+// request shows the news.
+TEST_F(Beheerroute, AutomatischOpenenBijOpstartenGaatVoorHetNieuws)
+{
+    const deur::Uitkomst voor = Run(QStringLiteral("autoopen"));
+    ASSERT_TRUE(voor.klaar) << Verslag(voor);
+    const QStringList ids = Regel(voor.uit, QStringLiteral("DOCUMENTEN ")).split(u' ');
+    ASSERT_EQ(ids.size(), 3) << Verslag(voor);
+    const QString eerste = ids.at(1);
+
+    const struct {
+        QStringList parameters;
+        QString verwacht;
+    } gevallen[] = {
+        {{QStringLiteral("/s"), eerste}, QStringLiteral("OPSTART doc=") + eerste + QStringLiteral(" titel=Jansen 2021 nieuws=0")},
+        {{QStringLiteral("/S"), QStringLiteral("/g")}, QStringLiteral("OPSTART doc=0 titel= nieuws=0")},
+        {{}, QStringLiteral("OPSTART doc=0 titel= nieuws=1")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.parameters.join(u' ').toStdString());
+        const deur::Uitkomst u = deur::Draai(home.path(), QStringLiteral("opstart"), g.parameters);
+        ASSERT_TRUE(u.klaar) << Verslag(u);
+        EXPECT_EQ(u.code, 0) << Verslag(u);
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("OPSTART ")).toStdString(), g.verwacht.toStdString()) << Verslag(u);
+        EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+    }
 }
 
 // The open return, saved twice so that it has its next-year document, is

@@ -5,6 +5,9 @@
 #include "app/programma.h"
 #include "app/tavapplicatie.h"
 #include "foundation/errormessage.h"
+#include "foundation/inilocaties.h"
+#include "foundation/mappen.h"
+#include "foundation/tavinifile.h"
 #include "testsupport/sneltoetsen.h"
 
 #include <QAbstractButton>
@@ -195,6 +198,14 @@ int DraaiProgramma(int argc, char** argv,
     const QString scenario = args.value(2);
     args.remove(1, 2);
     TDialoogBeantwoorder reserve(uit, QStringLiteral("Aangifte"), true);
+    // A test run fetches no news from the internet; a scenario that wants
+    // the news names a feed of its own.
+    {
+        QDir().mkpath(GeefInstellingenMap());
+        TTavIniFile lokaal(LokaleIniNaam());
+        if (!lokaal.ValueExists(QStringLiteral("Bswkvk9661"), QStringLiteral("RSS Adres")))
+            lokaal.WriteString(QStringLiteral("Bswkvk9661"), QStringLiteral("RSS Adres"), QStringLiteral("geen"));
+    }
     return VoerProgrammaUit(args, uit, fout, bestuurder(scenario, uit));
 }
 
