@@ -15,7 +15,9 @@
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -91,14 +93,19 @@ TEST_P(FoutmeldingTest, FoutregelViaDeFoutroutine)
     EXPECT_FALSE(FoutMeldingBezig(Dm()));
 }
 
-TEST_P(FoutmeldingTest, MisluktInvoegenGeeftEenMelding)
+TEST_P(FoutmeldingTest, MisluktInvoegenGaatNaarHetLogboek)
 {
     FoutRoutineDiensten().registreerInDatabase = &RegistreerFoutmeldingInDatabase;
     VoerUit(QStringLiteral("DROP TABLE TavFoutMeldingen"));
-    // The failing INSERT is reported through the error routine, which comes
-    // back here: that second call writes nothing, so one dialog follows.
+    // The program log exists, as it does in a running program.
+    QDir().mkpath(QFileInfo(LogBestandsnaam()).absolutePath());
+    // The error that is being recorded is on screen already: the failing
+    // INSERT goes to the program log only, and no second box follows.
     EXPECT_FALSE(InsertFoutmelding(Dm(), QStringLiteral("ib2021"), QStringLiteral("1"), Moment(1), QStringLiteral("x")));
-    EXPECT_EQ(m_meldingen.size(), 1);
+    EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
+    QFile log(LogBestandsnaam());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLocal8Bit(log.readAll()).contains(QStringLiteral("TavFoutMeldingen"), Qt::CaseInsensitive));
     EXPECT_FALSE(FoutMeldingBezig(Dm()));
     // While busy (an upgrade runs) nothing is written or shown.
     ZetFoutMeldingBezig(Dm(), true);
