@@ -335,19 +335,22 @@ void TSpecialePagina::BouwUitTabel()
             }
             case TControlAard::Grid: {
                 int kolommen = 1, rijen = 1;
-                QList<int> tekstKolommen, procentKolommen;
+                QList<int> tekstKolommen, procentKolommen, vasteKolommen;
                 for (const TPaginaKoppeling& c : koppelingen) {
                     if (naam != QLatin1String(c.control)) continue;
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                     if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
                     if (c.bron == TPaginaBron::Andertarief) procentKolommen << c.kolom;
+                    if (c.bron == TPaginaBron::Verliesjaar) vasteKolommen << c.kolom;
                 }
                 const QStringList koppen = GridKoppenVan(naam);
                 MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), koppen, [&](TKolomGrid* grid) {
                     // A year reads as a year, without a thousands point.
                     for (int k = 0; k < koppen.size() && k < kolommen; ++k)
-                        if (koppen.at(k) == QLatin1String("Jaar")) grid->SetKolomValidatie(k, valJaarInt);
+                        if (koppen.at(k) == QLatin1String("Jaar") || koppen.at(k) == QLatin1String("Tot"))
+                            grid->SetKolomValidatie(k, valJaarInt);
+                    for (int k : vasteKolommen) grid->SetKolomReadonly(k, true);
                     for (int k : tekstKolommen) {
                         grid->SetKolomValidatie(k, valTekst);
                         grid->Kolom(k).SetMaxKars(20);
@@ -377,6 +380,8 @@ void TSpecialePagina::Koppel(int persoon)
                 KoppelGridGetal(k.kolom, k.rij, grid, var);
             else if (auto* label = dynamic_cast<TPaginaCalcLabel*>(w))
                 KoppelCalcLabel(label, var);
+        } else if (k.bron == TPaginaBron::Verliesjaar) {
+            if (auto* grid = qobject_cast<TKolomGrid*>(w)) KoppelGridGetal(k.kolom, k.rij, grid, TVariabele(VerliesjaarAdres(k)));
         } else if (k.bron == TPaginaBron::Andertarief) {
             if (auto* grid = qobject_cast<TKolomGrid*>(w))
                 KoppelGridBedrag(k.kolom, k.rij, grid,

@@ -584,68 +584,51 @@ constexpr std::array kKoppelingen{
     K("4100.00", "ClCons1", B::Code, 1168),
     K("4100.00", "Clcons2", B::Code, 1173),
 
-    // Box 2 losses: per loss year the stored year, the loss and what remains
+    // Box 2 losses: per loss year (shared by both persons) the year, the last
+    // year of set-off, the loss and what remains
     Cel("2040.00", "KgAbInkomenVorigJaar", 0, 0, B::Invoer, 6402),
-    Cel("2040.00", "KgVerliezenAB", 0, 0, B::VerliesAB, 0),
-    Cel("2040.00", "KgVerliezenAB", 1, 0, B::VerliesAB, 1),
-    Cel("2040.00", "KgVerliezenAB", 2, 0, B::VerliesAB, 5),
-    Cel("2040.00", "KgVerliezenAB", 0, 1, B::VerliesAB, 6),
-    Cel("2040.00", "KgVerliezenAB", 1, 1, B::VerliesAB, 7),
-    Cel("2040.00", "KgVerliezenAB", 2, 1, B::VerliesAB, 11),
-    Cel("2040.00", "KgVerliezenAB", 0, 2, B::VerliesAB, 12),
-    Cel("2040.00", "KgVerliezenAB", 1, 2, B::VerliesAB, 13),
-    Cel("2040.00", "KgVerliezenAB", 2, 2, B::VerliesAB, 17),
-    Cel("2040.00", "KgVerliezenAB", 0, 3, B::VerliesAB, 18),
-    Cel("2040.00", "KgVerliezenAB", 1, 3, B::VerliesAB, 19),
-    Cel("2040.00", "KgVerliezenAB", 2, 3, B::VerliesAB, 23),
-    Cel("2040.00", "KgVerliezenAB", 0, 4, B::VerliesAB, 24),
-    Cel("2040.00", "KgVerliezenAB", 1, 4, B::VerliesAB, 25),
-    Cel("2040.00", "KgVerliezenAB", 2, 4, B::VerliesAB, 29),
-    Cel("2040.00", "KgVerliezenAB", 0, 5, B::VerliesAB, 30),
-    Cel("2040.00", "KgVerliezenAB", 1, 5, B::VerliesAB, 31),
-    Cel("2040.00", "KgVerliezenAB", 2, 5, B::VerliesAB, 35),
-    Cel("2040.00", "KgVerliezenAB", 0, 6, B::VerliesAB, 36),
-    Cel("2040.00", "KgVerliezenAB", 1, 6, B::VerliesAB, 37),
-    Cel("2040.00", "KgVerliezenAB", 2, 6, B::VerliesAB, 41),
-    Cel("2040.00", "KgVerliezenAB", 0, 7, B::VerliesAB, 42),
-    Cel("2040.00", "KgVerliezenAB", 1, 7, B::VerliesAB, 43),
-    Cel("2040.00", "KgVerliezenAB", 2, 7, B::VerliesAB, 47),
-    Cel("2040.00", "KgVerliesVorigJaar", 0, 0, B::VerliesAB, 48),
-    Cel("2040.00", "KgVerliesVorigJaar", 1, 0, B::VerliesAB, 49),
-    Cel("2040.00", "KgVerliesVorigJaar", 2, 0, B::VerliesAB, 53),
+    Cel("2040.00", "KgVerliezenAB", 0, 0, B::Verliesjaar, 0), Cel("2040.00", "KgVerliezenAB", 1, 0, B::Verliesjaar, 1),
+    Cel("2040.00", "KgVerliezenAB", 2, 0, B::VerliesAB, 1), Cel("2040.00", "KgVerliezenAB", 3, 0, B::VerliesAB, 5),
+    Cel("2040.00", "KgVerliezenAB", 0, 1, B::Verliesjaar, 2), Cel("2040.00", "KgVerliezenAB", 1, 1, B::Verliesjaar, 3),
+    Cel("2040.00", "KgVerliezenAB", 2, 1, B::VerliesAB, 7), Cel("2040.00", "KgVerliezenAB", 3, 1, B::VerliesAB, 11),
+    Cel("2040.00", "KgVerliezenAB", 0, 2, B::Verliesjaar, 4), Cel("2040.00", "KgVerliezenAB", 1, 2, B::Verliesjaar, 5),
+    Cel("2040.00", "KgVerliezenAB", 2, 2, B::VerliesAB, 13), Cel("2040.00", "KgVerliezenAB", 3, 2, B::VerliesAB, 17),
+    Cel("2040.00", "KgVerliezenAB", 0, 3, B::Verliesjaar, 6), Cel("2040.00", "KgVerliezenAB", 1, 3, B::Verliesjaar, 7),
+    Cel("2040.00", "KgVerliezenAB", 2, 3, B::VerliesAB, 19), Cel("2040.00", "KgVerliezenAB", 3, 3, B::VerliesAB, 23),
+    Cel("2040.00", "KgVerliezenAB", 0, 4, B::Verliesjaar, 8), Cel("2040.00", "KgVerliezenAB", 1, 4, B::Verliesjaar, 9),
+    Cel("2040.00", "KgVerliezenAB", 2, 4, B::VerliesAB, 25), Cel("2040.00", "KgVerliezenAB", 3, 4, B::VerliesAB, 29),
+    Cel("2040.00", "KgVerliezenAB", 0, 5, B::Verliesjaar, 10), Cel("2040.00", "KgVerliezenAB", 1, 5, B::Verliesjaar, 11),
+    Cel("2040.00", "KgVerliezenAB", 2, 5, B::VerliesAB, 31), Cel("2040.00", "KgVerliezenAB", 3, 5, B::VerliesAB, 35),
+    Cel("2040.00", "KgVerliezenAB", 0, 6, B::Verliesjaar, 12), Cel("2040.00", "KgVerliezenAB", 1, 6, B::Verliesjaar, 13),
+    Cel("2040.00", "KgVerliezenAB", 2, 6, B::VerliesAB, 37), Cel("2040.00", "KgVerliezenAB", 3, 6, B::VerliesAB, 41),
+    Cel("2040.00", "KgVerliezenAB", 0, 7, B::Verliesjaar, 14), Cel("2040.00", "KgVerliezenAB", 1, 7, B::Verliesjaar, 15),
+    Cel("2040.00", "KgVerliezenAB", 2, 7, B::VerliesAB, 43), Cel("2040.00", "KgVerliezenAB", 3, 7, B::VerliesAB, 47),
+    Cel("2040.00", "KgVerliesVorigJaar", 0, 0, B::Verliesjaar, 16), Cel("2040.00", "KgVerliesVorigJaar", 1, 0, B::Verliesjaar, 17),
+    Cel("2040.00", "KgVerliesVorigJaar", 2, 0, B::VerliesAB, 49), Cel("2040.00", "KgVerliesVorigJaar", 3, 0, B::VerliesAB, 53),
     K("2040.00", "ErgAflopendBElang", B::Antwoord, 116),
     K("2040.00", "ErgJaarOmzetting", B::Antwoord, 117),
     K("2040.00", "NlVerliesAbTotaal", B::Invoer, 6744),
 
-    // Box 1 losses of earlier years
+    // Box 1 losses of earlier years, by the same loss years
     Cel("3850.00", "KGInkomenVorigjaar", 0, 0, B::Invoer, 6400),
-    Cel("3850.00", "KgVerliesOud", 0, 0, B::VerliesOud, 0),
-    Cel("3850.00", "KgVerliesOud", 1, 0, B::Invoer, 6711),
-    Cel("3850.00", "KgVerliesOud", 2, 0, B::VerliesOud, 5),
-    Cel("3850.00", "KgVerliesOud", 0, 1, B::VerliesOud, 6),
-    Cel("3850.00", "KgVerliesOud", 1, 1, B::Invoer, 6712),
-    Cel("3850.00", "KgVerliesOud", 2, 1, B::VerliesOud, 11),
-    Cel("3850.00", "KgVerliesOud", 0, 2, B::VerliesOud, 12),
-    Cel("3850.00", "KgVerliesOud", 1, 2, B::Invoer, 6713),
-    Cel("3850.00", "KgVerliesOud", 2, 2, B::VerliesOud, 17),
-    Cel("3850.00", "KgVerliesOud", 0, 3, B::VerliesOud, 18),
-    Cel("3850.00", "KgVerliesOud", 1, 3, B::Invoer, 6714),
-    Cel("3850.00", "KgVerliesOud", 2, 3, B::VerliesOud, 23),
-    Cel("3850.00", "KgVerliesOud", 0, 4, B::VerliesOud, 24),
-    Cel("3850.00", "KgVerliesOud", 1, 4, B::Invoer, 6715),
-    Cel("3850.00", "KgVerliesOud", 2, 4, B::VerliesOud, 29),
-    Cel("3850.00", "KgVerliesOud", 0, 5, B::VerliesOud, 30),
-    Cel("3850.00", "KgVerliesOud", 1, 5, B::Invoer, 6716),
-    Cel("3850.00", "KgVerliesOud", 2, 5, B::VerliesOud, 35),
-    Cel("3850.00", "KgVerliesOud", 0, 6, B::VerliesOud, 36),
-    Cel("3850.00", "KgVerliesOud", 1, 6, B::Invoer, 6717),
-    Cel("3850.00", "KgVerliesOud", 2, 6, B::VerliesOud, 41),
-    Cel("3850.00", "KgVerliesOud", 0, 7, B::VerliesOud, 42),
-    Cel("3850.00", "KgVerliesOud", 1, 7, B::Invoer, 6718),
-    Cel("3850.00", "KgVerliesOud", 2, 7, B::VerliesOud, 47),
-    Cel("3850.00", "KgRestNaCB", 0, 0, B::VerliesOud, 48),
-    Cel("3850.00", "KgRestNaCB", 1, 0, B::VerliesOud, 49),
-    Cel("3850.00", "KgRestNaCB", 2, 0, B::VerliesOud, 53),
+    Cel("3850.00", "KgVerliesOud", 0, 0, B::Verliesjaar, 0), Cel("3850.00", "KgVerliesOud", 1, 0, B::Verliesjaar, 1),
+    Cel("3850.00", "KgVerliesOud", 2, 0, B::Invoer, 6711), Cel("3850.00", "KgVerliesOud", 3, 0, B::VerliesOud, 5),
+    Cel("3850.00", "KgVerliesOud", 0, 1, B::Verliesjaar, 2), Cel("3850.00", "KgVerliesOud", 1, 1, B::Verliesjaar, 3),
+    Cel("3850.00", "KgVerliesOud", 2, 1, B::Invoer, 6712), Cel("3850.00", "KgVerliesOud", 3, 1, B::VerliesOud, 11),
+    Cel("3850.00", "KgVerliesOud", 0, 2, B::Verliesjaar, 4), Cel("3850.00", "KgVerliesOud", 1, 2, B::Verliesjaar, 5),
+    Cel("3850.00", "KgVerliesOud", 2, 2, B::Invoer, 6713), Cel("3850.00", "KgVerliesOud", 3, 2, B::VerliesOud, 17),
+    Cel("3850.00", "KgVerliesOud", 0, 3, B::Verliesjaar, 6), Cel("3850.00", "KgVerliesOud", 1, 3, B::Verliesjaar, 7),
+    Cel("3850.00", "KgVerliesOud", 2, 3, B::Invoer, 6714), Cel("3850.00", "KgVerliesOud", 3, 3, B::VerliesOud, 23),
+    Cel("3850.00", "KgVerliesOud", 0, 4, B::Verliesjaar, 8), Cel("3850.00", "KgVerliesOud", 1, 4, B::Verliesjaar, 9),
+    Cel("3850.00", "KgVerliesOud", 2, 4, B::Invoer, 6715), Cel("3850.00", "KgVerliesOud", 3, 4, B::VerliesOud, 29),
+    Cel("3850.00", "KgVerliesOud", 0, 5, B::Verliesjaar, 10), Cel("3850.00", "KgVerliesOud", 1, 5, B::Verliesjaar, 11),
+    Cel("3850.00", "KgVerliesOud", 2, 5, B::Invoer, 6716), Cel("3850.00", "KgVerliesOud", 3, 5, B::VerliesOud, 35),
+    Cel("3850.00", "KgVerliesOud", 0, 6, B::Verliesjaar, 12), Cel("3850.00", "KgVerliesOud", 1, 6, B::Verliesjaar, 13),
+    Cel("3850.00", "KgVerliesOud", 2, 6, B::Invoer, 6717), Cel("3850.00", "KgVerliesOud", 3, 6, B::VerliesOud, 41),
+    Cel("3850.00", "KgVerliesOud", 0, 7, B::Verliesjaar, 14), Cel("3850.00", "KgVerliesOud", 1, 7, B::Verliesjaar, 15),
+    Cel("3850.00", "KgVerliesOud", 2, 7, B::Invoer, 6718), Cel("3850.00", "KgVerliesOud", 3, 7, B::VerliesOud, 47),
+    Cel("3850.00", "KgRestNaCB", 0, 0, B::Verliesjaar, 16), Cel("3850.00", "KgRestNaCB", 1, 0, B::Verliesjaar, 17),
+    Cel("3850.00", "KgRestNaCB", 2, 0, B::VerliesOud, 49), Cel("3850.00", "KgRestNaCB", 3, 0, B::VerliesOud, 53),
     K("3850.00", "ClTeVerVerlies", B::Invoer, 6193),
 
     // Buitenlandse specialiteiten: two income rows at a reduced rate
@@ -684,10 +667,10 @@ constexpr std::array<TGridKoppen, 7> kGridKoppen{{
     {"kgOndVermFOR", "Eenmanszaak|VOF e.d. **|Correctie +/-|Totaal"},
     {"KgNietGerZAVJ", "Jaar|Rest ZA|Resteert"},
     {"kgreserveringsruimte", "2013|2014|2015|2016|2017|2018|2019|2020"},
-    {"KgVerliezenAB", "Jaar|Verlies|Resteert"},
-    {"KgVerliesVorigJaar", "Jaar|Verlies|Resteert"},
-    {"KgVerliesOud", "Jaar|Verlies|Resteert"},
-    {"KgRestNaCB", "Jaar|Verlies|Resteert"},
+    {"KgVerliezenAB", "Jaar|Tot|Verlies|Resteert"},
+    {"KgVerliesVorigJaar", "Jaar|Tot|Verlies|Resteert"},
+    {"KgVerliesOud", "Jaar|Tot|Verlies|Resteert"},
+    {"KgRestNaCB", "Jaar|Tot|Verlies|Resteert"},
 }};
 
 // The filled-state markers, by page; each links to the box its data is in.
@@ -883,6 +866,23 @@ TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon)
         case TPaginaBron::VerliesOud: return {&t.VerliesOverig, offset};
         default: throw ERangeError(QStringLiteral("Geen tabel: ") + QLatin1String(k.control));
     }
+}
+
+int32_t* VerliesjaarAdres(const TPaginaKoppeling& k)
+{
+    static const auto waarden = [] {
+        std::array<int32_t, 2 * AantalVerliesjaren> w{};
+        for (std::size_t rij = 0; rij < Verliesjaren().size(); ++rij) {
+            w[2 * rij] = Verliesjaren()[rij].Jaar;
+            w[2 * rij + 1] = Verliesjaren()[rij].VerrekenbaarTot;
+        }
+        return w;
+    }();
+    // The columns take no typing; the value is set anew at every binding all the same.
+    static std::array<int32_t, 2 * AantalVerliesjaren> getoond{};
+    const auto i = static_cast<std::size_t>(ib::ChkIndex(static_cast<int>(k.nummer), 0, 2 * AantalVerliesjaren - 1));
+    getoond[i] = waarden[i];
+    return &getoond[i];
 }
 
 const TRijLijst* RijLijstVanSoort(int soort)

@@ -37,6 +37,10 @@ enum class TPaginaBron : uint8_t {
     Andertarief,  // the person's reduced-rate percentage 0..1 (extended)
     // A relief fraction of the tax per box (extended): 3 box 1, 5 box 3.
     Breuk,
+    // The year of a row of the loss tables of earlier years and the last
+    // year its loss can be set off, the same for both persons: number
+    // row x 2, + 1 for the last year. Shown, never typed.
+    Verliesjaar,
 };
 
 // Whose value a row shows.
@@ -142,6 +146,8 @@ struct TTabelPlek {
 };
 TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon);
 bool IsTabelBron(TPaginaBron bron);
+// The value a `Verliesjaar` binding shows; the address lives as long as the program.
+int32_t* VerliesjaarAdres(const TPaginaKoppeling& k);
 
 // A filled-state marker of a page: filled when the box it links to holds
 // data (a code total of the person that is not 0, or for box 3 the

@@ -15,6 +15,7 @@
 #include "calc/steps/eigenwoningleningen.h"
 #include "calc/steps/studiejaren.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/verliesverrekening.h"
 #include "controls/kleinecontrolsform.h"
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
@@ -129,6 +130,7 @@ QString Waarde(const TPaginaKoppeling& k, int persoon)
             return QString::number(static_cast<double>(BelastingPerBoxGegevens().Verminderingsbreuk(a.sectie, a.persoon, k.nummer)),
                                    'f', 4)
                 .replace(u'.', u',');
+        case TPaginaBron::Verliesjaar: return QString::number(*VerliesjaarAdres(k));
         default: break;
     }
     return {};
@@ -848,6 +850,61 @@ TEST_F(SpecialePaginaTest, AlmanakImportEnHelp)
     ASSERT_NE(pagina, nullptr);
     Control<QPushButton>(pagina, "LBstappenplan")->click();
     EXPECT_EQ(onderwerp, QStringLiteral("Winstaangifte_stappenplan"));
+}
+
+// The loss pages of earlier years show per row the loss year and the last
+// year of set-off, the same for both persons and not to be typed over (the
+// print names the same years); the loss typed beside them is the person's own.
+TEST_F(SpecialePaginaTest, VerliesjarenMetVerrekenbaarTotVoorBeidePersonen)
+{
+    const struct {
+        const char* doos;
+        const char* jaren;
+        const char* verderJaar;
+    } paginas[] = {{"2040.00", "KgVerliezenAB", "KgVerliesVorigJaar"}, {"3850.00", "KgVerliesOud", "KgRestNaCB"}};
+    for (const auto& g : paginas) {
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr) << g.doos;
+        for (int persoon : {0, 1}) {
+            ZetPersoon(persoon);
+            pagina->NaVerversen(persoon);
+            ToonAlleVariabelen();
+            auto* jaren = Control<TKolomGrid>(pagina, g.jaren);
+            auto* verder = Control<TKolomGrid>(pagina, g.verderJaar);
+            ASSERT_TRUE(jaren && verder) << g.doos;
+            EXPECT_EQ(GridKoppenVan(QLatin1String(g.jaren)).join(u'|'), QStringLiteral("Jaar|Tot|Verlies|Resteert"));
+            const int vast = jaren->Maten().FixedRows();
+            for (int rij = 0; rij < 8; ++rij) {
+                const TVerliesjaar& jaar = Verliesjaren()[static_cast<std::size_t>(rij)];
+                EXPECT_EQ(jaren->GeefCel(0, vast + rij).trimmed(), QString::number(jaar.Jaar)) << g.doos << " rij " << rij;
+                EXPECT_EQ(jaren->GeefCel(1, vast + rij).trimmed(), QString::number(jaar.VerrekenbaarTot)) << g.doos << " rij " << rij;
+            }
+            EXPECT_EQ(verder->GeefCel(0, verder->Maten().FixedRows()).trimmed(), QStringLiteral("2020")) << g.doos;
+            EXPECT_EQ(verder->GeefCel(1, verder->Maten().FixedRows()).trimmed(), QStringLiteral("2026")) << g.doos;
+            for (TKolomGrid* grid : {jaren, verder}) {
+                EXPECT_TRUE(grid->IsAlleenLezenKolom(0)) << g.doos;
+                EXPECT_TRUE(grid->IsAlleenLezenKolom(1)) << g.doos;
+            }
+        }
+    }
+
+    // A box-2 loss of 2013 typed for the partner is the partner's, in the row of 2013.
+    TSpecialePagina* pagina = Open(QStringLiteral("2040.00"));
+    ASSERT_NE(pagina, nullptr);
+    ZetPersoon(1);
+    auto* grid = Control<TKolomGrid>(pagina, "KgVerliezenAB");
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->GaNaarCel(2, 1);
+    QCoreApplication::processEvents();
+    if (grid->Editor()) grid->Editor()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TAangifteTabellen::VerliesWaarde(AangifteTabellen().VerliesRecAB, 1, 1, at::VerliesKolomBedrag), 5000);
+    EXPECT_EQ(TAangifteTabellen::VerliesWaarde(AangifteTabellen().VerliesRecAB, 0, 1, at::VerliesKolomBedrag), 0);
+    EXPECT_EQ(grid->GeefCel(0, grid->Maten().FixedRows() + 1).trimmed(), QStringLiteral("2013"));
+    ZetPersoon(0);
 }
 
 }  // namespace
