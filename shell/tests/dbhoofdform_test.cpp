@@ -430,6 +430,34 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenOverDeGelezenVersie)
     }
 }
 
+// A save whose commit the server refuses stores nothing and leaves the window
+// with the version it read: once the server accepts again, the next save is
+// stored as usual, not refused as if another user had saved in between.
+TEST_P(DbHoofdFormTest, GeweigerdeCommitHoudtDeGelezenVersie)
+{
+    if (!IsPostgres()) GTEST_SKIP() << "only the server can refuse a commit after the writes";
+    TestDbHoofdForm& h = Bouw();
+    const qint64 doc = Document("versie 1");
+    ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
+    // A check the server runs at commit time, switched on by a row in a table of its own.
+    VoerUit(QStringLiteral("CREATE TABLE weiger_commit (aan INTEGER)"));
+    VoerUit(QStringLiteral("CREATE FUNCTION weiger_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "IF EXISTS (SELECT 1 FROM weiger_commit) THEN RAISE EXCEPTION 'commit geweigerd'; END IF; "
+                           "RETURN NULL; END $$"));
+    VoerUit(QStringLiteral("CREATE CONSTRAINT TRIGGER weiger_commit AFTER INSERT OR UPDATE ON TavDocumenten "
+                           "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION weiger_commit()"));
+    VoerUit(QStringLiteral("INSERT INTO weiger_commit VALUES (1)"));
+
+    h.Documentbuffer = "geweigerd";
+    EXPECT_THROW(h.SlaDocumentOp(static_cast<int>(doc)), std::exception);
+    EXPECT_EQ(Inhoud(doc), QByteArray("versie 1"));
+
+    VoerUit(QStringLiteral("DELETE FROM weiger_commit"));
+    h.Documentbuffer = "opnieuw";
+    EXPECT_EQ(h.SlaDocumentOp(static_cast<int>(doc)), doc);
+    EXPECT_EQ(Inhoud(doc), QByteArray("opnieuw"));
+}
+
 // A return without content or without a name is never stored: no row is
 // written, and the save reports why.
 TEST_P(DbHoofdFormTest, LegeOfNaamlozeAangifteWordtNietOpgeslagen)
