@@ -8,12 +8,6 @@ void LeegOndernemingsrecord(ib::TRecordBytes& link)
     link.ZetByte(olr::Opslag, 1);
 }
 
-QString OndernemingNaam(const TOnderneming& onderneming)
-{
-    const QString naam = onderneming.Link.Tekst(olr::Naam, 40);
-    return naam.isEmpty() ? QStringLiteral("(naam onderneming = [niet gevuld])") : naam;
-}
-
 QString JaarstukExtensie() { return QStringLiteral(".a22w"); }
 
 QString MaakJaarstukBestandsnaam(const QString& naam, int maxLengte)

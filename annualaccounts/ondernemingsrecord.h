@@ -28,9 +28,6 @@ constexpr int PercentagePartner = 812;   // extended
 // LeegOndernemingsrecord: every byte 0, then storage 1 (database document).
 void LeegOndernemingsrecord(ib::TRecordBytes& link);
 
-// The enterprise's name, or "(naam onderneming = [niet gevuld])" when it has none.
-QString OndernemingNaam(const TOnderneming& onderneming);
-
 // This year's extension of annual-accounts files.
 QString JaarstukExtensie();
 // A file name made into an annual-accounts file name of at most maxLengte

@@ -474,9 +474,7 @@ void SchrijfJaarstukOnderdeel(int onderdeel)
         if (o.Eigenaar() != 2 && o.Eigenaar() != persoon) continue;
         VolgendOnderdeel();
         // An enterprise without a name is titled as the enterprise lists show it.
-        QString naam = o.Naam().trimmed();
-        if (naam.isEmpty()) naam = QStringLiteral("(naam onderneming = [niet gevuld])");
-        SchrijfOnderdeelNaam(ib::NaarCp1252(voorvoegsel + naam));
+        SchrijfOnderdeelNaam(ib::NaarCp1252(voorvoegsel + OndernemingNaam(o)));
         LeegRegelBuffer();
         if (const TInhoudRoutine& inhoud = Inhoud(onderdeel)) inhoud();
     }

@@ -276,3 +276,9 @@ void OpenJaarstuk(TOnderneming& onderneming)
     else
         onderneming.KoppelStatus = ond::KoppelingGekoppeld;
 }
+
+QString OndernemingNaam(const TOnderneming& onderneming)
+{
+    const QString naam = onderneming.Naam().trimmed();
+    return naam.isEmpty() ? QStringLiteral("(naam onderneming = [niet gevuld])") : naam;
+}

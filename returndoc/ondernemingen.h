@@ -102,6 +102,11 @@ public:
     bool IsGevuld() const;
 };
 
+class TOnderneming;
+// The enterprise's name as lists, messages and print titles show it, or
+// "(naam onderneming = [niet gevuld])" when it has none.
+QString OndernemingNaam(const TOnderneming& onderneming);
+
 // A document of the return of a given kind (an annual-accounts sub-document).
 struct TSubDocument {
     int32_t ID = 0;
