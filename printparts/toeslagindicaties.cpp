@@ -148,7 +148,8 @@ void SchrijfKinderopvangIndicatie()
     SchrijfLabelBedrag("Toetsingsinkomen", kKolom2, Invoer(0, 6634));
     SchrijfLabelTekst("Aantal gewerkte uren per maand", QByteArray::number(Invoer(0, 6635)), kKolom2);
     SchrijfLabelTekst("Heeft u een toeslagpartner?", JaNeeTekst(partner), kKolom2);
-    SchrijfLabelBedrag("Totaal gemaakte kosten per maand ", kKolom2, Invoer(0, 6641));
+    // The costs made: hours of care times the hourly rate, over the rows, as the estimate adds them up.
+    SchrijfLabelBedrag("Totaal gemaakte kosten per maand ", kKolom2, Invoer(0, 6656));
     if (partner) {
         SchrijfLabelTekst("Werkte uw partner?", JaNeeTekst(Persoon(pr::Partner, kKeuzeWerkte) == QStringLiteral("j")),
                           kKolom2);

@@ -14,6 +14,7 @@
 #include "printparts/toeslagindicaties.h"
 #include "calc/toeslagen.h"
 #include "returndoc/persoonrecords.h"
+#include "testsupport/testaangifte.h"
 
 #include <functional>
 
@@ -194,6 +195,30 @@ TEST_F(AandachtspuntenTest, ToeslagindicatiesMetIngevuldeCijfers)
     EXPECT_EQ(KinderAantallenTekst(0, 1), QByteArray("(1/0/0)"));
     EXPECT_TRUE(Begint(regels, QStringLiteral("Kind   1  Dagopvang"))) << tekst.toStdString();
     EXPECT_FALSE(Begint(regels, QStringLiteral("Kind   2")));
+}
+
+// The childcare page typed by hand (not linked with the return): the costs
+// made per month are the hours of care times the hourly rate of each row, as
+// the estimate adds them up, and not an unrelated figure that stays zero.
+TEST_F(AandachtspuntenTest, KinderopvangGemaakteKostenUitDeIngevuldeRijen)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061985")).Herbereken();
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + 18, QStringLiteral("n"));
+    ZetPersoonAntwoord(pr::Aangever, pr::EerstePersoonAntwoord + 4, QStringLiteral("j"));
+    Invoer(0, 6634) = 30000;
+    Invoer(0, 6635) = 140;
+    // Two rows of day care: 100 hours at 8,00 and 50 hours at 7,50.
+    RekenGegevens().Extended.Kinderopvang[0].Uren = 100;
+    RekenGegevens().Extended.Kinderopvang[0].Uurprijs = 8.0L;
+    RekenGegevens().Extended.Kinderopvang[1].Uren = 50;
+    RekenGegevens().Extended.Kinderopvang[1].Uurprijs = 7.5L;
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + 8, QStringLiteral("d"));
+    ZetAlgemeenAntwoord(pr::EersteAlgemeenAntwoord + 9, QStringLiteral("d"));
+    KinderopvangSoortenUitAntwoorden();
+    const QStringList regels = Druk([] { SchrijfToeslagen(); });
+    const QString regel = regels.filter(QStringLiteral("Totaal gemaakte kosten per maand")).value(0);
+    EXPECT_EQ(regel.simplified().section(u' ', -1), QStringLiteral("1.175")) << regels.join(u'\n').toStdString();
 }
 
 // The health-care allowance that falls away by the assets prints the limit
