@@ -644,11 +644,14 @@ constexpr std::array kKoppelingen{
     K("1440.40", "ClTotAftrekBaarDefLening", B::Invoer, 6732),
 };
 
-constexpr std::array<TRadioItems, 4> kRadioItems{{
+constexpr std::array<TRadioItems, 5> kRadioItems{{
     {"ergSO", "Nee|Ja|Starter", "njs"},
     {"ergUrenFor", "Ja|Nee", "jn"},
     {"ERgDeGroot3", "1|2|3", "123"},
     {"ergBerekenJaarrruimte", "Ja|X (nee)", "jx"},
+    // The Belgian compensation rule claimed: the general one, the special
+    // one together with the general one, or neither.
+    {"RGAlgComp", "Algemeen|Bijzonder en algemeen|Niet", "abn"},
 }};
 // clang-format on
 

@@ -6,6 +6,8 @@
 #include "calc/aangiftegegevens.h"
 #include "foundation/recordextended.h"
 #include "calc/aangiftetabellen.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/kaartenladen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
@@ -20,11 +22,14 @@
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
+#include "filing/box23controle.h"
+#include "filing/tests/controleregelhulp.h"
 #include "foundation/helpdiensten.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "screens/orvschermlogica.h"
 #include "screens/specialepaginaform.h"
 #include "screens/specialepaginatabel.h"
@@ -905,6 +910,59 @@ TEST_F(SpecialePaginaTest, VerliesjarenMetVerrekenbaarTotVoorBeidePersonen)
     EXPECT_EQ(TAangifteTabellen::VerliesWaarde(AangifteTabellen().VerliesRecAB, 0, 1, at::VerliesKolomBedrag), 0);
     EXPECT_EQ(grid->GeefCel(0, grid->Maten().FixedRows() + 1).trimmed(), QStringLiteral("2013"));
     ZetPersoon(0);
+}
+
+
+// The Belgian compensation rule is chosen on its page: the general rule, the
+// special rule with the general one, or neither. The choice is what the
+// calculation and the pre-send check read: the general rule claimed without
+// Belgian income gives the check's question, Belgian income on a foreign
+// income line answers it, and no rule gives nothing.
+TEST_F(SpecialePaginaTest, BelgischeCompensatieregelingNaarDeControle)
+{
+    VulFiscaleFactoren();
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
+    TSpecialePagina* pagina = Open(QStringLiteral("4170.00"));
+    ASSERT_NE(pagina, nullptr);
+    auto* keuze = Control<TTavRadioGroup>(pagina, "RGAlgComp");
+    ASSERT_NE(keuze, nullptr);
+    const QString melding = QStringLiteral("Compensatieregeling maar geen Belgisch inkomen gemarkeerd");
+    auto gemeld = [&] {
+        LaadKaartenEnHerbereken();
+        const ibtest::TGevondenWaarschuwingen lijst = ibtest::VoerControleRegel(&ControleerDividendEnCompensatie, false);
+        for (int i = 0; i < lijst.Count(); ++i)
+            if (lijst.Waarschuwing(i).Melding == melding) return true;
+        return false;
+    };
+    struct Geval {
+        int knop;
+        const char* letter;
+        bool gemeld;
+    };
+    for (const Geval& g : {Geval{0, "a", true}, Geval{1, "b", true}, Geval{2, "n", false}}) {
+        keuze->KlikOpKnop(g.knop);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PersoonAntwoord(0, pantw::KeusCompensatie), QLatin1String(g.letter)) << g.knop;
+        EXPECT_EQ(gemeld(), g.gemeld) << g.knop;
+    }
+
+    // Belgian income on a line of income taxed abroad answers the question.
+    keuze->KlikOpKnop(0);
+    QCoreApplication::processEvents();
+    TKaart kaart;
+    LeegKaart(kaart);
+    kaart.ZetCode(QStringLiteral("4110.00"));
+    kaart.ZetLetter(QStringLiteral("A"));
+    kaart.ZetOmschrijving(QStringLiteral("Loon Belgie"));
+    kaart.ZetOmschrijving2(QStringLiteral("bel"));
+    kaart.ZetBedrag(2, 20000);
+    TKaartenbak& bak = Kaartenbak();
+    const int slot = bak.VolgendeVrij();
+    bak.Kaart(slot) = kaart;
+    bak.ZetStatus(slot, 1);
+    bak.ZetVolgendeVrij(slot + 1);
+    EXPECT_FALSE(gemeld());
+    WisFiscaleParameters();
 }
 
 }  // namespace
