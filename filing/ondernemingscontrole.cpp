@@ -12,6 +12,7 @@
 #include "calc/winstoverdracht.h"
 #include "filing/aangiftecontrole.h"
 #include "foundation/checkedint.h"
+#include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 
@@ -230,6 +231,18 @@ void WinstgegevensEnJaarstuk(TAangifteControle& c, int p)
                               QString(), QString(), p);
 }
 
+// A card of the box of the person's plain owner letter that holds an amount
+// but no description: the box requires one on every line it counts.
+bool KaartZonderOmschrijving(int p, const QString& code)
+{
+    int positie = 0;
+    while (ZoekKaart(positie, p == 0 ? QStringLiteral("A") : QStringLiteral("E"), code)) {
+        const TKaart& k = HuidigeKaart();
+        if (k.Bedrag(3) != 0 && k.Omschrijving().trimmed().isEmpty()) return true;
+    }
+    return false;
+}
+
 bool OndernemingsregelsNodig(const TAangifteControle& c)
 {
     if (IsWinstaangifte(0) || (c.MetPartner() && IsWinstaangifte(1))) return true;
@@ -248,7 +261,9 @@ void ControleerOndernemer(TAangifteControle& c)
     VoorBeiden(c, [&](int p) { ReservesEnStaking(c, p); });
     VoorBeiden(c, [&](int p) {
         const int32_t auto1021 = cTotS(p, 1021);
-        if (auto1021 != 0 && CodeToegestaanVoorPersoon(auto1021, QStringLiteral("0820.20"), p))
+        // The correction counts only with the description of its situation.
+        if (auto1021 != 0 && CodeToegestaanVoorPersoon(auto1021, QStringLiteral("0820.20"), p) &&
+            KaartZonderOmschrijving(p, QStringLiteral("0820.20")))
             c.VoegWaarschuwingToe(c.K(p),
                                   c.Prefix(p) + QStringLiteral("Omschrijving verplicht bij") +
                                       QStringLiteral(" bijz. situatie auto onderneming"),

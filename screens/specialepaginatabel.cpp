@@ -644,11 +644,18 @@ constexpr std::array kKoppelingen{
     K("1440.40", "ClTotAftrekBaarDefLening", B::Invoer, 6732),
 };
 
-constexpr std::array<TRadioItems, 4> kRadioItems{{
+constexpr std::array<TRadioItems, 7> kRadioItems{{
     {"ergSO", "Nee|Ja|Starter", "njs"},
     {"ergUrenFor", "Ja|Nee", "jn"},
     {"ERgDeGroot3", "1|2|3", "123"},
     {"ergBerekenJaarrruimte", "Ja|X (nee)", "jx"},
+    // The Belgian compensation rule claimed: the general one, the special
+    // one together with the general one, or neither.
+    {"RGAlgComp", "Algemeen|Bijzonder en algemeen|Niet", "abn"},
+    // Premium liability the whole year, not at all, or for part of the year
+    // (with its period).
+    {"ERGPremieAowAang", "Ja|Nee|Deels", "jnd"},
+    {"ERgPRemieAwbzAang", "Ja|Nee|Deels", "jnd"},
 }};
 // clang-format on
 

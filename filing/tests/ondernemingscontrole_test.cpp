@@ -116,6 +116,41 @@ TEST_F(OndernemingsControleTest, ZeescheepvaartKaarten)
     EXPECT_FALSE(m.filter(QStringLiteral("Winst zeescheepvaart")).size() > 0);
 }
 
+TEST_F(OndernemingsControleTest, BijzondereSituatieAutoZonderOmschrijving)
+{
+    // A correction of the private use of the company car, typed on a card of
+    // box 0820.20: the declarant's card without its description, the
+    // partner's with one.
+    auto kaart = [](const char* letter, const QString& omschrijving) {
+        TKaart k;
+        LeegKaart(k);
+        k.ZetCode(QStringLiteral("0820.20"));
+        k.ZetLetter(QLatin1String(letter));
+        k.ZetOmschrijving(omschrijving);
+        k.ZetBedrag(3, 1200);
+        return k;
+    };
+    aangifte.Aangever(QStringLiteral("01061980"))
+        .Partner(QStringLiteral("01061982"))
+        .Kaart(kaart("A", QString()))
+        .Kaart(kaart("E", QStringLiteral("Auto ook gebruikt door zoon")))
+        .Herbereken();
+    ASSERT_NE(RekenToestand().FiscalePartnerStatus, 0);
+    const QString tekst = QStringLiteral("Omschrijving verplicht bij bijz. situatie auto onderneming");
+    TLijst lijst = ibtest::VoerControleRegel(&ControleerOndernemer, true);
+    QStringList gemeld;
+    for (int i = 0; i < lijst.Count(); ++i)
+        if (lijst.Waarschuwing(i).Melding.endsWith(tekst))
+            gemeld << lijst.Waarschuwing(i).Melding + QStringLiteral(" / ") + QString::number(lijst.Waarschuwing(i).Persoon);
+    EXPECT_EQ(gemeld, QStringList{QStringLiteral("Aangever - ") + tekst + QStringLiteral(" / 0")});
+
+    // The description typed on the declarant's card answers it.
+    for (int s = 1; s < Kaartenbak().VolgendeVrij(); ++s)
+        if (Kaartenbak().Kaart(s).Code() == QLatin1String("0820.20")) Kaartenbak().Kaart(s).ZetOmschrijving(QStringLiteral("Bestelauto"));
+    aangifte.Herbereken();
+    EXPECT_EQ(Meldingen(ibtest::VoerControleRegel(&ControleerOndernemer, true)).filter(tekst).size(), 0);
+}
+
 TEST_F(OndernemingsControleTest, HonderdInvesteringenTweeWinstaangiften)
 {
     aangifte.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("01061982")).Herbereken();

@@ -6,6 +6,8 @@
 #include "calc/aangiftegegevens.h"
 #include "foundation/recordextended.h"
 #include "calc/aangiftetabellen.h"
+#include "calc/fiscal/fiscaleparameters.h"
+#include "calc/kaartenladen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
@@ -20,11 +22,15 @@
 #include "controls/kolomgridform.h"
 #include "controls/labelsform.h"
 #include "controls/radiogroepform.h"
+#include "filing/box23controle.h"
+#include "filing/inkomenscontrole.h"
+#include "filing/tests/controleregelhulp.h"
 #include "foundation/helpdiensten.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "screens/orvschermlogica.h"
 #include "screens/specialepaginaform.h"
 #include "screens/specialepaginatabel.h"
@@ -907,4 +913,92 @@ TEST_F(SpecialePaginaTest, VerliesjarenMetVerrekenbaarTotVoorBeidePersonen)
     ZetPersoon(0);
 }
 
+
+// Recalculates the return as loading it does and counts the warnings with
+// the text that one rule of the pre-send check gives.
+int AantalMeldingen(const std::function<void(TAangifteControle&)>& regel, const QString& melding)
+{
+    LaadKaartenEnHerbereken();
+    const ibtest::TGevondenWaarschuwingen lijst = ibtest::VoerControleRegel(regel, false);
+    int n = 0;
+    for (int i = 0; i < lijst.Count(); ++i) n += lijst.Waarschuwing(i).Melding == melding ? 1 : 0;
+    return n;
+}
+
+// The Belgian compensation rule is chosen on its page: the general rule, the
+// special rule with the general one, or neither. The choice is what the
+// calculation and the pre-send check read: the general rule claimed without
+// Belgian income gives the check's question, Belgian income on a line of
+// income taxed abroad answers it, and no rule gives nothing.
+TEST_F(SpecialePaginaTest, BelgischeCompensatieregelingNaarDeControle)
+{
+    VulFiscaleFactoren();
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
+    TSpecialePagina* pagina = Open(QStringLiteral("4170.00"));
+    ASSERT_NE(pagina, nullptr);
+    auto* keuze = Control<TTavRadioGroup>(pagina, "RGAlgComp");
+    ASSERT_NE(keuze, nullptr);
+    const QString melding = QStringLiteral("Compensatieregeling maar geen Belgisch inkomen gemarkeerd");
+    struct Geval {
+        int knop;
+        const char* letter;
+        int meldingen;
+    };
+    for (const Geval& g : {Geval{0, "a", 1}, Geval{1, "b", 1}, Geval{2, "n", 0}}) {
+        keuze->KlikOpKnop(g.knop);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PersoonAntwoord(0, pantw::KeusCompensatie), QLatin1String(g.letter)) << g.knop;
+        EXPECT_EQ(AantalMeldingen(&ControleerDividendEnCompensatie, melding), g.meldingen) << g.knop;
+    }
+
+    keuze->KlikOpKnop(0);
+    QCoreApplication::processEvents();
+    TKaart kaart;
+    LeegKaart(kaart);
+    kaart.ZetCode(QStringLiteral("4110.00"));
+    kaart.ZetLetter(QStringLiteral("A"));
+    kaart.ZetOmschrijving(QStringLiteral("Loon Belgie"));
+    kaart.ZetOmschrijving2(QStringLiteral("bel"));
+    kaart.ZetBedrag(2, 20000);
+    TKaartenbak& bak = Kaartenbak();
+    const int slot = bak.VolgendeVrij();
+    bak.Kaart(slot) = kaart;
+    bak.ZetStatus(slot, 1);
+    bak.ZetVolgendeVrij(slot + 1);
+    EXPECT_EQ(AantalMeldingen(&ControleerDividendEnCompensatie, melding), 0);
+    WisFiscaleParameters();
+}
+
+// Premium liability for part of the year is answered on the premium page,
+// for the national insurances and for the health-insurance act each: "Deels"
+// with its period left open asks for the period, the period typed answers it.
+TEST_F(SpecialePaginaTest, PremieplichtDeelsNaarDeControle)
+{
+    VulFiscaleFactoren();
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
+    TSpecialePagina* pagina = Open(QStringLiteral("4000.00"));
+    ASSERT_NE(pagina, nullptr);
+    const QString melding = QStringLiteral("Periode  verzekeringsplicht nog niet ingevuld");
+    const auto premieplicht = [](TAangifteControle& c) { ControleerPremieplicht(c, 0); };
+    struct Geval {
+        const char* control;
+        int antwoord;
+        int periode;
+    };
+    for (const Geval& g : {Geval{"ERGPremieAowAang", pantw::JaNeeDeelAOWAnw, pveld::p_PeriodeAowAnwplicht},
+                           Geval{"ERgPRemieAwbzAang", pantw::JaNeeDeelAwbzZvw, pveld::p_PeriodeAWBZzvwplicht}}) {
+        auto* keuze = Control<TTavRadioGroup>(pagina, g.control);
+        ASSERT_NE(keuze, nullptr) << g.control;
+        keuze->KlikOpKnop(2);
+        QCoreApplication::processEvents();
+        ZetPersoonVeld(0, g.periode, QString());
+        EXPECT_EQ(PersoonAntwoord(0, g.antwoord), QStringLiteral("d")) << g.control;
+        EXPECT_EQ(AantalMeldingen(premieplicht, melding), 1) << g.control;
+        ZetPersoonVeld(0, g.periode, QStringLiteral("0101-3006"));
+        EXPECT_EQ(AantalMeldingen(premieplicht, melding), 0) << g.control;
+        keuze->KlikOpKnop(0);
+        QCoreApplication::processEvents();
+    }
+    WisFiscaleParameters();
+}
 }  // namespace
