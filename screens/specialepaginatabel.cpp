@@ -644,7 +644,7 @@ constexpr std::array kKoppelingen{
     K("1440.40", "ClTotAftrekBaarDefLening", B::Invoer, 6732),
 };
 
-constexpr std::array<TRadioItems, 7> kRadioItems{{
+constexpr std::array<TRadioItems, 8> kRadioItems{{
     {"ergSO", "Nee|Ja|Starter", "njs"},
     {"ergUrenFor", "Ja|Nee", "jn"},
     {"ERgDeGroot3", "1|2|3", "123"},
@@ -656,6 +656,8 @@ constexpr std::array<TRadioItems, 7> kRadioItems{{
     // (with its period).
     {"ERGPremieAowAang", "Ja|Nee|Deels", "jnd"},
     {"ERgPRemieAwbzAang", "Ja|Nee|Deels", "jnd"},
+    // An expiring substantial interest, or one in its waiting year.
+    {"ErgAflopendBElang", "Ja|Nee|Wachtjaar", "jnw"},
 }};
 // clang-format on
 

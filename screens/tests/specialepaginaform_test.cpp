@@ -1001,4 +1001,35 @@ TEST_F(SpecialePaginaTest, PremieplichtDeelsNaarDeControle)
     }
     WisFiscaleParameters();
 }
+
+// An expiring substantial interest is answered on 2040.00, its waiting year
+// included: the loss still to set off goes to the expiring part ("Ja"), to
+// the ordinary part ("Nee"), or to neither in the waiting year.
+TEST_F(SpecialePaginaTest, AflopendAanmerkelijkBelangMetWachtjaar)
+{
+    VulFiscaleFactoren();
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
+    TSpecialePagina* pagina = Open(QStringLiteral("2040.00"));
+    ASSERT_NE(pagina, nullptr);
+    auto* keuze = Control<TTavRadioGroup>(pagina, "ErgAflopendBElang");
+    ASSERT_NE(keuze, nullptr);
+    // A loss of 2015 of 1.000 not yet set off.
+    ib::TRecordBytes& tabel = AangifteTabellen().VerliesRecAB;
+    TAangifteTabellen::ZetVerliesWaarde(tabel, 0, 3, at::VerliesKolomBedrag, 1000);
+    TAangifteTabellen::ZetVerliesWaarde(tabel, 0, 3, at::VerliesKolomRestant, 1000);
+    struct Geval {
+        int knop;
+        const char* letter;
+        int32_t aflopend, overig;
+    };
+    for (const Geval& g : {Geval{0, "j", 1000, 0}, Geval{1, "n", 0, 1000}, Geval{2, "w", 0, 0}}) {
+        keuze->KlikOpKnop(g.knop);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PersoonAntwoord(0, pantw::Jn_aflopendAb), QLatin1String(g.letter)) << g.knop;
+        LaadKaartenEnHerbereken();
+        EXPECT_EQ(Item(0, 0, 194), g.aflopend) << g.knop;
+        EXPECT_EQ(Item(0, 0, 195), g.overig) << g.knop;
+    }
+    WisFiscaleParameters();
+}
 }  // namespace
