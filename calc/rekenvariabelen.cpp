@@ -159,8 +159,6 @@ void TRekenZijArrays::Wis()
     Box3Methodeteksten[0].clear();
     Box3Methodeteksten[1].clear();
     VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
-    EldersBelastBedragen[0].fill(0);
-    EldersBelastBedragen[1].fill(0);
 }
 
 int32_t& TRekenBewaarArrays::KgbMaand(int jaar, int maand, int slot)

@@ -118,6 +118,32 @@ TEST_F(HeleInstantie, AangifteMetPartner)
     }
 }
 
+// A qualifying emigrant married all year to a resident partner: the wage
+// taxed in another country that the partner types on his card is filed in
+// the partner part of the emigrant's instance.
+TEST_F(HeleInstantie, EldersBelastLoonVanDePartnerInHetPartnerdeel)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Biljet(0, QStringLiteral("m"));
+    a.PersoonAntwoord(0, variantantw::kRgMigratieA, QStringLiteral("e"));
+    a.PersoonAntwoord(0, variantantw::kRgBinBelPlichtAaang, QStringLiteral("j"));
+    a.PersoonVeld(0, pveld::p_datumEmigratieNw, QStringLiteral("30062021"));
+    a.PersoonVeld(0, pveld::p_buitenlandsLandcodeN1, QStringLiteral("BEL"));
+    a.Partner(QStringLiteral("01061982")).Biljet(1, QStringLiteral("p"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{3, 30000}});
+    a.Kaart(QStringLiteral("0110.00"), 1, {{3, 20000}});
+    a.Kaart(QStringLiteral("4110.05"), 1, {{1, 900}, {2, 12345}});
+    a.Herbereken();
+    const TRekenToestand& t = RekenToestand();
+    ASSERT_TRUE(t.IsMBiljet[0] && t.Kwalificerend[0]);
+    ASSERT_GE(t.PartnerKeuzeStatus, 1u);
+    ASSERT_LE(t.PartnerKeuzeStatus, 3u);
+
+    const xbrltest::TInstantie x(GezondeInstantie(0));
+    const QString loon = QStringLiteral("bd-i:TaxationElsewhereBox1IncomeWageAndPension");
+    EXPECT_EQ(x.Waarden(loon), QStringList{QStringLiteral("12345")});
+}
+
 // The software registration read from the central settings file is filed in
 // every instance; without it both facts stay out.
 TEST_F(HeleInstantie, SoftwareRegistratieUitCentraleInstellingen)
