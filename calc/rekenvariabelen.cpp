@@ -1,6 +1,5 @@
 #include "calc/rekenvariabelen.h"
 
-#include "calc/verrekeningsschakelaars.h"
 #include "foundation/recordbytes.h"
 
 #include <algorithm>
@@ -158,7 +157,6 @@ void TRekenZijArrays::Wis()
     PrintBlokken.Buitenlandblok.Vul(0);
     Box3Methodeteksten[0].clear();
     Box3Methodeteksten[1].clear();
-    VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
 }
 
 int32_t& TRekenBewaarArrays::KgbMaand(int jaar, int maand, int slot)
@@ -245,7 +243,6 @@ void ResetRekenGegevens()
 {
     Eigenaar() = std::make_unique<TRekenGegevens>();
     rvintern::Gegevens = Eigenaar().get();
-    VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
 }
 
 // ---------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -142,6 +143,56 @@ TEST_F(HeleInstantie, EldersBelastLoonVanDePartnerInHetPartnerdeel)
     const xbrltest::TInstantie x(GezondeInstantie(0));
     const QString loon = QStringLiteral("bd-i:TaxationElsewhereBox1IncomeWageAndPension");
     EXPECT_EQ(x.Waarden(loon), QStringList{QStringLiteral("12345")});
+}
+
+// Fiscal partners who divide the declarant's box-2 income or their joint
+// box-3 base on the allocation grid: the relief for the income taxed in
+// another country that the declarant typed is divided with it, and each
+// instance files the declarant's card at the person's share of it.
+TEST_F(HeleInstantie, EldersBelastNaarHetAandeelVanElkePartner)
+{
+    using TKaarten = std::function<void(ibtest::TTestAangifte&)>;
+    const struct {
+        const char* box;
+        TKaarten kaarten;
+        int item;  // the relief item of section 1
+        std::array<int32_t, 2> verrekening;
+        const char* feit;
+        std::array<const char*, 2> bedrag;
+    } gevallen[] = {
+        // Three quarters of the box-2 income moved to the partner.
+        {"4120.00",
+         [](ibtest::TTestAangifte& a) {
+             a.Kaart(QStringLiteral("2020.00"), 0, {{3, 40000}});
+             a.Kaart(QStringLiteral("4120.00"), 0, {{1, 2000}, {2, 40000}});
+             a.Invoer(0, 6348, 30000);
+         },
+         542, {500, 1500}, "bd-i:TaxationElsewhereBox2IncomeAmount", {"10000", "30000"}},
+        // A quarter of the joint box-3 base for the partner.
+        {"4130.00",
+         [](ibtest::TTestAangifte& a) {
+             a.Kaart(QStringLiteral("3010.00"), 0, {{2, 300000}, {3, 300000}});
+             a.Kaart(QStringLiteral("3010.00"), 1, {{2, 300000}, {3, 300000}});
+             a.Kaart(QStringLiteral("4130.00"), 0, {{1, 300}, {2, 2000}});
+             a.Invoer(0, 6327, 125000);
+         },
+         543, {225, 75}, "bd-i:TaxationElsewhereBox3SetoffAmount", {"1500", "500"}},
+    };
+    for (const auto& g : gevallen) {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061970")).Partner(QStringLiteral("01061972"));
+        a.Kaart(QStringLiteral("0110.00"), 0, {{3, 50000}});
+        a.Kaart(QStringLiteral("0110.00"), 1, {{3, 30000}});
+        g.kaarten(a);
+        a.Herbereken();
+        ASSERT_EQ(RekenToestand().Berekeningsvariant[0], 1) << g.box;
+        for (int p = 0; p <= 1; ++p) {
+            ASSERT_EQ(Item(1, p, g.item), g.verrekening[static_cast<std::size_t>(p)]) << g.box << ' ' << p;
+            const xbrltest::TInstantie x(GezondeInstantie(p));
+            EXPECT_EQ(x.Waarden(QLatin1String(g.feit)), QStringList{QLatin1String(g.bedrag[static_cast<std::size_t>(p)])})
+                << g.box << ' ' << p;
+        }
+    }
 }
 
 // The software registration read from the central settings file is filed in
