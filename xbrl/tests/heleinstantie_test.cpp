@@ -195,6 +195,35 @@ TEST_F(HeleInstantie, EldersBelastNaarHetAandeelVanElkePartner)
     }
 }
 
+// The deductible costs of alimony received and the annuity premiums paid
+// from an old-age reserve or a cessation profit: the amounts typed on each
+// card are filed in the card's specification row, not only in the totals.
+TEST_F(HeleInstantie, KostenAlimentatieEnPremiesStakingPerKaart)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061970"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{3, 50000}});
+    a.Kaart(QStringLiteral("0410.00"), 0, {{3, 6000}});
+    a.Kaart(QStringLiteral("0410.30"), 0, {{3, 700}});
+    // Columns "FOR+staakt", "Staakt" and "FOR".
+    a.Kaart(QStringLiteral("0610.40"), 0, {{1, 1100}, {2, 2200}, {4, 4400}});
+    a.Herbereken();
+
+    const xbrltest::TInstantie x(GezondeInstantie(0));
+    const struct {
+        const char* feit;
+        const char* bedrag;
+    } verwacht[] = {
+        {"bd-i:AlimonyDeductibleCostsAmount", "700"},
+        {"bd-i:AlimonyDeductibleCostsDescription", "Testkaart"},
+        {"bd-i:PremiumsAnnuityTransferredOldAgeReserveDiscontinuationBusiness", "1100"},
+        {"bd-i:PremiumsAnnuityDiscontinuationProfitWithoutOldAgeReserve", "2200"},
+        {"bd-i:PremiumsAnnuityTransferredOldAgeReserveContinuationBusiness", "4400"},
+    };
+    for (const auto& v : verwacht)
+        EXPECT_EQ(x.Waarden(QLatin1String(v.feit)), QStringList{QLatin1String(v.bedrag)}) << v.feit;
+}
+
 // The software registration read from the central settings file is filed in
 // every instance; without it both facts stay out.
 TEST_F(HeleInstantie, SoftwareRegistratieUitCentraleInstellingen)
