@@ -1,6 +1,5 @@
 #include "calc/rekenvariabelen.h"
 
-#include "calc/verrekeningsschakelaars.h"
 #include "foundation/recordbytes.h"
 
 #include <algorithm>
@@ -158,9 +157,6 @@ void TRekenZijArrays::Wis()
     PrintBlokken.Buitenlandblok.Vul(0);
     Box3Methodeteksten[0].clear();
     Box3Methodeteksten[1].clear();
-    VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
-    EldersBelastBedragen[0].fill(0);
-    EldersBelastBedragen[1].fill(0);
 }
 
 int32_t& TRekenBewaarArrays::KgbMaand(int jaar, int maand, int slot)
@@ -247,7 +243,6 @@ void ResetRekenGegevens()
 {
     Eigenaar() = std::make_unique<TRekenGegevens>();
     rvintern::Gegevens = Eigenaar().get();
-    VerrekeningsSchakelaars() = TVerrekeningsSchakelaars{};
 }
 
 // ---------------------------------------------------------------------------

@@ -278,10 +278,6 @@ struct TRekenZijArrays {
     ib::BereikArray<QString, 0, 1> Box3Methodeteksten;
     // The two flags of the method texts; not cleared with the store.
     ib::BereikArray<bool, 0, 1> Box3MethodeVlaggen;
-    // Per person the amounts of income taxed in another country: 0 wage and
-    // pension, 1 sportsmen and artists, 2 dividend, interest and royalties,
-    // 3 other, 4 the box-1 amount, 6 the box-2 amount (the rest spare).
-    ib::BereikArray<std::array<int32_t, 11>, 0, 1> EldersBelastBedragen;
 
     // Clears everything above except Box3MethodeVlaggen; no allocation.
     void Wis();

@@ -208,7 +208,8 @@ bool TIDeclDJ::SchrijfInkomen()
             !Bedrag("bd-i:PremiumsAnnuitiesForDisabledChildrenTotal", item(121)) ||
             !Bedrag("bd-i:PremiumsConsideredNextYearAmount", item(117)) ||
             !SchrijfRegels("bd-t:PremiumsAnnuitiesDisabledChildrenSpecification", "0611.00", 3) ||
-            !SchrijfRegels("bd-t:PremiumsSettlementOldAgeReserveDiscontinuationProfitSpecification", "0610.40", 3) ||
+            // The row files the card's columns 1, 2 and 4: layout 118 keeps amounts 1 to 7.
+            !SchrijfRegels("bd-t:PremiumsSettlementOldAgeReserveDiscontinuationProfitSpecification", "0610.40", 118) ||
             !SchrijfRegels("bd-t:PremiumsPrivateInsurancePoliciesSpecification", "0620.00", 3, false, srmodus::Stop, -1,
                            -1, kMetPolisnummer))
             return false;

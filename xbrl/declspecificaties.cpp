@@ -93,8 +93,9 @@ const TTupleTabelRij kTuples[] = {
      "bd-i:PeriodicPaymentsLivingEnjoymentAlimentationDescription T t1; bd-i:PeriodicPaymentsLivingEnjoymentAlimentationAmount A b3"},
     {"bd-t:PeriodicPaymentsMortgageAlimentationSpecification", "",
      "bd-i:PeriodicPaymentsMortgageAlimentationDescription T t1; bd-i:PeriodicPaymentsMortgageAlimentationAmount A b3"},
-    {"bd-t:AlimonyDeductibleCostsSpecification", "leeg:b2=0",
-     "bd-i:AlimonyDeductibleCostsAmount A b2; bd-i:AlimonyDeductibleCostsDescription T t1"},
+    // The costs are the card's third column, which its layout 3 collects.
+    {"bd-t:AlimonyDeductibleCostsSpecification", "leeg:b3=0",
+     "bd-i:AlimonyDeductibleCostsAmount A b3; bd-i:AlimonyDeductibleCostsDescription T t1"},
     {"bd-t:OwnHousePeriodicContributionsSpecification", "",
      "bd-i:OwnHousePeriodicContributionsDescription T t1; bd-i:OwnHousePeriodicContributionsAmount A b3"},
     {"bd-t:PeriodicPaymentsOtherSpecification", "",

@@ -13,9 +13,9 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/blokrekenen.h"
+#include "calc/steps/box3.h"
 #include "calc/steps/rekenvragen.h"
 #include "calc/steps/wereldinkomen.h"
-#include "calc/verrekeningsschakelaars.h"
 #include "returndoc/biljetantwoorden.h"
 #include "returndoc/persoonrecords.h"
 #include "xbrl/specificatieregels.h"
@@ -223,12 +223,13 @@ bool TIDeclDJ::SchrijfBelastingElders()
                            "bd-t:TaxationElsewhereBox1IncomeOtherExemptionMethodSpecification"))
         return false;
 
-    // Box 2 and box 3: fiscal partners whose relief is computed jointly file
-    // the rows of both, scaled to the person's share.
+    // Box 2 and box 3: when the calculation divided the relief of fiscal
+    // partners by their shares of the box, each files the rows of both,
+    // scaled to the person's share.
     TSpecificatieRegels& buffer = SpecificatieRegels();
-    const TVerrekeningsSchakelaars& samen = VerrekeningsSchakelaars();
+    const TBox3Toestand& verdeling = Box3Toestand();
     buffer.VerhoudingBuitenland = 1;
-    if (s == 1 && samen.Box2Gezamenlijk) {
+    if (s == 1 && verdeling.Box2Herverdeeld) {
         buffer.VerhoudingBuitenland = BegrensdeVerhouding(Rekenwaarde(193), RekenwaardeGezamenlijk(193));
         if (!SchrijfCodeTuples(VerzamelPersoon(), kMetLand, 121, "4120.00", 0, "bd-t:TaxationElsewhereBox2IncomeSpecification"))
             return false;
@@ -236,9 +237,9 @@ bool TIDeclDJ::SchrijfBelastingElders()
         return false;
     }
     buffer.VerhoudingBuitenland = 1;
-    if (s == 1 && samen.Box3Gezamenlijk) {
-        // The declarant's stored share, or the rest of it for the partner.
-        const long double aandeel = AandeelOfRest(p, samen.Box3AandeelAangever);
+    if (s == 1 && verdeling.Box3Herverdeeld) {
+        // The declarant's share of the joint yield base, or the rest of it for the partner.
+        const long double aandeel = AandeelOfRest(p, verdeling.Verhouding[1]);
         buffer.VerhoudingBuitenland = aandeel;
         if (!SchrijfCodeTuples(VerzamelPersoon(), kMetLand, 122, "4130.00", 0, "bd-t:TaxationElsewhereBox3SetoffSpecification"))
             return false;

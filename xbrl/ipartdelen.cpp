@@ -55,8 +55,9 @@ bool TIPartNL::SchrijfFeiten()
 {
     if (!(CofM() && Q() && FPC123())) return true;
     // The amounts taxed in another country are the partner's, as every other
-    // value of this part.
-    const auto& elders = RekenGegevens().Zij.EldersBelastBedragen[O()];
+    // value of this part: the world-income step keeps them in the record of
+    // the instance's person, taken from the other person's items.
+    const auto& elders = WereldinkomenGegevens().Afdruk[static_cast<std::size_t>(P())];
     const TRijFeit voor[] = {
         {"bd-i:TravelDeductionPublicTransport", 113},
         {"bd-i:WageHealthInsurancePayments", 102},

@@ -47,7 +47,10 @@ struct TWereldinkomenGegevens {
     std::array<QString, 3> Teksten;
     // Per person: the savings variant replaced the yield (0 in N/B, 1 in W).
     std::array<std::array<bool, 2>, 2> SpaarvariantWereld{};
-    // Per person eleven values for the print.
+    // Per person the other person's amounts of income taxed in another
+    // country: 0 wage and pension, 1 sportsmen and artists, 2 dividend,
+    // interest and royalties, 3 other (M-form), 4 the box-1 total, 6 the
+    // box-2 amount (otherwise); read by the partner part of the instance.
     std::array<std::array<int32_t, 11>, 2> Afdruk{};
     // The box-3 yield method ("a", "b" or "c").
     QString Box3Rendementsmethode = QStringLiteral("a");

@@ -6,7 +6,6 @@
 
 #include "calc/steps/aangifterubrieken.h"
 #include "calc/steps/wereldinkomen.h"
-#include "calc/verrekeningsschakelaars.h"
 #include "foundation/errormessage.h"
 #include "returndoc/biljetantwoorden.h"
 
@@ -265,7 +264,7 @@ TEST_F(VerzekeringWinstTest, BelastingEldersVanFiscalePartners)
     Item(1, 0, 633) = 6330;
     Item(1, 0, 193) = 300;
     Item(1, 2, 193) = 1200;  // the declarant's share is a quarter
-    VerrekeningsSchakelaars().Box2Gezamenlijk = true;
+    Box3Toestand().Box2Herverdeeld = true;
     Kaart("4110.05", {.tekst = QStringLiteral("Loon"), .omschrijving = QStringLiteral("BEL"), .bedragen = {{2, 900}, {5, 90}}});
     Kaart("4120.00", {.tekst = QStringLiteral("Dividend A"), .bedragen = {{1, 400}, {2, 1000}}});
     Kaart("4120.00", {.letter = "E", .tekst = QStringLiteral("Dividend E"), .bedragen = {{1, 800}, {2, 2000}}});
@@ -297,9 +296,9 @@ TEST_F(VerzekeringWinstTest, BelastingEldersVanFiscalePartners)
 
     // The partner's instance: box 3 joint with the rest of the declarant's
     // stored share, box 2 on its own; the property now counts.
-    VerrekeningsSchakelaars().Box2Gezamenlijk = false;
-    VerrekeningsSchakelaars().Box3Gezamenlijk = true;
-    VerrekeningsSchakelaars().Box3AandeelAangever = 0.75L;
+    Box3Toestand().Box2Herverdeeld = false;
+    Box3Toestand().Box3Herverdeeld = true;
+    Box3Toestand().Verhouding[1] = 0.75L;
     RubriekVlag(1, 1, 56) = 1;
     Item(1, 2, 533) = 1;
     Item(1, 2, 279) = 10;

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -116,6 +117,111 @@ TEST_F(HeleInstantie, AangifteMetPartner)
         ASSERT_NE(drempel, 0);
         EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:IncomeThreshold")), QStringList{QString::number(drempel)}) << p;
     }
+}
+
+// A qualifying emigrant married all year to a resident partner: the wage
+// taxed in another country that the partner types on his card is filed in
+// the partner part of the emigrant's instance.
+TEST_F(HeleInstantie, EldersBelastLoonVanDePartnerInHetPartnerdeel)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Biljet(0, QStringLiteral("m"));
+    a.PersoonAntwoord(0, variantantw::kRgMigratieA, QStringLiteral("e"));
+    a.PersoonAntwoord(0, variantantw::kRgBinBelPlichtAaang, QStringLiteral("j"));
+    a.PersoonVeld(0, pveld::p_datumEmigratieNw, QStringLiteral("30062021"));
+    a.PersoonVeld(0, pveld::p_buitenlandsLandcodeN1, QStringLiteral("BEL"));
+    a.Partner(QStringLiteral("01061982")).Biljet(1, QStringLiteral("p"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{3, 30000}});
+    a.Kaart(QStringLiteral("0110.00"), 1, {{3, 20000}});
+    a.Kaart(QStringLiteral("4110.05"), 1, {{1, 900}, {2, 12345}});
+    a.Herbereken();
+    const TRekenToestand& t = RekenToestand();
+    ASSERT_TRUE(t.IsMBiljet[0] && t.Kwalificerend[0]);
+    ASSERT_GE(t.PartnerKeuzeStatus, 1u);
+    ASSERT_LE(t.PartnerKeuzeStatus, 3u);
+
+    const xbrltest::TInstantie x(GezondeInstantie(0));
+    const QString loon = QStringLiteral("bd-i:TaxationElsewhereBox1IncomeWageAndPension");
+    EXPECT_EQ(x.Waarden(loon), QStringList{QStringLiteral("12345")});
+}
+
+// Fiscal partners who divide the declarant's box-2 income or their joint
+// box-3 base on the allocation grid: the relief for the income taxed in
+// another country that the declarant typed is divided with it, and each
+// instance files the declarant's card at the person's share of it.
+TEST_F(HeleInstantie, EldersBelastNaarHetAandeelVanElkePartner)
+{
+    using TKaarten = std::function<void(ibtest::TTestAangifte&)>;
+    const struct {
+        const char* box;
+        TKaarten kaarten;
+        int item;  // the relief item of section 1
+        std::array<int32_t, 2> verrekening;
+        const char* feit;
+        std::array<const char*, 2> bedrag;
+    } gevallen[] = {
+        // Three quarters of the box-2 income moved to the partner.
+        {"4120.00",
+         [](ibtest::TTestAangifte& a) {
+             a.Kaart(QStringLiteral("2020.00"), 0, {{3, 40000}});
+             a.Kaart(QStringLiteral("4120.00"), 0, {{1, 2000}, {2, 40000}});
+             a.Invoer(0, 6348, 30000);
+         },
+         542, {500, 1500}, "bd-i:TaxationElsewhereBox2IncomeAmount", {"10000", "30000"}},
+        // A quarter of the joint box-3 base for the partner.
+        {"4130.00",
+         [](ibtest::TTestAangifte& a) {
+             a.Kaart(QStringLiteral("3010.00"), 0, {{2, 300000}, {3, 300000}});
+             a.Kaart(QStringLiteral("3010.00"), 1, {{2, 300000}, {3, 300000}});
+             a.Kaart(QStringLiteral("4130.00"), 0, {{1, 300}, {2, 2000}});
+             a.Invoer(0, 6327, 125000);
+         },
+         543, {225, 75}, "bd-i:TaxationElsewhereBox3SetoffAmount", {"1500", "500"}},
+    };
+    for (const auto& g : gevallen) {
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061970")).Partner(QStringLiteral("01061972"));
+        a.Kaart(QStringLiteral("0110.00"), 0, {{3, 50000}});
+        a.Kaart(QStringLiteral("0110.00"), 1, {{3, 30000}});
+        g.kaarten(a);
+        a.Herbereken();
+        ASSERT_EQ(RekenToestand().Berekeningsvariant[0], 1) << g.box;
+        for (int p = 0; p <= 1; ++p) {
+            ASSERT_EQ(Item(1, p, g.item), g.verrekening[static_cast<std::size_t>(p)]) << g.box << ' ' << p;
+            const xbrltest::TInstantie x(GezondeInstantie(p));
+            EXPECT_EQ(x.Waarden(QLatin1String(g.feit)), QStringList{QLatin1String(g.bedrag[static_cast<std::size_t>(p)])})
+                << g.box << ' ' << p;
+        }
+    }
+}
+
+// The deductible costs of alimony received and the annuity premiums paid
+// from an old-age reserve or a cessation profit: the amounts typed on each
+// card are filed in the card's specification row, not only in the totals.
+TEST_F(HeleInstantie, KostenAlimentatieEnPremiesStakingPerKaart)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061970"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{3, 50000}});
+    a.Kaart(QStringLiteral("0410.00"), 0, {{3, 6000}});
+    a.Kaart(QStringLiteral("0410.30"), 0, {{3, 700}});
+    // Columns "FOR+staakt", "Staakt" and "FOR".
+    a.Kaart(QStringLiteral("0610.40"), 0, {{1, 1100}, {2, 2200}, {4, 4400}});
+    a.Herbereken();
+
+    const xbrltest::TInstantie x(GezondeInstantie(0));
+    const struct {
+        const char* feit;
+        const char* bedrag;
+    } verwacht[] = {
+        {"bd-i:AlimonyDeductibleCostsAmount", "700"},
+        {"bd-i:AlimonyDeductibleCostsDescription", "Testkaart"},
+        {"bd-i:PremiumsAnnuityTransferredOldAgeReserveDiscontinuationBusiness", "1100"},
+        {"bd-i:PremiumsAnnuityDiscontinuationProfitWithoutOldAgeReserve", "2200"},
+        {"bd-i:PremiumsAnnuityTransferredOldAgeReserveContinuationBusiness", "4400"},
+    };
+    for (const auto& v : verwacht)
+        EXPECT_EQ(x.Waarden(QLatin1String(v.feit)), QStringList{QLatin1String(v.bedrag)}) << v.feit;
 }
 
 // The software registration read from the central settings file is filed in

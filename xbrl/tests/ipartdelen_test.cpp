@@ -116,9 +116,10 @@ TEST_F(PartnerDeelTest, ElderBelastBedragenVanDePartner)
 {
     Situatie(1, 0, 'M', true);
     VulWereldinkomen(1);
-    auto& elders = RekenGegevens().Zij.EldersBelastBedragen;
-    elders[0] = {11, 12, 13, 14, 15, 0, 17};
-    elders[1] = {21, 22, 23, 24, 25, 0, 27};
+    // The record of the instance's person holds the partner's amounts.
+    auto& elders = WereldinkomenGegevens().Afdruk;
+    elders[0] = {21, 22, 23, 24, 25, 0, 27};
+    elders[1] = {11, 12, 13, 14, 15, 0, 17};
     RekenToestand().Berekeningsvariant[1] = 0;
     Item(0, 1, 556) = 31;
     const TInstantie x(BouwVoor<TIPartNL>(0).document);
@@ -127,6 +128,7 @@ TEST_F(PartnerDeelTest, ElderBelastBedragenVanDePartner)
     EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TaxationElsewhereBox1IncomeWageAndPension")), QStringLiteral("21"));
     EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TaxationElsewhereBox1IncomeOther")), QStringLiteral("24"));
     EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TaxationElsewhereBox2Income")), QStringLiteral("31"));
+    ResetWereldinkomenGegevens();
 }
 
 TEST_F(PartnerDeelTest, PersoonlijkDeelGroepenNaarPartnercode)

@@ -1,7 +1,0 @@
-#include "calc/verrekeningsschakelaars.h"
-
-TVerrekeningsSchakelaars& VerrekeningsSchakelaars()
-{
-    static TVerrekeningsSchakelaars schakelaars;
-    return schakelaars;
-}
