@@ -143,6 +143,10 @@ void WisselAangeverPartner(bool herberekenen)
     WisselDelen(t.JaarInhaalRuimte, kJaarInhaalPersoon, kJaarInhaalPersoon);
     for (ib::TRecordBytes* tabel : {&t.NietGerZA, &t.VerliesBox1, &t.VerliesRecAB, &t.VerliesOverig})
         WisselDelen(*tabel, kTabelPersoon, kTabelGewisseld);
+    // The study-grant rows and study years are the person's own, as the
+    // screens, print and filing read them.
+    WisselDelen(t.Studiefinanciering, kStudiefinancieringPersoon, kStudiefinancieringPersoon);
+    WisselDelen(t.Studiekosten, kStudiekostenPersoon, kStudiekostenPersoon);
     // 9. Person fields.
     for (int n = pr::EersteVeld; n <= pr::LaatsteVeld; ++n)
         if (n < 10004 || n > 10011) WisselVeld(n);
@@ -231,11 +235,13 @@ void VerwijderPartner(bool herberekenen)
     TAangifteTabellen& t = AangifteTabellen();
     WisDeel(t.JaarInhaalRuimte, kJaarInhaalPersoon, kJaarInhaalPersoon);
     for (int r = 1; r <= la::Rijen; ++r) Lening(kPartner, r).Wis();
-    // The partner's loss tables, unrealised deduction, shareholdings, land
-    // rows and world-income figures go too: they would otherwise reappear
-    // for a later partner.
+    // The partner's loss tables, unrealised deduction, study rows,
+    // shareholdings, land rows and world-income figures go too: they would
+    // otherwise reappear for a later partner.
     for (ib::TRecordBytes* tabel : {&t.NietGerZA, &t.VerliesRecAB, &t.VerliesOverig, &t.VerliesBox1})
         WisDeel(*tabel, kTabelPersoon, kTabelPersoon);
+    WisDeel(t.Studiefinanciering, kStudiefinancieringPersoon, kStudiefinancieringPersoon);
+    WisDeel(t.Studiekosten, kStudiekostenPersoon, kStudiekostenPersoon);
     for (int r = 1; r <= la::Rijen; ++r) Aandeel(kPartner, r).Wis();
     for (int r = 1; r <= inv::LandRijen; ++r) Land(kPartner, r).Wis();
     for (int slot = 1; slot <= kWereldinkomenSlots; ++slot) g.Bewaard.PersoonResultaat(1, slot) = 0;

@@ -7,6 +7,7 @@
 #include "calc/orvrekenkoppeling.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/studiejaren.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -78,6 +79,8 @@ protected:
         TAangifteTabellen::ZetVerliesWaarde(t.NietGerZA, p, 2, at::VerliesKolomBedrag, 3000 * m);
         TAangifteTabellen::ZetVerliesWaarde(t.VerliesBox1, p, 3, at::VerliesKolomBedrag, 4000 * m);
         t.JaarInhaalRuimte.ZetInt32(p * 672 + 8, m);
+        t.Studiefinanciering.ZetInt32(studie::RijOffset(p, 0) + studie::Bedrag, 50 * m);
+        t.Studiekosten.ZetInt32(studie::SlotOffset(p, 0) + studie::SlotAftrekbaar, 60 * m);
         TLeningenEnAandelen& la = LeningenEnAandelen();
         la.Lening(p, 1).ZetInt32(0, m);
         la.Lening(p, 1).ZetByte(la::OffLeningGebruikt, 1);
@@ -117,6 +120,8 @@ protected:
                 {"1035", TAangifteTabellen::VerliesWaarde(t.NietGerZA, p, 2, at::VerliesKolomBedrag) == 3000 * m},
                 {"1052", TAangifteTabellen::VerliesWaarde(t.VerliesBox1, p, 3, at::VerliesKolomBedrag) == 4000 * m},
                 {"1031", t.JaarInhaalRuimte.Int32(p * 672 + 8) == m},
+                {"studie", t.Studiefinanciering.Int32(studie::RijOffset(p, 0) + studie::Bedrag) == 50 * m &&
+                               t.Studiekosten.Int32(studie::SlotOffset(p, 0) + studie::SlotAftrekbaar) == 60 * m},
                 {"lening", la.Lening(p, 1).Int32(0) == m && la.Lening(p, 1).Int32(la::OffLeningPartner) == p},
                 {"aandeel", la.Aandeelhouding(p, 1).Int32(0) == m &&
                                 la.Aandeelhouding(p, 1).Int32(la::OffAandeelPartner) == p},
@@ -218,6 +223,8 @@ TEST_F(PartnerOperatiesTest, PartnerVerwijderen)
     const TAangifteTabellen& t = AangifteTabellen();
     EXPECT_EQ(TAangifteTabellen::VerliesWaarde(t.VerliesRecAB, 1, 0, at::VerliesKolomBedrag), 0);
     EXPECT_EQ(TAangifteTabellen::VerliesWaarde(t.NietGerZA, 1, 2, at::VerliesKolomBedrag), 0);
+    EXPECT_EQ(t.Studiefinanciering.Int32(studie::RijOffset(1, 0) + studie::Bedrag), 0);
+    EXPECT_EQ(t.Studiekosten.Int32(studie::SlotOffset(1, 0) + studie::SlotAftrekbaar), 0);
     EXPECT_EQ(LeningenEnAandelen().Aandeelhouding(1, 1).Int32(0), 0);
     EXPECT_EQ(Investeringsregister().LandRij(1, 1).Int32(0), 0);
     EXPECT_EQ(RekenGegevens().Bewaard.PersoonResultaat(1, 80), 0);
