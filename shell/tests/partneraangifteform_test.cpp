@@ -9,6 +9,7 @@
 #include "calc/aangiftetabellen.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/studiejaren.h"
 #include "database/aangifteinfo.h"
 #include "database/documentclaims.h"
 #include "database/documenten.h"
@@ -275,6 +276,35 @@ TEST_P(PartnerAangifteTest, PartnerAangifteToevoegen)
     ASSERT_TRUE(h.LeesGegevens(jansenDoc));
     EXPECT_EQ(PersoonVeld(1, 10021), QStringLiteral("Visser"));
     EXPECT_EQ(Invoer(1, b_PersoonID), visser);
+}
+
+// Visser typed a study-grant period on his own return; joined as Jansen's
+// partner, the period is the partner's in the stored return, and Jansen,
+// who has none, has none.
+TEST_P(PartnerAangifteTest, PartnerAangifteBrengtStudieperiodesMee)
+{
+    PartnerAangifteHoofdForm h;
+    const auto [jansen, visser, jansenDoc, visserDoc] = TweeLosseAangiften(h);
+    ASSERT_TRUE(h.LeesGegevens(visserDoc)) << Gemeld();
+    ib::TRecordBytes& rijen = AangifteTabellen().Studiefinanciering;
+    rijen.ZetByte(studie::RijOffset(0, 0) + studie::Niveau, 'H');
+    rijen.ZetInt32(studie::RijOffset(0, 0) + studie::Beginjaar, 2014);
+    rijen.ZetTekst(studie::RijOffset(0, 0) + studie::Begindatum, 20, QStringLiteral("01092014"));
+    rijen.ZetTekst(studie::RijOffset(0, 0) + studie::Einddatum, 20, QStringLiteral("31082015"));
+    AangifteGewijzigd() = true;
+    h.OpslaanBestand();
+    h.BestandVrijgeven(visserDoc);
+
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc)) << Gemeld();
+    h.Kies = visserDoc;
+    ASSERT_TRUE(h.VoegPartnerAangifteToe()) << Gemeld();
+    h.BestandVrijgeven(jansenDoc);
+    ASSERT_TRUE(h.LeesGegevens(jansenDoc)) << Gemeld();
+    ASSERT_EQ(PersoonVeld(1, 10021), QStringLiteral("Visser"));
+    const ib::TRecordBytes& gelezen = AangifteTabellen().Studiefinanciering;
+    EXPECT_EQ(gelezen.Int32(studie::RijOffset(1, 0) + studie::Beginjaar), 2014);
+    EXPECT_EQ(gelezen.Tekst(studie::RijOffset(1, 0) + studie::Begindatum, 20), QStringLiteral("01092014"));
+    EXPECT_EQ(gelezen.Int32(studie::RijOffset(0, 0) + studie::Beginjaar), 0);
 }
 
 // A return that already holds a partner is a return with a partner: the
