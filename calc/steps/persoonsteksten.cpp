@@ -11,6 +11,7 @@
 #include "foundation/sofinummer.h"
 #include "foundation/tekstfuncties.h"
 #include "calc/winstoverdracht.h"
+#include "returndoc/alimentatieontvangers.h"
 #include "returndoc/biljetantwoorden.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -368,6 +369,40 @@ void ZetPremieMarkering(int persoon)
         ZetPersoonAntwoord(p, pantw::janeepremieplichtM, (aow == Nee() && wlz == Nee()) ? Nee() : Ja());
 }
 
+namespace {
+
+// The person fields of one alimony recipient, as the page of box 1400.00 binds them.
+struct TOntvangerVelden {
+    int voorletters, tussenvoegsel, achternaam, straat, huisnummer, toevoeging, postcode, plaats, geboortedatum, land, bsn;
+};
+constexpr TOntvangerVelden kOntvangerVelden[2] = {
+    {10105, 10106, 10100, 10101, 10093, 10094, 10102, 10103, 10099, 10104, 10092},
+    {10107, 10108, 10063, 10064, 10068, 10069, 10065, 10066, 10062, 10067, 10070},
+};
+
+void VulAlimentatieOntvangers(int p)
+{
+    for (int i = 0; i < 2; ++i) {
+        const TOntvangerVelden& v = kOntvangerVelden[i];
+        TAlimentatieOntvanger& o = AlimentatieOntvanger(p, i);
+        o.Voorletters = Veld(p, v.voorletters);
+        o.Tussenvoegsel = Veld(p, v.tussenvoegsel);
+        o.Achternaam = Veld(p, v.achternaam);
+        o.Straat = Veld(p, v.straat);
+        o.Huisnummer = Veld(p, v.huisnummer);
+        o.Toevoeging = Veld(p, v.toevoeging);
+        o.Postcode = Veld(p, v.postcode);
+        o.Plaats = Veld(p, v.plaats);
+        o.Geboortedatum = Veld(p, v.geboortedatum);
+        o.Landcode = Veld(p, v.land);
+        o.BSN = Veld(p, v.bsn);
+        // A recipient is given once his date of birth or name is, as the input print tests it.
+        o.Gebruik = (o.Geboortedatum + o.Achternaam).trimmed().isEmpty() ? QString() : Ja();
+    }
+}
+
+}  // namespace
+
 void VulAangifteTeksten()
 {
     WisZijtabellen();
@@ -389,6 +424,7 @@ void VulAangifteTeksten()
         AangifteTekst(p, at::Bankrekening) = Veld(p, pveld::Bankrekening);
         AangifteTekst(p, at::Geslacht) = PAntw(p, pantw::P_Geslacht);
         AangifteTekst(p, at::Antwoord37) = PAntw(p, pantw::jn_wijktafRekening);
+        VulAlimentatieOntvangers(p);
 
         // 2. Telephone of the chosen kind.
         const QString soort = Hoofdletters(PAntw(p, kWelkTelefoon));

@@ -224,6 +224,37 @@ TEST_F(HeleInstantie, KostenAlimentatieEnPremiesStakingPerKaart)
         EXPECT_EQ(x.Waarden(QLatin1String(v.feit)), QStringList{QLatin1String(v.bedrag)}) << v.feit;
 }
 
+// Alimony paid to a former spouse: the recipient typed on the page of box
+// 1400.00 is filed with the deduction; a second recipient only once given.
+TEST_F(HeleInstantie, AlimentatieOntvangerVanDePaginaInDeInstantie)
+{
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061970"));
+    a.Kaart(QStringLiteral("0110.00"), 0, {{3, 50000}});
+    a.Kaart(QStringLiteral("1410.00"), 0, {{2, 6000}});
+    const std::pair<int, const char*> velden[] = {
+        {10105, "M."},    {10106, "de"},   {10100, "Vries"},     {10101, "Kerkstraat"}, {10093, "12"},       {10094, "a"},
+        {10102, "1234AB"}, {10103, "Utrecht"}, {10099, "03041972"}, {10104, "NLD"},      {10092, "111222333"},
+    };
+    for (const auto& [veld, tekst] : velden) a.PersoonVeld(0, veld, QString::fromUtf8(tekst));
+    a.Herbereken();
+
+    const xbrltest::TInstantie x(GezondeInstantie(0));
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:MaintenanceObligationPaidPersonSurname")), QStringList{QStringLiteral("Vries")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:MaintenanceObligationPaidPersonInitials")), QStringList{QStringLiteral("M.")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:MaintenanceObligationPaidPersonIdentificationNumber")),
+              QStringList{QStringLiteral("111222333")});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:MaintenanceObligationPaidPersonDateOfBirth")),
+              QStringList{QStringLiteral("1972-04-03")});
+
+    a.PersoonVeld(0, 10063, QStringLiteral("Bakker"));
+    a.PersoonVeld(0, 10070, QStringLiteral("444555666"));
+    a.Herbereken();
+    const xbrltest::TInstantie twee(GezondeInstantie(0));
+    EXPECT_EQ(twee.Waarden(QStringLiteral("bd-i:MaintenanceObligationPaidPersonSurname")),
+              (QStringList{QStringLiteral("Vries"), QStringLiteral("Bakker")}));
+}
+
 // The software registration read from the central settings file is filed in
 // every instance; without it both facts stay out.
 TEST_F(HeleInstantie, SoftwareRegistratieUitCentraleInstellingen)
