@@ -257,6 +257,59 @@ TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
     RuimOp();
 }
 
+// A sole proprietorship of the declarant whose accounts were saved before
+// the return was recalculated: the company part files the capital and the
+// profit share the recalculation gave the declarant, the same amounts as the
+// capital comparison of the return.
+TEST(Jaarstukregistratie, DeFilingDraagtHetAandeelVanDeOndernemerZoalsDeAangifte)
+{
+    SchoneJaarstukken();
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975"));
+
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    lijst.HuidigeOnderneming().ZetEigenaar(0);
+    lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+    Jaarstukdata().ZetVeld(1, QStringLiteral("1"));
+    Jaarstukdata().ZetVeld(4, QStringLiteral("Bakkerij"));
+    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
+    const auto kaart = [&kaarten](const char* code, int kolom, int32_t bedrag) {
+        const int slot = kaarten.VolgendeVrij();
+        kaarten.Kaart(slot).ZetCode(QLatin1String(code));
+        kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
+        kaarten.Kaart(slot).ZetBedrag(kolom, bedrag);
+        kaarten.ZetStatus(slot, 1);
+        kaarten.ZetVolgendeVrij(slot + 1);
+    };
+    kaart("301.00", 4, 7000);   // goodwill at the end of the year
+    kaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
+    kaart("1601.00", 4, 5000);  // turnover this year
+    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
+    a.Herbereken();
+    Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+    const int32_t kapitaal = Invoer(0, 6366), winst = Invoer(0, 6374);
+    ASSERT_NE(kapitaal, 0);
+    ASSERT_NE(winst, 0);
+
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    const xbrltest::TInstantie x(orv.XbrlTekst);
+    ASSERT_TRUE(x.Geldig());
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTotalEndFinancialYearForComparisonMethod")),
+              QStringList{QString::number(kapitaal)});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTaxpayerPart")), QStringList{QString::number(kapitaal)});
+    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessProfitTaxpayerPart")), QStringList{QString::number(winst)});
+    HerstelBiljetDiensten();
+    ResetAangifteRubrieken();
+    PersoonTekstTabellen().Wis();
+    ResetSpecificatieRegels();
+    ResetAdresGegevens();
+    RuimOp();
+}
+
 class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
