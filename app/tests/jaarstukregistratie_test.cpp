@@ -74,6 +74,40 @@ void RuimOp()
     WbStreamDiensten() = TWbStreamDiensten{};
 }
 
+// A card of an annual-accounts box of the current enterprise with one
+// amount, as the box screen stores it.
+void JaarstukKaart(const char* code, int kolom, int32_t bedrag)
+{
+    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
+    const int slot = kaarten.VolgendeVrij();
+    kaarten.Kaart(slot).ZetCode(QLatin1String(code));
+    kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
+    kaarten.Kaart(slot).ZetBedrag(kolom, bedrag);
+    kaarten.ZetStatus(slot, 1);
+    kaarten.ZetVolgendeVrij(slot + 1);
+}
+
+// The declarant's filed instance, made without an error message.
+QString AangeverInstantie()
+{
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    EXPECT_TRUE(orv.MaakAangifte(0, &meldingen));
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    return orv.XbrlTekst;
+}
+
+// What the recalculation and the build leave behind is forgotten.
+void RuimAangifteOp()
+{
+    HerstelBiljetDiensten();
+    ResetAangifteRubrieken();
+    PersoonTekstTabellen().Wis();
+    ResetSpecificatieRegels();
+    ResetAdresGegevens();
+    RuimOp();
+}
+
 TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
 {
     SchoneJaarstukken();
@@ -223,22 +257,12 @@ TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
     lijst.NieuweOnderneming();
     lijst.HuidigeOnderneming().ZetEigenaar(0);
     lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
-    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
-    const int slot = kaarten.VolgendeVrij();
-    kaarten.Kaart(slot).ZetCode(QStringLiteral("1406.00"));  // VAT payable
-    kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
-    kaarten.Kaart(slot).ZetBedrag(4, 1000);  // at the end of the year
-    kaarten.ZetStatus(slot, 1);
-    kaarten.ZetVolgendeVrij(slot + 1);
+    JaarstukKaart("1406.00", 4, 1000);  // VAT payable at the end of the year
     Jaarstukdata().Btw.ZetInt32(48, 300);
     Jaarstukdata().Btw.ZetInt32(64, -50);
     ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
 
-    TXbrl_Orv orv;
-    TXbrlMeldingen meldingen;
-    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
-    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-    const xbrltest::TInstantie x(orv.XbrlTekst);
+    const xbrltest::TInstantie x(AangeverInstantie());
     ASSERT_TRUE(x.Geldig());
     const auto btw = [&x](const char* deel) {
         return x.Waarden(QStringLiteral("bd-i:ValueAddedTaxPayableOrReceivablePart") + QLatin1String(deel));
@@ -248,13 +272,7 @@ TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
     EXPECT_EQ(btw("ThisFinancialyear"), QStringList{QStringLiteral("750")});
     EXPECT_EQ(btw("PreviousFinancialyear"), QStringList{QStringLiteral("300")});
     EXPECT_EQ(btw("PrecedingPreviousFinancialyear"), QStringList{QStringLiteral("-50")});
-    // What the recalculation and the build leave behind is forgotten.
-    HerstelBiljetDiensten();
-    ResetAangifteRubrieken();
-    PersoonTekstTabellen().Wis();
-    ResetSpecificatieRegels();
-    ResetAdresGegevens();
-    RuimOp();
+    RuimAangifteOp();
 }
 
 // A sole proprietorship of the declarant whose accounts were saved before
@@ -273,18 +291,9 @@ TEST(Jaarstukregistratie, DeFilingDraagtHetAandeelVanDeOndernemerZoalsDeAangifte
     lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
     Jaarstukdata().ZetVeld(1, QStringLiteral("1"));
     Jaarstukdata().ZetVeld(4, QStringLiteral("Bakkerij"));
-    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
-    const auto kaart = [&kaarten](const char* code, int kolom, int32_t bedrag) {
-        const int slot = kaarten.VolgendeVrij();
-        kaarten.Kaart(slot).ZetCode(QLatin1String(code));
-        kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
-        kaarten.Kaart(slot).ZetBedrag(kolom, bedrag);
-        kaarten.ZetStatus(slot, 1);
-        kaarten.ZetVolgendeVrij(slot + 1);
-    };
-    kaart("301.00", 4, 7000);   // goodwill at the end of the year
-    kaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
-    kaart("1601.00", 4, 5000);  // turnover this year
+    JaarstukKaart("301.00", 4, 7000);   // goodwill at the end of the year
+    JaarstukKaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
+    JaarstukKaart("1601.00", 4, 5000);  // turnover this year
     ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
     a.Herbereken();
     Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
@@ -292,22 +301,13 @@ TEST(Jaarstukregistratie, DeFilingDraagtHetAandeelVanDeOndernemerZoalsDeAangifte
     ASSERT_NE(kapitaal, 0);
     ASSERT_NE(winst, 0);
 
-    TXbrl_Orv orv;
-    TXbrlMeldingen meldingen;
-    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
-    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-    const xbrltest::TInstantie x(orv.XbrlTekst);
+    const xbrltest::TInstantie x(AangeverInstantie());
     ASSERT_TRUE(x.Geldig());
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTotalEndFinancialYearForComparisonMethod")),
               QStringList{QString::number(kapitaal)});
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTaxpayerPart")), QStringList{QString::number(kapitaal)});
     EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessProfitTaxpayerPart")), QStringList{QString::number(winst)});
-    HerstelBiljetDiensten();
-    ResetAangifteRubrieken();
-    PersoonTekstTabellen().Wis();
-    ResetSpecificatieRegels();
-    ResetAdresGegevens();
-    RuimOp();
+    RuimAangifteOp();
 }
 
 class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {
