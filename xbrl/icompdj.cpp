@@ -124,10 +124,6 @@ bool TICompDJ::Bouw()
     if (nr > 0 && !WisselOnderneming(nr - 1))
         throw ETavFout(QStringLiteral("Jaarstukken ") + Ondernemingen().Onderneming(nr - 1).Naam() +
                        QStringLiteral(" niet correct"));
-    // The persons' shares are the ones the recalculation left in the
-    // enterprise's link and share records, which may be newer than the copy
-    // made when the enterprise was last saved or loaded.
-    if (nr > 0) VulOndernemersAandelen(Ondernemingen().Onderneming(nr - 1), JaarstukBron().Bedrijf);
     return SchrijfFeiten(0);
 }
 

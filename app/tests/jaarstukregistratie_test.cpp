@@ -310,6 +310,37 @@ TEST(Jaarstukregistratie, DeFilingDraagtHetAandeelVanDeOndernemerZoalsDeAangifte
     RuimAangifteOp();
 }
 
+// Cards typed after the enterprise was last saved: the main window's
+// recalculation takes them into the return, and the filed company part
+// carries the balance as the screens show it, not as it was saved.
+TEST(Jaarstukregistratie, DeFilingDraagtDeJaarstukkenZoalsDeSchermenZeTonen)
+{
+    SchoneJaarstukken();
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975"));
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    lijst.HuidigeOnderneming().ZetEigenaar(0);
+    lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+    Jaarstukdata().ZetVeld(1, QStringLiteral("1"));
+    JaarstukKaart("301.00", 4, 7000);   // goodwill at the end of the year
+    JaarstukKaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
+    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
+    JaarstukKaart("301.00", 4, 2000);
+    JaarstukKaart("1101.00", 4, 2000);
+    NeemAangiftegegevensOver(lijst.HuidigeOnderneming());
+    a.Herbereken();
+    Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+    ASSERT_EQ(Invoer(0, 6366), 9000);
+
+    const xbrltest::TInstantie x(AangeverInstantie());
+    ASSERT_TRUE(x.Geldig());
+    for (const char* feit : {"bd-i:EquityCapitalBusinessAssetsTotalFiscal", "bd-i:GoodwillFiscal",
+                             "bd-i:BusinessCapitalTaxpayerPart"})
+        EXPECT_EQ(x.Waarden(QLatin1String(feit)), QStringList{QStringLiteral("9000")}) << feit;
+    RuimAangifteOp();
+}
+
 class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {
 protected:
     void SetUp() override
