@@ -275,64 +275,48 @@ TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
     RuimAangifteOp();
 }
 
-// A sole proprietorship of the declarant whose accounts were saved before
-// the return was recalculated: the company part files the capital and the
-// profit share the recalculation gave the declarant, the same amounts as the
-// capital comparison of the return.
-TEST(Jaarstukregistratie, DeFilingDraagtHetAandeelVanDeOndernemerZoalsDeAangifte)
+// A sole proprietorship of the declarant, saved and then recalculated as the
+// main window does before it files: the company part carries the capital
+// and profit share the recalculation gave the declarant, the same amounts as
+// the capital comparison, and cards typed after the save count as the
+// screens show them.
+TEST(Jaarstukregistratie, DeFilingDraagtDeOndernemingZoalsDeAangifteEnDeSchermen)
 {
     SchoneJaarstukken();
     ibtest::TTestAangifte a;
     a.Aangever(QStringLiteral("01061975"));
-
     TOndernemingen& lijst = Ondernemingen();
     lijst.NieuweOnderneming();
     lijst.HuidigeOnderneming().ZetEigenaar(0);
     lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
     Jaarstukdata().ZetVeld(1, QStringLiteral("1"));
-    Jaarstukdata().ZetVeld(4, QStringLiteral("Bakkerij"));
     JaarstukKaart("301.00", 4, 7000);   // goodwill at the end of the year
     JaarstukKaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
     JaarstukKaart("1601.00", 4, 5000);  // turnover this year
     ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
-    a.Herbereken();
-    Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
-    const int32_t kapitaal = Invoer(0, 6366), winst = Invoer(0, 6374);
-    ASSERT_NE(kapitaal, 0);
+    const auto herbereken = [&] {
+        NeemAangiftegegevensOver(lijst.HuidigeOnderneming());
+        a.Herbereken();
+        Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+    };
+    herbereken();
+    ASSERT_EQ(Invoer(0, 6366), 7000);
+    const int32_t winst = Invoer(0, 6374);
     ASSERT_NE(winst, 0);
+    {
+        const xbrltest::TInstantie x(AangeverInstantie());
+        ASSERT_TRUE(x.Geldig());
+        EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTotalEndFinancialYearForComparisonMethod")),
+                  QStringList{QStringLiteral("7000")});
+        EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTaxpayerPart")), QStringList{QStringLiteral("7000")});
+        EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessProfitTaxpayerPart")), QStringList{QString::number(winst)});
+    }
 
-    const xbrltest::TInstantie x(AangeverInstantie());
-    ASSERT_TRUE(x.Geldig());
-    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTotalEndFinancialYearForComparisonMethod")),
-              QStringList{QString::number(kapitaal)});
-    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTaxpayerPart")), QStringList{QString::number(kapitaal)});
-    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessProfitTaxpayerPart")), QStringList{QString::number(winst)});
-    RuimAangifteOp();
-}
-
-// Cards typed after the enterprise was last saved: the main window's
-// recalculation takes them into the return, and the filed company part
-// carries the balance as the screens show it, not as it was saved.
-TEST(Jaarstukregistratie, DeFilingDraagtDeJaarstukkenZoalsDeSchermenZeTonen)
-{
-    SchoneJaarstukken();
-    ibtest::TTestAangifte a;
-    a.Aangever(QStringLiteral("01061975"));
-    TOndernemingen& lijst = Ondernemingen();
-    lijst.NieuweOnderneming();
-    lijst.HuidigeOnderneming().ZetEigenaar(0);
-    lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
-    Jaarstukdata().ZetVeld(1, QStringLiteral("1"));
-    JaarstukKaart("301.00", 4, 7000);   // goodwill at the end of the year
-    JaarstukKaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
-    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
+    // Typed after the save.
     JaarstukKaart("301.00", 4, 2000);
     JaarstukKaart("1101.00", 4, 2000);
-    NeemAangiftegegevensOver(lijst.HuidigeOnderneming());
-    a.Herbereken();
-    Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+    herbereken();
     ASSERT_EQ(Invoer(0, 6366), 9000);
-
     const xbrltest::TInstantie x(AangeverInstantie());
     ASSERT_TRUE(x.Geldig());
     for (const char* feit : {"bd-i:EquityCapitalBusinessAssetsTotalFiscal", "bd-i:GoodwillFiscal",
