@@ -284,6 +284,15 @@ void VulJaarstukBron()
     VulBedrijfGegevens(d, bron.Bedrijf);
 }
 
+namespace {
+// The filing's copy of an enterprise whose annual accounts are in the areas.
+void VulJaarstukBronVan(const TOnderneming& o)
+{
+    VulJaarstukBron();
+    VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
+}
+}  // namespace
+
 void RegistreerJaarstukken()
 {
     StartJaarstukken();
@@ -292,18 +301,12 @@ void RegistreerJaarstukken()
     // enterprise leaves the current enterprise's annual accounts in them.
     diensten.opslaan = [opslaan = diensten.opslaan](TOnderneming& o) {
         const bool gelukt = opslaan(o);
-        if (gelukt) {
-            VulJaarstukBron();
-            VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
-        }
+        if (gelukt) VulJaarstukBronVan(o);
         return gelukt;
     };
     diensten.inlezen = [inlezen = diensten.inlezen](TOnderneming& o) {
         const bool gelukt = inlezen(o);
-        if (gelukt) {
-            VulJaarstukBron();
-            VulOndernemersAandelen(o, JaarstukBron().Bedrijf);
-        }
+        if (gelukt) VulJaarstukBronVan(o);
         return gelukt;
     };
     // Saving the return first brings the current enterprise's areas into its
@@ -327,8 +330,10 @@ void RegistreerJaarstukken()
         if (!lijst.WisselOnderneming(index))
             throw ETavFout(QStringLiteral("De jaarstukken van ") + OndernemingNaam(lijst.Onderneming(index)) +
                            QStringLiteral(" zijn niet geladen."));
-        VulJaarstukBron();
-        VulOndernemersAandelen(lijst.Onderneming(index), JaarstukBron().Bedrijf);
+        VulJaarstukBronVan(lijst.Onderneming(index));
+    };
+    JaarstukBron().vulHuidige = [] {
+        if (TOnderneming* o = Ondernemingen().Huidige()) VulJaarstukBronVan(*o);
     };
     JaarstukBron().aftrekCijfers = &AftrekCijfers;
     OnderdeelDiensten().wisselOnderneming = [](int index) { Ondernemingen().WisselOnderneming(index); };

@@ -109,12 +109,16 @@ bool WisselOnderneming(int index)
 {
     TOndernemingen& lijst = Ondernemingen();
     try {
-        if (lijst.HuidigeIndex() == index) return true;
+        TJaarstukBron& bron = JaarstukBron();
+        if (lijst.HuidigeIndex() == index) {
+            // What was typed since the last save or load counts too.
+            if (bron.vulHuidige) bron.vulHuidige();
+            return true;
+        }
         TOnderneming& nieuw = lijst.Onderneming(index);
         if (!HeeftJaarstuk(nieuw))
             throw ETavFout(QStringLiteral("Jaarstukkenbestand ") + nieuw.Naam() + QStringLiteral(" niet gevonden."));
         if (lijst.HuidigeIndex() >= 0) lijst.BewaarHuidige();
-        TJaarstukBron& bron = JaarstukBron();
         // Nothing of the previous enterprise may remain when the new one is read.
         bron.Wis();
         if (bron.laadOnderneming) bron.laadOnderneming(index);

@@ -158,6 +158,10 @@ struct TJaarstukBron {
     // Loads the annual accounts of enterprise `index` into this record;
     // raises ETavFout on failure. Registered by the annual accounts.
     std::function<void(int index)> laadOnderneming;
+    // Fills this record again from the areas of the current enterprise,
+    // which may have changed since it was last saved or loaded. Registered
+    // by the annual accounts; without it the record is left as it is.
+    std::function<void()> vulHuidige;
     // The deduction figures of enterprise `index` for person 0 or 1.
     // Registered by the annual accounts; without it no enterprise has any.
     std::function<TOndernemingAftrek(int index, int persoon)> aftrekCijfers;
@@ -193,7 +197,8 @@ bool VolgendeJaarstukKaart(int& cursor, const QString& code);
 // HeeftJaarstuk of the enterprise at list position `index`.
 bool HeeftJaarstukIndex(int index);
 
-// Makes enterprise `index` current: nothing when it is already; otherwise the
+// Makes enterprise `index` current: when it is already, this record is
+// filled again from its areas (`vulHuidige`); otherwise the
 // current enterprise is saved into its annual accounts, an enterprise whose
 // accounts file is missing gives "Jaarstukkenbestand <name> niet gevonden.",
 // the new enterprise's annual accounts are loaded and it becomes current.

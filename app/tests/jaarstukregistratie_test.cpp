@@ -74,6 +74,40 @@ void RuimOp()
     WbStreamDiensten() = TWbStreamDiensten{};
 }
 
+// A card of an annual-accounts box of the current enterprise with one
+// amount, as the box screen stores it.
+void JaarstukKaart(const char* code, int kolom, int32_t bedrag)
+{
+    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
+    const int slot = kaarten.VolgendeVrij();
+    kaarten.Kaart(slot).ZetCode(QLatin1String(code));
+    kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
+    kaarten.Kaart(slot).ZetBedrag(kolom, bedrag);
+    kaarten.ZetStatus(slot, 1);
+    kaarten.ZetVolgendeVrij(slot + 1);
+}
+
+// The declarant's filed instance, made without an error message.
+QString AangeverInstantie()
+{
+    TXbrl_Orv orv;
+    TXbrlMeldingen meldingen;
+    EXPECT_TRUE(orv.MaakAangifte(0, &meldingen));
+    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
+    return orv.XbrlTekst;
+}
+
+// What the recalculation and the build leave behind is forgotten.
+void RuimAangifteOp()
+{
+    HerstelBiljetDiensten();
+    ResetAangifteRubrieken();
+    PersoonTekstTabellen().Wis();
+    ResetSpecificatieRegels();
+    ResetAdresGegevens();
+    RuimOp();
+}
+
 TEST(Jaarstukregistratie, DeFilingVolgtDeHuidigeOnderneming)
 {
     SchoneJaarstukken();
@@ -223,22 +257,12 @@ TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
     lijst.NieuweOnderneming();
     lijst.HuidigeOnderneming().ZetEigenaar(0);
     lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
-    TKaartenbak& kaarten = JaarstukGegevens().Kaarten;
-    const int slot = kaarten.VolgendeVrij();
-    kaarten.Kaart(slot).ZetCode(QStringLiteral("1406.00"));  // VAT payable
-    kaarten.Kaart(slot).ZetLetter(QStringLiteral("A"));
-    kaarten.Kaart(slot).ZetBedrag(4, 1000);  // at the end of the year
-    kaarten.ZetStatus(slot, 1);
-    kaarten.ZetVolgendeVrij(slot + 1);
+    JaarstukKaart("1406.00", 4, 1000);  // VAT payable at the end of the year
     Jaarstukdata().Btw.ZetInt32(48, 300);
     Jaarstukdata().Btw.ZetInt32(64, -50);
     ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
 
-    TXbrl_Orv orv;
-    TXbrlMeldingen meldingen;
-    ASSERT_TRUE(orv.MaakAangifte(0, &meldingen));
-    for (const TXbrlMelding& m : meldingen) EXPECT_NE(m.Soort, 0) << m.Tekst.toStdString();
-    const xbrltest::TInstantie x(orv.XbrlTekst);
+    const xbrltest::TInstantie x(AangeverInstantie());
     ASSERT_TRUE(x.Geldig());
     const auto btw = [&x](const char* deel) {
         return x.Waarden(QStringLiteral("bd-i:ValueAddedTaxPayableOrReceivablePart") + QLatin1String(deel));
@@ -248,13 +272,57 @@ TEST(Jaarstukregistratie, DeAangifteMetWinstDraagtDeBtwVanDeJaarstukken)
     EXPECT_EQ(btw("ThisFinancialyear"), QStringList{QStringLiteral("750")});
     EXPECT_EQ(btw("PreviousFinancialyear"), QStringList{QStringLiteral("300")});
     EXPECT_EQ(btw("PrecedingPreviousFinancialyear"), QStringList{QStringLiteral("-50")});
-    // What the recalculation and the build leave behind is forgotten.
-    HerstelBiljetDiensten();
-    ResetAangifteRubrieken();
-    PersoonTekstTabellen().Wis();
-    ResetSpecificatieRegels();
-    ResetAdresGegevens();
-    RuimOp();
+    RuimAangifteOp();
+}
+
+// A sole proprietorship of the declarant, saved and then recalculated as the
+// main window does before it files: the company part carries the capital
+// and profit share the recalculation gave the declarant, the same amounts as
+// the capital comparison, and cards typed after the save count as the
+// screens show them.
+TEST(Jaarstukregistratie, DeFilingDraagtDeOndernemingZoalsDeAangifteEnDeSchermen)
+{
+    SchoneJaarstukken();
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061975"));
+    TOndernemingen& lijst = Ondernemingen();
+    lijst.NieuweOnderneming();
+    lijst.HuidigeOnderneming().ZetEigenaar(0);
+    lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+    Jaarstukdata().ZetVeld(1, QStringLiteral("1"));
+    JaarstukKaart("301.00", 4, 7000);   // goodwill at the end of the year
+    JaarstukKaart("1101.00", 4, 7000);  // the enterprise's capital at the end of the year
+    JaarstukKaart("1601.00", 4, 5000);  // turnover this year
+    ASSERT_TRUE(JaarstukDiensten().opslaan(lijst.HuidigeOnderneming()));
+    const auto herbereken = [&] {
+        NeemAangiftegegevensOver(lijst.HuidigeOnderneming());
+        a.Herbereken();
+        Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+    };
+    herbereken();
+    ASSERT_EQ(Invoer(0, 6366), 7000);
+    const int32_t winst = Invoer(0, 6374);
+    ASSERT_NE(winst, 0);
+    {
+        const xbrltest::TInstantie x(AangeverInstantie());
+        ASSERT_TRUE(x.Geldig());
+        EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTotalEndFinancialYearForComparisonMethod")),
+                  QStringList{QStringLiteral("7000")});
+        EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessCapitalTaxpayerPart")), QStringList{QStringLiteral("7000")});
+        EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:BusinessProfitTaxpayerPart")), QStringList{QString::number(winst)});
+    }
+
+    // Typed after the save.
+    JaarstukKaart("301.00", 4, 2000);
+    JaarstukKaart("1101.00", 4, 2000);
+    herbereken();
+    ASSERT_EQ(Invoer(0, 6366), 9000);
+    const xbrltest::TInstantie x(AangeverInstantie());
+    ASSERT_TRUE(x.Geldig());
+    for (const char* feit : {"bd-i:EquityCapitalBusinessAssetsTotalFiscal", "bd-i:GoodwillFiscal",
+                             "bd-i:BusinessCapitalTaxpayerPart"})
+        EXPECT_EQ(x.Waarden(QLatin1String(feit)), QStringList{QStringLiteral("9000")}) << feit;
+    RuimAangifteOp();
 }
 
 class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {
