@@ -276,8 +276,16 @@ void TdlgInBezwaar::SetAangifteID(qint32 aangifteID)
     m_aangifteID = aangifteID;
     LeesBezwaarEnBeroep(m_dm, aangifteID, m_data);
     for (int i = 0; i < 4; ++i) {
-        ZetAanslag(i, m_data.Huidig[size_t(i)].AanslagID);
-        ZetUitspraak(i, m_data.Huidig[size_t(i)].AanslagUitsprID);
+        // The stored ids give the number labels; the stage's stored dates
+        // stay, so that a deadline typed over the default is not lost. A
+        // date still empty is taken from the assessment.
+        TTavBezwaarRec& f = m_data.Huidig[size_t(i)];
+        const TTavBezwaarRec opgeslagen = f;
+        ZetAanslag(i, f.AanslagID);
+        ZetUitspraak(i, f.AanslagUitsprID);
+        for (QString TTavBezwaarRec::*datum :
+             {&TTavBezwaarRec::Dagtekening, &TTavBezwaarRec::IndienenVoor, &TTavBezwaarRec::DatumUitspraak})
+            if (!(opgeslagen.*datum).isEmpty()) f.*datum = opgeslagen.*datum;
         Fasen[size_t(i)].mmNotitie->setPlainText(m_data.Huidig[size_t(i)].Notitie);
     }
     QString naam;
