@@ -276,16 +276,13 @@ void TdlgInBezwaar::SetAangifteID(qint32 aangifteID)
     m_aangifteID = aangifteID;
     LeesBezwaarEnBeroep(m_dm, aangifteID, m_data);
     for (int i = 0; i < 4; ++i) {
-        // The stored ids give the number labels; the stage's stored dates
-        // stay, so that a deadline typed over the default is not lost. A
-        // date still empty is taken from the assessment.
         TTavBezwaarRec& f = m_data.Huidig[size_t(i)];
-        const TTavBezwaarRec opgeslagen = f;
+        const QString dagtekening = f.Dagtekening, indienenVoor = f.IndienenVoor;
         ZetAanslag(i, f.AanslagID);
         ZetUitspraak(i, f.AanslagUitsprID);
-        for (QString TTavBezwaarRec::*datum :
-             {&TTavBezwaarRec::Dagtekening, &TTavBezwaarRec::IndienenVoor, &TTavBezwaarRec::DatumUitspraak})
-            if (!(opgeslagen.*datum).isEmpty()) f.*datum = opgeslagen.*datum;
+        // A deadline typed over the default stays while the stage keeps the
+        // date it was typed for.
+        if (f.Dagtekening == dagtekening && !indienenVoor.isEmpty()) f.IndienenVoor = indienenVoor;
         Fasen[size_t(i)].mmNotitie->setPlainText(m_data.Huidig[size_t(i)].Notitie);
     }
     QString naam;

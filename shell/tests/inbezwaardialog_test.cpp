@@ -182,6 +182,16 @@ TEST_P(InBezwaarDialogTest, TypedDeadlineOutlivesReopening)
     TTavTaakRec taak;
     ASSERT_TRUE(GetTaak(Dm(), aangifte, 900, taak));
     EXPECT_EQ(taak.PlanningsDatum, QStringLiteral("20042021"));
+
+    // A corrected assessment date still carries the date and the default deadline along.
+    a.Datum = TekstNaarDatumTijd(QStringLiteral("08032021"));
+    BergAanslag(Dm(), a);
+    {
+        TdlgInBezwaar dlg(Dm(), params);
+        dlg.SetAangifteID(aangifte);
+        EXPECT_EQ(dlg.Fasen[0].kgDagtekening->text(), QStringLiteral("08-03-2021"));
+        EXPECT_EQ(dlg.Fasen[0].kgDeadline->text(), QStringLiteral("19-04-2021"));
+    }
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
 }
 
