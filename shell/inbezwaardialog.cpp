@@ -276,8 +276,13 @@ void TdlgInBezwaar::SetAangifteID(qint32 aangifteID)
     m_aangifteID = aangifteID;
     LeesBezwaarEnBeroep(m_dm, aangifteID, m_data);
     for (int i = 0; i < 4; ++i) {
-        ZetAanslag(i, m_data.Huidig[size_t(i)].AanslagID);
-        ZetUitspraak(i, m_data.Huidig[size_t(i)].AanslagUitsprID);
+        TTavBezwaarRec& f = m_data.Huidig[size_t(i)];
+        const QString dagtekening = f.Dagtekening, indienenVoor = f.IndienenVoor;
+        ZetAanslag(i, f.AanslagID);
+        ZetUitspraak(i, f.AanslagUitsprID);
+        // A deadline typed over the default stays while the stage keeps the
+        // date it was typed for.
+        if (f.Dagtekening == dagtekening && !indienenVoor.isEmpty()) f.IndienenVoor = indienenVoor;
         Fasen[size_t(i)].mmNotitie->setPlainText(m_data.Huidig[size_t(i)].Notitie);
     }
     QString naam;

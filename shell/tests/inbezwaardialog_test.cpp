@@ -13,6 +13,7 @@
 #include "shell/kiesaanslagdialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
+#include "workflow/aanslagvergelijking.h"
 #include "workflow/ekawaarschuwing.h"
 
 #include <QButtonGroup>
@@ -145,6 +146,52 @@ TEST_P(InBezwaarDialogTest, ObjectionThroughRulingIntoAppeal)
         dlg.bbSluiten->click();
     }
     EXPECT_EQ(Regels().size(), 4);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
+}
+
+// A filing deadline the user typed over the assessment's default (an
+// extension granted) is what the dialog shows again, what the assessment
+// window's objection page shows, and what the planning of task 900 follows
+// after a later change.
+TEST_P(InBezwaarDialogTest, TypedDeadlineOutlivesReopening)
+{
+    {
+        TdlgInBezwaar dlg(Dm(), params);
+        dlg.SetAanslagID(aanslag);
+        TdlgInBezwaar::TFasePagina& p = dlg.Fasen[0];
+        p.ErgGaanIn->button(1)->click();  // "Ja"
+        Typ(p.kgDeadline, QStringLiteral("30-04-2021"));
+        dlg.bbSluiten->click();
+    }
+    TAanslagRec a;
+    ASSERT_TRUE(GetAanslag(Dm(), aanslag, a));
+    EXPECT_EQ(LeesBezwaarPagina(Dm(), a).IndienenVoor, QStringLiteral("30/04/2021"));
+    {
+        TdlgInBezwaar dlg(Dm(), params);
+        dlg.SetAangifteID(aangifte);
+        TdlgInBezwaar::TFasePagina& p = dlg.Fasen[0];
+        EXPECT_EQ(p.kgDagtekening->text(), QStringLiteral("01-03-2021"));
+        EXPECT_EQ(p.kgDeadline->text(), QStringLiteral("30-04-2021"));
+        Typ(p.kgProForma, QStringLiteral("05-03-2021"));
+        dlg.bbSluiten->click();
+    }
+    TTavBezwaarRec bezwaar;
+    ASSERT_TRUE(GetBezwaarVanAangifte(Dm(), aangifte, 60, bezwaar));
+    EXPECT_EQ(bezwaar.IndienenVoor, QStringLiteral("30042021"));
+    EXPECT_EQ(Regels(), (QList<int>{8400, 9000, 9050}));
+    TTavTaakRec taak;
+    ASSERT_TRUE(GetTaak(Dm(), aangifte, 900, taak));
+    EXPECT_EQ(taak.PlanningsDatum, QStringLiteral("20042021"));
+
+    // A corrected assessment date still carries the date and the default deadline along.
+    a.Datum = TekstNaarDatumTijd(QStringLiteral("08032021"));
+    BergAanslag(Dm(), a);
+    {
+        TdlgInBezwaar dlg(Dm(), params);
+        dlg.SetAangifteID(aangifte);
+        EXPECT_EQ(dlg.Fasen[0].kgDagtekening->text(), QStringLiteral("08-03-2021"));
+        EXPECT_EQ(dlg.Fasen[0].kgDeadline->text(), QStringLiteral("19-04-2021"));
+    }
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
 }
 
