@@ -69,6 +69,14 @@ protected:
         auto* pagina = qobject_cast<TSpecialePagina*>(s->awbx->currentWidget());
         return pagina && pagina->Doos() == doos ? pagina : nullptr;
     }
+    // The page of a declarant born in 1970, with the fiscal tables loaded so
+    // that a recalculation can run behind it (the test clears them again).
+    TSpecialePagina* OpenVoorBerekening(const QString& doos)
+    {
+        VulFiscaleFactoren();
+        ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
+        return Open(doos);
+    }
     template <class T>
     T* Control(TSpecialePagina* pagina, const char* naam)
     {
@@ -932,9 +940,7 @@ int AantalMeldingen(const std::function<void(TAangifteControle&)>& regel, const 
 // income taxed abroad answers it, and no rule gives nothing.
 TEST_F(SpecialePaginaTest, BelgischeCompensatieregelingNaarDeControle)
 {
-    VulFiscaleFactoren();
-    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
-    TSpecialePagina* pagina = Open(QStringLiteral("4170.00"));
+    TSpecialePagina* pagina = OpenVoorBerekening(QStringLiteral("4170.00"));
     ASSERT_NE(pagina, nullptr);
     auto* keuze = Control<TTavRadioGroup>(pagina, "RGAlgComp");
     ASSERT_NE(keuze, nullptr);
@@ -974,9 +980,7 @@ TEST_F(SpecialePaginaTest, BelgischeCompensatieregelingNaarDeControle)
 // with its period left open asks for the period, the period typed answers it.
 TEST_F(SpecialePaginaTest, PremieplichtDeelsNaarDeControle)
 {
-    VulFiscaleFactoren();
-    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
-    TSpecialePagina* pagina = Open(QStringLiteral("4000.00"));
+    TSpecialePagina* pagina = OpenVoorBerekening(QStringLiteral("4000.00"));
     ASSERT_NE(pagina, nullptr);
     const QString melding = QStringLiteral("Periode  verzekeringsplicht nog niet ingevuld");
     const auto premieplicht = [](TAangifteControle& c) { ControleerPremieplicht(c, 0); };
@@ -1007,9 +1011,7 @@ TEST_F(SpecialePaginaTest, PremieplichtDeelsNaarDeControle)
 // the ordinary part ("Nee"), or to neither in the waiting year.
 TEST_F(SpecialePaginaTest, AflopendAanmerkelijkBelangMetWachtjaar)
 {
-    VulFiscaleFactoren();
-    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
-    TSpecialePagina* pagina = Open(QStringLiteral("2040.00"));
+    TSpecialePagina* pagina = OpenVoorBerekening(QStringLiteral("2040.00"));
     ASSERT_NE(pagina, nullptr);
     auto* keuze = Control<TTavRadioGroup>(pagina, "ErgAflopendBElang");
     ASSERT_NE(keuze, nullptr);
