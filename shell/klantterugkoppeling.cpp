@@ -137,6 +137,9 @@ QString PlaatsNaAkkoord(TTavDataModule& dm, TStatusRegels& status, qint64 docume
             if (maakOpnieuw)
                 maakOpnieuw(p);
             ZetPersoonAntwoord(p, pantw::JN_AkkoordKlant, QStringLiteral("j"));
+            // Made again while the return still waits: the new record carries
+            // the approval route, but the client has approved already.
+            g.VerzendStatusRecs[p].KlantAkkoordVia = 0;
             g.VerzendStatusRecs[p].VerzendStatus = 100;
         }
     }

@@ -16,15 +16,22 @@
 #include "database/workflow.h"
 #include "filing/klantakkoord.h"
 #include "filing/rvxmappen.h"
+#include "filing/statuslijst.h"
 #include "foundation/errormessage.h"
 #include "foundation/inloggegevens.h"
+#include "foundation/tarvonikini.h"
+#include "foundation/tavinifile.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "shell/statusregels.h"
+#include "shell/verzendbestanden.h"
 #include "shell/verzendmedium.h"
 #include "testsupport/testaangifte.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -206,5 +213,92 @@ TEST_P(KlantTerugkoppelingTest, PincodeUitDeGeheimenOpslagTotDePlaatsing)
 }
 
 IB_DB_TESTS(KlantTerugkoppelingTest);
+
+// Classic mode: the send files were made to wait for the client's approval
+// through a signature service provider; once the client approved, the send
+// reaches the module's waiting list as an approved send, whether its file
+// was still there or had to be made again.
+class KlassiekAkkoordTest : public ibtest::VolledigeDbTest {
+protected:
+    void SetUp() override
+    {
+        VolledigeDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        VulCodeTabellen(Dm());
+        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
+        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
+        ResetRvxStaat();
+        // A classic module installed with its data folder in the local settings.
+        const QString bapi = map.path() + QStringLiteral("/bapi/");
+        QDir().mkpath(bapi + QStringLiteral("DLL"));
+        QFile exe(bapi + QStringLiteral("DLL/RvxClassic.exe"));
+        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+        TTavIniFile(bapi + QStringLiteral("DLL/RVX.INI")).WriteString(QStringLiteral("RVX"), QStringLiteral("RvxMode"),
+                                                                      QStringLiteral("Classic"));
+        TTarvonikINI ini;
+        ini.WriteString(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi);
+        for (const char* sleutel : {"Uit_dir", "Web_dir", "Dir_Verzendverslag", "In_Dir", "Bapi_DIR_PROG"})
+            ini.DeleteKey(QStringLiteral("Bapi"), QLatin1String(sleutel));
+        QString fout;
+        ASSERT_TRUE(HaalRVXdirsUitINI(fout)) << fout.toStdString();
+        ASSERT_FALSE(RvxStaat().UseRVXdatabase);
+        FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << melding;
+            return melding.startsWith(QStringLiteral("Het verzendbestand is niet gevonden")) ? mr::Yes : mr::OK;
+        };
+    }
+    void TearDown() override
+    {
+        FoutRoutineDiensten().toonMelding = nullptr;
+        VerzendGegevens() = TVerzendGegevens();
+        ResetRvxStaat();
+        VolledigeDbTest::TearDown();
+    }
+    QTemporaryDir map;
+    QStringList meldingen;
+};
+
+TEST_P(KlassiekAkkoordTest, GoedgekeurdeVerzendingKomtInDeWachtlijstZonderAkkoordroute)
+{
+    for (const bool bestandWeg : {false, true}) {
+        SCOPED_TRACE(bestandWeg);
+        meldingen.clear();
+        QFile::remove(StatusbestandWaiting());
+        ibtest::TTestAangifte a;
+        a.Aangever(QStringLiteral("01061980")).PersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Jansen")).Herbereken();
+        const TavKlantenRec k = ibtest::NieuwePriveKlant(Dm());
+        ibtest::NieuweAangifteRij(Dm(), k.ID, 300);
+        Invoer(0, b_PersoonID) = k.ID;
+        ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("123456782"));
+        ZetPersoonAntwoord(0, pantw::P_AangifteMedium, QStringLiteral("d"));
+        ZetAlgemeenAntwoord(aantw::JN_wachtOpAkkoordKlant, QStringLiteral("j"));
+        ZetAlgemeenAntwoord(aantw::Antw_HoeAkkoordKlant, QStringLiteral("h"));
+        TStatusRegels status;
+        TVerzendbestanden(Dm(), status, {}).MaakVerzendbestanden({true, false});
+        const QString kenmerk = PersoonVeld(0, pveld::p_BerichtID);
+        ASSERT_TRUE(QFile::exists(VerzendBestandsnaam(0))) << VerzendBestandsnaam(0).toStdString();
+        if (bestandWeg) ASSERT_TRUE(QFile::remove(VerzendBestandsnaam(0)));
+        VerzendGegevens() = TVerzendGegevens();  // the return opened again later
+
+        ZetKlantTerugkoppeling(Dm(), status, true, QString(), QStringLiteral("04032022"));
+        const QString tekst = PlaatsNaAkkoord(Dm(), status, 0, QString(), [&](int p) {
+            TVerzendbestanden(Dm(), status, {}).MaakVerzendbestandPersoon(p);
+        });
+        EXPECT_TRUE(tekst.endsWith(QStringLiteral(" - Aangifte ter verzending in Zendvalk geplaatst"))) << tekst.toStdString();
+        EXPECT_EQ(meldingen.size(), bestandWeg ? 1 : 0) << meldingen.join(u'|').toStdString();
+
+        rvx::TStatuslijst lijst;
+        lijst.SetFileNaam(StatusbestandWaiting());
+        ASSERT_TRUE(lijst.ReadLijst(rvx::TStatuslijst::AlleenLezen, true));
+        ASSERT_EQ(lijst.Count(), 1);
+        EXPECT_EQ(lijst.Items(0).BerichtID(), kenmerk);
+        EXPECT_EQ(lijst.Items(0).StatusIndex(), 1);
+        EXPECT_EQ(lijst.Items(0).KlantAkkoordVia(), 0);
+        QString pad;
+        EXPECT_TRUE(ZoekVerzendbestand(kenmerk, pad));
+    }
+}
+
+IB_DB_TESTS(KlassiekAkkoordTest);
 
 }  // namespace
