@@ -19,16 +19,14 @@
 #include "filing/statuslijst.h"
 #include "foundation/errormessage.h"
 #include "foundation/inloggegevens.h"
-#include "foundation/tarvonikini.h"
-#include "foundation/tavinifile.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
 #include "shell/statusregels.h"
+#include "shell/tests/klassiekemodule.h"
 #include "shell/verzendbestanden.h"
 #include "shell/verzendmedium.h"
 #include "testsupport/testaangifte.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -218,44 +216,25 @@ IB_DB_TESTS(KlantTerugkoppelingTest);
 // through a signature service provider; once the client approved, the send
 // reaches the module's waiting list as an approved send, whether its file
 // was still there or had to be made again.
-class KlassiekAkkoordTest : public ibtest::VolledigeDbTest {
+class KlassiekAkkoordTest : public KlantTerugkoppelingTest {
 protected:
     void SetUp() override
     {
-        VolledigeDbTest::SetUp();
+        KlantTerugkoppelingTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        VulCodeTabellen(Dm());
-        VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (7, 'g7', 'G', 1)"));
-        ModuleStaat(Dm()).HuidigeGebruiker.ID = 7;
         ResetRvxStaat();
-        // A classic module installed with its data folder in the local settings.
-        const QString bapi = map.path() + QStringLiteral("/bapi/");
-        QDir().mkpath(bapi + QStringLiteral("DLL"));
-        QFile exe(bapi + QStringLiteral("DLL/RvxClassic.exe"));
-        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
-        TTavIniFile(bapi + QStringLiteral("DLL/RVX.INI")).WriteString(QStringLiteral("RVX"), QStringLiteral("RvxMode"),
-                                                                      QStringLiteral("Classic"));
-        TTarvonikINI ini;
-        ini.WriteString(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi);
-        for (const char* sleutel : {"Uit_dir", "Web_dir", "Dir_Verzendverslag", "In_Dir", "Bapi_DIR_PROG"})
-            ini.DeleteKey(QStringLiteral("Bapi"), QLatin1String(sleutel));
+        ibtest::InstalleerKlassiekeModule(map.path() + QStringLiteral("/bapi/"));
+        if (HasFatalFailure()) return;
         QString fout;
         ASSERT_TRUE(HaalRVXdirsUitINI(fout)) << fout.toStdString();
         ASSERT_FALSE(RvxStaat().UseRVXdatabase);
+        // The send file that went missing is made again.
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             meldingen << melding;
             return melding.startsWith(QStringLiteral("Het verzendbestand is niet gevonden")) ? mr::Yes : mr::OK;
         };
     }
-    void TearDown() override
-    {
-        FoutRoutineDiensten().toonMelding = nullptr;
-        VerzendGegevens() = TVerzendGegevens();
-        ResetRvxStaat();
-        VolledigeDbTest::TearDown();
-    }
     QTemporaryDir map;
-    QStringList meldingen;
 };
 
 TEST_P(KlassiekAkkoordTest, GoedgekeurdeVerzendingKomtInDeWachtlijstZonderAkkoordroute)
