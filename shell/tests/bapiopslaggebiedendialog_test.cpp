@@ -8,6 +8,7 @@
 #include "foundation/tavinifile.h"
 #include "controls/maakkeuzedialog.h"
 #include "shell/bapiopslaggebiedendialog.h"
+#include "shell/tests/klassiekemodule.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 
@@ -78,15 +79,8 @@ protected:
     {
         ResetRvxStaat();
         bapi = tmp.path() + QStringLiteral("/bapi/");
-        QDir().mkpath(bapi + QStringLiteral("DLL"));
-        QFile exe(bapi + QStringLiteral("DLL/RvxClassic.exe"));
-        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
-        TTavIniFile(bapi + QStringLiteral("DLL/RVX.INI")).WriteString(QStringLiteral("RVX"), QStringLiteral("RvxMode"),
-                                                                        QStringLiteral("Classic"));
-        TTarvonikINI ini;
-        ini.WriteString(QStringLiteral("Bapi"), QStringLiteral("Bapi_DIR"), bapi);
-        for (const char* sleutel : {"Uit_dir", "Web_dir", "Dir_Verzendverslag", "In_Dir", "Bapi_DIR_PROG"})
-            ini.DeleteKey(QStringLiteral("Bapi"), QLatin1String(sleutel));
+        ibtest::InstalleerKlassiekeModule(bapi);
+        if (HasFatalFailure()) return;
         FoutRoutineDiensten().toonMelding = [this](const QString& melding, TMsgDlgType, TMsgDlgButtons, int) {
             meldingen << melding;
             return antwoord;
