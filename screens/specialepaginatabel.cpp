@@ -879,7 +879,8 @@ TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon)
 
 int32_t* VerliesjaarAdres(const TPaginaKoppeling& k)
 {
-    static const auto waarden = [] {
+    // The grid binds addresses; its year columns are read-only, so these are only shown.
+    static auto waarden = [] {
         std::array<int32_t, 2 * AantalVerliesjaren> w{};
         for (std::size_t rij = 0; rij < Verliesjaren().size(); ++rij) {
             w[2 * rij] = Verliesjaren()[rij].Jaar;
@@ -887,11 +888,7 @@ int32_t* VerliesjaarAdres(const TPaginaKoppeling& k)
         }
         return w;
     }();
-    // The columns take no typing; the value is set anew at every binding all the same.
-    static std::array<int32_t, 2 * AantalVerliesjaren> getoond{};
-    const auto i = static_cast<std::size_t>(ib::ChkIndex(static_cast<int>(k.nummer), 0, 2 * AantalVerliesjaren - 1));
-    getoond[i] = waarden[i];
-    return &getoond[i];
+    return &waarden[static_cast<std::size_t>(ib::ChkIndex(static_cast<int>(k.nummer), 0, 2 * AantalVerliesjaren - 1))];
 }
 
 const TRijLijst* RijLijstVanSoort(int soort)
