@@ -512,6 +512,7 @@ void TOrvHoofdForm::LeesAlleSubForms()
 
 void TOrvHoofdForm::SlaAlleSubFormsOp()
 {
+    if (!AlleenLezen) VolgSamenvoeging();
     TTavDbHoofdForm::SlaAlleSubFormsOp();
     if (!GeefSubForm(kPersoonScherm)) SchrijfAangifte();
     // A database return stores its next-year document in the transaction
