@@ -4,6 +4,7 @@
 #include "app/tests/deur/routehulp.h"
 
 #include "app/tests/deur/deurhulp.h"
+#include "controls/resultatenwindow.h"
 #include "foundation/errormessage.h"
 #include "print/afdrukdialog.h"
 #include "returndoc/doostabel.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -180,6 +182,17 @@ bool WerkSnelZoeken(QWidget* w, QTextStream& uit, const QString& tekst)
     Meld(uit, QStringLiteral("ZOEKEN ") + zoek->windowTitle());
     Typ(zoek->ZoekTekst, tekst);
     QTimer::singleShot(0, zoek->bbOk, [k = zoek->bbOk] { Klik(k); });
+    return true;
+}
+
+bool WerkResultaten(QWidget* w, QTextStream& uit)
+{
+    auto* resultaten = qobject_cast<TfrmResults*>(w);
+    if (!resultaten) return false;
+    if (Eenmaal(w)) {
+        Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->mResults->toPlainText().simplified());
+        QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
+    }
     return true;
 }
 

@@ -76,6 +76,10 @@ bool WerkNieuweKlant(QWidget* w, QTextStream& uit, const TPersoonInvoer* persoon
 // is not that dialog.
 bool WerkSnelZoeken(QWidget* w, QTextStream& uit, const QString& tekst);
 
+// A results window: what it shows, on one line ("RESULTATEN ..."), then
+// closed. False when `w` is not one.
+bool WerkResultaten(QWidget* w, QTextStream& uit);
+
 // The print dialog: the parts `onderdelen` (their captions) ticked for
 // both persons, printed to PDF files, the dialog closed. False when `w` is
 // not the print dialog.
