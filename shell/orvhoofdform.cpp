@@ -122,6 +122,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
     StatusRegels.Diensten.voegControleWaarschuwingenToe = [this] { VoegControleWaarschuwingenToe(); };
     StatusRegels.Diensten.controleerDubbelDocument = [this](int persoon) { ControleerDubbelDocument(persoon); };
+    StatusRegels.Diensten.volgSamenvoeging = [this] { VolgSamenvoeging(); };
     KoppelDocumentControles();
     // The notes travel in the return stream, not in a companion file.
     GeenNotitieBestand = true;
