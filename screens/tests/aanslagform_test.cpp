@@ -70,6 +70,13 @@ protected:
         if (raster && raster->indexOf(w) >= 0) raster->getItemPosition(raster->indexOf(w), &r, &k, &rs, &ks);
         return r;
     }
+    // A declarant and a partner, married all year.
+    static void Echtpaar()
+    {
+        ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+        ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+        ZetAntwoord(35, "1");
+    }
     // A wage card of the person, as the box screen stores it.
     static void Loonkaart(int persoon, int32_t loon)
     {
@@ -197,9 +204,7 @@ TEST_F(AanslagSchermTest, TariefNaastDeBelastingNaarNormaalTarief)
 {
     TsubfrmAanslagen* s = Open(0);
     ASSERT_NE(s, nullptr);
-    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
-    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
-    ZetAntwoord(35, "1");
+    Echtpaar();
     Loonkaart(0, 80000);
     Loonkaart(1, 20000);
     LaadKaartenEnHerbereken();
@@ -227,9 +232,7 @@ TEST_F(AanslagSchermTest, PersoonTabsLatenDeInhoudVrij)
 {
     TsubfrmAanslagen* s = Open(0);
     ASSERT_NE(s, nullptr);
-    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
-    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
-    ZetAntwoord(35, "1");
+    Echtpaar();
     BepaalBerekeningsvarianten();
     for (int pagina : {aanslag::NaDitJaar, aanslag::Wereld1}) {
         Open(pagina);
@@ -485,9 +488,7 @@ TEST_F(AanslagSchermTest, ZvwInhoudingPerPersoon)
         if (label->text() == QLatin1String("Partner")) partnerKoppen += label->isHidden() ? 0 : 1;
     EXPECT_EQ(partnerKoppen, 0);
 
-    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
-    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
-    ZetAntwoord(35, "1");
+    Echtpaar();
     BepaalBerekeningsvarianten();
     Ververs(s);
     struct Geval {
