@@ -307,6 +307,12 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
             if (persoon == 1) w->setProperty("partnerKolom", true);
             if (pagina == aanslag::Belasting && bron.Nummer == 613 && persoon == 0)
                 TekstFiguur(p, rij, 3, [] { return TekstTariefAanmerkelijkBelang(); }, "LTariefAB");
+            // Each person's marginal rate beside the tax at the normal rate.
+            if (pagina == aanslag::Belasting && bron.Nummer == 602) {
+                TNewLabel* tarief =
+                    TekstFiguur(p, rij, 3 + persoon, [persoon] { return TariefTekst(persoon); }, persoon == 0 ? "LTariefA" : "LTariefE");
+                if (persoon == 1) tarief->setProperty("partnerKolom", true);
+            }
             // The prepaid assessments: a click makes the person current and jumps by number.
             if (naam) w->OnClick = [this, persoon] { BetaaldeAanslagKlik(persoon); };
         }
