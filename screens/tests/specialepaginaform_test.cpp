@@ -7,6 +7,7 @@
 #include "foundation/recordextended.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/invoernummers.h"
 #include "calc/kaartenladen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
@@ -1034,4 +1035,74 @@ TEST_F(SpecialePaginaTest, AflopendAanmerkelijkBelangMetWachtjaar)
     }
     WisFiscaleParameters();
 }
+// The box-2 losses of earlier years on 2040.00: a loss of 2017 typed in its
+// row and last year's income of -10.000 (the loss of 2020 that remained after
+// carry back) give a total of 11.250 at once, again after the page is left
+// and entered, and the same as the assessment's loss still to set off after
+// this year. The 2020 row shows that loss; it and the remaining amounts are
+// the calculation's and take no typing.
+TEST_F(SpecialePaginaTest, VerliezenAanmerkelijkBelangTellenElkJaarEenmaal)
+{
+    TSpecialePagina* pagina = OpenVoorBerekening(QStringLiteral("2040.00"));
+    ASSERT_NE(pagina, nullptr);
+    auto* jaren = Control<TKolomGrid>(pagina, "KgVerliezenAB");
+    auto* vorigJaar = Control<TKolomGrid>(pagina, "KgVerliesVorigJaar");
+    auto* inkomen = Control<TKolomGrid>(pagina, "KgAbInkomenVorigJaar");
+    ASSERT_TRUE(jaren && vorigJaar && inkomen);
+    const auto totaal = [&] { return Control<QLabel>(pagina, "NlVerliesAbTotaal")->text().trimmed(); };
+    TypInGridCel(jaren, 2, 5, QStringLiteral("1250"));
+    EXPECT_EQ(totaal(), QStringLiteral("1.250"));
+    EXPECT_EQ(jaren->GeefCel(3, jaren->Maten().FixedRows() + 5).trimmed(), QStringLiteral("1.250"));
+    TypInGridCel(inkomen, 0, 0, QStringLiteral("-10000"));
+    EXPECT_EQ(totaal(), QStringLiteral("11.250"));
+    const int vast = vorigJaar->Maten().FixedRows();
+    EXPECT_EQ(vorigJaar->GeefCel(2, vast).trimmed(), QStringLiteral("10.000"));
+    EXPECT_EQ(vorigJaar->GeefCel(3, vast).trimmed(), QStringLiteral("10.000"));
+    for (int kolom : {2, 3}) EXPECT_TRUE(vorigJaar->IsAlleenLezenKolom(kolom)) << kolom;
+    EXPECT_FALSE(jaren->IsAlleenLezenKolom(2));
+    EXPECT_TRUE(jaren->IsAlleenLezenKolom(3));
+
+    GaNaarNummer(40000);
+    pagina = Open(QStringLiteral("2040.00"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(totaal(), QStringLiteral("11.250"));
+    EXPECT_EQ(Invoer(0, b_TeVerrekenenAbverliesUitVerleden), 11250);
+    EXPECT_EQ(Invoer(0, b_verliesDItJaarNaCBenCF_AB), 11250);
+    WisFiscaleParameters();
+}
+
+// The box-1 losses of earlier years on 3850.00: a loss of 2018 of 3.000 typed
+// in its row shows what remains of it, and last year's income of -2.000 is
+// the loss of 2020 ("Restant na carry back"): the total follows at once and
+// keeps both after the page is left and entered.
+TEST_F(SpecialePaginaTest, VerliezenBox1VanEerdereJarenBlijvenStaan)
+{
+    TSpecialePagina* pagina = OpenVoorBerekening(QStringLiteral("3850.00"));
+    ASSERT_NE(pagina, nullptr);
+    auto* jaren = Control<TKolomGrid>(pagina, "KgVerliesOud");
+    auto* naCarryBack = Control<TKolomGrid>(pagina, "KgRestNaCB");
+    auto* inkomen = Control<TKolomGrid>(pagina, "KGInkomenVorigjaar");
+    ASSERT_TRUE(jaren && naCarryBack && inkomen);
+    const auto totaal = [&] { return Control<QLabel>(pagina, "ClTeVerVerlies")->text().trimmed(); };
+    TypInGridCel(jaren, 2, 6, QStringLiteral("3000"));
+    EXPECT_EQ(totaal(), QStringLiteral("3.000"));
+    EXPECT_EQ(jaren->GeefCel(3, jaren->Maten().FixedRows() + 6).trimmed(), QStringLiteral("3.000"));
+    TypInGridCel(inkomen, 0, 0, QStringLiteral("-2000"));
+    EXPECT_EQ(totaal(), QStringLiteral("5.000"));
+    const int vast = naCarryBack->Maten().FixedRows();
+    EXPECT_EQ(naCarryBack->GeefCel(2, vast).trimmed(), QStringLiteral("2.000"));
+    EXPECT_EQ(naCarryBack->GeefCel(3, vast).trimmed(), QStringLiteral("2.000"));
+    for (int kolom : {2, 3}) EXPECT_TRUE(naCarryBack->IsAlleenLezenKolom(kolom)) << kolom;
+    EXPECT_TRUE(jaren->IsAlleenLezenKolom(3));
+
+    GaNaarNummer(40000);
+    pagina = Open(QStringLiteral("3850.00"));
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(totaal(), QStringLiteral("5.000"));
+    EXPECT_EQ(jaren->GeefCel(3, jaren->Maten().FixedRows() + 6).trimmed(), QStringLiteral("3.000"));
+    EXPECT_EQ(naCarryBack->GeefCel(2, vast).trimmed(), QStringLiteral("2.000"));
+    EXPECT_EQ(Invoer(0, b_teVerrekenenVerlies), 5000);
+    WisFiscaleParameters();
+}
+
 }  // namespace
