@@ -15,7 +15,9 @@
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/rekenvragen.h"
+#include "calc/steps/variantantwoorden.h"
 #include "calc/fiscal/jaarstuktotalen.h"
+#include "calc/fiscal/landentabellen.h"
 #include "controls/basiscontrolsform.h"
 #include "foundation/adressen.h"
 #include "foundation/belastingkantoren.h"
@@ -134,6 +136,10 @@ TEST_F(PersoonSchermTest, ElkeControlToontZijnVariabele)
                     w.tekst = items.at(volgnummer % items.size()).left(1).toLower();
                 }
                 if (k.Lengte == 1) w.tekst = QString(QStringLiteral("pod").at(volgnummer % 3));
+                // A country of residence is checked when its cell is left:
+                // a code of the country table, one of its own.
+                if (k.Nummer == 10151 && k.Kolom == 0)
+                    w.tekst = Landentabel()[static_cast<std::size_t>(1 + volgnummer % 200)].Code.toString();
                 waarden.push_back(w);
             }
         }
@@ -446,6 +452,31 @@ TEST_F(PersoonSchermTest, KindpaginaLinktNaarDeHeffingskortingen)
     EXPECT_EQ(aangever->text().trimmed(), QStringLiteral("Inkomensafhankelijke combinatiekorting aangever: Ja"));
     EXPECT_EQ(partner->text().trimmed(), QStringLiteral("Inkomensafhankelijke combinatiekorting partner: Nee"));
     EXPECT_FALSE(partner->isHidden());
+}
+
+// A country of residence of a foreign taxpayer is checked when it is typed:
+// "NL0", a two-letter code and the Netherlands themselves are refused with a
+// Dutch message and not stored; a code of the country table is.
+TEST_F(PersoonSchermTest, WoonlandWordtBijHetTypenGecontroleerd)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ZetPersoonAntwoord(0, variantantw::kErgBiljet, QStringLiteral("c"));
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaBuitenland));
+    QWidget* woonland = s->Control(QStringLiteral("Kgwelkelandenaang"));
+    ASSERT_TRUE(woonland);
+    for (const char* fout : {"NL0", "DE", "NLD"}) {
+        meldingen.clear();
+        Typ(woonland, 0, 0, QLatin1String(fout));
+        EXPECT_EQ(PersoonVeld(0, 10151), QString()) << fout;
+        ASSERT_EQ(meldingen.size(), 1) << fout;
+        EXPECT_TRUE(meldingen.front().contains(QStringLiteral("geen landcode van een woonland"))) << fout;
+    }
+    meldingen.clear();
+    Typ(woonland, 0, 0, QStringLiteral("DEU"));
+    EXPECT_EQ(PersoonVeld(0, 10151), QStringLiteral("DEU"));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
 }
 
 // The child typed on page "Kind" for a couple married all year is the
