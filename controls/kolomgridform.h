@@ -210,6 +210,8 @@ public:
     QString FoutTekst;
     // Extra check when a cell is left: the edit form, CanExit by reference.
     std::function<void(TKolomGrid*, const QString&, bool&)> OnExitField;
+    // The cell being checked (physical row), while OnExitField runs.
+    TGridCel ControleCel() const { return vorigeCel_; }
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();

@@ -191,12 +191,15 @@ TTavRadioGroup* TsubfrmAanslagen::PersoonGroep(QWidget* p, int rij, int kolom, c
                                                int antwoord, const char* naam)
 {
     // Person -1 is the person on screen.
-    return Groep(p, rij, kolom, items,
-                 [this, persoon, antwoord]() -> void* {
-                     const int wie = persoon < 0 ? HuidigePersoon() : persoon;
-                     return &PersoonGegevens().PersoonAntwoorden[wie][pr::EerstePersoonAntwoord + antwoord];
-                 },
-                 naam);
+    TTavRadioGroup* groep = Groep(p, rij, kolom, items,
+                                  [this, persoon, antwoord]() -> void* {
+                                      const int wie = persoon < 0 ? HuidigePersoon() : persoon;
+                                      return &PersoonGegevens().PersoonAntwoorden[wie][pr::EerstePersoonAntwoord + antwoord];
+                                  },
+                                  naam);
+    // The partner's answer in the partner column shows only with a partner.
+    if (persoon == 1 && kolom == 2) groep->setProperty("partnerKolom", true);
+    return groep;
 }
 
 QWidget* TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen)

@@ -335,15 +335,19 @@ void TSpecialePagina::BouwUitTabel()
             }
             case TControlAard::Grid: {
                 int kolommen = 1, rijen = 1;
-                QList<int> tekstKolommen, procentKolommen, vasteKolommen;
+                QList<int> tekstKolommen, procentKolommen, getypteKolommen;
                 for (const TPaginaKoppeling& c : koppelingen) {
                     if (naam != QLatin1String(c.control)) continue;
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                     if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
                     if (c.bron == TPaginaBron::Andertarief) procentKolommen << c.kolom;
-                    if (c.bron == TPaginaBron::Verliesjaar) vasteKolommen << c.kolom;
+                    if (!IsBerekendeWaarde(c)) getypteKolommen << c.kolom;
                 }
+                // A column of values the calculation writes takes no typing.
+                QList<int> vasteKolommen;
+                for (int k = 0; k < kolommen; ++k)
+                    if (!getypteKolommen.contains(k)) vasteKolommen << k;
                 const QStringList koppen = GridKoppenVan(naam);
                 MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), koppen, [&](TKolomGrid* grid) {
                     // A year reads as a year, without a thousands point.

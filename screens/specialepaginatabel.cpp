@@ -861,6 +861,17 @@ bool IsTabelBron(TPaginaBron bron)
            bron == TPaginaBron::VerliesOud;
 }
 
+bool IsBerekendeWaarde(const TPaginaKoppeling& k)
+{
+    switch (k.bron) {
+        case TPaginaBron::Verliesjaar:
+        case TPaginaBron::VerliesOud: return true;
+        case TPaginaBron::VerliesAB:
+            return k.nummer % at::VerliesKolommen != at::VerliesKolomBedrag || k.nummer / at::VerliesKolommen >= 8;
+        default: return false;
+    }
+}
+
 TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon)
 {
     TAangifteTabellen& t = AangifteTabellen();

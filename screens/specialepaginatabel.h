@@ -146,6 +146,11 @@ struct TTabelPlek {
 };
 TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon);
 bool IsTabelBron(TPaginaBron bron);
+// A value a page shows that the calculation writes, so that a grid column
+// of such values takes no typing: the loss years, the remaining amounts of
+// the loss tables, and the loss of 2020, which follows from last year's
+// income (rows 0..7 of the box-2 table hold the losses as typed).
+bool IsBerekendeWaarde(const TPaginaKoppeling& k);
 // The value a `Verliesjaar` binding shows; the address lives as long as the program.
 int32_t* VerliesjaarAdres(const TPaginaKoppeling& k);
 

@@ -6,6 +6,7 @@
 #include "calc/aangiftegegevens.h"
 #include "calc/kaartenladen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/variantantwoorden.h"
 #include "calc/steps/winstpersoon.h"
 #include "calc/partnerverdeling.h"
 #include "calc/rekenstappen.h"
@@ -154,6 +155,42 @@ TEST_F(AanslagSchermTest, PartnerschapsregelAlleenMetTekst)
         ASSERT_NE(regel, nullptr) << pagina;
         EXPECT_TRUE(regel->text().isEmpty()) << pagina;
         EXPECT_FALSE(regel->isVisibleTo(p)) << pagina;
+    }
+}
+
+// A single person's pages offer no partner's Ja/Nee answers beside his own;
+// with a partner both persons' groups show.
+TEST_F(AanslagSchermTest, PartnerkeuzesAlleenMetPartner)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int pagina;
+        const char* aangever;
+        const char* partner;
+    } groepen[] = {{aanslag::Kortingen, "rgalleenoudzijnaang", "rgalleenoudzijnecht"},
+                   {aanslag::Kortingen, "rgjonggehandicaptenaang", "rgjonggehandicaptenecht"},
+                   {aanslag::Kortingen, "ErgAfdrukDetails", "ErgAfdrukDetailsE"},
+                   {aanslag::Aanslag, "ergArt64_OverruleA", "ergArt64_OverruleE"}};
+    for (int status : {0, 2}) {
+        if (status == 2) {
+            // Married all year.
+            ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+            ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+            ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("1"));
+            BepaalBerekeningsvarianten();
+        }
+        for (const auto& g : groepen) {
+            Open(g.pagina);
+            Ververs(s);
+            QWidget* p = s->nbAanslag->widget(g.pagina);
+            auto* aangever = p->findChild<TTavRadioGroup*>(QLatin1String(g.aangever));
+            auto* partner = p->findChild<TTavRadioGroup*>(QLatin1String(g.partner));
+            ASSERT_TRUE(aangever && partner) << g.partner;
+            EXPECT_TRUE(aangever->isVisibleTo(p)) << g.aangever << " status " << status;
+            ASSERT_EQ(PartnerStatus(), status);
+            EXPECT_EQ(partner->isVisibleTo(p), status != 0) << g.partner << " status " << status;
+        }
     }
 }
 

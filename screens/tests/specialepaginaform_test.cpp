@@ -7,6 +7,7 @@
 #include "foundation/recordextended.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/invoernummers.h"
 #include "calc/kaartenladen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
@@ -1034,4 +1035,66 @@ TEST_F(SpecialePaginaTest, AflopendAanmerkelijkBelangMetWachtjaar)
     }
     WisFiscaleParameters();
 }
+// The loss pages of earlier years, typed as a user does: a loss of an earlier
+// year in its row, and last year's income below zero, which is the loss of
+// 2020 that remained after carry back (the further row, "Restant na carry
+// back" on 3850.00). The page's total counts each year once, follows the
+// typing at once and stays after the page is left and entered; on 2040.00 it
+// equals the assessment's box-2 loss still to set off. The remaining amounts
+// and the 2020 row are the calculation's and take no typing.
+TEST_F(SpecialePaginaTest, VerliezenVanEerdereJarenTellenElkJaarEenmaal)
+{
+    const struct {
+        const char* doos;
+        const char* jaren;
+        const char* verder;
+        const char* inkomen;
+        const char* totaal;
+        int rij;  // the loss year typed: 2017 on 2040.00, 2018 on 3850.00
+        const char* verlies;
+        const char* verliesGetoond;
+        const char* inkomenVorigJaar;
+        const char* verderGetoond;
+        const char* totaalGetoond;
+        int totaalInvoer;
+        int naDitJaar;  // the assessment's box-2 loss still to set off; -1 not asked
+    } paginas[] = {
+        {"2040.00", "KgVerliezenAB", "KgVerliesVorigJaar", "KgAbInkomenVorigJaar", "NlVerliesAbTotaal", 5, "1250", "1.250",
+         "-10000", "10.000", "11.250", b_TeVerrekenenAbverliesUitVerleden, 11250},
+        {"3850.00", "KgVerliesOud", "KgRestNaCB", "KGInkomenVorigjaar", "ClTeVerVerlies", 6, "3000", "3.000", "-2000",
+         "2.000", "5.000", b_teVerrekenenVerlies, -1},
+    };
+    for (const auto& g : paginas) {
+        SCOPED_TRACE(g.doos);
+        TSpecialePagina* pagina = OpenVoorBerekening(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        auto* jaren = Control<TKolomGrid>(pagina, g.jaren);
+        auto* verder = Control<TKolomGrid>(pagina, g.verder);
+        auto* inkomen = Control<TKolomGrid>(pagina, g.inkomen);
+        ASSERT_TRUE(jaren && verder && inkomen);
+        const int rij = jaren->Maten().FixedRows() + g.rij, vast = verder->Maten().FixedRows();
+        const auto totaal = [&] { return Control<QLabel>(pagina, g.totaal)->text().trimmed(); };
+        TypInGridCel(jaren, 2, g.rij, QLatin1String(g.verlies));
+        EXPECT_EQ(totaal(), QLatin1String(g.verliesGetoond));
+        EXPECT_EQ(jaren->GeefCel(3, rij).trimmed(), QLatin1String(g.verliesGetoond));
+        TypInGridCel(inkomen, 0, 0, QLatin1String(g.inkomenVorigJaar));
+        EXPECT_EQ(totaal(), QLatin1String(g.totaalGetoond));
+        EXPECT_EQ(verder->GeefCel(2, vast).trimmed(), QLatin1String(g.verderGetoond));
+        EXPECT_EQ(verder->GeefCel(3, vast).trimmed(), QLatin1String(g.verderGetoond));
+        for (int kolom : {2, 3}) EXPECT_TRUE(verder->IsAlleenLezenKolom(kolom)) << kolom;
+        EXPECT_FALSE(jaren->IsAlleenLezenKolom(2));
+        EXPECT_TRUE(jaren->IsAlleenLezenKolom(3));
+
+        GaNaarNummer(40000);
+        pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(totaal(), QLatin1String(g.totaalGetoond));
+        EXPECT_EQ(jaren->GeefCel(3, rij).trimmed(), QLatin1String(g.verliesGetoond));
+        EXPECT_EQ(verder->GeefCel(2, vast).trimmed(), QLatin1String(g.verderGetoond));
+        EXPECT_EQ(QString::number(Invoer(0, g.totaalInvoer)), QString(g.totaalGetoond).remove(u'.'));
+        if (g.naDitJaar >= 0) EXPECT_EQ(Invoer(0, b_verliesDItJaarNaCBenCF_AB), g.naDitJaar);
+        WisFiscaleParameters();
+    }
+}
+
 }  // namespace
