@@ -48,6 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -391,14 +393,22 @@ protected:
             }
         return nullptr;
     }
-    // Types into the n-th date field of the page as the user does.
-    static void TypDatum(TJaarstukPagina& pagina, int n, const QString& tekst)
+    // Types into the n-th field on the row of the caption as the user does.
+    static void Typ(TJaarstukPagina& pagina, const QString& bijschrift, int n, const QString& tekst)
     {
         QList<QLineEdit*> velden;
-        for (QLineEdit* e : pagina.findChildren<QLineEdit*>())
-            if (e->placeholderText() == QLatin1String("dd-mm-jjjj")) velden << e;
+        for (QGridLayout* raster : pagina.findChildren<QGridLayout*>())
+            for (int i = 0; i < raster->count(); ++i) {
+                auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget());
+                if (!label || label->text() != bijschrift) continue;
+                int rij = 0, k = 0, rs = 0, ks = 0;
+                raster->getItemPosition(i, &rij, &k, &rs, &ks);
+                QWidget* cel = raster->itemAtPosition(rij, 1)->widget();
+                velden = qobject_cast<QLineEdit*>(cel) ? QList<QLineEdit*>{qobject_cast<QLineEdit*>(cel)}
+                                                       : cel->findChildren<QLineEdit*>();
+            }
         QLineEdit* veld = velden.value(n);
-        ASSERT_TRUE(veld);
+        ASSERT_TRUE(veld) << bijschrift.toStdString();
         veld->setFocus();
         veld->selectAll();
         QTest::keyClicks(veld, tekst);
@@ -454,10 +464,11 @@ TEST_F(JaarstukDatums, GetyptAlsDeKopVraagtTotInElkeLezer)
 {
     {
         auto bedrijf = Pagina("010.00");
-        TypDatum(*bedrijf, 0, QStringLiteral("01-07-2020"));
-        TypDatum(*bedrijf, 1, QStringLiteral("30-06-2021"));
+        Typ(*bedrijf, QStringLiteral("Boekjaar"), 0, QStringLiteral("01-07-2020"));
+        Typ(*bedrijf, QStringLiteral("Boekjaar"), 1, QStringLiteral("30-06-2021"));
         auto staking = Pagina("050.00");
-        TypDatum(*staking, 0, QStringLiteral("30-06-2021"));
+        Typ(*staking, QStringLiteral("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)"), 0,
+            QStringLiteral("30-06-2021"));
     }
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(Jaarstukdata().Veld(2), QStringLiteral("01072020"));
@@ -491,7 +502,7 @@ TEST_F(JaarstukDatums, GetyptAlsDeKopVraagtTotInElkeLezer)
     const xbrltest::TInstantie x(Instantie(berichten));
     ASSERT_TRUE(x.Geldig());
     EXPECT_TRUE(berichten.isEmpty()) << berichten.join(u'|').toStdString();
-    EXPECT_EQ(x.Waarden(QStringLiteral("bd-i:DiscontinuationOrContinuationBusinessDate")), QStringList{"2021-06-30"});
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:DiscontinuationOrContinuationBusinessDate")).toStdString(), "2021-06-30");
     EXPECT_TRUE(x.Waarden(QStringLiteral("xbrli:startDate")).contains(QLatin1String("2020-07-01")));
     EXPECT_TRUE(x.Waarden(QStringLiteral("xbrli:endDate")).contains(QLatin1String("2021-06-30")));
 }
@@ -528,10 +539,9 @@ TEST_F(JaarstukDatums, OuderBestandMetDatumsAlsGetypt)
     QStringList berichten;
     const xbrltest::TInstantie x(Instantie(berichten));
     berichten.sort();
-    EXPECT_EQ(berichten, (QStringList{QStringLiteral("Jaarstukken 050.00, Datum staking of doorschuiven bevat ongeldige datum "
-                                                     "30-02-2021"),
-                                      QStringLiteral("Jaarstukken Bakkerij, 010.00 Boekjaar: de einddatum is geen geldige "
-                                                     "datum: 32-06-2021")}));
+    EXPECT_EQ(berichten.join(u'\n').toStdString(),
+              "Jaarstukken 050.00, Datum staking of doorschuiven bevat ongeldige datum 30-02-2021\n"
+              "Jaarstukken Bakkerij, 010.00 Boekjaar: de einddatum is geen geldige datum: 32-06-2021");
     EXPECT_EQ(x.Aantal(QStringLiteral("bd-i:DiscontinuationOrContinuationBusinessDate")), 0);
 }
 

@@ -51,13 +51,12 @@ protected:
     {
         return qobject_cast<QLineEdit*>(CelNaast(p, bijschrift, 1));
     }
-    // The date fields of a page in page order.
-    static QList<QLineEdit*> DatumVelden(TJaarstukPagina* p)
+    // The fields on the row of a caption, in order.
+    static QList<QLineEdit*> VeldenNaast(TJaarstukPagina* p, const QString& bijschrift)
     {
-        QList<QLineEdit*> velden;
-        for (QLineEdit* e : p->findChildren<QLineEdit*>())
-            if (e->placeholderText() == QLatin1String("dd-mm-jjjj")) velden << e;
-        return velden;
+        QWidget* cel = CelNaast(p, bijschrift, 1);
+        if (auto* veld = qobject_cast<QLineEdit*>(cel)) return {veld};
+        return cel ? cel->findChildren<QLineEdit*>() : QList<QLineEdit*>{};
     }
     TJaarstukPagina* Open(const char* code)
     {
@@ -80,15 +79,18 @@ TEST_F(JaarstukInvoerTest, DatumsZoalsDeGridsZeLezen)
 {
     struct TDatumVeld {
         const char* pagina;
-        int index;  // among the page's date fields
+        const char* bijschrift;
+        int index;  // among the fields of the caption's row
         const char* naam;
         std::function<QString()> opgeslagen;
     };
+    const char* const staking = "Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)";
     const TDatumVeld velden[] = {
-        {"010.00", 0, "Boekjaar (begin)", [] { return Jaarstukdata().Veld(2); }},
-        {"010.00", 1, "Boekjaar (einde)", [] { return Jaarstukdata().Veld(3); }},
-        {"050.00", 0, "Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", [] { return Jaarstukdata().Veld(34); }},
-        {"102.00", 0, "Datum vervreemding gronden", [] { return Jaarstukdata().Perceel(1).Tekst(perceel::DatumVerkoop, 20); }},
+        {"010.00", "Boekjaar", 0, "Boekjaar (begin)", [] { return Jaarstukdata().Veld(2); }},
+        {"010.00", "Boekjaar", 1, "Boekjaar (einde)", [] { return Jaarstukdata().Veld(3); }},
+        {"050.00", staking, 0, staking, [] { return Jaarstukdata().Veld(34); }},
+        {"102.00", "Datum vervreemding gronden", 0, "Datum vervreemding gronden",
+         [] { return Jaarstukdata().Perceel(1).Tekst(perceel::DatumVerkoop, 20); }},
     };
     struct TGeval {
         const char* getypt;
@@ -104,7 +106,7 @@ TEST_F(JaarstukInvoerTest, DatumsZoalsDeGridsZeLezen)
         ASSERT_TRUE(pagina) << v.pagina;
         for (const TGeval& g : gevallen) {
             SCOPED_TRACE(std::string(v.naam) + " <- " + g.getypt);
-            QLineEdit* veld = DatumVelden(pagina).value(v.index);
+            QLineEdit* veld = VeldenNaast(pagina, QString::fromUtf8(v.bijschrift)).value(v.index);
             const QString voor = v.opgeslagen();
             meldingen.clear();
             Typ(veld, QString::fromLatin1(g.getypt));
