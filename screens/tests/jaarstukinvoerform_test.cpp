@@ -6,7 +6,10 @@
 // reported with the field's name and the old value stays.
 
 #include "annualaccounts/jaarstukmodel.h"
+#include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/jaarstuktotalen.h"
+#include "controls/kolomgridform.h"
+#include "screens/subforminvest.h"
 #include "screens/tests/winstschermtest.h"
 #include "shell/landdialog.h"
 
@@ -66,7 +69,11 @@ protected:
     void SetUp() override
     {
         WinstSchermTest::SetUp();
-        Bouw(RegistreerWinstScherm);
+        InitFiscDat();
+        Bouw([] {
+            RegistreerWinstScherm();
+            RegistreerInvesteringsScherm();
+        });
         ASSERT_TRUE(Scherm());
         Onderneming(QStringLiteral("Bakkerij"));
     }
@@ -125,6 +132,31 @@ TEST_F(JaarstukInvoerTest, DatumsZoalsDeGridsZeLezen)
     // "-" and "n.v.t." typed over an empty cessation date leave the cessation part off.
     TelJaarstukOp();
     EXPECT_EQ(JaarstukTotaal(17621), 0);
+}
+
+// The financial year typed with dashes on "010.00" is the one the overview
+// of the investments shows in its date cells; leaving them asks nothing.
+TEST_F(JaarstukInvoerTest, BoekjaarOpHetInvesteringsoverzicht)
+{
+    const QList<QLineEdit*> boekjaar = VeldenNaast(Open("010.00"), QStringLiteral("Boekjaar"));
+    ASSERT_EQ(boekjaar.size(), 2);
+    Typ(boekjaar[0], QStringLiteral("1-7-2020"));
+    Typ(boekjaar[1], QStringLiteral("30-06-2021"));
+    GaNaarNummer(30000);
+    QCoreApplication::processEvents();
+    auto* overzicht = static_cast<TsubFrmInvest*>(hoofd->GeefSubForm(QStringLiteral("Investeringen")));
+    ASSERT_TRUE(overzicht);
+    EXPECT_EQ(overzicht->KgBoekjaarBegin->GeefCel(0, 0).trimmed(), QStringLiteral("01/07/2020"));
+    EXPECT_EQ(overzicht->KgBoekjaarEind->GeefCel(0, 0).trimmed(), QStringLiteral("30/06/2021"));
+    meldingen.clear();
+    for (TKolomGrid* grid : {overzicht->KgBoekjaarBegin, overzicht->KgBoekjaarEind}) {
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(Jaarstukdata().Veld(2), QStringLiteral("01072020"));
 }
 
 // Amounts are read as the grids' amount columns read them, on the VAT
