@@ -508,15 +508,21 @@ TEST_F(JaarstukDatums, GetyptAlsDeKopVraagtTotInElkeLezer)
 }
 
 // A file of an older version: the year's first day as typed ("1-7-2020"),
-// its last day and the cessation date as no date. The first is read on
-// load; the other two are named, with their page and field, by the check
-// and by the filing, which sends neither.
+// its last day, the cessation date and a parcel's date of sale as no date.
+// The first is read on load; the others are named, with their page and
+// field, by the check and by the filing, which sends none of them.
 TEST_F(JaarstukDatums, OuderBestandMetDatumsAlsGetypt)
 {
     TJaarstukData& d = Jaarstukdata();
     d.ZetVeld(2, QStringLiteral("1-7-2020"));
     d.ZetVeld(3, QStringLiteral("32062021"));
     d.ZetVeld(34, QStringLiteral("30-02-2021"));
+    ib::TRecordBytes& perceel = d.Perceel(1);
+    perceel.ZetTekst(perceel::Gemeente, 40, QStringLiteral("Ede"));
+    perceel.ZetTekst(perceel::SectieEnNummer, 40, QStringLiteral("A 123"));
+    perceel.ZetTekst(perceel::KadastraleMaat, 40, QStringLiteral("1 ha"));
+    perceel.ZetTekst(perceel::DatumVerkoop, 20, QStringLiteral("31-02-2021"));
+    perceel.ZetInt32(perceel::Verkoopprijs, 250);
     TOnderneming& o = Ondernemingen().HuidigeOnderneming();
     ASSERT_TRUE(TWbStream(o).Opslaan());
     ASSERT_TRUE(TWbStream(o).Inlezen());
@@ -530,6 +536,9 @@ TEST_F(JaarstukDatums, OuderBestandMetDatumsAlsGetypt)
     EXPECT_TRUE(controle.contains(QLatin1String("de datum staking of doorschuiven (050.00, Datum staking of doorschuiven) "
                                                 "geen geldige datum")))
         << controle.toStdString();
+    EXPECT_TRUE(controle.contains(QLatin1String("de datum van een perceel (102.00, Datum vervreemding gronden) geen "
+                                                "geldige datum")))
+        << controle.toStdString();
     EXPECT_FALSE(controle.contains(QLatin1String("de begindatum van het boekjaar"))) << controle.toStdString();
 
     // The print shows the cessation date as it was kept.
@@ -541,10 +550,11 @@ TEST_F(JaarstukDatums, OuderBestandMetDatumsAlsGetypt)
     berichten.sort();
     EXPECT_EQ(berichten.join(u'\n').toStdString(),
               "Jaarstukken 050.00, Datum staking of doorschuiven bevat ongeldige datum 30-02-2021\n"
+              "Jaarstukken 102.00, Datum vervreemding gronden bevat ongeldige datum 31-02-2021\n"
               "Jaarstukken Bakkerij, 010.00 Boekjaar: de einddatum is geen geldige datum: 32-06-2021");
     EXPECT_EQ(x.Aantal(QStringLiteral("bd-i:DiscontinuationOrContinuationBusinessDate")), 0);
+    EXPECT_EQ(x.Aantal(QStringLiteral("bd-i:LandDisposalDate")), 0);
 }
-
 
 class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {
 protected:
