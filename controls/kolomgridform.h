@@ -43,6 +43,9 @@ void RegistreerGridRekenmachine(TGridRekenmachine dienst);
 // list) and the code to preselect; true with the chosen code after OK.
 using TLandCodeKeuze = std::function<bool(QWidget* eigenaar, int lijstSoort, QString& code)>;
 void RegistreerLandCodeKeuze(TLandCodeKeuze dienst);
+// The same dialog for a country-code field outside a grid: the full list,
+// the field's code (upper case) preselected; true with the chosen code.
+bool KiesLandCode(QWidget* eigenaar, QString& code);
 
 class TKolomGrid;
 

@@ -555,8 +555,8 @@ TEST_F(WinstSchermTest, GegevensEnAftrekAandeelVolgenSoortJaarstuk)
     TJaarstukPagina* gegevens = pagina("010.00");
     EXPECT_TRUE(toont(gegevens, QStringLiteral("Boekjaar")));
     for (QLineEdit* e : gegevens->findChildren<QLineEdit*>())
-        if (e->text() == QLatin1String("31122021")) {
-            e->setText(QStringLiteral("30112021"));
+        if (e->text() == QLatin1String("31-12-2021")) {
+            e->setText(QStringLiteral("30-11-2021"));
             emit e->editingFinished();
         }
     EXPECT_EQ(Jaarstukdata().Veld(3), QStringLiteral("30112021"));
