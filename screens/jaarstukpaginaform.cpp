@@ -968,17 +968,33 @@ void TJaarstukPagina::Bouw()
                 connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, record, perc, offset, veld] {
                     ib::TRecordBytes* r = record();
                     if (!r) return;
-                    bool ok = true;
+                    // Only a changed value counts as a change: the field also
+                    // finishes editing when it loses the focus as the window closes.
+                    bool ok = true, gewijzigd = false;
                     const QString t = invoer->text().trimmed();
                     if (perc) {
                         const double waarde = t.isEmpty() ? 0 : QString(t).replace(u',', u'.').toDouble(&ok);
-                        if (ok) ZetExtendedVeld(*r, offset, waarde);
+                        // "nan" and "inf" read as numbers, but are no share.
+                        ok = ok && std::isfinite(waarde) && waarde >= 0 && waarde <= 100 &&
+                             !t.contains(u'e', Qt::CaseInsensitive);
+                        if (ok) {
+                            gewijzigd = LeesExtendedVeld(*r, offset) != static_cast<long double>(waarde);
+                            ZetExtendedVeld(*r, offset, waarde);
+                        } else {
+                            ToonMelding(veld + QStringLiteral(": U heeft het percentage niet juist ingevoerd.\r\n"
+                                                              "Vul een percentage van 0 tot en met 100 in."),
+                                        TMsgDlgType::mtWarning, mb::OK, 0);
+                        }
                     } else {
                         int32_t waarde = 0;
                         ok = LeesJaarstukBedrag(veld, invoer->text(), waarde);
-                        if (ok) r->ZetInt32(offset, waarde);
+                        if (ok) {
+                            gewijzigd = r->Int32(offset) != waarde;
+                            r->ZetInt32(offset, waarde);
+                        }
                     }
                     if (!ok) return Koppel();
+                    if (!gewijzigd) return;
                     if (OnGewijzigd) OnGewijzigd();
                 });
             }

@@ -5,7 +5,9 @@
 // is typed is read back from the stored annual accounts; a refused text is
 // reported with the field's name and the old value stays.
 
+#include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukmodel.h"
+#include "annualaccounts/ondernemingsrecord.h"
 #include "calc/fiscal/fiscaleparameters.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "controls/kolomgridform.h"
@@ -212,6 +214,37 @@ TEST_F(JaarstukInvoerTest, BedragenZoalsDeGridsZeLezen)
         Typ(btw->findChild<QLineEdit*>(QStringLiteral("KgBtwPerc0")), QLatin1String(tarief));
         EXPECT_EQ(Jaarstukdata().Tarief(0), 21) << tarief;
         EXPECT_EQ(meldingen.size(), 1) << tarief;
+    }
+}
+
+// The declarant's share of the investment deduction on a partnership
+// statement takes a percentage of 0 to 100; what is no such percentage is
+// refused with a message and the old share stays.
+TEST_F(JaarstukInvoerTest, AandeelInvesteringsaftrekIsEenPercentage)
+{
+    // A partnership statement: field 1 kind 3, field 14 form 1.
+    Jaarstukdata().ZetVeld(1, QStringLiteral("3"));
+    Jaarstukdata().ZetVeld(14, QStringLiteral("1"));
+    ZetJaarstukTitel();
+    TJaarstukPagina* pagina = Open("010.10");
+    ASSERT_TRUE(pagina);
+    const QList<QLineEdit*> velden = VeldenNaast(pagina, QStringLiteral("INVESTERINGSAFTREK-aandeel in %"));
+    ASSERT_FALSE(velden.isEmpty());
+    QLineEdit* aangever = velden.first();
+    ASSERT_TRUE(aangever->isEnabled());
+    const auto aandeel = [] { return LeesExtendedVeld(Ondernemingen().Huidige()->Link, olr::PercentageAangever); };
+    struct TGeval {
+        const char* tekst;
+        long double aandeel;  // -1: refused
+    };
+    for (const TGeval& g : {TGeval{"60", 60}, TGeval{"nan", -1}, TGeval{"inf", -1}, TGeval{"abc", -1},
+                            TGeval{"150", -1}, TGeval{"-5", -1}, TGeval{"37,5", 37.5L}}) {
+        SCOPED_TRACE(g.tekst);
+        const long double voor = aandeel();
+        meldingen.clear();
+        Typ(aangever, QString::fromUtf8(g.tekst));
+        EXPECT_EQ(aandeel(), g.aandeel >= 0 ? g.aandeel : voor);
+        EXPECT_EQ(meldingen.size(), g.aandeel >= 0 ? 0 : 1) << meldingen.join(u'|').toStdString();
     }
 }
 
