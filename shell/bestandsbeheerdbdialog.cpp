@@ -4,6 +4,8 @@
 #include "database/documentclaims.h"
 #include "database/documentenlijst.h"
 #include "database/documentkoppelingen.h"
+#include "database/modulestaat.h"
+#include "database/prullenbak.h"
 #include "database/rechten.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/errormessage.h"
@@ -542,7 +544,9 @@ QString TdlgBBverwijderen::VerwerkAangifte(const TBestandsbeheerRij& rij)
 {
     TTavDataModule* dm = GetDataModule();
     if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
-    ZetDocumentFlag(*dm, rij.ID, 0);
+    // With its next-year document and annual accounts; a return another
+    // adviser has open stays where it is and its line names him.
+    NaarPrullenbak(*dm, rij.ID, ModuleStaat(*dm).HuidigeGebruiker.ID);
     return RegelBegin(rij) + QStringLiteral("In prullenbak");
 }
 

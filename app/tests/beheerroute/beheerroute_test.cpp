@@ -7,7 +7,6 @@
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
 #include "app/tests/deur/routehulp.h"
-#include "controls/resultatenwindow.h"
 #include "database/tavdataset.h"
 #include "foundation/inilocaties.h"
 #include "foundation/tavinifile.h"
@@ -15,7 +14,6 @@
 #include "shell/bevestigkeuzeform.h"
 #include "shell/fileform.h"
 #include "shell/helpdeskform.h"
-#include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
@@ -105,24 +103,6 @@ void AutoOpenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     const bool sleutels = CheckAutoOpenBestand({QStringLiteral("/S")});
     Verwerk(20);
     ToonStaat(hoofd, uit, QStringLiteral("SLEUTELS %1").arg(sleutels ? 1 : 0));
-}
-
-// What the results window shows, on one line.
-bool WerkResultaten(QWidget* w, QTextStream& uit)
-{
-    auto* resultaten = qobject_cast<TfrmResults*>(w);
-    if (!resultaten) return false;
-    if (Eenmaal(w)) {
-        Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->mResults->toPlainText().simplified());
-        QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
-    }
-    return true;
-}
-
-// File management's choice: the button of `keuze`.
-bool WerkKeuze(QWidget* w, int keuze)
-{
-    return WerkEenmaal<TdlgKiesBestandsbeheer>(w, [keuze](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(keuze); });
 }
 
 // The open return taken out to a folder through "Bestandsbeheer..." and

@@ -4,6 +4,7 @@
 #include "app/tests/deur/routehulp.h"
 
 #include "app/tests/deur/deurhulp.h"
+#include "controls/resultatenwindow.h"
 #include "foundation/errormessage.h"
 #include "print/afdrukdialog.h"
 #include "returndoc/doostabel.h"
@@ -11,6 +12,7 @@
 #include "screens/nieuwejaarstukkendialog.h"
 #include "screens/orvsubform.h"
 #include "screens/subformdoos.h"
+#include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/nawgegevensdialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
@@ -23,6 +25,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -181,6 +184,22 @@ bool WerkSnelZoeken(QWidget* w, QTextStream& uit, const QString& tekst)
     Typ(zoek->ZoekTekst, tekst);
     QTimer::singleShot(0, zoek->bbOk, [k = zoek->bbOk] { Klik(k); });
     return true;
+}
+
+bool WerkResultaten(QWidget* w, QTextStream& uit)
+{
+    auto* resultaten = qobject_cast<TfrmResults*>(w);
+    if (!resultaten) return false;
+    if (Eenmaal(w)) {
+        Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->mResults->toPlainText().simplified());
+        QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
+    }
+    return true;
+}
+
+bool WerkKeuze(QWidget* w, int keuze)
+{
+    return WerkEenmaal<TdlgKiesBestandsbeheer>(w, [keuze](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(keuze); });
 }
 
 bool WerkAfdrukDialoog(QWidget* w, QTextStream& uit, const QStringList& onderdelen)
