@@ -155,7 +155,10 @@ void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
         SnelZoeken();
         return;
     }
-    if (e->key() == Qt::Key_F12 && m_beheerder) {
+    // Only F12 itself asks for every return: Alt+F12 prints the dialog, as
+    // in every dialog.
+    const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F12 && mod == Qt::NoModifier && m_beheerder) {
         done(5);
         return;
     }

@@ -748,6 +748,92 @@ TEST_F(SpecialePaginaTest, LayoutregelsVolgenStatusEnAntwoorden)
     }
 }
 
+// The notes of the pages and the captions the rules know by name: each
+// stands on its page and shows (or is enabled) under its condition only,
+// clear of the page's other controls; a condition of the other person
+// leaves a note of the person's own page alone.
+TEST_F(SpecialePaginaTest, ToelichtingenVolgenHunVoorwaarde)
+{
+    VulFiscaleFactoren();
+    const auto cBiljet = [](int p) { return [p](bool aan) { RekenToestand().IsCBiljet[p] = aan; }; };
+    const auto mBiljet = [](int p) { return [p](bool aan) { RekenToestand().IsMBiljet[p] = aan; }; };
+    const auto antwoord = [](int nummer, const char* aan, const char* uit) {
+        return [=](bool a) { ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + nummer, QLatin1String(a ? aan : uit)); };
+    };
+    struct Geval {
+        const char* doos;
+        int persoon;  // on screen
+        const char* control;
+        std::function<void(bool)> voorwaarde;
+        bool volgt = true;     // false: stays as without the condition
+        bool schakelt = false;  // enabled rather than shown; always shown
+    };
+    const Geval gevallen[] = {
+        {"4100.00", 0, "NLNietOpC", cBiljet(0)},
+        {"4100.00", 1, "NLNietOpC", cBiljet(1)},
+        {"4100.00", 0, "NLNietOpC", cBiljet(1), false},
+        {"4100.00", 0, "NlNietOpM", mBiljet(0)},
+        {"4100.00", 0, "NlNietOpM", cBiljet(0), false},
+        {"4170.00", 0, "NlCompNietC", cBiljet(0)},
+        {"4180.00", 0, "NlCompNietCDuitsland", cBiljet(0)},
+        {"4180.00", 0, "NlCompNietCDuitsland", mBiljet(0), false},
+        {"4180.00", 0, "NlBedrijfspensioen", mBiljet(0), true, true},
+        {"4180.00", 1, "NlUItkeringen", cBiljet(1), true, true},
+        {"1448.00", 0, "NlBijKeuzeBBP", mBiljet(1)},
+        {"1448.00", 0, "NlBijKeuzeBBP", cBiljet(0)},
+        {"0800.00", 0, "mtEKSTInvullen", mBiljet(1)},
+        {"0800.00", 0, "mtEKSTInvullen", cBiljet(0), false},
+        {"0965.00", 0, "NlVofDeel", [](bool a) { Invoer(0, 6703) = a ? 1 : 0; }},
+        {"0601.00", 0, "NlVulin", antwoord(35, "x", "j")},
+        {"0601.00", 0, "LJaarruimteVJ", [](bool a) { Invoer(0, 6385) = a ? 2500 : 0; }, true, true},
+        {"3800.00", 0, "NlAandeelM", mBiljet(0)},
+        {"3800.00", 0, "LaandeelM", mBiljet(0)},
+        {"1100.00", 0, "NlDeelRenteNld", mBiljet(0)},
+        {"1440.00", 0, "LStudieM", mBiljet(0)},
+        {"1440.00", 0, "lafzetstudiekst", [](bool a) { Item(0, 0, 382) = a ? 15001 : 15000; }},
+        {"0970.00", 0, "LOverruleSO", antwoord(21, "s", "n")},
+        {"0970.00", 0, "LStakingsafVJ", antwoord(50, "j", "n"), true, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.doos) + " " + g.control + " persoon " + std::to_string(g.persoon));
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        auto* label = Control<QLabel>(pagina, g.control);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget()->objectName(), QStringLiteral("pnInhoud"));
+        for (bool aan : {false, true, false}) {
+            for (int p : {0, 1, 2}) RekenToestand().IsCBiljet[p] = RekenToestand().IsMBiljet[p] = false;
+            ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 49, QStringLiteral("j"));
+            g.voorwaarde(aan);
+            pagina->NaVerversen(g.persoon);
+            const bool verwacht = aan && g.volgt;
+            if (g.schakelt) {
+                EXPECT_TRUE(label->isVisible()) << aan;
+                EXPECT_EQ(label->isEnabled(), verwacht) << aan;
+            } else {
+                EXPECT_EQ(label->isVisible(), verwacht) << aan;
+            }
+            if (!label->isVisible()) continue;
+            EXPECT_FALSE(label->text().trimmed().isEmpty());
+            EXPECT_FALSE(label->text().contains(QLatin1String("%1")));
+            for (QWidget* w : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != label && w->isVisible()) {
+                    EXPECT_FALSE(Inkt(w).intersects(label->geometry())) << w->objectName().toStdString();
+                }
+        }
+        Invoer(0, 6703) = Invoer(0, 6385) = 0;
+        Item(0, 0, 382) = 0;
+    }
+    // The study-costs note names the maximum.
+    TSpecialePagina* studie = Open(QStringLiteral("1440.00"));
+    ASSERT_NE(studie, nullptr);
+    Item(0, 0, 382) = 20000;
+    studie->NaVerversen(0);
+    EXPECT_TRUE(Control<QLabel>(studie, "lafzetstudiekst")->text().contains(QStringLiteral("15.000")))
+        << Control<QLabel>(studie, "lafzetstudiekst")->text().toStdString();
+    Item(0, 0, 382) = 0;
+}
+
 // The premium page counts the days of both premium periods; from the
 // pension age on, the AOW days stand before the AOW/ANW days.
 TEST_F(SpecialePaginaTest, PremiepaginaTeltDeDagen)
