@@ -274,6 +274,12 @@ bool BewaarJaarstukDocument(TTavDataModule& dm, TOnderneming& onderneming, const
             });
         } else if (!GetDocument(dm, id, rec, true)) {
             throw ETavFout(QStringLiteral("Document (ID = ") + QString::number(id) + QStringLiteral(") niet gevonden"));
+        } else if (rec.Flag == 0) {
+            // A save never brings a document back from the recycle bin.
+            throw ETavFout(QStringLiteral("Het document ") + rec.Bestandsnaam +
+                           QStringLiteral(" is naar de prullenbak verplaatst en is niet opgeslagen. Zet het terug via "
+                                          "Bestandsbeheer, \"Prullenbak aangiften en jaarstukken\", en sla de aangifte "
+                                          "daarna opnieuw op."));
         }
         rec.ID = id;
         rec.SoortDocument = jaarstukdoc::Soort();

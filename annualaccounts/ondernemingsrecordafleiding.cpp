@@ -3,6 +3,7 @@
 #include "annualaccounts/investeringsaftrek.h"
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/jaarstukkaarten.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/fiscal/jaarstuktotalen.h"
@@ -230,6 +231,8 @@ void LeidOndernemingsrecordAf(TOnderneming& onderneming)
     figuur(34, Totaal(17697) != Post(21029, 3) ? 1 : 0);
     figuur(35, Totaal(17699));
     figuur(56, BoekjaarControle(d));
+    // The dates that hold a text but no date, for the check before sending.
+    figuur(55, JaarstukDatumFouten());
 
     for (int k = 0; k <= 1; ++k) {
         for (const TAftrekFiguur& f : AftrekFiguren) figuur(61 + 20 * k + f.j, Posities(k, f.posities));

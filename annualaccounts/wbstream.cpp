@@ -1,6 +1,7 @@
 #include "annualaccounts/wbstream.h"
 
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/ondernemingsrecord.h"
@@ -221,6 +222,8 @@ bool TWbStream::Lees()
         m_onderneming.Link.ZetInt32(OffDocumentVlag, 1);
     }
     LeesInvesteringen(*this);
+    // Dates that an older version kept as they were typed.
+    LeesJaarstukDatums();
     NeemAangiftegegevensOver(m_onderneming);
 
     if (verloren)

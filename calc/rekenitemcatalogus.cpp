@@ -409,7 +409,7 @@ constexpr TRekenItemRij kItemRijen[] = {
     {"756, 753", "for a person with `KwalificatieKandidaat`: percentage in hundredths of a per cent (756), and the contribution 742 x 756 / 10,000 (753), which replaces 742 when 756 > 0", "bijdrage Zvw"},
     {"759", "1 when a period correction applied and 739 > 0", "bijdrage Zvw"},
     {"773", "cash-out amount of unusable credits (medical costs) (sections 0 and 1)", "verzilvering"},
-    {"774 to 776", "tax due of the run without medical costs; credits (500) and tax due (625) of the normal run", "verzilvering"},
+    {"774 to 776", "the levy without the medical-costs deduction as far as the credits of the normal run meet it (the whole levy (625) when it takes them all, otherwise the credits it uses); the credits (500) of the normal run, their premium part in block b + 4; the levy of the normal run as far as its credits meet it", "verzilvering"},
     {"777", "item 625 - item 504 - other's item 507 (compensation base)", "slotposten en compensatieregelingen"},
     {"778, 792, 793, 840, 881, 882", "the parts of 531, 555 and 541 that fall under the compensation rule with Belgium, and under the treaty and compensation rule with Germany (slotposten en compensatieregelingen); they are taken out of this relief", "belasting per box en premies"},
     {"779", "Belgian compensation", "slotposten en compensatieregelingen"},

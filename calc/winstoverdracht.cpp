@@ -4,10 +4,12 @@
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 
 #include <initializer_list>
 
@@ -423,11 +425,17 @@ void VulIndicatieGegevens(bool overname)
     v.Teksten[ind::TekstGeboorteAangever] = PersoonVeld(0, 10027);
     v.Teksten[ind::TekstGeboortePartner] = PersoonVeld(1, 10027);
     v.Teksten[ind::TekstPartners] = t.FiscalePartnerStatus != 0 ? QStringLiteral("j") : QStringLiteral("n");
+    // The youngest child: the latest birth date the return holds, from the
+    // person screen's youngest child (10038; the partner's own child when it
+    // is not the declarant's) and the children of the child budget (10004 to
+    // 10011).
     QString jongste;
-    for (int veld = 10004; veld <= 10011; ++veld) {
-        const QString datum = PersoonVeld(0, veld);
+    const auto neem = [&jongste](const QString& datum) {
         if (IsGeldigeDatum(datum) && (jongste.isEmpty() || DatumEerder(jongste, datum))) jongste = datum;
-    }
+    };
+    neem(PersoonVeld(0, pveld::K_GebDatJongste));
+    if (BerekeningsvariantGegevens().AnderKindPartner) neem(PersoonVeld(1, pveld::K_GebDatJongste));
+    for (int veld = 10004; veld <= 10011; ++veld) neem(PersoonVeld(0, veld));
     v.Teksten[ind::TekstGeboorteJongsteKind] = jongste;
 
     // 2. Per person, from the person's block in the declarant's section.

@@ -106,6 +106,7 @@ bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QSt
         }
         resultaat = QStringLiteral("Conversie niet gelukt");
         QString documentID = bronDocumentID;
+        QString bestaand;
         if (conversieBron == 0) {
             if (diensten.zetNotitiesConverteren) diensten.zetNotitiesConverteren(keuzes.notitiesOvernemen);
             if (!diensten.leesVorigJaar || !diensten.converteer)
@@ -125,7 +126,7 @@ bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QSt
                 } else {
                     if (!diensten.plaatsInDatabase)
                         throw ETavFout(QStringLiteral("Het plaatsen van een geconverteerde aangifte is in deze versie nog niet beschikbaar."));
-                    diensten.plaatsInDatabase();
+                    bestaand = diensten.plaatsInDatabase();
                 }
             } else if (diensten.opslaanBestand) {
                 diensten.opslaanBestand();
@@ -135,7 +136,8 @@ bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QSt
             diensten.wachtCursor(false);
             wacht = false;
         }
-        if (geconverteerd) resultaat = QStringLiteral(" geconverteerd");
+        if (geconverteerd)
+            resultaat = QStringLiteral(" geconverteerd") + (bestaand.isEmpty() ? QString() : QStringLiteral("; ") + bestaand);
     } catch (const std::exception& e) {
         if (wacht) diensten.wachtCursor(false);
         geconverteerd = false;

@@ -10,7 +10,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 QTableWidget* MaakGrid(QWidget* ouder)
@@ -29,8 +32,9 @@ QTableWidget* MaakGrid(QWidget* ouder)
 
 TGridCopyDlg::TGridCopyDlg(QWidget* eigenaar) : QDialog(eigenaar)
 {
+    // A tool window with its title bar, so that the window manager shows its caption.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Bewerken meerdere cellen"));
-    setWindowFlags(Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Grid1 = MaakGrid(this);
     Grid2 = MaakGrid(this);
     Grid2->setFocusPolicy(Qt::NoFocus);
@@ -153,17 +157,37 @@ void TGridCopyDlg::Toon(TKolomGrid* grid)
         dlg.Grid2->setColumnWidth(k, nodig);
         breedteKolommen += nodig;
     }
-    const int gridBreedte = std::max(grid->width(), breedteKolommen);
-    dlg.Grid1->resize(gridBreedte, grid->height() + 1);
-    dlg.Grid2->resize(gridBreedte, grid->height() + 1);
+    int gridBreedte = std::max(grid->width(), breedteKolommen);
+    int gridHoogte = grid->height() + 1;
+    dlg.Grid2->resize(gridBreedte, gridHoogte);
+    // The dialog stays within the screen's working area, its title bar and
+    // frame included; a grid that does not fit scrolls within it.
+    const QRect scherm = grid->screen() ? grid->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    constexpr int kRandBreedte = 16, kRandHoogte = 48;
+    const int maxBreedte = scherm.width() - kRandBreedte, maxHoogte = scherm.height() - kRandHoogte;
+    if (gridBreedte + 8 > maxBreedte) {
+        gridBreedte = maxBreedte - 8;
+        dlg.Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    if (gridHoogte + 41 + 8 > maxHoogte) {
+        gridHoogte = maxHoogte - 41 - 8;
+        dlg.Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    dlg.Grid1->resize(gridBreedte, gridHoogte);
     dlg.Grid1->move(4, 4);
     dlg.Grid1->setCurrentCell(huidig.Rij, huidig.Kolom);
+    if (QTableWidgetItem* item = dlg.Grid1->item(huidig.Rij, huidig.Kolom)) dlg.Grid1->scrollToItem(item);
     const int breedte = std::max(dlg.Grid1->width() + 8, 460);
     const int hoogte = dlg.Grid1->height() + 41 + 8;
     dlg.resize(breedte, hoogte);
     dlg.findChild<QWidget*>(QStringLiteral("Panel1"))->setGeometry(0, hoogte - 41, breedte, 41);
-    const QPoint oorsprong = grid->viewport()->mapToGlobal(QPoint(0, 0));
-    dlg.move(oorsprong - dlg.Grid1->pos());
+    // Laid over the grid, as far as the screen allows.
+    const QPoint oorsprong = grid->viewport()->mapToGlobal(QPoint(0, 0)) - dlg.Grid1->pos();
+    const int x = std::clamp(oorsprong.x(), scherm.left() + kRandBreedte / 2, std::max(scherm.left() + kRandBreedte / 2,
+                                                                                     scherm.right() + 1 - kRandBreedte / 2 - breedte));
+    const int y = std::clamp(oorsprong.y(), scherm.top() + kRandHoogte - 8,
+                             std::max(scherm.top() + kRandHoogte - 8, scherm.bottom() + 1 - 8 - hoogte));
+    dlg.move(x, y);
     if (dlg.exec() != Leegmaken) return;
     QRect s = dlg.Selectie();
     s.setLeft(std::max(s.left(), m.FixedCols()));

@@ -87,6 +87,14 @@ void RegistreerGridRekenmachine(TGridRekenmachine dienst) { GridRekenmachineDien
 
 void RegistreerLandCodeKeuze(TLandCodeKeuze dienst) { LandCodeKeuzeDienst() = std::move(dienst); }
 
+bool KiesLandCode(QWidget* eigenaar, QString& code)
+{
+    QString keuze = code.trimmed().toUpper();
+    if (!LandCodeKeuzeDienst() || !LandCodeKeuzeDienst()(eigenaar, 1, keuze)) return false;
+    code = keuze;
+    return true;
+}
+
 TKolomGrid::TKolomGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -2022,8 +2030,8 @@ void TKolomGrid::LandCode()
     if (!IsInGrid(c)) return;
     const TvalType soort = Kolom(c.Kolom).Validatie();
     if (soort != valTekst && soort != valTekstMetAcc) return;
-    QString code = GeefCel(c.Kolom, c.Rij).trimmed().toUpper();
-    if (LandCodeKeuzeDienst() && LandCodeKeuzeDienst()(window(), 1, code)) SetCel(c.Kolom, c.Rij, code);
+    QString code = GeefCel(c.Kolom, c.Rij);
+    if (KiesLandCode(window(), code)) SetCel(c.Kolom, c.Rij, code);
     RondCelAf();
 }
 

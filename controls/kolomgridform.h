@@ -43,6 +43,9 @@ void RegistreerGridRekenmachine(TGridRekenmachine dienst);
 // list) and the code to preselect; true with the chosen code after OK.
 using TLandCodeKeuze = std::function<bool(QWidget* eigenaar, int lijstSoort, QString& code)>;
 void RegistreerLandCodeKeuze(TLandCodeKeuze dienst);
+// The same dialog for a country-code field outside a grid: the full list,
+// the field's code (upper case) preselected; true with the chosen code.
+bool KiesLandCode(QWidget* eigenaar, QString& code);
 
 class TKolomGrid;
 
@@ -210,6 +213,8 @@ public:
     QString FoutTekst;
     // Extra check when a cell is left: the edit form, CanExit by reference.
     std::function<void(TKolomGrid*, const QString&, bool&)> OnExitField;
+    // The cell being checked (physical row), while OnExitField runs.
+    TGridCel ControleCel() const { return vorigeCel_; }
 
     // Lays the grid out from its columns (widths from sample texts).
     void SetSizeGridGoed();

@@ -409,6 +409,25 @@ QString CelWeergave(const QString& editVorm, const TColObject& kolom)
                            kolom.OpmaakLengte(), soort);
 }
 
+int LeesAlsCel(const QString& tekst, const TColObject& kolom, TWaardeRecord& waarde, QString& foutTekst)
+{
+    foutTekst.clear();
+    const QString getrimd = tekst.trimmed();
+    for (const QChar c : getrimd)
+        if (c.unicode() < 32) {
+            foutTekst = CelMelding(1) + QStringLiteral("\r\nVul één waarde in, zonder regelovergang of tab.");
+            return 1;
+        }
+    const QString edit = StripString(getrimd, kolom);
+    if (kolom.IsRekenKolom() && !getrimd.isEmpty() && !std::any_of(edit.begin(), edit.end(), [](QChar c) { return c.isDigit(); })) {
+        foutTekst = CelMelding(5) + QStringLiteral("\r\n") + getrimd;
+        return 5;
+    }
+    if (const int code = ControleerTekst(edit, kolom, foutTekst); code != 0) return code;
+    StringToType(edit, kolom.Validatie(), kolom.Decs(), waarde);
+    return 0;
+}
+
 bool KolomNeemtWaarde(TvalType kolomSoort, TvalType waardeSoort)
 {
     switch (kolomSoort) {

@@ -75,6 +75,13 @@ QString StripString(const QString& tekst, const TColObject& kolom);
 int ControleerTekst(const QString& tekst, const TColObject& kolom, QString& foutTekst);
 // The display form of an edit form.
 QString CelWeergave(const QString& editVorm, const TColObject& kolom);
+// A text typed into a field outside a grid, read as a cell of the column
+// is read when it is left: the edit form, the check with its message and
+// the stored value in `waarde`. A text no cell could hold (a line break or
+// a tab: more than one value) and a number that keeps no digit once its
+// currency sign is dropped ("abc", "nan") are refused too. 0 when accepted,
+// otherwise the check's code with the full message in `foutTekst`.
+int LeesAlsCel(const QString& tekst, const TColObject& kolom, TWaardeRecord& waarde, QString& foutTekst);
 // The pasted text as the grid takes it: Tab, line feed, carriage return and
 // every printable character (accented letters and the euro sign included;
 // the column's own check decides what it keeps).

@@ -258,10 +258,13 @@ bool TTavDataModule::VoerQueryUit(QSqlQuery& query, const QString& sql, const QV
     const bool savepoint = InTransactie() && ProviderSoort() == providersoort::PostgreSQL;
     const bool ok = VoerUitOpVerbinding(Verbinding(), query, sql, waarden, ProviderSoort(), savepoint, fout);
     if (!ok) {
-        const bool alVerloren = m_verbindingVerloren;
-        if (alVerloren || !VerbindingLeeft())
-            fout = VerbindingVerbrokenMelding(alVerloren ? QString() : fout);
+        // The client's own words stay in the error list and the data module's
+        // log; a lost connection is told in Dutch only.
         LegAdoFoutVast(Verbinding().driverName(), fout);
+        if (m_verbindingVerloren || !VerbindingLeeft()) {
+            SchrijfDataModuleLog(fout);
+            fout = VerbindingVerbrokenMelding();
+        }
     }
     return ok;
 }

@@ -11,9 +11,12 @@
 #include "database/sqluitvoering.h"
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
+#include "foundation/sofinummer.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +56,12 @@ void Onthoud(TTavDataModule& dm, const QString& tabel, qint64 id, qint64 gebruik
 }
 
 void Vergeet(TTavDataModule& dm, const QString& tabel, qint64 id) { ModuleStaat(dm).Claims.remove({tabel.toLower(), id}); }
+
+// The kind of the server's transaction locks that hold a personal number
+// while a client of that number is placed.
+constexpr qint32 kSofinummerClaims = 1720;
+const QString kClaimMislukt =
+    QStringLiteral("De klant kon niet worden vastgehouden voor het plaatsen in de database:\r\n");
 
 // A claim that was released between the refused claim and the reading of
 // the holder is tried again; after that the claim counts as refused.
@@ -343,6 +352,35 @@ void GeefDocumentClaimsVrijNaCrash(TTavDataModule& dm, qint64 documentID, qint64
                                                MaakWhere(MaakIntGelijk(QStringLiteral("HoofdDocumentID"), documentID)));
     for (; !subs.Eof(); subs.Next())
         VrijgevenEigenClaim(dm, GetIntVeld(subs, QStringLiteral("SubDocumentID")), gebruikerID);
+}
+
+void ClaimSofinummers(TTavDataModule& dm, const QStringList& sofinummers)
+{
+    if (dm.TransactieNiveau() == 0)
+        throw ETavFout(QStringLiteral("ClaimSofinummers: geen open transactie"));
+    QString fout;
+    QSqlQuery query(dm.Verbinding());
+    if (dm.ProviderSoort() != providersoort::PostgreSQL) {
+        if (!dm.VoerQueryUit(query, QStringLiteral(" UPDATE TavDatabaseInfo SET DatumMutatie = DatumMutatie"), {}, fout))
+            throw ETavFout(kClaimMislukt + fout);
+        return;
+    }
+    // A personal number has nine digits: it is its own key, within the
+    // keys of this kind of claim.
+    QList<qint32> nummers;
+    for (const QString& tekst : sofinummers) {
+        const QString bsn = NormaliseerBSN(tekst);
+        if (IsGeldigBSN(bsn))
+            nummers << bsn.toInt();
+    }
+    std::sort(nummers.begin(), nummers.end());
+    nummers.erase(std::unique(nummers.begin(), nummers.end()), nummers.end());
+    for (const qint32 nummer : nummers)
+        if (!dm.VoerQueryUit(query,
+                             QStringLiteral(" SELECT pg_catalog.pg_advisory_xact_lock(CAST(? AS pg_catalog.int4), "
+                                            "CAST(? AS pg_catalog.int4))"),
+                             {kSofinummerClaims, nummer}, fout))
+            throw ETavFout(kClaimMislukt + fout);
 }
 
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam)

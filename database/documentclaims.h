@@ -9,6 +9,7 @@
 #include "foundation/tavfout.h"
 
 #include <QSqlDatabase>
+#include <QStringList>
 
 class TTavDataModule;
 class TTavAdoQuery;
@@ -74,6 +75,17 @@ int GeefKlantClaimsVrijNaCrash(TTavDataModule& dm, qint64 gebruikerID);
 // on all its sub-documents (next-year document, annual accounts) are given
 // up, except those taken out. Raises ETavFout when a statement fails.
 void GeefDocumentClaimsVrijNaCrash(TTavDataModule& dm, qint64 documentID, qint64 gebruikerID);
+// Inside the caller's transaction: holds off, until that transaction ends,
+// every other workstation that places a client with one of these personal
+// numbers, so that a client is found or made once. A second placing waits
+// here until the first is committed, and then finds the client, his return
+// and its next-year document that the first made. On the server a lock of
+// the transaction per number, taken in ascending order so that two placings
+// of a couple never wait for each other; the file database has one writer,
+// whose lock is taken here before anything is read. Numbers that are not
+// valid personal numbers hold nothing. Raises ETavFout outside a
+// transaction and when the database refuses.
+void ClaimSofinummers(TTavDataModule& dm, const QStringList& sofinummers);
 // The warning for a client whose data another user is editing: the client's
 // name, a line break and the holder's name.
 QString KlantInGebruikMelding(TTavDataModule& dm, qint32 klantID, const QString& houderNaam);

@@ -8,6 +8,7 @@
 #include "database/kantoren.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
+#include "database/prullenbak.h"
 #include "database/rechten.h"
 #include "database/sqlbuilders.h"
 #include "foundation/errormessage.h"
@@ -275,18 +276,20 @@ void GeefDocumentVrij(TTavDataModule& dm, qint64 documentID)
 QString VoerDocumentActieUit(TTavDataModule& dm, TDocumentActie actie, const QList<TLijstDocument>& documenten)
 {
     QString gedaan;
+    const qint64 ik = ModuleStaat(dm).HuidigeGebruiker.ID;
     for (const TLijstDocument& document : documenten) {
         switch (actie) {
         case TDocumentActie::NaarPrullenbak:
-            ZetDocumentFlag(dm, document.ID, 0);
+            NaarPrullenbak(dm, document.ID, ik);
             break;
         case TDocumentActie::PermanentVerwijderen:
             // A failure has been reported; the documents before it are done.
-            if (!DeleteDocumentPermanent(dm, document.ID))
+            if (!VerwijderPermanent(dm, document.ID, ik))
                 return gedaan;
             break;
         case TDocumentActie::Terugplaatsen:
-            HerstelDocument(dm, document.ID);
+            // Whoever holds it may store it again once it is back.
+            UitPrullenbak(dm, document.ID);
             break;
         case TDocumentActie::Vrijgeven:
             GeefDocumentVrij(dm, document.ID);

@@ -92,7 +92,9 @@ struct TLijstDocument {
 };
 // Runs the action on each document in order and gives CR LF + name for each
 // one done. Each document is committed by itself: an error ends the run and
-// leaves the ones before it done.
+// leaves the ones before it done. A return goes to the bin and comes back
+// with its sub-documents; a document another user holds is neither moved to
+// the bin nor deleted (the error names him).
 QString VoerDocumentActieUit(TTavDataModule& dm, TDocumentActie actie, const QList<TLijstDocument>& documenten);
 // Releases a claimed document: the holder may, and a manager may release
 // another user's claim (logged with both names). Raises ETavFout otherwise.

@@ -65,12 +65,9 @@ QString VerbindingsOorzaak(const QString& driverTekst)
     return {};
 }
 
-QString VerbindingVerbrokenMelding(const QString& driverTekst)
+QString VerbindingVerbrokenMelding()
 {
-    QString tekst = Onbereikbaar() + QStringLiteral(" Wat niet is opgeslagen, blijft in het programma staan.");
-    if (!driverTekst.trimmed().isEmpty())
-        tekst += QStringLiteral("\r\n(Melding van de server: ") + driverTekst.trimmed() + QLatin1Char(')');
-    return tekst;
+    return Onbereikbaar() + QStringLiteral(" Wat niet is opgeslagen, blijft in het programma staan.");
 }
 
 QString GeenQxUserMelding(const QString& login)

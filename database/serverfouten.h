@@ -17,8 +17,9 @@ QString ServerHandleidingVerwijzing();
 QString VerbindingsOorzaak(const QString& driverTekst);
 
 // A connection that went away during work (the server stopped or the network
-// fell away), with the client's text as a detail.
-QString VerbindingVerbrokenMelding(const QString& driverTekst);
+// fell away), in Dutch only: the client's own text goes to the data module's
+// log and error list, never into this message.
+QString VerbindingVerbrokenMelding();
 
 // A login that is no member of the role qx_user.
 QString GeenQxUserMelding(const QString& login);

@@ -17,7 +17,7 @@ int TTavDataModule::StartTransactie()
         // A connection lost earlier is opened again; when it cannot be, the
         // server is still away.
         if (m_verbindingVerloren && !HerstelVerbinding())
-            throw ETavFout(VerbindingVerbrokenMelding(SqlFoutTekst(Verbinding().lastError())));
+            throw ETavFout(VerbindingVerbrokenMelding());
         if (!Verbinding().isOpen()) {
             if (!m_heeftParameters)
                 throw ETavFout(QStringLiteral("StartTransactie: geen verbinding met de database"));
@@ -33,8 +33,9 @@ int TTavDataModule::StartTransactie()
                 throw ETavFout(QStringLiteral("StartTransactie: ") + fout);
             // The server went away since the last statement (a restart): one
             // new connection, and the transaction on it.
+            LegAdoFoutVast(db.driverName(), fout);
             if (!HerstelVerbinding() || !Verbinding().transaction())
-                throw ETavFout(VerbindingVerbrokenMelding(fout));
+                throw ETavFout(VerbindingVerbrokenMelding());
         }
         m_rollbackGevraagd = false;
     }
@@ -62,13 +63,15 @@ void TTavDataModule::CommitTransactie()
         // left to roll back, and nothing of it was committed.
         if (terugdraaien)
             return;
-        throw ETavFout(VerbindingVerbrokenMelding(QString()));
+        throw ETavFout(VerbindingVerbrokenMelding());
     }
     const bool ok = terugdraaien ? db.rollback() : db.commit();
     if (!ok) {
         const QString fout = SqlFoutTekst(db.lastError());
-        if (!VerbindingLeeft())
-            throw ETavFout(VerbindingVerbrokenMelding(fout));
+        if (!VerbindingLeeft()) {
+            LegAdoFoutVast(db.driverName(), fout);
+            throw ETavFout(VerbindingVerbrokenMelding());
+        }
         throw ETavFout((terugdraaien ? QStringLiteral("RollbackTransactie: ") : QStringLiteral("CommitTransactie: ")) +
                        fout);
     }

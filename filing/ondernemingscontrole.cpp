@@ -1,6 +1,7 @@
 #include "filing/ondernemingscontrole.h"
 
 #include "annualaccounts/investeringsregels.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/aangiftegegevens.h"
 #include "calc/controlepredicaten.h"
@@ -193,7 +194,7 @@ constexpr int Garantievoorziening = 8, OverigeVoorzieningen = 9, RsinFout = 10;
 constexpr int GebouwEigenGebruik = 3, GebouwTerBeschikking = 4, GebouwZonderAanschaf = 11;
 constexpr int AantalNegatief = 21, Staking = 22, BtwSpecificatie = 23, Agrarisch = 26;
 constexpr int HerinvesteringAfwijkend = 34, HerinvesteringOnvolledig = 35;
-constexpr int BoekjaarFouten = 56, Variant = 58;
+constexpr int DatumFouten = 55, BoekjaarFouten = 56, Variant = 58;
 }  // namespace fig
 
 // The profit-data flags the closing rule reports, with their box.
@@ -360,6 +361,22 @@ void ControleerOnderneming(TAangifteControle& c, const TOnderneming& o)
              metBreuk + QStringLiteral("Boekjaar moet eindigen in ") + QStringLiteral("2021") + QStringLiteral(" en beginnen in ") +
                  QStringLiteral("2021") + QStringLiteral(" of ") + QStringLiteral("2020"),
              padBedrijf);
+    // A date that an older file kept as typed and that is no date.
+    static const struct {
+        int32_t merk;
+        const char* veld;
+        const char* pad;
+    } datums[] = {
+        {jsd::DatumFoutBoekjaarBegin, "de begindatum van het boekjaar (010.00, Boekjaar)", "010.00  Bedrijfsgegevens"},
+        {jsd::DatumFoutBoekjaarEinde, "de einddatum van het boekjaar (010.00, Boekjaar)", "010.00  Bedrijfsgegevens"},
+        {jsd::DatumFoutStaking, "de datum staking of doorschuiven (050.00, Datum staking of doorschuiven)", "050.00  Staken"},
+        {jsd::DatumFoutPerceel, "de datum van een perceel (102.00, Datum vervreemding gronden)", "102.00  Vervreemding"},
+    };
+    for (const auto& datum : datums)
+        if ((figuur(fig::DatumFouten) & datum.merk) != 0)
+            meld(9, metBreuk + QStringLiteral("In het jaarstuk is ") + QString::fromUtf8(datum.veld) +
+                        QStringLiteral(" geen geldige datum; vul de datum in als dd-mm-jjjj"),
+                 QString::fromLatin1(datum.pad));
     if (figuur(fig::RsinFout) == 1)
         meld(9, metBreuk + QStringLiteral("Fout RSIN bij samenwerkingsverband (niet verplioht)"), padBedrijf);
     const QString padBalans = QStringLiteral("200.00  Balans");

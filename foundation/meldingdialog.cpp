@@ -17,7 +17,8 @@ struct TKnopDef {
     QMessageBox::ButtonRole rol;
 };
 
-// In the order the box shows them.
+// In the order the box shows them. Every button has an Alt letter of its
+// own, so that no two buttons of a box answer to the same key.
 constexpr TKnopDef kKnoppen[] = {
     {mb::Yes, mr::Yes, "&Ja", QMessageBox::YesRole},
     {mb::No, mr::No, "&Nee", QMessageBox::NoRole},
@@ -25,10 +26,10 @@ constexpr TKnopDef kKnoppen[] = {
     {mb::Cancel, mr::Cancel, "Annuleren", QMessageBox::RejectRole},
     {mb::Abort, mr::Abort, "&Afbreken", QMessageBox::RejectRole},
     {mb::Retry, mr::Retry, "&Opnieuw", QMessageBox::AcceptRole},
-    {mb::Ignore, mr::Ignore, "&Negeren", QMessageBox::AcceptRole},
+    {mb::Ignore, mr::Ignore, "Ne&geren", QMessageBox::AcceptRole},
     {mb::All, mr::All, "A&lles", QMessageBox::YesRole},
     {mb::NoToAll, mr::NoToAll, "N&ee op alles", QMessageBox::NoRole},
-    {mb::YesToAll, mr::YesToAll, "Ja op &alles", QMessageBox::YesRole},
+    {mb::YesToAll, mr::YesToAll, "Ja o&p alles", QMessageBox::YesRole},
     {mb::Help, 0, "&Help", QMessageBox::HelpRole},
 };
 

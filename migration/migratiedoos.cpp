@@ -216,7 +216,7 @@ void SchrijfRij(TMigratieMapping& x, const TCode& regel, const TKaart& kaart)
     SchrijfExtraVeld(x, regel.Datum2Soort, regel.Datum2Kop, kaart.Extraveld2(),
                      regel.DatumSoort == 2 ? QStringLiteral("2") : QString(), QStringLiteral("Omsch4"),
                      regel.DatumSoort == 1 ? QStringLiteral("Datum2") : QStringLiteral("Datum"));
-    if (regel.Datum2Soort != 0 && regel.Datum2Lengte > 9) {
+    if (TweedeExtraIsLangeTekst(regel)) {
         x.SchrijfTekstVeld(QStringLiteral("Activiteit"), kaart.Plaats(), false);
         x.SchrijfTekstVeld(QStringLiteral("IsOnderneming"), kaart.Bedrag(10) == 1 ? QStringLiteral("j") : QStringLiteral("n"),
                            false);

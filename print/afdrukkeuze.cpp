@@ -18,6 +18,9 @@
 
 namespace {
 
+// The start of the name of a letter preview in the temporary folder.
+const QString kVoorbeeldNaam = QStringLiteral("ib2021-voorbeeld-");
+
 constexpr TOnderdeelSet kBrieven = (1u << onderdeel::Aanbiedingsbrief) | (1u << onderdeel::EigenTekst);
 
 QString Melding(const std::exception& e) { return QString::fromUtf8(e.what()); }
@@ -111,12 +114,14 @@ void OpenEditor(int soort)
 
 void RuimOudeVoorbeeldenOp()
 {
-    // Older than a minute: a newer one may be on its way to the viewer of
-    // another copy of the program (a viewer holds its file open, so that a
-    // file it shows may go).
+    // Only the previews this program made, by the name only it gives them:
+    // the user's own files in the temporary folder stay. Older than a minute:
+    // a newer one may be on its way to the viewer of another copy of the
+    // program (a viewer holds its file open, so that a file it shows may go).
     const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList bestanden =
-        QDir(QDir::tempPath()).entryInfoList({QStringLiteral("voorbeeld-??????.pdf")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList bestanden = QDir(QDir::tempPath())
+                                        .entryInfoList({kVoorbeeldNaam + QStringLiteral("??????.pdf")},
+                                                       QDir::Files | QDir::Hidden);
     for (const QFileInfo& f : bestanden)
         if (f.ownerId() == ::getuid() && f.lastModified().toUTC() < grens) QFile::remove(f.filePath());
 }
@@ -133,7 +138,7 @@ void ToonBrievenAlsAfdruk()
     for (const auto& d : w.Documenten()) {
         // A file of this process alone in the user's own temporary folder
         // (a texts folder may be shared); it goes when it has been shown.
-        QTemporaryFile bestand(QDir(QDir::tempPath()).filePath(QStringLiteral("voorbeeld-XXXXXX.pdf")));
+        QTemporaryFile bestand(QDir(QDir::tempPath()).filePath(kVoorbeeldNaam + QStringLiteral("XXXXXX.pdf")));
         try {
             QByteArray pdf;
             if (!Rtf2Pdf(d->Regels, pdf, 0, d->Titel)) continue;

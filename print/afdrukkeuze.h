@@ -54,8 +54,9 @@ void OpenEditor(int soort);
 // each rendered to a temporary PDF, shown in the PDF viewer, then removed.
 // Without a viewer the letters open read-only in the editor.
 void ToonBrievenAlsAfdruk();
-// Removes the user's temporary PDFs of that preview left behind by a viewer
-// that ended abnormally (at the next preview and at start-up).
+// Removes the temporary PDFs of that preview that the program made for this
+// user and a viewer that ended abnormally left behind (at the next preview
+// and at start-up); other files in the temporary folder stay.
 void RuimOudeVoorbeeldenOp();
 
 // One editor document holding the part (the partner only parts 4-26); an

@@ -1,6 +1,7 @@
 #include "print/rtfviewform.h"
 
 #include "foundation/bestanden.h"
+#include "foundation/documentsoort.h"
 #include "foundation/errormessage.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/tavfout.h"
@@ -727,7 +728,9 @@ void TRTFView::BestandInvoegen()
                                              : QStringList();
     if (bestanden.isEmpty()) return;
     const QString bestand = bestanden.first();
+    const QString niet = QStringLiteral("Het bestand ") + bestand + QStringLiteral(" wordt niet ingevoegd");
     QStringList nietBewaard;
+    QString weigering;
     {
         // A large file takes a while to read and insert: the busy note and
         // the wait cursor meanwhile.
@@ -737,20 +740,31 @@ void TRTFView::BestandInvoegen()
         TRTFDocInfo tijdelijk;
         if (!tijdelijk.LaadBestand(bestand)) return;
         const QByteArray rtf = RtfRegelsNaarBytes(tijdelijk.Regels);
-        TRtfDocument gelezen = LeesRtf(rtf);
-        // Checked as opening checks a file: what the editor cannot keep is
-        // refused by name before the letter changes.
-        nietBewaard = NietBewaardInEditor(rtf, gelezen);
-        if (nietBewaard.isEmpty()) {
-            // Straight into the letter, not through the clipboard: the pictures
-            // come with their own bytes and the footnotes with their notes.
-            QTextCursor c = e->textCursor();
-            VoegRtfIn(c, m_docs.at(static_cast<size_t>(Huidig()))->opmaak, gelezen);
-            e->setTextCursor(c);
+        // What goes in is a document in RTF, as the dialog offers: any other
+        // text is refused for what it is, not for what it might contain.
+        const int soort = GetDocType(rtf);
+        TRtfDocument gelezen;
+        if (soort == docsoort::RTF) gelezen = LeesRtf(rtf);
+        if (soort == docsoort::Leeg || (soort == docsoort::RTF && gelezen.tekst->isEmpty())) {
+            weigering = QStringLiteral("Het bestand ") + bestand + QStringLiteral(" is leeg; er is niets ingevoegd.");
+        } else if (soort != docsoort::RTF) {
+            weigering = niet + QStringLiteral(", omdat het geen RTF-bestand is. Alleen een RTF-bestand kan in de tekst "
+                                              "worden ingevoegd.");
+        } else {
+            // Checked as opening checks a file: what the editor cannot keep is
+            // refused by name before the letter changes.
+            nietBewaard = NietBewaardInEditor(rtf, gelezen);
+            if (nietBewaard.isEmpty()) {
+                // Straight into the letter, not through the clipboard: the pictures
+                // come with their own bytes and the footnotes with their notes.
+                QTextCursor c = e->textCursor();
+                VoegRtfIn(c, m_docs.at(static_cast<size_t>(Huidig()))->opmaak, gelezen);
+                e->setTextCursor(c);
+            }
         }
     }
-    if (!nietBewaard.isEmpty())
-        WeigerNietBewaard(QStringLiteral("Het bestand ") + bestand + QStringLiteral(" wordt niet ingevoegd"), nietBewaard);
+    if (!weigering.isEmpty()) ToonMelding(weigering, TMsgDlgType::mtWarning, mb::OK, 0);
+    if (!nietBewaard.isEmpty()) WeigerNietBewaard(niet, nietBewaard);
 }
 
 void TRTFView::DrukDocumentAf(int tab)

@@ -28,9 +28,6 @@ constexpr int kJaar = 2021;
 constexpr int kVlagBezittingen = 32;
 constexpr int kVlagBox3 = 34;
 constexpr int kVlagBankrekeningen = 35;
-// The slot of the side percentages that holds the applicable percentage of
-// the restored yield (times 100).
-constexpr int kSlotToeTePassenPercentage = 7;
 
 QByteArray Procent(long double waarde) { return AfdrukDataTekst(RealNaarTekstPunten(0, 2, waarde) + u'%'); }
 
@@ -63,7 +60,7 @@ void Rendement(int s, int p, int b, int d)
                                         Kolom2, periode(273), periode(898));
         VoegLegeRegelToe();
         SchrijfLabelTekst(AangifteTekst(" _Toe te passen percentage", " _Applicable percentage"),
-                          MaakGearceerdVeld(Procent(RekenGegevens().Zij.Percentage(s, b, kSlotToeTePassenPercentage)), 8),
+                          MaakGearceerdVeld(Procent(ToegepastRendementspercentage(s, b)), 8),
                           Kolom2);
         VoegLegeRegelToe();
         return;

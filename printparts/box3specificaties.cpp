@@ -28,8 +28,6 @@ constexpr int kAntwGeenEindkolom = 90;
 constexpr int kAntwPerPersoon = 91;
 constexpr int kAntwGeenSpaarvariant = 94;
 constexpr int kAntwSpaarvariantGrondslag = 100;
-// The slot of the side percentages with the computed yield percentage.
-constexpr int kSlotRendementspercentage = 7;
 
 int K(int n) { return AfdrukStaat().Kolom[static_cast<std::size_t>(n)]; }
 // The answers count from 1: answer k is field 12000 + k.
@@ -354,7 +352,7 @@ void SchrijfSpaarvariant(int s, int p, int periode)
     SchrijfLabel2Bedragen("Rendementsgrondslag en totaal rendement", k2, R(273), R(898));
     VoegLegeRegelToe();
     SchrijfLabelTekst("Berekend rendementspercentage",
-                      Procent(RekenGegevens().Zij.Percentage(s, u, kSlotRendementspercentage)), k2);
+                      Procent(ToegepastRendementspercentage(s, u)), k2);
     if (R(897) > 0) {
         const QString grondslag = Antwoord(kAntwSpaarvariantGrondslag);
         if (grondslag == u"b") VoegRegelToe("Van totaal bezit (netto rendement)");

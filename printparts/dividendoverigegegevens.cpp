@@ -2,6 +2,7 @@
 
 #include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/rekenvragen.h"
 #include "calc/steps/wereldinkomen.h"
 #include "foundation/getallen.h"
@@ -95,12 +96,15 @@ void SchrijfPartnerCijfers(int partner)
     SchrijfLabelBedrag("Drempelinkomen partner", k3, drempel);
 }
 
+// The child the person claims: a partner who shares the declarant's child
+// has it in the declarant's fields, as on the return form and in the filing.
 void SchrijfKindGegevens(int p)
 {
     VoegLegeRegelToe();
-    const QString voorletters = PersoonVeld(p, pveld::K_voorletters);
+    const int kind = BerekeningsvariantGegevens().KindVanPersoon[static_cast<std::size_t>(p)];
+    const QString voorletters = PersoonVeld(kind, pveld::K_voorletters);
     if (!voorletters.isEmpty()) VoegRegelToe(("Voorletters kind        _" + T(voorletters)).left(65));
-    VoegRegelToe("Geboortedatum kind      _" + T(MetStreepjes(PersoonVeld(p, pveld::K_GebDatJongste))));
+    VoegRegelToe("Geboortedatum kind      _" + T(MetStreepjes(PersoonVeld(kind, pveld::K_GebDatJongste))));
 }
 
 }  // namespace

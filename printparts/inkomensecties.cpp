@@ -8,6 +8,7 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "printparts/invoerkaarten.h"
 #include "printparts/invoerroutines.h"
 #include "printparts/kaarttabel.h"
 #include "printparts/winstposten.h"
@@ -203,7 +204,7 @@ void SchrijfPeriodiekeUitkeringen(int p)
     }
     if (kosten != 0) {
         const int64_t woning = cTotS(p, 1055), invalide = cTotS(p, 1019), overig = cTotS(p, 1017);
-        if (TelNietNul({overig, invalide, woning}) >= 2 && !RekenToestand().Kwalificerend[p]) {
+        if (TelNietNul({overig, invalide, woning}) >= 2 && !KwalificerendBuitenlands(p)) {
             VoegRegelToe("Kosten");
             SchrijfLabelBedragNietNul("I.v.m. periodieke overheidsbijdragen eigen woning", k3, woning);
             SchrijfLabelBedragNietNul("I.v.m. periodieke uitkeringen bij invaliditeit e.d.", k3, invalide);

@@ -2,6 +2,7 @@
 
 #include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/jaarstukstaat.h"
 #include "foundation/belastingjaar.h"
 #include "foundation/cp1252.h"
@@ -43,8 +44,8 @@ void ZetKolomteksten(const QString& eerste, const QString& tweede)
 void ZetDatumKolommen()
 {
     const QString begin = Jaarstukdata().Veld(2).trimmed();
-    ZetKolomteksten(JaarstukDatum(Jaarstukdata().Veld(3).trimmed()),
-                    begin.isEmpty() ? QString() : JaarstukDatum(VorigeDag(begin)));
+    ZetKolomteksten(JaarstukDatumTekst(Jaarstukdata().Veld(3).trimmed()),
+                    IsJaarstukDatum(begin) ? JaarstukDatumTekst(VorigeDag(begin)) : QString());
 }
 
 void ZetJaarKolommen() { ZetKolomteksten(Belastingjaar().JaarTekst, Belastingjaar().VorigJaarTekst); }

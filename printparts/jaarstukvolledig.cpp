@@ -4,6 +4,7 @@
 
 #include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "annualaccounts/jaarstukkaarten.h"
 #include "annualaccounts/jaarstukstaat.h"
@@ -70,8 +71,8 @@ void DrukOndernemingsgegevens()
 {
     SchrijfHoofdKop("Gegevens onderneming");
     Gegeven("Volgnummer onderneming          _", QString::number(Ondernemingen().HuidigeIndex() + 1));
-    Gegeven("Begin boekjaar onderneming      _", JaarstukDatum(Veld(2)));
-    Gegeven("Einde boekjaar onderneming      _", JaarstukDatum(Veld(3)));
+    Gegeven("Begin boekjaar onderneming      _", JaarstukDatumTekst(Veld(2)));
+    Gegeven("Einde boekjaar onderneming      _", JaarstukDatumTekst(Veld(3)));
     Gegeven("Naam onderneming                _", Veld(4), 73);
     if (!Veld(6).isEmpty() && Veld(6) != Veld(4)) {
         VoegRegelToe("Naam onderneming gewijzigd      _" + JaNeeTekst(true));
@@ -137,7 +138,7 @@ void DrukAlgemeneGegevens()
     LeegRegelBuffer();
     if (Veld(34).isEmpty()) return;
     SchrijfVetKop("Staken of doorschuiven van de onderneming");
-    SchrijfLabelTekst("Indien dit boekjaar geheel of gedeeltelijk is gestaakt, de datum", L(JaarstukDatum(Veld(34))), K67);
+    SchrijfLabelTekst("Indien dit boekjaar geheel of gedeeltelijk is gestaakt, de datum", L(JaarstukDatumTekst(Veld(34))), K67);
     VoegRegelToe("Met betrekking tot staking in dit boekjaar:");
     Vraag("", "Is (een deel van) de onderneming overgedragen?", Ja(35));
     Vraag("Zijn er onroerende zaken overgebracht naar een derde", "of overgegaan naar privé?", Ja(36));
@@ -523,7 +524,7 @@ void DrukAgrarischeActiviteiten()
             SchrijfLabelTekst("Kadastrale gegevens gemeente", L(p.Tekst(perceel::Gemeente, 40).trimmed()), K55);
             SchrijfLabelTekst("Kadastrale gegevens sectie en nummer", L(p.Tekst(perceel::SectieEnNummer, 40).trimmed()), K55);
             SchrijfLabelTekst("Kadastrale maat", L(p.Tekst(perceel::KadastraleMaat, 40).trimmed()), K55);
-            SchrijfLabelTekst("Datum vervreemding", L(JaarstukDatum(p.Tekst(perceel::DatumVerkoop, 20).trimmed())), K55);
+            SchrijfLabelTekst("Datum vervreemding", L(JaarstukDatumTekst(p.Tekst(perceel::DatumVerkoop, 20).trimmed())), K55);
             SchrijfLabelBedragNietNul("Verkoopprijs vervreemd perceel", K55, p.Int32(perceel::Verkoopprijs));
             SchrijfLabelBedrag("Boekwaarde vervreemd perceel", K55, p.Int32(perceel::Boekwaarde));
             VoegLegeRegelToe();
@@ -570,8 +571,6 @@ void DrukAgrarischeActiviteiten()
 }
 
 }  // namespace
-
-QString JaarstukDatum(const QString& datum) { return DatumMetScheidingsteken(datum, u'-'); }
 
 void SchrijfVetKop(const QByteArray& tekst)
 {

@@ -34,5 +34,3 @@ void SchrijfVetKop(const QByteArray& tekst);
 // right-aligned in the amount field at 43 when given.
 void SchrijfGroepKop(const QByteArray& titel, const QByteArray& kolomTitel);
 
-// A stored "ddmmyyyy" date as "dd-mm-yyyy".
-QString JaarstukDatum(const QString& datum);

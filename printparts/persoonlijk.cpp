@@ -13,6 +13,7 @@
 #include "print/afdrukregels.h"
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
+#include "printparts/invoerkaarten.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonpaginas.h"
 #include "returndoc/persoonrecords.h"
@@ -74,8 +75,11 @@ bool PartnerAanwezig() { return RekenToestand().PartnerAanwezig; }
 
 void DrukBuitenlandseSituatie(int p)
 {
+    // Only for a person who claims qualifying foreign tax liability: cards
+    // of a qualifying foreign period. The calculation's flag of that name
+    // holds for every resident too.
+    if (!KwalificerendBuitenlands(p)) return;
     const TRekenToestand& t = RekenToestand();
-    if (!t.Kwalificerend[p]) return;
     SchrijfHoofdKop(L("Buitenlandse situatie"));
     Regel(L("Nationaliteit"), Veld(p, 10156));
     for (int i = 0; i < 4; ++i) {

@@ -10,6 +10,7 @@
 #include "print/afdrukstaat.h"
 #include "print/blokbuffer.h"
 #include "printparts/inkomensecties.h"
+#include "printparts/invoerkaarten.h"
 #include "printparts/kaarttabel.h"
 #include "returndoc/persoonrecords.h"
 
@@ -101,7 +102,7 @@ void SchrijfNegatieveUitgaven(int p)
 
 void SchrijfNegatievePersoonsgebondenAftrek(int p)
 {
-    if (I(p, 101) == 0 || RekenToestand().Kwalificerend[p]) return;
+    if (I(p, 101) == 0 || KwalificerendBuitenlands(p)) return;
     const auto C = [p](int code) -> int64_t { return cTotS(p, code); };
     int soorten = C(1109) > 0 ? 1 : 0;
     for (int code : {1102, 1103, 1104, 1105, 1106}) soorten += C(code) != 0 ? 1 : 0;

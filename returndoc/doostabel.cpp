@@ -238,6 +238,8 @@ bool CodeZonderX(const QString& code)
     return i == 0 || !Doostabel().Regel(i).Letters.contains(u'x');
 }
 
+bool TweedeExtraIsLangeTekst(const TCode& regel) { return regel.Datum2Soort != 0 && regel.Datum2Lengte >= 10; }
+
 // --- Column order ---------------------------------------------------------------------------
 
 int KolomVolgorde(const TCode& regel, int positie)

@@ -87,6 +87,11 @@ int ZoekCodeIndex(const QString& code);
 void HaalCodeRegel(const QString& code, TCode& regel);
 // True when the row of the code has no "x" in Letters (or the code is unknown).
 bool CodeZonderX(const QString& code);
+// True when the row's second extra column is a text of 10 or more characters
+// (the activity of a trust capital): the card keeps it in its place field,
+// since the short text field holds only 9; the column grid still shows the
+// short text.
+bool TweedeExtraIsLangeTekst(const TCode& regel);
 
 // --- Column order ---------------------------------------------------------------
 

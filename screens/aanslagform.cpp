@@ -191,12 +191,15 @@ TTavRadioGroup* TsubfrmAanslagen::PersoonGroep(QWidget* p, int rij, int kolom, c
                                                int antwoord, const char* naam)
 {
     // Person -1 is the person on screen.
-    return Groep(p, rij, kolom, items,
-                 [this, persoon, antwoord]() -> void* {
-                     const int wie = persoon < 0 ? HuidigePersoon() : persoon;
-                     return &PersoonGegevens().PersoonAntwoorden[wie][pr::EerstePersoonAntwoord + antwoord];
-                 },
-                 naam);
+    TTavRadioGroup* groep = Groep(p, rij, kolom, items,
+                                  [this, persoon, antwoord]() -> void* {
+                                      const int wie = persoon < 0 ? HuidigePersoon() : persoon;
+                                      return &PersoonGegevens().PersoonAntwoorden[wie][pr::EerstePersoonAntwoord + antwoord];
+                                  },
+                                  naam);
+    // The partner's answer in the partner column shows only with a partner.
+    if (persoon == 1 && kolom == 2) groep->setProperty("partnerKolom", true);
+    return groep;
 }
 
 QWidget* TsubfrmAanslagen::RijCaptions(QWidget* p, int rij, const QStringList& captions, int kopRijen)
@@ -307,6 +310,12 @@ void TsubfrmAanslagen::BouwRegels(QWidget* p, int pagina, int rij)
             if (persoon == 1) w->setProperty("partnerKolom", true);
             if (pagina == aanslag::Belasting && bron.Nummer == 613 && persoon == 0)
                 TekstFiguur(p, rij, 3, [] { return TekstTariefAanmerkelijkBelang(); }, "LTariefAB");
+            // Each person's marginal rate beside the tax at the normal rate.
+            if (pagina == aanslag::Belasting && bron.Nummer == 602) {
+                TNewLabel* tarief =
+                    TekstFiguur(p, rij, 3 + persoon, [persoon] { return TariefTekst(persoon); }, persoon == 0 ? "LTariefA" : "LTariefE");
+                if (persoon == 1) tarief->setProperty("partnerKolom", true);
+            }
             // The prepaid assessments: a click makes the person current and jumps by number.
             if (naam) w->OnClick = [this, persoon] { BetaaldeAanslagKlik(persoon); };
         }

@@ -288,6 +288,8 @@ QString HandtekeningPartnerTekst(int persoon)
     }
 }
 
+QString TariefTekst(int persoon) { return AangifteTekst(persoon, at::TariefEersteSchijven); }
+
 // ----------------------------------------------------------------- figures
 
 int32_t AanslagWaarde(TAanslagBron bron, int persoon)

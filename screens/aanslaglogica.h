@@ -70,6 +70,9 @@ QString UrenPerWeekTekst(int32_t urenPerMaand);
 // "Handtekening partner nodig?" of the person: "Nee" when the calculation's
 // partner-signature flag is 0, " Ja" when it is 1.
 QString HandtekeningPartnerTekst(int persoon);
+// The person's marginal rate of the first brackets as the calculation wrote
+// it ("9,45%", "37,10%" or "49,50%"), shown beside the tax at the normal rate.
+QString TariefTekst(int persoon);
 
 // --- Where a figure comes from -------------------------------------------
 

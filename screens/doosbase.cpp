@@ -39,7 +39,8 @@ TKolomDef TekstDef(TKaartVeld veld, int breedte, const QString& kop)
 
 // An extra column by its kind: 1 date, 2 period, 3 year, 4 text; none for
 // any other kind. A text column takes the row's width, or 9 when below 1;
-// the card keeps at most 9 characters of it, so no wider entry is offered.
+// the card's short text keeps at most 9 characters, so no wider entry is
+// offered here (the card frame binds a longer one to the place field).
 bool ExtraDef(TKaartVeld veld, uint8_t soort, int breedte, const QString& kop, TKolomDef& d)
 {
     d = TKolomDef();
@@ -142,7 +143,15 @@ std::vector<TKolomDef> BouwVeldDefs(const TCode& regel)
     if (regel.TekstLengte != 0) voegToe(TekstDef(TKaartVeld::Omschrijving2, regel.TekstLengte, regel.TekstKop));
     TKolomDef d;
     if (ExtraDef(TKaartVeld::Extra1, regel.DatumSoort, regel.DatumLengte, regel.DatumKop, d)) voegToe(d);
-    if (ExtraDef(TKaartVeld::Extra2, regel.Datum2Soort, regel.Datum2Lengte, regel.Datum2Kop, d)) voegToe(d);
+    if (ExtraDef(TKaartVeld::Extra2, regel.Datum2Soort, regel.Datum2Lengte, regel.Datum2Kop, d)) {
+        // A long second text (a trust capital's activity) is the card's
+        // place field, which the box routine, the filing and the export read.
+        if (TweedeExtraIsLangeTekst(regel)) {
+            d.Veld = TKaartVeld::Plaats;
+            d.Breedte = std::min<int>(regel.Datum2Lengte, 35);
+        }
+        voegToe(d);
+    }
     for (int item = 1; item <= 18; ++item)
         if (regel.KolomLengte[item] != 0) voegToe(BedragDef(regel, item));
     if (!regel.VlagLetters.isEmpty()) voegToe(VlagDef(regel));

@@ -94,7 +94,8 @@ struct TKolomDef {
 std::vector<TKolomDef> BouwKolomDefs(const TCode& regel);
 
 // The card-frame fields of a box row, in natural order; an empty heading
-// stays empty. The frame has 18 field slots: fields past the 18th are not
+// stays empty. A second extra text of 10 or more characters is bound to the
+// card's place field (its longer text), not to the 9-character short text. The frame has 18 field slots: fields past the 18th are not
 // shown and each is reported once to the log.
 std::vector<TKolomDef> BouwVeldDefs(const TCode& regel);
 

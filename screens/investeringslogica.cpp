@@ -3,6 +3,7 @@
 #include "annualaccounts/investeringsaftrek.h"
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/jaarstukmodel.h"
 #include "annualaccounts/wbstream.h"
 #include "calc/fiscal/fiscaleparameters.h"
@@ -161,8 +162,8 @@ QString OnderMEATekst(bool bvo)
 QString BoekjaarTekst(bool bvo)
 {
     const TJaarstukData& d = Jaarstukdata();
-    const QString tekst = d.Veld(4) + QStringLiteral(" in ") + DatumMetScheidingsteken(d.Veld(2), u'-') +
-                          QStringLiteral(" t/m ") + DatumMetScheidingsteken(d.Veld(3), u'-');
+    const QString tekst = d.Veld(4) + QStringLiteral(" in ") + JaarstukDatumTekst(d.Veld(2)) + QStringLiteral(" t/m ") +
+                          JaarstukDatumTekst(d.Veld(3));
     return bvo ? tekst : QStringLiteral("Investeringen ") + tekst;
 }
 

@@ -3,16 +3,20 @@
 #include "controls/schuifvlakform.h"
 
 #include "annualaccounts/jaarstukdata.h"
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/jaarstukdoostabel.h"
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukbestanden.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "calc/rekenvariabelen.h"
+#include "foundation/errormessage.h"
 #include "foundation/getallen.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 #include "shell/openaangifte.h"
 #include "returndoc/tcode.h"
+#include "screens/jaarstukinvoer.h"
+#include "screens/jaarstukinvoerform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,7 +222,8 @@ bool LeesBtwTarief(const QString& tekst, long double& tarief)
     }
     bool ok = false;
     const double waarde = t.toDouble(&ok);
-    if (!ok || waarde < 0 || waarde > 100 || t.contains(u'e', Qt::CaseInsensitive)) return false;
+    // "nan" and "inf" read as numbers, but are no rate.
+    if (!ok || !std::isfinite(waarde) || waarde < 0 || waarde > 100 || t.contains(u'e', Qt::CaseInsensitive)) return false;
     tarief = std::round(static_cast<long double>(waarde) * 10) / 10;
     return true;
 }
@@ -289,7 +294,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
     static const std::vector<TPaginaDef> defs{
         {"010.00", "Onderneming en soort jaarstuk",
          {V("Naam onderneming", 4), V("Oude naam onderneming|Indien gewijzigd ", 6), V("Activiteit onderneming", 31),
-          {R::Veld, "Boekjaar", 2, 3},
+          {R::Datum, "Boekjaar", jsd::VeldBoekjaarBegin, jsd::VeldBoekjaarEinde},
           {R::Keuze, "Soort onderneming", 1, 0, "1.Eenmanszaak|2.CV (film/scheepvrt)|3.Samenwerkingsverband (SV)"},
           {R::AlsVeld, "", 1, 6}, V("RSIN samenwerkingverb.", 42), {R::AlsVeld, "", 1, 5},
           {R::Keuze, "Dit jaarstuk van het samenwerkingsverband is van het type (zie F1-help voor uitleg):", 14, 0,
@@ -311,7 +316,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           L("Inbreng van overige activa ", "038.00  Inbreng", 17618)}},
         {"030.00", "Onroerende zaken die onttrokken zijn",
          {RT("Straat", pand::Straat), RT("Huisnummer", pand::Huisnummer, 11), RT("Toevoeging", pand::Toevoeging, 11),
-          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), RT("Landcode (Ctrl+L)", pand::Land, 3),
+          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), {R::RijLand, "Landcode (Ctrl+L)", pand::Land, 3},
           RB("Waarde economisch verkeer", pand::WaardeEconomisch), RB("Boekwaarde", pand::Boekwaarde),
           RB("Boekresultaat ", pand::Boekresultaat), RK("Overgedragen aan derde?", pand::AanDerde),
           RK("Overgedragen in verband met staking?", pand::BijStaking),
@@ -319,13 +324,13 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
          false, TRijTabel::OnttrokkenPanden, "Pand nr. "},
         {"032.00", "Inbreng onroerende zaken",
          {RT("Straat", pand::Straat), RT("Huisnummer", pand::Huisnummer, 11), RT("Toevoeging", pand::Toevoeging, 11),
-          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), RT("Landcode (Ctrl+L) ", pand::Land, 3),
+          RT("Postcode", pand::Postcode, 11), RT("Plaats", pand::Plaats), {R::RijLand, "Landcode (Ctrl+L) ", pand::Land, 3},
           RB("Waarde economisch verkeer", pand::WaardeEconomisch),
           RT("Naam taxateur (als waarde door taxateur is bepaald) ", pand::Taxateur)},
          false, TRijTabel::IngebrachtePanden, "Pand nr. "},
         {"102.00", "Kadastergegevens gemeente",
          {RT("Aanduiding perceel", perceel::Gemeente), RT("Sectie en nummer", perceel::SectieEnNummer),
-          RT("Kadastrale maat", perceel::KadastraleMaat), RT("Datum vervreemding gronden", perceel::DatumVerkoop, 20),
+          RT("Kadastrale maat", perceel::KadastraleMaat), {R::RijDatum, "Datum vervreemding gronden", perceel::DatumVerkoop, 20},
           RB("Vervreemdingsprijs", perceel::Verkoopprijs), RB("Boekwaarde vervreemd perceel", perceel::Boekwaarde),
           RK("Was u pachter? ", perceel::Pachter), RK("Gold vervangings/herinvest.reserve?", perceel::Vervanging),
           RK("Is grond vervreemd aan agrariër?", perceel::AanAgrarier),
@@ -353,7 +358,7 @@ const std::vector<TPaginaDef>& JaarstukPaginaDefs()
           {R::Resteert, "Resteert na aandeel ondernemer", ond::Figuur(42), ond::Figuur(41)},
           {R::Resteert, "Resteert na aandeel", ond::Figuur(43), 0}, L("Aangifte/Kap.verg.", "0805.00", 0)}},
         {"050.00", "Staking of overdracht van de onderneming",
-         {V("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", 34),
+         {{R::Datum, "Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)", jsd::VeldStakingsdatum},
           NJ("Is in dit boekjaar (een gedeelte van) de onderneming overgedragen?", 35),
           K("Is in dit boekjaar (een deel van) de onderneming:"), NJ("- ingebracht in een BV/NV?", 37),
           NJ("- geruisloos overgedragen aan een mede-ondernemer of werknemer? ", 38),
@@ -707,10 +712,10 @@ void TJaarstukPagina::Bouw()
                 raster->addWidget(invoer, rij, 3);
                 m_invoer.push_back(invoer);
                 m_lezers.push_back([=] { invoer->setText(QString::number(Jaarstukdata().Nom(detail))); });
-                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, detail] {
+                const QString veld = tekst + QStringLiteral("  ") + (box ? box->Code.Titel : QString());
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, detail, veld] {
                     int32_t waarde = 0;
-                    const QString t = invoer->text().trimmed();
-                    if (!t.isEmpty() && !TekstNaarIntOk(t, waarde)) return Koppel();
+                    if (!LeesJaarstukBedrag(veld, invoer->text(), waarde)) return Koppel();
                     if (waarde == Jaarstukdata().Nom(detail)) return;
                     Jaarstukdata().ZetNom(detail, waarde);
                     if (OnGewijzigd) OnGewijzigd();
@@ -728,11 +733,12 @@ void TJaarstukPagina::Bouw()
                         const TJaarstukData& d = Jaarstukdata();
                         invoer->setText(QString::number(kosten ? d.Nom(detail) : d.RestWaarde(detail)));
                     });
-                    connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, kosten, detail] {
+                    const QString veld = tekst + QStringLiteral("  ") + (box ? box->Code.Titel : QString()) +
+                                         (kosten ? QStringLiteral(", kosten") : QStringLiteral(", restwaarde"));
+                    connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, kosten, detail, veld] {
                         TJaarstukData& d = Jaarstukdata();
                         int32_t waarde = 0;
-                        const QString t = invoer->text().trimmed();
-                        if (!t.isEmpty() && !TekstNaarIntOk(t, waarde)) return Koppel();
+                        if (!LeesJaarstukBedrag(veld, invoer->text(), waarde)) return Koppel();
                         if (waarde == (kosten ? d.Nom(detail) : d.RestWaarde(detail))) return;
                         if (kosten) d.ZetNom(detail, waarde);
                         else d.ZetRestWaarde(detail, waarde);
@@ -824,12 +830,10 @@ void TJaarstukPagina::Bouw()
             // The book value of a parcel counts only for a parcel that was sold.
             if (m_def.tabel == TRijTabel::Percelen && offset == perceel::Boekwaarde)
                 m_lezers.push_back([this, label] { label->setEnabled(Rij().Int32(perceel::Verkoopprijs) != 0); });
-            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, bedrag, offset, lengte] {
+            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, bedrag, offset, lengte, tekst] {
                 if (bedrag) {
-                    bool ok = true;
-                    const QString t = invoer->text().trimmed();
-                    const int32_t waarde = t.isEmpty() ? 0 : t.toInt(&ok);
-                    if (!ok || waarde == Rij().Int32(offset)) {
+                    int32_t waarde = 0;
+                    if (!LeesJaarstukBedrag(tekst, invoer->text(), waarde) || waarde == Rij().Int32(offset)) {
                         Koppel();
                         return;
                     }
@@ -838,6 +842,74 @@ void TJaarstukPagina::Bouw()
                     if (invoer->text() == Rij().Tekst(offset, lengte)) return;
                     Rij().ZetTekst(offset, lengte, invoer->text());
                 }
+                if (OnGewijzigd) OnGewijzigd();
+            });
+            break;
+        }
+        case R::Datum:
+        case R::RijDatum: {
+            // A date as the grids' date columns take it, shown "dd-mm-jjjj";
+            // the financial year's first and last day stand on one line, "_"
+            // between them.
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            const bool inRij = regel.soort == R::RijDatum;
+            const int lengte = inRij ? regel.b : jsd::VeldLengte;
+            auto datumVeld = [this, inRij, lengte](int a, const QString& veld) {
+                auto* invoer = new QLineEdit(this);
+                invoer->setPlaceholderText(QStringLiteral("dd-mm-jjjj"));
+                m_invoer.push_back(invoer);
+                auto lees = [this, inRij, a, lengte] { return inRij ? Rij().Tekst(a, lengte) : Jaarstukdata().Veld(a); };
+                m_lezers.push_back([invoer, lees] { invoer->setText(JaarstukDatumTekst(lees())); });
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, lees, inRij, a, lengte, veld] {
+                    const QString oud = lees().trimmed();
+                    // Nothing typed: also a text of an older file that is no
+                    // date stays as it is until the user changes it.
+                    if (invoer->text().trimmed() == JaarstukDatumTekst(oud)) return;
+                    QString datum;
+                    if (!LeesJaarstukDatum(veld, invoer->text(), datum)) return Koppel();
+                    invoer->setText(JaarstukDatumTekst(datum));
+                    if (datum == oud) return;
+                    if (inRij) Rij().ZetTekst(a, lengte, datum);
+                    else Jaarstukdata().ZetVeld(a, datum);
+                    if (OnGewijzigd) OnGewijzigd();
+                });
+                return invoer;
+            };
+            const bool paar = !inRij && regel.b != 0;
+            QLineEdit* invoer = datumVeld(regel.a, paar ? tekst + QStringLiteral(" (begin)") : tekst);
+            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
+            if (paar) {
+                QLineEdit* tweede = datumVeld(regel.b, tekst + QStringLiteral(" (einde)"));
+                tweede->setObjectName(QStringLiteral("invoer%1_1").arg(rij));
+                auto* vak = new QWidget(this);
+                auto* velden = new QHBoxLayout(vak);
+                velden->setContentsMargins(0, 0, 0, 0);
+                for (QWidget* w : {static_cast<QWidget*>(invoer), static_cast<QWidget*>(new QLabel(QStringLiteral("_"), vak)),
+                                   static_cast<QWidget*>(tweede)}) {
+                    w->setParent(vak);
+                    velden->addWidget(w);
+                }
+                raster->addWidget(vak, rij, 1, 1, 2);
+            } else {
+                raster->addWidget(invoer, rij, 1, 1, 2);
+            }
+            break;
+        }
+        case R::RijLand: {
+            // The country code, typed or chosen from the country list with
+            // Ctrl+L as in the grids; stored as it stands (the recount
+            // normalises it).
+            raster->addWidget(new QLabel(tekst, this), rij, 0);
+            auto* invoer = new TLandInvoer(this);
+            invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
+            const int offset = regel.a, lengte = regel.b;
+            invoer->setMaxLength(lengte);
+            raster->addWidget(invoer, rij, 1, 1, 2);
+            m_invoer.push_back(invoer);
+            m_lezers.push_back([this, invoer, offset, lengte] { invoer->setText(Rij().Tekst(offset, lengte)); });
+            connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, offset, lengte] {
+                if (invoer->text() == Rij().Tekst(offset, lengte)) return;
+                Rij().ZetTekst(offset, lengte, invoer->text());
                 if (OnGewijzigd) OnGewijzigd();
             });
             break;
@@ -892,19 +964,37 @@ void TJaarstukPagina::Bouw()
                     invoer->setEnabled((perc ? AftrekAandeelInvoer(persoon) : AandeelInvoer(persoon)) && !m_alleenLezen);
                     invoer->setVisible(persoon == 0 || RekenToestand().PartnerAanwezig);
                 });
-                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, record, perc, offset] {
+                const QString veld = tekst + (persoon == 0 ? QStringLiteral(" (aangever)") : QStringLiteral(" (partner)"));
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, record, perc, offset, veld] {
                     ib::TRecordBytes* r = record();
                     if (!r) return;
-                    bool ok = true;
+                    // Only a changed value counts as a change: the field also
+                    // finishes editing when it loses the focus as the window closes.
+                    bool ok = true, gewijzigd = false;
                     const QString t = invoer->text().trimmed();
                     if (perc) {
                         const double waarde = t.isEmpty() ? 0 : QString(t).replace(u',', u'.').toDouble(&ok);
-                        if (ok) ZetExtendedVeld(*r, offset, waarde);
+                        // "nan" and "inf" read as numbers, but are no share.
+                        ok = ok && std::isfinite(waarde) && waarde >= 0 && waarde <= 100 &&
+                             !t.contains(u'e', Qt::CaseInsensitive);
+                        if (ok) {
+                            gewijzigd = LeesExtendedVeld(*r, offset) != static_cast<long double>(waarde);
+                            ZetExtendedVeld(*r, offset, waarde);
+                        } else {
+                            ToonMelding(veld + QStringLiteral(": U heeft het percentage niet juist ingevoerd.\r\n"
+                                                              "Vul een percentage van 0 tot en met 100 in."),
+                                        TMsgDlgType::mtWarning, mb::OK, 0);
+                        }
                     } else {
-                        const int32_t waarde = t.isEmpty() ? 0 : t.toInt(&ok);
-                        if (ok) r->ZetInt32(offset, waarde);
+                        int32_t waarde = 0;
+                        ok = LeesJaarstukBedrag(veld, invoer->text(), waarde);
+                        if (ok) {
+                            gewijzigd = r->Int32(offset) != waarde;
+                            r->ZetInt32(offset, waarde);
+                        }
                     }
                     if (!ok) return Koppel();
+                    if (!gewijzigd) return;
                     if (OnGewijzigd) OnGewijzigd();
                 });
             }
@@ -1141,7 +1231,13 @@ void TJaarstukPagina::Bouw()
             m_lezers.push_back([=] { invoer->setText(BtwTariefTekst(Jaarstukdata().Tarief(index))); });
             connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, index] {
                 long double tarief = 0;
-                if (!LeesBtwTarief(invoer->text(), tarief)) return Koppel();
+                if (invoer->text().trimmed() == BtwTariefTekst(Jaarstukdata().Tarief(index))) return;
+                if (!LeesBtwTarief(invoer->text(), tarief)) {
+                    ToonMelding(QStringLiteral("Perc.: U heeft het percentage niet juist ingevoerd.\r\n"
+                                               "Vul een percentage van 0 tot en met 100 in, met hoogstens een decimaal."),
+                                TMsgDlgType::mtWarning, mb::OK, 0);
+                    return Koppel();
+                }
                 if (tarief == Jaarstukdata().Tarief(index)) return;
                 Jaarstukdata().ZetTarief(index, tarief);
                 if (OnGewijzigd) OnGewijzigd();
@@ -1199,11 +1295,14 @@ void TJaarstukPagina::Bouw()
                     rijWaarden.push_back(invoer);
                     m_invoer.push_back(invoer);
                     m_lezers.push_back([=] { invoer->setText(QString::number(Jaarstukdata().Btw.Int32(offset))); });
-                    connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, offset] {
+                    static const char* kolommen[] = {"Verschuldigd", "Voorbelasting", "Kor"};
+                    const QString veld = (p <= 4 ? QStringLiteral("%1e kwartaal of %2").arg(p).arg(QLatin1String(maanden[p - 1]))
+                                                 : QLatin1String(maanden[p - 1])) +
+                                         QStringLiteral(", ") + QLatin1String(kolommen[k]);
+                    connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, offset, veld] {
                         TJaarstukData& d = Jaarstukdata();
                         int32_t waarde = 0;
-                        const QString t = invoer->text().trimmed();
-                        if (!t.isEmpty() && !TekstNaarIntOk(t, waarde)) return Koppel();
+                        if (!LeesJaarstukBedrag(veld, invoer->text(), waarde)) return Koppel();
                         if (waarde == d.Btw.Int32(offset)) return;
                         d.Btw.ZetInt32(offset, waarde);
                         if (OnGewijzigd) OnGewijzigd();
@@ -1283,18 +1382,15 @@ void TJaarstukPagina::Bouw()
                     if (soort == R::Veld) invoer->setText(d.Veld(a));
                     else invoer->setText(QString::number(soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a)));
                 });
-                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a] {
+                connect(invoer, &QLineEdit::editingFinished, this, [this, invoer, soort, a, veld = tekst.section(u'|', 0, 0)] {
                     TJaarstukData& d = Jaarstukdata();
                     if (soort == R::Veld) {
                         if (d.Veld(a) == invoer->text()) return;
                         d.ZetVeld(a, invoer->text());
                     } else {
-                        bool ok = false;
-                        const int32_t waarde = invoer->text().trimmed().isEmpty() ? 0 : invoer->text().trimmed().toInt(&ok);
-                        if (!ok && !invoer->text().trimmed().isEmpty()) {
-                            Koppel();
-                            return;
-                        }
+                        int32_t waarde = 0;
+                        if (!LeesJaarstukBedrag(veld, invoer->text(), waarde)) return Koppel();
+                        if (waarde == (soort == R::Detail ? d.Nom(a) : d.Btw.Int32(a))) return Koppel();
                         if (soort == R::Detail) d.ZetNom(a, waarde);
                         else d.Btw.ZetInt32(a, waarde);
                     }
@@ -1305,23 +1401,7 @@ void TJaarstukPagina::Bouw()
             QLineEdit* invoer = invoerVoor(regel.a);
             invoer->setObjectName(QStringLiteral("invoer%1").arg(rij));
             invoer->setPlaceholderText(tekst.section(u'|', 1, 1));
-            if (soort == R::Veld && regel.b != 0) {
-                // Two fields of one line (the first and the last day of the
-                // financial year), "_" between them.
-                QLineEdit* tweede = invoerVoor(regel.b);
-                tweede->setObjectName(QStringLiteral("invoer%1_1").arg(rij));
-                auto* vak = new QWidget(this);
-                auto* velden = new QHBoxLayout(vak);
-                velden->setContentsMargins(0, 0, 0, 0);
-                for (QWidget* w : {static_cast<QWidget*>(invoer), static_cast<QWidget*>(new QLabel(QStringLiteral("_"), vak)),
-                                   static_cast<QWidget*>(tweede)}) {
-                    w->setParent(vak);
-                    velden->addWidget(w);
-                }
-                raster->addWidget(vak, rij, 1, 1, 2);
-            } else {
-                raster->addWidget(invoer, rij, 1, 1, soort == R::Veld ? 2 : 1);
-            }
+            raster->addWidget(invoer, rij, 1, 1, soort == R::Veld ? 2 : 1);
             break;
         }
         case R::Keuze: {

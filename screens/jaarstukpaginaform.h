@@ -2,9 +2,11 @@
 
 // The pages of the annual-accounts screen that are not a card box: built
 // from one table of page lines. A line is a heading, a general field of the
-// annual accounts (typed text or a choice stored as the lower-case first
-// letter), an entered detail amount, a box of the section with its fiscal
-// totals (linked to the box), a derived statement row in two or four
+// annual accounts (typed text, a date or a choice stored as the lower-case
+// first letter), a field of a row table (text, date, amount, choice or a
+// country code with its list on Ctrl+L), an entered detail amount, a box
+// of the section with its fiscal totals (linked to the box), a derived
+// statement row in two or four
 // columns, a VAT figure or rate, the VAT periods (months or quarters by
 // general field 7), a line shown only while a field holds "j", a pair of
 // declarant and partner values of the enterprise's share record or link
@@ -17,7 +19,8 @@
 // another page with an indicator that
 // is filled when the total it names is not zero. Every value is read from the current
 // enterprise's areas when the page binds and written back when the user
-// leaves a field.
+// leaves a field: amounts and dates as the grids read them, a text they
+// refuse reported and the old value kept (jaarstukinvoer.h).
 
 #include "foundation/recordbytes.h"
 
@@ -30,11 +33,11 @@
 class QGridLayout;
 
 struct TPaginaRegel {
-    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2, StaatTitel, Personen };
+    enum Soort { Kop, Veld, Keuze, Detail, Doos, Post2, Post4, Totaal2, Btw, BtwInvoer, Link, RijTekst, RijBedrag, RijKeuze, BtwTarief, BtwPerioden, AlsVeld, Aandeel2, Link2, Perc2, LinkKeuze2, Eigenaar, VeldTekst, DocumentNaam, Melding, Verwijzing, Resteert, Knoppen, Koppen, Vermogen, Aangifte2, StaatTitel, Personen, Datum, RijDatum, RijLand };
     Soort soort;
     const char* tekst;   // caption (for a box the code it links to)
     int a = 0;           // field, detail row, box item base, statement row, total or VAT offset
-    int b = 0;           // second total of Totaal2; the text length of a row field
+    int b = 0;           // second total of Totaal2; the text length of a row field; the last day of the financial year beside its first (Datum)
     // The options of a choice, separated by "|"; the target of a link (also
     // of a caption of a detail amount, a statement row or a row of totals).
     const char* opties = "";

@@ -2,6 +2,7 @@
 
 #include "annualaccounts/wbstream.h"
 #include "calc/aangiftegegevens.h"
+#include "calc/fiscal/landen.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
@@ -262,6 +263,15 @@ bool PersoonPaginaGeldig(int pagina, const TPaginaVlaggen& v)
         case ps::PaginaBijzonder: return v.HeeftFiscaalPartner && v.PartnerGeldig;
         default: return pagina >= 0;
     }
+}
+
+QString WoonlandMelding(const QString& code)
+{
+    QString c = code.trimmed();
+    if (c.isEmpty() || LandCodeGeldig(c, false, false, true) || c == QLatin1String("XXX")) return {};
+    return QStringLiteral("\"") + code.trimmed() +
+           QStringLiteral("\" is geen landcode van een woonland buiten Nederland.\r\nVul de code van drie letters in "
+                          "(bijvoorbeeld BEL of DEU); met Ctrl+L kiest u het land uit de lijst.");
 }
 
 QString FBiljetMelding(int persoon)

@@ -100,6 +100,12 @@ bool PersoonPaginaGeldig(int pagina, const TPaginaVlaggen& v);
 QString FBiljetMelding(int persoon);
 QString GeboortedatumMelding(int persoon);
 
+// A country of residence outside the Netherlands as typed on page
+// "Buitenlandse situatie": the message that refuses it, or empty. Accepted
+// are an empty cell, a code of the country table (in any case) and "XXX",
+// which the pre-send check allows in exceptional situations; not "NLD".
+QString WoonlandMelding(const QString& code);
+
 // The remarks box of page "Situatie" in situation 3, by the declarant's age.
 QStringList SamenwoonOpmerkingen(int leeftijdAangever);
 

@@ -2,9 +2,13 @@
 // reads beside it. A partner's control beside the declarant's shares the
 // declarant's caption and has no row of its own, as does a value at the end
 // of the period beside the one at its start.
+//
+// Also here: the notes of the pages, texts that explain or warn where the
+// person's form kind, an answer or an amount calls for them.
 
 #include "screens/specialepaginatabel.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -152,7 +156,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"ergpartbuitbela", "Deels buitenlands belastingplichtig"},
     {"kgdatumpartieel", "Periode van belastingplicht"},
     {"kgrestpersafa", "Restant persoonsgebonden aftrek"},
-    {"kgdivdbuitenland", "Buitenlandse dividendbelasting"},
+    {"kgdivdbuitenland", "Dividendbelasting buitenlandse periode"},
     {"clneddivbel", "Nederlandse dividendbelasting"},
     {"clverrekenbaardivbel", "Verrekenbare dividendbelasting"},
     {"clverliesa", "Te verrekenen verliezen"},
@@ -370,7 +374,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"clbelgemarkeerd2", "Belgisch inkomen gemarkeerd (2)"},
     {"clbelgemarkeerd3", "Belgisch inkomen gemarkeerd (3)"},
     {"ergafmaxaang", "Maximum scholingsuitgaven toepassen"},
-    {"kgaftreknedperstudie", "Aftrek Nederlandse periode studie"},
+    {"kgaftreknedperstudie", "Scholingsuitgaven Nederlandse periode"},
     {"clwerkkostennietfinanciering", "Kosten zonder financiering"},
     {"clvergoedingstudiezonderfin", "Vergoeding studie zonder financiering"},
     {"clprestatiebeurs", "Prestatiebeurs omgezet in gift"},
@@ -383,7 +387,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"clstakingswinsttotaal", "Totale stakingswinst"},
     {"clstakingswinstaftrek", "Stakingsaftrek op de stakingswinst"},
     {"clstakingswinstinjaarstuk", "Stakingswinst in de jaarstukken"},
-    {"kgbedrijfspensioenduitsland", "Bedrijfspensioen Duitsland"},
+    {"kgbedrijfspensioenduitsland", "Pensioen en uitkeringen uit Duitsland"},
     {"ergcompduitsland", "Compensatieregeling Duitsland"},
     {"kgduitslandloonheffing", "Duitse loonheffing"},
     {"clduitsland1", "Duits inkomen"},
@@ -397,9 +401,9 @@ constexpr TBijschrift kBijschriften[] = {
     {"ergso", "Aftrek speur- en ontwikkelingswerk"},
     {"ergstakingsaftrek", "Stakingsaftrek toepassen"},
     {"kgnietgerzavj", "Niet gerealiseerde zelfstandigenaftrek"},
-    {"kgso", "Aftrek speur- en ontwikkelingswerk"},
+    {"kgso", "Afwijkend bedrag aftrek speur- en ontwikkelingswerk"},
     {"kgurenmee", "Aantal meewerkuren"},
-    {"kgstkafvrgdjrn", "Stakingsaftrek vorige jaren"},
+    {"kgstkafvrgdjrn", "In eerdere jaren genoten stakingsaftrek"},
     {"kgwinstcorrm", "Correctie winst meewerkende partner"},
     {"clwinstzelfnacorr", "Winst na correctie"},
     {"clwinstmee", "Meewerkaftrek winst"},
@@ -434,7 +438,7 @@ constexpr TBijschrift kBijschriften[] = {
     {"cljaarreken", "Jaarruimte berekend"},
     {"clreserveringreken", "Reserveringsruimte berekend"},
     {"clpremiegrondslag", "Premiegrondslag"},
-    {"cljaarruimtevj", "Jaarruimte vorig jaar"},
+    {"cljaarruimtevj", "Mogelijke jaarruimte in 2022"},
     {"clbetaaldepremies", "Betaalde premies"},
     {"ergdegroot3", "Berekeningswijze vermindering"},
     {"ergbox3gevolgd", "Box 3 volgt de aangever"},
@@ -511,6 +515,47 @@ constexpr TBijschrift kBijschriften[] = {
     {"kgprestatiebeurs", "Prestatiebeurs per studiejaar"},
     {"kgaftrekbaarlening", "Aftrekbare lening per studiejaar"},
 };
+
+// Captions the pages' rules know by a name of their own.
+struct TBijschriftNaam {
+    const char* control;  // lower case
+    const char* naam;
+};
+constexpr TBijschriftNaam kBijschriftNamen[] = {
+    {"kgso", "LOverruleSO"},
+    {"kgstkafvrgdjrn", "LStakingsafVJ"},
+    {"cljaarruimtevj", "LJaarruimteVJ"},
+    {"kgaftreknedperstudie", "LStudieM"},
+    {"kgdivdbuitenland", "LaandeelM"},
+};
+
+// The notes of the pages, in page order; the rules of each page say when
+// a note shows (specialepaginaform.cpp).
+constexpr TPaginaToelichting kToelichtingen[] = {
+    {"0965.00", "NlVofDeel", "kgOndVermFOR",
+     "** Bij een vof e.d. alleen het eigen aandeel in het ondernemingsvermogen van het samenwerkingsverband"},
+    {"0601.00", "NlVulin", "KGOverrulePremies",
+     "De jaarruimte wordt niet berekend: vul de aftrekbare premies binnen de jaarruimte en binnen de "
+     "reserveringsruimte zelf in"},
+    {"1100.00", "NlDeelRenteNld", "KgLeningDerdenNldPeriode",
+     "Bij een M-biljet: het deel van de rente op leningen van anderen dat in de Nederlandse periode is betaald"},
+    {"3800.00", "NlAandeelM", "KgDivdBuitenland",
+     "Bij een M-biljet: het deel van de ingehouden dividendbelasting dat op de buitenlandse periode valt; "
+     "alleen de rest is verrekenbaar"},
+    {"0800.00", "mtEKSTInvullen", "KgWinstNederLandsePeriodeA",
+     "Bij een M-biljet: vul de winst over de Nederlandse periode in"},
+    {"1448.00", "NlBijKeuzeBBP", nullptr,
+     "Bij een C- of M-biljet zijn giften over de buitenlandse periode alleen aftrekbaar bij kwalificerende "
+     "buitenlandse belastingplicht"},
+    {"4100.00", "NLNietOpC", nullptr,
+     "Niet van toepassing bij een C-biljet: alleen het Nederlandse inkomen is belast"},
+    {"4100.00", "NlNietOpM", nullptr,
+     "Bij een M-biljet alleen over de periode van binnenlandse belastingplicht"},
+    {"4170.00", "NlCompNietC", nullptr, "Compensatieregeling België niet bij C-biljet"},
+    {"1440.00", "lafzetstudiekst", "Ergafmaxaang",
+     "De scholingsuitgaven zijn hoger dan het maximum van %1: geef hierboven aan of het maximum geldt"},
+    {"4180.00", "NlCompNietCDuitsland", nullptr, "Compensatieregeling Duitsland niet bij C-biljet"},
+};
 // clang-format on
 
 }  // namespace
@@ -524,3 +569,19 @@ QString BijschriftVan(const QString& control)
 }
 
 int AantalBijschriften() { return static_cast<int>(std::size(kBijschriften)); }
+
+QString BijschriftNaamVan(const QString& control)
+{
+    const QString sleutel = control.toLower();
+    for (const TBijschriftNaam& b : kBijschriftNamen)
+        if (sleutel == QLatin1String(b.control)) return QLatin1String(b.naam);
+    return QStringLiteral("L") + control;
+}
+
+std::span<const TPaginaToelichting> ToelichtingenVanDoos(const QString& doos)
+{
+    const std::span<const TPaginaToelichting> alle(kToelichtingen);
+    const auto gelijk = [&doos](const TPaginaToelichting& t) { return doos == QLatin1String(t.doos); };
+    const auto begin = std::find_if(alle.begin(), alle.end(), gelijk);
+    return {begin, std::find_if_not(begin, alle.end(), gelijk)};
+}

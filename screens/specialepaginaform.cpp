@@ -65,6 +65,7 @@ TAntwoord* AntwoordAdres(int persoon, int nummer)
 }
 
 bool IsMFiler(int p) { return RekenToestand().IsMBiljet[p]; }
+bool IsCFiler(int p) { return RekenToestand().IsCBiljet[p]; }
 bool AntwoordIs(int p, int nummer, const char* letter)
 {
     return PersoonAntwoordWaarde(p, pr::EerstePersoonAntwoord + nummer) == QLatin1String(letter);
@@ -174,7 +175,7 @@ void TSpecialePagina::Plaats(QWidget* control, const QString& naam, const QStrin
     TNewLabel* label = nullptr;
     if (!bijschrift.isEmpty()) {
         label = new TNewLabel(m_inhoud);
-        label->setObjectName(QStringLiteral("L") + naam);
+        label->setObjectName(BijschriftNaamVan(naam));
         label->SetCaption(bijschrift);
         // A caption longer than its room breaks its lines within it; its
         // row is as high as its lines.
@@ -242,7 +243,18 @@ void TSpecialePagina::PlaatsKolomKoppen() const
     for (const TPaginaKop& k : KolomKoppenVanDoos(m_doos)) {
         QWidget* kop = Gevonden(QLatin1String(k.naam));
         const QWidget* onder = Gevonden(QLatin1String(k.boven));
-        if (kop && onder) kop->setGeometry(onder->x(), onder->y() - KopHoogte, onder->width(), KopHoogte - 2);
+        if (!kop || !onder) continue;
+        if (auto* grid = qobject_cast<const TKolomGrid*>(onder); grid && k.kolom >= 0) {
+            // Over one column of the grid, right-aligned with it; a heading
+            // wider than its column reaches out to the left.
+            const TGridMaten& maten = grid->Maten();
+            int x = grid->x() + grid->viewport()->x();
+            for (int i = 0; i < k.kolom; ++i) x += maten.ColWidth(i) + maten.LijnBreedte();
+            const int breedte = std::max(maten.ColWidth(k.kolom), kop->sizeHint().width());
+            kop->setGeometry(x + maten.ColWidth(k.kolom) - breedte, onder->y() - KopHoogte, breedte, KopHoogte - 2);
+            continue;
+        }
+        kop->setGeometry(onder->x(), onder->y() - KopHoogte, onder->width(), KopHoogte - 2);
     }
 }
 
@@ -335,15 +347,19 @@ void TSpecialePagina::BouwUitTabel()
             }
             case TControlAard::Grid: {
                 int kolommen = 1, rijen = 1;
-                QList<int> tekstKolommen, procentKolommen, vasteKolommen;
+                QList<int> tekstKolommen, procentKolommen, getypteKolommen;
                 for (const TPaginaKoppeling& c : koppelingen) {
                     if (naam != QLatin1String(c.control)) continue;
                     kolommen = std::max(kolommen, c.kolom + 1);
                     rijen = std::max(rijen, c.rij + 1);
                     if (c.bron == TPaginaBron::Veld) tekstKolommen << c.kolom;
                     if (c.bron == TPaginaBron::Andertarief) procentKolommen << c.kolom;
-                    if (c.bron == TPaginaBron::Verliesjaar) vasteKolommen << c.kolom;
+                    if (!IsBerekendeWaarde(c)) getypteKolommen << c.kolom;
                 }
+                // A column of values the calculation writes takes no typing.
+                QList<int> vasteKolommen;
+                for (int k = 0; k < kolommen; ++k)
+                    if (!getypteKolommen.contains(k)) vasteKolommen << k;
                 const QStringList koppen = GridKoppenVan(naam);
                 MaakGrid(naam, kolommen, rijen, false, Bijschrift(naam), koppen, [&](TKolomGrid* grid) {
                     // A year reads as a year, without a thousands point.
@@ -363,6 +379,26 @@ void TSpecialePagina::BouwUitTabel()
                 break;
             }
         }
+        PlaatsToelichtingen(naam);
+    }
+}
+
+void TSpecialePagina::PlaatsToelichtingen(const QString& na)
+{
+    for (const TPaginaToelichting& t : ToelichtingenVanDoos(m_doos)) {
+        const QString naam = QLatin1String(t.naam);
+        // A note without its control stands at the end of the page.
+        if (Gevonden(naam) || (!na.isEmpty() && na.compare(QLatin1String(t.na ? t.na : ""), Qt::CaseInsensitive) != 0))
+            continue;
+        auto* label = new TNewLabel(m_inhoud);
+        label->SetLabelOpmaak(loAttentie);
+        label->SetCaption(QString::fromUtf8(t.tekst));
+        // Within the room of a caption with its figure, so that the page's
+        // columns keep their places.
+        label->BreekBinnen(BijschriftBreedte + WaardeBreedte);
+        Plaats(label, naam, QString(), label->height());
+        // The page's rules show it under its condition.
+        label->hide();
     }
 }
 
@@ -407,7 +443,7 @@ void TSpecialePagina::Toon(const char* naam, bool zichtbaar) const
 {
     if (QWidget* w = Gevonden(QLatin1String(naam))) {
         w->setVisible(zichtbaar);
-        if (QWidget* bijschrift = Gevonden(QLatin1String("L") + QLatin1String(naam))) bijschrift->setVisible(zichtbaar);
+        if (QWidget* bijschrift = Gevonden(BijschriftNaamVan(QLatin1String(naam)))) bijschrift->setVisible(zichtbaar);
     }
 }
 
@@ -415,7 +451,7 @@ void TSpecialePagina::Schakel(const char* naam, bool aan) const
 {
     if (QWidget* w = Gevonden(QLatin1String(naam))) {
         w->setEnabled(aan);
-        if (QWidget* bijschrift = Gevonden(QLatin1String("L") + QLatin1String(naam))) bijschrift->setEnabled(aan);
+        if (QWidget* bijschrift = Gevonden(BijschriftNaamVan(QLatin1String(naam)))) bijschrift->setEnabled(aan);
     }
 }
 
@@ -488,13 +524,30 @@ void TSpecialePagina::PasRegelsToe(int p)
                  Invoer(p, 6211) > 0 && Invoer(p, 6056) > 0 && (!uren || AntwoordIs(p, 20, "j")));
             break;
         }
-        case 109:
+        case 109: {
             ZetTekst("Lmaxres", AftrekpostenGegevens().ReserveringsToelichting[p]);
-            Toon("KGOverrulePremies", !AntwoordIs(p, 35, "j"));
-            Toon("ClJaarruimteVJ", Invoer(p, 6385) != 0);
+            const bool zelf = !AntwoordIs(p, 35, "j");
+            Toon("KGOverrulePremies", zelf);
+            Toon("NlVulin", zelf);
+            // Next year's room is computed from this year's pension accrual:
+            // without it the caption stays, greyed, and the figure goes.
+            const bool aangroei = Invoer(p, 6385) != 0;
+            Toon("ClJaarruimteVJ", aangroei);
+            if (QWidget* bijschrift = Gevonden(QStringLiteral("LJaarruimteVJ"))) {
+                bijschrift->show();
+                bijschrift->setEnabled(aangroei);
+            }
             break;
-        case 126: Toon("ErgBox3Gevolgd", status != 0); break;
-        case 106: Toon("eeTeOudFOR", Codetotalen().Leeftijd[p] > 64); break;
+        }
+        case 126:
+            Toon("ErgBox3Gevolgd", status != 0);
+            Toon("NLNietOpC", IsCFiler(p));
+            Toon("NlNietOpM", IsMFiler(p));
+            break;
+        case 106:
+            Toon("eeTeOudFOR", Codetotalen().Leeftijd[p] > 64);
+            Toon("NlVofDeel", Invoer(p, 6703) > 0);
+            break;
         case 107: Schakel("ergTweedeJaarGeenUren", !AntwoordIs(p, 49, "j")); break;
         case 108:
             if (auto* grid = qobject_cast<TKolomGrid*>(Control(QStringLiteral("kgInvest")))) {
@@ -504,6 +557,7 @@ void TSpecialePagina::PasRegelsToe(int p)
             break;
         case 110:
             Toon("KgLeningDerdenNldPeriode", IsMFiler(p));
+            Toon("NlDeelRenteNld", IsMFiler(p));
             ZetTekst("NlSchuldEind", QStringLiteral("Schuld op ") + PeriodeEindeDatum(p));
             ZetTekst("NlPartnerOFAangever", p == 0 ? QStringLiteral("aan partner") : QStringLiteral("aan aangever"));
             break;
@@ -512,7 +566,8 @@ void TSpecialePagina::PasRegelsToe(int p)
             Toon("ErgPremiesNaEmigratieE", IsMFiler(1));
             break;
         case 116:
-            for (const char* naam : {"KgDivdBuitenland", "ClNedDivBEl", "ClVerrekenbaarDivBEl"}) Toon(naam, IsMFiler(p));
+            for (const char* naam : {"KgDivdBuitenland", "NlAandeelM", "ClNedDivBEl", "ClVerrekenbaarDivBEl"})
+                Toon(naam, IsMFiler(p));
             break;
         case 117: {
             // The premium days of the person; from the pension age on, the
@@ -533,6 +588,7 @@ void TSpecialePagina::PasRegelsToe(int p)
         case 122:
             Toon("KgWinstNederLandsePeriodeA", IsMFiler(0));
             Toon("KgWinstNederLandsePeriodeE", IsMFiler(1));
+            Toon("mtEKSTInvullen", IsMFiler(0) || IsMFiler(1));
             break;
         case 132:
             Toon("ERgGestaaktNedPer", IsMFiler(p));
@@ -541,10 +597,23 @@ void TSpecialePagina::PasRegelsToe(int p)
         case 136:
             Toon("ClAFtrekGiftE", status == 1);
             Toon("ClAFtrekGiftA", status == 0 || status == 1);
+            Toon("NlBijKeuzeBBP", IsCFiler(0) || IsMFiler(0) || IsCFiler(1) || IsMFiler(1));
+            break;
+        case 140: Toon("NlCompNietC", IsCFiler(p)); break;
+        case 145:
+            Toon("NlCompNietCDuitsland", IsCFiler(p));
+            Schakel("NlBedrijfspensioen", IsCFiler(p) || IsMFiler(p));
+            Schakel("NlUItkeringen", IsCFiler(p) || IsMFiler(p));
             break;
         case 142: {
             const bool boven = Item(0, p, 382) > MaximumScholingsuitgaven();
             Toon("Ergafmaxaang", boven);
+            Toon("lafzetstudiekst", boven);
+            // The note names the maximum of the fiscal parameters.
+            for (const TPaginaToelichting& t : ToelichtingenVanDoos(m_doos))
+                if (boven && qstrcmp(t.naam, "lafzetstudiekst") == 0)
+                    ZetTekst(t.naam,
+                             QString::fromUtf8(t.tekst).arg(ZetDuizendtallen(QString::number(MaximumScholingsuitgaven()))));
             Toon("KgAftrekNedPerStudie", IsMFiler(p));
             break;
         }
@@ -559,6 +628,7 @@ void TSpecialePagina::PasRegelsToe(int p)
 // Controls of a page that show a text of their own rather than a bound value.
 void TSpecialePagina::BouwExtra()
 {
+    PlaatsToelichtingen(QString());
     // The filled-state markers: each goes to the box it names when clicked.
     for (const TGevuldMarkering& m : MarkeringenVanDoos(m_doos)) {
         auto* marker = new TTavGevuld(m_inhoud);

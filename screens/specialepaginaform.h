@@ -6,7 +6,7 @@
 // (shown, bound or asked for a control) and are bound anew at every load,
 // with the person on screen. After each refresh the page applies its layout
 // rules: what is visible or enabled by the answers, the form kind and the
-// fiscal-partner state. Three pages edit one row of a per-person row list, stepped with a
+// fiscal-partner state, and which of its notes show. Three pages edit one row of a per-person row list, stepped with a
 // pair of buttons; the joint-items page lays its columns out by the
 // fiscal-partner state.
 
@@ -104,6 +104,9 @@ private:
     void PasInhoudAan() const;
     void BouwUitTabel();
     void BouwExtra();
+    // The page's notes that stand under the control `na`; with an empty
+    // name every note not placed yet, at the end of the page.
+    void PlaatsToelichtingen(const QString& na);
     // The column headings of the page, above the controls they head.
     void BouwKolomKoppen();
     void PlaatsKolomKoppen() const;

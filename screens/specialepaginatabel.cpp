@@ -697,7 +697,7 @@ constexpr std::array<TGevuldMarkering, 7> kMarkeringen{{
 // partner's column is headed by the kind of partner, above its first
 // amount. The other-income page shows the values at the start and at the
 // end of the person's period side by side.
-constexpr std::array<TPaginaKop, 12> kKolomKoppen{{
+constexpr std::array<TPaginaKop, 14> kKolomKoppen{{
     {"0100.00", "LPartner", "clWinstE", "clWinstA", TKopTekst::PartnerSoort},
     {"1430.00", "LechtBuitengw", "ClMedicijnE", "ClMedicijnA", TKopTekst::PartnerSoortSpatie},
     {"0500.00", "LEchtIB", "ClKapverzE", "ClKapverza", TKopTekst::PartnerSoort},
@@ -710,6 +710,12 @@ constexpr std::array<TPaginaKop, 12> kKolomKoppen{{
     {"0300.00", "NewLabel381", "clTBSoz3112", "clTBSoz0101", TKopTekst::PeriodeEinde},
     {"5000.00", "LpartnerVA", "ClvoorlE", "ClVoorlA", TKopTekst::PartnerSoort},
     {"1448.00", "LpartnerPGA", "ClGlijfE", "ClGlijfA", TKopTekst::PartnerSoort},
+    // The German company pension and the social-security benefits, each in
+    // its column; they count only for a C- or M-form filer.
+    {"4180.00", "NlBedrijfspensioen", "KgBedrijfspensioenDuitsland", "KgBedrijfspensioenDuitsland", TKopTekst::Vast,
+     "Pensioen", 0},
+    {"4180.00", "NlUItkeringen", "KgBedrijfspensioenDuitsland", "KgBedrijfspensioenDuitsland", TKopTekst::Vast,
+     "Uitkeringen", 1},
 }};
 
 constexpr std::array<TRijLijst, 3> kRijLijsten{{{147, la::Rijen}, {146, la::Rijen}, {120, inv::LandRijen}}};
@@ -786,6 +792,7 @@ QString KolomKopTekst(const TPaginaKop& kop, int persoon)
         case TKopTekst::PartnerSoortSpatie: return HuidigePartnerSoortTekst() + u' ';
         case TKopTekst::BeginJaar: return QStringLiteral("1 januari");
         case TKopTekst::PeriodeEinde: return PeriodeEindeDatum(persoon);
+        case TKopTekst::Vast: return QString::fromUtf8(kop.vast);
     }
     return {};
 }
@@ -859,6 +866,17 @@ bool IsTabelBron(TPaginaBron bron)
 {
     return bron == TPaginaBron::Jaarruimte || bron == TPaginaBron::NietGerZA || bron == TPaginaBron::VerliesAB ||
            bron == TPaginaBron::VerliesOud;
+}
+
+bool IsBerekendeWaarde(const TPaginaKoppeling& k)
+{
+    switch (k.bron) {
+        case TPaginaBron::Verliesjaar:
+        case TPaginaBron::VerliesOud: return true;
+        case TPaginaBron::VerliesAB:
+            return k.nummer % at::VerliesKolommen != at::VerliesKolomBedrag || k.nummer / at::VerliesKolommen >= 8;
+        default: return false;
+    }
 }
 
 TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon)

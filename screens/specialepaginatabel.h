@@ -109,6 +109,7 @@ enum class TKopTekst : uint8_t {
     PartnerSoortSpatie,  // the same with a blank after it
     BeginJaar,           // "1 januari"
     PeriodeEinde,        // the last day of the person's period, "dd-mm-jjjj"
+    Vast,                // the heading's own text
 };
 struct TPaginaKop {
     const char* doos;
@@ -116,6 +117,8 @@ struct TPaginaKop {
     const char* boven;  // the control it heads
     const char* rij;    // the control that starts the heading's row
     TKopTekst tekst;
+    const char* vast = nullptr;  // the text of a `Vast` heading
+    int8_t kolom = -1;           // a grid's column it heads; -1 the whole control
 };
 // The column headings of a page, in page order.
 std::span<const TPaginaKop> KolomKoppenVanDoos(const QString& doos);
@@ -128,6 +131,21 @@ QString KolomKopTekst(const TPaginaKop& kop, int persoon);
 QString BijschriftVan(const QString& control);
 // The number of controls with a caption of their own.
 int AantalBijschriften();
+// The name of a control's caption label: "L" + the control's name, or the
+// name a page's rules know it by ("LOverruleSO" for "kgSO").
+QString BijschriftNaamVan(const QString& control);
+
+// A note of a page: a text that explains or warns, which the page's layout
+// rules show under their condition (the form kind of the person, an answer,
+// an amount). It stands right under the control `na`, or at the end of the
+// page without one.
+struct TPaginaToelichting {
+    const char* doos;
+    const char* naam;
+    const char* na;     // nullptr: at the end of the page
+    const char* tekst;  // "%1" stands for an amount the rules fill in
+};
+std::span<const TPaginaToelichting> ToelichtingenVanDoos(const QString& doos);
 
 // Resolved address of a binding for person `persoon` (0 or 1): section,
 // block, array or person as the store expects them.
@@ -146,6 +164,11 @@ struct TTabelPlek {
 };
 TTabelPlek TabelPlek(const TPaginaKoppeling& k, int persoon);
 bool IsTabelBron(TPaginaBron bron);
+// A value a page shows that the calculation writes, so that a grid column
+// of such values takes no typing: the loss years, the remaining amounts of
+// the loss tables, and the loss of 2020, which follows from last year's
+// income (rows 0..7 of the box-2 table hold the losses as typed).
+bool IsBerekendeWaarde(const TPaginaKoppeling& k);
 // The value a `Verliesjaar` binding shows; the address lives as long as the program.
 int32_t* VerliesjaarAdres(const TPaginaKoppeling& k);
 

@@ -10,6 +10,7 @@
 #include "database/beheerderrechten.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/documenten.h"
 #include "database/gebruikers.h"
 #include "database/klantenlijst.h"
 #include "database/modulestaat.h"
@@ -273,6 +274,16 @@ void TsubFrmStatus::VerversStatus()
 
 void TsubFrmStatus::bbVolgendeTaakClick(QPushButton* knop)
 {
+    // The screen is read-only only while another user has the return (taken
+    // out or in use): its workflow moves on in his window, not beside it.
+    if (TOrvSubForm::IsAlleenLezen()) {
+        QString houder;
+        TTavDocumentRec doc;
+        if (TTavDataModule* dm = Dm(); dm && GetDocument(*dm, Hoofd()->DocumentID, doc, true) && doc.LockGebruikerID != 0)
+            houder = GetGebruikersNaam(*dm, doc.LockGebruikerID);
+        ToonMelding(StatusAlleenVoorHouder(Hoofd()->Vergrendeling == 1, houder), TMsgDlgType::mtWarning, mb::OK, 0);
+        return;
+    }
     if (!RondInvoerAf()) return;
     BewaarPlanning();
     const bool vooruit = knop != bbVoorgaandeTaak;

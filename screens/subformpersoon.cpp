@@ -456,6 +456,17 @@ void TsubFrmPersoon::BouwPagina(int pagina, QWidget* blad)
             grid->OnExitField = [](TKolomGrid* g, const QString& tekst, bool& kanVerder) {
                 if (kanVerder) g->SetCel(0, 0, VerwijderPunten(tekst));
             };
+    // A country of residence is checked against the country table when it is
+    // typed, not first at the send (column 0; column 1 holds its period).
+    for (const char* naam : {"Kgwelkelandenaang", "Kgwelkelandenecht"})
+        if (auto* grid = qobject_cast<TKolomGrid*>(m_controls.value(QLatin1String(naam))))
+            grid->OnExitField = [](TKolomGrid* g, const QString& tekst, bool& kanVerder) {
+                if (!kanVerder || g->ControleCel().Kolom != 0) return;
+                const QString melding = WoonlandMelding(tekst);
+                if (melding.isEmpty()) return;
+                g->FoutTekst = melding;
+                kanVerder = false;
+            };
 }
 
 // ------------------------------------------------------------------- binding

@@ -10,6 +10,7 @@
 #include "database/gebruikers.h"
 #include "database/klanten.h"
 #include "database/klantopzoeken.h"
+#include "database/prullenbak.h"
 #include "database/sqlexecutors.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
@@ -200,7 +201,7 @@ bool VisUitPrullenbak(TTavDataModule& dm, qint64 documentID)
                                    "prullenbak vissen?"),
                     TMsgDlgType::mtWarning, mb::Yes | mb::No, 0) != mr::Yes)
         return false;
-    ZetDocumentFlag(dm, documentID, 1);
+    UitPrullenbak(dm, documentID);
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include "controls/dirdialog.h"
 #include "foundation/errormessage.h"
+#include "foundation/formhulp.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/paden.h"
 #include "foundation/tarvonikini.h"
 #include "foundation/tavfout.h"
+#include "foundation/tavform.h"
 #include "foundation/tavinifile.h"
 #include "foundation/tekstuitvoer.h"
 #include "shell/hoofdinstellingenform.h"
@@ -224,9 +226,7 @@ TfrmBeheer::TfrmBeheer(QWidget* eigenaar) : QDialog(eigenaar)
     connect(bbMigreren, &QPushButton::clicked, this, [this] { Migreren(); });
     connect(bbStop, &QPushButton::clicked, this, [this] { m_stop = true; });
     connect(bbSluiten, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbHelp, &QPushButton::clicked, this, [] {
-        if (HelpDiensten().toonOnderwerp) HelpDiensten().toonOnderwerp(QStringLiteral("Bestandsbeheer"));
-    });
+    connect(bbHelp, &QPushButton::clicked, this, &TfrmBeheer::ToonHelp);
     connect(sgLijstOverzicht, &QTableWidget::cellDoubleClicked, this, [this] { Openen(); });
     connect(sgLijstOverzicht, &QWidget::customContextMenuRequested, this, &TfrmBeheer::Contextmenu);
     connect(sgLijstOverzicht->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmBeheer::KlikKolom);
@@ -278,7 +278,26 @@ void TfrmBeheer::keyPressEvent(QKeyEvent* e)
         Openen();
         return;
     }
+    const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F1 && mod == Qt::NoModifier) {
+        ToonHelp();
+        return;
+    }
+    if (e->key() == Qt::Key_F12 && mod == Qt::AltModifier) {
+        DrukSchermAf(this);
+        return;
+    }
     QDialog::keyPressEvent(e);
+}
+
+void TfrmBeheer::ToonHelp()
+{
+    const THelpDiensten& help = HelpDiensten();
+    if (!HelpOnderwerp.isEmpty()) {
+        if (help.toonOnderwerp) help.toonOnderwerp(HelpOnderwerp);
+    } else if (const int context = HelpContext(this); context != 0 && help.toonContext) {
+        help.toonContext(context);
+    }
 }
 
 void TfrmBeheer::ZetOpTree(const QModelIndex& index)

@@ -82,6 +82,9 @@ public:
     void ZoekMap();
     void PrintLijst();
     void SelecteerAlles();
+    // F1 and the help button: the window's help keyword, otherwise its help
+    // context (set by the mode).
+    void ToonHelp();
 
     // Closing keeps the window's placement.
     void done(int resultaat) override;
@@ -113,6 +116,7 @@ protected:
     QString m_map;
     QString m_kopieerMap;
     QString Titel = QStringLiteral("Bestandsbeheer");
+    QString HelpOnderwerp;
 
 private:
     void ToonLijst();

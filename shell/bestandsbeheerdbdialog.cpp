@@ -4,6 +4,8 @@
 #include "database/documentclaims.h"
 #include "database/documentenlijst.h"
 #include "database/documentkoppelingen.h"
+#include "database/modulestaat.h"
+#include "database/prullenbak.h"
 #include "database/rechten.h"
 #include "foundation/helpdiensten.h"
 #include "foundation/errormessage.h"
@@ -153,7 +155,10 @@ void TdlgBestandsbeheerDB::keyPressEvent(QKeyEvent* e)
         SnelZoeken();
         return;
     }
-    if (e->key() == Qt::Key_F12 && m_beheerder) {
+    // Only F12 itself asks for every return: Alt+F12 prints the dialog, as
+    // in every dialog.
+    const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F12 && mod == Qt::NoModifier && m_beheerder) {
         done(5);
         return;
     }
@@ -542,7 +547,9 @@ QString TdlgBBverwijderen::VerwerkAangifte(const TBestandsbeheerRij& rij)
 {
     TTavDataModule* dm = GetDataModule();
     if (!dm || !dm->IsVerbonden()) throw ETavFout(QStringLiteral("Geen verbinding met de database"));
-    ZetDocumentFlag(*dm, rij.ID, 0);
+    // With its next-year document and annual accounts; a return another
+    // adviser has open stays where it is and its line names him.
+    NaarPrullenbak(*dm, rij.ID, ModuleStaat(*dm).HuidigeGebruiker.ID);
     return RegelBegin(rij) + QStringLiteral("In prullenbak");
 }
 

@@ -2,6 +2,7 @@
 
 #include "clients/conversie.h"
 #include "clients/conversiebestand.h"
+#include "controls/labelsform.h"
 #include "controls/maakkeuzedialog.h"
 #include "database/beheerderrechten.h"
 #include "database/datamodule.h"
@@ -95,9 +96,17 @@ TfrmConversie::TfrmConversie(QWidget* eigenaar) : TTavDlgForm(eigenaar)
     indeling->addWidget(cbxOnderdrukFoutMeldingen);
 
     auto* rijen = new QGridLayout;
-    LOpslaanin = new QLabel(QStringLiteral("Geconverteerde aangiften opslaan in:"), this);
-    lOpslag = new QLabel(this);
-    lOpslag->setObjectName(QStringLiteral("lOpslag"));
+    // A click on either folder label chooses the folder, as the button does.
+    const auto mapLabel = [this](const QString& tekst, const char* naam) {
+        auto* label = new TNewLabel(this);
+        label->setText(tekst);
+        label->setObjectName(QLatin1String(naam));
+        label->setCursor(Qt::PointingHandCursor);
+        label->OnClick = [this] { WijzigOpslag(); };
+        return label;
+    };
+    LOpslaanin = mapLabel(QStringLiteral("Geconverteerde aangiften opslaan in:"), "LOpslaanin");
+    lOpslag = mapLabel(QString(), "lOpslag");
     bbOpslag = new QPushButton(QStringLiteral("Wijzig opslaggebied..."), this);
     bbOpslag->setObjectName(QStringLiteral("bbOpslag"));
     bbOpslag->setAutoDefault(false);

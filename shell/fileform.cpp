@@ -6,6 +6,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "foundation/paden.h"
 #include "foundation/tavfout.h"
+#include "foundation/tavform.h"
 #include "print/afdrukkeuze.h"
 #include "print/afdrukonderdelen.h"
 #include "shell/openaangifte.h"
@@ -93,6 +94,7 @@ void TfrmFile::ModusInstellen()
     Masker = 1u << bsoort::DitJaar;
     switch (Modus) {
         case 0:
+            ZetHelpContext(this, 2021);
             Titel = SubModus == 1 ? QStringLiteral("Openen") : QStringLiteral("Bestandsbeheer");
             if (SubModus == 1) {
                 bbOpenen->show();
@@ -107,6 +109,7 @@ void TfrmFile::ModusInstellen()
             const int sub = std::clamp(SubModus, 0, 4);
             BronSoort = kConversie[sub].soort;
             Masker = 1u << BronSoort;
+            ZetHelpContext(this, 2004);
             bbConverteren->show();
             Titel = sub == 3   ? QStringLiteral("Aangiften in database plaatsen")
                     : sub == 1 ? QStringLiteral("Converteren uit Pelmox2021")
@@ -119,15 +122,18 @@ void TfrmFile::ModusInstellen()
             break;
         }
         case 2:
+            HelpOnderwerp = QStringLiteral("MeerdereVerzendbestandenClassic");
             bbVerzend->show();
             if (SubModus == 1) bbVerzend->setText(QStringLiteral("Aanmaken..."));
             Titel = SubModus == 1 ? QStringLiteral("Maken EDI bestanden voor BAPI") : QStringLiteral("Maken Telvan bestanden");
             break;
         case 3:
+            ZetHelpContext(this, 2005);
             bbSerie->show();
             Titel = QStringLiteral("Serie afdrukken");
             break;
         case 4:
+            HelpOnderwerp = QStringLiteral("Bestandsbeheer_database");
             bbTerugplaatsen->show();
             Titel = QStringLiteral("Terugplaatsen uitgenomen aangiften");
             break;

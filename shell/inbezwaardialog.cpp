@@ -30,12 +30,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kTermijnDagen = 42;
+// Room for more than a date with its separators, so that what is typed after
+// it reaches the check instead of being cut off unseen.
+constexpr int kDatumLengte = 20;
 const QString kGeenAanslag = QStringLiteral("(geen aanslag gekozen)");
 
 // The captions that differ per stage: objection, appeal, higher appeal, cassation.
@@ -143,12 +147,13 @@ void TdlgInBezwaar::BouwPagina(int i)
                                QString TTavBezwaarRec::*lid) {
         label = new QLabel(tekst, p.Pagina);
         veld = new QLineEdit(p.Pagina);
-        veld->setMaxLength(10);
+        veld->setMaxLength(kDatumLengte);
         veld->setPlaceholderText(QStringLiteral("dd-mm-jjjj"));
         rooster->addWidget(label, rij, 0);
         rooster->addWidget(veld, rij, 1);
         QLineEdit* v = veld;
-        connect(veld, &QLineEdit::editingFinished, this, [this, i, v, lid] { DatumGewijzigd(i, v, lid); });
+        QLabel* l = label;
+        connect(veld, &QLineEdit::editingFinished, this, [this, i, v, l, lid] { DatumGewijzigd(i, v, l, lid); });
     };
 
     p.LErgGaanIn = new QLabel(T(t.GaanIn), p.Pagina);
@@ -213,12 +218,15 @@ void TdlgInBezwaar::BouwPagina(int i)
     connect(p.btnKiesUitspraak, &QPushButton::clicked, this, [this, i] { KiesAanslag(i, true); });
     p.LDatUitspraak = new QLabel(T(t.DatUitspraak), p.gbUitspraak);
     p.kgDatUitspraak = new QLineEdit(p.gbUitspraak);
-    p.kgDatUitspraak->setMaxLength(10);
+    p.kgDatUitspraak->setMaxLength(kDatumLengte);
     p.kgDatUitspraak->setPlaceholderText(QStringLiteral("dd-mm-jjjj"));
     uitspraak->addWidget(p.LDatUitspraak, 1, 0);
     uitspraak->addWidget(p.kgDatUitspraak, 1, 1);
     connect(p.kgDatUitspraak, &QLineEdit::editingFinished, this,
-            [this, i] { DatumGewijzigd(i, Fasen[size_t(i)].kgDatUitspraak, &TTavBezwaarRec::DatumUitspraak); });
+            [this, i] {
+                DatumGewijzigd(i, Fasen[size_t(i)].kgDatUitspraak, Fasen[size_t(i)].LDatUitspraak,
+                               &TTavBezwaarRec::DatumUitspraak);
+            });
     p.gbResultaat = new QGroupBox(p.gbUitspraak);
     auto* resultaat = new QVBoxLayout(p.gbResultaat);
     p.erxResultaat = new QButtonGroup(p.gbResultaat);
@@ -479,19 +487,38 @@ void TdlgInBezwaar::ZetDocumentKnoppen(int fase)
     }
 }
 
-void TdlgInBezwaar::DatumGewijzigd(int fase, QLineEdit* veld, QString TTavBezwaarRec::*lid)
+void TdlgInBezwaar::DatumGewijzigd(int fase, QLineEdit* veld, QLabel* label, QString TTavBezwaarRec::*lid)
 {
-    if (m_laden || veld->isReadOnly()) return;
-    QString& waarde = m_data.Huidig[size_t(fase)].*lid;
+    // A message shown here takes the focus from the field, which finishes its
+    // editing once more: that second round has nothing to add.
+    if (m_laden || m_datumBezig || veld->isReadOnly()) return;
+    const QScopedValueRollback<bool> bezig(m_datumBezig, true);
+    TTavBezwaarRec& f = m_data.Huidig[size_t(fase)];
+    QString& waarde = f.*lid;
     const QString getypt = veld->text().trimmed();
     const QString tekst = DatumZonderScheiding(getypt);
     if (tekst == waarde) return;
+    const QString veldNaam = QLatin1Char('"') + label->text().trimmed() + QLatin1Char('"');
     if (!tekst.isEmpty() && !IsGeldigeDatum(tekst)) {
         veld->setText(DatumWeergave(waarde));
-        FoutMelding(QStringLiteral("Ongeldige datum: ") + getypt);
+        FoutMelding(QStringLiteral("Ongeldige datum bij ") + veldNaam + QStringLiteral(": ") + getypt);
         return;
     }
-    waarde = NormaleDatum(tekst);
+    const QString nieuw = NormaleDatum(tekst);
+    // A deadline before the date of the decision it contests is most likely a
+    // typing error: the planning of task 900 would follow it into the past.
+    if (lid == &TTavBezwaarRec::IndienenVoor && !nieuw.isEmpty() && IsGeldigeDatum(f.Dagtekening) &&
+        DatumNaarDagnummer(nieuw) < DatumNaarDagnummer(f.Dagtekening)) {
+        const QString vraag = QStringLiteral("De datum bij ") + veldNaam + QStringLiteral(" (") + DatumWeergave(nieuw) +
+                              QStringLiteral(") ligt vóór de datum bij \"") +
+                              Fasen[size_t(fase)].LDagtekening->text().trimmed() + QStringLiteral("\" (") +
+                              DatumWeergave(f.Dagtekening) + QStringLiteral(").\r\nToch deze datum gebruiken?");
+        if (ToonMelding(vraag, TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0) != mr::Yes) {
+            veld->setText(DatumWeergave(waarde));
+            return;
+        }
+    }
+    waarde = nieuw;
     Ververs();
 }
 

@@ -118,7 +118,10 @@ private:
     void ZetControlsFase();
     void ZetDocumentKnoppen(int fase);
     void NeemNotitiesOver();
-    void DatumGewijzigd(int fase, QLineEdit* veld, QString TTavBezwaarRec::*lid);
+    // A typed date: one that is no date is refused, naming the field, and a
+    // filing deadline before the stage's date is asked about; either way the
+    // old value stays.
+    void DatumGewijzigd(int fase, QLineEdit* veld, QLabel* label, QString TTavBezwaarRec::*lid);
     qint32& DocumentID(int fase, int rij);
     QString& DocumentDatum(int fase, int rij);
     QString AanslagTekst(qint32 aanslagID, TDatumTijd* datum = nullptr);
@@ -132,6 +135,7 @@ private:
     int m_fase = 0;
     bool m_gereed = false;
     bool m_laden = false;
+    bool m_datumBezig = false;
     bool m_vorigGewijzigd = false;
 };
 

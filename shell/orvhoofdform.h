@@ -353,10 +353,14 @@ public:
     // Placing a return of memory or a file in the database: kind 1 a return
     // converted from last year's file, 2 a return file taken over, 3 a
     // file taken out earlier and put back (the kind may change on the way).
-    // The clients are found or made and the return is stored with its links
-    // in one transaction; the first status lines follow. Raises on failure,
-    // with nothing stored.
-    bool PlaatsInDatabase(int& soort);
+    // The clients are found or made and the return is stored with its links,
+    // its first status lines and its notes in one transaction, which holds
+    // off another placing of the same persons until it is committed; the
+    // placed return is left unclaimed. Raises on failure, with nothing
+    // stored. `bestaand` (when given) says, for the result line, that the
+    // return went into a document that was there already; empty when a new
+    // document was made.
+    bool PlaatsInDatabase(int& soort, QString* bestaand = nullptr);
     // Stores a return converted from last year's document `oudDocumentID`
     // as the client's document of this year, with its workflow start, in
     // one transaction. Raises on failure.

@@ -162,7 +162,6 @@ QStringList TOrvHoofdForm::PlaatsBestandenInDatabase(const QStringList& bestande
                 int gedaan = soort;
                 PlaatsInDatabase(gedaan);
                 if (bestanden.size() == 1) teOpenen = DocumentID;
-                BestandVrijgeven(DocumentID);
                 static const char* teksten[] = {"", " Geconverteerd", " In database gezet", " Teruggeplaatst"};
                 regels << QStringLiteral("  ") + VeldTekst(naam, 12) + QLatin1Char(' ') + VeldTekst(persoon, 30) +
                               QString::fromUtf8(gedaan >= 1 && gedaan <= 3 ? teksten[gedaan] : "");

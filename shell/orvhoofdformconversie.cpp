@@ -105,11 +105,12 @@ void RegistreerConversieHoofdDiensten()
         hoofd.OpslaanGeconverteerdBestand(oudDocumentID);
         hoofd.BestandVrijgeven(hoofd.DocumentID);
     };
+    // Placed, the converted return is left unclaimed as well.
     d.plaatsInDatabase = [] {
-        TOrvHoofdForm& hoofd = VereistHoofd();
         int soort = 1;
-        hoofd.PlaatsInDatabase(soort);
-        hoofd.BestandVrijgeven(hoofd.DocumentID);
+        QString bestaand;
+        VereistHoofd().PlaatsInDatabase(soort, &bestaand);
+        return bestaand;
     };
     // The converted return lives in the return's data, not in a screen:
     // the whole return is written as one stream, never as half a file.

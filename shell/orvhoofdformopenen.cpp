@@ -239,7 +239,9 @@ void TOrvHoofdForm::CheckhaalvanReadOnly()
 {
     try {
         TTavDataModule* dm = DataModule();
-        if (!AlleenLezen || IsUitgenomen || !dm || !dm->IsVerbonden()) return;
+        // A return another user has open was opened read-only on the user's
+        // own choice; reading it again would only ask that choice again.
+        if (!AlleenLezen || IsUitgenomen || Vergrendeling == 2 || !dm || !dm->IsVerbonden()) return;
         TTavDocumentRec rec;
         if (!GetDocument(*dm, DocumentID, rec, false) || rec.AlleenLezen) return;
         if (StatusRegels.HuidigeTaak[0] <= 300) HerlaadDocument();

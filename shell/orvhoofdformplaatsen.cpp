@@ -423,9 +423,10 @@ void TOrvHoofdForm::PlaatsJaarstukkenInDatabase(int soort)
     }
 }
 
-bool TOrvHoofdForm::PlaatsInDatabase(int& soort)
+bool TOrvHoofdForm::PlaatsInDatabase(int& soort, QString* bestaand)
 {
     TTavDataModule& dm = Dm(*this);
+    if (bestaand) bestaand->clear();
     // A return read from a file is named by the file's name alone; the file
     // itself is removed once a taken-out return is back.
     const QString bestand = HuidigBestand();
@@ -433,28 +434,36 @@ bool TOrvHoofdForm::PlaatsInDatabase(int& soort)
     ZetAlleenLezen(false);
     Databasedocument = true;
     Calchoofdform();
-    ZetDocumentID(BepaalDocumentID(soort));
-    if (DocumentID != 0) ControleerDocumentgroep(DocumentID);
     const bool conversie = soort != 3;
-    if (conversie) ZetConversieModus(true);
     struct Herstel {
         TOrvHoofdForm* h;
-        bool aan;
+        bool aan = false;
         ~Herstel()
         {
             if (aan) h->ZetConversieModus(false);
         }
-    } herstel{this, conversie};
+    } herstel{this};
 
     dm.StartTransactie();
     try {
+        // Another adviser placing the same persons at this moment (the same
+        // files converted at once) waits here until this placing is
+        // committed; he then finds its clients, its document and everything
+        // written with it below, down to the return rows and status lines.
+        ClaimSofinummers(dm, {PersoonVeld(0, pveld::P_Sofi), PersoonVeld(1, pveld::P_Sofi)});
+        ZetDocumentID(BepaalDocumentID(soort));
+        if (DocumentID != 0) ControleerDocumentgroep(DocumentID);
+        if (conversie) {
+            ZetConversieModus(true);
+            herstel.aan = true;
+        }
         BepaalKlanten(soort);
         if (soort != 3) {
             QString naam;
-            const qint32 bestaand = AangifteDocumentVan(dm, Invoer(0, b_PersoonID), naam);
-            if (bestaand != 0 && bestaand != DocumentID) {
+            const qint32 bestaandeAangifte = AangifteDocumentVan(dm, Invoer(0, b_PersoonID), naam);
+            if (bestaandeAangifte != 0 && bestaandeAangifte != DocumentID) {
                 MeldBestaandeAangifte(Invoer(0, b_PersoonID), naam, QStringLiteral("Wilt u deze aangifte overschrijven?"));
-                ZetDocumentID(bestaand);
+                ZetDocumentID(bestaandeAangifte);
             }
             const qint32 partner = Invoer(1, b_PersoonID);
             const qint32 vanPartner = AangifteDocumentVan(dm, partner, naam);
@@ -466,30 +475,44 @@ bool TOrvHoofdForm::PlaatsInDatabase(int& soort)
                 OntkoppelPartner(false);
             }
         }
+        // The return goes into a document that is there already: the
+        // client's return, or one converted earlier and not yet opened.
+        TTavDocumentRec eerder;
+        const bool overschrijven = DocumentID != 0 && GetDocument(dm, DocumentID, eerder, true);
         PlaatsJaarstukkenInDatabase(soort);
         SlaAangifteOpInDatabase();
         if (DocumentID == 0) throw ETavFout(QStringLiteral("DocumentID is nul gebleven"));
+
+        if (soort == 1 || soort == 2) {
+            const int code = soort == 1 ? statuscode::Geconverteerd : statuscode::OvergenomenClassic;
+            for (int persoon = 0; persoon < 2; ++persoon) {
+                if (persoon == 1 && Invoer(1, b_PersoonID) == 0) break;
+                ControleerDubbelDocument(persoon);
+                StatusRegels.AangifteID[persoon] = 0;
+                VulWorkflow(persoon, soort == 1);
+                StatusRegels.DoeStatusRegel(persoon, code);
+            }
+        } else {
+            CheckInDocument(dm, DocumentID);
+            if (VjDocumentID != 0) CheckInDocument(dm, VjDocumentID);
+        }
+        // The notes go with the return into the notes table, before its file goes.
+        if (NotitiesAanwezig()) SchrijfNotitiesNaarDatabase(*this, GeefAangifteID());
+        // A placed return is not left open: whoever takes it up next opens
+        // it. The claims of this user on it and its sub-documents go, as
+        // after a run that ended without closing.
+        GeefDocumentClaimsVrijNaCrash(dm, DocumentID, GeefGebruikerID());
+        const QString melding = overschrijven ? QStringLiteral("de aangifte IB2021 van ") +
+                                                    KlantNaam(dm, Invoer(0, b_PersoonID)) + QStringLiteral(" was al aanwezig (") +
+                                                    eerder.Bestandsnaam + QStringLiteral(") en is overschreven")
+                                              : QString();
         dm.CommitTransactie();
+        if (bestaand) *bestaand = melding;
     } catch (...) {
         dm.RollbackTransactie();
         throw;
     }
 
-    if (soort == 1 || soort == 2) {
-        const int code = soort == 1 ? statuscode::Geconverteerd : statuscode::OvergenomenClassic;
-        for (int persoon = 0; persoon < 2; ++persoon) {
-            if (persoon == 1 && Invoer(1, b_PersoonID) == 0) break;
-            ControleerDubbelDocument(persoon);
-            StatusRegels.AangifteID[persoon] = 0;
-            VulWorkflow(persoon, soort == 1);
-            StatusRegels.DoeStatusRegel(persoon, code);
-        }
-    } else {
-        CheckInDocument(dm, DocumentID);
-        if (VjDocumentID != 0) CheckInDocument(dm, VjDocumentID);
-    }
-    // The notes go with the return into the notes table, before its file goes.
-    if (NotitiesAanwezig()) SchrijfNotitiesNaarDatabase(*this, GeefAangifteID());
     if (soort == 3) {
         QFile::remove(bestand + QLatin1Char('.') + GeefExtensie());
         QFile::remove(bestand + QStringLiteral(".a22v"));

@@ -9,6 +9,7 @@
 #include "database/documentkoppelingen.h"
 #include "foundation/bestanden.h"
 #include "foundation/tavfout.h"
+#include "foundation/tekstfuncties.h"
 #include "returndoc/orvdatabasediensten.h"
 #include "returndoc/orvvjstream.h"
 #include "shell/openaangifte.h"
@@ -29,6 +30,9 @@ QString TOrvHoofdForm::VolgjaarBestandsnaam() const
 {
     const QString bestand = HuidigBestand();
     if (bestand.isEmpty()) return {};
+    // A database return's name has no folder: its next-year document is
+    // stored under the plain name beside it.
+    if (!bestand.contains(QLatin1Char('/'))) return VerwijderExtensieAls(bestand, GeefExtensie()) + QStringLiteral(".a22v");
     const QFileInfo info(bestand);
     return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".a22v");
 }

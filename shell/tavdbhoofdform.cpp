@@ -899,7 +899,12 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
     rec.SoortDocument = Toepassing;
     rec.ID = documentID;
     rec.Nieuw = documentID == 0;
-    if (documentID != 0 && !::DocumentBestaat(dm, documentID, true)) {
+    // A document deleted for good is gone, as a missing row is: the return
+    // may go into a new document.
+    TTavDocumentRec bestaand;
+    const bool weg = documentID != 0 && (!GetDocument(dm, documentID, bestaand, true) ||
+                                         bestaand.SoortDocument.compare(QStringLiteral("DELETED"), Qt::CaseInsensitive) == 0);
+    if (weg) {
         const QString vraag = QStringLiteral("Oorspronkelijk document met ID = ") + QString::number(documentID) +
                               QStringLiteral(" niet gevonden.") + kCrLf +
                               QStringLiteral("Klik op Ok om in een nieuw document op te slaan.");
@@ -928,8 +933,11 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
             // a claim that someone else took over is not taken back.
             qint64 houder = 0;
             if (!ClaimVoorOpslag(dm, rec.ID, ik, houder))
-                throw ETavFout(QStringLiteral("Document ") + bestand + QStringLiteral(" is in gebruik bij ") +
-                               GetGebruikersNaam(dm, houder) + QStringLiteral(". De aangifte is niet opgeslagen."));
+                throw EOpslagVanAnder(QStringLiteral("Document ") + bestand + QStringLiteral(" is in gebruik bij ") +
+                                      GetGebruikersNaam(dm, houder) +
+                                      QStringLiteral(". De aangifte is niet opgeslagen; uw gegevens staan nog in dit "
+                                                     "venster, dat nu alleen-lezen is."));
+            ControleerPrullenbak(rec.ID, bestand);
             ControleerGelezenVersie(rec.ID, bestand);
         }
         const bool nieuw = rec.Nieuw;
@@ -949,6 +957,10 @@ int TTavDbHoofdForm::SlaDocumentOp(int documentID)
             VersieDocumentID = rec.ID;
             GelezenVersie = opgeslagen.DatumMutatie;
         }
+    } catch (const EOpslagVanAnder&) {
+        dm.RollbackTransactie();
+        WordAlleenLezenNaWeigering();
+        throw;
     } catch (...) {
         dm.RollbackTransactie();
         throw;

@@ -11,6 +11,7 @@
 // user's claim can be broken (for a claim left by a crash), but only by one
 // conditional update on that holder, and the break is logged with both names.
 
+#include "foundation/tavfout.h"
 #include "shell/gebruikersinstellingen.h"
 #include "shell/tavhoofdform.h"
 
@@ -22,6 +23,14 @@
 class TTavDataModule;
 class QDialog;
 class QPlainTextEdit;
+
+// A save refused because another user holds the return (he took it over) or
+// stored it since this window read it. The window can store it no more: it
+// turns read-only, keeping what it shows.
+class EOpslagVanAnder : public ETavFout {
+public:
+    using ETavFout::ETavFout;
+};
 
 class TTavDbHoofdForm : public TTavHoofdForm {
     Q_OBJECT
@@ -76,12 +85,19 @@ public:
     void OpenDocumentUitDataBase(int documentID, QString& naam);
     // Stores the open return from Documentbuffer; the document ID stored, or
     // 0 when the return is read-only. Raises when the store cannot be done
-    // (the document is held by someone else, or it vanished and the user did
-    // not agree to a new one), so the return stays marked as changed.
+    // (the document is held by someone else, it was moved to the recycle
+    // bin, or it vanished or was deleted for good and the user did not agree
+    // to a new one), so the return stays marked as changed.
     int SlaDocumentOp(int documentID) override;
     // Inside the store's transaction: raises, naming who, when the document
     // was stored by someone else since this window read or stored it.
     void ControleerGelezenVersie(qint64 documentID, const QString& bestand);
+    // Inside the store's transaction: raises when the document was moved to
+    // the recycle bin since it was opened; a save never brings it back.
+    void ControleerPrullenbak(qint64 documentID, const QString& bestand);
+    // After a save refused with EOpslagVanAnder: the window turns read-only,
+    // as a return opened beside another user's ("In gebruik").
+    void WordAlleenLezenNaWeigering();
     bool LeesGegevens(int documentID) override;
     void ResetAlles() override;
     bool Openen() override;

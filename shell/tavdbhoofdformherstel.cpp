@@ -19,10 +19,30 @@ void TTavDbHoofdForm::ControleerGelezenVersie(qint64 documentID, const QString& 
         return;
     const qint64 door = LaatsteAndereOpslagger(dm, documentID, GeefGebruikerID());
     const QString naam = door != 0 ? GetGebruikersNaam(dm, door) : QStringLiteral("een andere gebruiker");
-    throw ETavFout(QStringLiteral("De aangifte ") + bestand + QStringLiteral(" is na het openen opgeslagen door ") + naam +
-                   QStringLiteral(". Uw wijzigingen zijn niet opgeslagen: de aangifte van ") + naam +
-                   QStringLiteral(" staat ongewijzigd in de database en uw gegevens staan nog in dit venster. ") +
-                   QStringLiteral("Open de aangifte opnieuw om de opgeslagen versie te zien."));
+    throw EOpslagVanAnder(QStringLiteral("De aangifte ") + bestand + QStringLiteral(" is na het openen opgeslagen door ") +
+                          naam + QStringLiteral(". Uw wijzigingen zijn niet opgeslagen: de aangifte van ") + naam +
+                          QStringLiteral(" staat ongewijzigd in de database en uw gegevens staan nog in dit venster, ") +
+                          QStringLiteral("dat nu alleen-lezen is. Open de aangifte opnieuw om de opgeslagen versie te zien."));
+}
+
+void TTavDbHoofdForm::ControleerPrullenbak(qint64 documentID, const QString& bestand)
+{
+    TTavDocumentRec rij;
+    if (!GetDocument(*DataModule(), documentID, rij, true) || rij.Flag != 0) return;
+    throw ETavFout(QStringLiteral("De aangifte ") + bestand +
+                   QStringLiteral(" is naar de prullenbak verplaatst nadat u haar opende en is niet opgeslagen. Uw "
+                                  "gegevens staan nog in dit venster. Zet de aangifte terug via Bestandsbeheer, \"Prullenbak "
+                                  "aangiften en jaarstukken\", en sla haar daarna opnieuw op."));
+}
+
+void TTavDbHoofdForm::WordAlleenLezenNaWeigering()
+{
+    // The claim is another user's now, or free again after the refused
+    // store; a claim this window still holds is given up with the session's
+    // claims at the end of the run.
+    Vergrendeling = 2;
+    ZetAlleenLezen(true);
+    VulCaption();
 }
 
 void TTavDbHoofdForm::CrashControle()

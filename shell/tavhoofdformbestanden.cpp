@@ -247,7 +247,9 @@ bool TTavHoofdForm::HerlaadDocument()
         if (Databasedocument) gelukt = LeesGegevens(DocumentID);
         else gelukt = Leesgegevens(HuidigBestand());
     }
-    ZetAlleenLezen(!gelukt);
+    // A re-read that found the return in another user's hands and opened it
+    // read-only stays read-only: this window holds no claim to store it.
+    if (!gelukt) ZetAlleenLezen(true);
     return gelukt;
 }
 

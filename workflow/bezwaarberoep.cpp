@@ -243,8 +243,6 @@ void BergBezwaarEnBeroep(TTavDataModule& dm, qint32 aangifteID, TBezwaarEnBeroep
         for (const TTavBezwaarRec& f : data.Huidig) ZetAanslagStatussen(dm, f);
         return;
     }
-    TTavAangifteRec aangifte;
-    GetAangifteInfo(dm, aangifteID, aangifte);
     TTavTaakRec taak;
     if (!GetTaak(dm, aangifteID, 900, taak)) {
         taak = TTavTaakRec();
@@ -266,9 +264,12 @@ void BergBezwaarEnBeroep(TTavDataModule& dm, qint32 aangifteID, TBezwaarEnBeroep
             const TFaseStatus nieuw = BepaalStatus(f, dt, vandaag);
             if (nieuw.Code != 0 && oud.Code != nieuw.Code) {
                 if (Actief(f)) {
-                    if (aangifte.HuidigeTaakCode == 700)
+                    // The task as it stands now: the line of an earlier stage
+                    // has moved the return to task 900 already.
+                    const int huidigeTaak = GetAangifteTaakCode(dm, aangifteID);
+                    if (huidigeTaak == 700)
                         AddStatusregel(dm, aangifteID, 7400, vandaag, 0, QString());
-                    else if (aangifte.HuidigeTaakCode == 800)
+                    else if (huidigeTaak == 800)
                         AddStatusregel(dm, aangifteID, 8400, vandaag, 0, QString());
                 }
                 taak.StatusID = AddStatusregel(dm, aangifteID, static_cast<qint16>(nieuw.Code), nieuw.Datum,

@@ -142,6 +142,18 @@ QStringList OpenOpvraagRegels(TTavDataModule&, qint32 aangifteID, int taakCode)
     return regels;
 }
 
+QString StatusAlleenVoorHouder(bool uitgenomen, const QString& houder)
+{
+    if (houder.trimmed().isEmpty())
+        return QStringLiteral("Deze aangifte is alleen-lezen geopend. Open de aangifte opnieuw om een taak af te ronden "
+                              "of af te breken.");
+    if (uitgenomen)
+        return QStringLiteral("Deze aangifte is uitgenomen door ") + houder.trimmed() +
+               QStringLiteral(". Een taak kan pas worden afgerond of afgebroken als de aangifte is teruggezet.");
+    return QStringLiteral("Deze aangifte is alleen-lezen geopend, omdat ") + houder.trimmed() +
+           QStringLiteral(" haar bewerkt. Alleen wie de aangifte bewerkt, kan een taak afronden of afbreken.");
+}
+
 qint32 NieuwsteAanslagID(TTavDataModule&, qint32 aangifteID)
 {
     TTavAdoQuery query(cursorsoort::Statisch);

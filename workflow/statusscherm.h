@@ -72,6 +72,12 @@ QStringList OpenOpvraagRegels(TTavDataModule& dm, qint32 aangifteID, int taakCod
 // The party asked, right-padded to 18 characters, and the description.
 QString OpvraagRegel(const QString& bij, const QString& omschrijving);
 
+// Why the task buttons change nothing on a return that is open read-only
+// because another user has it (taken out, or in use): only the user who
+// works on the return moves its workflow on. `houder` is the user who holds
+// it now; empty when nobody does any more.
+QString StatusAlleenVoorHouder(bool uitgenomen, const QString& houder);
+
 // The newest stored assessment of the return that is no calculation; 0 when none.
 qint32 NieuwsteAanslagID(TTavDataModule& dm, qint32 aangifteID);
 

@@ -53,6 +53,27 @@ QString MakeXBRLDate(const QString& tekst)
     return t.mid(4, 4) + QLatin1Char('-') + t.mid(2, 2) + QLatin1Char('-') + t.mid(0, 2);
 }
 
+QString DatumInMelding(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    return t.size() == 8 ? t.left(2) + QLatin1Char('-') + t.mid(2, 2) + QLatin1Char('-') + t.mid(4) : t;
+}
+
+QString TTaxData::DatumVeld(int id) const
+{
+    static const struct {
+        const char* begrip;
+        const char* veld;
+    } jaarstukDatums[] = {
+        {"bd-i:DiscontinuationOrContinuationBusinessDate", "Jaarstukken 050.00, Datum staking of doorschuiven"},
+        {"bd-i:LandDisposalDate", "Jaarstukken 102.00, Datum vervreemding gronden"},
+    };
+    const QString naam = ElementNaam(id);
+    for (const auto& d : jaarstukDatums)
+        if (naam == QLatin1String(d.begrip)) return QString::fromUtf8(d.veld);
+    return Label(id);
+}
+
 TXBuilderCust& TTaxData::Bouwer() const
 {
     if (!Holder || !Holder->Builder) throw ETavFout(QStringLiteral("TTaxData: deel is niet aan een build toegevoegd"));
@@ -246,7 +267,7 @@ bool TTaxData::WriteDate(const QString& waarde, bool cond, int id)
     // Every date fact is a real calendar date: anything else blocks sending
     // and is left out, so it can neither reach the receiver nor the XML.
     if (!t.isEmpty() && !IsXbrlDatum(t)) {
-        AddMessage(0, Label(id) + QStringLiteral(" bevat ongeldige datum ") + t);
+        AddMessage(0, DatumVeld(id) + QStringLiteral(" bevat ongeldige datum ") + t);
         return true;
     }
     if (!(required || !t.isEmpty())) return true;

@@ -76,6 +76,10 @@ public:
     bool AddFact(int id, const QString& waarde, bool vorigJaar, bool required);
     // Runs the value check of the concept's item type; false for a tuple concept.
     bool CheckValue(int id, const QString& waarde);
+    // What a date message calls the fact: for a date the user types on a
+    // page of the annual accounts that page and field in Dutch, for any
+    // other concept its label.
+    QString DatumVeld(int id) const;
     // Adds a message to the builder's list, unless that text is already there
     // with the same or a more serious kind (0 blocks sending, 1 warning).
     void AddMessage(int soort, const QString& tekst);
@@ -144,6 +148,9 @@ bool HeeftStuurteken(const QString& tekst);
 // The text for a message, each control character shown as [#hex].
 QString ZichtbareTekst(const QString& tekst);
 
+// A stored date as a message shows it: eight characters as "dd-mm-yyyy",
+// any other text as it stands.
+QString DatumInMelding(const QString& tekst);
 // A "ddmmyyyy" date as "yyyy-mm-dd". The text is trimmed; an empty text and
 // the no-value date come back unchanged; any other length than 8 raises
 // ETavFout "MakeXBRLDate: Fout TavDatum format niet ddmmyyyy maar " + text.

@@ -112,8 +112,7 @@ bool TXBRL_Custom::WriteDate(const QString& waarde, bool cond, int id)
     const QString t = waarde.trimmed();
     if (cond && !datum.isEmpty() && datum != QLatin1String(NoValueDate) && !IsXbrlDatum(datum)) {
         // Reported as the user typed it, day, month and year apart.
-        const QString getoond = t.size() == 8 ? t.left(2) + QLatin1Char('-') + t.mid(2, 2) + QLatin1Char('-') + t.mid(4) : t;
-        Data().AddMessage(0, Data().Label(id) + QStringLiteral(" bevat ongeldige datum ") + getoond);
+        Data().AddMessage(0, Data().DatumVeld(id) + QStringLiteral(" bevat ongeldige datum ") + DatumInMelding(t));
         return true;
     }
     return Resultaat(Data().WriteDate(datum, cond, id), id);

@@ -122,8 +122,7 @@ void TXBRL_ICust::ControleerDatum(const QString& datum, int conceptId, QString& 
     if (datum.isEmpty()) return;
     // A valid date goes on as given: the date writer takes six digits as well.
     if ((datum.size() == 8 || datum.size() == 6) && AlleCijfers(datum) && IsGeldigeDatum(datum)) return;
-    AddMessage(0, FactData()->Label(conceptId) + QStringLiteral(" bevat ongeldige datum ") +
-                      DatumMetScheidingsteken(datum, QLatin1Char('-')));
+    AddMessage(0, FactData()->DatumVeld(conceptId) + QStringLiteral(" bevat ongeldige datum ") + DatumInMelding(datum));
     resultaat.clear();
 }
 

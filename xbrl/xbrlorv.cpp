@@ -26,6 +26,16 @@ constexpr uint8_t kInkomstenbelasting = 2;
 constexpr int kBoekjaarSlots[] = {1, 2, 3, 5};
 
 bool PartnerInAangifte(int persoon) { return AangifteTekst(persoon, at::PartnerOvergenomen) == QLatin1String("j"); }
+
+// A stored day of the financial year, "ddmmyyyy", as the contexts take it;
+// empty when it is no date.
+QString BoekjaarDatum(const QString& datum)
+{
+    const QString t = datum.trimmed();
+    if (t.size() != 8) return {};
+    const QString x = MakeXBRLDate(t);
+    return IsXbrlDatum(x) ? x : QString();
+}
 }  // namespace
 
 bool TXbrl_Orv::MaakAangifte(int persoon, TXbrlMeldingen* meldingen)
@@ -93,8 +103,22 @@ void TXbrl_Orv::VoegOndernemingsdelenToe(TOrvXBuilder& builder, int persoon)
         // A part must never carry another enterprise's financial year.
         gewisseld = true;
         if (!WisselOnderneming(i)) throw fout();
-        const QString begin = MakeXBRLDate(JaarstukBron().BoekjaarBegin);
-        const QString eind = MakeXBRLDate(JaarstukBron().BoekjaarEinde);
+        // A financial year that is no pair of dates blocks sending with a
+        // message that names its page and field; the contexts then keep the tax year.
+        const QString begin = BoekjaarDatum(JaarstukBron().BoekjaarBegin);
+        const QString eind = BoekjaarDatum(JaarstukBron().BoekjaarEinde);
+        const QString waar = QStringLiteral("Jaarstukken ") + onderneming.Naam() + QStringLiteral(", 010.00 Boekjaar: de ");
+        const auto meld = [&](const QString& welke, const QString& opgeslagen) {
+            data.AddMessage(0, opgeslagen.trimmed().isEmpty()
+                                   ? waar + welke + QStringLiteral(" is niet ingevuld")
+                                   : waar + welke + QStringLiteral(" is geen geldige datum: ") + DatumInMelding(opgeslagen));
+        };
+        if (begin.isEmpty()) meld(QStringLiteral("begindatum"), JaarstukBron().BoekjaarBegin);
+        if (eind.isEmpty()) meld(QStringLiteral("einddatum"), JaarstukBron().BoekjaarEinde);
+        // Texts of the form yyyy-mm-dd sort as their dates do.
+        if (!begin.isEmpty() && !eind.isEmpty() && eind < begin)
+            data.AddMessage(0, waar + QStringLiteral("einddatum ligt voor de begindatum"));
+        if (begin.isEmpty() || eind.isEmpty() || eind < begin) continue;
         for (int slot : kBoekjaarSlots) {
             TXContext& c = data.Context(slot);
             c.StartDate = begin;

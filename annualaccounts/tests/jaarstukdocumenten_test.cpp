@@ -182,6 +182,17 @@ TEST_P(JaarstukDocumentTest, BewaartEnOpentDeJaarstukken)
     EXPECT_EQ(a.JaarstukDocumentID, idA);
     EXPECT_EQ(Inhoud(idA), "jaarstukken A2");
 
+    // Moved to the recycle bin meanwhile, it is not stored into nor brought back.
+    ZetDocumentFlag(Dm(), idA, 0);
+    a.JaarstukStream = "jaarstukken A3";
+    meldingen.clear();
+    EXPECT_FALSE(BewaarJaarstukDocument(Dm(), a, omgeving));
+    EXPECT_TRUE(meldingen.join('|').contains(QStringLiteral("is naar de prullenbak verplaatst en is niet opgeslagen")))
+        << meldingen.join('|').toStdString();
+    EXPECT_EQ(Lees(idA).Flag, 0);
+    HerstelDocument(Dm(), idA);
+    EXPECT_EQ(Inhoud(idA), "jaarstukken A2");
+
     // Opening by the stored id: the stream, an editable state and the file
     // name of the document ("*" for the return's own name).
     TOnderneming terug = Onderneming(1);

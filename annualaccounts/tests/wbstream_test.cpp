@@ -1,3 +1,4 @@
+#include "annualaccounts/jaarstukdatums.h"
 #include "annualaccounts/ondernemingsrecord.h"
 #include "jaarstukfixture.h"
 
@@ -238,6 +239,48 @@ TEST_F(WbStreamTest, InvesteringMetAlleenLatereBedragenIsGevuld)
         r.ZetInt32(offset, -3);
         EXPECT_TRUE(r.IsGevuld()) << offset;
     }
+}
+
+// Dates an older version stored as they were typed: read into "ddmmyyyy"
+// where the grids' date columns read them, a text without digits ("-",
+// "n.v.t.", blanks) as no date at all, anything else kept and marked in the
+// enterprise record for the check before sending (the marks of figure 55).
+TEST_F(WbStreamTest, DatumsVanOudereBestandenWordenGelezen)
+{
+    struct TGeval {
+        const char* opgeslagen;
+        const char* gelezen;
+        bool fout;
+    };
+    const TGeval gevallen[] = {{"01-07-2020", "01072020", false}, {"1-7-2020", "01072020", false},
+                               {"01072020", "01072020", false},   {"1/7/20", "01072020", false},
+                               {"-", "", false},                  {"n.v.t.", "", false},
+                               {"  ", "", false},                 {"32012021", "32012021", true},
+                               {"29-02-2021", "29-02-2021", true}, {"30-13-2021", "30-13-2021", true}};
+    // Each date field with its mark.
+    struct TVeld {
+        int offset;  // in the general fields, or -1 for the parcel's date
+        int32_t merk;
+    };
+    const TVeld velden[] = {{41, 1}, {82, 2}, {41 * 33, 4}, {-1, 8}};
+    for (const TGeval& g : gevallen)
+        for (const TVeld& v : velden) {
+            SCOPED_TRACE(std::string(g.opgeslagen) + " @ " + std::to_string(v.merk));
+            QByteArray velden(2460, '\0');
+            Tekst(velden, 0, "1");
+            Tekst(velden, 41, "01012021");
+            Tekst(velden, 82, "31122021");
+            QByteArray perceel(192, '\0');
+            Tekst(perceel, 0, "Ede");
+            Tekst(v.offset >= 0 ? velden : perceel, v.offset >= 0 ? v.offset : 123, g.opgeslagen);
+            ASSERT_TRUE(Laad(Blok(1029, velden) + Blok(1025, perceel)));
+            TJaarstukData& d = Jaarstukdata();
+            const QString gelezen = v.offset >= 0 ? d.Veld(v.offset / 41 + 1) : d.Perceel(1).Tekst(perceel::DatumVerkoop, 20);
+            EXPECT_EQ(gelezen, QLatin1String(g.gelezen));
+            EXPECT_EQ(JaarstukDatumFouten(), g.fout ? v.merk : 0);
+            // No cessation date, no cessation.
+            if (v.merk == 4) EXPECT_EQ(JaarstukTotaal(17621), *g.gelezen ? 1 : 0);
+        }
 }
 
 TEST(Schrikkeldag, Correcties)

@@ -1,12 +1,15 @@
 // The annual accounts as the program registers them: the filing's copy of
 // the current enterprise, the print control's file name, the client number
-// stamped on a save and the release of a removed enterprise's document.
+// stamped on a save and the release of a removed enterprise's document; and
+// the dates typed on the pages as every reader takes them.
 #include "annualaccounts/investeringsregels.h"
 #include "annualaccounts/jaarstukdata.h"
 #include "annualaccounts/jaarstukdocumenten.h"
 #include "annualaccounts/ondernemingsrecord.h"
+#include "annualaccounts/tests/voorbeeldregels.h"
 #include "annualaccounts/wbstream.h"
 #include "app/jaarstukregistratie.h"
+#include "app/opstart.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/nextyear/biljetsoorten.h"
 #include "calc/rekenvariabelen.h"
@@ -17,18 +20,23 @@
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
+#include "filing/aangiftecontrole.h"
 #include "filing/rapportageinstellingen.h"
 #include "foundation/constrinfo.h"
 #include "foundation/errormessage.h"
-#include "print/afdrukonderdelen.h"
+#include "foundation/waarschuwingen.h"
 #include "print/afdrukkeuze.h"
+#include "print/afdrukonderdelen.h"
 #include "print/jaarstukafdruk.h"
+#include "printparts/investeringstabellen.h"
 #include "printparts/jaarrekening.h"
+#include "printparts/jaarstukvolledig.h"
 #include "returndoc/investeringsregister.h"
 #include "returndoc/kaartenbak.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/orvdatabasediensten.h"
 #include "returndoc/persoonrecords.h"
+#include "screens/jaarstukpaginaform.h"
 #include "shell/openaangifte.h"
 #include "testsupport/testaangifte.h"
 #include "xbrl/jaarstukbron.h"
@@ -40,8 +48,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -323,6 +337,223 @@ TEST(Jaarstukregistratie, DeFilingDraagtDeOndernemingZoalsDeAangifteEnDeSchermen
                              "bd-i:BusinessCapitalTaxpayerPart"})
         EXPECT_EQ(x.Waarden(QLatin1String(feit)), QStringList{QStringLiteral("9000")}) << feit;
     RuimAangifteOp();
+}
+
+// The dates of the annual accounts from the page to every reader: the user
+// types the financial year and the cessation date on the pages "010.00" and
+// "050.00" as their captions ask ("dd-mm-jjjj"); the stored accounts, the
+// investment deduction of an asset of an earlier year, the check before
+// sending, the print of the accounts and of the investments, and the
+// instance all take them as dates. A date an older file kept as typed is
+// read on load where it can be; one that cannot be read is named, with its
+// page and field, by the check and by the filing.
+class JaarstukDatums : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VoerOpstartWerkUit();
+        SchoneJaarstukken();
+        FoutRoutineDiensten().toonMelding = [this](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+            meldingen << m;
+            return mr::OK;
+        };
+        AangifteControleDiensten().huidigeDocumentNaam = [] { return QStringLiteral("Jansen"); };
+        AangifteControleDiensten().mediumInVerzendSet = [](int) { return true; };
+        a.Aangever(QStringLiteral("01061975"));
+        TOndernemingen& lijst = Ondernemingen();
+        lijst.NieuweOnderneming();
+        lijst.HuidigeOnderneming().ZetEigenaar(0);
+        lijst.HuidigeOnderneming().KoppelStatus = ond::KoppelingGekoppeld;
+        Jaarstukdata().ZetVeld(4, QStringLiteral("Bakkerij"));
+        JaarstukKaart("1101.00", 4, 7000);  // the capital at the end of the year
+        JaarstukKaart("1601.00", 4, 5000);  // turnover
+        // An asset of an earlier year, taken into use on 15-08-2021: a
+        // deduction of 1,000 of which 300 was paid.
+        ib::TRecordBytes& r = Jaarstukdata().Investering(301);
+        r.ZetTekst(ir::Omschrijving, 21, QStringLiteral("Oven"));
+        r.ZetTekst(ir::DatumInGebruik, 8, QStringLiteral("15082021"));
+        r.ZetInt32(ir::Element(ir::TotaalBerekend, 2), 1000);
+        r.ZetInt32(ir::Element(ir::Betaald, 2), 300);
+    }
+    void TearDown() override
+    {
+        AangifteControleDiensten() = {};
+        RuimAangifteOp();
+    }
+
+    // The page of a code as the screen shows it.
+    static std::unique_ptr<TJaarstukPagina> Pagina(const char* code)
+    {
+        for (const TPaginaDef& def : JaarstukPaginaDefs())
+            if (QLatin1String(def.code) == QLatin1String(code)) {
+                auto p = std::make_unique<TJaarstukPagina>(def, nullptr);
+                p->Koppel();
+                p->show();
+                return p;
+            }
+        return nullptr;
+    }
+    // Types into the n-th field on the row of the caption as the user does.
+    static void Typ(TJaarstukPagina& pagina, const QString& bijschrift, int n, const QString& tekst)
+    {
+        QList<QLineEdit*> velden;
+        for (QGridLayout* raster : pagina.findChildren<QGridLayout*>())
+            for (int i = 0; i < raster->count(); ++i) {
+                auto* label = qobject_cast<QLabel*>(raster->itemAt(i)->widget());
+                if (!label || label->text() != bijschrift) continue;
+                int rij = 0, k = 0, rs = 0, ks = 0;
+                raster->getItemPosition(i, &rij, &k, &rs, &ks);
+                QWidget* cel = raster->itemAtPosition(rij, 1)->widget();
+                velden = qobject_cast<QLineEdit*>(cel) ? QList<QLineEdit*>{qobject_cast<QLineEdit*>(cel)}
+                                                       : cel->findChildren<QLineEdit*>();
+            }
+        QLineEdit* veld = velden.value(n);
+        ASSERT_TRUE(veld) << bijschrift.toStdString();
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClicks(veld, tekst);
+        QTest::keyClick(veld, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // Saves the accounts as the program does (the enterprise record and the
+    // investment deduction follow), then recalculates as before sending.
+    void SlaOpEnHerbereken()
+    {
+        TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+        ASSERT_TRUE(JaarstukDiensten().opslaan(o));
+        NeemAangiftegegevensOver(o);
+        a.Herbereken();
+        Item(RekenToestand().Berekeningsvariant[0], 0, 674) = rv::BiljetW;
+    }
+    // The messages of the check before sending.
+    static QStringList Controle()
+    {
+        TWarningList lijst;
+        ControleerAangifte(lijst, 1, 0);
+        QStringList uit;
+        for (int i = 0; i < lijst.Count(); ++i) uit << lijst.Waarschuwing(i).Melding;
+        return uit;
+    }
+    static QStringList Afdruk(void (*inhoud)())
+    {
+        QStringList regels = AfgedruktAlsVoorbeeld(inhoud);
+        for (QString& r : regels) r = r.simplified();
+        return regels;
+    }
+    static void Investeringen()
+    {
+        OnderdeelStaat().AfdrukPersoon = 0;
+        SchrijfInvesteringen();
+    }
+    // The declarant's instance and the filing's messages.
+    static QString Instantie(QStringList& berichten)
+    {
+        TXbrl_Orv orv;
+        TXbrlMeldingen lijst;
+        orv.MaakAangifte(0, &lijst);
+        for (const TXbrlMelding& m : lijst)
+            if (m.Soort == 0) berichten << m.Tekst;
+        return orv.XbrlTekst;
+    }
+
+    ibtest::TTestAangifte a;
+    QStringList meldingen;
+};
+
+TEST_F(JaarstukDatums, GetyptAlsDeKopVraagtTotInElkeLezer)
+{
+    {
+        auto bedrijf = Pagina("010.00");
+        Typ(*bedrijf, QStringLiteral("Boekjaar"), 0, QStringLiteral("01-07-2020"));
+        Typ(*bedrijf, QStringLiteral("Boekjaar"), 1, QStringLiteral("30-06-2021"));
+        auto staking = Pagina("050.00");
+        Typ(*staking, QStringLiteral("Datum staking of doorschuiven in dit boekjaar (dd-mm-jjjj)"), 0,
+            QStringLiteral("30-06-2021"));
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(Jaarstukdata().Veld(2), QStringLiteral("01072020"));
+    EXPECT_EQ(Jaarstukdata().Veld(3), QStringLiteral("30062021"));
+    EXPECT_EQ(Jaarstukdata().Veld(34), QStringLiteral("30062021"));
+    SlaOpEnHerbereken();
+
+    // Taken into use after the financial year: only what was paid is
+    // deducted, the rest next year.
+    const ib::TRecordBytes& oven = Jaarstukdata().Investering(301);
+    EXPECT_EQ(oven.Int32(ir::Element(ir::TotaalToegekend, 2)), 300);
+    EXPECT_EQ(oven.Int32(ir::Element(ir::NietToegekend, 2)), 700);
+
+    for (const QString& m : Controle()) {
+        EXPECT_FALSE(m.contains(QLatin1String("Boekjaar moet eindigen"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QLatin1String("geen geldige datum"))) << m.toStdString();
+    }
+
+    const QString jaarstuk = Afdruk(&DrukJaarstukVolledig).join(u'\n');
+    EXPECT_TRUE(jaarstuk.contains(QLatin1String("Begin boekjaar onderneming 01-07-2020"))) << jaarstuk.toStdString();
+    EXPECT_TRUE(jaarstuk.contains(QLatin1String("Einde boekjaar onderneming 30-06-2021"))) << jaarstuk.toStdString();
+    EXPECT_TRUE(jaarstuk.contains(QLatin1String("gestaakt, de datum 30-06-2021"))) << jaarstuk.toStdString();
+    // The asset's row prints what was paid, the deduction still open, what
+    // is deducted this year and what is left for next year.
+    QString rij;
+    for (const QString& r : Afdruk(&Investeringen))
+        if (r.contains(QLatin1String("Oven"))) rij = r;
+    EXPECT_EQ(rij, QStringLiteral("1 Oven 300 1.000 300 700"));
+
+    QStringList berichten;
+    const xbrltest::TInstantie x(Instantie(berichten));
+    ASSERT_TRUE(x.Geldig());
+    EXPECT_TRUE(berichten.isEmpty()) << berichten.join(u'|').toStdString();
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:DiscontinuationOrContinuationBusinessDate")).toStdString(), "2021-06-30");
+    EXPECT_TRUE(x.Waarden(QStringLiteral("xbrli:startDate")).contains(QLatin1String("2020-07-01")));
+    EXPECT_TRUE(x.Waarden(QStringLiteral("xbrli:endDate")).contains(QLatin1String("2021-06-30")));
+}
+
+// A file of an older version: the year's first day as typed ("1-7-2020"),
+// its last day, the cessation date and a parcel's date of sale as no date.
+// The first is read on load; the others are named, with their page and
+// field, by the check and by the filing, which sends none of them.
+TEST_F(JaarstukDatums, OuderBestandMetDatumsAlsGetypt)
+{
+    TJaarstukData& d = Jaarstukdata();
+    d.ZetVeld(2, QStringLiteral("1-7-2020"));
+    d.ZetVeld(3, QStringLiteral("32062021"));
+    d.ZetVeld(34, QStringLiteral("30-02-2021"));
+    ib::TRecordBytes& perceel = d.Perceel(1);
+    perceel.ZetTekst(perceel::Gemeente, 40, QStringLiteral("Ede"));
+    perceel.ZetTekst(perceel::SectieEnNummer, 40, QStringLiteral("A 123"));
+    perceel.ZetTekst(perceel::KadastraleMaat, 40, QStringLiteral("1 ha"));
+    perceel.ZetTekst(perceel::DatumVerkoop, 20, QStringLiteral("31-02-2021"));
+    perceel.ZetInt32(perceel::Verkoopprijs, 250);
+    TOnderneming& o = Ondernemingen().HuidigeOnderneming();
+    ASSERT_TRUE(TWbStream(o).Opslaan());
+    ASSERT_TRUE(TWbStream(o).Inlezen());
+    EXPECT_EQ(d.Veld(2), QStringLiteral("01072020"));
+    EXPECT_EQ(d.Veld(3), QStringLiteral("32062021"));
+    SlaOpEnHerbereken();
+
+    const QString controle = Controle().join(u'\n');
+    EXPECT_TRUE(controle.contains(QLatin1String("de einddatum van het boekjaar (010.00, Boekjaar) geen geldige datum")))
+        << controle.toStdString();
+    EXPECT_TRUE(controle.contains(QLatin1String("de datum staking of doorschuiven (050.00, Datum staking of doorschuiven) "
+                                                "geen geldige datum")))
+        << controle.toStdString();
+    EXPECT_TRUE(controle.contains(QLatin1String("de datum van een perceel (102.00, Datum vervreemding gronden) geen "
+                                                "geldige datum")))
+        << controle.toStdString();
+    EXPECT_FALSE(controle.contains(QLatin1String("de begindatum van het boekjaar"))) << controle.toStdString();
+
+    // The print shows the cessation date as it was kept.
+    const QString jaarstuk = Afdruk(&DrukJaarstukVolledig).join(u'\n');
+    EXPECT_TRUE(jaarstuk.contains(QLatin1String("gestaakt, de datum 30-02-2021"))) << jaarstuk.toStdString();
+
+    QStringList berichten;
+    const xbrltest::TInstantie x(Instantie(berichten));
+    berichten.sort();
+    EXPECT_EQ(berichten.join(u'\n').toStdString(),
+              "Jaarstukken 050.00, Datum staking of doorschuiven bevat ongeldige datum 30-02-2021\n"
+              "Jaarstukken 102.00, Datum vervreemding gronden bevat ongeldige datum 31-02-2021\n"
+              "Jaarstukken Bakkerij, 010.00 Boekjaar: de einddatum is geen geldige datum: 32-06-2021");
+    EXPECT_EQ(x.Aantal(QStringLiteral("bd-i:DiscontinuationOrContinuationBusinessDate")), 0);
+    EXPECT_EQ(x.Aantal(QStringLiteral("bd-i:LandDisposalDate")), 0);
 }
 
 class JaarstukDatabaseTest : public ibtest::VolledigeDbTest {

@@ -356,7 +356,9 @@ void BepaalBiljetsoorten()
     // The partner's child: the same child, or his own.
     const int32_t kind1 = LeeftijdKind(1);
     Invoer(1, 6020) = kind1;
+    g.KindVanPersoon = {0, 1};
     if (g.HeelJaarPartners || (g.IsDeeljaarPartner && kinderen == QStringLiteral("j"))) {
+        g.KindVanPersoon[1] = 0;
         g.JongsteKindOnder12[1] = g.JongsteKindOnder12[0];
         g.LeeftijdKindTekst[1] = g.LeeftijdKindTekst[0];
         AangifteTekst(1, at::JongsteKindGeboortedatum) = AangifteTekst(0, at::JongsteKindGeboortedatum);

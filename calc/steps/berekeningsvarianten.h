@@ -103,6 +103,10 @@ struct TBerekeningsvariantGegevens {
     ib::BereikArray<bool, 0, 1> GeenKwalMetNLInkomen;
     ib::BereikArray<QString, 0, 1> Geboortedatum;   // normalised
     ib::BereikArray<QString, 0, 1> JongsteKindOnder12;  // "j" / "n"
+    // Whose child fields (initials 10037, birth date 10038) the person
+    // claims: a partner who shares the declarant's child claims the
+    // declarant's, a part-year partner with a child of his own his own.
+    std::array<int, 2> KindVanPersoon{0, 1};
     ib::BereikArray<QString, 0, 1> Verdragsland;        // "j" / "n" / empty
 
     // Texts for screens and print.

@@ -78,6 +78,8 @@ void NeemGrondslagOver(int p, int g)
 
 bool WettelijkRendementGekozen() { return PersoonAntwoordWaarde(0, kAntwoordWettelijkRendement) == QStringLiteral("j"); }
 
+long double ToegepastRendementspercentage(int s, int b) { return Pct(s, b, 1); }
+
 TBox3Toestand& Box3Toestand() { return Data(); }
 
 void ResetBox3Toestand() { Data() = TBox3Toestand{}; }

@@ -25,6 +25,11 @@ constexpr int kAntwoordWettelijkRendement = 12094;
 // variant is not applied, in box 3 nor in the world-income table.
 bool WettelijkRendementGekozen();
 
+// The yield percentage of the savings variant that the calculation applied
+// to the base of section s, block b (item 921 = item 279 x slot 0): slot 1,
+// "1.57" for 1.57%.
+long double ToegepastRendementspercentage(int s, int b);
+
 // State of box 3 that print and XBRL read besides the items.
 struct TBox3Toestand {
     // The declarant's yield method: "a" standard, "b" net yield, "c" net

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kAntwoordBijleenregeling = 12027;
 constexpr int kAntwoordenAB[3] = {12115, 12116, 12117};
+// The row of the loss tables of earlier years that holds the loss of 2020.
+constexpr int kRijVerlies2020 = 8;
 
 QString Teken(const TRecordBytes& r, int offset)
 {
@@ -386,13 +388,17 @@ void BoekABPosten()
 
     TAangifteTabellen& tabellen = AangifteTabellen();
     for (int p = 0; p <= 1; ++p) {
-        // The box-2 loss of this year heads the person's loss table.
+        // The loss of 2020 (row 8) is the negative part of last year's box-2
+        // income (input 6402), as the conversion brings it: what remained
+        // after carry back. Input 6744, the losses of earlier years to set
+        // off, is the sum of the losses of the nine years, each counted once
+        // and before this year's set-off spreads over them.
         Invoer(p, 6744) = 0;
-        TAangifteTabellen::ZetVerliesWaarde(tabellen.VerliesRecAB, p, 0, at::VerliesKolomRestant,
+        TAangifteTabellen::ZetVerliesWaarde(tabellen.VerliesRecAB, p, kRijVerlies2020, at::VerliesKolomBedrag,
                                             NegatiefDeel(Invoer(p, 6402)));
         int32_t som = 0;
-        for (int rij = 0; rij <= 8; ++rij)
-            som = ChkAdd(som, TAangifteTabellen::VerliesWaarde(tabellen.VerliesRecAB, p, rij, at::VerliesKolomRestant));
+        for (int rij = 0; rij <= kRijVerlies2020; ++rij)
+            som = ChkAdd(som, TAangifteTabellen::VerliesWaarde(tabellen.VerliesRecAB, p, rij, at::VerliesKolomBedrag));
         Invoer(p, 6744) = som;
         Codetotaal(p, 1266) = ChkAdd(ib::ChkAbs(Invoer(p, 6402)), Invoer(p, 6744));
     }

@@ -131,15 +131,20 @@ void ZetGebruikteKortingen(int s, int p)
 {
     // The tax part of the credits (510) is set against the tax only, their
     // premium part against the national-insurance premiums only; a part that
-    // finds no levy of its own is not used. The premiums due are what the
-    // box-1 reductions leave of the premiums (603) in the box-1 total (607).
-    I(s, p, 503) =
-        GebruikteHeffingskorting(I(s, p, 500), I(s, p, 510), I(s, p, 625), std::min(I(s, p, 603), I(s, p, 607)));
+    // finds no levy of its own is not used.
+    I(s, p, 503) = GebruikteHeffingskorting(I(s, p, 500), I(s, p, 510), I(s, p, 625), PremiesVoorKortingen(s, p));
     I(s, p, 502) = ChkSub(I(s, p, 500), I(s, p, 503));
     I(s, p, 505) = ChkSub(I(s, p, 625), I(s, p, 503));
 }
 
 }  // namespace
+
+int32_t PremiesVoorKortingen(int s, int p)
+{
+    // What the box-1 reductions leave of the premiums (603) in the box-1
+    // total (607).
+    return std::min(I(s, p, 603), I(s, p, 607));
+}
 
 THeffingskortingRecord& Kortingtabel(int s, int p)
 {

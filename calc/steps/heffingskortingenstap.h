@@ -30,6 +30,10 @@ void VerdeelKorting(THeffingskortingRecord& record, int s, int p, int n, int cod
 void BerekenHeffingskortingenPersoon(int s, int p);
 void BerekenHeffingskortingenStap();
 
+// The premiums due of person p in section s, against which the premium part
+// of the credits is set.
+int32_t PremiesVoorKortingen(int s, int p);
+
 // The record of the last computation per section (0..2) and person (0..1).
 THeffingskortingRecord& Kortingtabel(int s, int p);
 

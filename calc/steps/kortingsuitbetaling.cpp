@@ -2,9 +2,11 @@
 
 #include "calc/fiscal/aftrekregels.h"
 #include "calc/fiscal/belastingregels.h"
+#include "calc/fiscal/heffingskortingen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/blokrekenen.h"
+#include "calc/steps/heffingskortingenstap.h"
 #include "foundation/checkedint.h"
 #include "foundation/datums.h"
 #include "returndoc/persoonrecords.h"
@@ -134,37 +136,109 @@ void ZetOverdrachtVlag()
         for (int p = 0; p <= 1; ++p) ZetVlag(s, p, 664, I(s, p, 507) > 0);
 }
 
+namespace {
+
+// The credits of a block and the levy they are set against: a person's own
+// figures, or for block 2 the two persons' together (in section 0 only with
+// a fiscal partner, as the joint items are added up).
+struct TKortingenEnHeffing {
+    int32_t kortingen = 0;      // the credits (500)
+    int32_t belastingdeel = 0;  // their tax part (510)
+    int32_t heffing = 0;        // the tax and premiums due (625)
+    int32_t premies = 0;        // the premiums the premium part is set against
+    int32_t aftrekBox1 = 0;     // personal deductions set off against box 1 (425)
+
+    int32_t Gebruikt() const { return GebruikteHeffingskorting(kortingen, belastingdeel, heffing, premies); }
+    // The levy as far as the credits meet it: the whole levy when it takes
+    // all credits; otherwise, as the tax part only meets the tax and the
+    // premium part only the premiums, what the credits use of it.
+    int32_t HeffingVoorKortingen() const
+    {
+        const int32_t gebruikt = Gebruikt();
+        return gebruikt >= kortingen ? heffing : gebruikt;
+    }
+    // The tax part finds less tax than itself.
+    bool BelastingdeelOnbenut() const
+    {
+        const int32_t deel = std::clamp(belastingdeel, 0, std::max(0, kortingen));
+        return deel > std::max(0, ChkSub(heffing, std::max(0, premies)));
+    }
+    // The premium part finds fewer premiums than itself.
+    bool PremiedeelOnbenut() const
+    {
+        const int32_t deel = std::clamp(belastingdeel, 0, std::max(0, kortingen));
+        return ChkSub(kortingen, deel) > std::max(0, premies);
+    }
+};
+
+TKortingenEnHeffing KortingenEnHeffing(int s, int b)
+{
+    TKortingenEnHeffing k;
+    const bool samen = b == 2;
+    const int tot = samen && (s == 1 || HeeftPartner()) ? 1 : 0;
+    for (int p = samen ? 0 : b; p <= (samen ? tot : b); ++p) {
+        k.kortingen = ChkAdd(k.kortingen, I(s, p, 500));
+        k.belastingdeel = ChkAdd(k.belastingdeel, I(s, p, 510));
+        k.heffing = ChkAdd(k.heffing, I(s, p, 625));
+        k.premies = ChkAdd(k.premies, std::max(0, PremiesVoorKortingen(s, p)));
+        k.aftrekBox1 = ChkAdd(k.aftrekBox1, I(s, p, 425));
+    }
+    return k;
+}
+
+// The medical-costs deduction of block b can cost credits: the block has
+// the deduction and, in the run with it, the tax part of its credits finds
+// less tax than itself, or the premium part fewer premiums while personal
+// deductions lowered the box-1 income on which the premiums are levied.
+bool AftrekKanKortingenKosten(int s, int b)
+{
+    if (I(s, b, 363) == 0) return false;
+    const TKortingenEnHeffing k = KortingenEnHeffing(s, b);
+    return k.BelastingdeelOnbenut() || (k.PremiedeelOnbenut() && k.aftrekBox1 > 0);
+}
+
+}  // namespace
+
 bool VerzilveringNodig()
 {
-    const bool partner = HeeftPartner();
-    TelBeideSectiesOp(502, partner);
-    const auto beideNietNul = [](int s, int b) { return I(s, b, 363) != 0 && I(s, b, 502) != 0; };
-    if (!partner) return beideNietNul(0, 0);
+    if (!HeeftPartner()) return AftrekKanKortingenKosten(0, 0);
     for (int s = 0; s <= 1; ++s)
         for (int b = 0; b <= 2; ++b)
-            if (beideNietNul(s, b)) return true;
+            if (AftrekKanKortingenKosten(s, b)) return true;
     return false;
 }
 
+// The cash-out is what the credits use of the levy without the deduction
+// less what they use of the levy with it, each part of the credits set
+// against its own levy as the credits are used. Before the run without the
+// deduction the credits of the normal run are kept: 775 the credits, in
+// block b+4 their premium part, and 776 the levy with the deduction as far
+// as the credits meet it.
 void BereidVerzilveringVoor()
 {
-    for (int s = 0; s <= 1; ++s)
-        for (int p = 0; p <= 1; ++p) {
-            I(s, p, 775) = ChkAdd(I(s, p, 503), I(s, p, 502));
-            I(s, p, 776) = I(s, p, 625);
-            I(s, p, 424) = ChkSub(I(s, p, 424), I(s, p, 363));
+    for (int s = 0; s <= 1; ++s) {
+        for (int b = 0; b <= 2; ++b) {
+            const TKortingenEnHeffing k = KortingenEnHeffing(s, b);
+            I(s, b, 775) = k.kortingen;
+            I(s, b + 4, 775) = ChkSub(k.kortingen, k.belastingdeel);
+            I(s, b, 776) = k.HeffingVoorKortingen();
         }
+        for (int p = 0; p <= 1; ++p) I(s, p, 424) = ChkSub(I(s, p, 424), I(s, p, 363));
+    }
 }
 
 void BerekenVerzilvering()
 {
-    const bool partner = HeeftPartner();
-    for (int n : {625, 776, 775}) TelBeideSectiesOp(n, partner);
-
+    // 774: the levy without the deduction as far as the credits of the
+    // normal run meet it; when it stays below the credits, the lower of the
+    // two less the levy with the deduction (776) is what the deduction cost.
     for (int s = 0; s <= 1; ++s)
         for (int b = 0; b <= 2; ++b) {
+            TKortingenEnHeffing k = KortingenEnHeffing(s, b);
+            k.kortingen = I(s, b, 775);
+            k.belastingdeel = ChkSub(I(s, b, 775), I(s, b + 4, 775));
             I(s, b, 773) = 0;
-            I(s, b, 774) = I(s, b, 625);
+            I(s, b, 774) = k.HeffingVoorKortingen();
             if (I(s, b, 776) < I(s, b, 775)) {
                 const int32_t bedrag = std::max(0, ChkSub(std::min(I(s, b, 774), I(s, b, 775)), I(s, b, 776)));
                 I(s, b, 773) = bedrag <= 15 ? 0 : bedrag;

@@ -6,9 +6,12 @@
 // A partner with little or no income cannot use all his credits; their
 // payable part (item 501) is paid out, limited by the tax after credits of
 // the other partner (456) and reduced by the person's double-taxation
-// reductions. The cash-out: when the medical-costs deduction leaves credits
-// unused, the pass is run once without that deduction and the difference in
-// tax is granted (item 773), unless it is 15 euros or less.
+// reductions. The cash-out: when the medical-costs deduction can leave
+// credits unused, the pass is run once without that deduction and the
+// credits it would then use beyond those used with the deduction are granted
+// (item 773), unless that is 15 euros or less. Each part of the credits is
+// set against its own levy, the tax part against the tax and the premium
+// part against the premiums, as the credits are used.
 
 #include <cstdint>
 

@@ -527,7 +527,10 @@ void BepaalEindejaar(int persoon)
 int32_t EindejaarWoningBedrag(bool overname)
 {
     const TEindejaarWoning& w = EindejaarWoning(rv::Aangever);
-    return overname ? w.Waarde : w.WaardeVolgendJaar;
+    if (overname) return w.Waarde;
+    // The value for the next year is often left open: the home then keeps
+    // this year's WOZ value rather than none at all.
+    return w.WaardeVolgendJaar != 0 ? w.WaardeVolgendJaar : w.Waarde;
 }
 
 void RegistreerPersoonstekstStappen(TRekenStappen& stappen)

@@ -61,7 +61,8 @@ void WisEindejaarWoningen();
 void BepaalEindejaar(int persoon);
 // The declarant's end-of-year own-home amount for the next-year figures:
 // with the take-over flag the value of the end-of-year card, otherwise the
-// card's value of the other kind (its value for the next year).
+// card's value of the other kind (its value for the next year), or its value
+// when no value for the next year was given.
 int32_t EindejaarWoningBedrag(bool overname);
 
 // Registers BepaalEindejaar, BepaalPremieperiodes, VulAangifteTeksten and

@@ -429,7 +429,8 @@ TEST(HeleAangifteTabel, KolomkopNoemtWatDeBerekeningErVanMaakt)
 
 // The recalculation keeps each person's own home at the end of the year: the
 // last flat-rate card whose period runs to 31 December. The next-year figures
-// take its WOZ value, or with the take-over its value for the next year.
+// take its WOZ value with the take-over, and on a copy its value for the next
+// year (its WOZ value when that was left open).
 TEST(HeleAangifteTabel, EigenWoningEindeJaar)
 {
     {

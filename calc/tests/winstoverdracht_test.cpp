@@ -2,6 +2,7 @@
 
 #include "calc/nextyear/indicatiegegevens.h"
 #include "calc/rekenvariabelen.h"
+#include "calc/steps/berekeningsvarianten.h"
 #include "returndoc/ondernemingen.h"
 #include "returndoc/persoonrecords.h"
 
@@ -324,6 +325,15 @@ TEST_F(WinstoverdrachtTest, IndicatieGegevensUitDitJaar)
     VulIndicatieGegevens(true);
     EXPECT_EQ(v.Waarden[0][8], 22);
     EXPECT_EQ(v.Gemeenschappelijk[32], 300);  // both persons' remaining deductions
+
+    // The partner's own youngest child counts when it is not the declarant's.
+    ZetPersoonVeld(1, 10038, QStringLiteral("01052014"));
+    VulIndicatieGegevens(false);
+    EXPECT_EQ(v.Teksten[ind::TekstGeboorteJongsteKind], QStringLiteral("31122012"));
+    BerekeningsvariantGegevens().AnderKindPartner = true;
+    VulIndicatieGegevens(false);
+    BerekeningsvariantGegevens().AnderKindPartner = false;
+    EXPECT_EQ(v.Teksten[ind::TekstGeboorteJongsteKind], QStringLiteral("01052014"));
 }
 
 }  // namespace

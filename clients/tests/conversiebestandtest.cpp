@@ -44,6 +44,7 @@ struct Hoofdvenster {
     QString fout;  // raised by the step named
     QString foutIn;
     bool onderdrukt = false;
+    QString bestaand;  // what the placing says of a document that was there
 
     void Stap(const QString& s)
     {
@@ -75,7 +76,10 @@ struct Hoofdvenster {
         d.zetBestandsnaam = [this](const QString& doel) { stappen << QStringLiteral("naam ") + doel; };
         d.kiesKantoorEnGroep = [this](const QString& id) { stappen << QStringLiteral("groep ") + id; };
         d.opslaanGeconverteerd = [this](const QString& id) { Stap(QStringLiteral("opslaan document ") + id); };
-        d.plaatsInDatabase = [this] { Stap(QStringLiteral("plaats")); };
+        d.plaatsInDatabase = [this] {
+            Stap(QStringLiteral("plaats"));
+            return bestaand;
+        };
         d.opslaanBestand = [this] { Stap(QStringLiteral("opslaan bestand")); };
         return d;
     }
@@ -101,10 +105,13 @@ TEST(ConversieBestand, VolgordeVanLezenConverterenEnOpslaan)
         EXPECT_FALSE(h.onderdrukt);
     }
     {
-        // A file: named after the target and placed as a new document.
+        // A file: named after the target and placed as a new document; the
+        // result line says when the placing went into a document already there.
         Hoofdvenster h;
+        h.bestaand = QStringLiteral("de aangifte IB2021 van J. Jansen was al aanwezig (jansen.a22a) en is overschreven");
         EXPECT_TRUE(ConverteerBestand(QStringLiteral("/oud"), QStringLiteral("/nieuw"), QString(), resultaat, modus, 0,
                                       QStringLiteral("jansen"), keuzes, h.Diensten()));
+        EXPECT_EQ(resultaat, QStringLiteral(" geconverteerd; ") + h.bestaand);
         EXPECT_EQ(h.stappen, (QStringList{QStringLiteral("reset"), QStringLiteral("notities 1"), QStringLiteral("lees /oud/jansen|"),
                                           QStringLiteral("converteer 2"), QStringLiteral("naam /nieuw/jansen"),
                                           QStringLiteral("groep "), QStringLiteral("plaats")}));

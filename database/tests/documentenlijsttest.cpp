@@ -256,6 +256,68 @@ TEST_P(DocumentenLijstTest, PrullenbakEnTerugplaatsen)
     EXPECT_TRUE(Namen(prullenbak).isEmpty());
 }
 
+// A return goes to the bin with its next-year document and its own annual
+// accounts, and comes back with them; annual accounts that another active
+// return has too stay out of the bin. A document another user holds (the
+// return or one of its sub-documents) is neither moved nor deleted for good:
+// the error names him and nothing changes. Putting back is his way out and
+// is not refused.
+TEST_P(DocumentenLijstTest, PrullenbakNeemtSubdocumentenMeeEnLaatClaimsVanAnderenStaan)
+{
+    const qint64 aangifte = Document(QStringLiteral("jansen.a22a"));
+    const qint64 volgjaar = Document(QStringLiteral("jansen.a22v"), QStringLiteral("Bswkvk9661-VJ"));
+    const qint64 jaarstuk = Document(QStringLiteral("jansen.a22w"), QStringLiteral("Bswkvk9661-JS"));
+    const qint64 gedeeld = Document(QStringLiteral("gedeeld.a22w"), QStringLiteral("Bswkvk9661-JS"));
+    const qint64 ander = Document(QStringLiteral("ander.a22a"));
+    for (const qint64 sub : {volgjaar, jaarstuk, gedeeld}) KoppelSubDocument(Dm(), aangifte, sub);
+    KoppelSubDocument(Dm(), ander, gedeeld);
+    const qint32 klant = Klant();
+    CreateKlantenDocumentenRec(Dm(), klant, aangifte, QStringLiteral("A"));
+    const auto vlaggen = [&] {
+        return Getal(QStringLiteral("SELECT SUM(Flag * (CASE ID WHEN %1 THEN 1000 WHEN %2 THEN 100 WHEN %3 THEN 10 ELSE 1 END))"
+                                    " FROM TavDocumenten WHERE ID IN (%1, %2, %3, %4)")
+                         .arg(aangifte)
+                         .arg(volgjaar)
+                         .arg(jaarstuk)
+                         .arg(gedeeld)) *
+                   10 +
+               Getal(QStringLiteral("SELECT Flag FROM TavKlantenDocumenten WHERE DocumentID = %1").arg(aangifte));
+    };
+    const QList<TLijstDocument> lijst{{aangifte, QStringLiteral("jansen.a22a")}};
+    const struct {
+        qint64 geclaimd;  // held by klaas while piet acts
+        TDocumentActie actie;
+        qint64 vlaggen;  // return, next-year, annual accounts, shared, client link
+        const char* melding;
+    } stappen[] = {
+        {volgjaar, TDocumentActie::NaarPrullenbak, 11111, "Document jansen.a22v is in gebruik bij klaas. Er is niets"},
+        {aangifte, TDocumentActie::NaarPrullenbak, 11111, "Document jansen.a22a is in gebruik bij klaas. Er is niets"},
+        {0, TDocumentActie::NaarPrullenbak, 10, nullptr},
+        {aangifte, TDocumentActie::PermanentVerwijderen, 10, "Document jansen.a22a is in gebruik bij klaas. Het is niet"},
+        {aangifte, TDocumentActie::Terugplaatsen, 11111, nullptr},
+    };
+    for (const auto& stap : stappen) {
+        SCOPED_TRACE(static_cast<int>(stap.actie));
+        VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = NULL"));
+        if (stap.geclaimd != 0)
+            VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = %1 WHERE ID = %2").arg(m_klaas).arg(stap.geclaimd));
+        QString fout;
+        try {
+            VoerDocumentActieUit(Dm(), stap.actie, lijst);
+        } catch (const ETavFout& e) {
+            fout = e.Melding();
+        }
+        EXPECT_EQ(fout.isEmpty(), stap.melding == nullptr) << fout.toStdString();
+        if (stap.melding) EXPECT_TRUE(fout.startsWith(QString::fromUtf8(stap.melding))) << fout.toStdString();
+        EXPECT_EQ(vlaggen(), stap.vlaggen);
+        EXPECT_FALSE(Dm().InTransactie());
+    }
+    VoerUit(QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = NULL"));
+    EXPECT_EQ(VoerDocumentActieUit(Dm(), TDocumentActie::PermanentVerwijderen, lijst), QStringLiteral("\r\njansen.a22a"));
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavDocumenten WHERE ID = %1 AND SoortDocument = 'DELETED'").arg(aangifte)),
+              1);
+}
+
 TEST_P(DocumentenLijstTest, ClaimVanEenAnderAlleenDoorBeheerderVrijgegeven)
 {
     const qint64 a = Document(QStringLiteral("a.pdf"));

@@ -93,7 +93,7 @@ protected:
 // A connection the server has ended while it was idle (a restart) is opened
 // anew before the next statement, which runs: a save, a read, a
 // transaction. Lost inside a transaction, the statement gets the Dutch
-// message with the client's text after it, the work of the transaction is
+// message without the client's text, the work of the transaction is
 // rolled back without a second error, and the work after it connects again.
 TEST_P(ServerVerbindingTest, VerlorenVerbindingMeldtEnHerstelt)
 {
@@ -110,8 +110,11 @@ TEST_P(ServerVerbindingTest, VerlorenVerbindingMeldtEnHerstelt)
     EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (3)")), 1);
     ServerVerbreekt();
     EXPECT_EQ(Dm().ExecSQLAantal(QStringLiteral("INSERT INTO proef (id) VALUES (4)")), -1);
-    EXPECT_TRUE(Dm().LaatsteFout().startsWith(QStringLiteral("De databaseserver is niet bereikbaar"))) << Dm().LaatsteFout().toStdString();
-    EXPECT_TRUE(Dm().LaatsteFout().contains(QStringLiteral("Melding van de server")));
+    // In Dutch only; the client's own words stay in the data module's error list.
+    EXPECT_EQ(Dm().LaatsteFout(), VerbindingVerbrokenMelding());
+    EXPECT_TRUE(Dm().LaatsteFout().endsWith(QStringLiteral("blijft in het programma staan."))) << Dm().LaatsteFout().toStdString();
+    EXPECT_FALSE(Dm().GeefAdoFoutmeldingen().trimmed().isEmpty());
+    EXPECT_FALSE(Dm().GeefAdoFoutmeldingen().contains(QStringLiteral("De databaseserver")));
     EXPECT_TRUE(Dm().VerbindingVerloren());
     EXPECT_NO_THROW(Dm().RollbackTransactie());
     EXPECT_FALSE(Dm().InTransactie());

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -53,6 +55,47 @@ TEST(MeldingDialoogTest, KnoppenEnResultaten)
         EXPECT_EQ(ToonMeldingDialoog(QStringLiteral("vraag"), TMsgDlgType::mtConfirmation, g.knoppen, 0), g.resultaat)
             << g.klik;
     }
+}
+
+// Every button answers to an Alt letter of its own: in the question after a
+// run that did not end well (Ja, Nee, Negeren, Help) Alt+N is "Nee" and
+// Alt+G "Negeren"; no two buttons of any box share a letter.
+TEST(MeldingDialoogTest, ElkeKnopEenEigenAltLetter)
+{
+    const struct {
+        Qt::Key letter;
+        int antwoord;
+    } gevallen[] = {{Qt::Key_J, mr::Yes}, {Qt::Key_N, mr::No}, {Qt::Key_G, mr::Ignore}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.antwoord);
+        QTimer::singleShot(0, [&g] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->activateWindow();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, g.letter, Qt::AltModifier);
+            // The letter presses its button, which answers once the press is
+            // shown; a letter two buttons share only moves the focus.
+            for (QAbstractButton* knop : box->buttons())
+                if (knop->isDown()) return;
+            ADD_FAILURE() << "Alt-letter kiest geen knop";
+            box->reject();
+        });
+        EXPECT_EQ(ToonMeldingDialoog(QStringLiteral("ORV is bij het vorige gebruik niet goed afgesloten."),
+                                     TMsgDlgType::mtWarning, mb::Yes | mb::No | mb::Ignore | mb::Help, 0),
+                  g.antwoord);
+    }
+    std::unique_ptr<QMessageBox> alle(MaakMeldingDialoog(QStringLiteral("m"), TMsgDlgType::mtWarning,
+                                                         mb::Yes | mb::No | mb::OK | mb::Cancel | mb::Abort | mb::Retry |
+                                                             mb::Ignore | mb::All | mb::NoToAll | mb::YesToAll | mb::Help));
+    QStringList letters;
+    for (QAbstractButton* knop : alle->buttons()) {
+        const QString letter = QKeySequence::mnemonic(knop->text()).toString();
+        if (letter.isEmpty()) continue;
+        EXPECT_FALSE(letters.contains(letter)) << knop->text().toStdString();
+        letters << letter;
+    }
+    EXPECT_EQ(letters.size(), 9);
 }
 
 // A login name of the server's greatest length (63 characters, here of the

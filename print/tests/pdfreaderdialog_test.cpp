@@ -244,20 +244,27 @@ TEST_F(BriefVoorbeeld, ToontDePaginasZoalsGedrukt)
     };
     OnderdeelStaat().GekozenOnderdelen = {1u << onderdeel::Aanbiedingsbrief, 0};
     // The temporary folder of the test: a preview left by a viewer that ended
-    // abnormally goes at the next one; one just made for another viewer stays.
+    // abnormally goes at the next one; one just made for another viewer
+    // stays, and so does the user's own file, however it is named.
     QTemporaryDir tijdelijk;
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", tijdelijk.path().toLocal8Bit());
     const auto herstel = qScopeGuard([&tmpdir] { tmpdir.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir); });
-    for (const char* naam : {"voorbeeld-oud123.pdf", "voorbeeld-nieuw1.pdf"}) {
-        QFile f(tijdelijk.filePath(QLatin1String(naam)));
+    const struct {
+        const char* naam;
+        bool oud, blijft;
+    } bestanden[] = {{"ib2021-voorbeeld-oud123.pdf", true, false},
+                     {"ib2021-voorbeeld-nieuw1.pdf", false, true},
+                     {"voorbeeld-eigen1.pdf", true, true}};
+    for (const auto& b : bestanden) {
+        QFile f(tijdelijk.filePath(QLatin1String(b.naam)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        if (QByteArray(naam).contains("oud"))
+        if (b.oud)
             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
     }
     EXPECT_FALSE(BereidVoorbeeldVoor(1));
-    EXPECT_FALSE(QFileInfo::exists(tijdelijk.filePath(QStringLiteral("voorbeeld-oud123.pdf"))));
-    EXPECT_TRUE(QFileInfo::exists(tijdelijk.filePath(QStringLiteral("voorbeeld-nieuw1.pdf"))));
+    for (const auto& b : bestanden)
+        EXPECT_EQ(QFileInfo::exists(tijdelijk.filePath(QLatin1String(b.naam))), b.blijft) << b.naam;
     EXPECT_TRUE(getoond.startsWith(tijdelijk.path())) << getoond.toStdString();
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(editor, 0);

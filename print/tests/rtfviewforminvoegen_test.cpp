@@ -12,6 +12,7 @@
 #include "print/winrtf.h"
 #include "testsupport/pngbeeld.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -130,6 +131,48 @@ TEST_F(BriefInvoegen, WatDeEditorNietBewaartWordtBijInvoegenEnPlakkenGeweigerd)
             EXPECT_EQ(v->RtfVan(0), voor) << plakken;
             EXPECT_FALSE(v->Editor(0)->document()->isModified()) << plakken;
         }
+    }
+}
+
+// "Bestand invoegen..." takes a document in RTF: a plain text file is refused
+// as no RTF, and an empty file (or an RTF without text) is said to be empty;
+// either way the letter stays as it was.
+TEST_F(BriefInvoegen, GeenRtfOfLeegBestandWordtGenoemd)
+{
+    const struct {
+        const char* naam;
+        QByteArray inhoud;
+        const char* melding;
+    } gevallen[] = {
+        {"brief.txt", "Geachte heer Jansen,\r\n\r\nHierbij de stukken.\r\n",
+         " wordt niet ingevoegd, omdat het geen RTF-bestand is. Alleen een RTF-bestand kan in de tekst worden "
+         "ingevoegd."},
+        {"leeg.rtf", "", " is leeg; er is niets ingevoegd."},
+        {"spaties.txt", " \r\n", " is leeg; er is niets ingevoegd."},
+        {"zondertekst.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}}", " is leeg; er is niets ingevoegd."},
+    };
+    const QStringList brief{kKop, QStringLiteral("\\pard Geachte heer\\par}")};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        WinRtf().WisDocumenten();
+        meldingen.clear();
+        bestand = map.filePath(QLatin1String(g.naam));
+        QFile f(bestand);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(g.inhoud);
+        f.close();
+        auto v = Venster(brief);
+        const QStringList voor = v->RtfVan(0);
+        v->Editor(0)->moveCursor(QTextCursor::End);
+        QAction* invoegen = nullptr;
+        for (QAction* a : v->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Bestand invoegen...")) invoegen = a;
+        ASSERT_NE(invoegen, nullptr);
+        invoegen->trigger();
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_EQ(meldingen[0], QStringLiteral("Het bestand ") + bestand + QString::fromUtf8(g.melding));
+        EXPECT_EQ(v->RtfVan(0), voor);
+        EXPECT_FALSE(v->Editor(0)->document()->isModified());
     }
 }
 

@@ -26,8 +26,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -79,14 +81,16 @@ protected:
     }
     // The standard covering letter merged for the declarant; empty when the
     // merge fails.
-    static QByteArray Aanbiedingsbrief()
+    static QByteArray Aanbiedingsbrief() { return Brief(StandaardAanbiedingsbrief()); }
+    // A letter template merged for the declarant; empty when the merge fails.
+    static QByteArray Brief(const QByteArray& tekst)
     {
         QTemporaryDir map;
         const QString sjabloon = map.filePath(QStringLiteral("brief.rtf"));
         const QString uitvoer = map.filePath(QStringLiteral("uit.rtf"));
         QFile in(sjabloon);
         if (!in.open(QIODevice::WriteOnly)) return {};
-        in.write(StandaardAanbiedingsbrief());
+        in.write(tekst);
         in.close();
         EXPECT_EQ(VoegBriefSamen(pr::Aangever, sjabloon, uitvoer), 0);
         QFile uit(uitvoer);
@@ -542,6 +546,86 @@ TEST_F(AanslagBerekeningTest, Box3Spaarvariant)
                                                  QStringLiteral("0"), QStringLiteral("0"))}))
             << regels.join(u'\n').toStdString();
         EXPECT_EQ(BegintMet(regels, QStringLiteral("Voordeel en belasting, forfaitaire spaarvariant")), !cBiljet);
+    }
+}
+
+// The cash-out of credits the medical-costs deduction makes unusable: the
+// credits used without the deduction less those used with it, each part of
+// the credits against its own levy. Three single persons with specific
+// medical costs for doctors' fees (no raise, threshold 1.65% of the income):
+//   born 1950, shares of 260,000, costs 1,500: the box-3 tax meets the tax
+//     part of the credits, 1,561, with and without the deduction, and there
+//     are no premiums for their premium part: nothing is lost, 543 to pay;
+//   born 1970, wage 12,000, shares of 440,000, costs 9,000 (8,802 deducted
+//     from the wage): the tax part 979 is met by the box-3 tax either way,
+//     but the premium part 2,866 meets premiums of 3,318 without the
+//     deduction and 958 with it: credits used 3,845 and 1,937, 1,908 lost;
+//     4,386 due, 2,478 to pay;
+//   born 1970, wage 12,000, costs 9,000: the levy of 4,452 without the
+//     deduction takes all credits of 3,845, the levy of 1,186 with it only
+//     1,186: 2,659 lost and refunded.
+// The Dutch, English and German assessment prints and the letter fields give
+// the same amount.
+TEST_F(AanslagBerekeningTest, VerzilveringVanDeKortingenDieDeZorgkostenKosten)
+{
+    OnderdeelDiensten().inhoud[onderdeel::AanslagenEngels] = &SchrijfAanslagenEngels;
+    OnderdeelDiensten().inhoud[onderdeel::AanslagenDuits] = &SchrijfAanslagenDuits;
+    const struct {
+        const char* geboren;
+        int32_t loon, aandelen, zorgkosten;
+        QStringList berekening;  // the cash-out section, empty when none prints
+        const char *bedrag, *engels, *saldo, *brief;
+    } gevallen[] = {
+        {"01061950", 0, 260000, 1500, {}, "", "", "543", "|Te betalen  543"},
+        {"01061970", 12000, 440000, 9000,
+         {Op55("Inkomensheffing zonder aftrek specifieke zorgkosten", "9.490"), Op55("Heffingskorting", "3.845"),
+          Op67("De laagste van beiden", "3.845"), Op67("Inkomensheffing bij aftrek specifieke zorgkosten", "1.937"),
+          Streep(67, '-'), Op67("Bedrag van de verzilveringsregeling", "1.908")},
+         "1.908", "1,908", "2.478", "vzlr 1.908|Te betalen  2.478"},
+        {"01061970", 12000, 0, 9000,
+         {Op55("Inkomensheffing zonder aftrek specifieke zorgkosten", "4.452"), Op55("Heffingskorting", "3.845"),
+          Op67("De laagste van beiden", "3.845"), Op67("Inkomensheffing bij aftrek specifieke zorgkosten", "1.186"),
+          Streep(67, '-'), Op67("Bedrag van de verzilveringsregeling", "2.659")},
+         "2.659", "2,659", "-2.659", "vzlr 2.659|Terug te ontvangen  2.659"},
+    };
+    for (const auto& g : gevallen) {
+        ibtest::TTestAangifte aangifte;
+        aangifte.Aangever(QString::fromLatin1(g.geboren));
+        if (g.loon != 0) aangifte.Kaart(QStringLiteral("0110.00"), 0, {{3, g.loon}});
+        if (g.aandelen != 0) aangifte.Kaart(QStringLiteral("3024.00"), 0, {{2, g.aandelen}, {3, g.aandelen}});
+        aangifte.Kaart(QStringLiteral("1430.50"), 0, {{3, g.zorgkosten}}).Herbereken();
+        const QString bedrag = QString::fromLatin1(g.bedrag);
+
+        const QStringList regels = Deel9();
+        const QString tekst = regels.join(u'\n');
+        SCOPED_TRACE(tekst.toStdString());
+        if (bedrag.isEmpty()) {
+            EXPECT_FALSE(BegintMet(regels, QStringLiteral("Tegemoetkoming uitgaven specifieke zorgkosten")));
+            EXPECT_FALSE(BegintMet(regels, QStringLiteral("Terug te ontvangen wegens verzilveringsregeling")));
+        } else {
+            EXPECT_TRUE(BevatReeks(regels, g.berekening));
+            EXPECT_TRUE(regels.contains(Op67(QStringLiteral("Terug te ontvangen wegens verzilveringsregeling"), u'-' + bedrag)));
+        }
+        EXPECT_TRUE(regels.contains(Op67(QStringLiteral("Saldo"), QString::fromLatin1(g.saldo))));
+
+        for (const auto& [deel, label, waarde] :
+             {std::tuple{onderdeel::AanslagenEngels, "Amount cash out scheme", QString::fromLatin1(g.engels)},
+              std::tuple{onderdeel::AanslagenDuits, "Entschädigung für nicht abzugbare Krankheitskosten",
+                         bedrag.isEmpty() ? bedrag : u'-' + bedrag}}) {
+            ZetVoorbeeldJob();
+            DrukOnderdeel(pr::Aangever, deel);
+            const QStringList anders = VoorbeeldTekst();
+            const QString begin = QString::fromUtf8(label);
+            const auto regel = std::find_if(anders.begin(), anders.end(),
+                                            [&begin](const QString& r) { return r.startsWith(begin); });
+            const QString gevonden = regel == anders.end() ? QString() : regel->trimmed();
+            if (waarde.isEmpty())
+                EXPECT_TRUE(gevonden.isEmpty()) << gevonden.toStdString();
+            else
+                EXPECT_TRUE(gevonden.endsWith(u' ' + waarde)) << label << '\n' << anders.join(u'\n').toStdString();
+        }
+
+        EXPECT_EQ(Brief("[Indien vzlr]vzlr [bedvzlr][einde indien]|[tekib] [bedib]").toStdString(), g.brief);
     }
 }
 

@@ -4,7 +4,9 @@
 // that follow the partner answer.
 
 #include "calc/aangiftegegevens.h"
+#include "calc/kaartenladen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/variantantwoorden.h"
 #include "calc/steps/winstpersoon.h"
 #include "calc/partnerverdeling.h"
 #include "calc/rekenstappen.h"
@@ -59,6 +61,37 @@ protected:
     {
         s->VerversVerzoek();
         QCoreApplication::processEvents();
+    }
+    // The row of the page's grid in which the widget stands; -1 when it is
+    // not in the grid.
+    static int Rij(QWidget* w)
+    {
+        auto* raster = w && w->parentWidget() ? qobject_cast<QGridLayout*>(w->parentWidget()->layout()) : nullptr;
+        int r = -1, k = 0, rs = 0, ks = 0;
+        if (raster && raster->indexOf(w) >= 0) raster->getItemPosition(raster->indexOf(w), &r, &k, &rs, &ks);
+        return r;
+    }
+    // A declarant and a partner, married all year.
+    static void Echtpaar()
+    {
+        ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+        ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+        ZetAntwoord(35, "1");
+    }
+    // A wage card of the person, as the box screen stores it.
+    static void Loonkaart(int persoon, int32_t loon)
+    {
+        TKaart kaart;
+        LeegKaart(kaart);
+        kaart.ZetCode(QStringLiteral("0110.00"));
+        kaart.ZetLetter(persoon == 0 ? QStringLiteral("A") : QStringLiteral("E"));
+        kaart.ZetOmschrijving(QStringLiteral("Werkgever"));
+        kaart.ZetBedrag(3, loon);
+        TKaartenbak& bak = Kaartenbak();
+        const int slot = bak.VolgendeVrij();
+        bak.Kaart(slot) = kaart;
+        bak.ZetStatus(slot, 1);
+        bak.ZetVolgendeVrij(slot + 1);
     }
 };
 
@@ -125,6 +158,42 @@ TEST_F(AanslagSchermTest, PartnerschapsregelAlleenMetTekst)
     }
 }
 
+// A single person's pages offer no partner's Ja/Nee answers beside his own;
+// with a partner both persons' groups show.
+TEST_F(AanslagSchermTest, PartnerkeuzesAlleenMetPartner)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int pagina;
+        const char* aangever;
+        const char* partner;
+    } groepen[] = {{aanslag::Kortingen, "rgalleenoudzijnaang", "rgalleenoudzijnecht"},
+                   {aanslag::Kortingen, "rgjonggehandicaptenaang", "rgjonggehandicaptenecht"},
+                   {aanslag::Kortingen, "ErgAfdrukDetails", "ErgAfdrukDetailsE"},
+                   {aanslag::Aanslag, "ergArt64_OverruleA", "ergArt64_OverruleE"}};
+    for (int status : {0, 2}) {
+        if (status == 2) {
+            // Married all year.
+            ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
+            ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
+            ZetAlgemeenAntwoord(variantantw::kErggehuwd, QStringLiteral("1"));
+            BepaalBerekeningsvarianten();
+        }
+        for (const auto& g : groepen) {
+            Open(g.pagina);
+            Ververs(s);
+            QWidget* p = s->nbAanslag->widget(g.pagina);
+            auto* aangever = p->findChild<TTavRadioGroup*>(QLatin1String(g.aangever));
+            auto* partner = p->findChild<TTavRadioGroup*>(QLatin1String(g.partner));
+            ASSERT_TRUE(aangever && partner) << g.partner;
+            EXPECT_TRUE(aangever->isVisibleTo(p)) << g.aangever << " status " << status;
+            ASSERT_EQ(PartnerStatus(), status);
+            EXPECT_EQ(partner->isVisibleTo(p), status != 0) << g.partner << " status " << status;
+        }
+    }
+}
+
 // "Handtekening partner nodig?" reads the calculation's signature flag of
 // each person.
 TEST_F(AanslagSchermTest, HandtekeningPartnerVolgtDeVlag)
@@ -159,17 +228,39 @@ TEST_F(AanslagSchermTest, VerzilveringsregelingOpEenRegel)
     for (auto* label : p->findChildren<TNewLabel*>())
         if (label->text() == QLatin1String("Verzilveringsregeling")) ++bijschriften;
     EXPECT_EQ(bijschriften, 1);
-    auto* raster = qobject_cast<QGridLayout*>(p->layout());
-    ASSERT_NE(raster, nullptr);
-    const auto rij = [raster](QWidget* w) {
-        int r = -1, k = 0, rs = 0, ks = 0;
-        if (w && raster->indexOf(w) >= 0) raster->getItemPosition(raster->indexOf(w), &r, &k, &rs, &ks);
-        return r;
-    };
-    const int bedrag = rij(p->findChild<QWidget*>(QStringLiteral("Clverzilveraang")));
+    const int bedrag = Rij(p->findChild<QWidget*>(QStringLiteral("Clverzilveraang")));
     ASSERT_GE(bedrag, 0);
-    EXPECT_EQ(rij(p->findChild<QWidget*>(QStringLiteral("Clverzilverecht"))), bedrag);
-    EXPECT_EQ(rij(keuze), bedrag);
+    EXPECT_EQ(Rij(p->findChild<QWidget*>(QStringLiteral("Clverzilverecht"))), bedrag);
+    EXPECT_EQ(Rij(keuze), bedrag);
+}
+
+// Beside "Belasting naar normaal tarief" the tax page shows each person's
+// marginal rate as the calculation found it from the wages entered: 80,000
+// reaches the third bracket (49,50%), 20,000 stays in the first (9,45%).
+TEST_F(AanslagSchermTest, TariefNaastDeBelastingNaarNormaalTarief)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    Echtpaar();
+    Loonkaart(0, 80000);
+    Loonkaart(1, 20000);
+    LaadKaartenEnHerbereken();
+    Open(aanslag::Belasting);
+    Ververs(s);
+
+    QWidget* p = s->nbAanslag->widget(aanslag::Belasting);
+    TNewLabel* bijschrift = nullptr;
+    for (auto* label : p->findChildren<TNewLabel*>())
+        if (label->text() == QLatin1String("Belasting naar normaal tarief")) bijschrift = label;
+    auto* aangever = p->findChild<TNewLabel*>(QStringLiteral("LTariefA"));
+    auto* partner = p->findChild<TNewLabel*>(QStringLiteral("LTariefE"));
+    ASSERT_TRUE(bijschrift && aangever && partner);
+    EXPECT_EQ(aangever->text().trimmed(), QStringLiteral("49,50%"));
+    EXPECT_EQ(partner->text().trimmed(), QStringLiteral("9,45%"));
+    EXPECT_TRUE(aangever->isVisibleTo(p));
+    EXPECT_TRUE(partner->isVisibleTo(p));
+    EXPECT_EQ(Rij(aangever), Rij(bijschrift));
+    EXPECT_EQ(Rij(partner), Rij(bijschrift));
 }
 
 // With a partner the pages that show the declarant/partner tabs start
@@ -178,9 +269,7 @@ TEST_F(AanslagSchermTest, PersoonTabsLatenDeInhoudVrij)
 {
     TsubfrmAanslagen* s = Open(0);
     ASSERT_NE(s, nullptr);
-    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
-    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
-    ZetAntwoord(35, "1");
+    Echtpaar();
     BepaalBerekeningsvarianten();
     for (int pagina : {aanslag::NaDitJaar, aanslag::Wereld1}) {
         Open(pagina);
@@ -436,9 +525,7 @@ TEST_F(AanslagSchermTest, ZvwInhoudingPerPersoon)
         if (label->text() == QLatin1String("Partner")) partnerKoppen += label->isHidden() ? 0 : 1;
     EXPECT_EQ(partnerKoppen, 0);
 
-    ZetPersoonVeld(0, 10027, QStringLiteral("15061970"));
-    ZetPersoonVeld(1, 10027, QStringLiteral("20081972"));
-    ZetAntwoord(35, "1");
+    Echtpaar();
     BepaalBerekeningsvarianten();
     Ververs(s);
     struct Geval {

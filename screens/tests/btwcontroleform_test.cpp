@@ -5,8 +5,6 @@
 // loading the annual accounts.
 
 #include "annualaccounts/tests/voorbeeldregels.h"
-#include "print/afdrukjob.h"
-#include "print/tests/afdruktestbasis.h"
 #include "printparts/jaarstukcontroles.h"
 #include "screens/tests/winstschermtest.h"
 
@@ -34,20 +32,7 @@ protected:
         QCoreApplication::processEvents();
     }
     // The visible lines of the VAT calculation (print part 21).
-    static QStringList BtwBerekening()
-    {
-        ZetTestMeetbron();
-        TAfdrukStaat& s = AfdrukStaat();
-        s.Linkermarge.clear();
-        s.UitvoerSoort = TUitvoerSoort::Scherm;
-        s.VoorbeeldInLijst = true;
-        s.VoorbeeldOpnieuw = true;
-        DrukAf(&DrukBTWBerekening);
-        QStringList regels = ZichtbareVoorbeeldRegels();
-        RegistreerMeetbron({});
-        HerstelAfdrukStaat();
-        return regels;
-    }
+    static QStringList BtwBerekening() { return AfgedruktAlsVoorbeeld(&DrukBTWBerekening); }
     static QString Regel(const QStringList& regels, const QString& begin)
     {
         for (const QString& r : regels)

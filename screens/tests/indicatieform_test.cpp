@@ -9,6 +9,7 @@
 #include "screens/indicatieform.h"
 #include "screens/tests/schermtestform.h"
 #include "shell/openaangifte.h"
+#include "testsupport/testaangifte.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -156,6 +157,85 @@ TEST_F(IndicatieSchermTest, OvernemenVraagtAlleenBijIngevuldeGegevens)
     s->SBKopieerAangifte->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(I().Waarde(0, 11), 0);
+}
+
+// An amount as a result label of the screen shows it ("€ 1.234", "€ -56").
+int32_t Bedrag(const TsubfrmInd2003* s, const char* label)
+{
+    const TNewLabel* l = s->findChild<TNewLabel*>(QLatin1String(label));
+    EXPECT_NE(l, nullptr) << label;
+    if (!l) return 0;
+    QString t = l->text();
+    t.remove(QStringLiteral("€")).remove(u'.').remove(u' ');
+    bool ok = false;
+    const int32_t bedrag = t.toInt(&ok);
+    EXPECT_TRUE(ok) << label << ": " << l->text().toStdString();
+    return bedrag;
+}
+
+// "Kopieer aangifte" on a couple with two children and their own home, as
+// the person screen and the box cards hold them: the youngest child's birth
+// date on the person screen gives the partner, who earns less, the
+// combination credit of 2022, and the home keeps its WOZ value (no value for
+// the next year was given) for the notional rental value, beside its interest.
+TEST_F(IndicatieSchermTest, KopierenNeemtJongsteKindEnWoningMee)
+{
+    // The program first, then the return it opens.
+    Bouw([] { RegistreerIndicatieScherm(); });
+    ibtest::TTestAangifte a;
+    a.Aangever(QStringLiteral("01061980")).Partner(QStringLiteral("15031982"));
+    a.PersoonVeld(0, 10037, QStringLiteral("T."));
+    a.PersoonVeld(0, 10038, QStringLiteral("15052016"));  // "Geboortedatum jongste kind"
+    a.Kaart(QStringLiteral("0110.00"), 0, {{2, 14000}, {3, 45000}});
+    a.Kaart(QStringLiteral("0110.00"), 1, {{2, 4500}, {3, 28000}});
+    a.Kaart(QStringLiteral("1110.00"), 0, {{1, 350000}, {2, 50}}, QStringLiteral("0101-3112"));
+    a.Kaart(QStringLiteral("1110.00"), 1, {{1, 350000}, {2, 50}}, QStringLiteral("0101-3112"));
+    a.Kaart(QStringLiteral("1150.00"), 0, {{1, 100000}, {3, 2000}, {4, 100000}});
+    a.Kaart(QStringLiteral("1150.00"), 1, {{1, 100000}, {3, 2000}, {4, 100000}});
+    a.Herbereken();
+
+    TsubfrmInd2003* s = Open();
+    ASSERT_NE(s, nullptr);
+    // Paging as the user pages, to where the figure stands.
+    const auto naarPagina = [&](int pagina) {
+        while (s->HuidigePagina() != pagina) {
+            const int voor = s->HuidigePagina();
+            voor < pagina ? s->VolgendePagina() : s->VorigePagina();
+            QCoreApplication::processEvents();
+            if (s->HuidigePagina() == voor) break;
+        }
+        EXPECT_EQ(s->HuidigePagina(), pagina);
+    };
+    const auto kopieer = [&] {
+        naarPagina(0);
+        s->SBKopieerAangifte->click();
+        QCoreApplication::processEvents();
+    };
+    const auto opPagina = [&](int pagina, const char* label) {
+        naarPagina(pagina);
+        return Bedrag(s, label);
+    };
+    antwoord = mr::Yes;  // overwrite the figures of the copy before
+    kopieer();
+    EXPECT_EQ(s->LLeeftijdKind->text().trimmed(), QStringLiteral("Leeftijd op 01-01-2022 is 5 jaar"));
+    EXPECT_EQ(opPagina(3, "clHWF"), 1575);  // 0.45% of 350,000
+    EXPECT_EQ(opPagina(3, "clInkWon"), 1575 - 4000);  // less the interest of both
+    EXPECT_EQ(opPagina(5, "claanvcombaang"), 0);
+    EXPECT_EQ(opPagina(5, "claanvcombecht"), 2534);
+    const int32_t saldoMetKind = opPagina(6, "CLSaldoPartner");
+
+    // A child of the child budget born later is the youngest.
+    a.PersoonVeld(0, 10004, QStringLiteral("03032019"));
+    kopieer();
+    EXPECT_EQ(s->LLeeftijdKind->text().trimmed(), QStringLiteral("Leeftijd op 01-01-2022 is 2 jaar"));
+
+    // Without any child the partner has no combination credit, and pays it.
+    a.PersoonVeld(0, 10004, QString()).PersoonVeld(0, 10038, QString());
+    kopieer();
+    EXPECT_FALSE(s->LLeeftijdKind->isVisible());
+    EXPECT_EQ(opPagina(5, "claanvcombecht"), 0);
+    EXPECT_EQ(opPagina(6, "CLSaldoPartner") - saldoMetKind, 2534);
+    EXPECT_EQ(meldingen.size(), 2u) << meldingen.join(u'|').toStdString();  // the two overwrite questions
 }
 
 // With only this screen opened, the indication still goes to the return's

@@ -7,6 +7,7 @@
 #include "foundation/recordextended.h"
 #include "calc/aangiftetabellen.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/invoernummers.h"
 #include "calc/kaartenladen.h"
 #include "calc/leningenenaandelen.h"
 #include "calc/rekenstappen.h"
@@ -747,6 +748,92 @@ TEST_F(SpecialePaginaTest, LayoutregelsVolgenStatusEnAntwoorden)
     }
 }
 
+// The notes of the pages and the captions the rules know by name: each
+// stands on its page and shows (or is enabled) under its condition only,
+// clear of the page's other controls; a condition of the other person
+// leaves a note of the person's own page alone.
+TEST_F(SpecialePaginaTest, ToelichtingenVolgenHunVoorwaarde)
+{
+    VulFiscaleFactoren();
+    const auto cBiljet = [](int p) { return [p](bool aan) { RekenToestand().IsCBiljet[p] = aan; }; };
+    const auto mBiljet = [](int p) { return [p](bool aan) { RekenToestand().IsMBiljet[p] = aan; }; };
+    const auto antwoord = [](int nummer, const char* aan, const char* uit) {
+        return [=](bool a) { ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + nummer, QLatin1String(a ? aan : uit)); };
+    };
+    struct Geval {
+        const char* doos;
+        int persoon;  // on screen
+        const char* control;
+        std::function<void(bool)> voorwaarde;
+        bool volgt = true;     // false: stays as without the condition
+        bool schakelt = false;  // enabled rather than shown; always shown
+    };
+    const Geval gevallen[] = {
+        {"4100.00", 0, "NLNietOpC", cBiljet(0)},
+        {"4100.00", 1, "NLNietOpC", cBiljet(1)},
+        {"4100.00", 0, "NLNietOpC", cBiljet(1), false},
+        {"4100.00", 0, "NlNietOpM", mBiljet(0)},
+        {"4100.00", 0, "NlNietOpM", cBiljet(0), false},
+        {"4170.00", 0, "NlCompNietC", cBiljet(0)},
+        {"4180.00", 0, "NlCompNietCDuitsland", cBiljet(0)},
+        {"4180.00", 0, "NlCompNietCDuitsland", mBiljet(0), false},
+        {"4180.00", 0, "NlBedrijfspensioen", mBiljet(0), true, true},
+        {"4180.00", 1, "NlUItkeringen", cBiljet(1), true, true},
+        {"1448.00", 0, "NlBijKeuzeBBP", mBiljet(1)},
+        {"1448.00", 0, "NlBijKeuzeBBP", cBiljet(0)},
+        {"0800.00", 0, "mtEKSTInvullen", mBiljet(1)},
+        {"0800.00", 0, "mtEKSTInvullen", cBiljet(0), false},
+        {"0965.00", 0, "NlVofDeel", [](bool a) { Invoer(0, 6703) = a ? 1 : 0; }},
+        {"0601.00", 0, "NlVulin", antwoord(35, "x", "j")},
+        {"0601.00", 0, "LJaarruimteVJ", [](bool a) { Invoer(0, 6385) = a ? 2500 : 0; }, true, true},
+        {"3800.00", 0, "NlAandeelM", mBiljet(0)},
+        {"3800.00", 0, "LaandeelM", mBiljet(0)},
+        {"1100.00", 0, "NlDeelRenteNld", mBiljet(0)},
+        {"1440.00", 0, "LStudieM", mBiljet(0)},
+        {"1440.00", 0, "lafzetstudiekst", [](bool a) { Item(0, 0, 382) = a ? 15001 : 15000; }},
+        {"0970.00", 0, "LOverruleSO", antwoord(21, "s", "n")},
+        {"0970.00", 0, "LStakingsafVJ", antwoord(50, "j", "n"), true, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.doos) + " " + g.control + " persoon " + std::to_string(g.persoon));
+        TSpecialePagina* pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        auto* label = Control<QLabel>(pagina, g.control);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget()->objectName(), QStringLiteral("pnInhoud"));
+        for (bool aan : {false, true, false}) {
+            for (int p : {0, 1, 2}) RekenToestand().IsCBiljet[p] = RekenToestand().IsMBiljet[p] = false;
+            ZetPersoonAntwoord(0, pr::EerstePersoonAntwoord + 49, QStringLiteral("j"));
+            g.voorwaarde(aan);
+            pagina->NaVerversen(g.persoon);
+            const bool verwacht = aan && g.volgt;
+            if (g.schakelt) {
+                EXPECT_TRUE(label->isVisible()) << aan;
+                EXPECT_EQ(label->isEnabled(), verwacht) << aan;
+            } else {
+                EXPECT_EQ(label->isVisible(), verwacht) << aan;
+            }
+            if (!label->isVisible()) continue;
+            EXPECT_FALSE(label->text().trimmed().isEmpty());
+            EXPECT_FALSE(label->text().contains(QLatin1String("%1")));
+            for (QWidget* w : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != label && w->isVisible()) {
+                    EXPECT_FALSE(Inkt(w).intersects(label->geometry())) << w->objectName().toStdString();
+                }
+        }
+        Invoer(0, 6703) = Invoer(0, 6385) = 0;
+        Item(0, 0, 382) = 0;
+    }
+    // The study-costs note names the maximum.
+    TSpecialePagina* studie = Open(QStringLiteral("1440.00"));
+    ASSERT_NE(studie, nullptr);
+    Item(0, 0, 382) = 20000;
+    studie->NaVerversen(0);
+    EXPECT_TRUE(Control<QLabel>(studie, "lafzetstudiekst")->text().contains(QStringLiteral("15.000")))
+        << Control<QLabel>(studie, "lafzetstudiekst")->text().toStdString();
+    Item(0, 0, 382) = 0;
+}
+
 // The premium page counts the days of both premium periods; from the
 // pension age on, the AOW days stand before the AOW/ANW days.
 TEST_F(SpecialePaginaTest, PremiepaginaTeltDeDagen)
@@ -1034,4 +1121,66 @@ TEST_F(SpecialePaginaTest, AflopendAanmerkelijkBelangMetWachtjaar)
     }
     WisFiscaleParameters();
 }
+// The loss pages of earlier years, typed as a user does: a loss of an earlier
+// year in its row, and last year's income below zero, which is the loss of
+// 2020 that remained after carry back (the further row, "Restant na carry
+// back" on 3850.00). The page's total counts each year once, follows the
+// typing at once and stays after the page is left and entered; on 2040.00 it
+// equals the assessment's box-2 loss still to set off. The remaining amounts
+// and the 2020 row are the calculation's and take no typing.
+TEST_F(SpecialePaginaTest, VerliezenVanEerdereJarenTellenElkJaarEenmaal)
+{
+    const struct {
+        const char* doos;
+        const char* jaren;
+        const char* verder;
+        const char* inkomen;
+        const char* totaal;
+        int rij;  // the loss year typed: 2017 on 2040.00, 2018 on 3850.00
+        const char* verlies;
+        const char* verliesGetoond;
+        const char* inkomenVorigJaar;
+        const char* verderGetoond;
+        const char* totaalGetoond;
+        int totaalInvoer;
+        int naDitJaar;  // the assessment's box-2 loss still to set off; -1 not asked
+    } paginas[] = {
+        {"2040.00", "KgVerliezenAB", "KgVerliesVorigJaar", "KgAbInkomenVorigJaar", "NlVerliesAbTotaal", 5, "1250", "1.250",
+         "-10000", "10.000", "11.250", b_TeVerrekenenAbverliesUitVerleden, 11250},
+        {"3850.00", "KgVerliesOud", "KgRestNaCB", "KGInkomenVorigjaar", "ClTeVerVerlies", 6, "3000", "3.000", "-2000",
+         "2.000", "5.000", b_teVerrekenenVerlies, -1},
+    };
+    for (const auto& g : paginas) {
+        SCOPED_TRACE(g.doos);
+        TSpecialePagina* pagina = OpenVoorBerekening(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        auto* jaren = Control<TKolomGrid>(pagina, g.jaren);
+        auto* verder = Control<TKolomGrid>(pagina, g.verder);
+        auto* inkomen = Control<TKolomGrid>(pagina, g.inkomen);
+        ASSERT_TRUE(jaren && verder && inkomen);
+        const int rij = jaren->Maten().FixedRows() + g.rij, vast = verder->Maten().FixedRows();
+        const auto totaal = [&] { return Control<QLabel>(pagina, g.totaal)->text().trimmed(); };
+        TypInGridCel(jaren, 2, g.rij, QLatin1String(g.verlies));
+        EXPECT_EQ(totaal(), QLatin1String(g.verliesGetoond));
+        EXPECT_EQ(jaren->GeefCel(3, rij).trimmed(), QLatin1String(g.verliesGetoond));
+        TypInGridCel(inkomen, 0, 0, QLatin1String(g.inkomenVorigJaar));
+        EXPECT_EQ(totaal(), QLatin1String(g.totaalGetoond));
+        EXPECT_EQ(verder->GeefCel(2, vast).trimmed(), QLatin1String(g.verderGetoond));
+        EXPECT_EQ(verder->GeefCel(3, vast).trimmed(), QLatin1String(g.verderGetoond));
+        for (int kolom : {2, 3}) EXPECT_TRUE(verder->IsAlleenLezenKolom(kolom)) << kolom;
+        EXPECT_FALSE(jaren->IsAlleenLezenKolom(2));
+        EXPECT_TRUE(jaren->IsAlleenLezenKolom(3));
+
+        GaNaarNummer(40000);
+        pagina = Open(QLatin1String(g.doos));
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(totaal(), QLatin1String(g.totaalGetoond));
+        EXPECT_EQ(jaren->GeefCel(3, rij).trimmed(), QLatin1String(g.verliesGetoond));
+        EXPECT_EQ(verder->GeefCel(2, vast).trimmed(), QLatin1String(g.verderGetoond));
+        EXPECT_EQ(QString::number(Invoer(0, g.totaalInvoer)), QString(g.totaalGetoond).remove(u'.'));
+        if (g.naDitJaar >= 0) EXPECT_EQ(Invoer(0, b_verliesDItJaarNaCBenCF_AB), g.naDitJaar);
+        WisFiscaleParameters();
+    }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "database/modulestaat.h"
 #include "database/rechten.h"
 #include "database/sqlparameters.h"
+#include "database/tavdataset.h"
 #include "database/uitschatvelden.h"
 #include "database/verzendinfo.h"
 #include "database/tests/dbtestfixture.h"
@@ -176,6 +177,48 @@ TEST_P(StatusSchermTest, OpenVerzoekHoudtAfrondenTegen)
     // Breaking the task off is not held up.
     s->bbVoorgaandeTaak->click();
     EXPECT_EQ(m_nieuweStatus, (QList<qint32>{-m_aangifte}));
+}
+
+// The workflow moves on only in the window of whoever works on the return: a
+// return opened read-only because another user has it (taken out, or in
+// use) gets a message naming him instead of the set-status dialog; a return
+// that is merely locked keeps its workflow going.
+TEST_P(StatusSchermTest, TaakAlleenDoorWieDeAangifteBewerkt)
+{
+    VoerUit(QStringLiteral("INSERT INTO TavGebruikers (ID, Gebruikersnaam, Naam, Flag) VALUES (6, 'g6', 'Jan Smit', 1)"));
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (Flag, Bestandsnaam, SoortDocument, LockGebruikerID) "
+                           "VALUES (1, 'jansen.a22a', 'Bswkvk9661', 6)"));
+    TTavDataSet doc(cursorsoort::Vooruit, QStringLiteral("SELECT MAX(ID) AS id FROM TavDocumenten"));
+    m_hoofd->DocumentID = doc.Waarde(QStringLiteral("id")).toInt();
+    const struct {
+        int reden;  // why read-only: 0 locked, 1 taken out, 2 in use
+        const char* melding;
+    } gevallen[] = {
+        {0, nullptr},
+        {1, "Deze aangifte is uitgenomen door Jan Smit."},
+        {2, "Deze aangifte is alleen-lezen geopend, omdat Jan Smit haar bewerkt."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.reden);
+        m_hoofd->ZetAlleenLezen(false);
+        m_hoofd->Vergrendeling = g.reden;
+        m_hoofd->ZetAlleenLezen(true);
+        TsubFrmStatus* s = Scherm(QStringLiteral("Status"));
+        ASSERT_NE(s, nullptr);
+        m_meldingen.clear();
+        m_nieuweStatus.clear();
+        s->bbVolgendeTaak->click();
+        s->bbVoorgaandeTaak->click();
+        if (!g.melding) {
+            EXPECT_EQ(m_nieuweStatus, (QList<qint32>{m_aangifte, -m_aangifte}));
+            EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(m_nieuweStatus.isEmpty());
+            ASSERT_EQ(m_meldingen.size(), 2);
+            EXPECT_TRUE(m_meldingen[0].startsWith(QLatin1String(g.melding))) << m_meldingen[0].toStdString();
+        }
+    }
+    m_hoofd->ZetAlleenLezen(false);
 }
 
 // In the assessment tasks "Aanslagen..." without a stored assessment moves

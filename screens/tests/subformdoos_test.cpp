@@ -5,6 +5,7 @@
 
 #include "calc/aangiftegegevens.h"
 #include "calc/fiscal/fiscaleparameters.h"
+#include "calc/kaartenladen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
@@ -13,7 +14,9 @@
 #include "foundation/tavfout.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
+#include "returndoc/orvstream.h"
 #include "returndoc/persoonrecords.h"
+#include "returndoc/persoonveldnamen.h"
 #include "screens/doosform.h"
 #include "controls/kleurenfontform.h"
 #include "controls/kolomgridform.h"
@@ -24,6 +27,8 @@
 #include "screens/specialepaginatabel.h"
 #include "screens/subformdoos.h"
 #include "screens/tests/schermtestform.h"
+#include "xbrl/tests/instantiefeiten.h"
+#include "xbrl/xbrlorv.h"
 
 #include <QDir>
 
@@ -468,6 +473,114 @@ TEST_F(DoosSchermTest, Schermafdruk)
     QCoreApplication::processEvents();
     h.grab().save(QDir(map).filePath(QStringLiteral("doosscherm.png")));
     Boom()->grab().save(QDir(map).filePath(QStringLiteral("boom.png")));
+}
+
+// A second extra text of 10 or more characters is the card's longer text,
+// the place field: every such column of the box table is bound to it in the
+// card frame, and to the short text only in the grid.
+TEST(DoosVelden, LangeTweedeTekstIsHetPlaatsveld)
+{
+    ResetDoostabel();
+    BouwDoostabel();
+    int lang = 0;
+    for (int i = 1; i <= Doostabel().Aantal(); ++i) {
+        const TCode& r = Doostabel().Regel(i);
+        if (r.Datum2Soort == 0) continue;
+        const auto velden = BouwVeldDefs(r);
+        const auto tweede = std::find_if(velden.begin(), velden.end(), [](const TKolomDef& d) {
+            return d.Veld == TKaartVeld::Extra2 || (d.Veld == TKaartVeld::Plaats && d.Kop != QStringLiteral("Plaats"));
+        });
+        ASSERT_NE(tweede, velden.end()) << r.Code.toStdString();
+        if (r.Datum2Lengte >= 10) {
+            ++lang;
+            EXPECT_EQ(tweede->Veld, TKaartVeld::Plaats) << r.Code.toStdString();
+            EXPECT_EQ(tweede->Breedte, std::min<int>(r.Datum2Lengte, 35)) << r.Code.toStdString();
+        } else {
+            EXPECT_EQ(tweede->Veld, TKaartVeld::Extra2) << r.Code.toStdString();
+            EXPECT_LE(tweede->Breedte, 9) << r.Code.toStdString();
+        }
+        for (const TKolomDef& d : BouwKolomDefs(r)) EXPECT_NE(d.Veld, TKaartVeld::Plaats) << r.Code.toStdString();
+    }
+    EXPECT_GE(lang, 1);
+    ResetDoostabel();
+}
+
+// A trust capital typed on its card: the activity is kept whole in the place
+// field, stays so through the return's save and load, and is filed with the
+// card: an own business with its activity and the answer whether it pays
+// profit tax.
+TEST_F(DoosSchermTest, ActiviteitVanAfgezonderdVermogenWordtBewaardEnIngediend)
+{
+    SchermHoofdForm& h = BouwMetDoos();
+    VulFiscaleFactoren();
+    ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061970"));
+    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("111222333"));
+    // Whether a trust capital is involved is an answer of its own; no page
+    // asks it, so the return has it as stored.
+    ZetPersoonAntwoord(0, pantw::xjn_trustvermogen, QStringLiteral("j"));
+    GaNaarNummer(3805);
+    ASSERT_EQ(h.Waar(), QStringLiteral("Aangifte/3805.00"));
+    TFrameDoos* frame = Scherm()->Doos->FrameDoos();
+    ASSERT_TRUE(frame && frame->isVisibleTo(Scherm()));
+    const auto veld = [frame](const QString& kop) -> TKolomGrid* {
+        for (int i = 0; i < static_cast<int>(frame->VeldDefs().size()); ++i)
+            if (frame->Label(i)->text() == kop) return frame->VeldGrid(i);
+        return nullptr;
+    };
+    const struct {
+        const char* kop;
+        const char* tekst;
+    } invoer[] = {{"Naam van het APV", "Stichting Familievermogen"},
+                  {"Rechtsvorm", "Stichting"},
+                  {"Land", "CUW"},
+                  {"Activiteit (bij ondern.) *", "Beleggingsonderneming"},
+                  {"Verm. 1/1", "500000"},
+                  {"Verm. 31/12", "520000"},
+                  {"Betaalt winstbelasting?", "J"}};
+    for (const auto& v : invoer) {
+        TKolomGrid* grid = veld(QString::fromUtf8(v.kop));
+        ASSERT_NE(grid, nullptr) << v.kop;
+        TypInGridCel(grid, 0, 0, QString::fromUtf8(v.tekst));
+    }
+    const int slot = frame->HuidigeKaart();
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(Kaartenbak().Kaart(slot).Plaats(), QStringLiteral("Beleggingsonderneming"));
+    EXPECT_EQ(Kaartenbak().Kaart(slot).Periode1(), QString());
+
+    // Saved and loaded again, the card keeps it.
+    QByteArray opgeslagen;
+    {
+        TOrvStream s;
+        ASSERT_TRUE(s.Opslaan()) << s.LaatsteFout().toStdString();
+        opgeslagen = s.Bytes();
+    }
+    ResetKaartenbak();
+    MaakKaarten();
+    {
+        TOrvStream s;
+        s.LaadBytes(opgeslagen);
+        ASSERT_TRUE(s.Inlezen()) << s.LaatsteFout().toStdString();
+    }
+    int geladen = 0;
+    for (int i = 1; i < Kaartenbak().VolgendeVrij(); ++i)
+        if (Kaartenbak().Status(i) == doos::StatusInGebruik && Kaartenbak().Kaart(i).Code() == QStringLiteral("3805.00"))
+            geladen = i;
+    ASSERT_GT(geladen, 0);
+    EXPECT_EQ(Kaartenbak().Kaart(geladen).Plaats(), QStringLiteral("Beleggingsonderneming"));
+
+    LaadKaartenEnHerbereken();
+    TXbrl_Orv orv;
+    TXbrlMeldingen fouten;
+    ASSERT_TRUE(orv.MaakAangifte(0, &fouten));
+    const xbrltest::TInstantie x(orv.XbrlTekst);
+    ASSERT_TRUE(x.Geldig());
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TrustCapitalName")), QStringLiteral("Stichting Familievermogen"));
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TrustCapitalCountry")), QStringLiteral("CUW"));
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TrustCapitalOwnBusiness")), QStringLiteral("true"));
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TrustCapitalBusinessActivitiesDescription")),
+              QStringLiteral("Beleggingsonderneming"));
+    EXPECT_EQ(x.Waarde(QStringLiteral("bd-i:TrustCapitalSubjectToTaxation")), QStringLiteral("true"));
+    WisFiscaleParameters();
 }
 
 }  // namespace

@@ -7,12 +7,17 @@
 
 #include "annualaccounts/tests/voorbeeldregels.h"
 #include "calc/aangiftegegevens.h"
+#include "calc/fiscal/fiscaleparameters.h"
 #include "calc/invoernummers.h"
+#include "calc/kaartenladen.h"
 #include "calc/rekenstappen.h"
 #include "calc/rekenstart.h"
 #include "calc/rekenvariabelen.h"
 #include "calc/steps/berekeningsvarianten.h"
+#include "calc/steps/rekenvragen.h"
+#include "calc/steps/variantantwoorden.h"
 #include "calc/fiscal/jaarstuktotalen.h"
+#include "calc/fiscal/landentabellen.h"
 #include "controls/basiscontrolsform.h"
 #include "foundation/adressen.h"
 #include "foundation/belastingkantoren.h"
@@ -25,6 +30,7 @@
 #include "foundation/errormessage.h"
 #include "print/afdrukjob.h"
 #include "print/tests/afdruktestbasis.h"
+#include "printparts/dividendoverigegegevens.h"
 #include "printparts/persoonlijk.h"
 #include "returndoc/doostabel.h"
 #include "returndoc/kaartenbak.h"
@@ -130,6 +136,10 @@ TEST_F(PersoonSchermTest, ElkeControlToontZijnVariabele)
                     w.tekst = items.at(volgnummer % items.size()).left(1).toLower();
                 }
                 if (k.Lengte == 1) w.tekst = QString(QStringLiteral("pod").at(volgnummer % 3));
+                // A country of residence is checked when its cell is left:
+                // a code of the country table, one of its own.
+                if (k.Nummer == 10151 && k.Kolom == 0)
+                    w.tekst = Landentabel()[static_cast<std::size_t>(1 + volgnummer % 200)].Code.toString();
                 waarden.push_back(w);
             }
         }
@@ -442,6 +452,69 @@ TEST_F(PersoonSchermTest, KindpaginaLinktNaarDeHeffingskortingen)
     EXPECT_EQ(aangever->text().trimmed(), QStringLiteral("Inkomensafhankelijke combinatiekorting aangever: Ja"));
     EXPECT_EQ(partner->text().trimmed(), QStringLiteral("Inkomensafhankelijke combinatiekorting partner: Nee"));
     EXPECT_FALSE(partner->isHidden());
+}
+
+// A country of residence of a foreign taxpayer is checked when it is typed:
+// "NL0", a two-letter code and the Netherlands themselves are refused with a
+// Dutch message and not stored; a code of the country table is.
+TEST_F(PersoonSchermTest, WoonlandWordtBijHetTypenGecontroleerd)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    GehuwdStel();
+    ZetPersoonAntwoord(0, variantantw::kErgBiljet, QStringLiteral("c"));
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaBuitenland));
+    QWidget* woonland = s->Control(QStringLiteral("Kgwelkelandenaang"));
+    ASSERT_TRUE(woonland);
+    for (const char* fout : {"NL0", "DE", "NLD"}) {
+        meldingen.clear();
+        Typ(woonland, 0, 0, QLatin1String(fout));
+        EXPECT_EQ(PersoonVeld(0, 10151), QString()) << fout;
+        ASSERT_EQ(meldingen.size(), 1) << fout;
+        EXPECT_TRUE(meldingen.front().contains(QStringLiteral("geen landcode van een woonland"))) << fout;
+    }
+    meldingen.clear();
+    Typ(woonland, 0, 0, QStringLiteral("DEU"));
+    EXPECT_EQ(PersoonVeld(0, 10151), QStringLiteral("DEU"));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+}
+
+// The child typed on page "Kind" for a couple married all year is the
+// partner's child too: the partner, who has the combination credit for it,
+// gets its initials and birth date in his specification, as his return form
+// and instance carry the date.
+TEST_F(PersoonSchermTest, KindVanDeAangeverInDeSpecificatieVanDePartner)
+{
+    TsubFrmPersoon* s = Open();
+    ASSERT_TRUE(s);
+    VulFiscaleFactoren();
+    GehuwdStel();
+    // The partner is the elder of two without income: the combination
+    // credit for the child is his.
+    ZetPersoonVeld(1, 10027, QStringLiteral("20081965"));
+    ASSERT_TRUE(NaarPagina(s, ps::PaginaKind));
+    Typ(s->Control(QStringLiteral("kgNaamKind")), 0, 0, QStringLiteral("P.J."));
+    Typ(s->Control(QStringLiteral("kgDatGebKind")), 0, 0, QStringLiteral("10042015"));
+    LaadKaartenEnHerbereken();
+    ASSERT_EQ(Item(RekenToestand().Berekeningsvariant[1], 1, 469), 1);
+    EXPECT_EQ(AangifteTekst(1, at::JongsteKindGeboortedatum), QStringLiteral("10042015"));
+
+    ZetTestMeetbron();
+    AfdrukStaat().UitvoerSoort = TUitvoerSoort::Scherm;
+    AfdrukStaat().VoorbeeldInLijst = true;
+    AfdrukStaat().VoorbeeldOpnieuw = true;
+    DrukAf([] { SchrijfOverigeGegevens(pr::Partner); });
+    const QStringList regels = ZichtbareVoorbeeldRegels();
+    RegistreerMeetbron({});
+    HerstelAfdrukStaat();
+    WisFiscaleParameters();
+    const auto regel = [&regels](const QString& begin) {
+        for (const QString& r : regels)
+            if (r.trimmed().startsWith(begin)) return r.simplified();
+        return QString();
+    };
+    EXPECT_EQ(regel(QStringLiteral("Voorletters kind")), QStringLiteral("Voorletters kind P.J.")) << regels.join(u'\n').toStdString();
+    EXPECT_EQ(regel(QStringLiteral("Geboortedatum kind")), QStringLiteral("Geboortedatum kind 10-04-2015"));
 }
 
 // A whole return through the windows: the declarant's and the partner's birth

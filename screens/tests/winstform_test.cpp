@@ -10,6 +10,7 @@
 #include "annualaccounts/wbstream.h"
 #include "calc/fiscal/jaarstuktotalen.h"
 #include "calc/rekenvariabelen.h"
+#include "controls/gridcopydialog.h"
 #include "controls/kleinecontrolsform.h"
 #include "foundation/tekstfuncties.h"
 #include "returndoc/kaartenbak.h"
@@ -32,7 +33,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QSplitter>
 #include <QClipboard>
 #include <QTemporaryDir>
@@ -552,8 +555,8 @@ TEST_F(WinstSchermTest, GegevensEnAftrekAandeelVolgenSoortJaarstuk)
     TJaarstukPagina* gegevens = pagina("010.00");
     EXPECT_TRUE(toont(gegevens, QStringLiteral("Boekjaar")));
     for (QLineEdit* e : gegevens->findChildren<QLineEdit*>())
-        if (e->text() == QLatin1String("31122021")) {
-            e->setText(QStringLiteral("30112021"));
+        if (e->text() == QLatin1String("31-12-2021")) {
+            e->setText(QStringLiteral("30-11-2021"));
             emit e->editingFinished();
         }
     EXPECT_EQ(Jaarstukdata().Veld(3), QStringLiteral("30112021"));
@@ -1075,6 +1078,45 @@ TEST_F(WinstSchermTest, TussenoverzichtWisseltRondEnKleurtNaarStatus)
     EXPECT_TRUE(dialoog.GekozenPagina().isEmpty());
     QTest::keyClick(&dialoog, Qt::Key_B);
     EXPECT_EQ(dialoog.GekozenPagina(), QStringLiteral("400.00"));
+}
+
+// Ctrl+A in a cell of the wide grid of the depreciation row 1902.20 opens
+// "Bewerken meerdere cellen" with its title, within the screen.
+TEST_F(WinstSchermTest, MeerdereCellenVanEenBredeGridPastOpHetScherm)
+{
+    Bouw(RegistreerWinstScherm);
+    TSubFrmWinst* scherm = Scherm();
+    ASSERT_TRUE(scherm);
+    Onderneming(QStringLiteral("Bakkerij"));
+    const int pagina = scherm->PaginaIndex(QStringLiteral("1902.20"));
+    ASSERT_GT(pagina, 0);
+    hoofd->ToonSubForm(QStringLiteral("Jaarstukken"), QString(), pagina);
+    QCoreApplication::processEvents();
+    TDsGrid* grid = scherm->Doos->Grid();
+    ASSERT_TRUE(grid->isVisible());
+    int kolom = 0;
+    while (grid->IsAlleenLezenKolom(kolom)) ++kolom;
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    grid->GaNaarCel(kolom, 0);
+    QCoreApplication::processEvents();
+    QString titel;
+    QRect rand, werkruimte;
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TGridCopyDlg*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        gezien = true;
+        titel = dlg->windowTitle();
+        rand = dlg->geometry();
+        werkruimte = dlg->screen()->availableGeometry();
+        dlg->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(gezien);
+    EXPECT_EQ(titel, QStringLiteral("Bewerken meerdere cellen"));
+    EXPECT_TRUE(werkruimte.contains(rand)) << rand.x() << "," << rand.y() << " " << rand.width() << "x" << rand.height()
+                                            << " in " << werkruimte.width() << "x" << werkruimte.height();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // storage folder on closing, the new-name dialog's character check, the
 // deletion of a selected return, and the returns a conversion run takes.
 #include "foundation/errormessage.h"
+#include "foundation/helpdiensten.h"
 #include "shell/fileform.h"
 #include "shell/serieafdrukdialog.h"
 #include "shell/openaangifte.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -113,6 +115,39 @@ TEST_F(BeheerFormTest, VerwijderenEnConversieKeuze)
     venster.bbConverteren->click();
     EXPECT_EQ(venster.result(), QDialog::Accepted);
     EXPECT_EQ(venster.GekozenBestanden, QStringList{QDir(map.path()).filePath(QStringLiteral("vorig.A21a"))});
+}
+
+// F1 in the list opens the help of the window's mode, by its keyword or
+// else by its help context, as the help button does; Alt+F12 asks to print
+// an image of the window and leaves it open.
+TEST_F(BeheerFormTest, F1HelpEnAltF12AfdrukPerModus)
+{
+    QTemporaryDir map;
+    HuidigeMap() = map.path();
+    QStringList help;
+    HelpDiensten().toonOnderwerp = [&help](const QString& o) { help << o; };
+    HelpDiensten().toonContext = [&help](int c) { help << QString::number(c); };
+    const struct {
+        int modus, subModus;
+        const char* help;
+    } gevallen[] = {{1, 0, "2004"}, {1, 3, "2004"}, {4, 0, "Bestandsbeheer_database"},
+                    {0, 0, "2021"}, {2, 0, "MeerdereVerzendbestandenClassic"}, {3, 0, "2005"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.modus) + "/" + std::to_string(g.subModus));
+        TfrmFile venster(nullptr, g.modus, g.subModus);
+        venster.show();
+        help.clear();
+        QTest::keyClick(venster.sgLijstOverzicht, Qt::Key_F1);
+        venster.bbHelp->click();
+        EXPECT_EQ(help, QStringList(2, QLatin1String(g.help)));
+        meldingen.clear();
+        antwoord = mr::Cancel;
+        QTest::keyClick(venster.sgLijstOverzicht, Qt::Key_F12, Qt::AltModifier);
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Afdruk scherm naar ")));
+        EXPECT_TRUE(venster.isVisible());
+    }
+    HerstelHelpDiensten();
 }
 
 // The series print starts with a part or a letter template, not without.

@@ -341,6 +341,33 @@ TEST_P(BestandsbeheerStatusTest, VrijgevenAlleenGeclaimde)
     EXPECT_EQ(d.Rijen().size(), 1);
 }
 
+// For a member of the managing role the open and release dialogs say that
+// F12 lists every return, and F12 in the list asks for it; Alt+F12 prints
+// an image of the dialog, as in every dialog, and leaves it open.
+TEST_P(BestandsbeheerStatusTest, AltF12DruktAfEnF12VraagtAlleAangiften)
+{
+    Aangifte("a.a22a");
+    TBestandsbeheerParam param;
+    param.vraag.soortDocument = QStringLiteral("Bswkvk9661");
+    TdlgBBopen open;
+    TdlgBBvrijgeven vrijgeven;
+    for (TdlgBestandsbeheerDB* d : std::initializer_list<TdlgBestandsbeheerDB*>{&open, &vrijgeven}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->ZetStartParameter(&param);
+        d->show();
+        EXPECT_TRUE(d->LStatus->text().startsWith(QStringLiteral("F12 - alle aangiften")));
+        meldingen.clear();
+        antwoorden = {mr::Cancel};
+        QTest::keyClick(d->Lijst, Qt::Key_F12, Qt::AltModifier);
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Afdruk scherm naar ")));
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(d->Lijst, Qt::Key_F12);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->result(), 5);
+    }
+}
+
 // A quick search with one hit processes it without the list; one without
 // hits says so and lifts the search.
 TEST_P(BestandsbeheerStatusTest, SnelZoekenMetEenTreffer)

@@ -3,7 +3,10 @@
 // reading is not there yet ending in a result text.
 #include "clients/conversiebestand.h"
 #include "foundation/errormessage.h"
+#include "foundation/tests/instellingentest.h"
 #include "shell/conversieform.h"
+#include "shell/openaangifte.h"
+#include "shell/orvhoofdform.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -92,6 +97,54 @@ TEST(ConversieForm, StartEnConversieZonderInlezen)
     EXPECT_TRUE(meldingen.isEmpty());
     NawKeuzeBijConversie() = 0;
     HerstelFoutRoutineDiensten();
+}
+
+// A main window that works with return files, where the conversion dialog
+// asks for the folder the converted returns go to; its folder chooser
+// answers with the test's folder.
+class BestandenHoofdForm : public TOrvHoofdForm {
+public:
+    bool KiesOpslagMap(QString& map, const QString& sleutel, const QString& titel) override
+    {
+        Vragen << sleutel + u'|' + titel;
+        map = Gekozen;
+        return true;
+    }
+    void AanmakenTarvonikNetwerkIni() override {}
+    QStringList Vragen;
+    QString Gekozen;
+
+protected:
+    bool BepaalDatabaseMode() override
+    {
+        TOrvHoofdForm::BepaalDatabaseMode();
+        return false;
+    }
+};
+
+using ConversieMapTest = InstellingenTest;
+
+// A click on the caption of the folder row or on the folder itself asks for
+// the folder, as the button does, and the row shows the chosen one.
+TEST_F(ConversieMapTest, KlikOpMapLabelKiestDeMap)
+{
+    BestandenHoofdForm hoofd;
+    hoofd.BouwTav();
+    const QString vorigeMap = HuidigeMap();
+    for (int welk : {0, 1}) {
+        SCOPED_TRACE(welk);
+        hoofd.Vragen.clear();
+        hoofd.Gekozen = programmaMap.filePath(QString::number(welk));
+        TfrmConversie f(&hoofd);
+        f.DoelMap = programmaMap.path();
+        f.show();
+        QLabel* label = welk == 0 ? f.LOpslaanin : f.lOpslag;
+        ASSERT_TRUE(label->isVisible());
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_EQ(hoofd.Vragen, QStringList{QStringLiteral("Dir_DitJaar|Opslaggebied geconverteerde aangiften:")});
+        EXPECT_EQ(f.lOpslag->text(), hoofd.Gekozen);
+    }
+    HuidigeMap() = vorigeMap;
 }
 
 }  // namespace

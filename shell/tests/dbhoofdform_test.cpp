@@ -7,6 +7,7 @@
 #include "database/databaseinfo.h"
 #include "database/documentclaims.h"
 #include "database/documenten.h"
+#include "database/documentkoppelingen.h"
 #include "database/documentgroepen.h"
 #include "database/datumwaarden.h"
 #include "database/foutmeldingen.h"
@@ -327,6 +328,13 @@ TEST_P(DbHoofdFormTest, DocumentVanEenAnderMetDrieKeuzes)
             EXPECT_EQ(meldingen, QStringList{QStringLiteral("jansen\r\nDit is een alleen-lezen bestand en kan niet worden "
                                                             "opgeslagen")});
             EXPECT_EQ(Inhoud(doc), QByteArray("aangifte"));
+            // Read again (as "Aangifte ontgrendelen" does) with the same
+            // choice, it stays read-only: the claim is still Klaas's.
+            EXPECT_TRUE(h.HerlaadDocument());
+            EXPECT_EQ(h.Keuzes.size(), 2);
+            EXPECT_TRUE(h.AlleenLezen);
+            EXPECT_EQ(h.Vergrendeling, 2);
+            EXPECT_EQ(Rij(doc).LockGebruikerID, klaas);
         }
         h.ResetAlles();
     }
@@ -375,8 +383,12 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenMetDeClaim)
     }
     EXPECT_EQ(Inhoud(doc), QByteArray("versie 2"));
     EXPECT_EQ(Rij(doc).LockGebruikerID, klaas);
+    // The window can store it no more, and says so: read-only, "in use".
+    EXPECT_TRUE(h.AlleenLezen);
+    EXPECT_EQ(h.Vergrendeling, 2);
     // Taking over again works only on the holder shown.
     EXPECT_FALSE(NeemClaimOver(Dm(), doc, piet, piet));
+    h.ZetAlleenLezen(false);
 
     // The row is gone: Cancel breaks the store off, OK stores a new document.
     VoerUit(QStringLiteral("DELETE FROM TavDocumentenGebruikers"));
@@ -421,6 +433,7 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenOverDeGelezenVersie)
     EXPECT_EQ(Inhoud(doc), QByteArray("van klaas"));
     EXPECT_EQ(Rij(doc).LockGebruikerID, 0);
     EXPECT_EQ(h.Documentbuffer, QByteArray("van piet"));
+    EXPECT_TRUE(h.AlleenLezen);
 
     ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
     for (const QByteArray& inhoud : {QByteArray("piet 2"), QByteArray("piet 3")}) {
@@ -428,6 +441,44 @@ TEST_P(DbHoofdFormTest, OpslaanAlleenOverDeGelezenVersie)
         EXPECT_EQ(h.SlaDocumentOp(static_cast<int>(doc)), doc);
         EXPECT_EQ(Inhoud(doc), inhoud);
     }
+}
+
+// A save never brings a return back from the recycle bin: the store is
+// refused with what to do, the return stays in the bin and the window keeps
+// its figures and its claim, editable; once put back it is saved as usual.
+// A return deleted for good is gone: it may go into a new document.
+TEST_P(DbHoofdFormTest, OpslaanHaaltNietsUitDePrullenbak)
+{
+    TestDbHoofdForm& h = Bouw();
+    const qint64 doc = Document("versie 1");
+    ASSERT_TRUE(h.LeesGegevens(static_cast<int>(doc)));
+    ZetDocumentFlag(Dm(), doc, 0);
+    h.Documentbuffer = "versie 2";
+    try {
+        h.SlaDocumentOp(static_cast<int>(doc));
+        ADD_FAILURE() << "opgeslagen uit de prullenbak";
+    } catch (const ETavFout& e) {
+        EXPECT_TRUE(e.Melding().contains(QStringLiteral("is naar de prullenbak verplaatst nadat u haar opende en is niet "
+                                                        "opgeslagen")))
+            << e.Melding().toStdString();
+    }
+    EXPECT_EQ(Rij(doc).Flag, 0);
+    EXPECT_EQ(Inhoud(doc), QByteArray("versie 1"));
+    EXPECT_EQ(Rij(doc).LockGebruikerID, h.GeefGebruikerID());
+    EXPECT_FALSE(h.AlleenLezen);
+
+    HerstelDocument(Dm(), doc);
+    EXPECT_EQ(h.SlaDocumentOp(static_cast<int>(doc)), doc);
+    EXPECT_EQ(Inhoud(doc), QByteArray("versie 2"));
+
+    ASSERT_TRUE(DeleteDocumentPermanent(Dm(), doc));
+    antwoorden = {mr::OK};
+    meldingen.clear();
+    const int nieuw = h.SlaDocumentOp(static_cast<int>(doc));
+    EXPECT_NE(nieuw, doc);
+    EXPECT_TRUE(meldingen.value(0).startsWith(QStringLiteral("Oorspronkelijk document met ID = ")));
+    EXPECT_EQ(Inhoud(nieuw), QByteArray("versie 2"));
+    EXPECT_EQ(Rij(doc).SoortDocument, QStringLiteral("DELETED"));
 }
 
 // A save whose commit the server refuses stores nothing and leaves the window

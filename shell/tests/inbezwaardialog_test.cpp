@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -195,6 +196,52 @@ TEST_P(InBezwaarDialogTest, TypedDeadlineOutlivesReopening)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
 }
 
+// The deadline typed on the objection page as the user types it: a text
+// that is no date is refused by the field's name, and a deadline before the
+// assessment's date is asked about; on No, and after a refusal, the deadline
+// stays what it was, and so does the planning of task 900.
+TEST_P(InBezwaarDialogTest, TypedDeadlineIsCheckedBeforeItIsTaken)
+{
+    TdlgInBezwaar dlg(Dm(), params);
+    dlg.SetAanslagID(aanslag);
+    dlg.show();
+    dlg.activateWindow();
+    QCoreApplication::processEvents();
+    TdlgInBezwaar::TFasePagina& p = dlg.Fasen[0];
+    p.ErgGaanIn->button(1)->click();  // "Ja"
+    const auto toetsen = [&p](const QString& tekst) {
+        p.kgDeadline->setFocus();
+        p.kgDeadline->selectAll();
+        QTest::keyClicks(p.kgDeadline, tekst);
+        QTest::keyClick(p.kgDeadline, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+
+    toetsen(QStringLiteral("30-04-2021x"));
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Ongeldige datum bij \"Bezwaarschrift indienen vóór\": 30-04-2021x")});
+    EXPECT_EQ(p.kgDeadline->text(), QStringLiteral("12-04-2021"));
+    EXPECT_EQ(dlg.Data().Huidig[0].IndienenVoor, QStringLiteral("12042021"));
+
+    meldingen.clear();
+    antwoorden = {mr::No};
+    toetsen(QStringLiteral("01-01-2020"));
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("De datum bij \"Bezwaarschrift indienen vóór\" (01-01-2020) ligt vóór "
+                                                    "de datum bij \"Dagtekening aanslag\" (01-03-2021).\r\nToch deze "
+                                                    "datum gebruiken?")});
+    EXPECT_EQ(p.kgDeadline->text(), QStringLiteral("12-04-2021"));
+    EXPECT_EQ(dlg.Data().Huidig[0].IndienenVoor, QStringLiteral("12042021"));
+
+    // A later deadline (an extension) is taken without a question.
+    meldingen.clear();
+    toetsen(QStringLiteral("30-04-2021"));
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dlg.Data().Huidig[0].IndienenVoor, QStringLiteral("30042021"));
+    dlg.bbSluiten->click();
+    TTavTaakRec taak;
+    ASSERT_TRUE(GetTaak(Dm(), aangifte, 900, taak));
+    EXPECT_EQ(taak.PlanningsDatum, QStringLiteral("20042021"));
+}
+
 TEST_P(InBezwaarDialogTest, ClickedNumberIsHandedBackAndBadInputIsRefused)
 {
     Beantwoord<TdlgInBezwaar>([](TdlgInBezwaar* dlg) {
@@ -211,7 +258,7 @@ TEST_P(InBezwaarDialogTest, ClickedNumberIsHandedBackAndBadInputIsRefused)
         emit dlg->Fasen[0].LAanslagNr->linkActivated(QStringLiteral("x"));
     });
     EXPECT_EQ(OpenBezwaarEnBeroep(aanslag, 0, nullptr), aanslag);
-    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Ongeldige datum: 31022021")});
+    EXPECT_EQ(meldingen, QStringList{QStringLiteral("Ongeldige datum bij \"Dagtekening UOB of aanslag\": 31022021")});
     meldingen.clear();
 
     TdlgInBezwaar dlg(Dm(), params);

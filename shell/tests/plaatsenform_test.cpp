@@ -13,6 +13,7 @@
 #include "database/kantoorbron.h"
 #include "database/kantoren.h"
 #include "database/klanten.h"
+#include "database/klantopzoeken.h"
 #include "database/modulestaat.h"
 #include "database/tavdataset.h"
 #include "database/workflow.h"
@@ -96,15 +97,18 @@ protected:
 // A converted return of a new client: the client is made from the return's
 // name, address and normalised personal number, the return is stored as a
 // converted document (flag 2) linked to the client as declarant, the
-// client's return row points to it with status 2000. A second conversion
-// of the same person finds that client and that converted document again.
+// client's return row points to it with status 2000; the placed return is
+// left unclaimed. A second conversion of the same person finds that client
+// and that converted document again, and says it stored over it.
 TEST_P(PlaatsenTest, GeconverteerdeAangifteKrijgtKlantDocumentEnStatus)
 {
     TOrvHoofdForm hoofd;
     Aangifte(QStringLiteral("Jansen"));
     int soort = 1;
-    ASSERT_NO_THROW(ASSERT_TRUE(hoofd.PlaatsInDatabase(soort))) << meldingen.join(u'|').toStdString();
+    QString bestaand = QStringLiteral("?");
+    ASSERT_NO_THROW(ASSERT_TRUE(hoofd.PlaatsInDatabase(soort, &bestaand))) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(soort, 1);
+    EXPECT_EQ(bestaand, QString());
     const qint32 klant = Invoer(0, b_PersoonID);
     const int document = hoofd.DocumentID;
     ASSERT_NE(klant, 0);
@@ -121,6 +125,7 @@ TEST_P(PlaatsenTest, GeconverteerdeAangifteKrijgtKlantDocumentEnStatus)
     TTavDocumentRec rec;
     ASSERT_TRUE(GetDocument(Dm(), document, rec, true));
     EXPECT_EQ(rec.Flag, 2);
+    EXPECT_EQ(rec.LockGebruikerID, 0);
     EXPECT_TRUE(rec.Bestandsnaam.startsWith(QStringLiteral("jansen."))) << rec.Bestandsnaam.toStdString();
     EXPECT_FALSE(hoofd.IsConversieModus());
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavKlantenDocumenten WHERE DocumentID = %1 AND KlantID = %2 "
@@ -140,9 +145,13 @@ TEST_P(PlaatsenTest, GeconverteerdeAangifteKrijgtKlantDocumentEnStatus)
     Aangifte(QStringLiteral("Jansen"));
     Invoer(0, b_PersoonID) = klant + 500;
     soort = 1;
-    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort)) << meldingen.join(u'|').toStdString();
+    ASSERT_NO_THROW(hoofd.PlaatsInDatabase(soort, &bestaand)) << meldingen.join(u'|').toStdString();
     EXPECT_EQ(Invoer(0, b_PersoonID), klant);
     EXPECT_EQ(hoofd.DocumentID, document);
+    QString klantNaam;
+    GetKlantNaam(Dm(), klant, klantNaam);
+    EXPECT_EQ(bestaand, QStringLiteral("de aangifte IB2021 van ") + klantNaam + QStringLiteral(" was al aanwezig (") +
+                            rec.Bestandsnaam + QStringLiteral(") en is overschreven"));
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavKlanten")), 1);
 }
 

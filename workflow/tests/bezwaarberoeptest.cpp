@@ -229,6 +229,28 @@ TEST_P(BezwaarBeroepTest, ObjectionThroughRulingIntoAppeal)
     EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
 }
 
+// An objection filed and ruled on in one go, from a return at task 800: the
+// line "in bezwaar" comes once, before the first stage's line; the appeal that
+// the ruling opens finds the return at task 900 already.
+TEST_P(BezwaarBeroepTest, ObjectionAndRulingStoredTogetherLeaveTheTaskLineOnce)
+{
+    TBezwaarEnBeroepData d;
+    LeesBezwaarEnBeroep(Dm(), m_aangifte, d);
+    TTavBezwaarRec& bezwaar = d.Huidig[0];
+    bezwaar.BezwaarStatus = QStringLiteral("j");
+    bezwaar.AanslagID = m_aanslag;
+    bezwaar.Dagtekening = QStringLiteral("01032021");
+    bezwaar.GebruikerID = 7;
+    bezwaar.DatumIngediend = QStringLiteral("20032021");
+    bezwaar.DatumUitspraak = QStringLiteral("01062021");
+    bezwaar.AanslagUitsprID = m_uitspraak;
+    bezwaar.ResultaatCode = 3;
+    Berg(d);
+    EXPECT_EQ(Regels(), (QList<int>{8400, 9230, 9500}));
+    EXPECT_EQ(GetAangifteTaakCode(Dm(), m_aangifte), 900);
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(BezwaarBeroepTest, EquivalentReviewStatusIsKept)
 {
     VoerUit(QStringLiteral("UPDATE TavAanslagen SET WijktAf = 3 WHERE ID = %1").arg(m_aanslag));

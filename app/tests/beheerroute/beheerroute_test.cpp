@@ -14,7 +14,6 @@
 #include "shell/bevestigkeuzeform.h"
 #include "shell/fileform.h"
 #include "shell/helpdeskform.h"
-#include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
@@ -103,12 +102,6 @@ void AutoOpenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     const bool sleutels = CheckAutoOpenBestand({QStringLiteral("/S")});
     Verwerk(20);
     ToonStaat(hoofd, uit, QStringLiteral("SLEUTELS %1").arg(sleutels ? 1 : 0));
-}
-
-// File management's choice: the button of `keuze`.
-bool WerkKeuze(QWidget* w, int keuze)
-{
-    return WerkEenmaal<TdlgKiesBestandsbeheer>(w, [keuze](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(keuze); });
 }
 
 // The open return taken out to a folder through "Bestandsbeheer..." and

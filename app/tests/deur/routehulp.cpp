@@ -12,6 +12,7 @@
 #include "screens/nieuwejaarstukkendialog.h"
 #include "screens/orvsubform.h"
 #include "screens/subformdoos.h"
+#include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/nawgegevensdialog.h"
 #include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
@@ -194,6 +195,11 @@ bool WerkResultaten(QWidget* w, QTextStream& uit)
         QTimer::singleShot(0, resultaten, [resultaten] { resultaten->reject(); });
     }
     return true;
+}
+
+bool WerkKeuze(QWidget* w, int keuze)
+{
+    return WerkEenmaal<TdlgKiesBestandsbeheer>(w, [keuze](TdlgKiesBestandsbeheer& d) -> QWidget* { return d.Knop(keuze); });
 }
 
 bool WerkAfdrukDialoog(QWidget* w, QTextStream& uit, const QStringList& onderdelen)

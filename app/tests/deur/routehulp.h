@@ -76,9 +76,12 @@ bool WerkNieuweKlant(QWidget* w, QTextStream& uit, const TPersoonInvoer* persoon
 // is not that dialog.
 bool WerkSnelZoeken(QWidget* w, QTextStream& uit, const QString& tekst);
 
-// A results window: what it shows, on one line ("RESULTATEN ..."), then
-// closed. False when `w` is not one.
+// The results window: what it shows, on one line ("RESULTATEN ..."), then
+// closed. False when `w` is not that window.
 bool WerkResultaten(QWidget* w, QTextStream& uit);
+// File management's choice ("Bestandsbeheer..."): the button of `keuze`.
+// False when `w` is not that dialog.
+bool WerkKeuze(QWidget* w, int keuze);
 
 // The print dialog: the parts `onderdelen` (their captions) ticked for
 // both persons, printed to PDF files, the dialog closed. False when `w` is

@@ -24,10 +24,14 @@
 #include "database/tavdataset.h"
 #include "foundation/errormessage.h"
 #include "screens/doosform.h"
+#include "screens/statusdialogen.h"
 #include "screens/subformdoos.h"
+#include "shell/bestandsbeheerdbdialog.h"
+#include "shell/bevestigkeuzeform.h"
 #include "shell/instellingenbestandendialog.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavhoofdframeform.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +183,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             if (!MaakEnHoud(hoofd, uit, QStringLiteral("opslaan"))) return;
             TypSparen(hoofd, QStringLiteral("50000"), uit);
             Opslaan(hoofd, uit, QStringLiteral("LATER"));
+            Meld(uit, QStringLiteral("ALLEENLEZEN %1 %2")
+                          .arg(hoofd.AlleenLezen ? 1 : 0)
+                          .arg(hoofd.windowTitle().endsWith(QLatin1String(" (alleen-lezen)")) ? 1 : 0));
             Meld(uit, QStringLiteral("IN HET PROGRAMMA ") + LoonTotalen(hoofd, QStringLiteral("3010.00")));
             AangifteGewijzigd() = false;  // the check is printed; closing asks nothing
             return;
@@ -200,6 +207,70 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(hoofd.DocumentID));
             TypSparen(hoofd, QStringLiteral("100000"), uit);
             Opslaan(hoofd, uit, QStringLiteral("OVER"));
+            return;
+        }
+        if (scenario == QLatin1String("prullenbak")) {
+            // "Bestandsbeheer...", "Aangiften naar prullenbak verplaatsen":
+            // the return named in the file "document" of the home chosen in
+            // the list, the Delete key, "Ja"; what the results say.
+            QFile bestand(QDir::homePath() + QStringLiteral("/document"));
+            if (!bestand.open(QIODevice::ReadOnly)) return Meld(uit, QStringLiteral("GEEN DOCUMENT"));
+            const qint64 document = bestand.readAll().trimmed().toLongLong();
+            beantwoorder.eigen = [&uit, document](QWidget* w) {
+                if (WerkKeuze(w, 104) || WerkResultaten(w, uit)) return true;
+                if (WerkEenmaal<TfrmBevestigKeuze>(w, [](TfrmBevestigKeuze& d) -> QWidget* { return d.bbJa; })) return true;
+                auto* lijst = qobject_cast<TdlgBBverwijderen*>(w);
+                if (!lijst) return false;
+                if (Eenmaal(w)) {
+                    for (int r = 0; r < lijst->Rijen().size(); ++r)
+                        if (lijst->Rijen().at(r).ID == document) {
+                            Meld(uit, QStringLiteral("IN DE LIJST ") + lijst->Rijen().at(r).Gebruikersnaam);
+                            lijst->Lijst->selectRow(r);
+                        }
+                    QTimer::singleShot(0, lijst, [lijst] {
+                        lijst->Lijst->setFocus();
+                        QTest::keyClick(lijst->Lijst, Qt::Key_Delete);
+                        Klik(lijst->bbTerug);
+                    });
+                }
+                return true;
+            };
+            QAction* beheer = hoofd.TavHoofdFrame1->Actie(QStringLiteral("axBestandsbeheerGroot"));
+            if (!beheer) return Meld(uit, QStringLiteral("GEEN BESTANDSBEHEER"));
+            beheer->trigger();
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Meld(uit, QStringLiteral("KLAAR"));
+            return;
+        }
+        if (scenario == QLatin1String("alleenlezen")) {
+            // Ctrl+O, "Jansen" in the quick search: the return, held by
+            // another adviser, opened with "Bestand als Alleen-lezen openen";
+            // on "Algemeen" (Ctrl+F6) "Taak afronden...." and, when the
+            // set-status dialog comes, "Aangifte invoeren afgerond".
+            beantwoorder.eigen = [&uit](QWidget* w) {
+                if (WerkSnelZoeken(w, uit, QStringLiteral("Jansen"))) return true;
+                if (WerkEenmaal<TfrmMaakKeuze>(w, [&uit](TfrmMaakKeuze& d) -> QWidget* {
+                        Meld(uit, QStringLiteral("KEUZE ") + d.Opties().value(1));
+                        d.Knoppen->button(1)->click();
+                        return d.bbOk;
+                    }))
+                    return true;
+                return WerkEenmaal<TfrmNieuweStatus>(w, [&uit](TfrmNieuweStatus& d) -> QWidget* {
+                    Meld(uit, QStringLiteral("NIEUWE STATUS ") + d.windowTitle());
+                    for (QAbstractButton* k : d.rgNieuweStatus->buttons())
+                        if (k->text() == QLatin1String("Aangifte invoeren afgerond")) Klik(k);
+                    return d.bbZetStatus;
+                });
+            };
+            Druk(Qt::Key_O, Qt::ControlModifier);
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Meld(uit, QStringLiteral("GEOPEND %1 ALLEENLEZEN %2").arg(hoofd.DocumentID).arg(hoofd.AlleenLezen ? 1 : 0));
+            Druk(Qt::Key_F6, Qt::ControlModifier);
+            for (int i = 0; i < 10; ++i) Verwerk();
+            QPushButton* afronden = hoofd.ActieveSubForm() ? Knop(hoofd.ActieveSubForm(), QStringLiteral("Taak afronden....")) : nullptr;
+            Meld(uit, QStringLiteral("AFRONDEN %1").arg(afronden ? 1 : 0));
+            if (afronden) Klik(afronden);
+            for (int i = 0; i < 20; ++i) Verwerk();
             return;
         }
         if (scenario == QLatin1String("storing")) {
@@ -269,6 +340,21 @@ protected:
         ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"))) << gelezen.toStdString() << Uitslag(WachtOpKind(*run));
         document = Regel(gelezen, QStringLiteral("NIEUW ")).mid(6);
         ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << gelezen.toStdString();
+    }
+    // The office with Jan and Piet, and Jan's run that makes a return and
+    // holds it (as HoudVast); the return's id also in the file "document" of
+    // Piet's home, where his runs find it.
+    void JanHoudtVastVoorPiet(TWerkplek& plekJan, TWerkplek& plekPiet, const QString& scenario,
+                              std::unique_ptr<QProcess>& run, QString& gelezen, QString& document)
+    {
+        MaakKantoor();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Beheer(AdviseurToevoegen(piet, adviseurWachtwoord, groep)), QString());
+        HoudVast(plekJan, plekPiet, adviseurWachtwoord, scenario, run, gelezen, document);
+        if (HasFatalFailure()) return;
+        QFile bestand(plekPiet.home.path() + QStringLiteral("/document"));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(document.toUtf8());
     }
 };
 
@@ -650,22 +736,16 @@ TEST_F(Serverroute, AfsluitenEnVolgendeStart)
 
 // Jan has his return open; Piet takes it over with "Bestand vrijgeven en
 // openen", saves and closes it. Jan's next save is refused with Piet's name:
-// Piet's version stays in the database, Jan's figures stay in his window.
+// Piet's version stays in the database, Jan's figures stay in his window,
+// which turns read-only.
 TEST_F(Serverroute, OpslaanNaOvernameGeweigerd)
 {
-    MaakKantoor();
-    if (HasFatalFailure()) return;
-    ASSERT_EQ(Beheer(AdviseurToevoegen(piet, adviseurWachtwoord, groep)), QString());
     TWerkplek werkplekJan, werkplekPiet;
     std::unique_ptr<QProcess> janRun;
     QString janUit, document;
-    HoudVast(werkplekJan, werkplekPiet, adviseurWachtwoord, QStringLiteral("later"), janRun, janUit, document);
+    JanHoudtVastVoorPiet(werkplekJan, werkplekPiet, QStringLiteral("later"), janRun, janUit, document);
     if (HasFatalFailure()) return;
 
-    QFile bestand(werkplekPiet.home.path() + QStringLiteral("/document"));
-    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-    bestand.write(document.toUtf8());
-    bestand.close();
     const Uitkomst over = Adviseur(werkplekPiet, piet, adviseurWachtwoord, QStringLiteral("overnemen"));
     EXPECT_EQ(Regel(over.uit, QStringLiteral("KEUZE")), QStringLiteral("KEUZE Bestand vrijgeven en openen")) << Uitslag(over);
     EXPECT_EQ(Regel(over.uit, QStringLiteral("OPGESLAGEN OVER")), QStringLiteral("OPGESLAGEN OVER %1 GEWIJZIGD 0").arg(document))
@@ -677,10 +757,97 @@ TEST_F(Serverroute, OpslaanNaOvernameGeweigerd)
     EXPECT_TRUE(janEinde.uit.contains(QStringLiteral("is na het openen opgeslagen door Adviseur ") + piet)) << Uitslag(janEinde);
     EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("OPGESLAGEN LATER")), QStringLiteral("OPGESLAGEN LATER %1 GEWIJZIGD 1").arg(document))
         << Uitslag(janEinde);
+    // His window can store it no more and shows so.
+    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("ALLEENLEZEN")), QStringLiteral("ALLEENLEZEN 1 1")) << Uitslag(janEinde);
     EXPECT_TRUE(Regel(janEinde.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("50.000"))) << Uitslag(janEinde);
 
     const Uitkomst lees = Adviseur(werkplekJan, jan, adviseurWachtwoord, QStringLiteral("lees"), {QStringLiteral("/d") + document});
     EXPECT_TRUE(Regel(lees.uit, QStringLiteral("SPAREN")).contains(QLatin1String("100.000"))) << Uitslag(lees);
+}
+
+// Jan has his return open; Piet's "Aangiften naar prullenbak verplaatsen"
+// is refused with Jan's name and moves nothing. Once the return is released
+// (as the administrator's "Vrijgeven" does), Piet moves it to the bin with
+// its next-year document; Jan's next save is refused with what to do, the
+// return and its document stay in the bin and his figures in his window,
+// which stays his to work in.
+TEST_F(Serverroute, PrullenbakNeemtGeenAangifteInGebruik)
+{
+    TWerkplek werkplekJan, werkplekPiet;
+    std::unique_ptr<QProcess> janRun;
+    QString janUit, document;
+    JanHoudtVastVoorPiet(werkplekJan, werkplekPiet, QStringLiteral("later"), janRun, janUit, document);
+    if (HasFatalFailure()) return;
+    // The return with its next-year document (stored under its plain name):
+    // documents in the bin, client links in the bin.
+    const auto prullenbak = [&] {
+        return Waarde(server.host, server.port, beheerder, beheerWachtwoord, database,
+                      QStringLiteral("SELECT (SELECT count(*) FROM TavDocumenten WHERE Flag = 0) || ' ' || "
+                                     "(SELECT count(*) FROM TavKlantenDocumenten WHERE Flag = 0) || ' ' || "
+                                     "(SELECT string_agg(d.Bestandsnaam, ',') FROM TavSubDocumenten s JOIN TavDocumenten d "
+                                     "ON d.ID = s.SubDocumentID WHERE s.HoofdDocumentID = %1)")
+                          .arg(document));
+    };
+    EXPECT_EQ(prullenbak(), QStringLiteral("0 0 Jansen 2021.a22v"));
+
+    const Uitkomst geweigerd = Adviseur(werkplekPiet, piet, adviseurWachtwoord, QStringLiteral("prullenbak"));
+    EXPECT_EQ(Regel(geweigerd.uit, QStringLiteral("IN DE LIJST")), QStringLiteral("IN DE LIJST ") + jan)
+        << Uitslag(geweigerd);
+    EXPECT_TRUE(Regel(geweigerd.uit, QStringLiteral("RESULTATEN"))
+                    .contains(QStringLiteral("FOUT - Document jansen 2021.a22a is in gebruik bij Adviseur ") + jan +
+                              QStringLiteral(". Er is niets naar de prullenbak verplaatst.")))
+        << Uitslag(geweigerd);
+    EXPECT_EQ(prullenbak(), QStringLiteral("0 0 Jansen 2021.a22v"));
+
+    ASSERT_EQ(Beheer({QStringLiteral("UPDATE TavDocumenten SET LockGebruikerID = NULL")}), QString());
+    const Uitkomst verplaatst = Adviseur(werkplekPiet, piet, adviseurWachtwoord, QStringLiteral("prullenbak"));
+    EXPECT_TRUE(Regel(verplaatst.uit, QStringLiteral("RESULTATEN")).endsWith(QStringLiteral("In prullenbak"))) << Uitslag(verplaatst);
+    EXPECT_EQ(prullenbak(), QStringLiteral("2 2 Jansen 2021.a22v"));
+
+    werkplekJan.Teken(QStringLiteral("opslaan"));
+    Uitkomst janEinde = Einde(*janRun);
+    janEinde.uit.prepend(janUit);
+    EXPECT_TRUE(janEinde.uit.contains(QStringLiteral("is naar de prullenbak verplaatst nadat u haar opende en is niet opgeslagen")))
+        << Uitslag(janEinde);
+    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("OPGESLAGEN LATER")), QStringLiteral("OPGESLAGEN LATER %1 GEWIJZIGD 1").arg(document))
+        << Uitslag(janEinde);
+    EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("ALLEENLEZEN")), QStringLiteral("ALLEENLEZEN 0 0")) << Uitslag(janEinde);
+    EXPECT_TRUE(Regel(janEinde.uit, QStringLiteral("IN HET PROGRAMMA")).contains(QLatin1String("50.000"))) << Uitslag(janEinde);
+    EXPECT_EQ(prullenbak(), QStringLiteral("2 2 Jansen 2021.a22v"));
+}
+
+// Jan has his return open; Piet finds it (Ctrl+O), opens it read-only beside
+// him and tries to finish the task on "Algemeen": he is told that Jan works
+// on it, and the workflow stays as Jan sees it.
+TEST_F(Serverroute, StatusAlleenDoorWieDeAangifteBewerkt)
+{
+    TWerkplek werkplekJan, werkplekPiet;
+    std::unique_ptr<QProcess> janRun;
+    QString janUit, document;
+    JanHoudtVastVoorPiet(werkplekJan, werkplekPiet, QStringLiteral("maak"), janRun, janUit, document);
+    if (HasFatalFailure()) return;
+    const auto workflow = [&] {
+        return Waarde(server.host, server.port, beheerder, beheerWachtwoord, database,
+                      QStringLiteral("SELECT (SELECT HuidigeTaakCode FROM TavAangifte WHERE DocumentID = %1) || ' ' || "
+                                     "(SELECT count(*) FROM TavStatusRegel WHERE StatusCode = 3300)")
+                          .arg(document));
+    };
+    EXPECT_EQ(workflow(), QStringLiteral("300 0"));
+
+    const Uitkomst u = Adviseur(werkplekPiet, piet, adviseurWachtwoord, QStringLiteral("alleenlezen"));
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("KEUZE")), QStringLiteral("KEUZE Bestand als Alleen-lezen openen")) << Uitslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("GEOPEND")), QStringLiteral("GEOPEND %1 ALLEENLEZEN 1").arg(document)) << Uitslag(u);
+    EXPECT_EQ(u.uit.count(QStringLiteral("\nKEUZE ")), 1) << Uitslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("AFRONDEN")), QStringLiteral("AFRONDEN 1")) << Uitslag(u);
+    EXPECT_TRUE(u.uit.contains(QStringLiteral("Deze aangifte is alleen-lezen geopend, omdat Adviseur ") + jan +
+                               QStringLiteral(" haar bewerkt.")))
+        << Uitslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("NIEUWE STATUS")), QString()) << Uitslag(u);
+    EXPECT_EQ(workflow(), QStringLiteral("300 0"));
+
+    werkplekJan.Teken(QStringLiteral("sluit"));
+    Uitkomst janEinde = Einde(*janRun);
+    EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
 }
 
 // The user details are asked at the first login only, also when that run

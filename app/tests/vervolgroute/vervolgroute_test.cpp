@@ -6,7 +6,8 @@
 // and the sent mark cleared on a locked return. Every
 // road runs on the embedded database and on the PostgreSQL test server (an
 // office made as the README tells the administrator, the adviser logging in
-// through the login dialog). Every run of the program is a process of its
+// through the login dialog); two advisers converting the same files at once
+// run on the server only. Every run of the program is a process of its
 // own (this test program starts itself with "--programma").
 
 #include "app/programma.h"
@@ -49,6 +50,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -57,6 +59,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,16 +172,16 @@ void OpenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextSt
     AangifteGewijzigd() = false;
 }
 
-// Last year's return file "Conversma.<extensie>" with its next-year file
-// holding a note, converted through "Converteren" with the dialog's choices
-// as they come; the converted return is opened from the open dialog.
-void ConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit, const QString& extensie)
+// Last year's return file "<naam>.<extensie>" of a single declarant with the
+// personal number `bsn`, and its next-year file holding a note, in the home.
+void SchrijfVorigJaar(TOrvHoofdForm& hoofd, const QString& naam, const QString& bsn, const QString& extensie, QTextStream& uit)
 {
-    ZetPersoonVeld(0, pveld::P_Achternaam, QStringLiteral("Conversma"));
-    ZetPersoonVeld(0, pveld::P_Sofi, QStringLiteral("111222333"));
+    hoofd.ResetAlles();
+    ZetPersoonVeld(0, pveld::P_Achternaam, naam);
+    ZetPersoonVeld(0, pveld::P_Sofi, bsn);
     ZetPersoonVeld(0, pveld::P_Dat_Geb, QStringLiteral("01061980"));
     hoofd.Calchoofdform();
-    const QString stam = QDir::homePath() + QStringLiteral("/Conversma.");
+    const QString stam = QDir::homePath() + u'/' + naam + u'.';
     SchrijfAangifteBestand(stam + extensie);
     // A note on a screen of last year's program, kept as it stands.
     hoofd.Notities = {QStringLiteral("Vorig jaar"), QStringLiteral("Overzicht"), QStringLiteral("Bel de klant in mei"),
@@ -188,8 +193,13 @@ void ConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QT
     }
     hoofd.Notities.clear();
     AangifteGewijzigd() = false;
-    Meld(uit, QStringLiteral("MAP ") + QDir::home().entryList({QStringLiteral("Conversma.*")}, QDir::Files).join(u','));
-    beantwoorder.eigen = [&uit, stam](QWidget* w) {
+}
+
+// "Converteren" with the dialog's choices as they come: last year's files of
+// the home, all selected, converted; the results as the window lists them.
+void ConverteerAlles(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    beantwoorder.eigen = [&uit](QWidget* w) {
         if (w->property("deurGedaan").toBool()) return true;
         const auto gedaan = [w] { w->setProperty("deurGedaan", true); };
         if (auto* kies = qobject_cast<TdlgKiesConversie*>(w)) {
@@ -199,7 +209,7 @@ void ConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QT
         }
         if (auto* lijst = qobject_cast<TfrmFile*>(w)) {
             gedaan();
-            lijst->ZetMap(QFileInfo(stam).absolutePath());
+            lijst->ZetMap(QDir::homePath());
             QStringList namen;
             for (int i = 0; i < lijst->Lijst().Aantal(); ++i) namen << lijst->Lijst().Rij(i).Naam;
             Meld(uit, QStringLiteral("BESTANDEN ") + namen.join(u','));
@@ -222,10 +232,29 @@ void ConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QT
     };
     hoofd.TavHoofdFrame1->Actie(QStringLiteral("axConverteren"))->trigger();
     Verwerk(20);
+}
+
+// Last year's return file "Conversma.<extensie>" with its next-year file
+// holding a note, converted through "Converteren"; the converted return is
+// opened from the open dialog.
+void ConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit, const QString& extensie)
+{
+    SchrijfVorigJaar(hoofd, QStringLiteral("Conversma"), QStringLiteral("111222333"), extensie, uit);
+    Meld(uit, QStringLiteral("MAP ") + QDir::home().entryList({QStringLiteral("Conversma.*")}, QDir::Files).join(u','));
+    ConverteerAlles(hoofd, beantwoorder, uit);
     Meld(uit, QStringLiteral("GECONVERTEERD %1 NAAM %2 NOTITIES %3")
                   .arg(hoofd.DocumentID)
                   .arg(PersoonVeld(0, pveld::P_Achternaam), hoofd.Notities.join(u'|').simplified()));
     AangifteGewijzigd() = false;
+}
+
+// Two returns of last year converted together, as two advisers do at once.
+void TegelijkRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    SchrijfVorigJaar(hoofd, QStringLiteral("Conversma"), QStringLiteral("111222333"), QStringLiteral("A21A"), uit);
+    SchrijfVorigJaar(hoofd, QStringLiteral("Tweedema"), QStringLiteral("123456782"), QStringLiteral("A21A"), uit);
+    hoofd.ResetAlles();
+    ConverteerAlles(hoofd, beantwoorder, uit);
 }
 
 // The files in the send-report folder.
@@ -390,6 +419,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
         if (scenario == QLatin1String("openen")) OpenRoute(hoofd, beantwoorder, uit);
         else if (scenario.startsWith(QLatin1String("converteren-"))) ConversieRoute(hoofd, beantwoorder, uit, scenario.mid(12));
+        else if (scenario == QLatin1String("tegelijk")) TegelijkRoute(hoofd, beantwoorder, uit);
         else if (scenario == QLatin1String("verslag")) VerslagRoute(hoofd, beantwoorder, uit);
         else if (scenario == QLatin1String("afmelden")) AfmeldRoute(hoofd, beantwoorder, uit);
         else if (scenario == QLatin1String("koppelen")) KoppelRoute(hoofd, beantwoorder, uit);
@@ -462,15 +492,22 @@ protected:
         maak.start(kProgramma, {QStringLiteral("--maak-database"), ini});
         const Uitkomst gemaakt = WachtOpKind(maak);
         ASSERT_EQ(gemaakt.code, 0) << Verslag(gemaakt);
-        // An adviser who may make clients, as the README adds him.
+        VoegAdviseurToe(adviseur);
+        ZetWerkplek(home.path());
+    }
+    // An adviser who may make clients, as the README adds him.
+    void VoegAdviseurToe(const QString& login)
+    {
         ASSERT_EQ(VoerUit(server, beheerder, kWachtwoord, database,
-                          {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(adviseur, kWachtwoord),
-                           QStringLiteral("GRANT qx_user TO %1").arg(adviseur), QStringLiteral("GRANT qx_dorop TO %1").arg(adviseur),
-                           QStringLiteral("GRANT %1 TO %2").arg(groep, adviseur),
-                           QStringLiteral("GRANT qx_lijstop TO %1").arg(adviseur)}),
+                          {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, kWachtwoord),
+                           QStringLiteral("GRANT qx_user TO %1").arg(login), QStringLiteral("GRANT qx_dorop TO %1").arg(login),
+                           QStringLiteral("GRANT %1 TO %2").arg(groep, login), QStringLiteral("GRANT qx_lijstop TO %1").arg(login)}),
                   QString());
-        // His workstation's local settings name the office's server.
-        const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen");
+    }
+    // A workstation's local settings name the office's server.
+    void ZetWerkplek(const QString& thuis)
+    {
+        const QString map = thuis + QStringLiteral("/data/Tarvonik/Instellingen");
         QDir().mkpath(map);
         QFile lokaal(map + QStringLiteral("/TarvonikLokaal.ini"));
         ASSERT_TRUE(lokaal.open(QIODevice::WriteOnly));
@@ -489,30 +526,39 @@ protected:
     {
         VoerUit(server, server.user, server.password, server.database,
                 {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database)});
-        for (const QString& rol : {adviseur, groep, beheerder})
-            VoerUit(server, server.user, server.password, server.database, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(rol)});
+        for (const QString& rol : {adviseur, tweedeAdviseur, groep, beheerder})
+            if (!rol.isEmpty())
+                VoerUit(server, server.user, server.password, server.database, {QStringLiteral("DROP ROLE IF EXISTS %1").arg(rol)});
     }
-    Uitkomst Run(const QString& scenario)
+    // A run of the program for `scenario` on the workstation `thuis`, as
+    // `login` on the server; started and left running.
+    std::unique_ptr<QProcess> Start(const QString& scenario, const QString& thuis, const QString& login)
     {
-        QProcessEnvironment env = ibtest::OmgevingMetHome(home.path());
+        QProcessEnvironment env = ibtest::OmgevingMetHome(thuis);
         if (GetParam()) {
             env.remove(QStringLiteral("PGPASSWORD"));
             ibtest::ZonderLekcontrole(env);
-            env.insert(QStringLiteral("IB_ADVISEUR"), adviseur);
+            env.insert(QStringLiteral("IB_ADVISEUR"), login);
             env.insert(QStringLiteral("IB_ADVISEUR_WACHTWOORD"), kWachtwoord);
         }
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(home.path());
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programma"), scenario});
-        const Uitkomst u = WachtOpKind(p);
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(thuis);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--programma"), scenario});
+        return p;
+    }
+    static Uitkomst Einde(QProcess& p, const QString& alGelezen = {})
+    {
+        Uitkomst u = WachtOpKind(p);
+        u.uit.prepend(alGelezen);
         if (qEnvironmentVariableIsSet("IB_VERVOLG_VERSLAG")) std::cout << Verslag(u) << std::endl;
         return u;
     }
+    Uitkomst Run(const QString& scenario) { return Einde(*Start(scenario, home.path(), adviseur)); }
 
     QTemporaryDir home, beheerHome;
     ibtest::PgTestServer server;
-    QString database, beheerder, groep, adviseur;
+    QString database, beheerder, groep, adviseur, tweedeAdviseur;
     const QString kWachtwoord = QStringLiteral("Vervolg-Wachtwoord-1");
 };
 
@@ -609,6 +655,89 @@ TEST_P(Vervolgroute, VerzondenWissenOpVergrendeldeAangifte)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("GEWIST ")), QStringLiteral("GEWIST KENMERK  ALLEENLEZEN 0")) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("HEROPEND ")), QStringLiteral("HEROPEND KENMERK  ALLEENLEZEN 0")) << Verslag(u);
 }
+
+// Two advisers of the office convert the same two return files of last
+// year at the same moment, each on his own workstation. To be sure that both
+// place the first client at once, the test holds the persons' table until
+// both runs wait on the database. Afterwards each person, his return, its
+// next-year document and its return row are there once; for each file one
+// run says "geconverteerd", the other that the return was there already.
+using TweeAdviseurs = Vervolgroute;
+
+TEST_P(TweeAdviseurs, ConverterenTegelijkMaaktElkeKlantEenmaal)
+{
+    tweedeAdviseur = QStringLiteral("ib_vtweede_") + QString::number(QCoreApplication::applicationPid());
+    VoegAdviseurToe(tweedeAdviseur);
+    QTemporaryDir tweedeHome;
+    ZetWerkplek(tweedeHome.path());
+    if (HasFatalFailure()) return;
+    QSqlDatabase db = Verbinding(QStringLiteral("vervolg_slot"), server.host, server.port, server.user, server.password, database);
+    const auto waarde = [&db](const QString& sql) {
+        QSqlQuery q(db);
+        return (q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text()).toStdString();
+    };
+    Uitkomst u[2];
+    std::string wachtend;
+    {
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        ASSERT_TRUE(db.transaction());
+        QSqlQuery slot(db);
+        ASSERT_TRUE(slot.exec(QStringLiteral("LOCK TABLE TavPersonen IN EXCLUSIVE MODE"))) << slot.lastError().text().toStdString();
+        std::unique_ptr<QProcess> runs[2] = {Start(QStringLiteral("tegelijk"), home.path(), adviseur),
+                                             Start(QStringLiteral("tegelijk"), tweedeHome.path(), tweedeAdviseur)};
+        QString gelezen[2];
+        QElapsedTimer klok;
+        klok.start();
+        while (wachtend != "2" && klok.elapsed() < ibtest::KindLimietMs &&
+               runs[0]->state() != QProcess::NotRunning && runs[1]->state() != QProcess::NotRunning) {
+            for (int i = 0; i < 2; ++i) {
+                runs[i]->waitForReadyRead(50);
+                gelezen[i] += QString::fromLocal8Bit(runs[i]->readAllStandardOutput());
+            }
+            wachtend = waarde(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_database d ON "
+                                             "d.oid = l.database WHERE NOT l.granted AND d.datname = '%1'")
+                                  .arg(database));
+        }
+        db.commit();
+        for (int i = 0; i < 2; ++i) u[i] = Einde(*runs[i], gelezen[i]);
+    }
+    const std::string verslag = "runs waiting on the database: " + wachtend + "\n" + Verslag(u[0]) + Verslag(u[1]);
+    QStringList resultaten[2];
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(u[i].klaar) << verslag;
+        EXPECT_EQ(u[i].code, 0) << verslag;
+        resultaten[i] = Regel(u[i].uit, QStringLiteral("RESULTATEN ")).split(u'|');
+    }
+    for (const char* bsn : {"111222333", "123456782"})
+        EXPECT_EQ(waarde(QStringLiteral("SELECT count(*) FROM TavPersonen WHERE SoFiNummer = '%1'").arg(QLatin1String(bsn))),
+                  "1")
+            << bsn << verslag;
+    for (const char* soort : {"Bswkvk9661", "Bswkvk9661-VJ"})
+        EXPECT_EQ(waarde(QStringLiteral("SELECT count(*) FROM TavDocumenten WHERE SoortDocument = '%1'").arg(QLatin1String(soort))),
+                  "2")
+            << soort << verslag;
+    EXPECT_EQ(waarde(QStringLiteral("SELECT count(*) FROM TavAangifte")), "2") << verslag;
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("vervolg_slot"));
+    // Per file: the run that placed the return second found it and stored
+    // over it.
+    for (const QString naam : {QStringLiteral("Conversma"), QStringLiteral("Tweedema")}) {
+        QStringList regels;
+        for (const QStringList& r : resultaten)
+            for (const QString& regel : r)
+                if (regel.startsWith(naam + u' ')) regels << regel;
+        regels.sort();
+        ASSERT_EQ(regels.size(), 2) << verslag;
+        EXPECT_EQ(regels[0].toStdString(), (naam + QStringLiteral(" geconverteerd")).toStdString()) << verslag;
+        EXPECT_TRUE(regels[1].startsWith(naam + QStringLiteral(" geconverteerd; de aangifte IB2021 van ")) &&
+                    regels[1].endsWith(QStringLiteral(" was al aanwezig (") + naam.toLower() + QStringLiteral(".a22a) en is overschreven")))
+            << verslag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, TweeAdviseurs, ::testing::Values(true),
+                         [](const ::testing::TestParamInfo<bool>&) { return std::string("PostgreSQL"); });
 
 INSTANTIATE_TEST_SUITE_P(Database, Vervolgroute, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
