@@ -167,6 +167,27 @@ int TelKlantenVanDocument(TTavDataModule& dm, qint64 documentID)
                                           MaakIntGelijk(QStringLiteral("Flag"), 1)}));
 }
 
+qint32 KlantNaSamenvoeging(TTavDataModule&, qint32 klantID, qint64 documentID, const QString& kenmerk)
+{
+    if (klantID == 0 || documentID == 0)
+        return 0;
+    // One question: the client is no longer active, and the document's link
+    // of that kind names another client that is.
+    TTavDataSet q(cursorsoort::Vooruit,
+                  QStringLiteral(" SELECT TavKlantenDocumenten.KlantID\r\n FROM ") +
+                      MaakJoin(QStringLiteral("TavKlantenDocumenten"), joinsoort::Inner, QStringLiteral("TavKlanten"),
+                               QStringLiteral("TavKlanten.ID = TavKlantenDocumenten.KlantID")) +
+                      MaakWhere(MaakAndConditie(
+                          {MaakIntGelijk(QStringLiteral("TavKlantenDocumenten.DocumentID"), documentID),
+                           MaakStrGelijk(QStringLiteral("TavKlantenDocumenten.Kenmerk"), kenmerk, true),
+                           MaakIntOngelijk(QStringLiteral("TavKlantenDocumenten.KlantID"), klantID),
+                           QStringLiteral("TavKlanten.Flag = 1"),
+                           QStringLiteral("NOT EXISTS (SELECT 1 FROM TavKlanten oud WHERE oud.ID = ") +
+                               QString::number(klantID) + QStringLiteral(" AND oud.Flag = 1)")})) +
+                      MaakOrderBy(QStringLiteral("TavKlantenDocumenten.KlantID")));
+    return q.Eof() ? 0 : rijhulp::Int(q, QStringLiteral("KlantID"));
+}
+
 // ---- loading and showing ----
 
 bool LaadDocument(TTavDataModule& dm, qint64 documentID, QByteArray& stream, bool ookVerwijderd, QString& melding,

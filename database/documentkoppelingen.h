@@ -63,6 +63,13 @@ QString DocumentKiesFilter();
 void CreateKlantenDocumentenRec(TTavDataModule& dm, qint32 klantID, qint64 documentID, const QString& kenmerk);
 bool DeleteKlantenDocumentenRec(TTavDataModule& dm, qint32 klantID, qint64 documentID);
 int TelKlantenVanDocument(TTavDataModule& dm, qint64 documentID);
+// The client that a client no longer active became for this document: the
+// active client that the document's link of that kind ("A" declarant, "E"
+// partner) names instead. Merging duplicate clients ("Dubbele sofinummers
+// verwijderen") moves the links of the duplicate's documents to the kept
+// client, so a return that still holds the duplicate finds the kept client
+// here. 0 while the client is active, or when no other client took his place.
+qint32 KlantNaSamenvoeging(TTavDataModule& dm, qint32 klantID, qint64 documentID, const QString& kenmerk);
 
 // ---- loading and showing ----
 // Never raises: false with the reason in melding. A claim made by this call

@@ -408,8 +408,17 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
             }
         }
 
-        // Returns: each gets a row of the kept client; its status lines and
-        // assessments move there, its notes, objections and tasks are copied.
+        // Returns. One the kept client lacks moves over as it is, with its
+        // document, workflow, status lines, tasks, notes, objections,
+        // requests and assessments: nothing of it stays behind with the
+        // duplicate. Where the kept client has a return of the same key
+        // (both had their return of that year), his stays his return, its
+        // document and workflow as they were; the duplicate's status lines
+        // and assessments move to it and its notes, objections and tasks are
+        // copied where it lacks them. The duplicate's row keeps the rest but
+        // no longer names its document: that document now belongs to the
+        // kept client through its link (above), and opening it asks which of
+        // the two documents is his return.
         QList<qint32> aangiften;
         {
             TTavDataSet q(cursorsoort::Statisch, QStringLiteral(" SELECT ID\r\n FROM TavAangifte") + vanDubbel);
@@ -417,18 +426,23 @@ void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringL
                 aangiften << rijhulp::Int(q, QStringLiteral("ID"));
         }
         for (const qint32 oud : aangiften) {
-            TTavAangifteRec rec;
+            TTavAangifteRec rec, bijBehouden;
             if (!GetAangifteInfo(dm, oud, rec))
                 continue;
-            rec.KlantID = behouden;
-            BergAangifteInfo(dm, rec);
-            const qint32 nieuw = rec.ID;
+            if (!GetAangifteInfoOpSleutel(dm, behouden, rec.Jaar, rec.Periode, rec.BelastingMiddel, rec.SubNummer,
+                                          bijBehouden)) {
+                Eis(dm, UpdateTabelIntOpID(QStringLiteral("TavAangifte"), QStringLiteral("KlantID"), behouden, oud));
+                continue;
+            }
+            const qint32 nieuw = bijBehouden.ID;
             Eis(dm, UpdateForeignKey(QStringLiteral("TavStatusRegel"), QStringLiteral("AangifteID"), oud, nieuw));
             Eis(dm, UpdateForeignKey(QStringLiteral("TavAanslagen"), QStringLiteral("AangifteID"), oud, nieuw));
             KopieerAangifteRijen(dm, QStringLiteral("TavNotitie"),
                                  {QStringLiteral("SubForm"), QStringLiteral("Pagina"), QStringLiteral("Kenmerk")}, oud, nieuw);
             KopieerAangifteRijen(dm, QStringLiteral("TavBezwaar"), {QStringLiteral("BezwBerpCode")}, oud, nieuw);
             KopieerAangifteRijen(dm, QStringLiteral("TavTaken"), {QStringLiteral("TaakCode")}, oud, nieuw);
+            Eis(dm, UpdateTabelNull(QStringLiteral("TavAangifte"), QStringLiteral("DocumentID"),
+                                    MaakIntGelijk(QStringLiteral("ID"), oud)));
         }
 
         // Sub-companies the kept client lacks are copied; the duplicate's go.

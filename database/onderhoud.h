@@ -60,9 +60,12 @@ void OntdubbelSofinummers(TTavDataModule& dm);
 void OntdubbelOpNummer(TTavDataModule& dm, const QString& nummer, QStringList& resultaat, bool bedrijf);
 
 // Merges one client into another, in one transaction: its rows, documents,
-// users, returns (with notes, objections and tasks), sub-companies and
-// client-year records go to the kept client, and the duplicate is marked
-// deleted last. A failure rolls the whole merge back and raises. Nothing
+// users, returns, sub-companies and client-year records go to the kept
+// client, and the duplicate is marked deleted last. A return the kept client
+// lacks moves over whole; where he has one of the same key, his stays his
+// return (its document and workflow untouched), gets the duplicate's status
+// lines and assessments and, where it lacks them, its notes, objections and
+// tasks, and the duplicate's row no longer names a document. A failure rolls the whole merge back and raises. Nothing
 // happens for the same client, clients of different offices, or a duplicate
 // that is not active.
 void OntdubbelKlant(TTavDataModule& dm, qint32 dubbel, qint32 behouden, QStringList& resultaat);

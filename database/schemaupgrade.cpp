@@ -12,6 +12,8 @@
 #include "database/onderhoud.h"
 #include "database/reparaties.h"
 #include "database/rijhulp.h"
+#include "database/schemadefinitie.h"
+#include "database/schemaoperaties.h"
 #include "database/sqldialect.h"
 #include "database/tavdataset.h"
 #include "database/upgradestappen.h"
@@ -21,6 +23,7 @@
 #include "foundation/tavfout.h"
 #include "foundation/voortgangdiensten.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -93,6 +96,48 @@ bool VoerUpgradeUit(TTavDataModule& dm, int vanafNummer)
     return true;
 }
 
+// On a secured PostgreSQL database, with a login that owns its tables: the
+// rights of qx_user on the program's tables that the catalogue gives and the
+// role lacks are granted. A database made or upgraded by an older build, whose
+// catalogue gave fewer rights, so gets them at the administrator's next start
+// (or the next run of the creation command). A failure is logged only: the
+// start goes on, and the administrator's next start tries again.
+void HerstelTabelRechten(TTavDataModule& dm)
+{
+    if (dm.ProviderSoort() != providersoort::PostgreSQL || !IsBeveiligdeDatabase(dm) || !MagSchemaWijzigen(dm))
+        return;
+    QSqlQuery query(dm.Verbinding());
+    QString fout;
+    // What the role holds now, per table of the schema (names in lower case).
+    if (!dm.VoerQueryUit(query,
+                         QStringLiteral("SELECT c.relname, a.privilege_type FROM pg_catalog.pg_class c "
+                                        "CROSS JOIN LATERAL pg_catalog.aclexplode(c.relacl) a "
+                                        "WHERE c.relnamespace = (SELECT n.oid FROM pg_catalog.pg_namespace n WHERE n.nspname = pg_catalog.current_schema()) "
+                                        "AND a.grantee = (SELECT r.oid FROM pg_catalog.pg_roles r WHERE r.rolname = ?)"),
+                         {QxUserRol()}, fout)) {
+        FoutMelding(QStringLiteral("De rechten op de tabellen konden niet worden gelezen:\r\n") + fout, true);
+        return;
+    }
+    QSet<QString> heeft;
+    while (query.next())
+        heeft.insert(query.value(0).toString() + u':' + query.value(1).toString());
+    query.finish();
+    for (auto groep : {BasisTabellen(), EigenTabellen()}) {
+        for (const TTabelDef& def : groep) {
+            const QString naam = QLatin1String(def.naam);
+            bool compleet = true;
+            for (const QString& recht : RechtenTekst(def.rechten).split(QStringLiteral(", ")))
+                compleet = compleet && heeft.contains(naam.toLower() + u':' + recht);
+            if (compleet || !TableExists(dm, naam))
+                continue;
+            if (!dm.ExecSQL(MaakGrantTekst(naam, def.rechten, QxUserRol()), false))
+                FoutMelding(QStringLiteral("De rechten op de tabel ") + naam + QStringLiteral(" konden niet worden gegeven:\r\n") +
+                                dm.LaatsteFout(),
+                            true);
+        }
+    }
+}
+
 }  // namespace
 
 QString GeenUpgradeRechtenTekst()
@@ -153,8 +198,10 @@ bool VoerDatabaseUpdatesUit(TTavDataModule& dm)
     int nummer = info.UpdateNummer;
     if (nummer == kHuidigUpdateNummer && SubVersieLager(info.Informatie))
         nummer = kHerhaalVanafUpdateNummer;
-    if (nummer >= kHuidigUpdateNummer)
+    if (nummer >= kHuidigUpdateNummer) {
+        HerstelTabelRechten(dm);
         return true;
+    }
 
     TUpgradeToestand toestand(dm);
     try {
@@ -167,7 +214,10 @@ bool VoerDatabaseUpdatesUit(TTavDataModule& dm)
         }
         if (ToonMelding(UpgradeBevestigingTekst(), TMsgDlgType::mtWarning, mb::OK | mb::Abort, 0) != mr::OK)
             return false;
-        return VoerUpgradeUit(dm, nummer);
+        if (!VoerUpgradeUit(dm, nummer))
+            return false;
+        HerstelTabelRechten(dm);
+        return true;
     } catch (const std::exception& e) {
         ZetFoutMeldingBezig(dm, false);
         dm.SchrijfDataModuleLog(QString::fromUtf8(e.what()));

@@ -39,7 +39,9 @@ bool ComprimeerVoorUpdate(TTavDataModule& dm);
 // and sub-version from the module's information row (LeesDatabaseInfo must
 // have run). True when nothing was needed or the upgrade ended well; false
 // when the user or the rights stopped it, a step failed, or an error
-// occurred (reported).
+// occurred (reported). Then, on a secured PostgreSQL database and with a
+// login that owns its tables, the role qx_user gets the table rights that the
+// table catalogue gives and it still lacks.
 bool VoerDatabaseUpdatesUit(TTavDataModule& dm);
 
 // After the tables of a database have been made or found: a database whose

@@ -1,5 +1,6 @@
 #include "database/serverfouten.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -81,5 +82,17 @@ QString GeenDocumentgroepenMelding()
     return QStringLiteral("Geen opslagtabellen gevonden in beveiligde database.\n\r"
                           "De beheerder maakt de eerste documentgroep met \"ib2021 --maak-database "
                           "<instellingenbestand>\";\n\r") +
+           ServerHandleidingVerwijzing() + QLatin1Char('.');
+}
+
+QString GeenRechtenMelding(const QString& serverTekst)
+{
+    static const QRegularExpression tabel(QStringLiteral("permission denied for (?:table|relation) \"?([A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch gevonden = tabel.match(serverTekst);
+    return QStringLiteral("Uw login heeft in de database geen recht op deze handeling") +
+           (gevonden.hasMatch() ? QStringLiteral(" (tabel ") + gevonden.captured(1) + QLatin1Char(')') : QString()) +
+           QStringLiteral(". Vraag de beheerder u lid te maken van de rollen qx_user, qx_dorop en uw documentgroep, of het "
+                          "programma eenmaal te starten met zijn eigen login (de eigenaar van de database), waarmee de "
+                          "rechten op de tabellen worden hersteld; ") +
            ServerHandleidingVerwijzing() + QLatin1Char('.');
 }

@@ -26,3 +26,8 @@ QString GeenQxUserMelding(const QString& login);
 
 // A secured database without any document group.
 QString GeenDocumentgroepenMelding();
+
+// A statement the server refused for want of a right (SQLSTATE 42501): which
+// table, when the server's text names one, and what the administrator can do.
+// The server's own (English) text is not part of it.
+QString GeenRechtenMelding(const QString& serverTekst);

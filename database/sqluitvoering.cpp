@@ -1,5 +1,6 @@
 #include "database/sqluitvoering.h"
 
+#include "database/serverfouten.h"
 #include "database/sqlparameters.h"
 #include "foundation/tavfout.h"
 
@@ -22,6 +23,11 @@ bool Eenvoudig(QSqlDatabase db, const QString& sql)
 QString SqlFoutTekst(const QSqlError& fout)
 {
     QString tekst = fout.databaseText().trimmed();
+    // A right the server refused (insufficient_privilege): said in Dutch. The
+    // program's own server rules raise that code with a Dutch text of their
+    // own, which stands as it is.
+    if (fout.nativeErrorCode() == QLatin1String("42501") && !tekst.contains(QLatin1String("Geen rechten")))
+        return GeenRechtenMelding(tekst);
     if (tekst.isEmpty())
         tekst = fout.text().trimmed();
     if (tekst.isEmpty())

@@ -16,7 +16,8 @@
 bool VoerUitOpVerbinding(QSqlDatabase db, QSqlQuery& query, const QString& sql, const QVariantList& waarden,
                          int providerSoort, bool metSavepoint, QString& fout);
 
-// The message of a driver error: the database's own text, else Qt's.
+// The message of a driver error: the database's own text, else Qt's; a right
+// the server refused (SQLSTATE 42501) in Dutch (GeenRechtenMelding).
 QString SqlFoutTekst(const class QSqlError& fout);
 
 // Whether the server has spoken on an idle PostgreSQL connection: a server

@@ -620,11 +620,16 @@ constexpr TConstraintDef cMigratie[] = {
     {C::PrimaryKey, "ID"},
 };
 
+// The rights are those of the role qx_user: what the advisers' own actions
+// read and write. DELETE only where such an action removes rows: emptying the
+// recycle bin (TavConversie), a request deleted from its bin (TavOpvraag), an
+// authorisation that an active client takes over (TavSBAstatus), and the
+// link tables.
 constexpr TTabelDef kEigen[] = {
     {"TavAangifte", kAangifte, cAangifte, iAangifte, R::SelectInsertUpdate},
     {"TavStatusRegel", kStatusRegel, cStatusRegel, {}, R::SelectInsertUpdate},
     {"TavTaken", kTaken, cTaken, {}, R::SelectInsertUpdate},
-    {"TavOpvraag", kOpvraag, cOpvraag, {}, R::SelectInsertUpdate},
+    {"TavOpvraag", kOpvraag, cOpvraag, {}, R::SelectInsertDeleteUpdate},
     {"TavNotitie", kNotitie, cNotitie, iNotitie, R::SelectInsertDeleteUpdate},
     {"TavBezwaar", kBezwaar, cBezwaar, {}, R::SelectInsertUpdate},
     {"TavTaakCode", kTaakCode, cTaakCode, {}, R::SelectInsertUpdate},
@@ -638,7 +643,7 @@ constexpr TTabelDef kEigen[] = {
     {"TavSubBedrijven", kSubBedrijven, cSubBedrijven, {}, R::SelectInsertUpdate},
     {"TavKlantenGebruikers", kKlantenGebruikers, cKlantenGebruikers, {}, R::SelectInsertDeleteUpdate},
     {"TavBtwJaar", kBtwJaar, cBtwJaar, iBtwJaar, R::SelectInsertUpdate},
-    {"TavSBAstatus", kSBAstatus, cSBAstatus, iSBAstatus, R::SelectInsertUpdate},
+    {"TavSBAstatus", kSBAstatus, cSBAstatus, iSBAstatus, R::SelectInsertDeleteUpdate},
     {"TavUitExtraJaar", kUitExtraJaar, cUitExtraJaar, {}, R::SelectInsertDeleteUpdate},
     {"TavKantorenJaren", kKantorenJaren, cKantorenJaren, iKantorenJaren, R::SelectInsertDeleteUpdate},
     {"TavCertificaten", kCertificaten, cCertificaten, {}, R::SelectInsertUpdate},
@@ -647,7 +652,7 @@ constexpr TTabelDef kEigen[] = {
     {"TavVerzendInfo", kVerzendInfo, cVerzendInfo, iVerzendInfo, R::SelectInsertUpdate},
     {"TavOntvangstInfo", kOntvangstInfo, cOntvangstInfo, {}, R::SelectInsertUpdate},
     {"TavSubDocumenten", kSubDocumenten, cSubDocumenten, {}, R::SelectInsertDeleteUpdate},
-    {"TavConversie", kConversie, cConversie, {}, R::SelectInsertUpdate},
+    {"TavConversie", kConversie, cConversie, {}, R::SelectInsertDeleteUpdate},
     {"TavAdvQuery", kAdvQuery, cAdvQuery, {}, R::SelectInsertDeleteUpdate},
     {"TavFoutMeldingen", kFoutMeldingen, cFoutMeldingen, {}, R::SelectInsertUpdate},
     {"TavMigratie", kMigratie, cMigratie, {}, R::SelectInsertUpdate},

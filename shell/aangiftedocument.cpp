@@ -55,6 +55,8 @@ void WeigerSamengevoegdeKlant(TTavDataModule& dm, qint32 klantID)
 
 }  // namespace
 
+QString KoppelingKenmerk(int persoon) { return persoon == 0 ? QStringLiteral("A") : QStringLiteral("E"); }
+
 void SchoonKlantenDocumenten(TTavDataModule& dm, qint64 documentID, qint32 klantAangever, qint32 klantPartner)
 {
     try {
@@ -102,8 +104,8 @@ void KoppelAangifteDocument(TTavDataModule& dm, qint64 documentID, const QList<q
     if (klantAangever == 0) return;
     for (const qint32 klant : {klantAangever, klantPartner}) WeigerSamengevoegdeKlant(dm, klant);
     SchoonKlantenDocumenten(dm, documentID, klantAangever, klantPartner);
-    CreateKlantenDocumentenRec(dm, klantAangever, documentID, QStringLiteral("A"));
-    if (klantPartner != 0) CreateKlantenDocumentenRec(dm, klantPartner, documentID, QStringLiteral("E"));
+    CreateKlantenDocumentenRec(dm, klantAangever, documentID, KoppelingKenmerk(0));
+    if (klantPartner != 0) CreateKlantenDocumentenRec(dm, klantPartner, documentID, KoppelingKenmerk(1));
 }
 
 qint32 LeesVjDocumentID(TTavDataModule& dm, qint64 documentID)

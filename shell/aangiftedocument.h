@@ -16,6 +16,10 @@ class TTavDataModule;
 extern const QString kJaarstukDocumentSoort;  // "Bswkvk9661-JS"
 extern const QString kVjDocumentSoort;        // "Bswkvk9661-VJ"
 
+// The mark of a person's client link to the return's document: "A" for the
+// declarant (person 0), "E" for the partner.
+QString KoppelingKenmerk(int persoon);
+
 // Deletes the client links of the document except those of the declarant's
 // client and, when given (non-zero), the partner's client. Raises without a
 // document or a declarant's client: the error is reported, not raised.

@@ -6,8 +6,10 @@
 #include "database/aangifteinfo.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
+#include "database/documentkoppelingen.h"
 #include "database/gebruikers.h"
 #include "database/klanten.h"
+#include "database/klantopzoeken.h"
 #include "database/modulestaat.h"
 #include "database/uitschatvelden.h"
 #include "database/verzendinfo.h"
@@ -19,6 +21,7 @@
 #include "foundation/tekstfuncties.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
+#include "shell/aangiftedocument.h"
 #include "shell/openaangifte.h"
 #include "shell/statusregels.h"
 
@@ -112,6 +115,25 @@ void TKlantGegevens::LaadKlantGegevens(int persoon)
             TavPersonenRec p;
             TTavAdresRec adres;
             OpenPersoon(dm, Invoer(persoon, b_PersoonID), klant, p, adres);
+            // A client merged into another ("Dubbele sofinummers
+            // verwijderen") since the return was saved: the return goes on
+            // under the kept client, which the merge gave its document. Told
+            // once: from here on the return holds the kept client.
+            const qint32 documentID = m_diensten.documentID ? m_diensten.documentID() : 0;
+            if (const qint32 behouden = KlantNaSamenvoeging(dm, klant.ID, documentID, KoppelingKenmerk(persoon));
+                behouden != 0) {
+                QString oudeNaam, nieuweNaam;
+                GetKlantNaam(dm, klant.ID, oudeNaam);
+                GetKlantNaam(dm, behouden, nieuweNaam);
+                if (!Stil())
+                    ToonMelding(QStringLiteral("De klant ") + oudeNaam + QStringLiteral(" van deze aangifte is samengevoegd met ") +
+                                    nieuweNaam + QStringLiteral(" (\"Dubbele sofinummers verwijderen\").\r\nDe aangifte hoort nu bij ") +
+                                    nieuweNaam + QStringLiteral(" en wordt onder die klant opgeslagen."),
+                                TMsgDlgType::mtInformation, mb::OK, 0);
+                Invoer(persoon, b_PersoonID) = behouden;
+                OpenPersoon(dm, behouden, klant, p, adres);
+                AangifteGewijzigd() = true;
+            }
             if (!Stil() && klant.TypeKlant == QLatin1String("*")) {
                 const qint32 actief = p.SoFiNummer.isEmpty() ? 0 : ZoekActievePersoon(dm, p.SoFiNummer);
                 if (actief != 0 && actief != klant.ID) {

@@ -5,8 +5,10 @@
 // address, office, tax office, partner link) are copied from the database
 // into the return, and each person's client-year row of 2021 (send medium,
 // handlers, plan month, foreign tax liability) is read into the return or
-// made. A few fields of that row are kept in line with the return. Every
-// routine reports its own errors and never stops its caller.
+// made. A few fields of that row are kept in line with the return. A client
+// merged into another since the return was saved gives way to the kept
+// client, with one message. Every routine reports its own errors and never
+// stops its caller.
 
 #include <QString>
 

@@ -122,6 +122,7 @@ TOrvHoofdForm::TOrvHoofdForm(QWidget* eigenaar) : TTavDbHoofdForm(eigenaar)
     StatusRegels.Diensten.opslaanBestand = [this] { OpslaanBestand(); };
     StatusRegels.Diensten.voegControleWaarschuwingenToe = [this] { VoegControleWaarschuwingenToe(); };
     StatusRegels.Diensten.controleerDubbelDocument = [this](int persoon) { ControleerDubbelDocument(persoon); };
+    StatusRegels.Diensten.volgSamenvoeging = [this] { VolgSamenvoeging(); };
     KoppelDocumentControles();
     // The notes travel in the return stream, not in a companion file.
     GeenNotitieBestand = true;
@@ -512,6 +513,7 @@ void TOrvHoofdForm::LeesAlleSubForms()
 
 void TOrvHoofdForm::SlaAlleSubFormsOp()
 {
+    if (!AlleenLezen) VolgSamenvoeging();
     TTavDbHoofdForm::SlaAlleSubFormsOp();
     if (!GeefSubForm(kPersoonScherm)) SchrijfAangifte();
     // A database return stores its next-year document in the transaction

@@ -111,6 +111,11 @@ public:
     // links: the sub-documents (next-year document, annual accounts) and the
     // clients (declarant "A", partner "E"); others lose theirs.
     int SlaDocumentOp(int documentID) override;
+    // Before a store: a client of the return merged into another since it
+    // was read ("Dubbele sofinummers verwijderen") gives way to the kept
+    // client (the client data are read again, which tells the user once), so
+    // that the return is stored under the kept client.
+    void VolgSamenvoeging();
     void SchoonKlantenDocumenten();
     void ZetDocumentID(int documentID) override;
     void LeesVjDocumentID();

@@ -6,6 +6,7 @@
 #include "calc/rekenvariabelen.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
+#include "database/documentkoppelingen.h"
 #include "foundation/errormessage.h"
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
@@ -85,6 +86,18 @@ int TOrvHoofdForm::SlaDocumentOp(int documentID)
         GelezenVersie = versie;
         VjDocumentID = vj;
         throw;
+    }
+}
+
+void TOrvHoofdForm::VolgSamenvoeging()
+{
+    TTavDataModule* dm = DataModule();
+    if (!Databasedocument || DocumentID == 0 || !dm || !dm->IsVerbonden()) return;
+    for (const int persoon : {0, 1}) {
+        if (KlantNaSamenvoeging(*dm, KlantVan(persoon), DocumentID, KoppelingKenmerk(persoon)) != 0) {
+            VerversKlantGegevens();
+            return;
+        }
     }
 }
 

@@ -110,6 +110,15 @@ void TStatusRegels::ControleerKlantID(int persoon)
     QString database = PersoonVeld(0, pveld::DataBaseID);
     if (database.isEmpty()) database = DatabaseGUID(dm);
     if (IsKlantVanDezeDatabase(dm, klant, database)) return;
+    // A client merged into another: the kept client, which the merge gave
+    // the return's document, before any search by number.
+    if (Diensten.volgSamenvoeging) {
+        Diensten.volgSamenvoeging();
+        if (IsKlantVanDezeDatabase(dm, KlantIDVanPersoon(persoon), database)) {
+            if (Diensten.opslaanBestand) Diensten.opslaanBestand();
+            return;
+        }
+    }
     const QString bsn = PersoonVeld(persoon, pveld::P_Sofi);
     const qint32 gevonden = bsn.trimmed().isEmpty() ? 0 : ZoekActievePersoon(dm, bsn);
     if (gevonden == 0)

@@ -52,6 +52,9 @@ struct TStatusRegelDiensten {
     std::function<void()> voegControleWaarschuwingenToe;
     // Makes sure the partner's return is not also open as another document.
     std::function<void(int persoon)> controleerDubbelDocument;
+    // Gives a client of the return merged into another since it was read the
+    // kept client's place, and tells the user once.
+    std::function<void()> volgSamenvoeging;
 };
 
 class TStatusRegels {

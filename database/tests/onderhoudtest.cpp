@@ -273,6 +273,76 @@ TEST_P(OnderhoudTest, DubbeleSofinummersSamenvoegen)
     EXPECT_EQ(m_meldingen.back(), "1 dubbele sofinummers gevonden, ontdubbellen hiervan is niet nodig.");
 }
 
+// The duplicate's 2021 return, with its document, a status line and a
+// request, merged into a kept client without a return of his own, and into
+// one with his own return (document, status line and task of his own).
+// Without one the return moves over whole; with one, his return stays his
+// return and only gets the duplicate's status line, while the duplicate's row
+// no longer names the document, which now belongs to the kept client.
+TEST_P(OnderhoudTest, AangiftenVanDeDubbeleBijDeBehoudenKlant)
+{
+    for (const bool eigenAangifte : {false, true}) {
+        SCOPED_TRACE(eigenAangifte);
+        const QString bsn = eigenAangifte ? "111222333" : "123456782";
+        const int behouden = Persoon(0, bsn, "Jansen");
+        const int dubbel = Persoon(0, bsn, "Janssen");
+        const auto document = [this](const QString& naam, int klant) {
+            VoerUit("INSERT INTO TavDocumenten (Flag, Bestandsnaam) VALUES (1, '" + naam + "')");
+            const int doc = Laatste("TavDocumenten");
+            VoerUit(QString("INSERT INTO TavKlantenDocumenten (KlantID, DocumentID, Kenmerk, Flag) VALUES (%1, %2, 'A', 1)")
+                        .arg(klant)
+                        .arg(doc));
+            return doc;
+        };
+        const auto aangifte = [this](int klant, int doc, int taak) {
+            const int id = Aangifte(klant, 0);
+            VoerUit(QString("INSERT INTO TavStatusRegel (AangifteID, Datum, StatusCode, GebruikerID, TaakCode, DatumInvoer, "
+                            "Flag) VALUES (%1, CURRENT_TIMESTAMP, 3000, 7, 300, CURRENT_TIMESTAMP, 1)")
+                        .arg(id));
+            VoerUit(QString("UPDATE TavAangifte SET DocumentID = %1, HuidigeTaakCode = %2, HuidigeStatusID = %3 WHERE ID = %4")
+                        .arg(doc)
+                        .arg(taak)
+                        .arg(Laatste("TavStatusRegel"))
+                        .arg(id));
+            return id;
+        };
+        const int docDubbel = document("janssen.a22a", dubbel);
+        const int vanDubbel = aangifte(dubbel, docDubbel, 300);
+        const int regelDubbel = Laatste("TavStatusRegel");
+        VoerUit(QString("INSERT INTO TavOpvraag (AangifteID, OpvraagStatus, TaakCode, DatumMutatie) "
+                        "VALUES (%1, 1, 300, CURRENT_TIMESTAMP)")
+                    .arg(vanDubbel));
+        const int docBehouden = eigenAangifte ? document("jansen.a22a", behouden) : 0;
+        const int vanBehouden = eigenAangifte ? aangifte(behouden, docBehouden, 400) : 0;
+        const int regelBehouden = Laatste("TavStatusRegel");
+
+        QStringList resultaat;
+        OntdubbelKlant(Dm(), dubbel, behouden, resultaat);
+        ASSERT_EQ(resultaat.size(), 1);
+
+        const QString rijBehouden = QString(" FROM TavAangifte WHERE KlantID = %1").arg(behouden);
+        EXPECT_EQ(Waarde("SELECT COUNT(*)" + rijBehouden).toInt(), 1);
+        EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavAangifte WHERE DocumentID = " + QString::number(docDubbel)).toInt(),
+                  eigenAangifte ? 0 : 1);
+        EXPECT_EQ(Waarde(QString("SELECT KlantID FROM TavKlantenDocumenten WHERE DocumentID = %1").arg(docDubbel)).toInt(),
+                  behouden);
+        EXPECT_EQ(Waarde(QString("SELECT AangifteID FROM TavStatusRegel WHERE ID = %1").arg(regelDubbel)).toInt(),
+                  eigenAangifte ? vanBehouden : vanDubbel);
+        if (!eigenAangifte) {
+            // The same row, with everything that hangs on it.
+            EXPECT_EQ(Waarde("SELECT ID" + rijBehouden).toInt(), vanDubbel);
+            EXPECT_EQ(Waarde("SELECT DocumentID" + rijBehouden).toInt(), docDubbel);
+            EXPECT_EQ(Waarde("SELECT COUNT(*) FROM TavOpvraag WHERE AangifteID = " + QString::number(vanDubbel)).toInt(), 1);
+            EXPECT_EQ(Waarde(QString("SELECT COUNT(*) FROM TavAangifte WHERE KlantID = %1").arg(dubbel)).toInt(), 0);
+        } else {
+            EXPECT_EQ(Waarde("SELECT ID" + rijBehouden).toInt(), vanBehouden);
+            EXPECT_EQ(Waarde("SELECT DocumentID" + rijBehouden).toInt(), docBehouden);
+            EXPECT_EQ(Waarde("SELECT HuidigeStatusID" + rijBehouden).toInt(), regelBehouden);
+            EXPECT_EQ(Waarde("SELECT HuidigeTaakCode" + rijBehouden).toInt(), 400);
+        }
+    }
+}
+
 // A duplicate that an adviser has open (his personal data, or one of his
 // documents) is left out of the merge and named in the results: his next
 // save would undo it. Once he let go, the next run merges the client.

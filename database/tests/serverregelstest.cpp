@@ -3,11 +3,13 @@
 
 #include "database/codetabellen.h"
 #include "database/databaseaanmaak.h"
+#include "database/databaseinfo.h"
 #include "database/documentkoppelingen.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/migratiegegevens.h"
 #include "database/rechten.h"
+#include "database/schemaupgrade.h"
 #include "database/tavdataset.h"
 #include "database/workflow.h"
 #include "dbtestfixture.h"
@@ -367,6 +369,63 @@ TEST_P(ServerRegelsTest, KlantOpslaanDoorHetProgramma)
     EXPECT_EQ(sla(lijst, QStringLiteral("Pietersen")), QString());
     Herverbind();
     EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavPersonen WHERE Achternaam = 'Pietersen'")), 1);
+}
+
+// What the advisers' own actions write is granted to qx_user, and no more:
+// the deletes of emptying the recycle bin, of a request in its bin, of an
+// authorisation that an active client takes over and of the link tables; no
+// return row or document goes. A database whose rights an older build made
+// gets what it lacks when the owner of its tables starts the program.
+TEST_P(ServerRegelsTest, RechtenVoorDeHandelingenVanAdviseurs)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    const auto mag = [this](const QString& tabel, const QString& recht) {
+        return Getal(QStringLiteral("SELECT pg_catalog.has_table_privilege('%1', '%2', '%3')::int")
+                         .arg(adviseur, tabel.toLower(), recht)) == 1;
+    };
+    const struct {
+        const char* tabel;
+        const char* recht;
+        bool mag;
+    } rechten[] = {
+        {"TavConversie", "DELETE", true},     {"TavSubDocumenten", "DELETE", true},
+        {"TavKlantenDocumenten", "DELETE", true}, {"TavDocumentenGebruikers", "DELETE", true},
+        {"TavOpvraag", "DELETE", true},       {"TavSBAstatus", "DELETE", true},
+        {"TavKlantenGebruikers", "DELETE", true}, {"TavSoortDocumenten", "INSERT", true},
+        {"TavDocumenten", "UPDATE", true},    {"TavDocumenten", "DELETE", false},
+        {"TavAangifte", "DELETE", false},     {"TavStatusRegel", "DELETE", false},
+    };
+    for (const auto& r : rechten)
+        EXPECT_EQ(mag(QLatin1String(r.tabel), QLatin1String(r.recht)), r.mag) << r.tabel << ' ' << r.recht;
+
+    VoerUit(QStringLiteral("REVOKE DELETE ON TavConversie, TavOpvraag FROM qx_user"));
+    ASSERT_FALSE(mag(QStringLiteral("TavConversie"), QStringLiteral("DELETE")));
+    LeesDatabaseInfo(Dm());
+    ASSERT_TRUE(VoerDatabaseUpdatesUit(Dm()));
+    EXPECT_TRUE(mag(QStringLiteral("TavConversie"), QStringLiteral("DELETE")));
+    EXPECT_TRUE(mag(QStringLiteral("TavOpvraag"), QStringLiteral("DELETE")));
+}
+
+// A statement the server refuses for want of a right reaches the user in
+// Dutch, naming the table; the server rules' own Dutch text stands as it is.
+TEST_P(ServerRegelsTest, GeweigerdRechtInHetNederlands)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VoerUit(QStringLiteral("SET ROLE ") + adviseur);
+    const int verwijderd = Dm().ExecSQLAantal(QStringLiteral("DELETE FROM TavAangifte WHERE ID = ?"), {1});
+    const QString fout = Dm().LaatsteFout();
+    const int gewijzigd =
+        Dm().ExecSQLAantal(QStringLiteral("UPDATE TavPersonen SET Achternaam = 'Anders' WHERE KlantID = ?"), {klant});
+    const QString regel = Dm().LaatsteFout();
+    VoerUit(QStringLiteral("RESET ROLE"));
+    EXPECT_EQ(verwijderd, -1);
+    EXPECT_TRUE(fout.startsWith(QLatin1String("Uw login heeft in de database geen recht op deze handeling (tabel tavaangifte)")))
+        << fout.toStdString();
+    EXPECT_FALSE(fout.contains(QLatin1String("permission denied"))) << fout.toStdString();
+    EXPECT_EQ(gewijzigd, -1);
+    EXPECT_TRUE(regel.contains(QLatin1String("Geen rechten om klantgegevens te wijzigen"))) << regel.toStdString();
 }
 
 IB_DB_TESTS(ServerRegelsTest);

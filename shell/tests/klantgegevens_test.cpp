@@ -5,8 +5,11 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "database/codetabellen.h"
+#include "database/documentkoppelingen.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
+#include "database/onderhoud.h"
+#include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/uitschatvelden.h"
 #include "database/verzendinfo.h"
@@ -14,6 +17,7 @@
 #include "foundation/hoofdvensterdiensten.h"
 #include "returndoc/persoonrecords.h"
 #include "returndoc/persoonveldnamen.h"
+#include "shell/openaangifte.h"
 #include "shell/statusregels.h"
 #include "testsupport/testaangifte.h"
 
@@ -260,6 +264,44 @@ TEST_P(KlantGegevensTest, DeletedClientGivesWayToTheActiveClientWithItsBsn)
     EXPECT_TRUE(meldingen[0].contains(QStringLiteral("De volgende klant is gemarkeerd als verwijderd:\r\nKlaassen, ")))
         << meldingen[0].toStdString();
     EXPECT_TRUE(meldingen[0].contains(QStringLiteral("Wilt u deze klant vervangen door:\r\nJansen, ")));
+}
+
+// A return read before its client was merged into another: reading its
+// client data gives the kept client's, with one message that names both; the
+// return is then to be saved under the kept client. A second read asks nothing.
+TEST_P(KlantGegevensTest, SamengevoegdeKlantWordtDeBehoudenKlant)
+{
+    const qint32 behouden = NieuwePersoon(QStringLiteral("Jansen"), QStringLiteral("123456782"));
+    const qint32 dubbel = NieuwePersoon(QStringLiteral("Janssen"), QStringLiteral("111222333"));
+    VoerUit(QStringLiteral("UPDATE TavPersonen SET SoFiNummer = '123456782' WHERE KlantID = %1").arg(dubbel));
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (Flag, Bestandsnaam) VALUES (1, 'janssen.a22a')"));
+    const qint32 document = static_cast<qint32>(
+        GetIntVeld(TTavDataSet(cursorsoort::Vooruit, QStringLiteral("SELECT MAX(ID) AS ID FROM TavDocumenten")), QStringLiteral("ID")));
+    CreateKlantenDocumentenRec(Dm(), dubbel, document, QStringLiteral("A"));
+    Invoer(0, b_PersoonID) = dubbel;
+    TKlantGegevensDiensten diensten;
+    diensten.documentID = [&] { return document; };
+    TKlantGegevens k(status, diensten);
+    k.LaadKlantGegevens(0);
+    ASSERT_EQ(PersoonVeld(0, pveld::P_Achternaam), QStringLiteral("Janssen"));
+    ASSERT_TRUE(meldingen.isEmpty()) << meldingen.join(u'|').toStdString();
+
+    QStringList resultaat;
+    OntdubbelKlant(Dm(), dubbel, behouden, resultaat);
+    VerXfinummers(Dm(), QStringLiteral("TavPersonen"), QStringLiteral("SoFiNummer"));
+    ASSERT_EQ(resultaat.size(), 1);
+    AangifteGewijzigd() = false;
+    k.LaadKlantGegevens(0);
+    EXPECT_EQ(Invoer(0, b_PersoonID), behouden);
+    EXPECT_EQ(PersoonVeld(0, pveld::P_Achternaam), QStringLiteral("Jansen"));
+    EXPECT_EQ(PersoonVeld(0, pveld::P_Sofi), QStringLiteral("123456782"));
+    EXPECT_TRUE(AangifteGewijzigd());
+    ASSERT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(meldingen[0], QStringLiteral("De klant Janssen van deze aangifte is samengevoegd met Jansen (\"Dubbele "
+                                           "sofinummers verwijderen\").\r\nDe aangifte hoort nu bij Jansen en wordt onder "
+                                           "die klant opgeslagen."));
+    k.LaadKlantGegevens(0);
+    EXPECT_EQ(meldingen.size(), 1);
 }
 
 IB_DB_TESTS(KlantGegevensTest);

@@ -7,14 +7,17 @@
 #include "calc/steps/berekeningsvarianten.h"
 #include "database/aangifteinfo.h"
 #include "database/codetabellen.h"
+#include "database/documentkoppelingen.h"
 #include "database/klanten.h"
 #include "database/modulestaat.h"
+#include "database/tavdataset.h"
 #include "database/tests/dbtestfixture.h"
 #include "database/workflow.h"
 #include "foundation/errormessage.h"
 #include "foundation/mappen.h"
 #include "foundation/hoofdvensterdiensten.h"
 #include "returndoc/persoonveldnamen.h"
+#include "shell/klantgegevens.h"
 #include "shell/openaangifte.h"
 #include "testsupport/testaangifte.h"
 #include "workflow/planninginstellingen.h"
@@ -148,6 +151,36 @@ TEST_P(StatusRegelsTest, ClientOfAnotherDatabaseIsReplacedThroughTheBsn)
     EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("Fout in DoeStatusRegel(0, 4100) :\r\nKlant "))) << meldingen[0].toStdString();
     EXPECT_TRUE(meldingen[0].endsWith(QStringLiteral("(BSN 111222333) niet gevonden in database")));
     EXPECT_EQ(Regels(id), (QList<int>{3300}));
+}
+
+// A status line of a return whose client was merged into another while it
+// was open (his number since marked): the line goes to the kept client's
+// return, after the one message about the merge, and the return is saved.
+TEST_P(StatusRegelsTest, SamengevoegdeKlantKrijgtDeRegelBijDeBehoudenKlant)
+{
+    const qint32 behouden = NieuweKlant(QStringLiteral("123456782"));
+    const qint32 id = NieuweAangifte(behouden, 300);
+    const qint32 dubbel = NieuweKlant(QStringLiteral("12345678X"));
+    VoerUit(QStringLiteral("UPDATE TavKlanten SET Flag = 0 WHERE ID = %1").arg(dubbel));
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (Flag, Bestandsnaam) VALUES (1, 'janssen.a22a')"));
+    const qint32 document = static_cast<qint32>(
+        GetIntVeld(TTavDataSet(cursorsoort::Vooruit, QStringLiteral("SELECT MAX(ID) AS ID FROM TavDocumenten")), QStringLiteral("ID")));
+    CreateKlantenDocumentenRec(Dm(), behouden, document, QStringLiteral("A"));
+    Invoer(0, b_PersoonID) = dubbel;
+    aangifte->PersoonVeld(0, pveld::P_Sofi, QStringLiteral("12345678X"));
+    TKlantGegevensDiensten diensten;
+    diensten.documentID = [document] { return document; };
+    TKlantGegevens klantGegevens(s, diensten);
+    s.Diensten.volgSamenvoeging = [&] { klantGegevens.LaadKlantGegevens(0); };
+    int opgeslagen = 0;
+    s.Diensten.opslaanBestand = [&] { ++opgeslagen; };
+    s.DoeStatusRegel(0, statuscode::InvoerenAfgerond);
+    EXPECT_EQ(Invoer(0, b_PersoonID), behouden);
+    EXPECT_EQ(Regels(id), (QList<int>{3300}));
+    EXPECT_EQ(opgeslagen, 1);
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen[0].startsWith(QStringLiteral("De klant Jansen van deze aangifte is samengevoegd met Jansen")))
+        << meldingen[0].toStdString();
 }
 
 TEST_P(StatusRegelsTest, LinesAfterSendFiles)

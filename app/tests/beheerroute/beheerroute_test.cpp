@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>

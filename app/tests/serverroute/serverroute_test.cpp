@@ -16,6 +16,7 @@
 #include "app/tests/deur/routehulp.h"
 #include "app/tests/deur/serverhulp.h"
 #include "app/tests/serverroute/eigenserver.h"
+#include "app/tests/deur/kantoorserver.h"
 #include "controls/maakkeuzedialog.h"
 #include "database/datamodule.h"
 #include "database/documentclaims.h"
@@ -68,25 +69,7 @@ namespace {
 
 using namespace deur;
 
-// Both streams and the exit code of a run, for a failing check's message.
-std::string Uitslag(const Uitkomst& u) { return "code " + std::to_string(u.code) + "\n" + deur::Verslag(u); }
-
 // ------------------------------------------------------------ the child
-
-// Waits, with the program's events running, until the file `naam` in the
-// home exists; false after the limit for a child.
-bool WachtOpTeken(const QString& naam)
-{
-    const QString pad = QDir::homePath() + u'/' + naam;
-    QElapsedTimer klok;
-    klok.start();
-    while (!QFileInfo::exists(pad)) {
-        if (klok.elapsed() > ibtest::KindLimietMs) return false;
-        Verwerk();
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 // The figures of a box of the declarant (the wages by default), as the
 // screen shows them.
@@ -113,13 +96,6 @@ void TypSparen(TOrvHoofdForm& hoofd, const QString& saldo, QTextStream& uit)
     if (!BladerNaar(hoofd, QStringLiteral("3010.00"), true)) return Meld(uit, QStringLiteral("GEEN SPAREN"));
     KiesPersoon(hoofd, 0);
     TypRijen(hoofd, {{QStringLiteral("NL01BANK012345678"), QStringLiteral("Spaarbank"), QString(), saldo, saldo}}, uit);
-}
-
-void Opslaan(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wanneer)
-{
-    Druk(Qt::Key_S, Qt::ControlModifier);
-    for (int i = 0; i < 10; ++i) Verwerk();
-    Meld(uit, QStringLiteral("OPGESLAGEN %1 %2 GEWIJZIGD %3").arg(wanneer).arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
 }
 
 // Claims the client of the open return as his name-and-address window
@@ -333,175 +309,6 @@ int DraaiAdviseur(int argc, char** argv)
 
 // ------------------------------------------------------------ the parent
 
-const QString kProgramma = QStringLiteral(IB_PROGRAMMA);
-
-// One value of a query (an empty text on an error, with the error in `fout`).
-QString Waarde(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord,
-               const QString& database, const QString& sql, QString* fout = nullptr)
-{
-    const QString naam = QStringLiteral("serverroute_lees");
-    QString waarde;
-    {
-        QSqlDatabase db = Verbinding(naam, host, poort, gebruiker, wachtwoord, database);
-        QSqlQuery q(db);
-        if (!db.open()) {
-            if (fout) *fout = db.lastError().text();
-        } else if (!q.exec(sql) || !q.next()) {
-            if (fout) *fout = q.lastError().text();
-        } else {
-            waarde = q.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(naam);
-    return waarde;
-}
-
-// A workstation: a home of its own whose local settings name the office's
-// server, as the README's settings file does (without a password).
-struct TWerkplek {
-    QTemporaryDir home;
-    void ZetServer(const QString& host, int poort, const QString& database)
-    {
-        const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen");
-        QDir().mkpath(map);
-        QFile f(map + QStringLiteral("/TarvonikLokaal.ini"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Algemeen]\r\nProviderType=SQLSERVER\r\nDataSource=%1:%2\r\nInitialCatalog=%3\r\n"
-                               "dbAuthentication=4\r\nSslMode=disable\r\n")
-                    .arg(host)
-                    .arg(poort)
-                    .arg(database)
-                    .toUtf8());
-    }
-    // The README's settings file in the folder where the first start looks
-    // for the office's central file, as an office would type it (LF line
-    // ends); the test server runs without SSL. Its bytes.
-    QByteArray ZetKantoorbestand(const QString& host, int poort, const QString& database, const QString& beheerder,
-                                 const QString& groep)
-    {
-        const QByteArray tekst = QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\n"
-                                                "UserID=%4\ndbAuthentication=4\nDocumentgroep=%5\nSslMode=disable\n")
-                                     .arg(host)
-                                     .arg(poort)
-                                     .arg(database, beheerder, groep)
-                                     .toUtf8();
-        const QString map = home.path() + QStringLiteral("/data/Tarvonik/Instellingen");
-        QDir().mkpath(map);
-        QFile f(Kantoorbestand());
-        if (!f.open(QIODevice::WriteOnly) || f.write(tekst) != tekst.size()) return {};
-        return tekst;
-    }
-    QString Kantoorbestand() const { return home.path() + QStringLiteral("/data/Tarvonik/Instellingen/TarvonikNetwerk.ini"); }
-    void Teken(const QString& naam)
-    {
-        QFile f(home.path() + u'/' + naam);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-};
-
-QProcessEnvironment Omgeving(const QString& home)
-{
-    QProcessEnvironment env = ibtest::OmgevingMetHome(home);
-    env.remove(QStringLiteral("PGPASSWORD"));
-    ibtest::ZonderLekcontrole(env);
-    return env;
-}
-
-// An adviser's run of the program, started and left running.
-// `programma`: this test program in another folder (an installation of its
-// own, with its own settings file beside it); by default this one.
-std::unique_ptr<QProcess> StartAdviseur(TWerkplek& plek, const QString& login, const QString& wachtwoord,
-                                        const QString& scenario, const QStringList& parameters = {},
-                                        const QString& programma = {})
-{
-    QProcessEnvironment env = Omgeving(plek.home.path());
-    env.insert(QStringLiteral("IB_ADVISEUR"), login);
-    env.insert(QStringLiteral("IB_ADVISEUR_WACHTWOORD"), wachtwoord);
-    auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(plek.home.path());
-    p->start(programma.isEmpty() ? QCoreApplication::applicationFilePath() : programma,
-             QStringList{QStringLiteral("--programma"), scenario} + parameters);
-    return p;
-}
-
-Uitkomst Einde(QProcess& p)
-{
-    Uitkomst u;
-    u.klaar = p.waitForFinished(ibtest::KindLimietMs);
-    if (!u.klaar) {
-        p.kill();
-        p.waitForFinished();
-    }
-    u.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    u.uit += QString::fromLocal8Bit(p.readAllStandardOutput());
-    u.fout += QString::fromLocal8Bit(p.readAllStandardError());
-    return u;
-}
-
-// Reads the child's output until a line starts with `regel`; false when it
-// ends or takes longer than the limit for a child.
-bool WachtOpRegel(QProcess& p, QString& gelezen, const QString& regel)
-{
-    QElapsedTimer klok;
-    klok.start();
-    while (klok.elapsed() < ibtest::KindLimietMs) {
-        p.waitForReadyRead(100);
-        gelezen += QString::fromLocal8Bit(p.readAllStandardOutput());
-        if (!Regel(gelezen, regel).isEmpty()) return true;
-        if (p.state() == QProcess::NotRunning) return false;
-    }
-    return false;
-}
-
-Uitkomst Adviseur(TWerkplek& plek, const QString& login, const QString& wachtwoord, const QString& scenario,
-                  const QStringList& parameters = {}, const QString& programma = {})
-{
-    auto p = StartAdviseur(plek, login, wachtwoord, scenario, parameters, programma);
-    return Einde(*p);
-}
-
-// The administrator's creation command with the README's settings file; the
-// password comes from his ~/.pgpass.
-Uitkomst MaakDatabase(const QString& home, const QString& instellingen)
-{
-    QProcess p;
-    p.setProcessEnvironment(Omgeving(home));
-    p.setWorkingDirectory(home);
-    p.start(kProgramma, {QStringLiteral("--maak-database"), instellingen});
-    return Einde(p);
-}
-
-void SchrijfBeheer(const QString& home, const QString& host, int poort, const QString& database, const QString& beheerder,
-                   const QString& wachtwoord, QString& instellingen, const QString& ssl = QStringLiteral("SslMode=disable\n"))
-{
-    QFile pgpass(home + QStringLiteral("/.pgpass"));
-    ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
-    pgpass.write(QStringLiteral("%1:%2:*:%3:%4\n").arg(host).arg(poort).arg(beheerder, wachtwoord).toUtf8());
-    pgpass.close();
-    pgpass.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    instellingen = home + QStringLiteral("/TarvonikNetwerk.ini");
-    QFile ini(instellingen);
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Algemeen]\nProviderType=SQLSERVER\nDataSource=%1:%2\nInitialCatalog=%3\nUserID=%4\n"
-                             "dbAuthentication=4\n%5Documentgroep=kantoor_%6\n")
-                  .arg(host)
-                  .arg(poort)
-                  .arg(database, beheerder, ssl)
-                  .arg(QCoreApplication::applicationPid())
-                  .toUtf8());
-}
-
-// The README's statements that add an adviser who may make clients.
-QStringList AdviseurToevoegen(const QString& login, const QString& wachtwoord, const QString& groep)
-{
-    return {QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(login, wachtwoord),
-            QStringLiteral("GRANT qx_user TO %1").arg(login), QStringLiteral("GRANT qx_dorop TO %1").arg(login),
-            QStringLiteral("GRANT %1 TO %2").arg(groep, login),
-            QStringLiteral("GRANT qx_lijstop TO %1").arg(login)};
-}
-
 // What a database holds that the creation command makes: its tables, the
 // rows of its fixed tables, its storage tables and who may use them.
 QString Staat(const QString& host, int poort, const QString& gebruiker, const QString& wachtwoord, const QString& database)
@@ -520,48 +327,8 @@ QString Staat(const QString& host, int poort, const QString& gebruiker, const QS
     return staat.isEmpty() ? QStringLiteral("FOUT ") + fout : staat;
 }
 
-class Serverroute : public ::testing::Test {
+class Serverroute : public TKantoorServerTest {
 protected:
-    void SetUp() override
-    {
-        IB_REQUIRE_PG();
-        server = ibtest::PgParameters();
-        pid = QString::number(QCoreApplication::applicationPid());
-        database = QStringLiteral("ib_kantoor_") + pid;
-        beheerder = QStringLiteral("ib_beheer_") + pid;
-        groep = QStringLiteral("kantoor_") + pid;
-        jan = QStringLiteral("ib_jan_") + pid;
-        piet = QStringLiteral("ib_piet_") + pid;
-        vreemd = QStringLiteral("ib_vreemd_") + pid;
-        Opruimen();
-    }
-    void TearDown() override
-    {
-        if (!server.host.isEmpty()) Opruimen();
-    }
-    void Opruimen()
-    {
-        VoerUitOp(server.host, server.port, server.user, server.password, server.database,
-                  {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database)});
-        for (const QString& rol : {jan, piet, vreemd, groep, beheerder})
-            VoerUitOp(server.host, server.port, server.user, server.password, server.database,
-                      {QStringLiteral("DROP ROLE IF EXISTS %1").arg(rol)});
-    }
-    QString Beheer(const QStringList& opdrachten)
-    {
-        return VoerUitOp(server.host, server.port, beheerder, beheerWachtwoord, database, opdrachten);
-    }
-    // The office as the README makes it: the administrator, who may make
-    // databases, the database with its first group, and Jan, an adviser who
-    // makes clients.
-    void MaakKantoor()
-    {
-        ASSERT_EQ(Superuser(QStringLiteral("CREATE ROLE %1 LOGIN CREATEDB CREATEROLE PASSWORD '%2'").arg(beheerder, beheerWachtwoord)),
-                  QString());
-        const Uitkomst maak = MaakDatabaseAlsBeheerder();
-        ASSERT_EQ(maak.code, 0) << Uitslag(maak);
-        ASSERT_EQ(Beheer(AdviseurToevoegen(jan, adviseurWachtwoord, groep)), QString());
-    }
     // Jan's and Piet's workstations on the office's server, and a run of Jan
     // that makes a return and holds it ("maak", "later"): the run, what it
     // wrote up to "VASTHOUDEN" and the return's id.
@@ -570,7 +337,7 @@ protected:
     {
         for (TWerkplek* plek : {&plekJan, &plekPiet}) plek->ZetServer(server.host, server.port, database);
         run = StartAdviseur(plekJan, jan, wachtwoord, scenario);
-        ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"))) << gelezen.toStdString() << Uitslag(Einde(*run));
+        ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("VASTHOUDEN"))) << gelezen.toStdString() << Uitslag(WachtOpKind(*run));
         document = Regel(gelezen, QStringLiteral("NIEUW ")).mid(6);
         ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << gelezen.toStdString();
     }
@@ -589,25 +356,6 @@ protected:
         ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
         bestand.write(document.toUtf8());
     }
-    QString Superuser(const QString& sql)
-    {
-        return VoerUitOp(server.host, server.port, server.user, server.password, server.database, {sql});
-    }
-    // The creation command from the administrator's home, with the README's
-    // settings file there.
-    Uitkomst MaakDatabaseAlsBeheerder()
-    {
-        if (instellingen.isEmpty())
-            SchrijfBeheer(beheerHome.path(), server.host, server.port, database, beheerder, beheerWachtwoord, instellingen);
-        return MaakDatabase(beheerHome.path(), instellingen);
-    }
-
-    QTemporaryDir beheerHome;
-    QString instellingen;
-    ibtest::PgTestServer server;
-    QString pid, database, beheerder, groep, jan, piet, vreemd;
-    const QString beheerWachtwoord = QStringLiteral("Beheer-Wachtwoord-1");
-    const QString adviseurWachtwoord = QStringLiteral("Adviseur-Wachtwoord-1");
 };
 
 TEST_F(Serverroute, TweeAdviseursOpEenServer)
@@ -691,7 +439,7 @@ TEST_F(Serverroute, TweeAdviseursOpEenServer)
     // 6. Jan closes; Piet opens the return, sees Jan's wage, types a savings
     // balance and saves.
     werkplekJan.Teken(QStringLiteral("sluit"));
-    Uitkomst janEinde = Einde(*janRun);
+    Uitkomst janEinde = WachtOpKind(*janRun);
     janEinde.uit.prepend(janUit);
     EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
     EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("GESLOTEN")), QStringLiteral("GESLOTEN 1")) << Uitslag(janEinde);
@@ -869,9 +617,9 @@ TEST_F(Serverroute, OpenenOpIdBuitenDeKlantenlijst)
     werkplekPiet.ZetServer(server.host, server.port, database);
     auto janRun = StartAdviseur(werkplekJan, jan, adviseurWachtwoord, QStringLiteral("maak"));
     QString janUit;
-    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Uitslag(Einde(*janRun));
+    ASSERT_TRUE(WachtOpRegel(*janRun, janUit, QStringLiteral("VASTHOUDEN"))) << janUit.toStdString() << Uitslag(WachtOpKind(*janRun));
     werkplekJan.Teken(QStringLiteral("sluit"));
-    const Uitkomst janEinde = Einde(*janRun);
+    const Uitkomst janEinde = WachtOpKind(*janRun);
     EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
     const QString document = Regel(janUit, QStringLiteral("NIEUW ")).mid(6);
     ASSERT_FALSE(document.isEmpty() || document == QLatin1String("0")) << janUit.toStdString();
@@ -929,7 +677,7 @@ void AfsluitenEnVolgendeStart(TWerkplek& plek, const QString& login, const QStri
             run->kill();
         else
             plek.Teken(QStringLiteral("sluit"));
-        Uitkomst u = Einde(*run);
+        Uitkomst u = WachtOpKind(*run);
         u.uit.prepend(gelezen);
         EXPECT_TRUE(vast) << Uitslag(u);
         return u;
@@ -1004,7 +752,7 @@ TEST_F(Serverroute, OpslaanNaOvernameGeweigerd)
         << Uitslag(over);
 
     werkplekJan.Teken(QStringLiteral("opslaan"));
-    Uitkomst janEinde = Einde(*janRun);
+    Uitkomst janEinde = WachtOpKind(*janRun);
     janEinde.uit.prepend(janUit);
     EXPECT_TRUE(janEinde.uit.contains(QStringLiteral("is na het openen opgeslagen door Adviseur ") + piet)) << Uitslag(janEinde);
     EXPECT_EQ(Regel(janEinde.uit, QStringLiteral("OPGESLAGEN LATER")), QStringLiteral("OPGESLAGEN LATER %1 GEWIJZIGD 1").arg(document))
@@ -1114,7 +862,7 @@ TEST_F(Serverroute, GebruikersgegevensAlleenBijDeEersteLogin)
     QString gelezen;
     const bool vast = WachtOpRegel(*eerste, gelezen, QStringLiteral("VASTHOUDEN"));
     eerste->kill();
-    Einde(*eerste);
+    WachtOpKind(*eerste);
     ASSERT_TRUE(vast) << gelezen.toStdString();
     EXPECT_TRUE(gelezen.contains(QLatin1String("GEBRUIKERSGEGEVENS"))) << gelezen.toStdString();
     const Uitkomst tweede = Adviseur(plek, jan, adviseurWachtwoord, QStringLiteral("lees"));
@@ -1178,13 +926,13 @@ TEST(ServerrouteStoring, ServerWegTijdensOpslaanEnWeerTerug)
     plek.ZetServer(host, server.Poort(), database);
     auto run = StartAdviseur(plek, jan, wachtwoord, QStringLiteral("storing"));
     QString gelezen;
-    ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("KLAAR"))) << gelezen.toStdString() << Uitslag(Einde(*run));
+    ASSERT_TRUE(WachtOpRegel(*run, gelezen, QStringLiteral("KLAAR"))) << gelezen.toStdString() << Uitslag(WachtOpKind(*run));
     ASSERT_TRUE(server.Stop()) << server.m_verslag.toStdString();
     plek.Teken(QStringLiteral("gestopt"));
     const bool wacht = WachtOpRegel(*run, gelezen, QStringLiteral("WACHT"));
     EXPECT_TRUE(server.Start()) << server.m_verslag.toStdString();
     plek.Teken(QStringLiteral("terug"));
-    Uitkomst u = Einde(*run);
+    Uitkomst u = WachtOpKind(*run);
     u.uit.prepend(gelezen);
     ASSERT_TRUE(wacht) << Uitslag(u);
     const QString document = Regel(u.uit, QStringLiteral("NIEUW ")).mid(6);
