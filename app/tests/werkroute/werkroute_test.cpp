@@ -21,6 +21,7 @@
 #include "controls/tavheaderform.h"
 #include "print/afdrukdialog.h"
 #include "returndoc/doostabel.h"
+#include "returndoc/persoonrecords.h"
 #include "screens/aanslaglogica.h"
 #include "screens/doosform.h"
 #include "screens/orvsubform.h"
@@ -102,6 +103,22 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
         Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
 }
 
+// A second client of the office, without a partner.
+const TPersoonInvoer kVisser{QStringLiteral("P."),       QStringLiteral("Visser"),  QStringLiteral("314159265"),
+                             QStringLiteral("15031975"), QStringLiteral("Kerkweg"), QStringLiteral("3"),
+                             QStringLiteral("5678CD"),   QStringLiteral("Zwolle")};
+
+// The screen and page on display, and whose partner data the return holds.
+void ToonPagina(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    Meld(uit, QStringLiteral("%1 doc=%2 pagina=%3/%4 aangever=%5 partner=%6")
+                  .arg(wat)
+                  .arg(hoofd.DocumentID)
+                  .arg(scherm ? scherm->GeefWeergaveNaam() : QString(), scherm ? scherm->GeefPaginaNaam() : QString(),
+                       PersoonVeld(0, 10021), PersoonVeld(1, 10021)));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -111,8 +128,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         beantwoorder.controleerSneltoetsen = true;
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
+        // The name the next new return gets.
+        QString aangifteNaam = QStringLiteral("Jansen 2021");
         beantwoorder.eigen = [&](QWidget* w) {
-            if (WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021"))) return true;
+            if (WerkNieuweKlant(w, uit, volgende, aangifteNaam)) return true;
             if (auto* keuze = qobject_cast<TdlgNieuwePartner*>(w)) {
                 if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("PARTNERKEUZE ") + keuze->windowTitle());
@@ -202,6 +221,27 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // 5. Saved, and the window closed.
             Druk(Qt::Key_S, Qt::ControlModifier);
             Meld(uit, QStringLiteral("OPGESLAGEN %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("volgendeklant")) {
+            // A return with a partner, left on the partner's page; then
+            // Ctrl+N and the wizard for the next client.
+            Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+            Druk(Qt::Key_F2, Qt::ControlModifier);
+            if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
+            for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
+                if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
+            if (!BladerNaar(hoofd, QStringLiteral("Partner"))) return Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+            volgende = &kPartner;
+            if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
+            for (int i = 0; i < 20; ++i) Verwerk();
+            Druk(Qt::Key_S, Qt::ControlModifier);
+            ToonPagina(hoofd, uit, QStringLiteral("EERSTE"));
+            volgende = &kVisser;
+            aangifteNaam = QStringLiteral("Visser 2021");
+            Druk(Qt::Key_N, Qt::ControlModifier);
+            for (int i = 0; i < 40; ++i) Verwerk();
+            ToonPagina(hoofd, uit, QStringLiteral("TWEEDE"));
             return;
         }
         if (scenario == QLatin1String("heropen")) {
@@ -417,6 +457,24 @@ protected:
     void SetUp() override { home.setAutoRemove(!qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")); }
     QTemporaryDir home;
 };
+
+// A return left on its partner's page, then Ctrl+N and the wizard for a
+// client without a partner: the new return opens on the person screen's
+// first page, the declarant's, not on a partner page it does not have.
+TEST_F(Werkroute, NieuweAangifteBegintOpDeEerstePagina)
+{
+    ASSERT_TRUE(home.isValid());
+    const deur::Uitkomst u = Draai(home.path(), QStringLiteral("volgendeklant"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString eerste = Regel(u.uit, QStringLiteral("EERSTE "));
+    ASSERT_TRUE(eerste.endsWith(QStringLiteral(" pagina=Persoon/Partner aangever=Jansen partner=Jansen-de Vries"))) << Verslag(u);
+    const QString tweede = Regel(u.uit, QStringLiteral("TWEEDE "));
+    EXPECT_NE(tweede.section(u' ', 1, 1), eerste.section(u' ', 1, 1)) << Verslag(u);
+    EXPECT_NE(tweede.section(u' ', 1, 1), QStringLiteral("doc=0")) << Verslag(u);
+    EXPECT_TRUE(tweede.endsWith(QStringLiteral(" pagina=Persoon/Aangever aangever=Visser partner="))) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
 
 TEST_F(Werkroute, VanKlantTotVerzendbestand)
 {
