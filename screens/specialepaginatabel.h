@@ -109,6 +109,7 @@ enum class TKopTekst : uint8_t {
     PartnerSoortSpatie,  // the same with a blank after it
     BeginJaar,           // "1 januari"
     PeriodeEinde,        // the last day of the person's period, "dd-mm-jjjj"
+    Aangever,            // "Aangever" beside a partner's heading; empty without one
 };
 struct TPaginaKop {
     const char* doos;

@@ -57,6 +57,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
@@ -68,6 +69,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <iostream>
@@ -117,6 +119,37 @@ void ToonPagina(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
                   .arg(hoofd.DocumentID)
                   .arg(scherm ? scherm->GeefWeergaveNaam() : QString(), scherm ? scherm->GeefPaginaNaam() : QString(),
                        PersoonVeld(0, 10021), PersoonVeld(1, 10021)));
+}
+
+// The headings over the columns of figures of the page on display, each as
+// its text and the column it stands over ("Aangever:1", counted from the
+// left in the row of the first figures): a heading stands over a figure when
+// it ends where the figure ends, just above it.
+QStringList KolomKoppen(TOrvHoofdForm& hoofd)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    if (!scherm) return {};
+    QList<QLabel*> labels;
+    for (QLabel* l : scherm->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty()) labels << l;
+    const auto plek = [scherm](const QWidget* w) { return QRect(w->mapTo(scherm, QPoint(0, 0)), w->size()); };
+    static const QRegularExpression getal(QStringLiteral("^-?[0-9][0-9.]*$"));
+    QStringList koppen;
+    for (QLabel* kop : labels) {
+        if (getal.match(kop->text().trimmed()).hasMatch()) continue;
+        const QRect k = plek(kop);
+        // The figures of the row under the heading, left to right.
+        QList<QRect> cijfers;
+        for (QLabel* l : labels) {
+            const QRect c = plek(l);
+            if (getal.match(l->text().trimmed()).hasMatch() && c.top() >= k.bottom() && c.top() <= k.bottom() + 8) cijfers << c;
+        }
+        std::sort(cijfers.begin(), cijfers.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        for (int i = 0; i < cijfers.size(); ++i)
+            if (std::abs(cijfers.at(i).right() - k.right()) <= 2) koppen << QStringLiteral("%1:%2").arg(kop->text().trimmed()).arg(i + 1);
+    }
+    koppen.sort();
+    return koppen;
 }
 
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
@@ -223,9 +256,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("OPGESLAGEN %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
             return;
         }
-        if (scenario == QLatin1String("volgendeklant")) {
-            // A return with a partner, left on the partner's page; then
-            // Ctrl+N and the wizard for the next client.
+        // A return of the declarant and his partner, married all year, left
+        // saved on the partner's page.
+        const auto metPartner = [&] {
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
             Druk(Qt::Key_F2, Qt::ControlModifier);
             if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
@@ -236,6 +269,21 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
             for (int i = 0; i < 20; ++i) Verwerk();
             Druk(Qt::Key_S, Qt::ControlModifier);
+        };
+        if (scenario == QLatin1String("koppen")) {
+            // The overviews that show both persons, paged to with the keys.
+            metPartner();
+            Druk(Qt::Key_F3, Qt::ControlModifier);
+            for (const QString doos : {QStringLiteral("0100.00"), QStringLiteral("0800.00")}) {
+                if (!BladerNaar(hoofd, doos, true)) return Meld(uit, QStringLiteral("GEEN ") + doos);
+                Meld(uit, QStringLiteral("KOPPEN %1 %2").arg(doos, KolomKoppen(hoofd).join(u' ')));
+            }
+            return;
+        }
+        if (scenario == QLatin1String("volgendeklant")) {
+            // Ctrl+N and the wizard for the next client after a return left
+            // on the partner's page.
+            metPartner();
             ToonPagina(hoofd, uit, QStringLiteral("EERSTE"));
             volgende = &kVisser;
             aangifteNaam = QStringLiteral("Visser 2021");
@@ -457,6 +505,22 @@ protected:
     void SetUp() override { home.setAutoRemove(!qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")); }
     QTemporaryDir home;
 };
+
+// The income and profit overviews of a return with a partner head both
+// columns of figures: "Aangever" over the declarant's, the kind of partner
+// over the partner's.
+TEST_F(Werkroute, OverzichtenHebbenKoppenVoorBeidePersonen)
+{
+    ASSERT_TRUE(home.isValid());
+    const deur::Uitkomst u = Draai(home.path(), QStringLiteral("koppen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    for (const char* doos : {"0100.00", "0800.00"})
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPEN %1 ").arg(QLatin1String(doos))),
+                  QStringLiteral("KOPPEN %1 Aangever:1 Echtgenoot:2").arg(QLatin1String(doos)))
+            << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
 
 // A return left on its partner's page, then Ctrl+N and the wizard for a
 // client without a partner: the new return opens on the person screen's
