@@ -212,19 +212,30 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return false;
         };
 
-        if (scenario == QLatin1String("invoer")) {
-            // 1-2. A client and his return through the wizard.
+        // 1-2. A client and his return through the wizard; on the person
+        // screen married all year, the partner as a new person, left on the
+        // partner's page.
+        const auto metPartner = [&]() -> bool {
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
-            // The person screen: married all year, the partner as a new person.
             Druk(Qt::Key_F2, Qt::ControlModifier);
             ControleerSneltoetsen(hoofd, uit);
-            if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
+            if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) {
+                Meld(uit, QStringLiteral("GEEN SITUATIE"));
+                return false;
+            }
             for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
                 if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
-            if (!BladerNaar(hoofd, QStringLiteral("Partner"))) return Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+            if (!BladerNaar(hoofd, QStringLiteral("Partner"))) {
+                Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+                return false;
+            }
             volgende = &kPartner;
             if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
             for (int i = 0; i < 20; ++i) Verwerk();
+            return true;
+        };
+        if (scenario == QLatin1String("invoer")) {
+            if (!metPartner()) return;
             Meld(uit, QStringLiteral("KOP ") + (hoofd.Kop ? hoofd.Kop->Tabs().join(u'|') : QString()));
             // 3. The box pages: wages, then savings, of each person.
             Druk(Qt::Key_F3, Qt::ControlModifier);
@@ -256,23 +267,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             Meld(uit, QStringLiteral("OPGESLAGEN %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
             return;
         }
-        // A return of the declarant and his partner, married all year, left
-        // saved on the partner's page.
-        const auto metPartner = [&] {
-            Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
-            Druk(Qt::Key_F2, Qt::ControlModifier);
-            if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
-            for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
-                if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
-            if (!BladerNaar(hoofd, QStringLiteral("Partner"))) return Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
-            volgende = &kPartner;
-            if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
-            for (int i = 0; i < 20; ++i) Verwerk();
-            Druk(Qt::Key_S, Qt::ControlModifier);
-        };
         if (scenario == QLatin1String("koppen")) {
             // The overviews that show both persons, paged to with the keys.
-            metPartner();
+            if (!metPartner()) return;
+            Druk(Qt::Key_S, Qt::ControlModifier);
             Druk(Qt::Key_F3, Qt::ControlModifier);
             for (const QString doos : {QStringLiteral("0100.00"), QStringLiteral("0800.00")}) {
                 if (!BladerNaar(hoofd, doos, true)) return Meld(uit, QStringLiteral("GEEN ") + doos);
@@ -283,7 +281,8 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario == QLatin1String("volgendeklant")) {
             // Ctrl+N and the wizard for the next client after a return left
             // on the partner's page.
-            metPartner();
+            if (!metPartner()) return;
+            Druk(Qt::Key_S, Qt::ControlModifier);
             ToonPagina(hoofd, uit, QStringLiteral("EERSTE"));
             volgende = &kVisser;
             aangifteNaam = QStringLiteral("Visser 2021");
