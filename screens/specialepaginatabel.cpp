@@ -695,9 +695,11 @@ constexpr std::array<TGevuldMarkering, 7> kMarkeringen{{
 
 // The headings of the pages that show both persons side by side: the
 // partner's column is headed by the kind of partner, above its first
-// amount. The other-income page shows the values at the start and at the
-// end of the person's period side by side.
-constexpr std::array<TPaginaKop, 14> kKolomKoppen{{
+// amount, and on the income and profit overviews the declarant's column by
+// "Aangever" beside it. The other-income page shows the values at the start
+// and at the end of the person's period side by side.
+constexpr std::array<TPaginaKop, 16> kKolomKoppen{{
+    {"0100.00", "LAangever", "clWinstA", "clWinstA", TKopTekst::Aangever},
     {"0100.00", "LPartner", "clWinstE", "clWinstA", TKopTekst::PartnerSoort},
     {"1430.00", "LechtBuitengw", "ClMedicijnE", "ClMedicijnA", TKopTekst::PartnerSoortSpatie},
     {"0500.00", "LEchtIB", "ClKapverzE", "ClKapverza", TKopTekst::PartnerSoort},
@@ -705,6 +707,7 @@ constexpr std::array<TPaginaKop, 14> kKolomKoppen{{
     {"0600.00", "LechtLR", "ClAllePremiesE", "ClAllePremiesA", TKopTekst::PartnerSoort},
     {"2000.00", "LechtAB", "clRegulierABE", "clRegulierABA", TKopTekst::PartnerSoort},
     {"0105.00", "LpartnerLoon", "ClLoonTaE", "ClLoonTAa", TKopTekst::PartnerSoort},
+    {"0800.00", "LAangWinst", "clCommWinst", "clCommWinst", TKopTekst::Aangever},
     {"0800.00", "LEchtWinst", "clCommWinstE", "clCommWinst", TKopTekst::PartnerSoort},
     {"0300.00", "LBeginJaar", "clTBSoz0101", "clTBSoz0101", TKopTekst::BeginJaar},
     {"0300.00", "NewLabel381", "clTBSoz3112", "clTBSoz0101", TKopTekst::PeriodeEinde},
@@ -793,6 +796,7 @@ QString KolomKopTekst(const TPaginaKop& kop, int persoon)
         case TKopTekst::BeginJaar: return QStringLiteral("1 januari");
         case TKopTekst::PeriodeEinde: return PeriodeEindeDatum(persoon);
         case TKopTekst::Vast: return QString::fromUtf8(kop.vast);
+        case TKopTekst::Aangever: return HuidigePartnerSoortTekst().isEmpty() ? QString() : QStringLiteral("Aangever");
     }
     return {};
 }

@@ -110,6 +110,7 @@ enum class TKopTekst : uint8_t {
     BeginJaar,           // "1 januari"
     PeriodeEinde,        // the last day of the person's period, "dd-mm-jjjj"
     Vast,                // the heading's own text
+    Aangever,            // "Aangever" beside a partner's heading; empty without one
 };
 struct TPaginaKop {
     const char* doos;

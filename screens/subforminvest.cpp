@@ -61,6 +61,12 @@ TsubFrmInvest::TsubFrmInvest(TTavHoofdForm* hoofd) : TOrvSubForm(hoofd)
     LNaamOnderneming = Label(this, QString(), QStringLiteral("LNaamOnderneming"));
     LNaamOnderneming->SetLabelOpmaak(loSubKop);
     LJaarstukKoppelen = Label(this, QStringLiteral("Jaarstukken koppelen/aanmaken..."), QStringLiteral("LJaarstukKoppelen"));
+    // Annual accounts are made or linked on the overview of the annual-accounts
+    // screen, with its "Nieuw" and "Koppelen": the link goes there.
+    LJaarstukKoppelen->SetHyperlink(QStringLiteral("Overzicht jaarstukken"));
+    LJaarstukKoppelen->HotTrack = true;
+    LJaarstukKoppelen->setCursor(Qt::PointingHandCursor);
+    LJaarstukKoppelen->OnHyperlink = [this](const QString& link) { Hoofd()->GaNaarTocTekst(link); };
     NLInProc = Label(this, QString(), QStringLiteral("NLInProc"));
     kop->addWidget(LNaamOnderneming);
     kop->addWidget(NLInProc);

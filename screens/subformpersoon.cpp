@@ -870,8 +870,12 @@ bool TsubFrmPersoon::MagPaginaVerlaten()
                 mag = false;
             }
     }
+    // The partner's return being joined is shown on this page for its new
+    // situation: that is not the user leaving a former partner behind.
+    const TOrvHoofdForm* orv = OrvHoofd();
+    const bool partnerToevoegen = orv && orv->PartnerAangifteToevoegen;
     if (mag && DatabaseModus() && pagina == ps::PaginaSituatie && HuidigePaginaVlaggen().PartnerStatus == 0 &&
-        KlantID(1) != 0 && !m_partnerVerwijderen) {
+        KlantID(1) != 0 && !m_partnerVerwijderen && !partnerToevoegen) {
         ToonMelding(QStringLiteral("In deze aangifte zijn nog gegevens van een \r\n(voormalige) partner aanwezig. Wijzig de "
                                    "partner- \r\nsituatie of klik op \"Partnergegevens verwijderen..\""),
                     TMsgDlgType::mtWarning, mb::OK, 0);

@@ -1,5 +1,7 @@
 #include "shell/helpdeskform.h"
 
+#include "database/datamodule.h"
+#include "database/documenten.h"
 #include "foundation/errormessage.h"
 #include "foundation/inilocaties.h"
 #include "foundation/programmas.h"
@@ -72,18 +74,43 @@ bool MailHelpDesk(const QStringList& extraRegels)
 
 namespace {
 
-bool AutoOpen(const QString& document, const QString& subformNaam, const QString& paginaNaam)
+// Why the document another program asks for cannot be opened; empty when
+// it can be read.
+QString AutoOpenWeigering(TTavHoofdForm& hoofd, const QString& document, qint32 id)
 {
+    if (id == 0) return QStringLiteral("\"") + document + QStringLiteral("\" is geen geldig documentnummer.");
+    auto* db = qobject_cast<TTavDbHoofdForm*>(&hoofd);
+    TTavDataModule* dm = db ? db->DataModule() : nullptr;
+    if (!dm || !dm->IsVerbonden()) return {};
+    TTavDocumentRec rec;
+    if (!GetDocument(*dm, id, rec, true))
+        return QStringLiteral("document ") + QString::number(id) + QStringLiteral(" bestaat niet in de database.");
+    if (rec.SoortDocument.compare(hoofd.Toepassing, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("document ") + QString::number(id) + QStringLiteral(" is geen aangifte.");
+    return {};
+}
+
+// `geweigerd` is set when the request cannot be served at all.
+bool AutoOpen(const QString& document, const QString& subformNaam, const QString& paginaNaam, bool& geweigerd)
+{
+    geweigerd = false;
     TTavHoofdForm* hoofd = HoofdForm();
     if (!hoofd) return false;
     try {
         if (document.isEmpty()) return true;
+        // A request that cannot be served is refused before the save
+        // question, so that the return on screen stays open as it is.
+        const qint32 id = AutoOpenDocumentID(document);
+        if (const QString waarom = AutoOpenWeigering(*hoofd, document, id); !waarom.isEmpty()) {
+            geweigerd = true;
+            ToonMelding(QStringLiteral("De gevraagde aangifte kan niet worden geopend: ") + waarom, TMsgDlgType::mtWarning,
+                        mb::OK, 0);
+            return false;
+        }
         if (!hoofd->VraagOpslaan()) return false;
-        bool getal = false;
-        const int id = document.toInt(&getal);
         // The return is read as an open from the menu reads it: claimed and
         // shown, in place of the one put away by the save question.
-        const bool gelukt = getal && id > 0 && hoofd->LeesGegevens(id);
+        const bool gelukt = hoofd->LeesGegevens(id);
         if (TTavSubForm* scherm = hoofd->ActieveSubForm()) scherm->VerversVerzoek();
         if (!gelukt) return false;
         TTavHoofdForm::VerwerkWachtendeBerichten();
@@ -116,6 +143,10 @@ bool CheckAutoOpenBestand(const QStringList& parameters)
         if (QApplication::activeModalWidget()) return true;
         const TAutoOpenVraag vraag = BepaalAutoOpenVraag(parameters);
         if (!vraag.Gevraagd) return false;
+        // Every activation reads the command line again: a request of it
+        // that cannot be served is told once, not at each activation.
+        static QString geweigerdeOpdracht;
+        if (!vraag.UitInstellingen && !vraag.Document.isEmpty() && vraag.Document == geweigerdeOpdracht) return false;
         TAutoOpenVerzoek verzoek;
         verzoek.Document = vraag.Document;
         if (vraag.UitInstellingen) {
@@ -124,7 +155,11 @@ bool CheckAutoOpenBestand(const QStringList& parameters)
             verzoek = LeesAutoOpenVerzoek(lokaal, hoofd->ProgrammaSectie(), QDateTime::currentDateTime());
             if (!verzoek.Geldig) return false;
         }
-        if (!AutoOpen(verzoek.Document, verzoek.SubformNaam, verzoek.PaginaNaam)) return false;
+        bool geweigerd = false;
+        if (!AutoOpen(verzoek.Document, verzoek.SubformNaam, verzoek.PaginaNaam, geweigerd)) {
+            if (geweigerd && !vraag.UitInstellingen) geweigerdeOpdracht = vraag.Document;
+            return false;
+        }
         BrengNaarVoorgrond(hoofd->window());
         return true;
     } catch (const std::exception& e) {

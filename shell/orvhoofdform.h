@@ -215,6 +215,10 @@ public:
     // read the starting return again when they do not finish.
     bool VoegPartnerAangifteToe();
     bool SplitsAangifte();
+    // Set while a partner's return joins: the joined return names its new
+    // partner before it has a situation, and the person screen's situation
+    // page, which the join shows to ask for it, does not hold the join back.
+    bool PartnerAangifteToevoegen = false;
     // The return to join, chosen and opened by the user (the database
     // window's open); false when none was opened.
     virtual bool OpenPartnerAangifte();

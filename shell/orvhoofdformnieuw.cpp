@@ -54,9 +54,12 @@ void TOrvHoofdForm::VulWorkflow(int persoon, bool geconverteerd)
 bool TOrvHoofdForm::NieuweAangifte(bool vraag)
 {
     // After the wizard (cancelled or not) the return check starts afresh
-    // and the page on screen loads again.
+    // and the return now open starts on the person screen's first page: the
+    // page the previous return was left on (its partner's, say) may be one
+    // that this return does not have.
     auto naWizard = [this] {
         StatusRegels.VernieuwBijControle = true;
+        if (ToonSubForm(QStringLiteral("Persoon"), QString(), -1)) return;
         if (TTavSubForm* scherm = ActieveSubForm()) scherm->StartLaden();
     };
     if (vraag) {

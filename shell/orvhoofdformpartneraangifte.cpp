@@ -93,6 +93,8 @@ bool TOrvHoofdForm::VoegPartnerAangifteToe()
                     mb::OK, 0);
         return false;
     }
+    TVlagTerug toevoegen{PartnerAangifteToevoegen, PartnerAangifteToevoegen};
+    PartnerAangifteToevoegen = true;
     if (AangifteMetPartner()) {
         ToonMelding(QStringLiteral("Er is al een partner in deze aangifte aanwezig.\r\nEr kan geen nieuwe partner worden "
                                    "toegevoegd.  "),

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <limits>
+
 void LeesFoutmeldingen(const QString& logBestand, QStringList& lijst)
 {
     QFile bestand(logBestand);
@@ -116,6 +118,13 @@ TAutoOpenVraag BepaalAutoOpenVraag(const QStringList& parameters)
     return v;
 }
 
+qint32 AutoOpenDocumentID(const QString& document)
+{
+    bool getal = false;
+    const qlonglong id = document.toLongLong(&getal);
+    return getal && id > 0 && id <= std::numeric_limits<qint32>::max() ? static_cast<qint32>(id) : 0;
+}
+
 namespace {
 
 // A moment as the requesting program writes it: a day number on the old
@@ -145,9 +154,8 @@ TAutoOpenVerzoek LeesAutoOpenVerzoek(TTavIniFile& lokaal, const QString& sectie,
     v.PaginaNaam = lokaal.ReadString(sectie, QStringLiteral("PaginaNaam"), QString());
     for (const char* sleutel : {"OpenAangifteBestand", "OpenAangifteTijd", "SubformNaam", "PaginaNaam", "Kenmerk"})
         if (lokaal.ValueExists(sectie, QLatin1String(sleutel))) lokaal.DeleteKey(sectie, QLatin1String(sleutel));
-    bool getal = false;
-    const qlonglong id = document.toLongLong(&getal);
-    if (!getal || id <= 0 || id > 2147483647 || !tijd.isValid()) return v;
+    const qint32 id = AutoOpenDocumentID(document);
+    if (id == 0 || !tijd.isValid()) return v;
     const qint64 leeftijd = tijd.msecsTo(nu);
     v.Geldig = leeftijd >= 0 && leeftijd < 60000;
     if (v.Geldig) v.Document = QString::number(id);

@@ -41,6 +41,9 @@ struct TAutoOpenVraag {
     QString Document;
 };
 TAutoOpenVraag BepaalAutoOpenVraag(const QStringList& parameters);
+// The document id of a request's document text: a positive whole number
+// within the range of ids; 0 for any other text.
+qint32 AutoOpenDocumentID(const QString& document);
 
 // The request keys of the program section of the user's own settings file
 // (never the shared central file); they are removed whether the request is

@@ -342,7 +342,8 @@ QRect Inkt(const QWidget* w)
 
 // The pages that show both persons head the partner's column with the kind
 // of partner, right above its first figure and clear of every other
-// control; the other-income page heads its end-of-period column with the
+// control, the income and profit overviews the declarant's column with
+// "Aangever"; the other-income page heads its end-of-period column with the
 // last day of the person's period.
 TEST_F(SpecialePaginaTest, KolommenHebbenEenKop)
 {
@@ -366,6 +367,7 @@ TEST_F(SpecialePaginaTest, KolommenHebbenEenKop)
             const QString verwacht = doos == QLatin1String("0300.00")
                                          ? (k.tekst == TKopTekst::BeginJaar ? QStringLiteral("1 januari")
                                                                             : QStringLiteral("31-12-2021"))
+                                     : k.tekst == TKopTekst::Aangever   ? QStringLiteral("Aangever")
                                      : doos == QLatin1String("1430.00") ? QStringLiteral("Echtgenoot ")
                                                                         : QStringLiteral("Echtgenoot");
             EXPECT_EQ(kop->text(), verwacht);
@@ -380,7 +382,7 @@ TEST_F(SpecialePaginaTest, KolommenHebbenEenKop)
                 }
         }
     }
-    EXPECT_EQ(koppen, 12);
+    EXPECT_EQ(koppen, 14);
     // The tbs values at the end of the period stand beside those at the start.
     TSpecialePagina* pagina = Open(QStringLiteral("0300.00"));
     ASSERT_NE(pagina, nullptr);

@@ -104,6 +104,25 @@ void AutoOpenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     ToonStaat(hoofd, uit, QStringLiteral("SLEUTELS %1").arg(sleutels ? 1 : 0));
 }
 
+// A return on screen, then another program asks for documents that cannot
+// be opened: a text, a negative number, an id that no document has and the
+// return's next-year document; the text is asked twice, as each activation
+// of the program asks again.
+void GeweigerdRoute(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    ToonStaat(hoofd, uit, QStringLiteral("VOOR"));
+    TTavDataSet ander(cursorsoort::Vooruit, QStringLiteral("SELECT ID FROM TavDocumenten WHERE SoortDocument <> 'Bswkvk9661'"));
+    const QString volgendJaar = ander.Eof() ? QStringLiteral("0") : ander.Waarde(QStringLiteral("ID")).toString();
+    Meld(uit, QStringLiteral("VOLGEND JAAR ") + volgendJaar);
+    for (const QString& gevraagd :
+         {QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("-5"), QStringLiteral("99999"), volgendJaar}) {
+        const bool gedaan = CheckAutoOpenBestand({QStringLiteral("/s"), gevraagd});
+        Verwerk(20);
+        ToonStaat(hoofd, uit, QStringLiteral("GEVRAAGD %1 %2").arg(gevraagd).arg(gedaan ? 1 : 0));
+    }
+}
+
 // The open return taken out to a folder through "Bestandsbeheer..." and
 // "Aangiften uitnemen...", then placed back from that folder.
 void UitnemenRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
@@ -229,6 +248,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         TDialoogBeantwoorder beantwoorder(uit, QStringLiteral("Jansen 2021"));
         beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")); };
         if (scenario == QLatin1String("autoopen")) AutoOpenRoute(hoofd, beantwoorder, uit);
+        else if (scenario == QLatin1String("geweigerd")) GeweigerdRoute(hoofd, uit);
         else if (scenario == QLatin1String("uitnemen")) UitnemenRoute(hoofd, beantwoorder, uit);
         AangifteGewijzigd() = false;
     };
@@ -271,10 +291,39 @@ TEST_F(Beheerroute, AutomatischOpenenLeestDeAangifte)
     EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
 }
 
+// A request that cannot be served says why, once, and leaves the return on
+// screen open and claimed as it was.
+TEST_F(Beheerroute, AutomatischOpenenZegtWaaromNietEnLaatDeAangifteOpen)
+{
+    const deur::Uitkomst u = Run(QStringLiteral("geweigerd"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString voor = Regel(u.uit, QStringLiteral("VOOR ")).section(u' ', 1);
+    ASSERT_TRUE(voor.startsWith(QStringLiteral("doc=") + Regel(u.uit, QStringLiteral("DOCUMENT ")).section(u' ', 1) + u' '))
+        << Verslag(u);
+    const QStringList na = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^GEVRAAGD ")));
+    ASSERT_EQ(na.size(), 5) << Verslag(u);
+    for (const QString& regel : na) EXPECT_EQ(regel.section(u' ', 3), voor) << Verslag(u);
+    const QStringList meldingen = u.uit.split(u'\n').filter(QRegularExpression(QStringLiteral("^MELDING .*kan niet worden geopend")));
+    EXPECT_EQ(meldingen, (QStringList{
+                             QStringLiteral("MELDING Waarschuwing: De gevraagde aangifte kan niet worden geopend: \"abc\" is geen "
+                                            "geldig documentnummer."),
+                             QStringLiteral("MELDING Waarschuwing: De gevraagde aangifte kan niet worden geopend: \"-5\" is geen "
+                                            "geldig documentnummer."),
+                             QStringLiteral("MELDING Waarschuwing: De gevraagde aangifte kan niet worden geopend: document 99999 "
+                                            "bestaat niet in de database."),
+                             QStringLiteral("MELDING Waarschuwing: De gevraagde aangifte kan niet worden geopend: document %1 "
+                                            "is geen aangifte.")
+                                 .arg(Regel(u.uit, QStringLiteral("VOLGEND JAAR ")).section(u' ', 2)),
+                         }))
+        << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
+
 // Another program starts this one for a return ("/s <id>"): the window
 // comes up with that return, and the news of the day waits for another
 // start; "/s /g" asks for no return and shows none either. A start without
-// request shows the news.
+// request, or with one that cannot be served (which says why), shows the news.
 TEST_F(Beheerroute, AutomatischOpenenBijOpstartenGaatVoorHetNieuws)
 {
     const deur::Uitkomst voor = Run(QStringLiteral("autoopen"));
@@ -286,10 +335,13 @@ TEST_F(Beheerroute, AutomatischOpenenBijOpstartenGaatVoorHetNieuws)
     const struct {
         QStringList parameters;
         QString verwacht;
+        QString melding;
     } gevallen[] = {
-        {{QStringLiteral("/s"), eerste}, QStringLiteral("OPSTART doc=") + eerste + QStringLiteral(" titel=Jansen 2021 nieuws=0")},
-        {{QStringLiteral("/S"), QStringLiteral("/g")}, QStringLiteral("OPSTART doc=0 titel= nieuws=0")},
-        {{}, QStringLiteral("OPSTART doc=0 titel= nieuws=1")},
+        {{QStringLiteral("/s"), eerste}, QStringLiteral("OPSTART doc=") + eerste + QStringLiteral(" titel=Jansen 2021 nieuws=0"), {}},
+        {{QStringLiteral("/S"), QStringLiteral("/g")}, QStringLiteral("OPSTART doc=0 titel= nieuws=0"), {}},
+        {{QStringLiteral("/s"), QStringLiteral("abc")}, QStringLiteral("OPSTART doc=0 titel= nieuws=1"),
+         QStringLiteral("De gevraagde aangifte kan niet worden geopend: \"abc\" is geen geldig documentnummer.")},
+        {{}, QStringLiteral("OPSTART doc=0 titel= nieuws=1"), {}},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.parameters.join(u' ').toStdString());
@@ -297,6 +349,10 @@ TEST_F(Beheerroute, AutomatischOpenenBijOpstartenGaatVoorHetNieuws)
         ASSERT_TRUE(u.klaar) << Verslag(u);
         EXPECT_EQ(u.code, 0) << Verslag(u);
         EXPECT_EQ(Regel(u.uit, QStringLiteral("OPSTART ")).toStdString(), g.verwacht.toStdString()) << Verslag(u);
+        // No road works the window here: the program's messages go to its
+        // error output.
+        EXPECT_EQ((u.uit + u.fout).contains(QStringLiteral("kan niet worden geopend")), !g.melding.isEmpty()) << Verslag(u);
+        if (!g.melding.isEmpty()) EXPECT_TRUE(u.fout.contains(g.melding)) << Verslag(u);
         EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
     }
 }

@@ -20,6 +20,7 @@
 #include "shell/tavhoofdframeform.h"
 #include "returndoc/kaartenbak.h"
 #include "screens/doosform.h"
+#include "controls/tavheaderform.h"
 #include "shell/orvhoofdform.h"
 #include "shell/nawgegevensdialog.h"
 #include "calc/invoernummers.h"
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QDialog>
 #include <QMessageBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPointer>
@@ -427,6 +429,76 @@ void NawEnAnderProgramma(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorde
     Meld(uit, QStringLiteral("NAW DICHT claim=%1").arg(claim()));
 }
 
+// What the person screen shows of the situation: the answer, the marker
+// "<< kies de situatie" and which section tabs can be chosen.
+void ToonSituatie(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    const auto* kies = scherm ? scherm->findChild<QLabel*>(QStringLiteral("lKiesSituatie")) : nullptr;
+    QStringList tabs;
+    for (int i = 0; hoofd.Kop && i < hoofd.Kop->Tabs().size(); ++i)
+        if (hoofd.Kop->TabEnabled(i)) tabs << hoofd.Kop->Tabs().at(i).trimmed();
+    Meld(uit, QStringLiteral("%1 doc=%2 pagina=%3 situatie=%4 kies=%5 partner=%6 tabs=%7")
+                  .arg(wat)
+                  .arg(hoofd.DocumentID)
+                  .arg(scherm ? scherm->GeefWeergaveNaam() + u'/' + scherm->GeefPaginaNaam() : QString())
+                  .arg(AlgemeenAntwoord(11036))
+                  .arg(kies && kies->isVisible() ? 1 : 0)
+                  .arg(PersoonVeld(1, 10021))
+                  .arg(tabs.join(u',')));
+}
+
+// Two single returns (situation 4) of partners: Jansen's opened and shown on
+// its situation page, the partner's joined through Extra, "Importeren
+// aangifte partner"; then situation 1 clicked on the person page, the
+// partner's page and another section visited, the return saved and opened
+// again.
+void PartnerAangifteToevoegen(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    const int jansen = NieuweAangifte(hoofd);
+    AangifteGewijzigd() = true;
+    XToets(QStringLiteral("ctrl+s"));
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkNieuweKlant(w, uit, &kPartner, QStringLiteral("Jansen-de Vries 2021")); };
+    const int partner = NieuweAangifte(hoofd);
+    AangifteGewijzigd() = true;
+    XToets(QStringLiteral("ctrl+s"));
+    Meld(uit, QStringLiteral("DOCUMENTEN %1 %2").arg(jansen).arg(partner));
+
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Jansen")); };
+    XToets(QStringLiteral("ctrl+o"));
+    Wacht(500);
+    ToonSituatie(hoofd, uit, QStringLiteral("GEOPEND"));
+
+    XToets(QStringLiteral("ctrl+F2"));
+    if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) Meld(uit, QStringLiteral("GEEN SITUATIE"));
+    ToonSituatie(hoofd, uit, QStringLiteral("VOOR"));
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Jansen-de Vries")); };
+    XToets(QStringLiteral("alt+x"));
+    XToets(QStringLiteral("m"));
+    Wacht(800);
+    beantwoorder.eigen = nullptr;
+    ToonSituatie(hoofd, uit, QStringLiteral("TOEGEVOEGD"));
+
+    for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
+        if (knop->isVisible() && knop->text() == QLatin1String("1")) XKlik(knop, QPoint(6, knop->height() / 2));
+    Wacht(300);
+    ToonSituatie(hoofd, uit, QStringLiteral("SITUATIE"));
+    XToets(QStringLiteral("Next"));
+    Wacht(300);
+    ToonSituatie(hoofd, uit, QStringLiteral("VOLGENDE"));
+    XToets(QStringLiteral("ctrl+F3"));
+    Wacht(300);
+    ToonSituatie(hoofd, uit, QStringLiteral("AANGIFTE"));
+    XToets(QStringLiteral("ctrl+s"));
+    Wacht(300);
+    beantwoorder.eigen = [&uit](QWidget* w) { return WerkSnelZoeken(w, uit, QStringLiteral("Jansen")); };
+    XToets(QStringLiteral("ctrl+o"));
+    Wacht(500);
+    beantwoorder.eigen = nullptr;
+    ToonSituatie(hoofd, uit, QStringLiteral("HEROPEND"));
+    Meld(uit, QStringLiteral("KLANTEN %1 %2").arg(Invoer(0, b_PersoonID)).arg(Invoer(1, b_PersoonID)));
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -445,6 +517,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario == QLatin1String("uitnemen")) return UitnemenEnTerug(hoofd, beantwoorder, uit);
         if (scenario == QLatin1String("dialogen")) return DialoogPlaatsen(hoofd, beantwoorder, uit);
         if (scenario == QLatin1String("naw-ander")) return NawEnAnderProgramma(hoofd, beantwoorder, uit);
+        if (scenario == QLatin1String("partner-toevoegen")) return PartnerAangifteToevoegen(hoofd, beantwoorder, uit);
     };
 }
 
@@ -592,6 +665,46 @@ TEST_F(EchtScherm, PersoonlijkeGegevensBlijvenBijEenAnderProgramma)
     EXPECT_TRUE(na.section(QStringLiteral(" claim="), 0, 0).endsWith(QStringLiteral("X7"))) << Verslag(u);
     EXPECT_TRUE(na.endsWith(QStringLiteral(" claim=") + houder)) << Verslag(u);
     EXPECT_EQ(Regel(u.uit, QStringLiteral("NAW DICHT")), QStringLiteral("NAW DICHT claim=0")) << Verslag(u);
+}
+
+// Two single returns of partners, the declarant's open on the situation
+// page: Extra, "Importeren aangifte partner" joins the partner's return, and
+// the situation page takes the new situation at once: a click on 1 answers
+// it and opens the other sections, the pages and the return can be left,
+// and the saved return opens again with the partner and situation 1. No
+// warning about a former partner stops the user on the way.
+TEST_F(EchtScherm, PartnerAangifteToevoegenEnSituatieKiezen)
+{
+    const Uitkomst u = Draai(QStringLiteral("partner-toevoegen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QStringList documenten = Regel(u.uit, QStringLiteral("DOCUMENTEN ")).split(u' ');
+    ASSERT_EQ(documenten.size(), 3) << Verslag(u);
+    const QString jansen = documenten.at(1);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("VOOR ")).startsWith(QStringLiteral("VOOR doc=%1 pagina=Persoon/Situatie situatie=4 ").arg(jansen)))
+        << Verslag(u);
+    EXPECT_TRUE(u.uit.contains(QStringLiteral("MELDING Informatie: De aangifte van M. Jansen-de Vries is toegevoegd. Geef de "
+                                              "nieuwe huwelijkse situatie aan.")))
+        << Verslag(u);
+    EXPECT_FALSE(u.uit.contains(QStringLiteral("(voormalige) partner aanwezig"))) << Verslag(u);
+    const QString alleSchermen =
+        QStringLiteral("tabs=Algemeen,Persoon,Aangifte,Jaarstukken,Investeringen,Aanslagen,Volgend jaar 2022,Middeling IB");
+    const QString partner = QStringLiteral(" partner=Jansen-de Vries ");
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("TOEGEVOEGD ")),
+              QStringLiteral("TOEGEVOEGD doc=%1 pagina=Persoon/Situatie situatie= kies=1%2tabs=Algemeen,Persoon").arg(jansen, partner))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("SITUATIE ")),
+              QStringLiteral("SITUATIE doc=%1 pagina=Persoon/Situatie situatie=1 kies=0%2%3").arg(jansen, partner, alleSchermen))
+        << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("VOLGENDE ")).contains(QStringLiteral(" pagina=Persoon/Partner "))) << Verslag(u);
+    EXPECT_TRUE(Regel(u.uit, QStringLiteral("AANGIFTE ")).contains(QStringLiteral(" pagina=Aangifte/"))) << Verslag(u);
+    const QString heropend = Regel(u.uit, QStringLiteral("HEROPEND "));
+    EXPECT_TRUE(heropend.startsWith(QStringLiteral("HEROPEND doc=%1 ").arg(jansen))) << Verslag(u);
+    EXPECT_TRUE(heropend.contains(QStringLiteral(" situatie=1 kies=0") + partner)) << Verslag(u);
+    const QStringList klanten = Regel(u.uit, QStringLiteral("KLANTEN ")).split(u' ');
+    ASSERT_EQ(klanten.size(), 3) << Verslag(u);
+    EXPECT_NE(klanten.at(2).toInt(), 0) << Verslag(u);
+    EXPECT_NE(klanten.at(2), klanten.at(1)) << Verslag(u);
 }
 
 }  // namespace

@@ -18,11 +18,13 @@
 #include "screens/winstform.h"
 #include "shell/openaangifte.h"
 #include "shell/orvhoofdform.h"
+#include "shell/tavsubform.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -109,6 +111,48 @@ void TypBedrag(TSubFrmWinst& w, int rij, const QString& bedrag)
     }
 }
 
+// What the screen on display shows: the section and page, and the given
+// controls of it that the user sees.
+void ToonScherm(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat, const QStringList& namen)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    QStringList zichtbaar;
+    for (const QString& naam : namen)
+        if (auto* w = scherm ? scherm->findChild<QWidget*>(naam) : nullptr; w && w->isVisible())
+            zichtbaar << naam + (qobject_cast<QLabel*>(w) ? u'=' + qobject_cast<QLabel*>(w)->text().trimmed() : QString());
+    Meld(uit, QStringLiteral("%1 %2/%3 %4")
+                  .arg(wat, scherm ? scherm->GeefWeergaveNaam() : QString(), scherm ? scherm->GeefPaginaNaam() : QString(),
+                       zichtbaar.join(u'|')));
+}
+
+// A new return without annual accounts: on the investments screen the
+// user clicks "Jaarstukken koppelen/aanmaken...", makes annual accounts with
+// "Nieuw" where it leads, and goes back to the investments screen.
+void KoppelenVanafInvesteringen(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    beantwoorder.eigen = [&uit](QWidget* w) {
+        return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021")) ||
+               WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij Jansen"), QStringLiteral("bakkerij"));
+    };
+    Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
+    const QStringList investeringen{QStringLiteral("LJaarstukKoppelen"), QStringLiteral("LNaamOnderneming")};
+    // The situation page, where the return's sections open once it is answered.
+    Druk(hoofd, Qt::Key_PageDown);
+    Druk(hoofd, Qt::Key_F8, Qt::ControlModifier);
+    ToonScherm(hoofd, uit, QStringLiteral("INVESTERINGEN"), investeringen);
+    auto* link = hoofd.ActieveSubForm() ? hoofd.ActieveSubForm()->findChild<QWidget*>(QStringLiteral("LJaarstukKoppelen")) : nullptr;
+    if (!link || !link->isVisible()) return Meld(uit, QStringLiteral("GEEN LINK"));
+    Klik(link);
+    ToonScherm(hoofd, uit, QStringLiteral("LINK"), {QStringLiteral("bbNieuw"), QStringLiteral("bbKoppel")});
+    TSubFrmWinst* w = WinstScherm(hoofd);
+    if (!w || !w->bbNieuw->isVisible()) return;
+    Klik(w->bbNieuw);
+    for (int i = 0; i < 20; ++i) Verwerk();
+    Druk(hoofd, Qt::Key_F8, Qt::ControlModifier);
+    ToonScherm(hoofd, uit, QStringLiteral("TERUG"), investeringen);
+    AangifteGewijzigd() = false;
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -127,6 +171,7 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         beantwoorder.eigen = [&uit](QWidget* w) {
             return WerkNieuweJaarstukken(w, uit, QStringLiteral("Bakkerij Jansen"), QStringLiteral("bakkerij"));
         };
+        if (scenario == QLatin1String("investeringen")) return KoppelenVanafInvesteringen(hoofd, beantwoorder, uit);
         if (scenario.startsWith(QLatin1String("invoer"))) {
             beantwoorder.antwoord = mr::Yes;
             NaarJaarstukken(hoofd);
@@ -225,6 +270,29 @@ TEST_P(Jaarstukroute, BedragenBlijvenNaOpslaanEnSluiten)
     EXPECT_EQ(Regel(heropen.uit, QStringLiteral("BESTANDEN")),
               bestand ? QStringLiteral("BESTANDEN bakkerij.a22w") : QStringLiteral("BESTANDEN "))
         << Verslag(heropen);
+}
+
+// "Jaarstukken koppelen/aanmaken..." on the investments screen of a return
+// without annual accounts leads to the overview of the annual-accounts
+// screen, where "Nieuw" and "Koppelen" make or link them; annual accounts
+// made there are the enterprise the investments screen then shows.
+TEST(JaarstukrouteInvesteringen, KoppelenLeidtNaarNieuwEnKoppelen)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const Uitkomst u = Draai(home.path(), QStringLiteral("investeringen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("INVESTERINGEN ")),
+              QStringLiteral("INVESTERINGEN Investeringen/Overzicht LJaarstukKoppelen=Jaarstukken koppelen/aanmaken...|"
+                             "LNaamOnderneming=(Nog geen jaarstukken aanwezig >>)"))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("LINK ")), QStringLiteral("LINK Jaarstukken/Overzicht jaarstukken bbNieuw|bbKoppel"))
+        << Verslag(u);
+    EXPECT_EQ(Regel(u.uit, QStringLiteral("TERUG ")),
+              QStringLiteral("TERUG Investeringen/Overzicht LNaamOnderneming=Bakkerij Jansen"))
+        << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opslag, Jaarstukroute, ::testing::Values("", "-bestand"),

@@ -21,6 +21,7 @@
 #include "controls/tavheaderform.h"
 #include "print/afdrukdialog.h"
 #include "returndoc/doostabel.h"
+#include "returndoc/persoonrecords.h"
 #include "screens/aanslaglogica.h"
 #include "screens/doosform.h"
 #include "screens/orvsubform.h"
@@ -56,6 +57,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
@@ -67,6 +69,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <iostream>
@@ -102,6 +105,53 @@ void ToonUitkomsten(TOrvHoofdForm& hoofd, QTextStream& uit)
         Meld(uit, QStringLiteral("UITKOMST %1=%2").arg(rij, RijOpScherm(hoofd, rij).join(u'|')));
 }
 
+// A second client of the office, without a partner.
+const TPersoonInvoer kVisser{QStringLiteral("P."),       QStringLiteral("Visser"),  QStringLiteral("314159265"),
+                             QStringLiteral("15031975"), QStringLiteral("Kerkweg"), QStringLiteral("3"),
+                             QStringLiteral("5678CD"),   QStringLiteral("Zwolle")};
+
+// The screen and page on display, and whose partner data the return holds.
+void ToonPagina(TOrvHoofdForm& hoofd, QTextStream& uit, const QString& wat)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    Meld(uit, QStringLiteral("%1 doc=%2 pagina=%3/%4 aangever=%5 partner=%6")
+                  .arg(wat)
+                  .arg(hoofd.DocumentID)
+                  .arg(scherm ? scherm->GeefWeergaveNaam() : QString(), scherm ? scherm->GeefPaginaNaam() : QString(),
+                       PersoonVeld(0, 10021), PersoonVeld(1, 10021)));
+}
+
+// The headings over the columns of figures of the page on display, each as
+// its text and the column it stands over ("Aangever:1", counted from the
+// left in the row of the first figures): a heading stands over a figure when
+// it ends where the figure ends, just above it.
+QStringList KolomKoppen(TOrvHoofdForm& hoofd)
+{
+    TTavSubForm* scherm = hoofd.ActieveSubForm();
+    if (!scherm) return {};
+    QList<QLabel*> labels;
+    for (QLabel* l : scherm->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty()) labels << l;
+    const auto plek = [scherm](const QWidget* w) { return QRect(w->mapTo(scherm, QPoint(0, 0)), w->size()); };
+    static const QRegularExpression getal(QStringLiteral("^-?[0-9][0-9.]*$"));
+    QStringList koppen;
+    for (QLabel* kop : labels) {
+        if (getal.match(kop->text().trimmed()).hasMatch()) continue;
+        const QRect k = plek(kop);
+        // The figures of the row under the heading, left to right.
+        QList<QRect> cijfers;
+        for (QLabel* l : labels) {
+            const QRect c = plek(l);
+            if (getal.match(l->text().trimmed()).hasMatch() && c.top() >= k.bottom() && c.top() <= k.bottom() + 8) cijfers << c;
+        }
+        std::sort(cijfers.begin(), cijfers.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        for (int i = 0; i < cijfers.size(); ++i)
+            if (std::abs(cijfers.at(i).right() - k.right()) <= 2) koppen << QStringLiteral("%1:%2").arg(kop->text().trimmed()).arg(i + 1);
+    }
+    koppen.sort();
+    return koppen;
+}
+
 THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
 {
     return [scenario, &uit](TOrvHoofdForm& hoofd) {
@@ -111,8 +161,10 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         beantwoorder.controleerSneltoetsen = true;
         // Whose data the next name-and-address window takes.
         const TPersoonInvoer* volgende = &kAangever;
+        // The name the next new return gets.
+        QString aangifteNaam = QStringLiteral("Jansen 2021");
         beantwoorder.eigen = [&](QWidget* w) {
-            if (WerkNieuweKlant(w, uit, volgende, QStringLiteral("Jansen 2021"))) return true;
+            if (WerkNieuweKlant(w, uit, volgende, aangifteNaam)) return true;
             if (auto* keuze = qobject_cast<TdlgNieuwePartner*>(w)) {
                 if (!Eenmaal(w)) return true;
                 Meld(uit, QStringLiteral("PARTNERKEUZE ") + keuze->windowTitle());
@@ -160,19 +212,30 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             return false;
         };
 
-        if (scenario == QLatin1String("invoer")) {
-            // 1-2. A client and his return through the wizard.
+        // 1-2. A client and his return through the wizard; on the person
+        // screen married all year, the partner as a new person, left on the
+        // partner's page.
+        const auto metPartner = [&]() -> bool {
             Meld(uit, QStringLiteral("DOCUMENT %1").arg(NieuweAangifte(hoofd)));
-            // The person screen: married all year, the partner as a new person.
             Druk(Qt::Key_F2, Qt::ControlModifier);
             ControleerSneltoetsen(hoofd, uit);
-            if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) return Meld(uit, QStringLiteral("GEEN SITUATIE"));
+            if (!BladerNaar(hoofd, QStringLiteral("Situatie"))) {
+                Meld(uit, QStringLiteral("GEEN SITUATIE"));
+                return false;
+            }
             for (QRadioButton* knop : hoofd.ActieveSubForm()->findChildren<QRadioButton*>())
                 if (knop->isVisible() && knop->text() == QLatin1String("1")) Klik(knop);
-            if (!BladerNaar(hoofd, QStringLiteral("Partner"))) return Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+            if (!BladerNaar(hoofd, QStringLiteral("Partner"))) {
+                Meld(uit, QStringLiteral("GEEN PARTNERPAGINA"));
+                return false;
+            }
             volgende = &kPartner;
             if (QPushButton* kies = Knop(hoofd.ActieveSubForm(), QStringLiteral("Kies partner"))) Klik(kies);
             for (int i = 0; i < 20; ++i) Verwerk();
+            return true;
+        };
+        if (scenario == QLatin1String("invoer")) {
+            if (!metPartner()) return;
             Meld(uit, QStringLiteral("KOP ") + (hoofd.Kop ? hoofd.Kop->Tabs().join(u'|') : QString()));
             // 3. The box pages: wages, then savings, of each person.
             Druk(Qt::Key_F3, Qt::ControlModifier);
@@ -202,6 +265,30 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
             // 5. Saved, and the window closed.
             Druk(Qt::Key_S, Qt::ControlModifier);
             Meld(uit, QStringLiteral("OPGESLAGEN %1 GEWIJZIGD %2").arg(hoofd.DocumentID).arg(AangifteGewijzigd() ? 1 : 0));
+            return;
+        }
+        if (scenario == QLatin1String("koppen")) {
+            // The overviews that show both persons, paged to with the keys.
+            if (!metPartner()) return;
+            Druk(Qt::Key_S, Qt::ControlModifier);
+            Druk(Qt::Key_F3, Qt::ControlModifier);
+            for (const QString doos : {QStringLiteral("0100.00"), QStringLiteral("0800.00")}) {
+                if (!BladerNaar(hoofd, doos, true)) return Meld(uit, QStringLiteral("GEEN ") + doos);
+                Meld(uit, QStringLiteral("KOPPEN %1 %2").arg(doos, KolomKoppen(hoofd).join(u' ')));
+            }
+            return;
+        }
+        if (scenario == QLatin1String("volgendeklant")) {
+            // Ctrl+N and the wizard for the next client after a return left
+            // on the partner's page.
+            if (!metPartner()) return;
+            Druk(Qt::Key_S, Qt::ControlModifier);
+            ToonPagina(hoofd, uit, QStringLiteral("EERSTE"));
+            volgende = &kVisser;
+            aangifteNaam = QStringLiteral("Visser 2021");
+            Druk(Qt::Key_N, Qt::ControlModifier);
+            for (int i = 0; i < 40; ++i) Verwerk();
+            ToonPagina(hoofd, uit, QStringLiteral("TWEEDE"));
             return;
         }
         if (scenario == QLatin1String("heropen")) {
@@ -417,6 +504,40 @@ protected:
     void SetUp() override { home.setAutoRemove(!qEnvironmentVariableIsSet("IB_WERKROUTE_VERSLAG")); }
     QTemporaryDir home;
 };
+
+// The income and profit overviews of a return with a partner head both
+// columns of figures: "Aangever" over the declarant's, the kind of partner
+// over the partner's.
+TEST_F(Werkroute, OverzichtenHebbenKoppenVoorBeidePersonen)
+{
+    ASSERT_TRUE(home.isValid());
+    const deur::Uitkomst u = Draai(home.path(), QStringLiteral("koppen"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    for (const char* doos : {"0100.00", "0800.00"})
+        EXPECT_EQ(Regel(u.uit, QStringLiteral("KOPPEN %1 ").arg(QLatin1String(doos))),
+                  QStringLiteral("KOPPEN %1 Aangever:1 Echtgenoot:2").arg(QLatin1String(doos)))
+            << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
+
+// A return left on its partner's page, then Ctrl+N and the wizard for a
+// client without a partner: the new return opens on the person screen's
+// first page, the declarant's, not on a partner page it does not have.
+TEST_F(Werkroute, NieuweAangifteBegintOpDeEerstePagina)
+{
+    ASSERT_TRUE(home.isValid());
+    const deur::Uitkomst u = Draai(home.path(), QStringLiteral("volgendeklant"));
+    ASSERT_TRUE(u.klaar) << Verslag(u);
+    EXPECT_EQ(u.code, 0) << Verslag(u);
+    const QString eerste = Regel(u.uit, QStringLiteral("EERSTE "));
+    ASSERT_TRUE(eerste.endsWith(QStringLiteral(" pagina=Persoon/Partner aangever=Jansen partner=Jansen-de Vries"))) << Verslag(u);
+    const QString tweede = Regel(u.uit, QStringLiteral("TWEEDE "));
+    EXPECT_NE(tweede.section(u' ', 1, 1), eerste.section(u' ', 1, 1)) << Verslag(u);
+    EXPECT_NE(tweede.section(u' ', 1, 1), QStringLiteral("doc=0")) << Verslag(u);
+    EXPECT_TRUE(tweede.endsWith(QStringLiteral(" pagina=Persoon/Aangever aangever=Visser partner="))) << Verslag(u);
+    EXPECT_TRUE(Foutregels(u.fout).isEmpty()) << Verslag(u);
+}
 
 TEST_F(Werkroute, VanKlantTotVerzendbestand)
 {
