@@ -122,7 +122,7 @@ bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QSt
                 if (!documentID.isEmpty()) {
                     if (!diensten.opslaanGeconverteerd)
                         throw ETavFout(QStringLiteral("Het opslaan van een geconverteerde aangifte is in deze versie nog niet beschikbaar."));
-                    diensten.opslaanGeconverteerd(documentID);
+                    bestaand = diensten.opslaanGeconverteerd(documentID);
                 } else {
                     if (!diensten.plaatsInDatabase)
                         throw ETavFout(QStringLiteral("Het plaatsen van een geconverteerde aangifte is in deze versie nog niet beschikbaar."));

@@ -63,11 +63,12 @@ struct TConversieDiensten {
     std::function<void(const QString& doel)> zetBestandsnaam;
     // Database mode: the office and document group chosen, then the store of
     // a converted document (with its id) or the placing of a converted file
-    // as a new document. The placing answers what the result line adds when
-    // the return went into a document that was there already (converted
-    // earlier, also at the same moment by another adviser); empty otherwise.
+    // as a new document. The store and the placing answer what the result
+    // line adds when the return went into a document that was there already
+    // (converted earlier, also at the same moment by another adviser); empty
+    // otherwise.
     std::function<void(const QString& documentID)> kiesKantoorEnGroep;
-    std::function<void(const QString& documentID)> opslaanGeconverteerd;
+    std::function<QString(const QString& documentID)> opslaanGeconverteerd;
     std::function<QString()> plaatsInDatabase;
     // File mode: the save of the converted return.
     std::function<void()> opslaanBestand;
@@ -83,7 +84,7 @@ TConversieDiensten& ConversieHoofdDiensten();
 // Converts one return. bronDocumentID empty: a return file `naam` in
 // bronMap, converted into doelMap. `modus` (in and out) is the overwrite
 // mode. The result text: " geconverteerd" (followed by "; " and what the
-// placing says of a document that was there already), "Conversie niet gelukt" (a source
+// store or placing says of a document that was there already), "Conversie niet gelukt" (a source
 // this program does not read), "Nieuwe aangifte is al aanwezig, niet
 // overschreven" or " FOUT - " + the error.
 bool ConverteerBestand(const QString& bronMap, const QString& doelMap, const QString& bronDocumentID,

@@ -183,6 +183,23 @@ void VoegSamenMetOpgeslagen(TTavDataModule& dm, const TNAWWerkRecords& w, TNAWWe
                                   "opnieuw om de huidige gegevens te zien."));
 }
 
+// Inside the save's transaction, for a new client or a number new to this
+// client: the number is held until the save is committed, so that another
+// workstation saving a client with the same number at this moment waits,
+// and the save is refused when an active client other than this one has the
+// number, also one that another user stored just before.
+void ControleerSofinummerVrij(TTavDataModule& dm, const TNAWWerkRecords& b)
+{
+    const QString& bsn = b.Persoon.SoFiNummer;
+    const QString& gelezen = b.GelezenPersoon.SoFiNummer;
+    if (bsn.isEmpty() || (!b.NieuweKlant && bsn == (IsGeldigBSN(gelezen) ? NormaliseerBSN(gelezen) : gelezen))) return;
+    ClaimSofinummers(dm, {bsn});
+    QString naam;
+    const qint32 ander = ZoekPersoonOpSofiNummer(dm, bsn, naam, false);
+    if (ander != 0 && ander != b.Klant.ID)
+        throw EBSNAlAanwezig(QStringLiteral("Sofinummer ") + bsn + QStringLiteral(" behoort al aan ") + naam);
+}
+
 }  // namespace
 
 TNAWLaden LaadNAWKlant(TTavDataModule& dm, qint32 klantID, TNAWWerkRecords& w, QString& houder, bool ondanksClaim)
@@ -376,10 +393,8 @@ void BergNAWGegevens(TTavDataModule& dm, TNAWGegevensRec& rec, TNAWWerkRecords& 
     TNAWWerkRecords b = w;
     b.Klant.NieuweKlant = b.NieuweKlant;
     b.Persoon.NieuwPersoon = b.NieuweKlant;
-    if (b.NieuweKlant && !b.Persoon.SoFiNummer.isEmpty() && ZoekActievePersoon(dm, b.Persoon.SoFiNummer) != 0)
-        throw ETavFout(QStringLiteral("Een persoon met sofinummer ") + b.Persoon.SoFiNummer +
-                       QStringLiteral(" is al aanwezig in de database."));
     rijhulp::InTransactie(dm, [&] {
+        ControleerSofinummerVrij(dm, b);
         if (!b.NieuweKlant) VoegSamenMetOpgeslagen(dm, w, b);
         b.Persoon.KlantID = BergKlantID(dm, b.Klant);
         TAdresRecord adres = AlsAdresRecord(b.Adres);

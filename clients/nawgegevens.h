@@ -10,6 +10,7 @@
 
 #include "database/klanten.h"
 #include "database/uitschatvelden.h"
+#include "foundation/tavfout.h"
 
 #include <QString>
 
@@ -93,13 +94,24 @@ struct TNAWVragen {
 // The checks before a save; false keeps the window open.
 bool ControleerNAW(TTavDataModule& dm, const TNAWGegevensRec& rec, TNAWWerkRecords& w, bool gewijzigd,
                    const TNAWVragen& vragen, const QString& vandaag);
+// A save refused because an active client other than this one has the
+// personal number: the message says whose it is, as the checks before the
+// save do.
+class EBSNAlAanwezig : public ETavFout {
+public:
+    using ETavFout::ETavFout;
+};
 // Stores everything in one transaction and releases the claim; the stored
 // client goes into rec.KlantID. Raises ETavFout with the database's text;
-// the working records are then as before the call. For an existing client
-// the stored rows are compared with what the window read: a field that
-// another user changed meanwhile and this window left alone keeps the other
-// user's value; a field both changed refuses the whole save with a message
-// naming the fields and, where known, the other user.
+// the working records are then as before the call. The personal number of a
+// new client, or a number new to this client, is checked again inside the
+// transaction, where another user saving a client with the same number at
+// the same moment waits for this save: raises EBSNAlAanwezig when another
+// client has it. For an existing client the stored rows are compared with
+// what the window read: a field that another user changed meanwhile and
+// this window left alone keeps the other user's value; a field both changed
+// refuses the whole save with a message naming the fields and, where known,
+// the other user.
 void BergNAWGegevens(TTavDataModule& dm, TNAWGegevensRec& rec, TNAWWerkRecords& w);
 
 // ---- what the window shows ----

@@ -606,6 +606,11 @@ bool TdlgNAWgegevens::Berg()
     if (!dm || !m_rec) return false;
     try {
         BergNAWGegevens(*dm, *m_rec, m_werk);
+    } catch (const EBSNAlAanwezig& e) {
+        // Another user saved a client with this number since the check:
+        // told as the check tells it, the window stays open.
+        Vraag(FoutTekst(e), TMsgDlgType::mtWarning, mb::OK);
+        return false;
     } catch (const std::exception& e) {
         Vraag(QStringLiteral("Fout bij opslaan persoonsgegevens:\n\r") + FoutTekst(e), TMsgDlgType::mtError, mb::OK);
         return false;

@@ -367,8 +367,12 @@ public:
     bool PlaatsInDatabase(int& soort, QString* bestaand = nullptr);
     // Stores a return converted from last year's document `oudDocumentID`
     // as the client's document of this year, with its workflow start, in
-    // one transaction. Raises on failure.
-    void OpslaanGeconverteerdBestand(const QString& oudDocumentID);
+    // one transaction, which holds off another store or placing of the same
+    // persons until it is committed; the stored return is left unclaimed.
+    // Raises on failure, with nothing stored. `bestaand` (when given) says,
+    // as for a placing, that the return went into a document that was there
+    // already; empty when a new document was made.
+    void OpslaanGeconverteerdBestand(const QString& oudDocumentID, QString* bestaand = nullptr);
     // In a database with document groups: offers to move the document to
     // the user's current group.
     void ControleerDocumentgroep(qint32 documentID);

@@ -99,11 +99,11 @@ void RegistreerConversieHoofdDiensten()
         HuidigBestand() = hoofd.Databasedocument ? QFileInfo(doel).fileName() : doel;
     };
     // The converted return is stored as a document and is not left open:
-    // its claim is released, so that it opens for whoever takes it up.
+    // the store leaves it unclaimed, so that it opens for whoever takes it up.
     d.opslaanGeconverteerd = [](const QString& oudDocumentID) {
-        TOrvHoofdForm& hoofd = VereistHoofd();
-        hoofd.OpslaanGeconverteerdBestand(oudDocumentID);
-        hoofd.BestandVrijgeven(hoofd.DocumentID);
+        QString bestaand;
+        VereistHoofd().OpslaanGeconverteerdBestand(oudDocumentID, &bestaand);
+        return bestaand;
     };
     // Placed, the converted return is left unclaimed as well.
     d.plaatsInDatabase = [] {

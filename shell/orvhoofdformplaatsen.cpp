@@ -82,6 +82,14 @@ qint32 AangifteDocumentVan(TTavDataModule& dm, qint32 klantID, QString& naam)
     return GetAangifteDocument(dm, klantID, kJaar, 40, 1, 0, id, naam) ? id : 0;
 }
 
+// What the result line of a conversion adds when the return went into a
+// document that was there already.
+QString BestaandeAangifteMelding(TTavDataModule& dm, qint32 klantID, const QString& bestandsnaam)
+{
+    return QStringLiteral("de aangifte IB2021 van ") + KlantNaam(dm, klantID) + QStringLiteral(" was al aanwezig (") + bestandsnaam +
+           QStringLiteral(") en is overschreven");
+}
+
 // The return's name and address of a person, as the question shows them.
 QString NawBlok(const QString& titel, const QString& naam, const QString& straat, const QString& huisnr,
                 const QString& toevoeging, const QString& postcode, const QString& plaats, const QString& geboren,
@@ -502,10 +510,8 @@ bool TOrvHoofdForm::PlaatsInDatabase(int& soort, QString* bestaand)
         // it. The claims of this user on it and its sub-documents go, as
         // after a run that ended without closing.
         GeefDocumentClaimsVrijNaCrash(dm, DocumentID, GeefGebruikerID());
-        const QString melding = overschrijven ? QStringLiteral("de aangifte IB2021 van ") +
-                                                    KlantNaam(dm, Invoer(0, b_PersoonID)) + QStringLiteral(" was al aanwezig (") +
-                                                    eerder.Bestandsnaam + QStringLiteral(") en is overschreven")
-                                              : QString();
+        const QString melding =
+            overschrijven ? BestaandeAangifteMelding(dm, Invoer(0, b_PersoonID), eerder.Bestandsnaam) : QString();
         dm.CommitTransactie();
         if (bestaand) *bestaand = melding;
     } catch (...) {
@@ -532,9 +538,10 @@ void TOrvHoofdForm::SlaAangifteOpInDatabase()
     AangifteGewijzigd() = false;
 }
 
-void TOrvHoofdForm::OpslaanGeconverteerdBestand(const QString& oudDocumentID)
+void TOrvHoofdForm::OpslaanGeconverteerdBestand(const QString& oudDocumentID, QString* bestaand)
 {
     TTavDataModule& dm = Dm(*this);
+    if (bestaand) bestaand->clear();
     ZetConversieModus(true);
     struct Herstel {
         TOrvHoofdForm* h;
@@ -545,44 +552,53 @@ void TOrvHoofdForm::OpslaanGeconverteerdBestand(const QString& oudDocumentID)
     const qint32 aangever = Invoer(0, b_PersoonID);
     if (aangever == 0) throw ETavFout(QStringLiteral("OpslaanGeconverteerdBestand: bedrag b_persoon_ID = 0"));
     const qint64 oud = oudDocumentID.toLongLong();
-
-    QString naam;
-    const qint32 bestaand = AangifteDocumentVan(dm, aangever, naam);
-    if (bestaand != 0) {
-        MeldBestaandeAangifte(aangever, naam,
-                              QStringLiteral("Wilt u deze bestaande aangifte overschrijven met de nieuw geconverteerde aangifte?"));
-        ZetDocumentID(bestaand);
-    } else {
-        qint32 id = static_cast<qint32>(GetConversieDocumentID(dm, oud));
-        if (id == 0) {
-            qint32 gevonden = 0;
-            QString n;
-            GetAangifteDocument(dm, aangever, kJaar, 40, 1, 0, gevonden, n);
-            if (gevonden != 0 && ::DocumentBestaat(dm, gevonden, true)) id = gevonden;
-        }
-        ZetDocumentID(id);
-    }
-    if (DocumentID != 0) ControleerDocumentgroep(DocumentID);
-
     const qint32 partner = RekenToestand().PartnerAanwezig ? Invoer(1, b_PersoonID) : 0;
-    if (partner != 0) {
-        QString partnerDocument;
-        const qint32 vanPartner = AangifteDocumentVan(dm, partner, partnerDocument);
-        if (vanPartner != 0 && vanPartner != DocumentID) {
-            const int antwoord =
-                StilleModus ? mr::No
-                            : ToonMelding(QStringLiteral("Voor de partner (") + PersoonNaam(1) + QStringLiteral(") is al een ander \r\n") +
-                                              QStringLiteral("aangiftedocument aanwezig (") + partnerDocument + QStringLiteral(").\r\n") +
-                                              QStringLiteral("Wilt u deze partner uit het huidige document (") + HuidigBestand() +
-                                              QStringLiteral(") verwijderen? "),
-                                          TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0);
-            if (antwoord == mr::Yes) OntkoppelPartner(false);
-            else BijwerkenDocumentID(StatusRegels.GetAangifteIDs(1));
-        }
-    }
 
     dm.StartTransactie();
     try {
+        // Another adviser converting the same return at this moment waits
+        // here until this store is committed; he then finds the document
+        // stored here, through the conversion table, and stores over it.
+        ClaimSofinummers(dm, {PersoonVeld(0, pveld::P_Sofi), partner != 0 ? PersoonVeld(1, pveld::P_Sofi) : QString()});
+        QString naam;
+        const qint32 actief = AangifteDocumentVan(dm, aangever, naam);
+        if (actief != 0) {
+            MeldBestaandeAangifte(aangever, naam,
+                                  QStringLiteral("Wilt u deze bestaande aangifte overschrijven met de nieuw geconverteerde aangifte?"));
+            ZetDocumentID(actief);
+        } else {
+            qint32 id = static_cast<qint32>(GetConversieDocumentID(dm, oud));
+            if (id == 0) {
+                qint32 gevonden = 0;
+                QString n;
+                GetAangifteDocument(dm, aangever, kJaar, 40, 1, 0, gevonden, n);
+                if (gevonden != 0 && ::DocumentBestaat(dm, gevonden, true)) id = gevonden;
+            }
+            ZetDocumentID(id);
+        }
+        if (DocumentID != 0) ControleerDocumentgroep(DocumentID);
+
+        if (partner != 0) {
+            QString partnerDocument;
+            const qint32 vanPartner = AangifteDocumentVan(dm, partner, partnerDocument);
+            if (vanPartner != 0 && vanPartner != DocumentID) {
+                const int antwoord =
+                    StilleModus ? mr::No
+                                : ToonMelding(QStringLiteral("Voor de partner (") + PersoonNaam(1) + QStringLiteral(") is al een ander \r\n") +
+                                                  QStringLiteral("aangiftedocument aanwezig (") + partnerDocument + QStringLiteral(").\r\n") +
+                                                  QStringLiteral("Wilt u deze partner uit het huidige document (") + HuidigBestand() +
+                                                  QStringLiteral(") verwijderen? "),
+                                              TMsgDlgType::mtConfirmation, mb::Yes | mb::No, 0);
+                if (antwoord == mr::Yes) OntkoppelPartner(false);
+                else BijwerkenDocumentID(StatusRegels.GetAangifteIDs(1));
+            }
+        }
+
+        // The return goes into a document that is there already: the
+        // client's return, or the one converted from the same document
+        // earlier and not yet opened.
+        TTavDocumentRec eerder;
+        const bool overschrijven = DocumentID != 0 && GetDocument(dm, DocumentID, eerder, true);
         SlaAangifteOpInDatabase();
         UpdateConversie(dm, oud, DocumentID);
         for (int persoon = 0; persoon < 2; ++persoon) {
@@ -594,7 +610,11 @@ void TOrvHoofdForm::OpslaanGeconverteerdBestand(const QString& oudDocumentID)
             VulWorkflow(persoon, true);
             StatusRegels.DoeStatusRegel(persoon, statuscode::Geconverteerd);
         }
+        // The stored return is not left open, as after a placing.
+        GeefDocumentClaimsVrijNaCrash(dm, DocumentID, GeefGebruikerID());
+        const QString melding = overschrijven ? BestaandeAangifteMelding(dm, aangever, eerder.Bestandsnaam) : QString();
         dm.CommitTransactie();
+        if (bestaand) *bestaand = melding;
     } catch (...) {
         dm.RollbackTransactie();
         throw;

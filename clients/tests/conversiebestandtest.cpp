@@ -44,7 +44,7 @@ struct Hoofdvenster {
     QString fout;  // raised by the step named
     QString foutIn;
     bool onderdrukt = false;
-    QString bestaand;  // what the placing says of a document that was there
+    QString bestaand;  // what the store or placing says of a document that was there
 
     void Stap(const QString& s)
     {
@@ -75,7 +75,10 @@ struct Hoofdvenster {
         };
         d.zetBestandsnaam = [this](const QString& doel) { stappen << QStringLiteral("naam ") + doel; };
         d.kiesKantoorEnGroep = [this](const QString& id) { stappen << QStringLiteral("groep ") + id; };
-        d.opslaanGeconverteerd = [this](const QString& id) { Stap(QStringLiteral("opslaan document ") + id); };
+        d.opslaanGeconverteerd = [this](const QString& id) {
+            Stap(QStringLiteral("opslaan document ") + id);
+            return bestaand;
+        };
         d.plaatsInDatabase = [this] {
             Stap(QStringLiteral("plaats"));
             return bestaand;
@@ -94,11 +97,13 @@ TEST(ConversieBestand, VolgordeVanLezenConverterenEnOpslaan)
     QString resultaat;
     int modus = overschrijfmodus::Vragen;
     {
-        // A database document: converted into its own id and stored as such.
+        // A database document: converted into its own id and stored as such;
+        // the result line says when the store went into a document already there.
         Hoofdvenster h;
+        h.bestaand = QStringLiteral("de aangifte IB2021 van J. Jansen was al aanwezig (jansen.a22a) en is overschreven");
         EXPECT_TRUE(ConverteerBestand(QString(), QString(), QStringLiteral("12"), resultaat, modus, 0, QStringLiteral(" Jansen "),
                                       keuzes, h.Diensten()));
-        EXPECT_EQ(resultaat, QStringLiteral(" geconverteerd"));
+        EXPECT_EQ(resultaat, QStringLiteral(" geconverteerd; ") + h.bestaand);
         EXPECT_EQ(h.stappen, (QStringList{QStringLiteral("reset"), QStringLiteral("notities 1"), QStringLiteral("lees |12"),
                                           QStringLiteral("converteer 2"), QStringLiteral("groep 77"),
                                           QStringLiteral("opslaan document 77")}));

@@ -1,6 +1,7 @@
 // The personal-data window driven as a user would: a new client with an
 // 8-digit personal number, an existing client closed without a question,
-// and the number of another client that opens that client instead.
+// the number of another client that opens that client instead, and a
+// number that another client got between typing and saving.
 #include "database/klanten.h"
 #include "database/modulestaat.h"
 #include "database/tests/dbtestfixture.h"
@@ -207,6 +208,46 @@ TEST_P(NAWDialogTest, NummerVanEenAndereKlant)
 // written as in the list, stop with their message before anything is asked
 // or sent; after the confirmation the client is saved and posted to the cloud
 // product (a server on this machine) and the user is told so.
+// A number that another client got after it was typed (another adviser's
+// client saved first): OK refuses it with the message naming that client,
+// for a new client and for a client whose number was changed, and the
+// window stays open; no second person with the number is stored.
+TEST_P(NAWDialogTest, NummerIntussenVanEenAndereKlant)
+{
+    const qint32 visser = NieuweKlant(QStringLiteral("Visser"), QStringLiteral("111222333"));
+    struct Geval {
+        qint32 klant;
+        const char* bsn;
+    };
+    for (const Geval& g : {Geval{0, "222222220"}, Geval{visser, "333333330"}}) {
+        const QString bsn = QLatin1String(g.bsn);
+        SCOPED_TRACE(g.bsn);
+        meldingen.clear();
+        TNAWGegevensRec rec;
+        rec.KlantID = g.klant;
+        TestNAW venster;
+        venster.Toon(rec);
+        if (g.klant == 0) {
+            Typ(venster.Veld(QStringLiteral("Achternaam")), QStringLiteral("Bakker"));
+            Typ(venster.Veld(QStringLiteral("GeboorteDatum")), QStringLiteral("01-01-1980"));
+        } else {
+            venster.bbWijzigSofi->click();
+        }
+        Typ(venster.Veld(QStringLiteral("SoFiNummer")), bsn);
+        ASSERT_TRUE(meldingen.size() <= 1) << meldingen.join(u'|').toStdString();
+        NieuweKlant(QStringLiteral("Jansen"), bsn);
+        meldingen.clear();
+        venster.bbOk->click();
+        EXPECT_EQ(meldingen.join(u'|').toStdString(), "Sofinummer " + bsn.toStdString() + " behoort al aan Jansen");
+        EXPECT_EQ(venster.result(), 0);
+        EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavPersonen WHERE SoFiNummer = '%1'").arg(bsn)), 1);
+        antwoord = mr::Yes;  // closed without saving
+        venster.bbAnnuleren->click();
+        antwoord = mr::OK;
+    }
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavPersonen WHERE SoFiNummer = '111222333'")), 1);
+}
+
 TEST_P(NAWDialogTest, NawNaarVexilor)
 {
     QTemporaryDir programmaMap;

@@ -155,6 +155,60 @@ TEST_P(PlaatsenTest, GeconverteerdeAangifteKrijgtKlantDocumentEnStatus)
     EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavKlanten")), 1);
 }
 
+// A return converted from one of last year's database documents is stored
+// as its client's converted document, linked through the conversion table,
+// with its return row, and left unclaimed. Stored again from the same
+// document (the conversion done again, also by another adviser at the same
+// moment), it goes into that document and says so.
+TEST_P(PlaatsenTest, GeconverteerdDocumentVanVorigJaar)
+{
+    TavKlantenRec klant;
+    TavPersonenRec persoon;
+    TTavAdresRec adres;
+    klant.NieuweKlant = persoon.NieuwPersoon = true;
+    persoon.Voorvoegsels = QStringLiteral("J.");
+    persoon.Achternaam = QStringLiteral("Jansen");
+    persoon.SoFiNummer = kBsn;
+    SavePersoon(Dm(), klant, persoon, adres);
+    TTavDocumentRec vorigJaar;
+    vorigJaar.Bestandsnaam = QStringLiteral("jansen.a21a");
+    vorigJaar.SoortDocument = QStringLiteral("Kalvor2021");
+    BergDocumentUitStream(Dm(), QByteArray("x"), vorigJaar);
+    TOrvHoofdForm hoofd;
+    QString bestaand = QStringLiteral("?");
+    const auto opslaan = [&] {
+        hoofd.ResetAlles();
+        hoofd.ZetDocumentID(0);
+        Aangifte(QStringLiteral("Jansen"));
+        Invoer(0, b_PersoonID) = klant.ID;
+        hoofd.OpslaanGeconverteerdBestand(QString::number(vorigJaar.ID), &bestaand);
+    };
+    ASSERT_NO_THROW(opslaan()) << meldingen.join(u'|').toStdString();
+    const int document = hoofd.DocumentID;
+    ASSERT_NE(document, 0);
+    EXPECT_EQ(bestaand, QString());
+    TTavDocumentRec rec;
+    ASSERT_TRUE(GetDocument(Dm(), document, rec, true));
+    EXPECT_EQ(rec.Flag, 2);
+    EXPECT_EQ(rec.LockGebruikerID, 0);
+    EXPECT_EQ(GetConversieDocumentID(Dm(), vorigJaar.ID), document);
+    const int documenten = Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten"));
+    const qint32 aangifteID = GetAangifteID(Dm(), klant.ID, 2021, 40, 1, 0);
+    ASSERT_NE(aangifteID, 0);
+    EXPECT_EQ(GetHuidigeStatusCode(Dm(), aangifteID), 2000);
+    EXPECT_EQ(Dm().TransactieNiveau(), 0);
+    EXPECT_FALSE(hoofd.IsConversieModus());
+
+    ASSERT_NO_THROW(opslaan()) << meldingen.join(u'|').toStdString();
+    EXPECT_EQ(hoofd.DocumentID, document);
+    EXPECT_EQ(bestaand, QStringLiteral("de aangifte IB2021 van J. Jansen was al aanwezig (") + rec.Bestandsnaam +
+                            QStringLiteral(") en is overschreven"));
+    ASSERT_TRUE(GetDocument(Dm(), document, rec, true));
+    EXPECT_EQ(rec.LockGebruikerID, 0);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavDocumenten")), documenten);
+    EXPECT_EQ(Aantal(QStringLiteral("SELECT COUNT(*) AS N FROM TavAangifte")), 1);
+}
+
 // The client's active return of this year: declining the overwrite
 // question (or quiet mode) stops the placing, and nothing of it is kept;
 // Yes stores the return over that document.

@@ -6,9 +6,10 @@
 // and the sent mark cleared on a locked return. Every
 // road runs on the embedded database and on the PostgreSQL test server (an
 // office made as the README tells the administrator, the adviser logging in
-// through the login dialog); two advisers converting the same files at once
-// run on the server only. Every run of the program is a process of its
-// own (this test program starts itself with "--programma").
+// through the login dialog); two advisers converting the same files or the
+// same returns of last year's database at once, and typing the same new
+// client at once, run on the server only. Every run of the program is a
+// process of its own (this test program starts itself with "--programma").
 
 #include "app/programma.h"
 #include "app/tests/deur/deurhulp.h"
@@ -21,10 +22,17 @@
 #include "controls/resultatenwindow.h"
 #include "controls/tavdblijstform.h"
 #include "database/datamodule.h"
+#include "database/documentclaims.h"
+#include "database/documenten.h"
+#include "database/documentgroepen.h"
+#include "database/documentkoppelingen.h"
+#include "database/klanten.h"
 #include "database/tavdataset.h"
+#include "database/uitschatvelden.h"
 #include "filing/verzendinstellingendialog.h"
 #include "filing/rvxmappen.h"
 #include "foundation/errormessage.h"
+#include "foundation/kantooridentiteit.h"
 #include "foundation/tavinifile.h"
 #include "returndoc/orvvjstream.h"
 #include "returndoc/persoonrecords.h"
@@ -37,6 +45,8 @@
 #include "shell/fileform.h"
 #include "shell/kiesbestandsbeheerdialog.h"
 #include "shell/maakverzendingdialog.h"
+#include "shell/nawgegevensdialog.h"
+#include "shell/nieuwdbdialog.h"
 #include "shell/orvhoofdform.h"
 #include "shell/tavhoofdframeform.h"
 #include "shell/tavsubform.h"
@@ -196,15 +206,30 @@ void SchrijfVorigJaar(TOrvHoofdForm& hoofd, const QString& naam, const QString& 
 }
 
 // "Converteren" with the dialog's choices as they come: last year's files of
-// the home, all selected, converted; the results as the window lists them.
-void ConverteerAlles(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+// the home (or, `uitDatabase`, last year's returns in the database), all
+// selected, converted; the results as the window lists them.
+void ConverteerAlles(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit, bool uitDatabase = false)
 {
-    beantwoorder.eigen = [&uit](QWidget* w) {
+    auto klaar = std::make_shared<bool>(false);
+    beantwoorder.eigen = [&uit, uitDatabase, klaar](QWidget* w) {
+        // The list of the database's returns stays up after its results:
+        // "Sluiten" once they were read.
+        if (auto* lijst = qobject_cast<TdlgBBconversie*>(w); lijst && *klaar) {
+            if (Eenmaal(w, 1)) KlikStraks(lijst->bbTerug);
+            return true;
+        }
         if (w->property("deurGedaan").toBool()) return true;
         const auto gedaan = [w] { w->setProperty("deurGedaan", true); };
         if (auto* kies = qobject_cast<TdlgKiesConversie*>(w)) {
             gedaan();
-            QTimer::singleShot(0, kies->Knop(105), &QPushButton::click);
+            QTimer::singleShot(0, kies->Knop(uitDatabase ? 115 : 105), &QPushButton::click);
+            return true;
+        }
+        if (auto* lijst = qobject_cast<TdlgBBconversie*>(w)) {
+            gedaan();
+            Meld(uit, QStringLiteral("LIJST %1").arg(lijst->Lijst->model()->rowCount()));
+            lijst->Lijst->selectAll();
+            QTimer::singleShot(0, lijst->bbOk, &QPushButton::click);
             return true;
         }
         if (auto* lijst = qobject_cast<TfrmFile*>(w)) {
@@ -224,6 +249,7 @@ void ConverteerAlles(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, Q
         }
         if (auto* resultaten = qobject_cast<TfrmResults*>(w)) {
             gedaan();
+            *klaar = true;
             Meld(uit, QStringLiteral("RESULTATEN ") + resultaten->Regels().join(u'|').simplified());
             QTimer::singleShot(0, resultaten->bbOk, &QPushButton::click);
             return true;
@@ -255,6 +281,86 @@ void TegelijkRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
     SchrijfVorigJaar(hoofd, QStringLiteral("Tweedema"), QStringLiteral("123456782"), QStringLiteral("A21A"), uit);
     hoofd.ResetAlles();
     ConverteerAlles(hoofd, beantwoorder, uit);
+}
+
+// Last year's returns of two single declarants in the database, as last
+// year's program left them: each client with his client-year row of 2020
+// and his return, which names this database, as a document of last year's kind.
+void VorigJaarInDatabaseRoute(TOrvHoofdForm& hoofd, QTextStream& uit)
+{
+    TTavDataModule* dm = GetDataModule();
+    if (!dm || !dm->IsVerbonden()) return Meld(uit, QStringLiteral("GEEN DATABASE"));
+    for (const auto& [naam, bsn] : {std::pair{QStringLiteral("Conversma"), QStringLiteral("111222333")},
+                                    std::pair{QStringLiteral("Tweedema"), QStringLiteral("123456782")}}) {
+        TavKlantenRec klant;
+        TavPersonenRec persoon;
+        TTavAdresRec adres;
+        klant.NieuweKlant = persoon.NieuwPersoon = true;
+        klant.KantoorID = HuidigKantoor().ID;
+        persoon.Achternaam = naam;
+        persoon.SoFiNummer = bsn;
+        persoon.GeboorteDatum = QStringLiteral("01061980");
+        SavePersoon(*dm, klant, persoon, adres);
+        MaakUitSchatVeldenJaar(*dm, klant.ID, 2020, QStringLiteral("TavUitSchatVelden"));
+        hoofd.ResetAlles();
+        ZetPersoonVeld(0, pveld::P_Achternaam, naam);
+        ZetPersoonVeld(0, pveld::P_Sofi, bsn);
+        ZetPersoonVeld(0, pveld::P_Dat_Geb, persoon.GeboorteDatum);
+        ZetPersoonVeld(0, pveld::DataBaseID, DatabaseGUID(*dm));
+        Invoer(0, b_PersoonID) = klant.ID;
+        hoofd.Calchoofdform();
+        const QString pad = QDir::homePath() + u'/' + naam + QStringLiteral(".A21A");
+        SchrijfAangifteBestand(pad);
+        QFile bestand(pad);
+        if (!bestand.open(QIODevice::ReadOnly)) return Meld(uit, QStringLiteral("GEEN BESTAND ") + pad);
+        TTavDocumentRec document;
+        document.Bestandsnaam = naam.toLower() + QStringLiteral(".a21a");
+        document.SoortDocument = QStringLiteral("Kalvor2021");
+        BergDocumentUitStream(*dm, bestand.readAll(), document);
+        CreateKlantenDocumentenRec(*dm, klant.ID, document.ID, QStringLiteral("A"));
+        VrijgevenDocument(*dm, document.ID);
+        Meld(uit, QStringLiteral("VORIG JAAR %1 KLANT %2 DOCUMENT %3").arg(naam).arg(klant.ID).arg(document.ID));
+    }
+    hoofd.ResetAlles();
+    AangifteGewijzigd() = false;
+}
+
+// Last year's returns in the database converted through "Converteren uit
+// Kalvor2021 database"; the returns of this year and their next-year
+// documents in the database afterwards.
+void DatabaseConversieRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    ConverteerAlles(hoofd, beantwoorder, uit, true);
+    Meld(uit, QStringLiteral("AANGIFTEN ") + Waarden(QStringLiteral("SELECT COUNT(*) AS W FROM TavDocumenten WHERE SoortDocument IN "
+                                                                    "('Bswkvk9661', 'Bswkvk9661-VJ') GROUP BY SoortDocument "
+                                                                    "ORDER BY SoortDocument")));
+}
+
+// The same new client typed in "Persoonlijke gegevens" of the new-return
+// wizard; a save refused for his number is cancelled, with the wizard.
+void NieuweKlantRoute(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTextStream& uit)
+{
+    auto geweigerd = std::make_shared<bool>(false);
+    beantwoorder.eigen = [&uit, &beantwoorder, geweigerd](QWidget* w) {
+        // Up again after its OK: the save was refused.
+        auto* naw = qobject_cast<TdlgNAWgegevens*>(w);
+        if (naw && w->property("routeStap").toInt() > 0) {
+            if (Eenmaal(w, 1)) {
+                *geweigerd = true;
+                beantwoorder.antwoord = mr::Yes;  // closing without saving what was typed
+                KlikStraks(naw->bbAnnuleren);
+            }
+            return true;
+        }
+        if (auto* wizard = qobject_cast<TdlgNieuwDb*>(w); wizard && *geweigerd) {
+            if (Eenmaal(w, 2)) KlikStraks(wizard->bbCancel);
+            return true;
+        }
+        return WerkNieuweKlant(w, uit, &kAangever, QStringLiteral("Jansen 2021"));
+    };
+    const int document = NieuweAangifte(hoofd);
+    Meld(uit, QStringLiteral("NIEUW KLANT %1 DOCUMENT %2").arg(Invoer(0, b_PersoonID)).arg(document));
+    AangifteGewijzigd() = false;
 }
 
 // The files in the send-report folder.
@@ -420,6 +526,9 @@ THoofdvensterBestuurder Bestuurder(const QString& scenario, QTextStream& uit)
         if (scenario == QLatin1String("openen")) OpenRoute(hoofd, beantwoorder, uit);
         else if (scenario.startsWith(QLatin1String("converteren-"))) ConversieRoute(hoofd, beantwoorder, uit, scenario.mid(12));
         else if (scenario == QLatin1String("tegelijk")) TegelijkRoute(hoofd, beantwoorder, uit);
+        else if (scenario == QLatin1String("vorigjaar")) VorigJaarInDatabaseRoute(hoofd, uit);
+        else if (scenario == QLatin1String("dbconversie")) DatabaseConversieRoute(hoofd, beantwoorder, uit);
+        else if (scenario == QLatin1String("nieuweklant")) NieuweKlantRoute(hoofd, beantwoorder, uit);
         else if (scenario == QLatin1String("verslag")) VerslagRoute(hoofd, beantwoorder, uit);
         else if (scenario == QLatin1String("afmelden")) AfmeldRoute(hoofd, beantwoorder, uit);
         else if (scenario == QLatin1String("koppelen")) KoppelRoute(hoofd, beantwoorder, uit);
@@ -555,6 +664,24 @@ protected:
         return u;
     }
     Uitkomst Run(const QString& scenario) { return Einde(*Start(scenario, home.path(), adviseur)); }
+    // The result lines of two runs for last year's return `bron` of `naam`,
+    // sorted: the first store says "geconverteerd", the second that it found
+    // the first one's return `document` and stored over it.
+    static void EenmaalGemaakt(const Uitkomst (&u)[2], const QString& naam, const QString& bron, const QString& document,
+                               const std::string& verslag)
+    {
+        QStringList regels;
+        for (const Uitkomst& uitkomst : u)
+            for (const QString& regel : Regel(uitkomst.uit, QStringLiteral("RESULTATEN ")).split(u'|'))
+                if (regel.trimmed().startsWith(bron + u' ')) regels << regel.trimmed();
+        regels.sort();
+        ASSERT_EQ(regels.size(), 2) << naam.toStdString() << verslag;
+        EXPECT_EQ(regels[0].toStdString(), (bron + QStringLiteral(" geconverteerd")).toStdString()) << verslag;
+        EXPECT_EQ(regels[1].toStdString(), (bron + QStringLiteral(" geconverteerd; de aangifte IB2021 van ") + naam +
+                                            QStringLiteral(" was al aanwezig (") + document + QStringLiteral(") en is overschreven"))
+                                               .toStdString())
+            << verslag;
+    }
 
     QTemporaryDir home, beheerHome;
     ibtest::PgTestServer server;
@@ -656,84 +783,167 @@ TEST_P(Vervolgroute, VerzondenWissenOpVergrendeldeAangifte)
     EXPECT_EQ(Regel(u.uit, QStringLiteral("HEROPEND ")), QStringLiteral("HEROPEND KENMERK  ALLEENLEZEN 0")) << Verslag(u);
 }
 
-// Two advisers of the office convert the same two return files of last
-// year at the same moment, each on his own workstation. To be sure that both
-// place the first client at once, the test holds the persons' table until
-// both runs wait on the database. Afterwards each person, his return, its
-// next-year document and its return row are there once; for each file one
-// run says "geconverteerd", the other that the return was there already.
-using TweeAdviseurs = Vervolgroute;
+// Last year's returns in the database converted through "Converteren uit
+// Kalvor2021 database", then converted again: the second conversion finds
+// the returns the first stored, stores over them and says so.
+TEST_P(Vervolgroute, DatabaseConversieTweemaal)
+{
+    const Uitkomst vorigJaar = Run(QStringLiteral("vorigjaar"));
+    ASSERT_TRUE(vorigJaar.klaar) << Verslag(vorigJaar);
+    ASSERT_TRUE(Regel(vorigJaar.uit, QStringLiteral("VORIG JAAR Tweedema ")).contains(QStringLiteral(" DOCUMENT ")))
+        << Verslag(vorigJaar);
+    const Uitkomst u[2] = {Run(QStringLiteral("dbconversie")), Run(QStringLiteral("dbconversie"))};
+    const std::string verslag = Verslag(u[0]) + Verslag(u[1]);
+    for (const Uitkomst& uitkomst : u) {
+        ASSERT_TRUE(uitkomst.klaar) << verslag;
+        EXPECT_EQ(uitkomst.code, 0) << verslag;
+        EXPECT_EQ(Regel(uitkomst.uit, QStringLiteral("LIJST ")), QStringLiteral("LIJST 2")) << verslag;
+        EXPECT_EQ(Regel(uitkomst.uit, QStringLiteral("AANGIFTEN ")), QStringLiteral("AANGIFTEN 2,2")) << verslag;
+    }
+    EenmaalGemaakt(u, QStringLiteral("Conversma"), QStringLiteral("conversma.a21a"), QStringLiteral("conversma.a21a.a22a"), verslag);
+    EenmaalGemaakt(u, QStringLiteral("Tweedema"), QStringLiteral("tweedema.a21a"), QStringLiteral("tweedema.a21a.a22a"), verslag);
+}
 
+// Two advisers of the office doing the same at the same moment, each on his
+// own workstation, on the server.
+class TweeAdviseurs : public Vervolgroute {
+protected:
+    // Both advisers run `scenario` at once (the second is added here). To be
+    // sure that both reach the store together, the test holds `tabel`,
+    // which the store writes, until both runs wait on the database. Both
+    // outcomes, and `verslag` with both runs for a failing check.
+    void Tegelijk(const QString& scenario, const QString& tabel, Uitkomst (&u)[2], std::string& verslag)
+    {
+        tweedeAdviseur = QStringLiteral("ib_vtweede_") + QString::number(QCoreApplication::applicationPid());
+        VoegAdviseurToe(tweedeAdviseur);
+        ZetWerkplek(tweedeHome.path());
+        ASSERT_FALSE(HasFatalFailure());
+        std::string wachtend;
+        {
+            QSqlDatabase db = Verbinding(QStringLiteral("vervolg_slot"), server.host, server.port, server.user, server.password, database);
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            ASSERT_TRUE(db.transaction());
+            QSqlQuery slot(db);
+            ASSERT_TRUE(slot.exec(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabel))) << slot.lastError().text().toStdString();
+            std::unique_ptr<QProcess> runs[2] = {Start(scenario, home.path(), adviseur), Start(scenario, tweedeHome.path(), tweedeAdviseur)};
+            QString gelezen[2];
+            QElapsedTimer klok;
+            klok.start();
+            while (wachtend != "2" && klok.elapsed() < ibtest::KindLimietMs && runs[0]->state() != QProcess::NotRunning &&
+                   runs[1]->state() != QProcess::NotRunning) {
+                for (int i = 0; i < 2; ++i) {
+                    runs[i]->waitForReadyRead(50);
+                    gelezen[i] += QString::fromLocal8Bit(runs[i]->readAllStandardOutput());
+                }
+                QSqlQuery q(db);
+                wachtend = q.exec(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_database d ON "
+                                                 "d.oid = l.database WHERE NOT l.granted AND d.datname = '%1'")
+                                      .arg(database)) &&
+                                   q.next()
+                               ? q.value(0).toString().toStdString()
+                               : q.lastError().text().toStdString();
+            }
+            db.commit();
+            db.close();
+            for (int i = 0; i < 2; ++i) u[i] = Einde(*runs[i], gelezen[i]);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("vervolg_slot"));
+        verslag = "runs waiting on the database: " + wachtend + "\n" + Verslag(u[0]) + Verslag(u[1]);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(u[i].klaar) << verslag;
+            EXPECT_EQ(u[i].code, 0) << verslag;
+        }
+    }
+    // The first value of `sql` on the server, or the error.
+    std::string Waarde(const QString& sql)
+    {
+        std::string w;
+        {
+            QSqlDatabase db = Verbinding(QStringLiteral("vervolg_waarde"), server.host, server.port, server.user, server.password, database);
+            QSqlQuery q(db);
+            w = (db.open() && q.exec(sql) && q.next() ? q.value(0).toString() : db.lastError().text() + q.lastError().text())
+                    .toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("vervolg_waarde"));
+        return w;
+    }
+    // Each person of the two returns, his return, its next-year document
+    // and his return row are there once.
+    void ElkeKlantEenmaal(const std::string& verslag)
+    {
+        for (const char* bsn : {"111222333", "123456782"})
+            EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavPersonen WHERE SoFiNummer = '%1'").arg(QLatin1String(bsn))), "1")
+                << bsn << verslag;
+        for (const char* soort : {"Bswkvk9661", "Bswkvk9661-VJ"})
+            EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavDocumenten WHERE SoortDocument = '%1'").arg(QLatin1String(soort))),
+                      "2")
+                << soort << verslag;
+        EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavAangifte WHERE Jaar = 2021")), "2") << verslag;
+    }
+
+    QTemporaryDir tweedeHome;
+};
+
+// The same two return files of last year converted by both. The test holds
+// the persons' table, which the placing writes.
 TEST_P(TweeAdviseurs, ConverterenTegelijkMaaktElkeKlantEenmaal)
 {
-    tweedeAdviseur = QStringLiteral("ib_vtweede_") + QString::number(QCoreApplication::applicationPid());
-    VoegAdviseurToe(tweedeAdviseur);
-    QTemporaryDir tweedeHome;
-    ZetWerkplek(tweedeHome.path());
-    if (HasFatalFailure()) return;
-    QSqlDatabase db = Verbinding(QStringLiteral("vervolg_slot"), server.host, server.port, server.user, server.password, database);
-    const auto waarde = [&db](const QString& sql) {
-        QSqlQuery q(db);
-        return (q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text()).toStdString();
-    };
     Uitkomst u[2];
-    std::string wachtend;
-    {
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        ASSERT_TRUE(db.transaction());
-        QSqlQuery slot(db);
-        ASSERT_TRUE(slot.exec(QStringLiteral("LOCK TABLE TavPersonen IN EXCLUSIVE MODE"))) << slot.lastError().text().toStdString();
-        std::unique_ptr<QProcess> runs[2] = {Start(QStringLiteral("tegelijk"), home.path(), adviseur),
-                                             Start(QStringLiteral("tegelijk"), tweedeHome.path(), tweedeAdviseur)};
-        QString gelezen[2];
-        QElapsedTimer klok;
-        klok.start();
-        while (wachtend != "2" && klok.elapsed() < ibtest::KindLimietMs &&
-               runs[0]->state() != QProcess::NotRunning && runs[1]->state() != QProcess::NotRunning) {
-            for (int i = 0; i < 2; ++i) {
-                runs[i]->waitForReadyRead(50);
-                gelezen[i] += QString::fromLocal8Bit(runs[i]->readAllStandardOutput());
-            }
-            wachtend = waarde(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks l JOIN pg_catalog.pg_database d ON "
-                                             "d.oid = l.database WHERE NOT l.granted AND d.datname = '%1'")
-                                  .arg(database));
-        }
-        db.commit();
-        for (int i = 0; i < 2; ++i) u[i] = Einde(*runs[i], gelezen[i]);
+    std::string verslag;
+    Tegelijk(QStringLiteral("tegelijk"), QStringLiteral("TavPersonen"), u, verslag);
+    if (HasFatalFailure()) return;
+    ElkeKlantEenmaal(verslag);
+    EenmaalGemaakt(u, QStringLiteral("Conversma"), QStringLiteral("Conversma"), QStringLiteral("conversma.a22a"), verslag);
+    EenmaalGemaakt(u, QStringLiteral("Tweedema"), QStringLiteral("Tweedema"), QStringLiteral("tweedema.a22a"), verslag);
+}
+
+// The same two returns of last year's database converted by both through
+// "Converteren uit Kalvor2021 database". The test holds the conversion
+// table, which the store writes after the return.
+TEST_P(TweeAdviseurs, DatabaseConversieTegelijkMaaktElkeAangifteEenmaal)
+{
+    const Uitkomst vorigJaar = Run(QStringLiteral("vorigjaar"));
+    ASSERT_TRUE(vorigJaar.klaar) << Verslag(vorigJaar);
+    ASSERT_TRUE(Regel(vorigJaar.uit, QStringLiteral("VORIG JAAR Tweedema ")).contains(QStringLiteral(" DOCUMENT ")))
+        << Verslag(vorigJaar);
+    Uitkomst u[2];
+    std::string verslag;
+    Tegelijk(QStringLiteral("dbconversie"), QStringLiteral("TavConversie"), u, verslag);
+    if (HasFatalFailure()) return;
+    for (const Uitkomst& uitkomst : u) EXPECT_EQ(Regel(uitkomst.uit, QStringLiteral("LIJST ")), QStringLiteral("LIJST 2")) << verslag;
+    ElkeKlantEenmaal(verslag);
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavConversie")), "2") << verslag;
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavDocumenten WHERE LockGebruikerID IS NOT NULL")), "0") << verslag;
+    EenmaalGemaakt(u, QStringLiteral("Conversma"), QStringLiteral("conversma.a21a"), QStringLiteral("conversma.a21a.a22a"), verslag);
+    EenmaalGemaakt(u, QStringLiteral("Tweedema"), QStringLiteral("tweedema.a21a"), QStringLiteral("tweedema.a21a.a22a"), verslag);
+}
+
+// The same new client, with the same personal number, typed by both in
+// "Persoonlijke gegevens" of "Wizard nieuwe aangifte" and saved at once. The
+// test holds the clients' table, which the save writes. One of them gets
+// the client and his return; the other is refused with the message that
+// names the first one's client, and no second client is made.
+TEST_P(TweeAdviseurs, NieuweKlantTegelijkEenmaal)
+{
+    Uitkomst u[2];
+    std::string verslag;
+    Tegelijk(QStringLiteral("nieuweklant"), QStringLiteral("TavKlanten"), u, verslag);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavPersonen WHERE SoFiNummer = '123456782'")), "1") << verslag;
+    EXPECT_EQ(Waarde(QStringLiteral("SELECT count(*) FROM TavDocumenten WHERE SoortDocument = 'Bswkvk9661'")), "1") << verslag;
+    const QString klant = QString::fromStdString(Waarde(QStringLiteral("SELECT KlantID FROM TavPersonen")));
+    int gemaakt = 0, geweigerd = 0;
+    for (const Uitkomst& uitkomst : u) {
+        const QString nieuw = Regel(uitkomst.uit, QStringLiteral("NIEUW "));
+        if (nieuw.startsWith(QStringLiteral("NIEUW KLANT ") + klant + QStringLiteral(" DOCUMENT ")) &&
+            !nieuw.endsWith(QStringLiteral(" DOCUMENT 0")))
+            ++gemaakt;
+        if (nieuw == QStringLiteral("NIEUW KLANT 0 DOCUMENT 0") &&
+            uitkomst.uit.contains(QStringLiteral(": Sofinummer 123456782 behoort al aan J. Jansen\n")))
+            ++geweigerd;
     }
-    const std::string verslag = "runs waiting on the database: " + wachtend + "\n" + Verslag(u[0]) + Verslag(u[1]);
-    QStringList resultaten[2];
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(u[i].klaar) << verslag;
-        EXPECT_EQ(u[i].code, 0) << verslag;
-        resultaten[i] = Regel(u[i].uit, QStringLiteral("RESULTATEN ")).split(u'|');
-    }
-    for (const char* bsn : {"111222333", "123456782"})
-        EXPECT_EQ(waarde(QStringLiteral("SELECT count(*) FROM TavPersonen WHERE SoFiNummer = '%1'").arg(QLatin1String(bsn))),
-                  "1")
-            << bsn << verslag;
-    for (const char* soort : {"Bswkvk9661", "Bswkvk9661-VJ"})
-        EXPECT_EQ(waarde(QStringLiteral("SELECT count(*) FROM TavDocumenten WHERE SoortDocument = '%1'").arg(QLatin1String(soort))),
-                  "2")
-            << soort << verslag;
-    EXPECT_EQ(waarde(QStringLiteral("SELECT count(*) FROM TavAangifte")), "2") << verslag;
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("vervolg_slot"));
-    // Per file: the run that placed the return second found it and stored
-    // over it.
-    for (const QString naam : {QStringLiteral("Conversma"), QStringLiteral("Tweedema")}) {
-        QStringList regels;
-        for (const QStringList& r : resultaten)
-            for (const QString& regel : r)
-                if (regel.startsWith(naam + u' ')) regels << regel;
-        regels.sort();
-        ASSERT_EQ(regels.size(), 2) << verslag;
-        EXPECT_EQ(regels[0].toStdString(), (naam + QStringLiteral(" geconverteerd")).toStdString()) << verslag;
-        EXPECT_TRUE(regels[1].startsWith(naam + QStringLiteral(" geconverteerd; de aangifte IB2021 van ")) &&
-                    regels[1].endsWith(QStringLiteral(" was al aanwezig (") + naam.toLower() + QStringLiteral(".a22a) en is overschreven")))
-            << verslag;
-    }
+    EXPECT_EQ(gemaakt, 1) << verslag;
+    EXPECT_EQ(geweigerd, 1) << verslag;
 }
 
 INSTANTIATE_TEST_SUITE_P(Database, TweeAdviseurs, ::testing::Values(true),
