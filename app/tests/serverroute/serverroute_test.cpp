@@ -805,7 +805,7 @@ TEST_F(Serverroute, PrullenbakNeemtGeenAangifteInGebruik)
     EXPECT_EQ(prullenbak(), QStringLiteral("2 2 Jansen 2021.a22v"));
 
     werkplekJan.Teken(QStringLiteral("opslaan"));
-    Uitkomst janEinde = Einde(*janRun);
+    Uitkomst janEinde = WachtOpKind(*janRun);
     janEinde.uit.prepend(janUit);
     EXPECT_TRUE(janEinde.uit.contains(QStringLiteral("is naar de prullenbak verplaatst nadat u haar opende en is niet opgeslagen")))
         << Uitslag(janEinde);
@@ -846,7 +846,7 @@ TEST_F(Serverroute, StatusAlleenDoorWieDeAangifteBewerkt)
     EXPECT_EQ(workflow(), QStringLiteral("300 0"));
 
     werkplekJan.Teken(QStringLiteral("sluit"));
-    Uitkomst janEinde = Einde(*janRun);
+    Uitkomst janEinde = WachtOpKind(*janRun);
     EXPECT_EQ(janEinde.code, 0) << Uitslag(janEinde);
 }
 
