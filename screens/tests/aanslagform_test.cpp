@@ -4,6 +4,7 @@
 // that follow the partner answer.
 
 #include "calc/aangiftegegevens.h"
+#include "calc/fiscal/fiscaleparameters.h"
 #include "calc/kaartenladen.h"
 #include "calc/steps/berekeningsvarianten.h"
 #include "calc/steps/variantantwoorden.h"
@@ -79,14 +80,17 @@ protected:
         ZetAntwoord(35, "1");
     }
     // A wage card of the person, as the box screen stores it.
-    static void Loonkaart(int persoon, int32_t loon)
+    static void Loonkaart(int persoon, int32_t loon) { Kaart(persoon, "0110.00", {{3, loon}}); }
+    // A card of the box for the person with amounts by column, as the box
+    // screen stores it.
+    static void Kaart(int persoon, const char* code, std::initializer_list<std::pair<int, int32_t>> bedragen)
     {
         TKaart kaart;
         LeegKaart(kaart);
-        kaart.ZetCode(QStringLiteral("0110.00"));
+        kaart.ZetCode(QString::fromLatin1(code));
         kaart.ZetLetter(persoon == 0 ? QStringLiteral("A") : QStringLiteral("E"));
-        kaart.ZetOmschrijving(QStringLiteral("Werkgever"));
-        kaart.ZetBedrag(3, loon);
+        kaart.ZetOmschrijving(QStringLiteral("Omschrijving"));
+        for (const auto& [kolom, bedrag] : bedragen) kaart.ZetBedrag(kolom, bedrag);
         TKaartenbak& bak = Kaartenbak();
         const int slot = bak.VolgendeVrij();
         bak.Kaart(slot) = kaart;
@@ -233,6 +237,72 @@ TEST_F(AanslagSchermTest, VerzilveringsregelingOpEenRegel)
     EXPECT_EQ(Rij(p->findChild<QWidget*>(QStringLiteral("Clverzilverecht"))), bedrag);
     EXPECT_EQ(Rij(keuze), bedrag);
 }
+
+// The cash-out for the credits the medical-costs deduction costs, as the
+// assessment page shows it beside what is to pay, for a single person:
+//   born 1950, shares 260,000, costs 1,500: the credits meet the levy with
+//     the deduction too, so nothing is cashed out and 543 is to pay;
+//   born 1970, wage 12,000, shares 440,000, costs 9,000: 1,908 of the credits
+//     go unused and are cashed out, 2,478 is left to pay;
+//   born 1970, wage 12,000, costs 9,000: 2,659 unused, 2,659 to get back.
+// The same amounts as the assessment print and the letter give.
+struct TVerzilveringGeval {
+    const char* naam;
+    const char* geboren;
+    int32_t loon, aandelen, zorgkosten;
+    const char *verzilvering, *teBetalen;
+};
+
+class AanslagVerzilveringTest : public AanslagSchermTest, public ::testing::WithParamInterface<TVerzilveringGeval> {
+protected:
+    // The fiscal tables, for the yield of box 3; cleared again after the test.
+    void SetUp() override
+    {
+        AanslagSchermTest::SetUp();
+        VulFiscaleFactoren();
+    }
+    void TearDown() override
+    {
+        WisFiscaleParameters();
+        AanslagSchermTest::TearDown();
+    }
+};
+
+TEST_P(AanslagVerzilveringTest, VerzilveringEnTeBetalenOpDeAanslagpagina)
+{
+    const TVerzilveringGeval& g = GetParam();
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    ZetPersoonVeld(0, 10027, QString::fromLatin1(g.geboren));
+    if (g.loon != 0) Loonkaart(0, g.loon);
+    if (g.aandelen != 0) Kaart(0, "3024.00", {{2, g.aandelen}, {3, g.aandelen}});
+    Kaart(0, "1430.50", {{3, g.zorgkosten}});
+    LaadKaartenEnHerbereken();
+    Open(aanslag::Aanslag);
+    Ververs(s);
+
+    QWidget* p = s->nbAanslag->widget(aanslag::Aanslag);
+    auto* verzilvering = p->findChild<TCalcLabel*>(QStringLiteral("Clverzilveraang"));
+    ASSERT_NE(verzilvering, nullptr);
+    EXPECT_EQ(verzilvering->text().trimmed(), QString::fromLatin1(g.verzilvering));
+    // The declarant's amount on the row of "Te betalen/terug te ontvangen (–) belasting".
+    TCalcLabel* teBetalen = nullptr;
+    for (auto* label : p->findChildren<TNewLabel*>()) {
+        if (!label->text().startsWith(QStringLiteral("Te betalen/terug te ontvangen (–) belasting"))) continue;
+        for (auto* bedrag : p->findChildren<TCalcLabel*>())
+            if (Rij(bedrag) == Rij(label) && bedrag->x() < verzilvering->x() + verzilvering->width() &&
+                bedrag->x() + bedrag->width() > verzilvering->x())
+                teBetalen = bedrag;
+    }
+    ASSERT_NE(teBetalen, nullptr);
+    EXPECT_EQ(teBetalen->text().trimmed(), QString::fromLatin1(g.teBetalen));
+}
+
+INSTANTIATE_TEST_SUITE_P(DrieGevallen, AanslagVerzilveringTest,
+                         ::testing::Values(TVerzilveringGeval{"NietsVerloren", "01061950", 0, 260000, 1500, "0", "543"},
+                                           TVerzilveringGeval{"LoonEnBox3", "01061970", 12000, 440000, 9000, "1.908", "2.478"},
+                                           TVerzilveringGeval{"AlleenLoon", "01061970", 12000, 0, 9000, "2.659", "-2.659"}),
+                         [](const ::testing::TestParamInfo<TVerzilveringGeval>& i) { return std::string(i.param.naam); });
 
 // Beside "Belasting naar normaal tarief" the tax page shows each person's
 // marginal rate as the calculation found it from the wages entered: 80,000
