@@ -253,9 +253,10 @@ struct TVerzilveringGeval {
     const char *verzilvering, *teBetalen;
 };
 
-class AanslagVerzilveringTest : public AanslagSchermTest, public ::testing::WithParamInterface<TVerzilveringGeval> {
+// With the fiscal tables loaded, for the yield of box 3; cleared again after
+// the test.
+class AanslagMetTabellenTest : public AanslagSchermTest {
 protected:
-    // The fiscal tables, for the yield of box 3; cleared again after the test.
     void SetUp() override
     {
         AanslagSchermTest::SetUp();
@@ -267,6 +268,8 @@ protected:
         AanslagSchermTest::TearDown();
     }
 };
+
+class AanslagVerzilveringTest : public AanslagMetTabellenTest, public ::testing::WithParamInterface<TVerzilveringGeval> {};
 
 TEST_P(AanslagVerzilveringTest, VerzilveringEnTeBetalenOpDeAanslagpagina)
 {
@@ -303,6 +306,24 @@ INSTANTIATE_TEST_SUITE_P(DrieGevallen, AanslagVerzilveringTest,
                                            TVerzilveringGeval{"LoonEnBox3", "01061970", 12000, 440000, 9000, "1.908", "2.478"},
                                            TVerzilveringGeval{"AlleenLoon", "01061970", 12000, 0, 9000, "2.659", "-2.659"}),
                          [](const ::testing::TestParamInfo<TVerzilveringGeval>& i) { return std::string(i.param.naam); });
+
+// The box-3 page shows the savings-variant percentage the calculation
+// applied, as the return form and the report print it: bank accounts of
+// 90,000 and shares of 60,000 give 9 + 3,414 = 3,423 on 150,000, 2,28%.
+TEST_F(AanslagMetTabellenTest, ToegepastRendementspercentageOpDeBox3Pagina)
+{
+    TsubfrmAanslagen* s = Open(0);
+    ASSERT_NE(s, nullptr);
+    ZetPersoonVeld(0, 10027, QStringLiteral("01061970"));
+    Kaart(0, "3010.00", {{2, 90000}, {3, 90000}});
+    Kaart(0, "3024.00", {{2, 60000}, {3, 60000}});
+    LaadKaartenEnHerbereken();
+    Open(aanslag::Sparen);
+    Ververs(s);
+    auto* procent = s->nbAanslag->widget(aanslag::Sparen)->findChild<TNewLabel*>(QStringLiteral("Percentage0"));
+    ASSERT_NE(procent, nullptr);
+    EXPECT_EQ(procent->text(), QStringLiteral("2,28%"));
+}
 
 // Beside "Belasting naar normaal tarief" the tax page shows each person's
 // marginal rate as the calculation found it from the wages entered: 80,000
