@@ -14,7 +14,6 @@
 #include "foundation/tavfout.h"
 #include "foundation/tekstfuncties.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -49,21 +48,24 @@ QString VorigJaarNaam(const QString& naam)
 
 // The client links of the listed documents that carry the enterprise's
 // sequence number for the owner's client, in the order the database gives
-// them. Every value is bound; the list gets one placeholder per id.
+// them. Every value is bound; the list gets one placeholder per id. Run as
+// every statement of the data module runs: a connection the server ended
+// while idle is opened again, and a failure is told as the module tells it.
 QList<qint64> GekoppeldeDocumenten(TTavDataModule& dm, const QString& kenmerk, qint32 klantID, const QList<qint64>& ids)
 {
     QStringList plaatsen;
     for (qsizetype i = 0; i < ids.size(); ++i) plaatsen << QStringLiteral("?");
+    QVariantList waarden{kenmerk, klantID};
+    for (qint64 id : ids) waarden << id;
     QSqlQuery query(dm.Verbinding());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral(" SELECT DocumentID\r\n FROM TavKlantenDocumenten WHERE Kenmerk = ? AND KlantID = ?"
-                                      " AND DocumentID IN (") +
-                       plaatsen.join(QLatin1Char(',')) + QLatin1Char(')')))
-        throw ETavFout(query.lastError().text());
-    query.addBindValue(kenmerk);
-    query.addBindValue(klantID);
-    for (qint64 id : ids) query.addBindValue(id);
-    if (!query.exec()) throw ETavFout(query.lastError().text());
+    QString fout;
+    if (!dm.VoerQueryUit(query,
+                         QStringLiteral(" SELECT DocumentID\r\n FROM TavKlantenDocumenten WHERE Kenmerk = ? AND KlantID = ?"
+                                        " AND DocumentID IN (") +
+                             plaatsen.join(QLatin1Char(',')) + QLatin1Char(')'),
+                         waarden, fout))
+        throw ETavFout(fout);
     QList<qint64> gevonden;
     while (query.next()) gevonden << query.value(0).toLongLong();
     return gevonden;

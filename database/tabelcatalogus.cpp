@@ -623,8 +623,8 @@ constexpr TConstraintDef cMigratie[] = {
 // The rights are those of the role qx_user: what the advisers' own actions
 // read and write. DELETE only where such an action removes rows: emptying the
 // recycle bin (TavConversie), a request deleted from its bin (TavOpvraag), an
-// authorisation that an active client takes over (TavSBAstatus), and the
-// link tables.
+// authorisation that an active client takes over (TavSBAstatus), a migration
+// state reset in the migration manager (TavMigratie), and the link tables.
 constexpr TTabelDef kEigen[] = {
     {"TavAangifte", kAangifte, cAangifte, iAangifte, R::SelectInsertUpdate},
     {"TavStatusRegel", kStatusRegel, cStatusRegel, {}, R::SelectInsertUpdate},
@@ -655,7 +655,7 @@ constexpr TTabelDef kEigen[] = {
     {"TavConversie", kConversie, cConversie, {}, R::SelectInsertDeleteUpdate},
     {"TavAdvQuery", kAdvQuery, cAdvQuery, {}, R::SelectInsertDeleteUpdate},
     {"TavFoutMeldingen", kFoutMeldingen, cFoutMeldingen, {}, R::SelectInsertUpdate},
-    {"TavMigratie", kMigratie, cMigratie, {}, R::SelectInsertUpdate},
+    {"TavMigratie", kMigratie, cMigratie, {}, R::SelectInsertDeleteUpdate},
 };
 
 }  // namespace

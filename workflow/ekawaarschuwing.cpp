@@ -6,6 +6,7 @@
 #include "database/kantoren.h"
 #include "database/modulestaat.h"
 #include "database/rechten.h"
+#include "database/serverfouten.h"
 #include "database/sqlbuilders.h"
 #include "database/sqluitvoering.h"
 #include "foundation/errormessage.h"
@@ -132,13 +133,21 @@ QString OpenStatus()
                             MaakIntOngelijk(QStringLiteral("TavEKA.Status"), 999)});
 }
 
+// A failure of the check's own connection: a server that cannot be reached
+// is told in Dutch, as the data module tells it; any other error as it is.
+QString ServerFout(const QString& tekst)
+{
+    const QString oorzaak = VerbindingsOorzaak(tekst);
+    return oorzaak.isEmpty() ? tekst : oorzaak;
+}
+
 // Adds the rows not reported before to the list; true when any was added.
 bool VulLijst(QSqlDatabase& db, int providerSoort, const QString& sql, TIDstringlist& gezien)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     QString fout;
-    if (!VoerUitOpVerbinding(db, query, sql, {}, providerSoort, false, fout)) throw ETavFout(fout);
+    if (!VoerUitOpVerbinding(db, query, sql, {}, providerSoort, false, fout)) throw ETavFout(ServerFout(fout));
     bool toegevoegd = false;
     while (query.next()) {
         const qint32 id = query.value(0).toInt();
@@ -167,7 +176,7 @@ void Execute(const TControle& c)
     try {
         {
             QSqlDatabase db = QSqlDatabase::cloneDatabase(c.verbinding, naam);
-            if (!db.open()) throw ETavFout(SqlFoutTekst(db.lastError()));
+            if (!db.open()) throw ETavFout(ServerFout(SqlFoutTekst(db.lastError())));
             Controleer(c, db);
             db.close();
         }

@@ -150,6 +150,34 @@ TEST_P(JaarstukDocumentTest, ZoektViaKlantkoppelingEnNaam)
     EXPECT_TRUE(gevonden == eerste || gevonden == tweede);
 }
 
+// The server restarted while the adviser worked (his connection ended while
+// idle): looking up the enterprise's annual accounts connects again as every
+// other statement does and finds them by their client link.
+TEST_P(JaarstukDocumentTest, ZoektNaHerstartVanDeServer)
+{
+    if (!IsPostgres()) GTEST_SKIP() << "the file database has no server";
+    const auto [aangever, partner] = omgeving.klanten;
+    const qint64 document = Document(QStringLiteral("bakker.a22w"), "a");
+    CreateKlantenDocumentenRec(Dm(), aangever, document, QStringLiteral("2"));
+    const QList<TSubDocument> lijst{{static_cast<int32_t>(document), QStringLiteral("bakker.a22w"), QStringLiteral("Bswkvk9661-JS")}};
+    QSqlQuery q(Dm().Verbinding());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+    const QString pid = q.value(0).toString();
+    q.finish();
+    const QString fout = ibtest::PgTestDatabase::Beheer([&pid](QSqlQuery& beheer) {
+        return ibtest::PgTestDatabase::Voer(beheer, QStringLiteral("SELECT pg_terminate_backend(") + pid + QStringLiteral(", 10000)"));
+    });
+    ASSERT_TRUE(fout.isEmpty()) << fout.toStdString();
+    qint32 gevonden = -1;
+    QString melding;
+    try {
+        gevonden = ZoekJaarstukDocumentInLijst(Dm(), Onderneming(2, 0), lijst, omgeving);
+    } catch (const std::exception& e) {
+        melding = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(gevonden, document) << melding.toStdString();
+}
+
 TEST_P(JaarstukDocumentTest, BewaartEnOpentDeJaarstukken)
 {
     const auto [aangever, partner] = omgeving.klanten;

@@ -6,6 +6,7 @@
 #include "database/databaseinfo.h"
 #include "database/documentkoppelingen.h"
 #include "database/klanten.h"
+#include "database/klantenlijst.h"
 #include "database/modulestaat.h"
 #include "database/migratiegegevens.h"
 #include "database/rechten.h"
@@ -426,6 +427,33 @@ TEST_P(ServerRegelsTest, GeweigerdRechtInHetNederlands)
     EXPECT_FALSE(fout.contains(QLatin1String("permission denied"))) << fout.toStdString();
     EXPECT_EQ(gewijzigd, -1);
     EXPECT_TRUE(regel.contains(QLatin1String("Geen rechten om klantgegevens te wijzigen"))) << regel.toStdString();
+}
+
+// The migration manager is every adviser's: resetting a return's migration
+// state with an adviser's login removes its migration row and makes the
+// document active again, without a refused right.
+TEST_P(ServerRegelsTest, AdviseurZetMigratiestatusTerug)
+{
+    if (!IsPostgres())
+        GTEST_SKIP() << "the file database has no logins";
+    VoerUit(QStringLiteral("INSERT INTO TavDocumenten (Flag, Bestandsnaam) VALUES (0, 'jansen.a22a')"));
+    const auto doc = static_cast<qint32>(Getal(QStringLiteral("SELECT MAX(ID) FROM TavDocumenten")));
+    VoerUit(QStringLiteral("INSERT INTO TavMigratie (DatumGemaakt, MigratieStatus, AangifteDocID) VALUES "
+                           "('2022-01-01 00:00:00', 60, %1)")
+                .arg(doc));
+    const auto migratie = static_cast<qint32>(Getal(QStringLiteral("SELECT MAX(ID) FROM TavMigratie")));
+    VoerUit(QStringLiteral("SET ROLE ") + adviseur);
+    bool teruggezet = false;
+    QString fout;
+    try {
+        teruggezet = MaakMigratieOngedaan(Dm(), migratie, doc);
+    } catch (const ETavFout& e) {
+        fout = e.Melding() + QStringLiteral(" / ") + Dm().LaatsteFout();
+    }
+    VoerUit(QStringLiteral("RESET ROLE"));
+    EXPECT_TRUE(teruggezet) << fout.toStdString();
+    EXPECT_EQ(Getal(QStringLiteral("SELECT COUNT(*) FROM TavMigratie WHERE ID = %1").arg(migratie)), 0);
+    EXPECT_EQ(Getal(QStringLiteral("SELECT Flag FROM TavDocumenten WHERE ID = %1").arg(doc)), 1);
 }
 
 IB_DB_TESTS(ServerRegelsTest);

@@ -231,6 +231,25 @@ TEST_P(EkaWaarschuwingTest, AFailedCheckLeavesItsErrorForTheTimer)
     EXPECT_FALSE(EKAwarningBezig());
 }
 
+// The server cannot be reached by the check's own connection (it went down
+// while the adviser works): the error the timer shows says so in Dutch, not
+// in the driver's words.
+TEST_P(EkaWaarschuwingTest, AnUnreachableServerIsToldInDutch)
+{
+    if (!IsPostgres()) GTEST_SKIP() << "the file database has no server";
+    Gebruiker(true, false, 2);
+    QSqlDatabase db = Dm().Verbinding();
+    const int poort = db.port();
+    db.setPort(1);  // the check's connection is a copy of these settings
+    StartEKAwarning();
+    WachtOpEKAwarning();
+    db.setPort(poort);
+    QString fout;
+    EXPECT_TRUE(EKAwarningFout(fout));
+    EXPECT_TRUE(fout.startsWith(QStringLiteral("De databaseserver is niet bereikbaar"))) << fout.toStdString();
+    EXPECT_FALSE(fout.contains(QStringLiteral("Connection refused"))) << fout.toStdString();
+}
+
 IB_DB_TESTS(EkaWaarschuwingTest);
 
 }  // namespace
