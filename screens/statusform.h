@@ -174,6 +174,8 @@ private:
     void VerversGegevens();
     void VerversAssAcc();
     void VerversPlanning();
+    // A planned date typed into its field is read when the field is left.
+    void PlandatumVerlaten(std::size_t t);
     void LaadAssAcc();
     void LaadPlanning();
     void KoppelPlanning();

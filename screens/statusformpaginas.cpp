@@ -3,6 +3,7 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
+#include "controls/kolomwaarden.h"
 #include "controls/labelsform.h"
 #include "controls/maakkeuzedialog.h"
 #include "controls/maskerinvoerform.h"
@@ -62,12 +63,29 @@ int PersoonsVeld(int r)
     return r == rol::Assistent ? pveld::P_assistent : r == rol::Accordant ? pveld::p_accordant : pveld::P_assistent2;
 }
 
-QString Ddmmjjjj(const QString& invoer)
+// The planned date typed into its field, as stored ("ddmmyyyy"): read as
+// the grids' date columns read a date, so that "1-7-2021" typed into the
+// mask is 1 July; empty when no digit was typed. A text that is no date
+// gives false, with the grid's message in `fout`.
+bool LeesPlandatum(const QString& invoer, QString& datum, QString& fout)
 {
-    QString cijfers;
-    for (const QChar c : invoer)
-        if (c.isDigit()) cijfers += c;
-    return cijfers.size() == 8 ? cijfers : QString();
+    datum.clear();
+    fout.clear();
+    // An empty mask leaves only its dashes.
+    if (std::none_of(invoer.begin(), invoer.end(), [](QChar c) { return c.isDigit(); })) return true;
+    TColObject kolom;
+    kolom.SetValidatie(valDatumEE);
+    TWaardeRecord w;
+    if (LeesAlsCel(invoer, kolom, w, fout) != 0) return false;
+    datum = w.Tekst;
+    return true;
+}
+
+// The planned date of a field, or `oud` while the field holds no date.
+QString Plandatum(const QString& invoer, const QString& oud)
+{
+    QString datum, fout;
+    return LeesPlandatum(invoer, datum, fout) ? datum : oud;
 }
 
 }  // namespace
@@ -426,9 +444,12 @@ void TsubFrmStatus::BouwPlanning(QWidget* p)
         r->addWidget(LTaakPlanning[t] = StatusLabel(p, QString(), QStringLiteral("LTaak") + n), rij, 0);
         kgDat[t] = new QLineEdit(p);
         kgDat[t]->setObjectName(QStringLiteral("kgDat") + n);
-        kgDat[t]->setInputMask(QStringLiteral("99-99-9999;_"));
+        // Digits optional in every place, so that leaving a date typed
+        // with fewer digits ("1-7-2021") reaches the reader below.
+        kgDat[t]->setInputMask(QStringLiteral("00-00-0000;_"));
         ZetMaskerCursorBijKlik(kgDat[t]);
         kgDat[t]->setMaximumWidth(100);
+        connect(kgDat[t], &QLineEdit::editingFinished, this, [this, t] { PlandatumVerlaten(t); });
         r->addWidget(kgDat[t], rij, 1);
         kgWL[t] = new QSpinBox(p);
         kgWL[t]->setObjectName(QStringLiteral("kgWL") + n);
@@ -559,6 +580,18 @@ void TsubFrmStatus::KoppelPlanning()
     cbxOokVoorPartner->setVisible(HeeftPartner());
 }
 
+void TsubFrmStatus::PlandatumVerlaten(std::size_t t)
+{
+    QLineEdit* veld = kgDat[t];
+    QString datum, fout;
+    if (LeesPlandatum(veld->text(), datum, fout)) {
+        if (!datum.isEmpty()) veld->setText(Weergavedatum(datum));
+        return;
+    }
+    ToonMelding(LTaakPlanning[t]->text().trimmed() + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
+    veld->setText(Weergavedatum(Status->GetPlanningsDatum(static_cast<int>(t))));
+}
+
 void TsubFrmStatus::VerversPlanning()
 {
     if (!AangifteGeladen) return;
@@ -567,7 +600,7 @@ void TsubFrmStatus::VerversPlanning()
     for (std::size_t t = 0; t < 5; ++t) {
         const int taak = static_cast<int>(t);
         actief[t] = Status->IsTaakActief(taak);
-        datums[t] = Ddmmjjjj(kgDat[t]->text());
+        datums[t] = Plandatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak));
         for (QWidget* w : {static_cast<QWidget*>(kgDat[t]), static_cast<QWidget*>(kgWL[t]),
                            static_cast<QWidget*>(kgM[t]), static_cast<QWidget*>(bbToewijzen[t])})
             w->setEnabled(actief[t]);
@@ -597,7 +630,7 @@ void TsubFrmStatus::BewaarPlanning()
         [&] {
             for (std::size_t t = 0; t < 5; ++t) {
                 const int taak = static_cast<int>(t);
-                Status->SetPlanningsDatum(taak, Ddmmjjjj(kgDat[t]->text()));
+                Status->SetPlanningsDatum(taak, Plandatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak)));
                 Status->SetToegewezenAan(taak, clToegewezen[t]->property("gebruiker").toInt());
                 Status->SetWerklast(taak, WerklastMinuten({kgWL[t]->value(), kgM[t]->value()}));
             }
