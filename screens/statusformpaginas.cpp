@@ -3,7 +3,6 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
-#include "controls/kolomwaarden.h"
 #include "controls/labelsform.h"
 #include "controls/maakkeuzedialog.h"
 #include "controls/maskerinvoerform.h"
@@ -61,31 +60,6 @@ qint32& RolVan(TUitschatveldenRec& rec, int r)
 int PersoonsVeld(int r)
 {
     return r == rol::Assistent ? pveld::P_assistent : r == rol::Accordant ? pveld::p_accordant : pveld::P_assistent2;
-}
-
-// The planned date typed into its field, as stored ("ddmmyyyy"): read as
-// the grids' date columns read a date, so that "1-7-2021" typed into the
-// mask is 1 July; empty when no digit was typed. A text that is no date
-// gives false, with the grid's message in `fout`.
-bool LeesPlandatum(const QString& invoer, QString& datum, QString& fout)
-{
-    datum.clear();
-    fout.clear();
-    // An empty mask leaves only its dashes.
-    if (std::none_of(invoer.begin(), invoer.end(), [](QChar c) { return c.isDigit(); })) return true;
-    TColObject kolom;
-    kolom.SetValidatie(valDatumEE);
-    TWaardeRecord w;
-    if (LeesAlsCel(invoer, kolom, w, fout) != 0) return false;
-    datum = w.Tekst;
-    return true;
-}
-
-// The planned date of a field, or `oud` while the field holds no date.
-QString Plandatum(const QString& invoer, const QString& oud)
-{
-    QString datum, fout;
-    return LeesPlandatum(invoer, datum, fout) ? datum : oud;
 }
 
 }  // namespace
@@ -584,7 +558,7 @@ void TsubFrmStatus::PlandatumVerlaten(std::size_t t)
 {
     QLineEdit* veld = kgDat[t];
     QString datum, fout;
-    if (LeesPlandatum(veld->text(), datum, fout)) {
+    if (LeesStatusDatum(veld->text(), datum, fout)) {
         if (!datum.isEmpty()) veld->setText(Weergavedatum(datum));
         return;
     }
@@ -600,7 +574,7 @@ void TsubFrmStatus::VerversPlanning()
     for (std::size_t t = 0; t < 5; ++t) {
         const int taak = static_cast<int>(t);
         actief[t] = Status->IsTaakActief(taak);
-        datums[t] = Plandatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak));
+        datums[t] = StatusDatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak));
         for (QWidget* w : {static_cast<QWidget*>(kgDat[t]), static_cast<QWidget*>(kgWL[t]),
                            static_cast<QWidget*>(kgM[t]), static_cast<QWidget*>(bbToewijzen[t])})
             w->setEnabled(actief[t]);
@@ -630,7 +604,7 @@ void TsubFrmStatus::BewaarPlanning()
         [&] {
             for (std::size_t t = 0; t < 5; ++t) {
                 const int taak = static_cast<int>(t);
-                Status->SetPlanningsDatum(taak, Plandatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak)));
+                Status->SetPlanningsDatum(taak, StatusDatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak)));
                 Status->SetToegewezenAan(taak, clToegewezen[t]->property("gebruiker").toInt());
                 Status->SetWerklast(taak, WerklastMinuten({kgWL[t]->value(), kgM[t]->value()}));
             }
