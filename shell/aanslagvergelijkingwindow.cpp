@@ -318,7 +318,9 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     kgAanslagNummer = Invoer(m_aanslagKant, "kgAanslagNummer", 16);
     kgJaarAanslag = Invoer(m_aanslagKant, "kgJaarAanslag", 4);
     kgEKAdatum = Invoer(m_aanslagKant, "kgEKAdatum", 8);
-    kgEKAdatum->setInputMask(QStringLiteral("99999999;_"));
+    // Digits optional in every place, so that leaving the field with too
+    // few digits reaches the date check below.
+    kgEKAdatum->setInputMask(QStringLiteral("00000000;_"));
     ZetMaskerCursorBijKlik(kgEKAdatum);
     kgIbEkaOms = Invoer(m_aanslagKant, "kgIbEkaOms", 27);
     lblOmsF9 = new QLabel(m_aanslagKant);
@@ -386,6 +388,16 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
                   {kgBoetes, QStringLiteral("Boetes"), nullptr, &A::Boetes}};
     for (const TBedragVeld& b : m_bedragen)
         connect(b.Veld, &QLineEdit::editingFinished, this, [this, b] { BedragVerlaten(b); });
+    // A date that does not exist is refused when the field is left; the
+    // date the assessment had comes back.
+    connect(kgEKAdatum, &QLineEdit::editingFinished, this, [this] {
+        const QString datum = kgEKAdatum->text().trimmed();
+        if (m_laden || kgEKAdatum->isReadOnly() || datum.isEmpty() || (datum.size() == 8 && IsGeldigeDatum(datum))) return;
+        ToonMelding(QStringLiteral("Datum: U heeft een niet-bestaande datum of de datum onjuist ingevoerd: ") + datum +
+                        QStringLiteral("\r\nVoer de datum in als ddmmjjjj, bv. 01032021."),
+                    TMsgDlgType::mtWarning, mb::OK, 0);
+        kgEKAdatum->setText(TAanslagVergelijking::ToonDatum(m_v.Datum()));
+    });
 
     for (QLineEdit* e : findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textEdited, this, [this] {
@@ -474,7 +486,9 @@ void TFrameAanslagen1::NeemVeldenOver()
     a.Aanslagnummer = kgAanslagNummer->text().trimmed();
     if (!kgJaarAanslag->isReadOnly()) m_v.SetJaar(kgJaarAanslag->text().toInt());
     const QString datum = kgEKAdatum->text().trimmed();
-    if (IsGeldigeDatum(datum)) m_v.SetDatum(TekstNaarDatumTijd(datum));
+    // Only a date of all eight places: while it is typed, "290220" is no
+    // date of 2020 yet.
+    if (datum.size() == 8 && IsGeldigeDatum(datum)) m_v.SetDatum(TekstNaarDatumTijd(datum));
     a.Omschrijving = kgIbEkaOms->text();
     // A field that holds no amount (yet) leaves the amount it had; leaving
     // the field says so.

@@ -334,6 +334,43 @@ TEST_P(AanslagVensterTest, TypedAmountsAreReadAsTheGridsReadThem)
     EXPECT_EQ(a.HeffingsKortingen, 1000);
 }
 
+// The assessment's date is typed as eight digits; digits that make no
+// date are refused on leaving the field with a message, and the date the
+// assessment had comes back and is stored.
+TEST_P(AanslagVensterTest, ImpossibleDateIsRefusedWithAMessage)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    {
+        TdlgShowAanslag dlg(Dm(), id);
+        dlg.show();
+        QLineEdit* veld = dlg.Frame->kgEKAdatum;
+        ASSERT_FALSE(veld->isReadOnly());
+        const auto typ = [veld](const char* tekst) {
+            veld->setFocus();
+            veld->selectAll();
+            QTest::keyClick(veld, Qt::Key_Delete);
+            veld->setCursorPosition(0);
+            QTest::keyClicks(veld, QString::fromLatin1(tekst));
+            QTest::keyClick(veld, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        for (const char* tekst : {"32012021", "29022021", "1032021"}) {
+            meldingen.clear();
+            typ(tekst);
+            ASSERT_EQ(meldingen.size(), 1) << tekst;
+            EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Datum: "))) << meldingen.first().toStdString();
+            EXPECT_EQ(veld->text(), QStringLiteral("01032021")) << tekst << meldingen.join(u'|').toStdString();
+        }
+        meldingen.clear();
+        typ("15032021");
+        EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+        dlg.bbSluiten->click();
+    }
+    TAanslagRec a;
+    ASSERT_TRUE(GetAanslag(Dm(), id, a));
+    EXPECT_EQ(a.Datum, TekstNaarDatumTijd(QStringLiteral("15032021")));
+}
+
 IB_DB_TESTS(AanslagVensterTest);
 
 }  // namespace
