@@ -86,18 +86,13 @@ QLineEdit* DatumVeld(QWidget* ouder, const char* naam)
 {
     auto* e = new QLineEdit(ouder);
     e->setObjectName(QString::fromLatin1(naam));
-    e->setInputMask(QStringLiteral("99-99-9999;_"));
+    // Digits optional in every place, so that leaving a date typed with
+    // fewer digits ("1-7-2021") reaches the reader.
+    e->setInputMask(QStringLiteral("00-00-0000;_"));
     ZetMaskerCursorBijKlik(e);
     return e;
 }
 
-QString Cijfers(const QString& tekst)
-{
-    QString c;
-    for (const QChar ch : tekst)
-        if (ch.isDigit()) c += ch;
-    return c.size() == 8 ? c : QString();
-}
 
 }  // namespace
 
@@ -454,6 +449,24 @@ TdlgOpvragen::TdlgOpvragen(TTavOpvraagRec& rec, QWidget* eigenaar) : QDialog(eig
         LVerantwoordelijke->setText(GetGebruikersNaam(Dm(), id));
         m_gewijzigd = true;
     });
+    // A date is read when its field is left; what is no date is refused
+    // with a message naming the field, and the date it had comes back.
+    const std::pair<QLineEdit*, QString> datums[] = {{edDeadline, QStringLiteral("Moet klaar zijn op")},
+                                                     {edGevraagd, QStringLiteral("In gang gezet op")},
+                                                     {edOntvangen, QStringLiteral("Aktie voltooid / benodigdheid ontvangen op")}};
+    for (const auto& [veld, naam] : datums)
+        connect(veld, &QLineEdit::editingFinished, this, [this, veld = veld, naam = naam] {
+            QString datum, fout;
+            if (LeesStatusDatum(veld->text(), datum, fout)) {
+                if (!datum.isEmpty()) veld->setText(Weergavedatum(datum));
+            } else {
+                ToonMelding(naam + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
+                veld->setText(Weergavedatum(veld == edDeadline   ? m_rec.DatumDeadline
+                                            : veld == edGevraagd ? m_rec.GegKlantGevr
+                                                                 : m_rec.GegKlantOntv));
+            }
+            Ververs();
+        });
     for (QLineEdit* e : {edGevraagd, edOntvangen, edDeadline, edOmschrijving})
         connect(e, &QLineEdit::textEdited, this, [this] {
             m_gewijzigd = true;
@@ -468,8 +481,8 @@ TdlgOpvragen::TdlgOpvragen(TTavOpvraagRec& rec, QWidget* eigenaar) : QDialog(eig
 void TdlgOpvragen::Ververs()
 {
     const bool prullenbak = m_rec.OpvraagStatus == opvraagstatus::Prullenbak && !m_rec.Nieuw;
-    const QString klaar = Cijfers(edOntvangen->text());
-    const QString start = Cijfers(edGevraagd->text());
+    const QString klaar = StatusDatum(edOntvangen->text(), m_rec.GegKlantOntv);
+    const QString start = StatusDatum(edGevraagd->text(), m_rec.GegKlantGevr);
     LAfsluiten->setVisible(klaar.isEmpty() && !prullenbak);
     LVoltooid->setVisible(!klaar.isEmpty() && !prullenbak);
     bbVandaag->setVisible(klaar.isEmpty());
@@ -483,9 +496,9 @@ void TdlgOpvragen::NaarRecord()
     m_rec.OpvragenBij = cbOpvragenBij->currentText();
     m_rec.OpvraagOmschr = edOmschrijving->text();
     m_rec.Samenvatting = eeSamenvatting->toPlainText();
-    m_rec.GegKlantGevr = Cijfers(edGevraagd->text());
-    m_rec.GegKlantOntv = Cijfers(edOntvangen->text());
-    m_rec.DatumDeadline = Cijfers(edDeadline->text());
+    m_rec.GegKlantGevr = StatusDatum(edGevraagd->text(), m_rec.GegKlantGevr);
+    m_rec.GegKlantOntv = StatusDatum(edOntvangen->text(), m_rec.GegKlantOntv);
+    m_rec.DatumDeadline = StatusDatum(edDeadline->text(), m_rec.DatumDeadline);
     // A task the list does not offer stays as it was while none is chosen.
     if (cbTaak->currentIndex() >= 0) m_rec.TaakCode = TaakCodeUitCombo(cbTaak);
 }

@@ -4,6 +4,7 @@
 
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
+#include "controls/kolomwaarden.h"
 #include "controls/labelsform.h"
 #include "controls/tavdblijstform.h"
 #include "database/aangifteinfo.h"
@@ -31,6 +32,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -99,6 +102,26 @@ QString Weergavedatum(const QString& ddmmyyyy)
 {
     const QDate d = QDate::fromString(ddmmyyyy, QStringLiteral("ddMMyyyy"));
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+bool LeesStatusDatum(const QString& invoer, QString& datum, QString& fout)
+{
+    datum.clear();
+    fout.clear();
+    // An empty mask leaves only its dashes.
+    if (std::none_of(invoer.begin(), invoer.end(), [](QChar c) { return c.isDigit(); })) return true;
+    TColObject kolom;
+    kolom.SetValidatie(valDatumEE);
+    TWaardeRecord w;
+    if (LeesAlsCel(invoer, kolom, w, fout) != 0) return false;
+    datum = w.Tekst;
+    return true;
+}
+
+QString StatusDatum(const QString& invoer, const QString& oud)
+{
+    QString datum, fout;
+    return LeesStatusDatum(invoer, datum, fout) ? datum : oud;
 }
 
 TStatusSchermDiensten& StatusSchermDiensten()

@@ -62,14 +62,6 @@ int PersoonsVeld(int r)
     return r == rol::Assistent ? pveld::P_assistent : r == rol::Accordant ? pveld::p_accordant : pveld::P_assistent2;
 }
 
-QString Ddmmjjjj(const QString& invoer)
-{
-    QString cijfers;
-    for (const QChar c : invoer)
-        if (c.isDigit()) cijfers += c;
-    return cijfers.size() == 8 ? cijfers : QString();
-}
-
 }  // namespace
 
 bool TsubFrmStatus::PartnerOvergenomen() const
@@ -426,9 +418,12 @@ void TsubFrmStatus::BouwPlanning(QWidget* p)
         r->addWidget(LTaakPlanning[t] = StatusLabel(p, QString(), QStringLiteral("LTaak") + n), rij, 0);
         kgDat[t] = new QLineEdit(p);
         kgDat[t]->setObjectName(QStringLiteral("kgDat") + n);
-        kgDat[t]->setInputMask(QStringLiteral("99-99-9999;_"));
+        // Digits optional in every place, so that leaving a date typed
+        // with fewer digits ("1-7-2021") reaches the reader below.
+        kgDat[t]->setInputMask(QStringLiteral("00-00-0000;_"));
         ZetMaskerCursorBijKlik(kgDat[t]);
         kgDat[t]->setMaximumWidth(100);
+        connect(kgDat[t], &QLineEdit::editingFinished, this, [this, t] { PlandatumVerlaten(t); });
         r->addWidget(kgDat[t], rij, 1);
         kgWL[t] = new QSpinBox(p);
         kgWL[t]->setObjectName(QStringLiteral("kgWL") + n);
@@ -559,6 +554,18 @@ void TsubFrmStatus::KoppelPlanning()
     cbxOokVoorPartner->setVisible(HeeftPartner());
 }
 
+void TsubFrmStatus::PlandatumVerlaten(std::size_t t)
+{
+    QLineEdit* veld = kgDat[t];
+    QString datum, fout;
+    if (LeesStatusDatum(veld->text(), datum, fout)) {
+        if (!datum.isEmpty()) veld->setText(Weergavedatum(datum));
+        return;
+    }
+    ToonMelding(LTaakPlanning[t]->text().trimmed() + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
+    veld->setText(Weergavedatum(Status->GetPlanningsDatum(static_cast<int>(t))));
+}
+
 void TsubFrmStatus::VerversPlanning()
 {
     if (!AangifteGeladen) return;
@@ -567,7 +574,7 @@ void TsubFrmStatus::VerversPlanning()
     for (std::size_t t = 0; t < 5; ++t) {
         const int taak = static_cast<int>(t);
         actief[t] = Status->IsTaakActief(taak);
-        datums[t] = Ddmmjjjj(kgDat[t]->text());
+        datums[t] = StatusDatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak));
         for (QWidget* w : {static_cast<QWidget*>(kgDat[t]), static_cast<QWidget*>(kgWL[t]),
                            static_cast<QWidget*>(kgM[t]), static_cast<QWidget*>(bbToewijzen[t])})
             w->setEnabled(actief[t]);
@@ -597,7 +604,7 @@ void TsubFrmStatus::BewaarPlanning()
         [&] {
             for (std::size_t t = 0; t < 5; ++t) {
                 const int taak = static_cast<int>(t);
-                Status->SetPlanningsDatum(taak, Ddmmjjjj(kgDat[t]->text()));
+                Status->SetPlanningsDatum(taak, StatusDatum(kgDat[t]->text(), Status->GetPlanningsDatum(taak)));
                 Status->SetToegewezenAan(taak, clToegewezen[t]->property("gebruiker").toInt());
                 Status->SetWerklast(taak, WerklastMinuten({kgWL[t]->value(), kgM[t]->value()}));
             }

@@ -1,5 +1,6 @@
 #include "shell/aanslagvergelijkingwindow.h"
 
+#include "controls/kolomwaarden.h"
 #include "controls/maskerinvoerform.h"
 #include "database/bezwaarmigratie.h"
 #include "foundation/codetabellen.h"
@@ -51,18 +52,21 @@ QString BedragTekst(long double waarde)
     return Nl().toString(d, 'f', std::fabs(d - std::round(d)) > 0.0001 ? 2 : 0);
 }
 
-// An amount as typed: thousands points allowed, a decimal comma.
-long double LeesBedrag(const QString& tekst)
+// An amount as a cell of the grids' amount columns reads it: thousands
+// points, a decimal comma, a currency sign; a box-1 amount keeps two
+// decimals, the others are rounded to whole euros. False, with the grid's
+// message in `fout`, for a text that is no amount; empty is 0.
+bool LeesBedrag(const QString& tekst, bool ext, long double& waarde, QString& fout)
 {
-    QString t = tekst.trimmed();
-    t.remove(u'.');
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    return ok ? d : 0;
+    TColObject kolom;
+    kolom.SetValidatie(ext ? valExt : valInt);
+    if (ext) kolom.SetDecs(2);
+    kolom.SetMaxKars(10);
+    TWaardeRecord w;
+    if (LeesAlsCel(tekst, kolom, w, fout) != 0) return false;
+    waarde = ext ? w.Ext : w.Int;
+    return true;
 }
-
-qint32 LeesHeel(const QString& tekst) { return static_cast<qint32>(std::llround(LeesBedrag(tekst))); }
 
 QLabel* Waarde(QWidget* ouder, const char* naam)
 {
@@ -314,7 +318,9 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
     kgAanslagNummer = Invoer(m_aanslagKant, "kgAanslagNummer", 16);
     kgJaarAanslag = Invoer(m_aanslagKant, "kgJaarAanslag", 4);
     kgEKAdatum = Invoer(m_aanslagKant, "kgEKAdatum", 8);
-    kgEKAdatum->setInputMask(QStringLiteral("99999999;_"));
+    // Digits optional in every place, so that leaving the field with too
+    // few digits reaches the date check below.
+    kgEKAdatum->setInputMask(QStringLiteral("00000000;_"));
     ZetMaskerCursorBijKlik(kgEKAdatum);
     kgIbEkaOms = Invoer(m_aanslagKant, "kgIbEkaOms", 27);
     lblOmsF9 = new QLabel(m_aanslagKant);
@@ -367,6 +373,30 @@ TFrameAanslagen1::TFrameAanslagen1(TTavDataModule& dm, QWidget* eigenaar) : QWid
         kgIbEkaOms->setText(item->text());
         lbxAanslagSoorten->hide();
         AanslagVensterGewijzigd() = true;
+    });
+
+    using A = TAanslagRec;
+    m_bedragen = {{kgBedrag, QStringLiteral("Box 1, bedrag"), &A::BelastbaarBedragExt, nullptr},
+                  {kgBelasting, QStringLiteral("Box 1, belasting"), &A::BelastingExt, nullptr},
+                  {kgBedrag2, QStringLiteral("Box 2, bedrag"), nullptr, &A::Belastbaar2},
+                  {kgBelasting2, QStringLiteral("Box 2, belasting"), nullptr, &A::Belasting2},
+                  {kgBedrag3, QStringLiteral("Box 3, bedrag"), nullptr, &A::Belastbaar3},
+                  {kgBelasting3, QStringLiteral("Box 3, belasting"), nullptr, &A::Belasting3},
+                  {kgIbEkaHK, QStringLiteral("Heffingskortingen"), nullptr, &A::HeffingsKortingen},
+                  {kgBetaald, QStringLiteral("Betaald"), nullptr, &A::Betaald},
+                  {kgHeffingsrente, QStringLiteral("Heffingsrente"), nullptr, &A::HeffingsRente},
+                  {kgBoetes, QStringLiteral("Boetes"), nullptr, &A::Boetes}};
+    for (const TBedragVeld& b : m_bedragen)
+        connect(b.Veld, &QLineEdit::editingFinished, this, [this, b] { BedragVerlaten(b); });
+    // A date that does not exist is refused when the field is left; the
+    // date the assessment had comes back.
+    connect(kgEKAdatum, &QLineEdit::editingFinished, this, [this] {
+        const QString datum = kgEKAdatum->text().trimmed();
+        if (m_laden || kgEKAdatum->isReadOnly() || datum.isEmpty() || (datum.size() == 8 && IsGeldigeDatum(datum))) return;
+        ToonMelding(QStringLiteral("Datum: U heeft een niet-bestaande datum of de datum onjuist ingevoerd: ") + datum +
+                        QStringLiteral("\r\nVoer de datum in als ddmmjjjj, bv. 01032021."),
+                    TMsgDlgType::mtWarning, mb::OK, 0);
+        kgEKAdatum->setText(TAanslagVergelijking::ToonDatum(m_v.Datum()));
     });
 
     for (QLineEdit* e : findChildren<QLineEdit*>())
@@ -444,16 +474,7 @@ void TFrameAanslagen1::KoppelVelden()
     kgJaarAanslag->setText(m_v.Jaar() != 0 ? QString::number(m_v.Jaar()) : QString());
     kgEKAdatum->setText(TAanslagVergelijking::ToonDatum(m_v.Datum()));
     kgIbEkaOms->setText(a.Omschrijving);
-    kgBedrag->setText(BedragTekst(a.BelastbaarBedragExt));
-    kgBelasting->setText(BedragTekst(a.BelastingExt));
-    kgBedrag2->setText(BedragTekst(a.Belastbaar2));
-    kgBelasting2->setText(BedragTekst(a.Belasting2));
-    kgBedrag3->setText(BedragTekst(a.Belastbaar3));
-    kgBelasting3->setText(BedragTekst(a.Belasting3));
-    kgIbEkaHK->setText(BedragTekst(a.HeffingsKortingen));
-    kgBetaald->setText(BedragTekst(a.Betaald));
-    kgHeffingsrente->setText(BedragTekst(a.HeffingsRente));
-    kgBoetes->setText(BedragTekst(a.Boetes));
+    for (const TBedragVeld& b : m_bedragen) b.Veld->setText(BedragTekst(b.Ext ? a.*b.Ext : a.*b.Heel));
     m_laden = false;
     ZetOpschriften();
     Ververs();
@@ -465,20 +486,35 @@ void TFrameAanslagen1::NeemVeldenOver()
     a.Aanslagnummer = kgAanslagNummer->text().trimmed();
     if (!kgJaarAanslag->isReadOnly()) m_v.SetJaar(kgJaarAanslag->text().toInt());
     const QString datum = kgEKAdatum->text().trimmed();
-    if (IsGeldigeDatum(datum)) m_v.SetDatum(TekstNaarDatumTijd(datum));
+    // Only a date of all eight places: while it is typed, "290220" is no
+    // date of 2020 yet.
+    if (datum.size() == 8 && IsGeldigeDatum(datum)) m_v.SetDatum(TekstNaarDatumTijd(datum));
     a.Omschrijving = kgIbEkaOms->text();
-    a.BelastbaarBedragExt = LeesBedrag(kgBedrag->text());
-    a.BelastingExt = LeesBedrag(kgBelasting->text());
-    a.Belastbaar2 = LeesHeel(kgBedrag2->text());
-    a.Belasting2 = LeesHeel(kgBelasting2->text());
-    a.Belastbaar3 = LeesHeel(kgBedrag3->text());
-    a.Belasting3 = LeesHeel(kgBelasting3->text());
-    a.HeffingsKortingen = LeesHeel(kgIbEkaHK->text());
-    a.Betaald = LeesHeel(kgBetaald->text());
-    a.HeffingsRente = LeesHeel(kgHeffingsrente->text());
-    a.Boetes = LeesHeel(kgBoetes->text());
+    // A field that holds no amount (yet) leaves the amount it had; leaving
+    // the field says so.
+    for (const TBedragVeld& b : m_bedragen) {
+        long double waarde = 0;
+        QString fout;
+        if (!LeesBedrag(b.Veld->text(), b.Ext != nullptr, waarde, fout)) continue;
+        if (b.Ext) a.*b.Ext = waarde;
+        else a.*b.Heel = static_cast<qint32>(waarde);
+    }
     a.BelastbaarBedrag = static_cast<qint32>(std::llround(a.BelastbaarBedragExt));
     a.Belasting = static_cast<qint32>(std::llround(a.BelastingExt));
+}
+
+void TFrameAanslagen1::BedragVerlaten(const TBedragVeld& b)
+{
+    if (m_laden) return;
+    long double waarde = 0;
+    QString fout;
+    const bool gelezen = LeesBedrag(b.Veld->text(), b.Ext != nullptr, waarde, fout);
+    if (!gelezen) ToonMelding(b.Naam + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
+    // The amount as read, or the one that stays, as the field shows it.
+    const TAanslagRec& a = m_v.Aanslag;
+    m_laden = true;
+    b.Veld->setText(BedragTekst(gelezen ? waarde : b.Ext ? a.*b.Ext : a.*b.Heel));
+    m_laden = false;
 }
 
 void TFrameAanslagen1::Ververs()

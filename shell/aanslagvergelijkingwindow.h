@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -95,7 +96,18 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // An amount field of the assessment and the amount of the record it
+    // holds: an extended amount (box 1) or a whole one.
+    struct TBedragVeld {
+        QLineEdit* Veld = nullptr;
+        QString Naam;
+        long double TAanslagRec::*Ext = nullptr;
+        qint32 TAanslagRec::*Heel = nullptr;
+    };
+    void BedragVerlaten(const TBedragVeld& b);
+
     TAanslagVergelijking m_v;
+    std::vector<TBedragVeld> m_bedragen;
     QList<QWidget*> m_alleenIB;
     QWidget* m_berekendKant = nullptr;
     QWidget* m_aanslagKant = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/nawgegevensdialog.h"
 
 #include "calc/fiscal/leeftijden.h"
+#include "controls/kolomwaarden.h"
 #include "controls/resultatenwindow.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
@@ -43,12 +44,20 @@ QString DatumTonen(const QString& d)
 {
     return d.size() == 8 ? d.left(2) + u'-' + d.mid(2, 2) + u'-' + d.mid(4) : d;
 }
+// A typed date as stored, "ddmmyyyy": read as the grids' date columns read
+// a date, so that "1-7-1960" is 1 July 1960. What they cannot read gives
+// its digits, which the check before storing refuses.
 QString DatumLezen(const QString& t)
 {
     QString cijfers;
     for (QChar c : t)
         if (c.isDigit()) cijfers += c;
-    return cijfers;
+    if (cijfers.isEmpty()) return cijfers;
+    TColObject kolom;
+    kolom.SetValidatie(valDatumEE);
+    TWaardeRecord w;
+    QString fout;
+    return LeesAlsCel(t, kolom, w, fout) == 0 ? w.Tekst : cijfers;
 }
 
 int InspectieSortering()

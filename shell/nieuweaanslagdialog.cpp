@@ -1,5 +1,6 @@
 #include "shell/nieuweaanslagdialog.h"
 
+#include "controls/kolomwaarden.h"
 #include "controls/maskerinvoerform.h"
 #include "database/aangifteinfo.h"
 #include "database/datamodule.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,7 +72,9 @@ TdlgNieuweAanslag::TdlgNieuweAanslag(TAanslagRec& aanslag, QWidget* eigenaar) : 
     lKlant = new QLabel(this);
     form->addRow(QStringLiteral("Klant"), lKlant);
     edDatum = new QLineEdit(this);
-    edDatum->setInputMask(QStringLiteral("99-99-9999"));
+    // Digits optional in every place, so that a date typed with fewer
+    // digits ("1-7-2021") is read as the date it is.
+    edDatum->setInputMask(QStringLiteral("00-00-0000"));
     ZetMaskerCursorBijKlik(edDatum);
     form->addRow(QStringLiteral("Datum"), edDatum);
     cmbMiddel = new QComboBox(this);
@@ -143,6 +148,13 @@ TdlgNieuweAanslag::TdlgNieuweAanslag(TAanslagRec& aanslag, QWidget* eigenaar) : 
         Ververs();
     };
     connect(edDatum, &QLineEdit::textEdited, this, wijziging);
+    // A date read is shown in full when the field is left.
+    connect(edDatum, &QLineEdit::editingFinished, this, [this] {
+        TDatumTijd datum = 0;
+        QString fout;
+        if (LeesDatum(datum, fout) && datum != 0)
+            edDatum->setText(DatumTijdNaarQDateTime(datum).date().toString(QStringLiteral("ddMMyyyy")));
+    });
     connect(cmbMiddel, &QComboBox::activated, this, wijziging);
     connect(cmbSoortAanslag, &QComboBox::activated, this, wijziging);
     connect(cmbPeriode, &QComboBox::activated, this, wijziging);
@@ -178,10 +190,29 @@ void TdlgNieuweAanslag::ZetPeriode(int code)
     }
 }
 
+bool TdlgNieuweAanslag::LeesDatum(TDatumTijd& datum, QString& fout) const
+{
+    datum = 0;
+    fout.clear();
+    const QString tekst = edDatum->text();
+    // An empty mask leaves only its dashes: no date.
+    if (std::none_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); })) return true;
+    // The date as the grids' date columns read it: "1-7-2021" is 1 July.
+    TColObject kolom;
+    kolom.SetValidatie(valDatumEE);
+    TWaardeRecord w;
+    if (LeesAlsCel(tekst, kolom, w, fout) != 0) return false;
+    const QDate d = QDate::fromString(w.Tekst, QStringLiteral("ddMMyyyy"));
+    datum = d.isValid() ? QDateTimeNaarDatumTijd(QDateTime(d, QTime())) : 0;
+    return true;
+}
+
 TDatumTijd TdlgNieuweAanslag::Datum() const
 {
-    const QDate d = QDate::fromString(edDatum->text().remove(QLatin1Char('-')), QStringLiteral("ddMMyyyy"));
-    return d.isValid() ? QDateTimeNaarDatumTijd(QDateTime(d, QTime())) : 0;
+    TDatumTijd datum = 0;
+    QString fout;
+    LeesDatum(datum, fout);
+    return datum;
 }
 
 void TdlgNieuweAanslag::Ververs()
@@ -219,7 +250,12 @@ void TdlgNieuweAanslag::VerderClick()
         TAanslagRec a = m_aanslag;
         a.BelastingSoort = Middelcode();
         a.AanslagCode = Soort();
-        a.Datum = Datum();
+        QString datumFout;
+        if (!LeesDatum(a.Datum, datumFout)) {
+            Waarschuw(QStringLiteral("Datum: ") + datumFout);
+            edDatum->setFocus();
+            return;
+        }
         const bool metPeriode = a.BelastingSoort == 300 || a.BelastingSoort == 310 || a.BelastingSoort == 400;
         const int subNummer = edSubnummer->value();
         int periode = metPeriode ? Periodecode() : 40;

@@ -45,6 +45,8 @@ private:
     QString Soort() const;
     void ZetPeriode(int code);
     TDatumTijd Datum() const;
+    // The date typed; false, with the message in `fout`, for digits that make no date.
+    bool LeesDatum(TDatumTijd& datum, QString& fout) const;
 
     TAanslagRec& m_aanslag;
     bool m_gewijzigd = false;

@@ -1,6 +1,8 @@
 #include "shell/selectdocumentendialog.h"
 
+#include "controls/kolomwaarden.h"
 #include "controls/maskerinvoerform.h"
+#include "foundation/errormessage.h"
 #include "database/datamodule.h"
 #include "foundation/helpdiensten.h"
 
@@ -14,13 +16,27 @@
 
 #include <algorithm>
 
+bool LeesDatumCel(const QString& cel, QString& datum, QString& fout)
+{
+    datum.clear();
+    fout.clear();
+    // An empty mask leaves only its dashes: no date.
+    if (std::none_of(cel.begin(), cel.end(), [](QChar c) { return c.isDigit(); }))
+        return true;
+    // The date as the grids' date columns read it: "1-7-2021" is 1 July.
+    TColObject kolom;
+    kolom.SetValidatie(valDatumEE);
+    TWaardeRecord w;
+    if (LeesAlsCel(cel, kolom, w, fout) != 0)
+        return false;
+    datum = w.Tekst;
+    return true;
+}
+
 QString DatumCelNaarTekst(const QString& cel)
 {
-    QString cijfers;
-    for (const QChar c : cel)
-        if (c.isDigit())
-            cijfers += c;
-    return cijfers.size() == 8 ? cijfers : QString();
+    QString datum, fout;
+    return LeesDatumCel(cel, datum, fout) ? datum : QString();
 }
 
 QString TekstNaarDatumCel(const QString& ddmmyyyy)
@@ -35,7 +51,9 @@ QLineEdit* DatumCel(QWidget* ouder, const char* naam)
 {
     auto* cel = new QLineEdit(ouder);
     cel->setObjectName(QLatin1String(naam));
-    cel->setInputMask(QStringLiteral("99-99-9999;_"));
+    // Digits optional in every place: a date typed with fewer digits
+    // ("1-7-2021") is read as the date it is.
+    cel->setInputMask(QStringLiteral("00-00-0000;_"));
     ZetMaskerCursorBijKlik(cel);
     cel->setFixedWidth(110);
     return cel;
@@ -121,6 +139,20 @@ void TdlgSelectDocumenten::EersteKeerGetoond(void* startParameter)
 void TdlgSelectDocumenten::Sluiten()
 {
     if (m_rec) {
+        // Every date is read before any is taken; what is no date keeps the
+        // dialog open, with a message naming the field.
+        const std::pair<QLineEdit*, const char*> velden[] = {{GewijzigdVan, "Gewijzigd (van)"},
+                                                             {GewijzigdTot, "Gewijzigd (tot)"},
+                                                             {AangemaaktVan, "Aangemaakt (van)"},
+                                                             {AangemaaktTot, "Aangemaakt (tot)"}};
+        for (const auto& [veld, naam] : velden) {
+            QString datum, fout;
+            if (LeesDatumCel(veld->text(), datum, fout))
+                continue;
+            ToonMelding(QLatin1String(naam) + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
+            veld->setFocus();
+            return;
+        }
         m_rec->FilterBestandsnaam = Bestandsnaam->text();
         m_rec->FilterOmschrijving = Omschrijving->text();
         m_rec->GewijzigdVan = DatumCelNaarTekst(GewijzigdVan->text());

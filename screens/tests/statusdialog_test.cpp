@@ -176,6 +176,49 @@ TEST_P(StatusDialoogTest, VerzoekHoudtZijnTaak)
     }
 }
 
+// The dates of a request are typed into their "__-__-____" fields as a
+// date is typed elsewhere: "1-7-2021" is 1 July, shown in full and stored
+// so. An impossible date is refused on leaving its field with a message
+// naming it; the date the field had comes back and is stored.
+TEST_P(StatusDialoogTest, VerzoekDatumsGetyptZoalsElkeDatum)
+{
+    TTavOpvraagRec rec;
+    rec.Nieuw = true;
+    rec.AangifteID = m_aangifte;
+    rec.TaakCode = 300;
+    rec.OpvragenBij = QStringLiteral("Klant");
+    rec.DatumDeadline = QStringLiteral("01062021");
+    rec.GegKlantGevr = QStringLiteral("15052021");
+    TdlgOpvragen d(rec);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.edOmschrijving->setText(QStringLiteral("jaaropgaven"));
+    const auto typ = [](QLineEdit* veld, const char* tekst) {
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_Delete);
+        veld->setCursorPosition(0);
+        QTest::keyClicks(veld, QString::fromLatin1(tekst));
+        QTest::keyClick(veld, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    typ(d.edDeadline, "1-7-2021");
+    EXPECT_EQ(d.edDeadline->text(), QStringLiteral("01-07-2021"));
+    EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();
+    for (const char* tekst : {"32-13-2021", "29-02-2021"}) {
+        m_meldingen.clear();
+        typ(d.edGevraagd, tekst);
+        ASSERT_EQ(m_meldingen.size(), 1) << tekst;
+        EXPECT_TRUE(m_meldingen.first().startsWith(QStringLiteral("In gang gezet op: "))) << m_meldingen.first().toStdString();
+        EXPECT_EQ(d.edGevraagd->text(), QStringLiteral("15-05-2021")) << tekst;
+    }
+    m_meldingen.clear();
+    d.findChild<QPushButton*>(QStringLiteral("bbOk"))->click();
+    EXPECT_EQ(rec.DatumDeadline, QStringLiteral("01072021"));
+    EXPECT_EQ(rec.GegKlantGevr, QStringLiteral("15052021"));
+    EXPECT_TRUE(rec.GegKlantOntv.isEmpty());
+}
+
 // Each dialog opens its own help topic from its button and from F1, and
 // carries that topic for the help of the program.
 TEST_P(StatusDialoogTest, HelpOpensTheTopicOfTheDialog)

@@ -39,7 +39,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QPushButton>
@@ -390,6 +392,59 @@ TEST_P(StatusSchermTest, PlanningToontEnBewaartDeWerklast)
     TTavTaakRec invoeren;
     ASSERT_TRUE(GetTaak(Dm(), m_aangifte, 300, invoeren));
     EXPECT_EQ(invoeren.Werklast, 105);
+}
+
+// A planned date is typed into its "__-__-____" field as a date is typed
+// elsewhere: "1-7-2021" lands as 1 July, shown in full, and is stored so.
+// An impossible date is refused on leaving the field with a message naming
+// the task; the planned date it replaced stays, on the screen and stored.
+TEST_P(StatusSchermTest, PlandatumGetyptZoalsElkeDatum)
+{
+    {
+        TStatusObject taken;
+        taken.VulstatusObject(m_aangifte);
+        for (int t = 0; t < 5; ++t) taken.SetTaakActief(t, true);
+        taken.SetPlanningsDatum(1, QStringLiteral("01062021"));
+        taken.SlaTakenOp();
+    }
+    const auto plandatum = [this] {
+        TTavTaakRec invoeren;
+        EXPECT_TRUE(GetTaak(Dm(), m_aangifte, 300, invoeren));
+        return invoeren.PlanningsDatum;
+    };
+    struct TGeval {
+        const char* getypt;
+        const char* getoond;
+        const char* opgeslagen;
+        bool melding;
+    };
+    const TGeval gevallen[] = {
+        {"1-7-2021", "01-07-2021", "01072021", false},
+        {"15082021", "15-08-2021", "15082021", false},
+        {"32-13-2021", "15-08-2021", "15082021", true},
+        {"29-02-2021", "15-08-2021", "15082021", true},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        TsubFrmStatus* s = Scherm(QStringLiteral("Planning"));
+        ASSERT_NE(s, nullptr);
+        QLineEdit* veld = s->kgDat[1];
+        m_meldingen.clear();
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_Delete);
+        veld->setCursorPosition(0);
+        QTest::keyClicks(veld, QString::fromLatin1(g.getypt));
+        QTest::keyClick(veld, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(veld->text(), QLatin1String(g.getoond));
+        EXPECT_EQ(m_meldingen.size(), g.melding ? 1 : 0) << m_meldingen.join(u'|').toStdString();
+        if (g.melding && !m_meldingen.isEmpty())
+            EXPECT_TRUE(m_meldingen.first().startsWith(s->LTaakPlanning[1]->text() + QStringLiteral(": ")))
+                << m_meldingen.first().toStdString();
+        Scherm(QStringLiteral("Status"));
+        EXPECT_EQ(plandatum(), QLatin1String(g.opgeslagen));
+    }
 }
 
 // A fill of the workflow that fails (the return row is not found) is

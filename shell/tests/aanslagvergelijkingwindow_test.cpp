@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -269,6 +270,105 @@ TEST_P(AanslagVensterTest, ComparisonWindowOpensWhereItWasLeft)
     EXPECT_EQ(verg.geometry().topLeft(), plek.topLeft());
     EXPECT_EQ(verg.height(), plek.height());
     verg.bbSluiten->click();
+}
+
+// The amounts of the assessment are typed as in the program's grids:
+// thousands points, a decimal comma, a currency sign. The totals beside them
+// follow, and closing the window stores what was typed. A text that is no
+// amount is refused with a message naming the field; the amount it replaced
+// stays, in the field, the totals and the stored assessment.
+TEST_P(AanslagVensterTest, TypedAmountsAreReadAsTheGridsReadThem)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    {
+        TdlgShowAanslag dlg(Dm(), id);
+        dlg.show();
+        TFrameAanslagen1& f = *dlg.Frame;
+        const auto typ = [](QLineEdit* veld, const QString& tekst) {
+            veld->setFocus();
+            veld->selectAll();
+            // The euro sign is a key of its own, as on the keyboard.
+            for (const QChar c : tekst)
+                if (c.unicode() < 128) QTest::keyClick(veld, c.toLatin1());
+                else QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(veld, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        struct TGeval {
+            QLineEdit* veld;
+            const char* getypt;
+            const char* getoond;  // the field after Enter
+        };
+        const TGeval gevallen[] = {
+            {f.kgBedrag, "40.000", "40.000"},         {f.kgBelasting, "€ 1.234,56", "1.234,56"},
+            {f.kgBetaald, "€ 900", "900"},            {f.kgBoetes, "10.000", "10.000"},
+            {f.kgHeffingsrente, "12,50", "13"},        {f.kgIbEkaHK, "1.000", "1.000"},
+        };
+        for (const TGeval& g : gevallen) {
+            typ(g.veld, QString::fromUtf8(g.getypt));
+            EXPECT_EQ(g.veld->text(), QString::fromUtf8(g.getoond)) << g.getypt;
+        }
+        EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+        // 1.234,56 tax less 1.000 credits, 900 paid, plus 13 interest and 10.000 fines.
+        EXPECT_EQ(f.clAansl_IbEkaIbTot->text(), QStringLiteral("9.347,56"));
+
+        for (const char* tekst : {"abc", "nan", "900 euro"}) {
+            meldingen.clear();
+            typ(f.kgBetaald, QString::fromUtf8(tekst));
+            ASSERT_EQ(meldingen.size(), 1) << tekst;
+            EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Betaald: "))) << meldingen.first().toStdString();
+            EXPECT_EQ(f.kgBetaald->text(), QStringLiteral("900")) << tekst;
+            EXPECT_EQ(f.clAansl_IbEkaIbTot->text(), QStringLiteral("9.347,56")) << tekst;
+        }
+        meldingen.clear();
+        dlg.bbSluiten->click();
+    }
+    EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+    TAanslagRec a;
+    ASSERT_TRUE(GetAanslag(Dm(), id, a));
+    EXPECT_EQ(a.BelastbaarBedrag, 40000);
+    EXPECT_DOUBLE_EQ(static_cast<double>(a.BelastingExt), 1234.56);
+    EXPECT_EQ(a.Betaald, 900);
+    EXPECT_EQ(a.Boetes, 10000);
+    EXPECT_EQ(a.HeffingsRente, 13);
+    EXPECT_EQ(a.HeffingsKortingen, 1000);
+}
+
+// The assessment's date is typed as eight digits; digits that make no
+// date are refused on leaving the field with a message, and the date the
+// assessment had comes back and is stored.
+TEST_P(AanslagVensterTest, ImpossibleDateIsRefusedWithAMessage)
+{
+    const qint32 id = Aanslag(QStringLiteral("DEF"), 1);
+    {
+        TdlgShowAanslag dlg(Dm(), id);
+        dlg.show();
+        QLineEdit* veld = dlg.Frame->kgEKAdatum;
+        ASSERT_FALSE(veld->isReadOnly());
+        const auto typ = [veld](const char* tekst) {
+            veld->setFocus();
+            veld->selectAll();
+            QTest::keyClick(veld, Qt::Key_Delete);
+            veld->setCursorPosition(0);
+            QTest::keyClicks(veld, QString::fromLatin1(tekst));
+            QTest::keyClick(veld, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        for (const char* tekst : {"32012021", "29022021", "1032021"}) {
+            meldingen.clear();
+            typ(tekst);
+            ASSERT_EQ(meldingen.size(), 1) << tekst;
+            EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Datum: "))) << meldingen.first().toStdString();
+            EXPECT_EQ(veld->text(), QStringLiteral("01032021")) << tekst << meldingen.join(u'|').toStdString();
+        }
+        meldingen.clear();
+        typ("15032021");
+        EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(u'\n').toStdString();
+        dlg.bbSluiten->click();
+    }
+    TAanslagRec a;
+    ASSERT_TRUE(GetAanslag(Dm(), id, a));
+    EXPECT_EQ(a.Datum, TekstNaarDatumTijd(QStringLiteral("15032021")));
 }
 
 IB_DB_TESTS(AanslagVensterTest);

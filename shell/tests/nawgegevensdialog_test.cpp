@@ -101,6 +101,39 @@ TEST_P(NAWDialogTest, NieuweKlant)
 
 // The window opens on the initials: what the user types at once lands there
 // (the window's focus child takes the keys once it is active).
+// The dates are typed as the grids take them: "1-7-1960" is 1 July 1960
+// and is stored so; a date that does not exist is refused by OK.
+TEST_P(NAWDialogTest, DatumZonderVoorloopnullen)
+{
+    for (const char* getypt : {"31-02-1960", "1-7-1960"}) {
+        SCOPED_TRACE(getypt);
+        meldingen.clear();
+        TNAWGegevensRec rec;
+        TestNAW venster;
+        venster.Toon(rec);
+        Typ(venster.Veld(QStringLiteral("Achternaam")), QStringLiteral("Jansen"));
+        QLineEdit* geboren = venster.Veld(QStringLiteral("GeboorteDatum"));
+        geboren->setFocus();
+        QTest::keyClicks(geboren, QString::fromLatin1(getypt));
+        emit geboren->editingFinished();
+        Typ(venster.Veld(QStringLiteral("SoFiNummer")), QStringLiteral("12345672"));
+        venster.bbOk->click();
+        if (QLatin1String(getypt) == QLatin1String("31-02-1960")) {
+            EXPECT_NE(venster.result(), 1);
+            EXPECT_EQ(meldingen.filter(QStringLiteral("Ongeldige datum")).size(), 1) << meldingen.join(u'|').toStdString();
+            venster.bbAnnuleren->click();
+            continue;
+        }
+        EXPECT_EQ(venster.result(), 1) << meldingen.join(u'|').toStdString();
+        ASSERT_NE(rec.KlantID, 0);
+        TavKlantenRec klant;
+        TavPersonenRec persoon;
+        TTavAdresRec adres;
+        OpenPersoon(Dm(), rec.KlantID, klant, persoon, adres);
+        EXPECT_EQ(persoon.GeboorteDatum, QStringLiteral("01071960"));
+    }
+}
+
 TEST_P(NAWDialogTest, OpentOpDeVoorletters)
 {
     TNAWGegevensRec rec;

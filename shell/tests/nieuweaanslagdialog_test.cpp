@@ -3,12 +3,14 @@
 #include "database/aanslagen.h"
 #include "database/klanten.h"
 #include "foundation/codetabellen.h"
+#include "database/datumwaarden.h"
 #include "database/aangifteinfo.h"
 #include "shell/kiesaanslagdialog.h"
 #include "shell/nieuweaanslagdialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,44 @@ TEST_P(NieuweAanslagTest, ProvisionalIncomeTaxBeforeTheReturnIsStoredAsProvision
     ASSERT_TRUE(GetAanslag(Dm(), aanslag.ID, opgeslagen));
     EXPECT_EQ(opgeslagen.Aanslagnummer, aanslag.Aanslagnummer);
     EXPECT_TRUE(opgeslagen.Aanslagnummer.endsWith(QStringLiteral("01")));
+}
+
+// The date is typed as a date is typed elsewhere: "1-7-2021" is 1 July and
+// is stored so. Digits that make no date are refused by "Verder" with a
+// message naming the field, and nothing is stored.
+TEST_P(NieuweAanslagTest, DateTypedWithoutLeadingZerosIsStored)
+{
+    const auto typ = [](QLineEdit* veld, const char* tekst) {
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_Delete);
+        veld->setCursorPosition(0);
+        QTest::keyClicks(veld, QString::fromLatin1(tekst));
+        QTest::keyClick(veld, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    {
+        TdlgNieuweAanslag dlg(aanslag);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        Kies(dlg.cmbSoortAanslag, AanslagSoortOmschrijving(QStringLiteral("DEF")));
+        dlg.edVolgnr->setText(QStringLiteral("01"));
+        typ(dlg.edDatum, "32-13-2021");
+        dlg.btnVerder->click();
+        ASSERT_EQ(meldingen.size(), 1) << meldingen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Datum: "))) << meldingen.first().toStdString();
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(aanslag.ID, 0);
+        meldingen.clear();
+        typ(dlg.edDatum, "1-7-2021");
+        EXPECT_EQ(dlg.edDatum->text(), QStringLiteral("01-07-2021"));
+        dlg.btnVerder->click();
+        EXPECT_TRUE(meldingen.isEmpty()) << meldingen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    TAanslagRec opgeslagen;
+    ASSERT_TRUE(GetAanslag(Dm(), aanslag.ID, opgeslagen));
+    EXPECT_EQ(DatumTijdNaarQDateTime(opgeslagen.Datum).date(), QDate(2021, 7, 1));
 }
 
 // A click in the empty date field, right of where a date ends, and the

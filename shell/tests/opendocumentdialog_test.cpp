@@ -7,10 +7,14 @@
 #include "database/tests/dbtestfixture.h"
 #include "foundation/errormessage.h"
 #include "shell/opendocumentdialog.h"
+#include "shell/selectdocumentendialog.h"
+#include "shell/tests/modaalantwoord.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
@@ -110,6 +114,37 @@ TEST_P(OpenDocumentDialogTest, KiezenEnLegeLijst)
     EXPECT_EQ(rec.DocumentID, a);
     EXPECT_EQ(rec.Bestandsnaam, QStringLiteral("abc.A22a"));
     EXPECT_EQ(lijst.result(), 1);
+}
+
+// The search's dates are typed as a date is typed elsewhere: "1-7-2021" is
+// 1 July and filters so. A date that does not exist keeps the search open
+// with a message naming the field, instead of searching without it.
+TEST_P(OpenDocumentDialogTest, ZoekdatumGetyptZoalsElkeDatum)
+{
+    TOpenDocumentRec rec;
+    TestLijst dlg;
+    dlg.Toon(rec);
+    const auto typ = [](QLineEdit* veld, const char* tekst) {
+        veld->setFocus();
+        veld->selectAll();
+        QTest::keyClick(veld, Qt::Key_Delete);
+        veld->setCursorPosition(0);
+        QTest::keyClicks(veld, QString::fromLatin1(tekst));
+    };
+    int sluitingen = 0;
+    Beantwoord<TdlgSelectDocumenten>([&](TdlgSelectDocumenten* zoek) {
+        auto* sluiten = zoek->findChild<QPushButton*>(QStringLiteral("bbSluiten"));
+        typ(zoek->GewijzigdVan, "32-13-2021");
+        sluiten->click();
+        if (zoek->isVisible()) ++sluitingen;
+        typ(zoek->GewijzigdVan, "1-7-2021");
+        sluiten->click();
+    });
+    dlg.bbFilteren->click();
+    EXPECT_EQ(sluitingen, 1);
+    ASSERT_EQ(meldingen.size(), 1) << meldingen.join(u'|').toStdString();
+    EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Gewijzigd (van): "))) << meldingen.first().toStdString();
+    EXPECT_EQ(rec.GewijzigdVan, QStringLiteral("01072021"));
 }
 
 IB_DB_TESTS(OpenDocumentDialogTest);
