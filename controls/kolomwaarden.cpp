@@ -428,6 +428,19 @@ int LeesAlsCel(const QString& tekst, const TColObject& kolom, TWaardeRecord& waa
     return 0;
 }
 
+bool LeesGetypteDatum(const QString& tekst, QString& datum, QString& foutTekst)
+{
+    datum.clear();
+    foutTekst.clear();
+    if (std::none_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); })) return true;
+    TColObject kolom;
+    kolom.SetValidatie(valDatumEE);
+    TWaardeRecord w;
+    if (LeesAlsCel(tekst, kolom, w, foutTekst) != 0) return false;
+    datum = w.Tekst;
+    return true;
+}
+
 bool KolomNeemtWaarde(TvalType kolomSoort, TvalType waardeSoort)
 {
     switch (kolomSoort) {

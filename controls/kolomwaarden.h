@@ -82,6 +82,12 @@ QString CelWeergave(const QString& editVorm, const TColObject& kolom);
 // currency sign is dropped ("abc", "nan") are refused too. 0 when accepted,
 // otherwise the check's code with the full message in `foutTekst`.
 int LeesAlsCel(const QString& tekst, const TColObject& kolom, TWaardeRecord& waarde, QString& foutTekst);
+// A date typed into a field outside a grid (a masked "__-__-____" field
+// too), read as a date column's cell is read: "1-7-2021", "01-07-2021" and
+// "01072021" give "01072021" in `datum`; a text without a digit (empty, or
+// a mask's dashes alone) gives an empty date. False, with the grid's
+// message in `foutTekst`, for a text that is no date.
+bool LeesGetypteDatum(const QString& tekst, QString& datum, QString& foutTekst);
 // The pasted text as the grid takes it: Tab, line feed, carriage return and
 // every printable character (accented letters and the euro sign included;
 // the column's own check decides what it keeps).

@@ -457,7 +457,7 @@ TdlgOpvragen::TdlgOpvragen(TTavOpvraagRec& rec, QWidget* eigenaar) : QDialog(eig
     for (const auto& [veld, naam] : datums)
         connect(veld, &QLineEdit::editingFinished, this, [this, veld = veld, naam = naam] {
             QString datum, fout;
-            if (LeesStatusDatum(veld->text(), datum, fout)) {
+            if (LeesGetypteDatum(veld->text(), datum, fout)) {
                 if (!datum.isEmpty()) veld->setText(Weergavedatum(datum));
             } else {
                 ToonMelding(naam + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);

@@ -32,8 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -104,24 +102,10 @@ QString Weergavedatum(const QString& ddmmyyyy)
     return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-bool LeesStatusDatum(const QString& invoer, QString& datum, QString& fout)
-{
-    datum.clear();
-    fout.clear();
-    // An empty mask leaves only its dashes.
-    if (std::none_of(invoer.begin(), invoer.end(), [](QChar c) { return c.isDigit(); })) return true;
-    TColObject kolom;
-    kolom.SetValidatie(valDatumEE);
-    TWaardeRecord w;
-    if (LeesAlsCel(invoer, kolom, w, fout) != 0) return false;
-    datum = w.Tekst;
-    return true;
-}
-
 QString StatusDatum(const QString& invoer, const QString& oud)
 {
     QString datum, fout;
-    return LeesStatusDatum(invoer, datum, fout) ? datum : oud;
+    return LeesGetypteDatum(invoer, datum, fout) ? datum : oud;
 }
 
 TStatusSchermDiensten& StatusSchermDiensten()

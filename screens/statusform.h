@@ -194,12 +194,9 @@ QPushButton* StatusKnop(QWidget* ouder, const QString& tekst, const char* naam);
 TNewLabel* StatusLabel(QWidget* ouder, const QString& tekst, const QString& naam = {});
 // "ddmmyyyy" as "dd-mm-yyyy"; empty for no valid date.
 QString Weergavedatum(const QString& ddmmyyyy);
-// A date typed into a "__-__-____" field, as stored ("ddmmyyyy"): read as
-// the grids' date columns read a date, so that "1-7-2021" typed into the
-// mask is 1 July; empty when no digit was typed. A text that is no date
-// gives false, with the grid's message in `fout`.
-bool LeesStatusDatum(const QString& invoer, QString& datum, QString& fout);
-// The date of such a field, or `oud` while the field holds no date.
+// The date typed into a "__-__-____" field as stored ("ddmmyyyy", read by
+// LeesGetypteDatum: "1-7-2021" is 1 July; empty when no digit was typed),
+// or `oud` while the field holds a text that is no date.
 QString StatusDatum(const QString& invoer, const QString& oud);
 
 // Registers the screen under "Algemeen".

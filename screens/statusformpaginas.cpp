@@ -558,7 +558,7 @@ void TsubFrmStatus::PlandatumVerlaten(std::size_t t)
 {
     QLineEdit* veld = kgDat[t];
     QString datum, fout;
-    if (LeesStatusDatum(veld->text(), datum, fout)) {
+    if (LeesGetypteDatum(veld->text(), datum, fout)) {
         if (!datum.isEmpty()) veld->setText(Weergavedatum(datum));
         return;
     }

@@ -52,12 +52,8 @@ QString DatumLezen(const QString& t)
     QString cijfers;
     for (QChar c : t)
         if (c.isDigit()) cijfers += c;
-    if (cijfers.isEmpty()) return cijfers;
-    TColObject kolom;
-    kolom.SetValidatie(valDatumEE);
-    TWaardeRecord w;
-    QString fout;
-    return LeesAlsCel(t, kolom, w, fout) == 0 ? w.Tekst : cijfers;
+    QString datum, fout;
+    return LeesGetypteDatum(t, datum, fout) ? datum : cijfers;
 }
 
 int InspectieSortering()

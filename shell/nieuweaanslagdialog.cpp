@@ -20,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-
-#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,15 +192,10 @@ bool TdlgNieuweAanslag::LeesDatum(TDatumTijd& datum, QString& fout) const
 {
     datum = 0;
     fout.clear();
-    const QString tekst = edDatum->text();
-    // An empty mask leaves only its dashes: no date.
-    if (std::none_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); })) return true;
     // The date as the grids' date columns read it: "1-7-2021" is 1 July.
-    TColObject kolom;
-    kolom.SetValidatie(valDatumEE);
-    TWaardeRecord w;
-    if (LeesAlsCel(tekst, kolom, w, fout) != 0) return false;
-    const QDate d = QDate::fromString(w.Tekst, QStringLiteral("ddMMyyyy"));
+    QString tekst;
+    if (!LeesGetypteDatum(edDatum->text(), tekst, fout)) return false;
+    const QDate d = QDate::fromString(tekst, QStringLiteral("ddMMyyyy"));
     datum = d.isValid() ? QDateTimeNaarDatumTijd(QDateTime(d, QTime())) : 0;
     return true;
 }

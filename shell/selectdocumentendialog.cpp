@@ -16,27 +16,10 @@
 
 #include <algorithm>
 
-bool LeesDatumCel(const QString& cel, QString& datum, QString& fout)
-{
-    datum.clear();
-    fout.clear();
-    // An empty mask leaves only its dashes: no date.
-    if (std::none_of(cel.begin(), cel.end(), [](QChar c) { return c.isDigit(); }))
-        return true;
-    // The date as the grids' date columns read it: "1-7-2021" is 1 July.
-    TColObject kolom;
-    kolom.SetValidatie(valDatumEE);
-    TWaardeRecord w;
-    if (LeesAlsCel(cel, kolom, w, fout) != 0)
-        return false;
-    datum = w.Tekst;
-    return true;
-}
-
 QString DatumCelNaarTekst(const QString& cel)
 {
     QString datum, fout;
-    return LeesDatumCel(cel, datum, fout) ? datum : QString();
+    return LeesGetypteDatum(cel, datum, fout) ? datum : QString();
 }
 
 QString TekstNaarDatumCel(const QString& ddmmyyyy)
@@ -147,7 +130,7 @@ void TdlgSelectDocumenten::Sluiten()
                                                              {AangemaaktTot, "Aangemaakt (tot)"}};
         for (const auto& [veld, naam] : velden) {
             QString datum, fout;
-            if (LeesDatumCel(veld->text(), datum, fout))
+            if (LeesGetypteDatum(veld->text(), datum, fout))
                 continue;
             ToonMelding(QLatin1String(naam) + QStringLiteral(": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
             veld->setFocus();

@@ -34,8 +34,7 @@ private:
 };
 
 // A date cell "dd-mm-jjjj" and the record's "ddmmyyyy". The cell is read as
-// the grids' date columns read a date; empty for an empty cell, and for a
-// text that is no date (LeesDatumCel then gives false and the message).
-bool LeesDatumCel(const QString& cel, QString& datum, QString& fout);
+// the grids' date columns read a date (LeesGetypteDatum); empty for an empty
+// cell and for a text that is no date.
 QString DatumCelNaarTekst(const QString& cel);
 QString TekstNaarDatumCel(const QString& ddmmyyyy);
