@@ -4,6 +4,7 @@
 #include "calc/rekenvariabelen.h"
 #include "clients/uitschatveldenopslag.h"
 #include "controls/kiesdatumdialog.h"
+#include "controls/kolomwaarden.h"
 #include "controls/maskerinvoerform.h"
 #include "database/codetabellen.h"
 #include "database/datamodule.h"
