@@ -1,5 +1,6 @@
 #include "shell/selectaangiftedialog.h"
 
+#include "controls/kolomwaarden.h"
 #include "foundation/codekeuzedialog.h"
 #include "foundation/datums.h"
 #include "foundation/errormessage.h"
@@ -39,14 +40,6 @@ QLineEdit* Datumveld(QWidget* ouder, const char* naam)
 QString DatumTonen(const QString& d)
 {
     return d.size() == 8 ? d.left(2) + u'-' + d.mid(2, 2) + u'-' + d.mid(4) : d;
-}
-
-QString DatumLezen(const QString& t)
-{
-    QString cijfers;
-    for (QChar c : t)
-        if (c.isDigit()) cijfers += c;
-    return cijfers;
 }
 
 }  // namespace
@@ -149,11 +142,14 @@ void TdlgSelectAangifte::Toon(const TSelectAangifteRec& rec)
 
 void TdlgSelectAangifte::Ok()
 {
-    const QString van = DatumLezen(kgStartWijz->text());
-    const QString tot = DatumLezen(kgEindWijz->text());
-    for (const QString& d : {van, tot}) {
-        if (!d.isEmpty() && (d.size() != 8 || !IsGeldigeDatum(d))) {
-            ToonMelding(QStringLiteral("Ongeldige datum: ") + DatumTonen(d), TMsgDlgType::mtWarning, mb::OK, 0);
+    // The dates as the grids' date columns read them: "1-7-2021" is 1 July;
+    // what is no date keeps the dialog open with a message naming the field.
+    QString van, tot;
+    for (const auto& [veld, datum] : {std::pair{kgStartWijz, &van}, std::pair{kgEindWijz, &tot}}) {
+        QString fout;
+        if (!LeesGetypteDatum(veld->text(), *datum, fout)) {
+            ToonMelding(QStringLiteral("Ongeldige datum bij \"Gewijzigd\": ") + fout, TMsgDlgType::mtWarning, mb::OK, 0);
+            veld->setFocus();
             return;
         }
     }

@@ -115,6 +115,40 @@ TEST(SelectAangifteDialog, MediumEnLeegmaken)
     EXPECT_EQ(gezet.Medium, QStringLiteral("g"));
 }
 
+// The changed-between dates are read as every date field reads them: "1-7-2021"
+// is 1 July; a date that does not exist keeps the dialog open with a message
+// and changes nothing in the record.
+TEST(SelectAangifteDialog, DatumsGetyptZoalsElkeDatum)
+{
+    QStringList meldingen;
+    auto& diensten = FoutRoutineDiensten();
+    const auto oud = diensten.toonMelding;
+    diensten.toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
+        meldingen << m;
+        return mr::Ok;
+    };
+    TSelectAangifteRec rec;
+    {
+        Getoond<TdlgSelectAangifte> d;
+        d.Toon(&rec);
+        QTest::keyClicks(d.kgStartWijz, QStringLiteral("1-7-2021"));
+        QTest::keyClicks(d.kgEindWijz, QStringLiteral("32-12-2021"));
+        d.bbOk->click();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(meldingen.size(), 1);
+        EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Ongeldige datum bij \"Gewijzigd\": "))) << meldingen.first().toStdString();
+        EXPECT_TRUE(rec.GewijzigdVan.isEmpty());
+        d.kgEindWijz->clear();
+        QTest::keyClicks(d.kgEindWijz, QStringLiteral("31122021"));
+        d.bbOk->click();
+        EXPECT_EQ(d.result(), 1);
+    }
+    diensten.toonMelding = oud;
+    EXPECT_EQ(meldingen.size(), 1);
+    EXPECT_EQ(rec.GewijzigdVan, QStringLiteral("01072021"));
+    EXPECT_EQ(rec.GewijzigdTot, QStringLiteral("31122021"));
+}
+
 TEST(BevestigKeuze, JaMetVerdwenenMap)
 {
     QTemporaryDir tijdelijk;
