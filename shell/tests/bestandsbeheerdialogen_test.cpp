@@ -125,7 +125,7 @@ TEST(SelectAangifteDialog, DatumsGetyptZoalsElkeDatum)
     const auto oud = diensten.toonMelding;
     diensten.toonMelding = [&](const QString& m, TMsgDlgType, TMsgDlgButtons, int) {
         meldingen << m;
-        return mr::Ok;
+        return mr::OK;
     };
     TSelectAangifteRec rec;
     {
