@@ -134,7 +134,7 @@ TEST(SelectAangifteDialog, DatumsGetyptZoalsElkeDatum)
         QTest::keyClicks(d.kgStartWijz, QStringLiteral("1-7-2021"));
         QTest::keyClicks(d.kgEindWijz, QStringLiteral("32-12-2021"));
         d.bbOk->click();
-        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.result(), 0);
         ASSERT_EQ(meldingen.size(), 1);
         EXPECT_TRUE(meldingen.first().startsWith(QStringLiteral("Ongeldige datum bij \"Gewijzigd\": "))) << meldingen.first().toStdString();
         EXPECT_TRUE(rec.GewijzigdVan.isEmpty());
