@@ -18,6 +18,7 @@
 #include "calc/invoernummers.h"
 #include "calc/rekenvariabelen.h"
 #include "clients/uitschatveldenopslag.h"
+#include "testsupport/veldinvoer.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -193,15 +194,7 @@ TEST_P(StatusDialoogTest, VerzoekDatumsGetyptZoalsElkeDatum)
     d.show();
     QApplication::setActiveWindow(&d);
     d.edOmschrijving->setText(QStringLiteral("jaaropgaven"));
-    const auto typ = [](QLineEdit* veld, const char* tekst) {
-        veld->setFocus();
-        veld->selectAll();
-        QTest::keyClick(veld, Qt::Key_Delete);
-        veld->setCursorPosition(0);
-        QTest::keyClicks(veld, QString::fromLatin1(tekst));
-        QTest::keyClick(veld, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    };
+    const auto typ = [](QLineEdit* veld, const char* tekst) { ibtest::TypInVeld(veld, QString::fromLatin1(tekst), Qt::Key_Return); };
     typ(d.edDeadline, "1-7-2021");
     EXPECT_EQ(d.edDeadline->text(), QStringLiteral("01-07-2021"));
     EXPECT_TRUE(m_meldingen.isEmpty()) << m_meldingen.join(u'|').toStdString();

@@ -14,6 +14,7 @@
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
 #include "workflow/ekawaarschuwing.h"
+#include "testsupport/veldinvoer.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -345,15 +346,7 @@ TEST_P(AanslagVensterTest, ImpossibleDateIsRefusedWithAMessage)
         dlg.show();
         QLineEdit* veld = dlg.Frame->kgEKAdatum;
         ASSERT_FALSE(veld->isReadOnly());
-        const auto typ = [veld](const char* tekst) {
-            veld->setFocus();
-            veld->selectAll();
-            QTest::keyClick(veld, Qt::Key_Delete);
-            veld->setCursorPosition(0);
-            QTest::keyClicks(veld, QString::fromLatin1(tekst));
-            QTest::keyClick(veld, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        };
+        const auto typ = [veld](const char* tekst) { ibtest::TypInVeld(veld, QString::fromLatin1(tekst), Qt::Key_Return); };
         for (const char* tekst : {"32012021", "29022021", "1032021"}) {
             meldingen.clear();
             typ(tekst);

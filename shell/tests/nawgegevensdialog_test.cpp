@@ -99,8 +99,6 @@ TEST_P(NAWDialogTest, NieuweKlant)
     EXPECT_EQ(persoon.GeboorteDatum, QStringLiteral("01011970"));
 }
 
-// The window opens on the initials: what the user types at once lands there
-// (the window's focus child takes the keys once it is active).
 // The dates are typed as the grids take them: "1-7-1960" is 1 July 1960
 // and is stored so; a date that does not exist is refused by OK.
 TEST_P(NAWDialogTest, DatumZonderVoorloopnullen)
@@ -134,6 +132,8 @@ TEST_P(NAWDialogTest, DatumZonderVoorloopnullen)
     }
 }
 
+// The window opens on the initials: what the user types at once lands there
+// (the window's focus child takes the keys once it is active).
 TEST_P(NAWDialogTest, OpentOpDeVoorletters)
 {
     TNAWGegevensRec rec;

@@ -9,6 +9,7 @@
 #include "shell/nieuweaanslagdialog.h"
 #include "shell/tests/modaalantwoord.h"
 #include "shell/tests/shelldbtest.h"
+#include "testsupport/veldinvoer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,15 +69,7 @@ TEST_P(NieuweAanslagTest, ProvisionalIncomeTaxBeforeTheReturnIsStoredAsProvision
 // message naming the field, and nothing is stored.
 TEST_P(NieuweAanslagTest, DateTypedWithoutLeadingZerosIsStored)
 {
-    const auto typ = [](QLineEdit* veld, const char* tekst) {
-        veld->setFocus();
-        veld->selectAll();
-        QTest::keyClick(veld, Qt::Key_Delete);
-        veld->setCursorPosition(0);
-        QTest::keyClicks(veld, QString::fromLatin1(tekst));
-        QTest::keyClick(veld, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-    };
+    const auto typ = [](QLineEdit* veld, const char* tekst) { ibtest::TypInVeld(veld, QString::fromLatin1(tekst), Qt::Key_Tab); };
     {
         TdlgNieuweAanslag dlg(aanslag);
         dlg.show();

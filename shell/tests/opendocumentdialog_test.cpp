@@ -9,6 +9,7 @@
 #include "shell/opendocumentdialog.h"
 #include "shell/selectdocumentendialog.h"
 #include "shell/tests/modaalantwoord.h"
+#include "testsupport/veldinvoer.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -124,13 +125,7 @@ TEST_P(OpenDocumentDialogTest, ZoekdatumGetyptZoalsElkeDatum)
     TOpenDocumentRec rec;
     TestLijst dlg;
     dlg.Toon(rec);
-    const auto typ = [](QLineEdit* veld, const char* tekst) {
-        veld->setFocus();
-        veld->selectAll();
-        QTest::keyClick(veld, Qt::Key_Delete);
-        veld->setCursorPosition(0);
-        QTest::keyClicks(veld, QString::fromLatin1(tekst));
-    };
+    const auto typ = [](QLineEdit* veld, const char* tekst) { ibtest::TypInVeld(veld, QString::fromLatin1(tekst)); };
     int sluitingen = 0;
     Beantwoord<TdlgSelectDocumenten>([&](TdlgSelectDocumenten* zoek) {
         auto* sluiten = zoek->findChild<QPushButton*>(QStringLiteral("bbSluiten"));
