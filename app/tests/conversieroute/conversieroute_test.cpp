@@ -32,8 +32,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -146,14 +148,32 @@ void ConversiePaar(TOrvHoofdForm& hoofd, TDialoogBeantwoorder& beantwoorder, QTe
             QTimer::singleShot(0, lijst, [lijst, map, &uit] {
                 // The folder above the wanted one is current in the tree;
                 // the wanted one is opened and reached with keys only.
+                // The tree lays out and reads its folders in the background,
+                // slowly on a busy machine: each step waits until the tree
+                // shows what the next one needs (the home in view, its
+                // folders read, the folder typed reached).
                 QTreeView* boom = lijst->cxstvOpslaggebieden;
-                lijst->ZetMap(QDir::homePath());
-                Wacht(800);
+                auto* model = qobject_cast<QFileSystemModel*>(boom->model());
+                const QString home = QDir::homePath();
+                const auto wachtOp = [&uit](const char* wat, const auto& voorwaarde) {
+                    if (!QTest::qWaitFor(voorwaarde, 10000)) Meld(uit, QStringLiteral("NIET OP TIJD ") + QLatin1String(wat));
+                };
+                lijst->ZetMap(home);
+                wachtOp("thuismap in beeld", [boom] {
+                    const QRect r = boom->visualRect(boom->currentIndex());
+                    return r.isValid() && boom->viewport()->rect().contains(r.center());
+                });
+                Wacht(300);
                 XKlik(boom->viewport(), boom->visualRect(boom->currentIndex()).center());
+                wachtOp("thuismap gekozen", [lijst, home] { return QDir(lijst->Map()) == QDir(home); });
                 XToets(QStringLiteral("Right"));
-                Wacht(800);
+                wachtOp("mappen gelezen", [boom, model] { return model && model->rowCount(boom->currentIndex()) > 0; });
+                Wacht(300);
                 XTyp(QStringLiteral("vorigjaar"));
-                Wacht(800);
+                wachtOp("vorigjaar getoond", [lijst] {
+                    return QDir(lijst->Map()).dirName() == QLatin1String("vorigjaar") && lijst->sgLijstOverzicht->rowCount() > 0;
+                });
+                Wacht(300);
                 QStringList namen;
                 for (int r = 0; r < lijst->sgLijstOverzicht->rowCount(); ++r)
                     if (auto* cel = lijst->sgLijstOverzicht->item(r, 0)) namen << cel->text();
